@@ -72,14 +72,14 @@ QString CHelper::GetMonthName(int month) const
 {
     if (month < 1 || month > 12)
         return QString();
-    return CHelper::Tr(kMonthNames[month - 1]);
+    return CHelper::tr(kMonthNames[month - 1]);
 }
 
 QString CHelper::GetShortMonthName(int month) const
 {
     if (month < 1 || month > 12)
         return QString();
-    return CHelper::Tr(kShortMonthNames[month - 1]);
+    return CHelper::tr(kShortMonthNames[month - 1]);
 }
 
 QString CHelper::GetDateTextLong(const QDate& date) const
@@ -179,8 +179,8 @@ QString CHelper::GetIceTimeText(int seconds) const
 QString CHelper::GetDaysText(uint16_t days) const
 {
     if (days == 1)
-        return CHelper::Tr("%1 day").arg(days);
-    return CHelper::Tr("%1 days").arg(days);
+        return CHelper::tr("%1 day").arg(days);
+    return CHelper::tr("%1 days").arg(days);
 }
 
 QString CHelper::GetDurationText(uint16_t days) const
@@ -188,6 +188,6 @@ QString CHelper::GetDurationText(uint16_t days) const
     if (days < 14)
         return GetDaysText(days);
     if (days < 65)
-        return CHelper::Tr("%1 weeks").arg(static_cast<int>(std::floor(days / 7.0 + 0.5)));
-    return CHelper::Tr("%1 months").arg(static_cast<int>(std::floor(days / 30.0 + 0.5)));
+        return CHelper::tr("%1 weeks").arg(static_cast<int>(std::floor(days / 7.0 + 0.5)));
+    return CHelper::tr("%1 months").arg(static_cast<int>(std::floor(days / 30.0 + 0.5)));
 }

@@ -115,6 +115,30 @@
         <source>Expand the %1 in 2015</source>
         <translation>%1 im Jahr 2015 erweitern</translation>
     </message>
+    <message>
+        <source>Prepare Players</source>
+        <translation>Spieler werden vorbereitet</translation>
+    </message>
+    <message>
+        <source>Scouting Draft Class</source>
+        <translation>Draftjahrgang wird gescoutet</translation>
+    </message>
+    <message>
+        <source>Calculate League Abilities</source>
+        <translation>Ligastärken werden berechnet</translation>
+    </message>
+    <message>
+        <source>Calculate Training</source>
+        <translation>Training wird berechnet</translation>
+    </message>
+    <message>
+        <source>Prepare Teams</source>
+        <translation>Teams werden vorbereitet</translation>
+    </message>
+    <message>
+        <source>Scouting Players</source>
+        <translation>Spieler werden gescoutet</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -2613,6 +2637,26 @@
         <source>H</source>
         <translation>Ch</translation>
     </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 Wochen</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Living Legend</source>
+        <translation>Lebende Legende</translation>
+    </message>
 </context>
 <context>
     <name>CInjuryType</name>
@@ -2718,6 +2762,62 @@
     <message>
         <source>%1-%2-%3 vs. %4</source>
         <translation>%1-%2-%3 gg. %4</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>PL.</translation>
+    </message>
+    <message>
+        <source>GAMES</source>
+        <translation>SPIELE</translation>
+    </message>
+    <message>
+        <source>WINS</source>
+        <translation>SIEGE</translation>
+    </message>
+    <message>
+        <source>LOSSES</source>
+        <translation>NIED.</translation>
+    </message>
+    <message>
+        <source>LOSS OT</source>
+        <translation>NIED. n.V.</translation>
+    </message>
+    <message>
+        <source>LOSS PS</source>
+        <translation>NIED. n.P.</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>REMIS</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>GOALS F</source>
+        <translation>TORE</translation>
+    </message>
+    <message>
+        <source>GOALS A</source>
+        <translation>GEGENT.</translation>
+    </message>
+    <message>
+        <source>DIFF</source>
+        <translation>DIFF.</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>HEIM</translation>
+    </message>
+    <message>
+        <source>AWAY</source>
+        <translation>AUSW.</translation>
+    </message>
+    <message>
+        <source>S/O</source>
+        <translation>n.P.</translation>
     </message>
 </context>
 <context>
@@ -2904,6 +3004,82 @@
     <message>
         <source>Mental-Defensive</source>
         <translation>Mental-defensiv</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Ich habe kein Interesse an weiteren Verhandlungen!</translation>
+    </message>
+    <message>
+        <source>I think we should continue the successful work. Let&apos;s negotiate a new contract.</source>
+        <translation>Ich finde, wir sollten die erfolgreiche Arbeit fortsetzen. Lass uns über einen neuen Vertrag reden.</translation>
+    </message>
+    <message>
+        <source>Thank you very much for your interest in the job.</source>
+        <translation>Vielen Dank für dein Interesse an der Stelle.</translation>
+    </message>
+    <message>
+        <source>Your last demand was smaller!</source>
+        <translation>Deine letzte Forderung war niedriger!</translation>
+    </message>
+    <message>
+        <source>Your salary demand is too high.&lt;br&gt;</source>
+        <translation>Deine Gehaltsforderung ist zu hoch.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, but I want a longer contract.&lt;br&gt;</source>
+        <translation>Das Gehalt passt, aber ich möchte einen längeren Vertrag.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, I prefer a shorter contract duration.&lt;br&gt;</source>
+        <translation>Das Gehalt passt, aber mir wäre eine kürzere Laufzeit lieber.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will reduce the contract duration. </source>
+        <translation>&lt;br&gt;Gut, ich verkürze die Vertragslaufzeit. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will raise the contract duration. </source>
+        <translation>&lt;br&gt;Gut, ich verlängere die Vertragslaufzeit. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money. </source>
+        <translation>&lt;br&gt;Gut, ich lege etwas Geld drauf. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money but I insist on the contract length. </source>
+        <translation>&lt;br&gt;Gut, ich lege etwas Geld drauf, bestehe aber auf der Vertragslaufzeit. </translation>
+    </message>
+    <message>
+        <source>Here is my counter offer:</source>
+        <translation>Hier ist mein Gegenangebot:</translation>
+    </message>
+    <message>
+        <source>UNEMPLOYED</source>
+        <translation>ARBEITSLOS</translation>
+    </message>
+    <message>
+        <source>%1 | %2 |  Age: %3 | Salary: %4</source>
+        <translation>%1 | %2 |  Alter: %3 | Gehalt: %4</translation>
+    </message>
+    <message>
+        <source>%1 Weeks</source>
+        <translation>%1 Wochen</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>No Assignment</source>
+        <translation>Kein Auftrag</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Merkliste</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Vereinslose Spieler</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3440,94 @@
         <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
         <translation>%1 | %2 | Schießt: %3 | Alter: %4 | %5 - %6 | Gehalt: %7</translation>
     </message>
+    <message>
+        <source> %1 and %2 year(s).</source>
+        <translation> %1 für %2 Jahr(e).</translation>
+    </message>
+    <message>
+        <source>I want %1 and %2 year(s).</source>
+        <translation>Ich will %1 für %2 Jahr(e).</translation>
+    </message>
+    <message>
+        <source>I need a higher minor league salary!</source>
+        <translation>Ich brauche ein höheres Gehalt im Farmteam!</translation>
+    </message>
+    <message>
+        <source>Additionally I want a %1 termination clause.</source>
+        <translation>Außerdem will ich eine Ausstiegsklausel für die %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I need a higher minor league salary!</source>
+        <translation>Außerdem brauche ich ein höheres Gehalt im Farmteam!</translation>
+    </message>
+    <message>
+        <source>I want the following team role: %1.</source>
+        <translation>Ich will folgende Rolle im Team: %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Trade Clause!</source>
+        <translation>Außerdem will ich eine No-Trade-Klausel!</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Movement Clause!</source>
+        <translation>Außerdem will ich eine No-Movement-Klausel!</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested to play for %1!</source>
+        <translation>Ich habe kein Interesse, für %1 zu spielen!</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to renew my contract. I will test the market.</source>
+        <translation>Ich will meinen Vertrag nicht verlängern. Ich teste den Markt.</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Ich habe kein Interesse an weiteren Verhandlungen!</translation>
+    </message>
+    <message>
+        <source>I will wait for offer sheets.</source>
+        <translation>Ich warte auf Offer Sheets.</translation>
+    </message>
+    <message>
+        <source>I prefer your offer so far!</source>
+        <translation>Bisher gefällt mir dein Angebot am besten!</translation>
+    </message>
+    <message>
+        <source>Offer: %1 and %2 year(s).</source>
+        <translation>Angebot: %1 für %2 Jahr(e).</translation>
+    </message>
+    <message>
+        <source>Thank you for your offer, it certainly fits my needs. I&apos;m ready to sign this contract and join the </source>
+        <translation>Danke für dein Angebot, es passt genau zu meinen Vorstellungen. Ich bin bereit, den Vertrag zu unterschreiben, und freue mich auf die </translation>
+    </message>
+    <message>
+        <source>I will become an unrestricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Ich werde uneingeschränkt vereinslos und verdiene derzeit %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Ich bin eingeschränkt vereinslos und verdiene derzeit %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is %2.</source>
+        <translation>Ich bin eingeschränkt vereinslos und verdiene derzeit %1. Das Mindestangebot (Qualifying Offer) liegt bei %2.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is a one-way contract with an salary of %2.</source>
+        <translation>Ich bin eingeschränkt vereinslos und verdiene derzeit %1. Das Mindestangebot (Qualifying Offer) ist ein One-Way-Vertrag über %2.</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Trade Clause!</source>
+        <translation>Dein Angebot gefällt mir, aber ich will eine No-Trade-Klausel!</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Movement Clause!</source>
+        <translation>Dein Angebot gefällt mir, aber ich will eine No-Movement-Klausel!</translation>
+    </message>
+    <message>
+        <source>I want more money for the minors</source>
+        <translation>Ich will mehr Geld für die Zeit im Farmteam</translation>
+    </message>
 </context>
 <context>
     <name>CScoutReport</name>
@@ -3298,6 +3562,14 @@
     <message>
         <source>skating.</source>
         <translation>Eislaufen.</translation>
+    </message>
+    <message>
+        <source>The strongest part of his game is his </source>
+        <translation>Seine größte Stärke: </translation>
+    </message>
+    <message>
+        <source>The weakest part of his game is his </source>
+        <translation>Seine größte Schwäche: </translation>
     </message>
 </context>
 <context>
@@ -3737,6 +4009,118 @@
         <source>%1, %2 Pts</source>
         <translation>%1, %2 Pkt.</translation>
     </message>
+    <message>
+        <source>%1 players dressed, %2 allowed</source>
+        <translation>%1 Spieler im Aufgebot, %2 erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 fit goalies dressed</source>
+        <translation>%1 von %2 fitten Torhütern im Aufgebot</translation>
+    </message>
+    <message>
+        <source>no starting goalie</source>
+        <translation>kein Stammtorhüter</translation>
+    </message>
+    <message>
+        <source>no backup goalie</source>
+        <translation>kein Ersatztorhüter</translation>
+    </message>
+    <message>
+        <source>%1 in both goalie slots</source>
+        <translation>%1 auf beiden Torhüterpositionen</translation>
+    </message>
+    <message>
+        <source>%1 in goal is not dressed or cannot play</source>
+        <translation>%1 im Tor ist nicht im Aufgebot oder nicht einsatzfähig</translation>
+    </message>
+    <message>
+        <source>%1, a skater, in goal</source>
+        <translation>%1, ein Feldspieler, im Tor</translation>
+    </message>
+    <message>
+        <source>an open spot in the %1</source>
+        <translation>eine freie Position in der %1</translation>
+    </message>
+    <message>
+        <source>%1 in the %2 is not dressed or cannot play</source>
+        <translation>%1 in der %2 ist nicht im Aufgebot oder nicht einsatzfähig</translation>
+    </message>
+    <message>
+        <source>goalie %1 in the %2</source>
+        <translation>Torhüter %1 in der %2</translation>
+    </message>
+    <message>
+        <source>%1 on two lines</source>
+        <translation>%1 in zwei Reihen</translation>
+    </message>
+    <message>
+        <source>Signing not Possible</source>
+        <translation>Verpflichtung nicht möglich</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to move to a different continent</source>
+        <translation>Ich will nicht auf einen anderen Kontinent ziehen</translation>
+    </message>
+    <message>
+        <source>You don&apos;t own the league rights</source>
+        <translation>Du besitzt die Ligarechte nicht</translation>
+    </message>
+    <message>
+        <source>Scout appraisal: </source>
+        <translation>Einschätzung des Scouts: </translation>
+    </message>
+    <message>
+        <source>Your Scout %1 thinks that the %2 have a weakness at %3</source>
+        <translation>Dein Scout %1 sieht bei den %2 eine Schwäche auf der Position %3</translation>
+    </message>
+    <message>
+        <source>Your scout %1 thinks that the %2 have no real weakness</source>
+        <translation>Dein Scout %1 sieht bei den %2 keine echte Schwäche</translation>
+    </message>
+    <message>
+        <source>%1s current total payroll is %2 and as rumor has it a budget of %3.</source>
+        <translation>Die Gehälter der %1 betragen derzeit %2, das Budget soll Gerüchten zufolge bei %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1: We want %2 for %3.</source>
+        <translation>%1: Wir wollen %2 für %3.</translation>
+    </message>
+    <message>
+        <source>They will never accept this offer!</source>
+        <translation>Dieses Angebot werden sie niemals annehmen!</translation>
+    </message>
+    <message>
+        <source>It&apos;s hardly likely that they will accept this offer.</source>
+        <translation>Es ist kaum zu erwarten, dass sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>Maybe I am wrong, but I don&apos;t think that they will accept this offer.</source>
+        <translation>Vielleicht irre ich mich, aber ich glaube nicht, dass sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>I think this is a well balanced offer.</source>
+        <translation>Ich halte das für ein ausgewogenes Angebot.</translation>
+    </message>
+    <message>
+        <source>I think that they will probably accept this offer.</source>
+        <translation>Ich denke, sie werden dieses Angebot wahrscheinlich annehmen.</translation>
+    </message>
+    <message>
+        <source>It&apos;s very likely that they will accept this offer.</source>
+        <translation>Sehr wahrscheinlich werden sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>I&apos;m sure that they will accept this offer.</source>
+        <translation>Ich bin sicher, dass sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>I think we&apos;re offering way too much!</source>
+        <translation>Ich finde, wir bieten viel zu viel!</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -3819,6 +4203,18 @@
     <message>
         <source>Streak</source>
         <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel1.</source>
+        <translation>Spieler zurückgeholt (Abstieg, Farmteam 1).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel2.</source>
+        <translation>Spieler zurückgeholt (Abstieg, Farmteam 2).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel.</source>
+        <translation>Spieler zurückgeholt (Abstieg).</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5840,17 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>TRANSACTION REPORT</source>
         <translation>TRANSAKTIONEN</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSetup</name>
+    <message>
+        <source>Copy Data...</source>
+        <translation>Daten werden kopiert …</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
     </message>
 </context>
 <context>
@@ -7678,6 +8085,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Quebec Arena</source>
         <translation>Quebec Arena</translation>
     </message>
+    <message>
+        <source>Submit Protection Lists</source>
+        <translation>Schutzlisten abgeben</translation>
+    </message>
 </context>
 <context>
     <name>LeagueHomeScreen</name>
@@ -8123,6 +8534,54 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>GAME RULES PLAYOFFS</source>
         <translation>SPIELREGELN PLAYOFFS</translation>
+    </message>
+    <message>
+        <source>%1 Rounds</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>No Draft</source>
+        <translation>Kein Draft</translation>
+    </message>
+    <message>
+        <source>%1 Players (Under%2)</source>
+        <translation>%1 Spieler (U%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>No Minimum Age</source>
+        <translation>Kein Mindestalter</translation>
+    </message>
+    <message>
+        <source>No Maximum Age</source>
+        <translation>Kein Höchstalter</translation>
+    </message>
+    <message>
+        <source>No Offersheets</source>
+        <translation>Keine Offer Sheets</translation>
+    </message>
+    <message>
+        <source>No Salary cap</source>
+        <translation>Keine Gehaltsobergrenze</translation>
+    </message>
+    <message>
+        <source>No Salary Floor</source>
+        <translation>Keine Gehaltsuntergrenze</translation>
+    </message>
+    <message>
+        <source>No Playoffs</source>
+        <translation>Keine Playoffs</translation>
+    </message>
+    <message>
+        <source>No Trading Deadline</source>
+        <translation>Keine Trade-Deadline</translation>
+    </message>
+    <message>
+        <source>No Relegation</source>
+        <translation>Kein Abstieg</translation>
     </message>
 </context>
 <context>
@@ -9510,6 +9969,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Could not create personnel_pics folder!</source>
         <translation>Der Ordner personnel_pics konnte nicht angelegt werden!</translation>
     </message>
+    <message>
+        <source>This game name already exists!</source>
+        <translation>Dieser Spielname existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Could not create game folder!</source>
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Dateien werden kopiert …</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -10743,6 +11214,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
             <numerusform>%n Nachricht(en) gefunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MESSAGE ID:</source>
+        <translation>NACHR.-NR.:</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>
@@ -10761,6 +11252,41 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>OrganisationMoves</name>
+    <message>
+        <source>to the %1</source>
+        <translation>zu den %1</translation>
+    </message>
+    <message>
+        <source>off the roster</source>
+        <translation>aus dem Kader</translation>
+    </message>
+    <message>
+        <source>to the injury list</source>
+        <translation>auf die Verletztenliste</translation>
+    </message>
+    <message>
+        <source>back on the active roster</source>
+        <translation>zurück im aktiven Kader</translation>
+    </message>
+    <message>
+        <source>to the reserve list</source>
+        <translation>auf die Reserveliste</translation>
+    </message>
+    <message>
+        <source>on waivers</source>
+        <translation>auf die Waiver-Liste</translation>
+    </message>
+    <message>
+        <source>Your organization is set up as it should be: no player had to move.</source>
+        <translation>Deine Organisation steht wie gewünscht: Kein Spieler musste wechseln.</translation>
+    </message>
+    <message>
+        <source>Your organization has been set up:</source>
+        <translation>Deine Organisation wurde eingerichtet:</translation>
     </message>
 </context>
 <context>
@@ -11869,6 +12395,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>ACTION</source>
         <translation>AKTION</translation>
+    </message>
+    <message>
+        <source>Manage Transactions is set to AI!</source>
+        <translation>Transaktionen werden von der KI verwaltet!</translation>
     </message>
 </context>
 <context>
@@ -13413,6 +13943,29 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>QuickstartGame</name>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>The quick-start set was not found.</source>
+        <translation>Der Schnellstart-Satz wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Setup Text Engine ...</source>
+        <translation>Texte werden vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Load Data ...</source>
+        <translation>Daten werden geladen …</translation>
+    </message>
+    <message>
+        <source>Invalid Database Version!</source>
+        <translation>Ungültige Datenbankversion!</translation>
+    </message>
+</context>
+<context>
     <name>RatingLines</name>
     <message>
         <source>Goalie *</source>
@@ -14151,6 +14704,38 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>&quot;%1&quot; is saved. Quick-Start Set on the start screen lists it.</source>
         <translation>„%1“ ist gespeichert. Du findest es auf dem Startbildschirm unter Schnellstart-Satz.</translation>
+    </message>
+    <message>
+        <source>No game is open.</source>
+        <translation>Es ist kein Spiel geöffnet.</translation>
+    </message>
+    <message>
+        <source>A quickstart name cannot be empty or hold the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Ein Schnellstart-Name darf nicht leer sein und keines der Zeichen / \ : * ? &quot; &lt; &gt; | enthalten.</translation>
+    </message>
+    <message>
+        <source>This quickstart name already exists!</source>
+        <translation>Dieser Schnellstart-Name existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Copy Graphics</source>
+        <translation>Grafiken werden kopiert</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>Das Spiel konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save World</source>
+        <translation>Welt wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Save Events</source>
+        <translation>Termine werden gespeichert</translation>
+    </message>
+    <message>
+        <source>The quickstart set could not be written to &quot;%1&quot;.</source>
+        <translation>Der Schnellstart-Satz konnte nicht nach „%1“ geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -15810,6 +16395,70 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>SET PLAYOFFS OPTIONS (%1)</source>
         <translation>PLAYOFF-OPTIONEN FESTLEGEN (%1)</translation>
     </message>
+    <message>
+        <source>The salary floor (%1) lies above the salary cap (%2). Lower the floor or raise the cap.</source>
+        <translation>Die Gehaltsuntergrenze (%1) liegt über der Gehaltsobergrenze (%2). Senke die Unter- oder erhöhe die Obergrenze.</translation>
+    </message>
+    <message>
+        <source>The salary floor (%1) must lie at least %2 below the salary cap (%3), so that a club can dress a team at the minimum salary beside its stars.</source>
+        <translation>Die Gehaltsuntergrenze (%1) muss mindestens %2 unter der Gehaltsobergrenze (%3) liegen, damit ein Club neben seinen Stars noch Spieler zum Mindestgehalt aufstellen kann.</translation>
+    </message>
+    <message>
+        <source>The clubs start from free agents and could pay about %1 for their rosters: a salary floor of %2 lies out of their reach.</source>
+        <translation>Die Clubs starten mit vereinslosen Spielern und könnten etwa %1 für ihre Kader zahlen: Eine Gehaltsuntergrenze von %2 ist für sie unerreichbar.</translation>
+    </message>
+    <message>
+        <source>The draft&apos;s minimum age (%1) lies above its maximum age (%2).</source>
+        <translation>Das Mindestalter des Drafts (%1) liegt über seinem Höchstalter (%2).</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Dateien werden kopiert …</translation>
+    </message>
+    <message>
+        <source>Load Continents ...</source>
+        <translation>Kontinente werden geladen …</translation>
+    </message>
+    <message>
+        <source>Load Players ...</source>
+        <translation>Spieler werden geladen …</translation>
+    </message>
+    <message>
+        <source>League Cup</source>
+        <translation>Ligapokal</translation>
+    </message>
+    <message>
+        <source>Load Teams ...</source>
+        <translation>Teams werden geladen …</translation>
+    </message>
+    <message>
+        <source>Load Rules ...</source>
+        <translation>Regeln werden geladen …</translation>
+    </message>
+    <message>
+        <source>Load Playoffs ...</source>
+        <translation>Playoffs werden geladen …</translation>
+    </message>
+    <message>
+        <source>Import Names ...</source>
+        <translation>Namen werden importiert …</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Start der Hauptrunde</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Start der Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Spielermarkt öffnet</translation>
+    </message>
+    <message>
+        <source>Initial Draft</source>
+        <translation>Eröffnungsdraft</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16001,6 +16650,46 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>GM / Head Coach</source>
         <translation>Sportdirektor / Cheftrainer</translation>
     </message>
+    <message>
+        <source>Create World</source>
+        <translation>Welt wird erstellt</translation>
+    </message>
+    <message>
+        <source>Generate Attributes</source>
+        <translation>Attribute werden erzeugt</translation>
+    </message>
+    <message>
+        <source>Create Contracts</source>
+        <translation>Verträge werden erstellt</translation>
+    </message>
+    <message>
+        <source>Process Teams</source>
+        <translation>Teams werden verarbeitet</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Start der Hauptrunde</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Start der Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Trade-Deadline</translation>
+    </message>
+    <message>
+        <source>Transfer Deadline</source>
+        <translation>Transferschluss</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Spielermarkt öffnet</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offer Sheets</translation>
+    </message>
 </context>
 <context>
     <name>StartHistoricalDialog</name>
@@ -16139,6 +16828,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Use Rimeholt development engine</source>
         <translation>Rimeholt-Entwicklungsmodell verwenden</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Start der Hauptrunde</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Start der Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Trade-Deadline</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Spielermarkt öffnet</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offer Sheets</translation>
     </message>
 </context>
 <context>

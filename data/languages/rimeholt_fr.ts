@@ -115,6 +115,30 @@
         <source>Expand the %1 in 2015</source>
         <translation>Agrandir la %1 en 2015</translation>
     </message>
+    <message>
+        <source>Prepare Players</source>
+        <translation>Préparation des joueurs</translation>
+    </message>
+    <message>
+        <source>Scouting Draft Class</source>
+        <translation>Dépistage de la cuvée du repêchage</translation>
+    </message>
+    <message>
+        <source>Calculate League Abilities</source>
+        <translation>Calcul du niveau des ligues</translation>
+    </message>
+    <message>
+        <source>Calculate Training</source>
+        <translation>Calcul de l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Prepare Teams</source>
+        <translation>Préparation des équipes</translation>
+    </message>
+    <message>
+        <source>Scouting Players</source>
+        <translation>Dépistage des joueurs</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -2613,6 +2637,26 @@
         <source>H</source>
         <translation>ME</translation>
     </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 semaines</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>Living Legend</source>
+        <translation>Légende vivante</translation>
+    </message>
 </context>
 <context>
     <name>CInjuryType</name>
@@ -2718,6 +2762,62 @@
     <message>
         <source>%1-%2-%3 vs. %4</source>
         <translation>%1-%2-%3 c. %4</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>GAMES</source>
+        <translation>PARTIES</translation>
+    </message>
+    <message>
+        <source>WINS</source>
+        <translation>VICT.</translation>
+    </message>
+    <message>
+        <source>LOSSES</source>
+        <translation>DÉF.</translation>
+    </message>
+    <message>
+        <source>LOSS OT</source>
+        <translation>D. PROL.</translation>
+    </message>
+    <message>
+        <source>LOSS PS</source>
+        <translation>DÉF. TB</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>NULS</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>GOALS F</source>
+        <translation>BP</translation>
+    </message>
+    <message>
+        <source>GOALS A</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>DIFF</source>
+        <translation>DIFF.</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>DOM.</translation>
+    </message>
+    <message>
+        <source>AWAY</source>
+        <translation>EXT.</translation>
+    </message>
+    <message>
+        <source>S/O</source>
+        <translation>TB</translation>
     </message>
 </context>
 <context>
@@ -2904,6 +3004,82 @@
     <message>
         <source>Mental-Defensive</source>
         <translation>Mental-défensif</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Je ne suis pas intéressé à poursuivre les négociations !</translation>
+    </message>
+    <message>
+        <source>I think we should continue the successful work. Let&apos;s negotiate a new contract.</source>
+        <translation>Je pense que nous devrions poursuivre ce beau travail. Négocions un nouveau contrat.</translation>
+    </message>
+    <message>
+        <source>Thank you very much for your interest in the job.</source>
+        <translation>Merci beaucoup de l&apos;intérêt que vous portez à ce poste.</translation>
+    </message>
+    <message>
+        <source>Your last demand was smaller!</source>
+        <translation>Votre dernière demande était plus basse !</translation>
+    </message>
+    <message>
+        <source>Your salary demand is too high.&lt;br&gt;</source>
+        <translation>Votre demande salariale est trop élevée.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, but I want a longer contract.&lt;br&gt;</source>
+        <translation>Le salaire me convient, mais je veux un contrat plus long.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, I prefer a shorter contract duration.&lt;br&gt;</source>
+        <translation>Le salaire me convient, mais je préfère un contrat plus court.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will reduce the contract duration. </source>
+        <translation>&lt;br&gt;D&apos;accord, je réduis la durée du contrat. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will raise the contract duration. </source>
+        <translation>&lt;br&gt;D&apos;accord, j&apos;allonge la durée du contrat. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money. </source>
+        <translation>&lt;br&gt;D&apos;accord, j&apos;ajoute un peu d&apos;argent. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money but I insist on the contract length. </source>
+        <translation>&lt;br&gt;D&apos;accord, j&apos;ajoute un peu d&apos;argent, mais j&apos;insiste sur la durée du contrat. </translation>
+    </message>
+    <message>
+        <source>Here is my counter offer:</source>
+        <translation>Voici ma contre-offre :</translation>
+    </message>
+    <message>
+        <source>UNEMPLOYED</source>
+        <translation>SANS EMPLOI</translation>
+    </message>
+    <message>
+        <source>%1 | %2 |  Age: %3 | Salary: %4</source>
+        <translation>%1 | %2 |  Âge : %3 | Salaire : %4</translation>
+    </message>
+    <message>
+        <source>%1 Weeks</source>
+        <translation>%1 semaines</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>No Assignment</source>
+        <translation>Aucune mission</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Liste restreinte</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3440,94 @@
         <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
         <translation>%1 | %2 | Lance : %3 | Âge : %4 | %5 - %6 | Salaire : %7</translation>
     </message>
+    <message>
+        <source> %1 and %2 year(s).</source>
+        <translation> %1 pour %2 an(s).</translation>
+    </message>
+    <message>
+        <source>I want %1 and %2 year(s).</source>
+        <translation>Je veux %1 pour %2 an(s).</translation>
+    </message>
+    <message>
+        <source>I need a higher minor league salary!</source>
+        <translation>J&apos;ai besoin d&apos;un meilleur salaire dans les mineures !</translation>
+    </message>
+    <message>
+        <source>Additionally I want a %1 termination clause.</source>
+        <translation>Je veux aussi une clause de résiliation pour la %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I need a higher minor league salary!</source>
+        <translation>J&apos;ai aussi besoin d&apos;un meilleur salaire dans les mineures !</translation>
+    </message>
+    <message>
+        <source>I want the following team role: %1.</source>
+        <translation>Je veux le rôle suivant dans l&apos;équipe : %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Trade Clause!</source>
+        <translation>Je veux aussi une clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Movement Clause!</source>
+        <translation>Je veux aussi une clause de non-mouvement !</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested to play for %1!</source>
+        <translation>Ça ne m&apos;intéresse pas de jouer pour %1 !</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to renew my contract. I will test the market.</source>
+        <translation>Je ne veux pas renouveler mon contrat. Je vais tâter le marché.</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Je ne suis pas intéressé à poursuivre les négociations !</translation>
+    </message>
+    <message>
+        <source>I will wait for offer sheets.</source>
+        <translation>Je vais attendre les offres hostiles.</translation>
+    </message>
+    <message>
+        <source>I prefer your offer so far!</source>
+        <translation>Jusqu&apos;ici, c&apos;est votre offre que je préfère !</translation>
+    </message>
+    <message>
+        <source>Offer: %1 and %2 year(s).</source>
+        <translation>Offre : %1 pour %2 an(s).</translation>
+    </message>
+    <message>
+        <source>Thank you for your offer, it certainly fits my needs. I&apos;m ready to sign this contract and join the </source>
+        <translation>Merci pour votre offre, elle répond tout à fait à mes attentes. Je suis prêt à signer ce contrat et à me joindre aux </translation>
+    </message>
+    <message>
+        <source>I will become an unrestricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Je deviendrai joueur autonome sans compensation et je gagne actuellement %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Je suis joueur autonome avec compensation et je gagne actuellement %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is %2.</source>
+        <translation>Je suis joueur autonome avec compensation et je gagne actuellement %1. L&apos;offre qualificative minimale est de %2.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is a one-way contract with an salary of %2.</source>
+        <translation>Je suis joueur autonome avec compensation et je gagne actuellement %1. L&apos;offre qualificative minimale est un contrat à un volet avec un salaire de %2.</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Trade Clause!</source>
+        <translation>Votre offre me plaît, mais je veux une clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Movement Clause!</source>
+        <translation>Votre offre me plaît, mais je veux une clause de non-mouvement !</translation>
+    </message>
+    <message>
+        <source>I want more money for the minors</source>
+        <translation>Je veux plus d&apos;argent pour les mineures</translation>
+    </message>
 </context>
 <context>
     <name>CScoutReport</name>
@@ -3298,6 +3562,14 @@
     <message>
         <source>skating.</source>
         <translation>patinage.</translation>
+    </message>
+    <message>
+        <source>The strongest part of his game is his </source>
+        <translation>Le point fort de son jeu : </translation>
+    </message>
+    <message>
+        <source>The weakest part of his game is his </source>
+        <translation>Le point faible de son jeu : </translation>
     </message>
 </context>
 <context>
@@ -3737,6 +4009,118 @@
         <source>%1, %2 Pts</source>
         <translation>%1, %2 pts</translation>
     </message>
+    <message>
+        <source>%1 players dressed, %2 allowed</source>
+        <translation>%1 joueurs en uniforme, %2 permis</translation>
+    </message>
+    <message>
+        <source>%1 of %2 fit goalies dressed</source>
+        <translation>%1 des %2 gardiens en forme en uniforme</translation>
+    </message>
+    <message>
+        <source>no starting goalie</source>
+        <translation>aucun gardien partant</translation>
+    </message>
+    <message>
+        <source>no backup goalie</source>
+        <translation>aucun gardien substitut</translation>
+    </message>
+    <message>
+        <source>%1 in both goalie slots</source>
+        <translation>%1 aux deux postes de gardien</translation>
+    </message>
+    <message>
+        <source>%1 in goal is not dressed or cannot play</source>
+        <translation>%1, devant le filet, n&apos;est pas en uniforme ou ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>%1, a skater, in goal</source>
+        <translation>%1, un joueur, devant le filet</translation>
+    </message>
+    <message>
+        <source>an open spot in the %1</source>
+        <translation>un poste vacant dans le %1</translation>
+    </message>
+    <message>
+        <source>%1 in the %2 is not dressed or cannot play</source>
+        <translation>%1, dans le %2, n&apos;est pas en uniforme ou ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>goalie %1 in the %2</source>
+        <translation>le gardien %1 dans le %2</translation>
+    </message>
+    <message>
+        <source>%1 on two lines</source>
+        <translation>%1 dans deux trios</translation>
+    </message>
+    <message>
+        <source>Signing not Possible</source>
+        <translation>Signature impossible</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to move to a different continent</source>
+        <translation>Je ne veux pas déménager sur un autre continent</translation>
+    </message>
+    <message>
+        <source>You don&apos;t own the league rights</source>
+        <translation>Vous ne détenez pas les droits dans cette ligue</translation>
+    </message>
+    <message>
+        <source>Scout appraisal: </source>
+        <translation>Avis du dépisteur : </translation>
+    </message>
+    <message>
+        <source>Your Scout %1 thinks that the %2 have a weakness at %3</source>
+        <translation>Votre dépisteur %1 estime que les %2 ont une faiblesse au poste de %3</translation>
+    </message>
+    <message>
+        <source>Your scout %1 thinks that the %2 have no real weakness</source>
+        <translation>Votre dépisteur %1 estime que les %2 n&apos;ont pas de réelle faiblesse</translation>
+    </message>
+    <message>
+        <source>%1s current total payroll is %2 and as rumor has it a budget of %3.</source>
+        <translation>La masse salariale des %1 est actuellement de %2 et leur budget serait de %3, dit-on.</translation>
+    </message>
+    <message>
+        <source>%1: We want %2 for %3.</source>
+        <translation>%1 : Nous voulons %2 pour %3.</translation>
+    </message>
+    <message>
+        <source>They will never accept this offer!</source>
+        <translation>Ils n&apos;accepteront jamais cette offre !</translation>
+    </message>
+    <message>
+        <source>It&apos;s hardly likely that they will accept this offer.</source>
+        <translation>Il est peu probable qu&apos;ils acceptent cette offre.</translation>
+    </message>
+    <message>
+        <source>Maybe I am wrong, but I don&apos;t think that they will accept this offer.</source>
+        <translation>Je me trompe peut-être, mais je ne crois pas qu&apos;ils acceptent cette offre.</translation>
+    </message>
+    <message>
+        <source>I think this is a well balanced offer.</source>
+        <translation>Je pense que c&apos;est une offre équilibrée.</translation>
+    </message>
+    <message>
+        <source>I think that they will probably accept this offer.</source>
+        <translation>Je pense qu&apos;ils accepteront probablement cette offre.</translation>
+    </message>
+    <message>
+        <source>It&apos;s very likely that they will accept this offer.</source>
+        <translation>Il est très probable qu&apos;ils acceptent cette offre.</translation>
+    </message>
+    <message>
+        <source>I&apos;m sure that they will accept this offer.</source>
+        <translation>Je suis sûr qu&apos;ils accepteront cette offre.</translation>
+    </message>
+    <message>
+        <source>I think we&apos;re offering way too much!</source>
+        <translation>Je pense que nous offrons beaucoup trop !</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation>%1 : </translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -3819,6 +4203,18 @@
     <message>
         <source>Streak</source>
         <translation>Séquence</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel1.</source>
+        <translation>Joueur rappelé (relégation, club-école 1).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel2.</source>
+        <translation>Joueur rappelé (relégation, club-école 2).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel.</source>
+        <translation>Joueur rappelé (relégation).</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5840,17 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>TRANSACTION REPORT</source>
         <translation>TRANSACTIONS</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSetup</name>
+    <message>
+        <source>Copy Data...</source>
+        <translation>Copie des données…</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
     </message>
 </context>
 <context>
@@ -7678,6 +8085,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Quebec Arena</source>
         <translation>Aréna de Québec</translation>
     </message>
+    <message>
+        <source>Submit Protection Lists</source>
+        <translation>Remettre les listes de protection</translation>
+    </message>
 </context>
 <context>
     <name>LeagueHomeScreen</name>
@@ -8123,6 +8534,54 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>GAME RULES PLAYOFFS</source>
         <translation>RÈGLES DES SÉRIES</translation>
+    </message>
+    <message>
+        <source>%1 Rounds</source>
+        <translation>%1 rondes</translation>
+    </message>
+    <message>
+        <source>No Draft</source>
+        <translation>Aucun repêchage</translation>
+    </message>
+    <message>
+        <source>%1 Players (Under%2)</source>
+        <translation>%1 joueurs (moins de %2 ans)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>No Minimum Age</source>
+        <translation>Aucun âge minimum</translation>
+    </message>
+    <message>
+        <source>No Maximum Age</source>
+        <translation>Aucun âge maximum</translation>
+    </message>
+    <message>
+        <source>No Offersheets</source>
+        <translation>Aucune offre hostile</translation>
+    </message>
+    <message>
+        <source>No Salary cap</source>
+        <translation>Aucun plafond salarial</translation>
+    </message>
+    <message>
+        <source>No Salary Floor</source>
+        <translation>Aucun plancher salarial</translation>
+    </message>
+    <message>
+        <source>No Playoffs</source>
+        <translation>Aucunes séries</translation>
+    </message>
+    <message>
+        <source>No Trading Deadline</source>
+        <translation>Aucune date limite des échanges</translation>
+    </message>
+    <message>
+        <source>No Relegation</source>
+        <translation>Aucune relégation</translation>
     </message>
 </context>
 <context>
@@ -9510,6 +9969,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Could not create personnel_pics folder!</source>
         <translation>Impossible de créer le dossier personnel_pics !</translation>
     </message>
+    <message>
+        <source>This game name already exists!</source>
+        <translation>Ce nom de partie existe déjà !</translation>
+    </message>
+    <message>
+        <source>Could not create game folder!</source>
+        <translation>Impossible de créer le dossier de la partie !</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Copie des fichiers…</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -10743,6 +11214,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
             <numerusform>%n message(s) trouvé(s)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MESSAGE ID:</source>
+        <translation>Nº MESSAGE :</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lu</translation>
+    </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>
@@ -10761,6 +11252,41 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>OrganisationMoves</name>
+    <message>
+        <source>to the %1</source>
+        <translation>chez les %1</translation>
+    </message>
+    <message>
+        <source>off the roster</source>
+        <translation>retiré de l&apos;effectif</translation>
+    </message>
+    <message>
+        <source>to the injury list</source>
+        <translation>sur la liste des blessés</translation>
+    </message>
+    <message>
+        <source>back on the active roster</source>
+        <translation>de retour dans l&apos;effectif actif</translation>
+    </message>
+    <message>
+        <source>to the reserve list</source>
+        <translation>sur la liste de réserve</translation>
+    </message>
+    <message>
+        <source>on waivers</source>
+        <translation>au ballottage</translation>
+    </message>
+    <message>
+        <source>Your organization is set up as it should be: no player had to move.</source>
+        <translation>Votre organisation est en ordre : aucun joueur n&apos;a dû être déplacé.</translation>
+    </message>
+    <message>
+        <source>Your organization has been set up:</source>
+        <translation>Votre organisation a été mise en place :</translation>
     </message>
 </context>
 <context>
@@ -11869,6 +12395,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>ACTION</source>
         <translation>ACTION</translation>
+    </message>
+    <message>
+        <source>Manage Transactions is set to AI!</source>
+        <translation>Les transactions sont confiées à l&apos;IA !</translation>
     </message>
 </context>
 <context>
@@ -13413,6 +13943,29 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>QuickstartGame</name>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>The quick-start set was not found.</source>
+        <translation>L&apos;ensemble de démarrage rapide est introuvable.</translation>
+    </message>
+    <message>
+        <source>Setup Text Engine ...</source>
+        <translation>Préparation des textes…</translation>
+    </message>
+    <message>
+        <source>Load Data ...</source>
+        <translation>Chargement des données…</translation>
+    </message>
+    <message>
+        <source>Invalid Database Version!</source>
+        <translation>Version de base invalide !</translation>
+    </message>
+</context>
+<context>
     <name>RatingLines</name>
     <message>
         <source>Goalie *</source>
@@ -14151,6 +14704,38 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>&quot;%1&quot; is saved. Quick-Start Set on the start screen lists it.</source>
         <translation>« %1 » est enregistré. Vous le trouverez sur l&apos;écran d&apos;accueil sous Jeu de départ rapide.</translation>
+    </message>
+    <message>
+        <source>No game is open.</source>
+        <translation>Aucune partie n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>A quickstart name cannot be empty or hold the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Un nom de démarrage rapide ne peut être vide ni contenir les caractères / \ : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>This quickstart name already exists!</source>
+        <translation>Ce nom de démarrage rapide existe déjà !</translation>
+    </message>
+    <message>
+        <source>Copy Graphics</source>
+        <translation>Copie des images</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>La partie n&apos;a pas pu être sauvegardée.</translation>
+    </message>
+    <message>
+        <source>Save World</source>
+        <translation>Sauvegarde du monde</translation>
+    </message>
+    <message>
+        <source>Save Events</source>
+        <translation>Sauvegarde des événements</translation>
+    </message>
+    <message>
+        <source>The quickstart set could not be written to &quot;%1&quot;.</source>
+        <translation>L&apos;ensemble de démarrage rapide n&apos;a pas pu être écrit dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -15810,6 +16395,70 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>SET PLAYOFFS OPTIONS (%1)</source>
         <translation>OPTIONS DES SÉRIES (%1)</translation>
     </message>
+    <message>
+        <source>The salary floor (%1) lies above the salary cap (%2). Lower the floor or raise the cap.</source>
+        <translation>Le plancher salarial (%1) dépasse le plafond salarial (%2). Abaissez le plancher ou relevez le plafond.</translation>
+    </message>
+    <message>
+        <source>The salary floor (%1) must lie at least %2 below the salary cap (%3), so that a club can dress a team at the minimum salary beside its stars.</source>
+        <translation>Le plancher salarial (%1) doit être inférieur d&apos;au moins %2 au plafond salarial (%3), pour qu&apos;un club puisse compléter sa formation au salaire minimum autour de ses vedettes.</translation>
+    </message>
+    <message>
+        <source>The clubs start from free agents and could pay about %1 for their rosters: a salary floor of %2 lies out of their reach.</source>
+        <translation>Les clubs partent d&apos;agents libres et pourraient payer environ %1 pour leur effectif : un plancher salarial de %2 est hors de leur portée.</translation>
+    </message>
+    <message>
+        <source>The draft&apos;s minimum age (%1) lies above its maximum age (%2).</source>
+        <translation>L&apos;âge minimum du repêchage (%1) dépasse son âge maximum (%2).</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Copie des fichiers…</translation>
+    </message>
+    <message>
+        <source>Load Continents ...</source>
+        <translation>Chargement des continents…</translation>
+    </message>
+    <message>
+        <source>Load Players ...</source>
+        <translation>Chargement des joueurs…</translation>
+    </message>
+    <message>
+        <source>League Cup</source>
+        <translation>Coupe de la ligue</translation>
+    </message>
+    <message>
+        <source>Load Teams ...</source>
+        <translation>Chargement des équipes…</translation>
+    </message>
+    <message>
+        <source>Load Rules ...</source>
+        <translation>Chargement des règles…</translation>
+    </message>
+    <message>
+        <source>Load Playoffs ...</source>
+        <translation>Chargement des séries…</translation>
+    </message>
+    <message>
+        <source>Import Names ...</source>
+        <translation>Importation des noms…</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Début de la saison régulière</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Début de la pré-saison</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Marché des autonomes</translation>
+    </message>
+    <message>
+        <source>Initial Draft</source>
+        <translation>Repêchage initial</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16001,6 +16650,46 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>GM / Head Coach</source>
         <translation>DG / Entraîneur-chef</translation>
     </message>
+    <message>
+        <source>Create World</source>
+        <translation>Création du monde</translation>
+    </message>
+    <message>
+        <source>Generate Attributes</source>
+        <translation>Création des attributs</translation>
+    </message>
+    <message>
+        <source>Create Contracts</source>
+        <translation>Création des contrats</translation>
+    </message>
+    <message>
+        <source>Process Teams</source>
+        <translation>Traitement des équipes</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Début de la saison régulière</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Début de la pré-saison</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Date limite des échanges</translation>
+    </message>
+    <message>
+        <source>Transfer Deadline</source>
+        <translation>Date limite des transferts</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Marché des autonomes</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offres hostiles</translation>
+    </message>
 </context>
 <context>
     <name>StartHistoricalDialog</name>
@@ -16139,6 +16828,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Use Rimeholt development engine</source>
         <translation>Utiliser le moteur de progression Rimeholt</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Début de la saison régulière</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Début de la pré-saison</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Date limite des échanges</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Marché des autonomes</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offres hostiles</translation>
     </message>
 </context>
 <context>

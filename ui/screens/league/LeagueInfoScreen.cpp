@@ -28,10 +28,10 @@ struct Row
     std::function<QString(const CLeague&, const CRules&)> text;
 };
 
-QString Tr(const char* text)
+struct LeagueInfoText
 {
-    return QCoreApplication::translate("LeagueInfoScreen", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LeagueInfoScreen)
+};
 
 QString YesNo(bool flag)
 {
@@ -50,13 +50,13 @@ QString Date(const QDate& date)
 
 QString Count(const char* format, int n)
 {
-    return Tr(format).arg(n);
+    return LeagueInfoText::tr(format).arg(n);
 }
 
 QString DraftRounds(int draft)
 {
     const CDraft* record = draft >= 0 ? DATABASE::GetDraft(draft) : nullptr;
-    return record ? Tr("%1 Rounds").arg(record->GetRounds()) : Tr("No Draft");
+    return record ? LeagueInfoText::tr("%1 Rounds").arg(record->GetRounds()) : LeagueInfoText::tr("No Draft");
 }
 
 QString CoopLeague(const CLeague& league, short n)
@@ -130,9 +130,10 @@ const std::vector<Row>& RosterRows()
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Min. Prospects Needed"), "_MinProspects",
          [](const CLeague&, const CRules& r)
          {
-             return r.m_iMinProspects > 0
-                        ? Tr("%1 Players (Under%2)").arg(r.m_iMinProspects).arg(r.m_iProspectsAge)
-                        : Tr("None");
+             return r.m_iMinProspects > 0 ? LeagueInfoText::tr("%1 Players (Under%2)")
+                                                .arg(r.m_iMinProspects)
+                                                .arg(r.m_iProspectsAge)
+                                          : LeagueInfoText::tr("None");
          }},
     };
     return rows;
@@ -142,11 +143,15 @@ const std::vector<Row>& ContractRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Minimum Age"), "_MinimumAge",
-         [](const CLeague&, const CRules& r)
-         { return r.GetMinAge() >= 2 ? Count("%1 Years", r.GetMinAge()) : Tr("No Minimum Age"); }},
+         [](const CLeague&, const CRules& r) {
+             return r.GetMinAge() >= 2 ? Count("%1 Years", r.GetMinAge())
+                                       : LeagueInfoText::tr("No Minimum Age");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Maximum Age"), "_MaximumAge",
-         [](const CLeague&, const CRules& r)
-         { return r.GetMaxAge() < 99 ? Count("%1 Years", r.GetMaxAge()) : Tr("No Maximum Age"); }},
+         [](const CLeague&, const CRules& r) {
+             return r.GetMaxAge() < 99 ? Count("%1 Years", r.GetMaxAge())
+                                       : LeagueInfoText::tr("No Maximum Age");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Entry Level Contracts"), "_EntryLevelContracts",
          [](const CLeague&, const CRules& r) { return YesNo(r.HasEntryLevelContracts()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Entry Level Max."), "_EntryLevelMax",
@@ -163,7 +168,7 @@ const std::vector<Row>& ContractRows()
          [](const CLeague&, const CRules& r)
          {
              if (!r.HasRestrictedFreeAgents())
-                 return Tr("No Offersheets");
+                 return LeagueInfoText::tr("No Offersheets");
              return r.m_dOfferSheetsDate.isValid() ? Date(r.m_dOfferSheetsDate) : QStringLiteral(" - ");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Minor Option Needed"), "_MinorOption",
@@ -188,16 +193,18 @@ const std::vector<Row>& LeagueRuleRows()
          [](const CLeague&, const CRules& r) { return Count("%1 Games", r.GetRegularSeasonGames()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Salary Cap"), "_SalaryCap",
          [](const CLeague&, const CRules& r)
-         { return r.GetSalaryCap() > 0 ? Money(r.GetSalaryCap()) : Tr("No Salary cap"); }},
+         { return r.GetSalaryCap() > 0 ? Money(r.GetSalaryCap()) : LeagueInfoText::tr("No Salary cap"); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Salary Floor"), "_SalaryFloor",
-         [](const CLeague&, const CRules& r)
-         { return r.GetSalaryFloor() > 0 ? Money(r.GetSalaryFloor()) : Tr("No Salary Floor"); }},
+         [](const CLeague&, const CRules& r) {
+             return r.GetSalaryFloor() > 0 ? Money(r.GetSalaryFloor())
+                                           : LeagueInfoText::tr("No Salary Floor");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Playoffs"), "_Playoffs",
          [](const CLeague& l, const CRules& r)
          {
              // Playoffs in the rules that no competition carries yet read as none.
              const CTournament* playoffs = r.HasPlayoffs() ? l.GetPlayoffs(false) : nullptr;
-             return playoffs ? Date(playoffs->GetStartDate()) : Tr("No Playoffs");
+             return playoffs ? Date(playoffs->GetStartDate()) : LeagueInfoText::tr("No Playoffs");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "All-Star Game"), "_AllstarGame",
          [](const CLeague&, const CRules& r) { return YesNo(r.m_bAllstarGame); }},
@@ -205,7 +212,10 @@ const std::vector<Row>& LeagueRuleRows()
          [](const CLeague&, const CRules& r) { return YesNo(r.m_bTrading); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Trading Deadline"), "_TradingDeadline",
          [](const CLeague&, const CRules& r)
-         { return r.HasTradingDeadline() ? Date(r.GetTradingDeadlineDate()) : Tr("No Trading Deadline"); }},
+         {
+             return r.HasTradingDeadline() ? Date(r.GetTradingDeadlineDate())
+                                           : LeagueInfoText::tr("No Trading Deadline");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "League Rights"), "_LeagueRights",
          [](const CLeague&, const CRules& r) { return YesNo(r.HasLeagueRights()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Relegation Teams"), "_RelegationTeams",
@@ -215,7 +225,7 @@ const std::vector<Row>& LeagueRuleRows()
          {
              const int id = r.GetRelegationLeagueId();
              const CLeague* below = id >= 0 ? DATABASE::GetLeague(id) : nullptr;
-             return below ? below->GetName() : Tr("No Relegation");
+             return below ? below->GetName() : LeagueInfoText::tr("No Relegation");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Playdowns"), "_Playdowns",
          [](const CLeague&, const CRules& r) { return YesNo(r.m_bPlaydowns); }},
