@@ -56,9 +56,12 @@ QString CPersonnel::GetJobNegotiationAnswer(CPersonnel* manager, int salary, uin
                      ? PersonnelText::tr(
                            "I think we should continue the successful work. Let's negotiate a new contract.")
                      : PersonnelText::tr("Thank you very much for your interest in the job.");
-        answer += QLatin1Char('\n') +
-                  OfferText("I can offer a yearly salary of: %1 and a contract length of %2 year(s).",
-                            m_iOfferSalary, m_iOfferYears);
+        answer +=
+            QLatin1Char('\n') +
+            OfferText(QT_TRANSLATE_NOOP("CPersonnel",
+                                        "I can offer a yearly salary of: %1 and a contract length of %2 "
+                                        "year(s)."),
+                      m_iOfferSalary, m_iOfferYears);
     }
     else if (!repeat)
     {

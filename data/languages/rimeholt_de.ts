@@ -3081,6 +3081,10 @@
         <source>Free Agents</source>
         <translation>Vereinslose Spieler</translation>
     </message>
+    <message>
+        <source>I can offer a yearly salary of: %1 and a contract length of %2 year(s).</source>
+        <translation>Ich kann dir ein Jahresgehalt von %1 bei einer Vertragslaufzeit von %2 Jahr(en) anbieten.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayer</name>
@@ -8582,6 +8586,46 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>No Relegation</source>
         <translation>Kein Abstieg</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 Players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 Day(s)</source>
+        <translation>%1 Tag(e)</translation>
+    </message>
+    <message>
+        <source>%1 Years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 Games</source>
+        <translation>%1 Spiele</translation>
+    </message>
+    <message>
+        <source>%1 Team(s)</source>
+        <translation>%1 Team(s)</translation>
+    </message>
+    <message>
+        <source>%1 Point(s)</source>
+        <translation>%1 Punkt(e)</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1 Minute(n)</translation>
+    </message>
+    <message>
+        <source>%1 Shots</source>
+        <translation>%1 Schüsse</translation>
     </message>
 </context>
 <context>

@@ -3081,6 +3081,10 @@
         <source>Free Agents</source>
         <translation>Agents libres</translation>
     </message>
+    <message>
+        <source>I can offer a yearly salary of: %1 and a contract length of %2 year(s).</source>
+        <translation>Je peux vous offrir un salaire annuel de %1 pour un contrat de %2 an(s).</translation>
+    </message>
 </context>
 <context>
     <name>CPlayer</name>
@@ -8582,6 +8586,46 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>No Relegation</source>
         <translation>Aucune relégation</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 Players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>%1 Day(s)</source>
+        <translation>%1 jour(s)</translation>
+    </message>
+    <message>
+        <source>%1 Years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>%1 Games</source>
+        <translation>%1 matchs</translation>
+    </message>
+    <message>
+        <source>%1 Team(s)</source>
+        <translation>%1 équipe(s)</translation>
+    </message>
+    <message>
+        <source>%1 Point(s)</source>
+        <translation>%1 point(s)</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1 minute(s)</translation>
+    </message>
+    <message>
+        <source>%1 Shots</source>
+        <translation>%1 tirs</translation>
     </message>
 </context>
 <context>

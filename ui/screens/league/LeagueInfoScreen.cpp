@@ -35,7 +35,7 @@ struct LeagueInfoText
 
 QString YesNo(bool flag)
 {
-    return flag ? QStringLiteral("Yes") : QStringLiteral("No");
+    return flag ? LeagueInfoText::tr("Yes") : LeagueInfoText::tr("No");
 }
 
 QString Money(int amount)
@@ -46,11 +46,6 @@ QString Money(int amount)
 QString Date(const QDate& date)
 {
     return g_pHelper ? g_pHelper->GetDateTextLong(date) : date.toString();
-}
-
-QString Count(const char* format, int n)
-{
-    return LeagueInfoText::tr(format).arg(n);
 }
 
 QString DraftRounds(int draft)
@@ -110,23 +105,32 @@ const std::vector<Row>& RosterRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Dressed"), "_DressedList",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iPlayersDressed); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iPlayersDressed); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Active Roster"), "_ActiveRoster",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetActiveRosterSize()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetActiveRosterSize()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Contract Maximum"), "_ContractMaximum",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetContractMaximum()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetContractMaximum()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Player Protected List"), "_PlayerProtectedList",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetProtectedListSize()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetProtectedListSize()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Eligible Skater"), "_EligibleSkater",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetEligibleSkaters()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetEligibleSkaters()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Eligible Goalies"), "_EligibleGoalies",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetEligibleGoalies()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetEligibleGoalies()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Waiver Counter"), "_WaiverCounter",
-         [](const CLeague&, const CRules& r) { return Count("%1 Day(s)", r.GetWaiverCounter()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Day(s)").arg(r.GetWaiverCounter()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Injury Reserve Counter"), "_InjuryCounter",
-         [](const CLeague&, const CRules& r) { return Count("%1 Day(s)", r.GetInjuryCounter()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Day(s)").arg(r.GetInjuryCounter()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Max. Foreign Players"), "_MaxForeignPlayers",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iMaxForeignPlayersRoster); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iMaxForeignPlayersRoster); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Min. Prospects Needed"), "_MinProspects",
          [](const CLeague&, const CRules& r)
          {
@@ -143,13 +147,15 @@ const std::vector<Row>& ContractRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Minimum Age"), "_MinimumAge",
-         [](const CLeague&, const CRules& r) {
-             return r.GetMinAge() >= 2 ? Count("%1 Years", r.GetMinAge())
+         [](const CLeague&, const CRules& r)
+         {
+             return r.GetMinAge() >= 2 ? LeagueInfoText::tr("%1 Years").arg(r.GetMinAge())
                                        : LeagueInfoText::tr("No Minimum Age");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Maximum Age"), "_MaximumAge",
-         [](const CLeague&, const CRules& r) {
-             return r.GetMaxAge() < 99 ? Count("%1 Years", r.GetMaxAge())
+         [](const CLeague&, const CRules& r)
+         {
+             return r.GetMaxAge() < 99 ? LeagueInfoText::tr("%1 Years").arg(r.GetMaxAge())
                                        : LeagueInfoText::tr("No Maximum Age");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Entry Level Contracts"), "_EntryLevelContracts",
@@ -190,7 +196,8 @@ const std::vector<Row>& LeagueRuleRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Reg. Season Games"), "_RegSeasonGames",
-         [](const CLeague&, const CRules& r) { return Count("%1 Games", r.GetRegularSeasonGames()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Games").arg(r.GetRegularSeasonGames()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Salary Cap"), "_SalaryCap",
          [](const CLeague&, const CRules& r)
          { return r.GetSalaryCap() > 0 ? Money(r.GetSalaryCap()) : LeagueInfoText::tr("No Salary cap"); }},
@@ -219,7 +226,8 @@ const std::vector<Row>& LeagueRuleRows()
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "League Rights"), "_LeagueRights",
          [](const CLeague&, const CRules& r) { return YesNo(r.HasLeagueRights()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Relegation Teams"), "_RelegationTeams",
-         [](const CLeague&, const CRules& r) { return Count("%1 Team(s)", r.m_iRelegationTeams); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Team(s)").arg(r.m_iRelegationTeams); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Relegation League"), "_RelegationLeague",
          [](const CLeague&, const CRules& r)
          {
@@ -237,25 +245,35 @@ const std::vector<Row>& GameRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Win"), "_PointsWin",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsWin()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsWin()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Win Overtime"), "_PointsWinOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.m_iPointsWinOvertime); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.m_iPointsWinOvertime); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Win Penalties"), "_PointsWinPenaltys",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.m_iPointsWinPenaltys); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.m_iPointsWinPenaltys); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Loss Overtime"), "_PointsLossOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsLossOvertime()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsLossOvertime()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Loss Penalties"), "_PointsLossPenaltys",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsLossPenalties()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsLossPenalties()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Draw"), "_PointsDraw",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsDraw()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsDraw()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Period Length"), "_PeriodLength",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.GetPeriodLength()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.GetPeriodLength()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Overtime Skater"), "_SkaterOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iSkaterOvertime); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iSkaterOvertime); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Length Overtime"), "_LengthOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.GetOvertimeLength()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.GetOvertimeLength()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Penalty Shots"), "_PenaltyShots",
-         [](const CLeague&, const CRules& r) { return Count("%1 Shots", r.m_iPenaltyShots); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Shots").arg(r.m_iPenaltyShots); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Sudden Death"), "_SuddenDeath",
          [](const CLeague&, const CRules& r) { return YesNo(r.IsSuddenDeath()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Overtime Draw"), "_OvertimeDraw",
@@ -268,13 +286,17 @@ const std::vector<Row>& PlayoffGameRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Period Length"), "_PeriodLengthPO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.m_iPeriodLengthPlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.m_iPeriodLengthPlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Skater Overtime"), "_SkaterOvertimePO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iSkaterOvertimePlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iSkaterOvertimePlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Length Overtime"), "_LengthOvertimePO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.m_iLengthOvertimePlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.m_iLengthOvertimePlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Penalty Shots"), "_PenaltyShotsPO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Shots", r.m_iPenaltyShotsPlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Shots").arg(r.m_iPenaltyShotsPlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Sudden Death"), "_SuddenDeathPO",
          [](const CLeague&, const CRules& r) { return YesNo(r.IsSuddenDeathPlayoffs()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Overtime Draw"), "_OvertimeDrawPO",
