@@ -179,25 +179,27 @@ QList<SourceFile> CheckedSources(const QString& root)
     return files;
 }
 
+// The index of the quote that closes the string opened at "at".
+qsizetype StringEnd(QStringView text, qsizetype at)
+{
+    for (qsizetype i = at + 1; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char('\\'))
+            ++i;
+        else if (text.at(i) == QLatin1Char('"'))
+            return i;
+    return text.size();
+}
+
 // The text between the bracket at "open" and its partner, or an empty view
 // when the partner is missing.
 QStringView Bracketed(const QString& text, qsizetype open, QChar left, QChar right)
 {
     int depth = 0;
-    bool quoted = false;
     for (qsizetype i = open; i < text.size(); ++i)
     {
         const QChar c = text.at(i);
-        if (quoted)
-        {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            continue;
-        }
         if (c == QLatin1Char('"'))
-            quoted = true;
+            i = StringEnd(text, i);
         else if (c == left)
             ++depth;
         else if (c == right && --depth == 0)
@@ -212,21 +214,12 @@ QStringList TopLevelParts(QStringView list)
 {
     QStringList parts;
     int depth = 0;
-    bool quoted = false;
     qsizetype start = 0;
     for (qsizetype i = 0; i < list.size(); ++i)
     {
         const QChar c = list.at(i);
-        if (quoted)
-        {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            continue;
-        }
         if (c == QLatin1Char('"'))
-            quoted = true;
+            i = StringEnd(list, i);
         else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
             ++depth;
         else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
