@@ -285,7 +285,7 @@ QList<TranslatingHelper> TranslatingHelpers(const SourceFile& source)
 QStringList BareTextCalls(const SourceFile& source, const TranslatingHelper& helper)
 {
     QStringList calls;
-    const QRegularExpression call(QStringLiteral("(?<![\\w.>:])") + QRegularExpression::escape(helper.name) +
+    const QRegularExpression call(QStringLiteral("(?<![\\w.>])") + QRegularExpression::escape(helper.name) +
                                   QStringLiteral("\\s*\\("));
     for (auto it = call.globalMatch(source.text); it.hasNext();)
     {
@@ -310,10 +310,14 @@ QStringList TextsLupdateCannotSee(const QList<SourceFile>& sources)
     for (const SourceFile& source : sources)
         for (const TranslatingHelper& helper : TranslatingHelpers(source))
         {
-            const QString header = QFileInfo(source.path).fileName();
+            // A helper is called where it is defined and where its header is
+            // included: the file's own, or its class's for CClass_Topic.cpp.
+            const QString base = QFileInfo(source.path).completeBaseName();
+            const QStringList headers{base + QStringLiteral(".h\""),
+                                      base.section(QLatin1Char('_'), 0, 0) + QStringLiteral(".h\"")};
             for (const SourceFile& user : sources)
-                if (&user == &source ||
-                    (source.path.endsWith(QLatin1String(".h")) && user.text.contains(header)))
+                if (&user == &source || std::any_of(headers.begin(), headers.end(),
+                                                    [&](const QString& h) { return user.text.contains(h); }))
                     faults << BareTextCalls(user, helper);
         }
     faults.removeDuplicates();
@@ -441,7 +445,18 @@ TEST(TranslationCoverageSources, TheCheckFindsHelpersThatHideTexts)
              "inline QString Count(int n, const char* format) { return Text::tr(format).arg(n); }\n")},
         {QStringLiteral("core/b/User.cpp"),
          QStringLiteral("#include \"core/b/Helper.h\"\nQString G() { return Count(3, \"%1 Players\") + "
-                        "Text::tr(\"Seen\") + Other::Count(4, \"x\"); }\n")},
+                        "Text::tr(\"Seen\") + list.Count(4, \"x\"); }\n")},
+        {QStringLiteral("core/d/Support.cpp"),
+         QStringLiteral(
+             "QString Say(const char* text)\n{\n    return QCoreApplication::translate(\"D\", text);\n}\n")},
+        {QStringLiteral("core/d/Use.cpp"),
+         QStringLiteral("#include \"core/d/Support.h\"\nQString J() { return Say(\"Hidden too\"); }\n")},
+        {QStringLiteral("core/e/CWord.cpp"),
+         QStringLiteral(
+             "QString CWord::Tr(const char* text)\n{\n    return QCoreApplication::translate(\"CWord\", "
+             "text);\n}\n")},
+        {QStringLiteral("core/e/CWord_Texts.cpp"),
+         QStringLiteral("#include \"core/e/CWord.h\"\nQString K() { return CWord::Tr(\"Qualified\"); }\n")},
         {QStringLiteral("core/c/Clean.cpp"),
          QStringLiteral(
              "struct CleanText\n{\n    Q_DECLARE_TR_FUNCTIONS(Clean)\n};\nQString H(const char* key) { "
@@ -449,11 +464,15 @@ TEST(TranslationCoverageSources, TheCheckFindsHelpersThatHideTexts)
              "H(\"key\"); }\n")},
     };
     const QStringList faults = TextsLupdateCannotSee(sources);
-    ASSERT_EQ(faults.size(), 2) << faults.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(faults.size(), 4) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults.at(0).startsWith(QLatin1String("core/a/Hidden.cpp:7: Tr(\"Hidden\")")))
         << faults.at(0).toStdString();
     EXPECT_TRUE(faults.at(1).startsWith(QLatin1String("core/b/User.cpp:2: Count(\"%1 Players\")")))
         << faults.at(1).toStdString();
+    EXPECT_TRUE(faults.at(2).startsWith(QLatin1String("core/d/Use.cpp:2: Say(\"Hidden too\")")))
+        << faults.at(2).toStdString();
+    EXPECT_TRUE(faults.at(3).startsWith(QLatin1String("core/e/CWord_Texts.cpp:2: Tr(\"Qualified\")")))
+        << faults.at(3).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationCoverage, ::testing::Values("de", "fr"),
