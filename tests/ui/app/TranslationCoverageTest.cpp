@@ -272,7 +272,7 @@ QList<TranslatingHelper> TranslatingHelpers(const SourceFile& source)
             if (!named.hasMatch())
                 continue;
             const QRegularExpression handsOn(
-                QStringLiteral("\\b(?:tr|translate)\\s*\\(\\s*(?:\"[^\"]*\"\\s*,\\s*)?") + named.captured(1) +
+                QStringLiteral("\\b(?:tr|translate)\\s*\\(\\s*(?:[^,;]*?,\\s*)?") + named.captured(1) +
                 QStringLiteral("\\s*[,)]"));
             if (handsOn.match(body).hasMatch())
                 found.append({m.captured(1), p, source.path, LineOf(source.text, m.capturedStart())});
@@ -457,6 +457,10 @@ TEST(TranslationCoverageSources, TheCheckFindsHelpersThatHideTexts)
              "text);\n}\n")},
         {QStringLiteral("core/e/CWord_Texts.cpp"),
          QStringLiteral("#include \"core/e/CWord.h\"\nQString K() { return CWord::Tr(\"Qualified\"); }\n")},
+        {QStringLiteral("core/f/Screen.cpp"),
+         QStringLiteral("QString Translate(const QObject* screen, const char* text)\n{\n    return "
+                        "QCoreApplication::translate(screen->metaObject()->className(), text);\n}\nQString "
+                        "L(const QObject* o) { return Translate(o, \"Computed\"); }\n")},
         {QStringLiteral("core/c/Clean.cpp"),
          QStringLiteral(
              "struct CleanText\n{\n    Q_DECLARE_TR_FUNCTIONS(Clean)\n};\nQString H(const char* key) { "
@@ -464,7 +468,7 @@ TEST(TranslationCoverageSources, TheCheckFindsHelpersThatHideTexts)
              "H(\"key\"); }\n")},
     };
     const QStringList faults = TextsLupdateCannotSee(sources);
-    ASSERT_EQ(faults.size(), 4) << faults.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(faults.size(), 5) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults.at(0).startsWith(QLatin1String("core/a/Hidden.cpp:7: Tr(\"Hidden\")")))
         << faults.at(0).toStdString();
     EXPECT_TRUE(faults.at(1).startsWith(QLatin1String("core/b/User.cpp:2: Count(\"%1 Players\")")))
@@ -473,6 +477,8 @@ TEST(TranslationCoverageSources, TheCheckFindsHelpersThatHideTexts)
         << faults.at(2).toStdString();
     EXPECT_TRUE(faults.at(3).startsWith(QLatin1String("core/e/CWord_Texts.cpp:2: Tr(\"Qualified\")")))
         << faults.at(3).toStdString();
+    EXPECT_TRUE(faults.at(4).startsWith(QLatin1String("core/f/Screen.cpp:5: Translate(\"Computed\")")))
+        << faults.at(4).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationCoverage, ::testing::Values("de", "fr"),
