@@ -62,12 +62,13 @@ QString FreeAgencyTopNames(const QList<const CPlayer*>& candidates)
         const CPlayer* third = candidates.at(2);
         const CPlayer* fourth = candidates.at(3);
         const CPlayer* fifth = candidates.at(4);
-        text += NewsText::tr("Also figuring prominently in the free agent frenzy will be ") + club(second) +
-                QStringLiteral("'s ") + PersonLink(second) + QStringLiteral(", ") + club(third) +
-                QStringLiteral(" ") + PositionWordOf(third) + QStringLiteral(" ") + PersonLink(third) +
-                QStringLiteral(", ") + PersonLink(fourth) + NewsText::tr(" of ") + club(fourth) +
-                NewsText::tr(", and ") + club(fifth) + QStringLiteral(" ") + PositionWordOf(fifth) +
-                QStringLiteral(" ") + PersonLink(fifth) + QStringLiteral(" ");
+        // One sentence, so that each language orders the clubs and names its own way.
+        text +=
+            NewsText::tr(
+                "Also figuring prominently in the free agent frenzy will be %1's %2, %3 %4 %5, %6 of "
+                "%7, and %8 %9 %10 ")
+                .arg(club(second), PersonLink(second), club(third), PositionWordOf(third), PersonLink(third),
+                     PersonLink(fourth), club(fourth), club(fifth), PositionWordOf(fifth), PersonLink(fifth));
     }
     return text;
 }

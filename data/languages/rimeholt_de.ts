@@ -10801,18 +10801,6 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>der viel Aufmerksamkeit auf sich ziehen dürfte, sobald er auf dem Markt ist. </translation>
     </message>
     <message>
-        <source>Also figuring prominently in the free agent frenzy will be </source>
-        <translation>Ebenfalls heiß begehrt auf dem Markt der vereinslosen Spieler sein dürften </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> von den </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> und </translation>
-    </message>
-    <message>
         <source>%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4</source>
         <translation>%1 gehen geschwächt in die Playoffs, denn %3 (%2) fehlt weiterhin: %4</translation>
     </message>
@@ -11191,6 +11179,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Trade between %1 and %2</source>
         <translation>Trade zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>Also figuring prominently in the free agent frenzy will be %1&apos;s %2, %3 %4 %5, %6 of %7, and %8 %9 %10 </source>
+        <translation>Ebenfalls heiß begehrt sein dürften %2 (%1), %5 (%4, %3), %6 (%7) und %10 (%9, %8). </translation>
     </message>
 </context>
 <context>

@@ -10801,18 +10801,6 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>qui devrait attirer bien des regards une fois sur le marché. </translation>
     </message>
     <message>
-        <source>Also figuring prominently in the free agent frenzy will be </source>
-        <translation>Parmi les autres noms en vue sur le marché des agents libres : </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> des </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> et </translation>
-    </message>
-    <message>
         <source>%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4</source>
         <translation>%1 amorceront les séries avec un handicap, car %3 (%2) est toujours à l&apos;écart : %4</translation>
     </message>
@@ -11191,6 +11179,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Trade between %1 and %2</source>
         <translation>Échange entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>Also figuring prominently in the free agent frenzy will be %1&apos;s %2, %3 %4 %5, %6 of %7, and %8 %9 %10 </source>
+        <translation>Parmi les autres noms en vue sur le marché des agents libres : %2 (%1), %5 (%4, %3), %6 (%7) et %10 (%9, %8). </translation>
     </message>
 </context>
 <context>
