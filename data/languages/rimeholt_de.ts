@@ -10686,19 +10686,19 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>%1 to host %3</source>
-        <translation>%1 richten %3 aus</translation>
+        <translation>%3 bei den %1</translation>
     </message>
     <message>
         <source>The %1 (%2) will host the %3 %4.</source>
-        <translation>Die %1 (%2) richten %3 %4 aus.</translation>
+        <translation>%4 %3 findet bei den %1 (%2) statt.</translation>
     </message>
     <message>
         <source>The regular season is over and the following teams will participate in the %1 %2:</source>
-        <translation>Die Hauptrunde ist vorbei, folgende Mannschaften nehmen an den %1 %2 teil:</translation>
+        <translation>Die Hauptrunde ist vorbei, für %2 %1 haben sich folgende Mannschaften qualifiziert:</translation>
     </message>
     <message>
         <source>%1 %2 Start</source>
-        <translation>%1 %2 beginnen</translation>
+        <translation>Start: %2 %1</translation>
     </message>
     <message>
         <source>The %1 is on %2!</source>
@@ -10706,7 +10706,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>The %1 have won the %2 %3 lottery!</source>
-        <translation>Die %1 haben die Lotterie für %3 %2 gewonnen!</translation>
+        <translation>Die %1 haben die Draft-Lotterie %2 (%3) gewonnen!</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;First Round:&lt;br&gt;&lt;br&gt;</source>
@@ -10718,7 +10718,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>%1 %2 Draft Order</source>
-        <translation>Draft-Reihenfolge %1 %2</translation>
+        <translation>%2 %1: die Draft-Reihenfolge</translation>
     </message>
     <message>
         <source>The %1 is composed of the following teams: </source>
@@ -10814,7 +10814,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>%1 %2 Free Agency Preview</source>
-        <translation>Vorschau auf den Spielermarkt %1 %2</translation>
+        <translation>%2: Vorschau auf den Spielermarkt %1</translation>
     </message>
     <message>
         <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.</source>
@@ -10838,7 +10838,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>%1 %2 Preview</source>
-        <translation>Vorschau %1 %2</translation>
+        <translation>Vorschau: %2 %1</translation>
     </message>
     <message>
         <source>With the %1 season about to get underway, the early %2 favorites appear to be %3, led by %4 %5. </source>
@@ -10866,7 +10866,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>%1 %2 Season Preview</source>
-        <translation>Saisonvorschau %1 %2</translation>
+        <translation>%2: Saisonvorschau %1</translation>
     </message>
     <message>
         <source>%1. %2 (%3), Age: %4, Team: %5 (%6)</source>
@@ -10878,19 +10878,19 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>%1 %2 ZEV Preview</source>
-        <translation>ZEV-Vorschau %1 %2</translation>
+        <translation>%2 %1: ZEV-Vorschau</translation>
     </message>
     <message>
         <source>%1 %2 Top 25 - ZEV Ranking!</source>
-        <translation>%1 %2: die Top 25 im ZEV-Ranking!</translation>
+        <translation>%2 %1: die Top 25 im ZEV-Ranking!</translation>
     </message>
     <message>
         <source>%1 %2 %3 Evaluation</source>
-        <translation>%1 %2: Einschätzung von %3</translation>
+        <translation>%2 %1: Einschätzung von %3</translation>
     </message>
     <message>
         <source>%1 %2 Top 25 - %3 Ranking!</source>
-        <translation>%1 %2: die Top 25 von %3!</translation>
+        <translation>%2 %1: die Top 25 von %3!</translation>
     </message>
     <message>
         <source>The annual newspaper poll of %1 players was published today, with some surprising results.  Here are the winners in each category:</source>

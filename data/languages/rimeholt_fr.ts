@@ -10686,19 +10686,19 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 to host %3</source>
-        <translation>%1 accueilleront %3</translation>
+        <translation>%3 chez les %1</translation>
     </message>
     <message>
         <source>The %1 (%2) will host the %3 %4.</source>
-        <translation>Les %1 (%2) accueilleront %3 %4.</translation>
+        <translation>%4 %3 : les %1 (%2) seront les hôtes.</translation>
     </message>
     <message>
         <source>The regular season is over and the following teams will participate in the %1 %2:</source>
-        <translation>La saison régulière est terminée et les équipes suivantes participeront aux %1 %2 :</translation>
+        <translation>La saison régulière est terminée ; voici les équipes qualifiées pour %2 %1 :</translation>
     </message>
     <message>
         <source>%1 %2 Start</source>
-        <translation>Début des %1 %2</translation>
+        <translation>Coup d&apos;envoi : %2 %1</translation>
     </message>
     <message>
         <source>The %1 is on %2!</source>
@@ -10706,7 +10706,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>The %1 have won the %2 %3 lottery!</source>
-        <translation>Les %1 ont remporté la loterie du %3 %2 !</translation>
+        <translation>Les %1 ont remporté la loterie %2 (%3) !</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;First Round:&lt;br&gt;&lt;br&gt;</source>
@@ -10718,11 +10718,11 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 %2 Draft Order</source>
-        <translation>Ordre de sélection %1 %2</translation>
+        <translation>%2 %1 : l&apos;ordre de sélection</translation>
     </message>
     <message>
         <source>The %1 is composed of the following teams: </source>
-        <translation>Le %1 regroupe les équipes suivantes : </translation>
+        <translation>La %1 regroupe les équipes suivantes : </translation>
     </message>
     <message>
         <source>The terms of the %1-year %2 contract are:&lt;br&gt;&lt;br&gt;</source>
@@ -10814,7 +10814,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 %2 Free Agency Preview</source>
-        <translation>Aperçu du marché des joueurs autonomes %1 %2</translation>
+        <translation>%2 : aperçu du marché des joueurs autonomes %1</translation>
     </message>
     <message>
         <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.</source>
@@ -10838,7 +10838,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 %2 Preview</source>
-        <translation>Aperçu %1 %2</translation>
+        <translation>Aperçu : %2 %1</translation>
     </message>
     <message>
         <source>With the %1 season about to get underway, the early %2 favorites appear to be %3, led by %4 %5. </source>
@@ -10866,7 +10866,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 %2 Season Preview</source>
-        <translation>Aperçu de la saison %1 %2</translation>
+        <translation>%2 : aperçu de la saison %1</translation>
     </message>
     <message>
         <source>%1. %2 (%3), Age: %4, Team: %5 (%6)</source>
@@ -10878,19 +10878,19 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 %2 ZEV Preview</source>
-        <translation>Aperçu ZEV %1 %2</translation>
+        <translation>%2 %1 : aperçu ZEV</translation>
     </message>
     <message>
         <source>%1 %2 Top 25 - ZEV Ranking!</source>
-        <translation>%1 %2 : le top 25 du classement ZEV !</translation>
+        <translation>%2 %1 : le top 25 du classement ZEV !</translation>
     </message>
     <message>
         <source>%1 %2 %3 Evaluation</source>
-        <translation>%1 %2 : l&apos;évaluation de %3</translation>
+        <translation>%2 %1 : l&apos;évaluation de %3</translation>
     </message>
     <message>
         <source>%1 %2 Top 25 - %3 Ranking!</source>
-        <translation>%1 %2 : le top 25 de %3 !</translation>
+        <translation>%2 %1 : le top 25 de %3 !</translation>
     </message>
     <message>
         <source>The annual newspaper poll of %1 players was published today, with some surprising results.  Here are the winners in each category:</source>
