@@ -11270,22 +11270,6 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Read</source>
         <translation>Gelesen</translation>
     </message>
-    <message>
-        <source>Respond to Message</source>
-        <translation>Antworten</translation>
-    </message>
-    <message>
-        <source>READ ALL MESSAGES</source>
-        <translation>ALLE ALS GELESEN</translation>
-    </message>
-    <message>
-        <source>DELETE ALL MESSAGES</source>
-        <translation>ALLE LÖSCHEN</translation>
-    </message>
-    <message>
-        <source>DELETE MESSAGE</source>
-        <translation>NACHRICHT LÖSCHEN</translation>
-    </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>

@@ -11270,22 +11270,6 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Read</source>
         <translation>Lu</translation>
     </message>
-    <message>
-        <source>Respond to Message</source>
-        <translation>Répondre au message</translation>
-    </message>
-    <message>
-        <source>READ ALL MESSAGES</source>
-        <translation>TOUT MARQUER LU</translation>
-    </message>
-    <message>
-        <source>DELETE ALL MESSAGES</source>
-        <translation>TOUT SUPPRIMER</translation>
-    </message>
-    <message>
-        <source>DELETE MESSAGE</source>
-        <translation>SUPPRIMER</translation>
-    </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>
