@@ -38,6 +38,12 @@ QString YesNo(bool flag)
     return flag ? LeagueInfoText::tr("Yes") : LeagueInfoText::tr("No");
 }
 
+// The page keeps the words of the Playable row in English in every language.
+QString EnglishYesNo(bool flag)
+{
+    return flag ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
 QString Money(int amount)
 {
     return g_pHelper ? g_pHelper->GetMoneyText(amount) : QString::number(amount);
@@ -92,7 +98,7 @@ const std::vector<Row>& LeagueRows()
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Affiliated League 2"), "_CoopLeagueTwo",
          [](const CLeague& l, const CRules&) { return CoopLeague(l, 2); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Playable"), "_Playable",
-         [](const CLeague& l, const CRules&) { return YesNo(l.IsFullyManaged()); }},
+         [](const CLeague& l, const CRules&) { return EnglishYesNo(l.IsFullyManaged()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Draft"), "_Draft",
          [](const CLeague& l, const CRules&) { return DraftRounds(l.GetDraftOneId()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Draft 2"), "_DraftTwo",
