@@ -11,10 +11,10 @@
 
 namespace
 {
-QString Tr(const char* text)
+struct FolderSetupText
 {
-    return QCoreApplication::translate("FolderSetup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FolderSetup)
+};
 
 QString Join(const QString& folder, const QString& name)
 {
@@ -299,7 +299,7 @@ void FolderSetup::Install(const Plan& plan, const Progress& progress, QString* s
     auto step = [&progress](int value)
     {
         if (progress.update)
-            progress.update(value, Tr("Copy Data..."));
+            progress.update(value, FolderSetupText::tr("Copy Data..."));
     };
     auto label = [&plan, startupText](int number)
     {
@@ -309,7 +309,7 @@ void FolderSetup::Install(const Plan& plan, const Progress& progress, QString* s
     auto makeOrSay = [&progress](const QString& folder, const char* failure)
     {
         if (!MakeFolder(folder) && progress.message)
-            progress.message(Tr("Error!"), Tr(failure));
+            progress.message(FolderSetupText::tr("Error!"), FolderSetupText::tr(failure));
     };
 
     if (progress.open)

@@ -19,10 +19,10 @@
 
 namespace DatabaseStartLocal
 {
-QString SelectTr(const char* text)
+struct StartSelectionText
 {
-    return QCoreApplication::translate("StartGameDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StartGameDialog)
+};
 
 // A value that names a taken record becomes that record's world index; any
 // other value stays as it is (a reference to a record that was not taken
@@ -103,7 +103,7 @@ void DatabaseStart::SelectWorld()
     ClearInactiveLeagueReferences();
     TakeRecords();
     m_Progress.Open(g_Players.size() / 100 + 5);
-    m_Progress.Update(1, SelectTr("Create World"));
+    m_Progress.Update(1, StartSelectionText::tr("Create World"));
     TranslateReferences();
     AttachPlayoffs();
     if (!Historical())
@@ -324,7 +324,7 @@ void DatabaseStart::TranslateReferences()
     }
     for (CDraft* draft : g_Drafts)
         SelectTranslate(draft->m_iExpansionLeagueId, leagues);
-    m_Progress.Update(3, SelectTr("Create World"));
+    m_Progress.Update(3, StartSelectionText::tr("Create World"));
 
     for (CPersonnel* staff : g_Personnel)
     {
@@ -343,7 +343,7 @@ void DatabaseStart::TranslateReferences()
     const auto translatePlayer = [&](CPlayer& player, int i, bool active)
     {
         if (i % 200 == 0)
-            m_Progress.Update(++counter, SelectTr("Create World"));
+            m_Progress.Update(++counter, StartSelectionText::tr("Create World"));
         SelectTranslate(player.m_iFavouriteTeamId, teams);
         SelectTranslate(player.m_iDislikedTeamId, teams);
         for (int row = 0; row + 6 < player.m_lDraftRecords.size(); row += CPlayer::kDraftRecordSize)
@@ -406,5 +406,5 @@ void DatabaseStart::AttachPlayoffs()
         if (CTournament* playoffs = DATABASE::GetTournament(rules->m_iPlayoffs))
             playoffs->SetLeagueId(league->m_iId);
     }
-    m_Progress.Update(g_Players.size() / 100 + 4, SelectTr("Create World"));
+    m_Progress.Update(g_Players.size() / 100 + 4, StartSelectionText::tr("Create World"));
 }

@@ -27,10 +27,10 @@
 
 namespace DatabaseStartBuildLocal
 {
-QString BuildTr(const char* text)
+struct StartBuildText
 {
-    return QCoreApplication::translate("StartGameDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StartGameDialog)
+};
 
 int BuildSeasonYear()
 {
@@ -248,7 +248,7 @@ void DatabaseStart::SetUpLevelsAndRatings()
     for (int i = 0; i < g_Players.size(); ++i)
     {
         CPlayer* player = g_Players.at(i);
-        Step(i, BuildTr("Generate Attributes"));
+        Step(i, StartBuildText::tr("Generate Attributes"));
         const CLeague* league = BuildLeagueOf(DATABASE::GetTeam(player->GetTeamId()));
         player->FillMissingData(league, false);
         player->m_iPosition = player->GetBestPosition(true);
@@ -554,7 +554,7 @@ void DatabaseStart::SetUpContractsAndStaff()
     for (int i = 0; i < g_Players.size(); ++i)
     {
         CPlayer* player = g_Players.at(i);
-        Step(i, BuildTr("Create Contracts"));
+        Step(i, StartBuildText::tr("Create Contracts"));
         CTeam* org = DATABASE::GetTeam(player->GetFranchiseTeamId());
         CTeam* club = DATABASE::GetTeam(player->GetTeamId());
         if (player->GetFranchiseTeamId() >= 0 && (!org || org->m_bActive) && (!club || club->m_bActive))
@@ -711,7 +711,7 @@ void DatabaseStart::ProcessTeams()
         CTeam* team = g_Teams.at(t);
         if (!team->m_bActive)
             continue;
-        Step(t, BuildTr("Process Teams"));
+        Step(t, StartBuildText::tr("Process Teams"));
         if (!playable(team))
             continue;
         team->m_lPlayers.clear();
@@ -735,7 +735,7 @@ void DatabaseStart::ProcessTeams()
         CTeam* team = g_Teams.at(t);
         if (!team->m_bActive)
             continue;
-        Step(t, BuildTr("Process Teams"));
+        Step(t, StartBuildText::tr("Process Teams"));
         CLeague* league = BuildLeagueOf(team);
         if (playable(team))
         {
@@ -1025,18 +1025,19 @@ void DatabaseStart::FileCalendarEvents()
         CRules* rules = DATABASE::GetLeagueRules(league);
         const int owner = league->m_iId;
         const QDate first = league->GetGameDate(0);
-        BuildAddEvent(first, CLeagueEvent::TypeRegularSeasonStart, owner, BuildTr("Regular Season Start"));
+        BuildAddEvent(first, CLeagueEvent::TypeRegularSeasonStart, owner,
+                      StartBuildText::tr("Regular Season Start"));
         if (rules && first.isValid())
             rules->SetPreseasonDate(first.addDays(-12));
         if (first.isValid())
             BuildAddEvent(first.addDays(-14), CLeagueEvent::TypePreseasonStart, owner,
-                          BuildTr("Preseason Start"));
+                          StartBuildText::tr("Preseason Start"));
         if (rules && rules->HasTradingDeadline())
             BuildAddEvent(rules->m_dTradingDeadline, CLeagueEvent::TypeTradingDeadline, owner,
-                          BuildTr("Trading Deadline"));
+                          StartBuildText::tr("Trading Deadline"));
         if (rules && rules->HasTransferDeadline())
             BuildAddEvent(rules->m_dTransferDeadline, CLeagueEvent::TypeTransferDeadline, owner,
-                          BuildTr("Transfer Deadline"));
+                          StartBuildText::tr("Transfer Deadline"));
         const CTournament *playoffs = nullptr, *prePlayoffs = nullptr, *cup = nullptr;
         const CTournament *partnerSeries = nullptr, *secondStage = nullptr;
         for (const CTournament* competition : g_Tournaments)
@@ -1072,14 +1073,14 @@ void DatabaseStart::FileCalendarEvents()
         if (cup)
             BuildAddEvent(cup->m_dStartDate, kEventCup, owner, cup->GetName());
         BuildAddEvent(league->GetSeasonEndDate(), CLeagueEvent::TypeFreeAgentsFile, owner,
-                      BuildTr("Free Agents File"));
+                      StartBuildText::tr("Free Agents File"));
         if (const CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId()))
             BuildAddEvent(draft->m_dateDraft, CLeagueEvent::TypeDraft, owner, draft->m_strName);
         if (const CDraft* draft = DATABASE::GetDraft(league->GetDraftTwoId()))
             BuildAddEvent(draft->m_dateDraft, kEventSecondDraft, owner, draft->m_strName);
         if (rules && rules->HasRestrictedFreeAgents())
             BuildAddEvent(rules->m_dOfferSheetsDate, CLeagueEvent::TypeOfferSheets, owner,
-                          BuildTr("Offer Sheets"));
+                          StartBuildText::tr("Offer Sheets"));
     }
 }
 

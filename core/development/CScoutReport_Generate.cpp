@@ -20,10 +20,10 @@ using A = CPlayer::Attribute;
 
 // The report's texts are kept and stored as UTF-8, so a name of any alphabet
 // reads back the same on every machine.
-QByteArray Tr(const char* text)
+struct ScoutReportText
 {
-    return QCoreApplication::translate("CScoutReport", text).toUtf8();
-}
+    Q_DECLARE_TR_FUNCTIONS(CScoutReport)
+};
 
 const QByteArray kBreak = QByteArrayLiteral("<br>");
 
@@ -324,8 +324,8 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
     const auto [strongest, weakest] = L::StrongestAndWeakest(*player);
     const std::array<int, 11> traits = L::TraitValues(*player, bonus);
 
-    m_sStrength =
-        L::Tr("The strongest part of his game is his ") + L::Tr(L::kGameAreas[strongest].text) + L::kBreak;
+    m_sStrength = L::ScoutReportText::tr("The strongest part of his game is his ").toUtf8() +
+                  L::ScoutReportText::tr(L::kGameAreas[strongest].text).toUtf8() + L::kBreak;
     {
         L::TopThree top;
         for (int t = 0; t < L::TraitCount; ++t)
@@ -341,9 +341,10 @@ void CScoutReport::Generate(CPlayer* player, CTeam* team, const CPersonnel* scou
             m_sStrength += AskText(117, player, team, league);
     }
 
-    m_sWeakness = player->IsSkater() ? L::Tr("The weakest part of his game is his ") +
-                                           L::Tr(L::kGameAreas[weakest].text) + L::kBreak
-                                     : QByteArray("");
+    m_sWeakness = player->IsSkater()
+                      ? L::ScoutReportText::tr("The weakest part of his game is his ").toUtf8() +
+                            L::ScoutReportText::tr(L::kGameAreas[weakest].text).toUtf8() + L::kBreak
+                      : QByteArray("");
     {
         L::TopThree top;
         for (int t = 0; t < L::TraitCount; ++t)

@@ -21,8 +21,3 @@ const CHelper& HelperOrDefault()
     static const CHelper fallback;
     return g_pHelper ? *g_pHelper : fallback;
 }
-
-QString CHelper::Tr(const char* text)
-{
-    return QCoreApplication::translate("CHelper", text);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QImage>
@@ -30,11 +31,11 @@ class CTeam;
 // source per topic (CHelper_<Topic>.cpp).
 class CHelper
 {
+    // The helper's words pass through the translation under one context.
+    Q_DECLARE_TR_FUNCTIONS(CHelper)
+
 public:
     CHelper() = default;
-
-    // The helper's words pass through the translation under one context.
-    static QString Tr(const char* text);
 
     // --- Money (CHelper_Money.cpp) ---------------------------------------
     // The prefix of entry fields: "US$ ", "C$ " or the euro sign and a blank.

@@ -47,24 +47,65 @@ QString LocaleMonthName(const QDate& date, QLocale::FormatType form)
 {
     return QLocale::system().monthName(date.month(), form);
 }
-// "August 15th, 2013" or "15. August, 2013", with long or short month names.
+
+// The interface language the game runs in: German and French write their dates
+// as those languages do, day first, whatever order the settings choose for
+// English ("5. März 2013", "1er mars 2013", "5 mars 2013").
+enum class DateLanguage
+{
+    English,
+    German,
+    French
+};
+
+DateLanguage Language()
+{
+    const int language = g_pSettings ? g_pSettings->m_iLanguage : 0;
+    if (language == 1)
+        return DateLanguage::German;
+    if (language == 2)
+        return DateLanguage::French;
+    return DateLanguage::English;
+}
+
+QLocale LanguageLocale(DateLanguage language)
+{
+    return QLocale(language == DateLanguage::German ? QLocale::German : QLocale::French);
+}
+
+// The day of the month as German and French write it in a date.
+QString DayInDate(DateLanguage language, int day)
+{
+    if (language == DateLanguage::German)
+        return QString::number(day) + QLatin1Char('.');
+    return day == 1 ? QStringLiteral("1er") : QString::number(day);
+}
+
+// "5. März" or "1er mars", with the language's long or short month name.
+QString LanguageDayMonth(DateLanguage language, const QDate& date, QLocale::FormatType form)
+{
+    return DayInDate(language, date.day()) + QLatin1Char(' ') +
+           LanguageLocale(language).monthName(date.month(), form);
+}
+
+// "August 15th, 2013" or "15. August, 2013", with long or short month names;
+// "15. August 2013" or "15 août 2013" in German and French.
 QString DateText(const CHelper& helper, const QDate& date, QLocale::FormatType form)
 {
-    switch (Order())
-    {
-    case DateOrder::MonthDayYear:
+    const DateOrder order = Order();
+    if (order == DateOrder::Unknown)
+        return QString();
+    if (const DateLanguage language = Language(); language != DateLanguage::English)
+        return LanguageDayMonth(language, date, form) + QLatin1Char(' ') + QString::number(date.year());
+    if (order == DateOrder::MonthDayYear)
     {
         const QString month = form == QLocale::LongFormat ? helper.GetMonthName(date.month())
                                                           : helper.GetShortMonthName(date.month());
         return QStringLiteral("%1 %2, %3")
             .arg(month, helper.GetOrdinalText(date.day()), QString::number(date.year()));
     }
-    case DateOrder::DayMonthYear:
-        return QStringLiteral("%1. %2, %3")
-            .arg(QString::number(date.day()), LocaleMonthName(date, form), QString::number(date.year()));
-    default:
-        return QString();
-    }
+    return QStringLiteral("%1. %2, %3")
+        .arg(QString::number(date.day()), LocaleMonthName(date, form), QString::number(date.year()));
 }
 } // namespace
 
@@ -72,14 +113,14 @@ QString CHelper::GetMonthName(int month) const
 {
     if (month < 1 || month > 12)
         return QString();
-    return CHelper::Tr(kMonthNames[month - 1]);
+    return CHelper::tr(kMonthNames[month - 1]);
 }
 
 QString CHelper::GetShortMonthName(int month) const
 {
     if (month < 1 || month > 12)
         return QString();
-    return CHelper::Tr(kShortMonthNames[month - 1]);
+    return CHelper::tr(kShortMonthNames[month - 1]);
 }
 
 QString CHelper::GetDateTextLong(const QDate& date) const
@@ -107,22 +148,26 @@ QString CHelper::GetDateTextNumeric(const QDate& date) const
 
 QString CHelper::GetDayMonthText(const QDate& date) const
 {
-    switch (Order())
-    {
-    case DateOrder::MonthDayYear:
-        return QStringLiteral("%1 %2").arg(GetShortMonthName(date.month()), GetOrdinalText(date.day()));
-    case DateOrder::DayMonthYear:
-        return QStringLiteral("%1. %2").arg(QString::number(date.day()),
-                                            LocaleMonthName(date, QLocale::ShortFormat));
-    default:
+    const DateOrder order = Order();
+    if (order == DateOrder::Unknown)
         return QString();
-    }
+    if (const DateLanguage language = Language(); language != DateLanguage::English)
+        return LanguageDayMonth(language, date, QLocale::ShortFormat);
+    if (order == DateOrder::MonthDayYear)
+        return QStringLiteral("%1 %2").arg(GetShortMonthName(date.month()), GetOrdinalText(date.day()));
+    return QStringLiteral("%1. %2").arg(QString::number(date.day()),
+                                        LocaleMonthName(date, QLocale::ShortFormat));
 }
 
 QString CHelper::GetDateTextWithWeekday(const QDate& date) const
 {
     if (Order() == DateOrder::Unknown)
         return QString();
+    if (const DateLanguage language = Language(); language != DateLanguage::English)
+        return LanguageLocale(language).dayName(date.dayOfWeek(), QLocale::ShortFormat) +
+               QLatin1String(language == DateLanguage::German ? ", " : " ") +
+               LanguageDayMonth(language, date, QLocale::ShortFormat) + QLatin1Char(' ') +
+               QString::number(date.year());
     const QLocale locale = QLocale::system();
     return QStringLiteral("%1. %2. %3 %4")
         .arg(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat),
@@ -133,6 +178,12 @@ QString CHelper::GetDateTextWithWeekday(const QDate& date) const
 QString CHelper::GetOrdinalText(int number) const
 {
     const QString digits = QString::number(number);
+    // German marks an ordinal with a full stop, French with "er" for the first
+    // and "e" for every other.
+    if (const DateLanguage language = Language(); language == DateLanguage::German)
+        return digits + QLatin1Char('.');
+    else if (language == DateLanguage::French)
+        return digits + (number == 1 ? QLatin1String("er") : QLatin1String("e"));
     if (number < 1 || number > 3)
     {
         // 11th, 12th, 13th (and 111th, 212th ...) despite their last digit.
@@ -179,8 +230,8 @@ QString CHelper::GetIceTimeText(int seconds) const
 QString CHelper::GetDaysText(uint16_t days) const
 {
     if (days == 1)
-        return CHelper::Tr("%1 day").arg(days);
-    return CHelper::Tr("%1 days").arg(days);
+        return CHelper::tr("%1 day").arg(days);
+    return CHelper::tr("%1 days").arg(days);
 }
 
 QString CHelper::GetDurationText(uint16_t days) const
@@ -188,6 +239,6 @@ QString CHelper::GetDurationText(uint16_t days) const
     if (days < 14)
         return GetDaysText(days);
     if (days < 65)
-        return CHelper::Tr("%1 weeks").arg(static_cast<int>(std::floor(days / 7.0 + 0.5)));
-    return CHelper::Tr("%1 months").arg(static_cast<int>(std::floor(days / 30.0 + 0.5)));
+        return CHelper::tr("%1 weeks").arg(static_cast<int>(std::floor(days / 7.0 + 0.5)));
+    return CHelper::tr("%1 months").arg(static_cast<int>(std::floor(days / 30.0 + 0.5)));
 }

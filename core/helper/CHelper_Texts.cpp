@@ -21,7 +21,7 @@ template <size_t N> QString WordAt(const char* const (&words)[N], int code, int 
     const int i = code - first;
     if (i < 0 || i >= static_cast<int>(N))
         return QString();
-    return CHelper::Tr(words[i]);
+    return CHelper::tr(words[i]);
 }
 
 // The word of the first range whose upper bound holds the value.
@@ -36,7 +36,7 @@ template <size_t N> QString WordInRange(const RangeWord (&ranges)[N], int value,
     for (const RangeWord& r : ranges)
     {
         if (value <= r.iUpTo)
-            return CHelper::Tr(r.pWord);
+            return CHelper::tr(r.pWord);
     }
     return beyond;
 }
@@ -122,7 +122,7 @@ QString CHelper::GetPositionText(int position) const
 
 QString CHelper::GetExperienceText(uint16_t experience) const
 {
-    return WordInRange(kExperience, experience, CHelper::Tr("Living Legend"));
+    return WordInRange(kExperience, experience, CHelper::tr("Living Legend"));
 }
 
 QString CHelper::GetRatingWord(uint16_t rating) const

@@ -311,10 +311,10 @@ QString CHelper::GetColumnTooltip(const QString& heading) const
         m_hTooltips.clear();
         for (const ColumnHeading& row : kColumnHeadings)
         {
-            const QString longName = CHelper::Tr(row.pLongName);
+            const QString longName = CHelper::tr(row.pLongName);
             for (const char* h : {row.pHeading, row.pOtherHeading})
             {
-                const QString key = h ? CHelper::Tr(h) : QString();
+                const QString key = h ? CHelper::tr(h) : QString();
                 if (h && !m_hTooltips.contains(key))
                     m_hTooltips.insert(key, longName);
             }

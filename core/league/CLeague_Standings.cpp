@@ -127,10 +127,10 @@ bool RanksAscending(uint16_t category)
            category == CLeague::StatShorthandedGoalsAgainst || category == CLeague::StatShorthandedChances;
 }
 
-QString Tr(const char* text)
+struct StandingsText
 {
-    return QCoreApplication::translate("CLeague", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CLeague)
+};
 } // namespace CLeagueStandingsFileLocal
 
 QList<CLeague::StandingPlace> CLeague::ComputeStandingPositions(int conference, int division,
@@ -194,8 +194,8 @@ void CLeague::GetStandings(QList<CTeam*>& out, int conference, int division)
 
 QStringList CLeague::GetStandingsHeader(int division, int conference) const
 {
-    using CLeagueStandingsFileLocal::Tr;
-    QStringList titles{Tr("POS"), QStringLiteral(" ")};
+    using CLeagueStandingsFileLocal::StandingsText;
+    QStringList titles{StandingsText::tr("POS"), QStringLiteral(" ")};
 
     // A division is titled with its own conference: division slot d belongs to
     // conference d / 4.
@@ -210,18 +210,19 @@ QStringList CLeague::GetStandingsHeader(int division, int conference) const
         scope = m_sName;
     titles << scope.toUpper();
 
-    titles << Tr("GAMES") << Tr("WINS") << Tr("LOSSES");
+    titles << StandingsText::tr("GAMES") << StandingsText::tr("WINS") << StandingsText::tr("LOSSES");
     if (const CRules* rules = DATABASE::GetLeagueRules(this))
     {
         if (rules->GetPointsLossOvertime() > 0)
-            titles << Tr("LOSS OT");
+            titles << StandingsText::tr("LOSS OT");
         if (rules->GetPointsLossPenalties() > 0)
-            titles << Tr("LOSS PS");
+            titles << StandingsText::tr("LOSS PS");
         if (rules->GetPointsDraw() > 0)
-            titles << Tr("DRAW");
+            titles << StandingsText::tr("DRAW");
     }
-    titles << Tr("POINTS") << Tr("GOALS F") << Tr("GOALS A") << Tr("DIFF") << Tr("HOME") << Tr("AWAY")
-           << Tr("S/O");
+    titles << StandingsText::tr("POINTS") << StandingsText::tr("GOALS F") << StandingsText::tr("GOALS A")
+           << StandingsText::tr("DIFF") << StandingsText::tr("HOME") << StandingsText::tr("AWAY")
+           << StandingsText::tr("S/O");
     return titles;
 }
 

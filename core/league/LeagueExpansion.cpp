@@ -20,10 +20,10 @@
 
 namespace LeagueExpansionLocal
 {
-QString Tr(const char* text)
+struct ExpansionText
 {
-    return QCoreApplication::translate("LeagueExpansion", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LeagueExpansion)
+};
 
 constexpr uint16_t kArenaQuality = 5;
 constexpr uint16_t kLuxuryBoxes = 90;
@@ -143,7 +143,7 @@ void ScheduleExpansionDraft(CLeague& league)
         g_pDatabase->AddEvent(draft->GetDate(), CLeagueEvent::TypeExpansionDraft, league.GetId(),
                               draft->GetName());
         g_pDatabase->AddEvent(today, CLeagueEvent::TypeProtectionLists, league.GetId(),
-                              Tr("Submit Protection Lists"));
+                              ExpansionText::tr("Submit Protection Lists"));
     }
     for (CTeam* team : g_Teams)
         if (team && team->IsActive() && team->GetLeagueId() == league.GetId())
@@ -188,7 +188,7 @@ QVector<LeagueExpansion::Club> LeagueExpansion::DefaultClubs(int count)
         }
         c.nickname = QString::fromLatin1(d.nickname);
         c.abbreviation = QString::fromLatin1(d.abbreviation);
-        c.arena = Tr(d.arena);
+        c.arena = ExpansionText::tr(d.arena);
         c.fanLoyalty = d.fanLoyalty;
         c.marketSize = d.marketSize;
     }

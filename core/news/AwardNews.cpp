@@ -61,13 +61,14 @@ void PostHallOfFameNomineesNews()
     if (!g_pHallOfFame)
         return;
     QString body =
-        Tr("The Hall of Fame committee members have nominated the following players for the Hall of Fame "
-           "vote on %1:")
+        NewsText::tr(
+            "The Hall of Fame committee members have nominated the following players for the Hall of Fame "
+            "vote on %1:")
             .arg(LongDate(g_pHallOfFame->m_VoteDate));
     for (int id : g_pHallOfFame->m_lNominees)
         body += kLineBreak + PersonName(DATABASE::GetRetiredPlayer(id));
     auto message = NewHonour(CMessage::KindNews, CMessage::CategoryAccomplishment, kAwardsRefId);
-    message->SetSubject(Tr("%1 Hall of Fame nominees announced").arg(CPerson::CurrentYear()));
+    message->SetSubject(NewsText::tr("%1 Hall of Fame nominees announced").arg(CPerson::CurrentYear()));
     message->SetBody(body);
     File(std::move(message), false);
 }

@@ -97,7 +97,7 @@ QString LongTermParagraph(SeasonColumn column, int confidence, const QString& ow
         text = kLongTermGood[row];
     else if (column == SeasonColumn::Bad && row >= 3)
         text = kLongTermBad[row - 3];
-    return Tr(text).arg(owner, club);
+    return NewsText::tr(text).arg(owner, club);
 }
 
 const CPersonnel* OwnerOf(const CTeam& team)
@@ -110,7 +110,7 @@ const CPersonnel* OwnerOf(const CTeam& team)
 QString OwnerLink(const CPersonnel* owner, bool fullName)
 {
     if (!owner)
-        return Tr("The board");
+        return NewsText::tr("The board");
     return owner->GetLink(fullName, owner->m_bRetired);
 }
 
@@ -177,11 +177,12 @@ QString SeasonSoFar(int s, int g, bool onCourse, const QString& owner)
                                      "need to improve the team significanty.");
         break;
     }
-    QString paragraph = Tr(text).arg(owner);
+    QString paragraph = NewsText::tr(text).arg(owner);
     if (courseEnding)
         paragraph +=
-            onCourse ? Tr(", but the team needs to maintain this performance in order to achieve our goal.")
-                     : Tr(", but the team needs to improve in order to achieve our goal.");
+            onCourse ? NewsText::tr(
+                           ", but the team needs to maintain this performance in order to achieve our goal.")
+                     : NewsText::tr(", but the team needs to improve in order to achieve our goal.");
     return paragraph;
 }
 
@@ -260,10 +261,10 @@ int MonthLineIndex(int s, int m, int g)
 QString LastMonth(int s, int m, int g, const QString& record)
 {
     if (m == s)
-        return Tr(" The performance in the last few weeks confirms this impression") +
-               Tr(", your record in the last month is %1").arg(record);
+        return NewsText::tr(" The performance in the last few weeks confirms this impression") +
+               NewsText::tr(", your record in the last month is %1").arg(record);
     const MonthLine& line = kMonthLines[MonthLineIndex(s, m, g)];
-    return Tr(line.sentence) + Tr(line.record).arg(record);
+    return NewsText::tr(line.sentence) + NewsText::tr(line.record).arg(record);
 }
 
 // --- The season review ---
@@ -297,20 +298,20 @@ QString ObjectiveSentence(const Review& r)
     switch (r.goal)
     {
     case 0:
-        return Tr("Your objective was to win the Championship");
+        return NewsText::tr("Your objective was to win the Championship");
     case 1:
-        return playoffs ? Tr("Your objective was to reach the playoffs")
-                        : Tr("Your objective was to finish in the upper third of the standings");
+        return playoffs ? NewsText::tr("Your objective was to reach the playoffs")
+                        : NewsText::tr("Your objective was to finish in the upper third of the standings");
     case 2:
-        return playoffs
-                   ? Tr("%1 has hoped that it would have been possible to reach the playoffs").arg(r.owner)
-                   : Tr("Your objective was to finish in the upper half of the standings");
+        return playoffs ? NewsText::tr("%1 has hoped that it would have been possible to reach the playoffs")
+                              .arg(r.owner)
+                        : NewsText::tr("Your objective was to finish in the upper half of the standings");
     case 3:
         // Every outcome goes on from here with a full stop or a clause of its own.
-        return Tr("Your objective was to rebuild the team");
+        return NewsText::tr("Your objective was to rebuild the team");
     case 4:
-        return r.relegation ? Tr("Your objective was to stay in the league")
-                            : Tr("Your objective was to rebuild the team");
+        return r.relegation ? NewsText::tr("Your objective was to stay in the league")
+                            : NewsText::tr("Your objective was to rebuild the team");
     default:
         return QString();
     }
@@ -319,10 +320,10 @@ QString ObjectiveSentence(const Review& r)
 QString PlayoffOutcome(const Review& r, Outcome outcome, int& q)
 {
     const QString wonAgainst =
-        Tr(". You have not only achieved this objective but also won the %1 against %2. "
-           "The season was a complete success.")
+        NewsText::tr(". You have not only achieved this objective but also won the %1 against %2. "
+                     "The season was a complete success.")
             .arg(r.f, r.loser);
-    const QString wonAndReached = Tr(". You have won the %1 and reached the %2.");
+    const QString wonAndReached = NewsText::tr(". You have won the %1 and reached the %2.");
     switch (r.goal)
     {
     case 0:
@@ -330,36 +331,43 @@ QString PlayoffOutcome(const Review& r, Outcome outcome, int& q)
         {
         case Outcome::Won:
             q = 1;
-            return Tr(". You have achieved this objective by winning the %1 against %2. The season was a "
-                      "complete "
-                      "success.")
+            return NewsText::tr(
+                       ". You have achieved this objective by winning the %1 against %2. The season was a "
+                       "complete "
+                       "success.")
                 .arg(r.f, r.loser);
         case Outcome::Missed:
             q = 5;
-            return Tr(" but you have not even reached the playoffs. The season was a complete failure.");
+            return NewsText::tr(
+                " but you have not even reached the playoffs. The season was a complete failure.");
         case Outcome::LostRoundOf16:
             q = 4;
-            return Tr(" but you have lost in the %1. The season was very disappointing.").arg(r.r16);
+            return NewsText::tr(" but you have lost in the %1. The season was very disappointing.")
+                .arg(r.r16);
         case Outcome::LostQuarterfinal:
             q = 3;
-            return Tr(" but you have lost in the %1.").arg(r.qf) +
-                   (r.qfFirst ? Tr(" The season was very disappointing.")
-                              : Tr(" The season was a disappointment, but at least we have won the %1.")
-                                    .arg(r.r16));
+            return NewsText::tr(" but you have lost in the %1.").arg(r.qf) +
+                   (r.qfFirst
+                        ? NewsText::tr(" The season was very disappointing.")
+                        : NewsText::tr(" The season was a disappointment, but at least we have won the %1.")
+                              .arg(r.r16));
         case Outcome::LostSemifinal:
             q = 3;
-            return Tr(" but you have lost in the %1.").arg(r.sf) +
+            return NewsText::tr(" but you have lost in the %1.").arg(r.sf) +
                    (r.sfFirst
-                        ? Tr(" The season was disappointing.")
-                        : Tr(" The season was not successful, but at least we have won the %1.").arg(r.qf));
+                        ? NewsText::tr(" The season was disappointing.")
+                        : NewsText::tr(" The season was not successful, but at least we have won the %1.")
+                              .arg(r.qf));
         case Outcome::LostFinal:
             q = 2;
             return r.finalOnly
-                       ? Tr(". Although you have not won the championship, you have almost succeeded and "
-                            "reached the %1.")
+                       ? NewsText::tr(
+                             ". Although you have not won the championship, you have almost succeeded and "
+                             "reached the %1.")
                              .arg(r.f)
-                       : Tr(". Although you have not won the championship, you have almost succeeded, won "
-                            "the %1 and reached the %2.")
+                       : NewsText::tr(
+                             ". Although you have not won the championship, you have almost succeeded, won "
+                             "the %1 and reached the %2.")
                              .arg(r.sf, r.f);
         }
         break;
@@ -371,28 +379,33 @@ QString PlayoffOutcome(const Review& r, Outcome outcome, int& q)
             return wonAgainst;
         case Outcome::Missed:
             q = 5;
-            return Tr(" but you have not reached the %1. The season was a disappointment.").arg(r.name);
+            return NewsText::tr(" but you have not reached the %1. The season was a disappointment.")
+                .arg(r.name);
         case Outcome::LostRoundOf16:
             q = 3;
-            return Tr(" and you have reached the %1 but lost directly in the %2. This was a decent season.")
+            return NewsText::tr(
+                       " and you have reached the %1 but lost directly in the %2. This was a decent season.")
                 .arg(r.name, r.r16);
         case Outcome::LostQuarterfinal:
             q = 3;
-            return Tr(" and you have reached the %1").arg(r.name) +
-                   (r.qfFirst ? Tr(" but lost directly in the %1. This was a decent season.").arg(r.qf)
-                              : wonAndReached.arg(r.r16, r.qf) + Tr(" This was a successful season."));
+            return NewsText::tr(" and you have reached the %1").arg(r.name) +
+                   (r.qfFirst
+                        ? NewsText::tr(" but lost directly in the %1. This was a decent season.").arg(r.qf)
+                        : wonAndReached.arg(r.r16, r.qf) + NewsText::tr(" This was a successful season."));
         case Outcome::LostSemifinal:
             q = 2;
-            return Tr(" and you have reached the %1").arg(r.name) +
+            return NewsText::tr(" and you have reached the %1").arg(r.name) +
                    (r.sfFirst
-                        ? Tr(" but lost directly in the %1. Anyway, this was a successful season.").arg(r.sf)
-                        : wonAndReached.arg(r.qf, r.sf) + Tr(" This was a successful season."));
+                        ? NewsText::tr(" but lost directly in the %1. Anyway, this was a successful season.")
+                              .arg(r.sf)
+                        : wonAndReached.arg(r.qf, r.sf) + NewsText::tr(" This was a successful season."));
         case Outcome::LostFinal:
             q = 1;
             return r.finalOnly
-                       ? Tr(" but lost directly in the %1. Anyway, this was a very successful season.")
+                       ? NewsText::tr(
+                             " but lost directly in the %1. Anyway, this was a very successful season.")
                              .arg(r.f)
-                       : wonAndReached.arg(r.sf, r.f) + Tr(" This was a very successful season.");
+                       : wonAndReached.arg(r.sf, r.f) + NewsText::tr(" This was a very successful season.");
         }
         break;
     case 2:
@@ -400,8 +413,8 @@ QString PlayoffOutcome(const Review& r, Outcome outcome, int& q)
         // The shorter endings start a sentence of their own after "you have
         // reached the playoffs".
         const QString lostDirectly =
-            Tr(". This was a successful season, although you lost directly in the %1.");
-        const QString veryGood = Tr(" This was a very successful season.");
+            NewsText::tr(". This was a successful season, although you lost directly in the %1.");
+        const QString veryGood = NewsText::tr(" This was a very successful season.");
         switch (outcome)
         {
         case Outcome::Won:
@@ -409,26 +422,28 @@ QString PlayoffOutcome(const Review& r, Outcome outcome, int& q)
             return wonAgainst;
         case Outcome::Missed:
             q = 4;
-            return Tr(" but you didn't make it.");
+            return NewsText::tr(" but you didn't make it.");
         case Outcome::LostRoundOf16:
             q = 2;
-            return Tr(" and you have reached the %1. This was a successful season, although you lost "
-                      "directly in the "
-                      "%2.")
+            return NewsText::tr(
+                       " and you have reached the %1. This was a successful season, although you lost "
+                       "directly in the "
+                       "%2.")
                 .arg(r.name, r.r16);
         case Outcome::LostQuarterfinal:
             q = 2;
-            return Tr(" and you have reached the %1").arg(r.name) +
+            return NewsText::tr(" and you have reached the %1").arg(r.name) +
                    (r.qfFirst ? lostDirectly.arg(r.qf) : wonAndReached.arg(r.r16, r.qf) + veryGood);
         case Outcome::LostSemifinal:
             q = 1;
-            return Tr(" and you have reached the %1").arg(r.name) +
+            return NewsText::tr(" and you have reached the %1").arg(r.name) +
                    (r.sfFirst ? lostDirectly.arg(r.sf) : wonAndReached.arg(r.qf, r.sf) + veryGood);
         case Outcome::LostFinal:
             q = 1;
-            return Tr(" and you have reached the %1").arg(r.name) +
+            return NewsText::tr(" and you have reached the %1").arg(r.name) +
                    (r.finalOnly
-                        ? Tr(". This was a very successful season, although you lost in the %1.").arg(r.f)
+                        ? NewsText::tr(". This was a very successful season, although you lost in the %1.")
+                              .arg(r.f)
                         : wonAndReached.arg(r.sf, r.f) + veryGood);
         }
         break;
@@ -440,42 +455,47 @@ QString PlayoffOutcome(const Review& r, Outcome outcome, int& q)
         // club wins it all.
         const bool graded = r.goal == 3;
         const QString reachedOf =
-            Tr(". You have not only achieved this objective but also reached the %1 of the %2.");
+            NewsText::tr(". You have not only achieved this objective but also reached the %1 of the %2.");
         switch (outcome)
         {
         case Outcome::Won:
             q = 1;
-            return Tr(". You have not only achieved this objective but also won the %1 against %2. The "
-                      "season was a "
-                      "huge success.")
+            return NewsText::tr(
+                       ". You have not only achieved this objective but also won the %1 against %2. The "
+                       "season was a "
+                       "huge success.")
                 .arg(r.f, r.loser);
         case Outcome::LostRoundOf16:
             q = graded ? 2 : q;
-            return Tr(". You have not only achieved this objective but also reached the %1. This was a very "
-                      "successful season.")
+            return NewsText::tr(
+                       ". You have not only achieved this objective but also reached the %1. This was a very "
+                       "successful season.")
                 .arg(r.name);
         case Outcome::LostQuarterfinal:
             q = graded ? 1 : q;
-            return reachedOf.arg(r.qf, r.name) + Tr(" This was a very successful season.");
+            return reachedOf.arg(r.qf, r.name) + NewsText::tr(" This was a very successful season.");
         case Outcome::LostSemifinal:
             q = graded ? 1 : q;
-            return reachedOf.arg(r.sf, r.name) + Tr(" This season was a great success.");
+            return reachedOf.arg(r.sf, r.name) + NewsText::tr(" This season was a great success.");
         case Outcome::LostFinal:
             q = graded ? 1 : q;
-            return reachedOf.arg(r.f, r.name) + Tr(" This season was a huge success.");
+            return reachedOf.arg(r.f, r.name) + NewsText::tr(" This season was a huge success.");
         case Outcome::Missed:
             if (r.grade <= 3)
-                return Tr(
+                return NewsText::tr(
                     " and your are on a good path with rebuilding the team. This was a promising season.");
             if (r.grade == 4)
-                return Tr(" and your are on a decent path with rebuilding the team but you still have to "
-                          "improve the "
-                          "team.");
+                return NewsText::tr(
+                    " and your are on a decent path with rebuilding the team but you still have to "
+                    "improve the "
+                    "team.");
             return r.relegation
-                       ? Tr(" and you have reached the objective, but it was close. You really need to "
-                            "improve the team in the new season.")
-                       : Tr(" but there was no progress in the last season. You really need to improve the "
-                            "team this season.");
+                       ? NewsText::tr(
+                             " and you have reached the objective, but it was close. You really need to "
+                             "improve the team in the new season.")
+                       : NewsText::tr(
+                             " but there was no progress in the last season. You really need to improve the "
+                             "team this season.");
         }
         break;
     }
@@ -489,10 +509,12 @@ QString TableOutcome(const Review& r, bool leader)
 {
     if (leader)
         return r.goal == 0
-                   ? Tr(" and you have won the Championship. Your team has been outstanding and the season "
-                        "was a complete success.")
-                   : Tr(". You have not only achieved this objective but also won the Championship. Your "
-                        "team has been outstanding and the season was a complete success.");
+                   ? NewsText::tr(
+                         " and you have won the Championship. Your team has been outstanding and the season "
+                         "was a complete success.")
+                   : NewsText::tr(
+                         ". You have not only achieved this objective but also won the Championship. Your "
+                         "team has been outstanding and the season was a complete success.");
     const int g = std::min(r.goal, 3); // goals 3 and 4 read alike but for one case
     static const char* const byGrade[5][4] = {
         {QT_TRANSLATE_NOOP("News",
@@ -557,10 +579,11 @@ QString TableOutcome(const Review& r, bool leader)
                            " but there was no progress in the last season. You really need to improve the "
                            "team this season.")}};
     if (r.grade == 5 && r.goal == 4 && r.relegation)
-        return Tr(" and you have reached the objective, but it was close. You really need to improve the "
-                  "team in the "
-                  "new season.");
-    return Tr(byGrade[std::clamp(r.grade, 1, 5) - 1][g]);
+        return NewsText::tr(
+            " and you have reached the objective, but it was close. You really need to improve the "
+            "team in the "
+            "new season.");
+    return NewsText::tr(byGrade[std::clamp(r.grade, 1, 5) - 1][g]);
 }
 
 // The names the review needs of the playoffs, and how far the club went.
@@ -626,16 +649,19 @@ QString SalaryClause(const CTeam& team, const CLeague& league, const CRules* rul
     const int floor = rules ? rules->GetSalaryFloor() : 0;
     const QString payroll = Money(team.GetPayroll(false, false));
     if (cap <= 0 && floor <= 0)
-        return Tr("The %1 has no Salary Cap and no Salary Floor.").arg(abbreviation);
+        return NewsText::tr("The %1 has no Salary Cap and no Salary Floor.").arg(abbreviation);
     if (cap <= 0)
-        return Tr("the %1 has no Salary Cap, the Salary Floor is %2 and your Active Roster Payroll is "
-                  "%3.<br>")
+        return NewsText::tr(
+                   "the %1 has no Salary Cap, the Salary Floor is %2 and your Active Roster Payroll is "
+                   "%3.<br>")
             .arg(abbreviation, Money(floor), payroll);
     if (floor <= 0)
-        return Tr("the %1 has no Salary Floor, the Salary Cap is %2 and your Active Roster Payroll is "
-                  "%3.<br>")
+        return NewsText::tr(
+                   "the %1 has no Salary Floor, the Salary Cap is %2 and your Active Roster Payroll is "
+                   "%3.<br>")
             .arg(abbreviation, Money(cap), payroll);
-    return Tr("the Salary Cap is %1, the Salary Floor is %2 and your Active Roster Payroll is %3.<br>")
+    return NewsText::tr(
+               "the Salary Cap is %1, the Salary Floor is %2 and your Active Roster Payroll is %3.<br>")
         .arg(Money(cap), Money(floor), payroll);
 }
 
@@ -645,7 +671,7 @@ std::unique_ptr<CMessage> NewOwnerMessage(const CTeam& team, const CPersonnel& m
     message->m_iRecipientId = manager.m_iId;
     message->m_iRefKind = CMessage::RefTeam;
     message->m_iRefId = team.m_iId;
-    message->SetSubject(Tr("Board Confidence Update"));
+    message->SetSubject(NewsText::tr("Board Confidence Update"));
     return message;
 }
 } // namespace
@@ -732,15 +758,15 @@ void PostSeasonReviewNews(CTeam* team, CPersonnel* manager, int previousGoal)
         }
     }
 
-    body += Tr("%1 has specified the following objective for the new season: %2")
+    body += NewsText::tr("%1 has specified the following objective for the new season: %2")
                 .arg(r.owner, team->GetBoardGoalText().toHtmlEscaped()) +
             kParagraph;
-    body += Tr("Your budget to achieve this is %1 and the current payroll of your team is %2")
+    body += NewsText::tr("Your budget to achieve this is %1 and the current payroll of your team is %2")
                 .arg(Money(team->m_iBudget), Money(team->GetPayroll(true, false))) +
             kParagraph;
     if (league)
         body += DeadlineClause(*league, rules) + SalaryClause(*team, *league, rules);
-    body += kParagraph + Tr("Good Luck");
+    body += kParagraph + NewsText::tr("Good Luck");
 
     auto message = NewOwnerMessage(*team, *manager);
     message->SetBody(body);

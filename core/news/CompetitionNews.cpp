@@ -49,19 +49,21 @@ void PostHostingNews(const CTeam* hostClub, const CTournament* competition, cons
     if (!hostClub)
         return;
     const CLeague* hostLeague = ClubLeague(hostClub);
-    FileAnnouncement(
-        CMessage::KindNews, CMessage::CategoryGeneral, -1, league,
-        Tr("%1 to host %3").arg(hostClub->GetNickname().toHtmlEscaped(), CompetitionName(competition)),
-        Tr("The %1 (%2) will host the %3 %4.")
-            .arg(ClubName(hostClub), hostLeague ? hostLeague->GetAbbreviation().toHtmlEscaped() : QString(),
-                 AnnouncementYear(1), CompetitionName(competition)));
+    FileAnnouncement(CMessage::KindNews, CMessage::CategoryGeneral, -1, league,
+                     NewsText::tr("%1 to host %3")
+                         .arg(hostClub->GetNickname().toHtmlEscaped(), CompetitionName(competition)),
+                     NewsText::tr("The %1 (%2) will host the %3 %4.")
+                         .arg(ClubName(hostClub),
+                              hostLeague ? hostLeague->GetAbbreviation().toHtmlEscaped() : QString(),
+                              AnnouncementYear(1), CompetitionName(competition)));
 }
 
 void PostPlayoffsStartNews(const CLeague* league, const CTournament* competition)
 {
-    QString body = Tr("The regular season is over and the following teams will participate in the %1 %2:")
-                       .arg(AnnouncementYear(), CompetitionName(competition)) +
-                   kParagraph;
+    QString body =
+        NewsText::tr("The regular season is over and the following teams will participate in the %1 %2:")
+            .arg(AnnouncementYear(), CompetitionName(competition)) +
+        kParagraph;
     if (competition)
     {
         // Four values a pairing: a club and its wins, the other club and its wins.
@@ -71,7 +73,7 @@ void PostPlayoffsStartNews(const CLeague* league, const CTournament* competition
                     ClubLink(DATABASE::GetTeam(pairs.at(i + 2))) + kLineBreak;
     }
     FileAnnouncement(CMessage::KindNews, CMessage::CategoryGeneral, -1, league,
-                     Tr("%1 %2 Start").arg(AnnouncementYear(), CompetitionName(competition)), body);
+                     NewsText::tr("%1 %2 Start").arg(AnnouncementYear(), CompetitionName(competition)), body);
 }
 
 void PostCompetitionWinnerNews(const CTeam* winner, const CGame* game, const CTournament* competition,
@@ -108,9 +110,9 @@ void PostDraftOrderNews(const CLeague* league, const CDraft* draft, int lotteryW
     if (!draft)
         return;
     const QString name = draft->GetName().toHtmlEscaped();
-    QString body = Tr("The %1 is on %2!").arg(name, LongDate(draft->GetDate()));
+    QString body = NewsText::tr("The %1 is on %2!").arg(name, LongDate(draft->GetDate()));
     if (lotteryWinner > -1)
-        body += kParagraph + Tr("The %1 have won the %2 %3 lottery!")
+        body += kParagraph + NewsText::tr("The %1 have won the %2 %3 lottery!")
                                  .arg(ClubLink(DATABASE::GetTeam(lotteryWinner)), AnnouncementYear(), name);
     // The first round in full, then the second; later rounds are left out.
     const int places = static_cast<uint16_t>(draft->GetOrderSize());
@@ -118,9 +120,9 @@ void PostDraftOrderNews(const CLeague* league, const CDraft* draft, int lotteryW
     for (int i = 0; i < places; ++i)
     {
         if (i == 0)
-            body += Tr("<br><br>First Round:<br><br>");
+            body += NewsText::tr("<br><br>First Round:<br><br>");
         if (i == perRound)
-            body += Tr("<br><br>Following Rounds:<br><br>");
+            body += NewsText::tr("<br><br>Following Rounds:<br><br>");
         if (i >= 2 * perRound)
             break;
         body += QString::number(i + 1) + QStringLiteral(". ") +
@@ -129,13 +131,13 @@ void PostDraftOrderNews(const CLeague* league, const CDraft* draft, int lotteryW
             body += kLineBreak;
     }
     FileAnnouncement(CMessage::KindNews, CMessage::CategoryGeneral, -1, league,
-                     Tr("%1 %2 Draft Order").arg(AnnouncementYear(), name), body);
+                     NewsText::tr("%1 %2 Draft Order").arg(AnnouncementYear(), name), body);
 }
 
 void PostLeagueCompositionNews(const CLeague* league)
 {
     QString clubs = kParagraph +
-                    Tr("The %1 is composed of the following teams: ")
+                    NewsText::tr("The %1 is composed of the following teams: ")
                         .arg(league ? league->GetAbbreviation().toHtmlEscaped() : QString()) +
                     kParagraph;
     for (const CTeam* club : g_Teams)

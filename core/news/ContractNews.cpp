@@ -81,7 +81,7 @@ void PostContractItem(const ContractItem& item)
 QString OfferSheetTerms(const CContract& contract, const CLeague* league)
 {
     const int years = contract.GetRemainingYears();
-    QString text = Tr("The terms of the %1-year %2 contract are:<br><br>")
+    QString text = NewsText::tr("The terms of the %1-year %2 contract are:<br><br>")
                        .arg(QString::number(years), MoneyTotal(contract.GetTotalSalary()));
     const QString abbreviation = league ? league->GetAbbreviation().toHtmlEscaped() : QString();
     const int year = CPerson::CurrentYear();
@@ -90,9 +90,10 @@ QString OfferSheetTerms(const CContract& contract, const CLeague* league)
         const int salary = contract.GetYearSalary(i, 0);
         const int minor = contract.GetYearSalary(i, 1);
         if (minor < 1)
-            text += Tr("%1: %2 Salary: %3<br>").arg(QString::number(year + i), abbreviation, Money(salary));
+            text += NewsText::tr("%1: %2 Salary: %3<br>")
+                        .arg(QString::number(year + i), abbreviation, Money(salary));
         else
-            text += Tr("%1: %2 Salary: %3, Minor Salary: %4 <br>")
+            text += NewsText::tr("%1: %2 Salary: %3, Minor Salary: %4 <br>")
                         .arg(QString::number(year + i), abbreviation, Money(salary), Money(minor));
     }
     return text;
@@ -105,8 +106,8 @@ void PostPlayerLeftNews(const CPlayer* player, const CTeam* signingClub, const C
     const QString clubName = ClubDisplayName(signingClub);
     const QString position = player ? player->GetPositionName().toHtmlEscaped() : QString();
     FileToManager(formerClub, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(signingClub),
-                  Tr("%1 signed by %2").arg(PersonName(player), clubName),
-                  Tr(body).arg(position, PersonName(player), clubName));
+                  NewsText::tr("%1 signed by %2").arg(PersonName(player), clubName),
+                  NewsText::tr(body).arg(position, PersonName(player), clubName));
 }
 } // namespace ContractNewsLocal
 
@@ -134,22 +135,23 @@ void PostContractSignedNews(const CPlayer* player, const CTeam* club, const CLea
 void PostSignedWithNews(const CPlayer* player, const CTeam* club, const CTeam* signingClub)
 {
     FileToManager(club, CMessage::CategoryContracts, CMessage::RefTeam, IdOf(club),
-                  Tr("%1 signs with %2").arg(PersonName(player), ClubName(signingClub)),
-                  Tr("You have just been informed by %1 that he has signed a contract with the %2.")
+                  NewsText::tr("%1 signs with %2").arg(PersonName(player), ClubName(signingClub)),
+                  NewsText::tr("You have just been informed by %1 that he has signed a contract with the %2.")
                       .arg(PersonLink(player), ClubName(signingClub)));
 }
 
 void PostOfferSheetDecisionNews(const CPlayer* player, const CTeam* offeringClub, const CLeague* league,
                                 const CContract* contract)
 {
-    QString body = Tr("I have decided to accept an offer sheet from the %1!<br>").arg(ClubLink(offeringClub));
+    QString body =
+        NewsText::tr("I have decided to accept an offer sheet from the %1!<br>").arg(ClubLink(offeringClub));
     if (contract)
         body += OfferSheetTerms(*contract, league);
     body += kParagraph + PersonShortLink(player);
     const QString position = player ? player->GetPositionShort() : QString();
     FileToManager(RightsClub(player, offeringClub), CMessage::CategoryContracts, CMessage::RefPlayer,
-                  IdOf(player), Tr("%1 %2: Offer Sheets Update").arg(position, PersonName(player)), body,
-                  CMessage::AnswerOfferSheet, true);
+                  IdOf(player), NewsText::tr("%1 %2: Offer Sheets Update").arg(position, PersonName(player)),
+                  body, CMessage::AnswerOfferSheet, true);
 }
 
 void PostOfferSheetCompensationNews(const CPersonnel* manager, const CPlayer* player, const CTeam* formerClub)
@@ -165,9 +167,10 @@ void PostOfferSheetCompensationNews(const CPersonnel* manager, const CPlayer* pl
     message->m_iAnswerCode = CMessage::AnswerCompensation;
     const QString compensation =
         player ? player->GetOfferSheetCompensationText(managerClub).toHtmlEscaped() : QString();
-    message->SetSubject(Tr("Offer Sheet Compensation for %1").arg(PersonShortName(player)));
-    message->SetBody(Tr("You have to pay a compensation for %1 to his former team, the %2 of: <br>%3")
-                         .arg(PersonLink(player), ClubLink(formerClub), compensation));
+    message->SetSubject(NewsText::tr("Offer Sheet Compensation for %1").arg(PersonShortName(player)));
+    message->SetBody(
+        NewsText::tr("You have to pay a compensation for %1 to his former team, the %2 of: <br>%3")
+            .arg(PersonLink(player), ClubLink(formerClub), compensation));
     File(std::move(message), true);
 }
 
@@ -176,10 +179,11 @@ void PostCompensationPaidNews(const CPlayer* player, const CTeam* signingClub, c
 {
     FileToManager(
         signingClub, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(formerClub),
-        Tr("Compensation For Signing of %1").arg(PersonShortName(player)),
-        Tr("You have just been informed by the Office of the Commissioner that the signing of %1 results "
-           "in a compensation for his former team, the %2. They received the following compensation "
-           "from your team: <br>%3")
+        NewsText::tr("Compensation For Signing of %1").arg(PersonShortName(player)),
+        NewsText::tr(
+            "You have just been informed by the Office of the Commissioner that the signing of %1 results "
+            "in a compensation for his former team, the %2. They received the following compensation "
+            "from your team: <br>%3")
             .arg(PersonLink(player), ClubLink(formerClub), compensation.toHtmlEscaped()));
 }
 
@@ -188,10 +192,11 @@ void PostSigningCompensationNews(const CPlayer* player, const CTeam* signingClub
 {
     FileToManager(
         formerClub, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(signingClub),
-        Tr("Compensation For Signing of %1 Received!").arg(PersonShortName(player)),
-        Tr("You have just been informed by the Office of the Commissioner that your player %1 has "
-           "signed with the %2.<br><br>You are eligible to get a compensation, which in this case is: "
-           "<br>%3")
+        NewsText::tr("Compensation For Signing of %1 Received!").arg(PersonShortName(player)),
+        NewsText::tr(
+            "You have just been informed by the Office of the Commissioner that your player %1 has "
+            "signed with the %2.<br><br>You are eligible to get a compensation, which in this case is: "
+            "<br>%3")
             .arg(PersonLink(player), ClubLink(signingClub), compensation.toHtmlEscaped()));
 }
 

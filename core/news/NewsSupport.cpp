@@ -143,11 +143,6 @@ QString MoneyTotal(qint64 amount)
         std::clamp<qint64>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("News", text);
-}
-
 QString Money(int amount)
 {
     return HelperOrDefault().GetMoneyText(amount);
@@ -162,11 +157,11 @@ QString DeadlineClause(const CLeague& league, const CRules* rules)
 {
     const QString abbreviation = league.GetAbbreviation().toHtmlEscaped();
     if (rules && rules->HasTradingDeadline())
-        return Tr("The %1 trading deadline is on %2, ")
+        return NewsText::tr("The %1 trading deadline is on %2, ")
             .arg(abbreviation, LongDate(rules->GetTradingDeadlineDate()));
     if (rules && rules->HasTransferDeadline())
-        return Tr("The %1 transfer deadline is on %2, ")
+        return NewsText::tr("The %1 transfer deadline is on %2, ")
             .arg(abbreviation, LongDate(rules->GetTransferDeadlineDate()));
-    return Tr("The %1 has no trading deadline, ").arg(abbreviation);
+    return NewsText::tr("The %1 has no trading deadline, ").arg(abbreviation);
 }
 } // namespace NewsSupport

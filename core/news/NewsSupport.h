@@ -6,6 +6,7 @@
 #include "core/news/CMessage.h"
 #include "core/text/TextArg.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <memory>
@@ -112,8 +113,12 @@ bool IsStoryPlayer(const CPlayer& player);
 // Money beyond the range of a salary is shown at the nearest amount it can show.
 QString MoneyTotal(qint64 amount);
 
-// A fixed sentence of the news in the interface language.
-QString Tr(const char* text);
+// The fixed sentences of the news, in the interface language the game runs in
+// when it writes a message (a message keeps the words it was written in).
+struct NewsText
+{
+    Q_DECLARE_TR_FUNCTIONS(News)
+};
 
 // Money in the currency of the settings; a long date in the date format.
 QString Money(int amount);

@@ -53,8 +53,8 @@ QString FreeAgencyTopNames(const QList<const CPlayer*>& candidates)
     if (candidates.size() >= 1)
     {
         const CPlayer* first = candidates.at(0);
-        text += Tr("%1 %2 %3, ").arg(club(first), PositionWordOf(first), PersonLink(first)) +
-                Tr("who'll likely attract a lot of attention once he comes on the market. ");
+        text += NewsText::tr("%1 %2 %3, ").arg(club(first), PositionWordOf(first), PersonLink(first)) +
+                NewsText::tr("who'll likely attract a lot of attention once he comes on the market. ");
     }
     if (candidates.size() > 5)
     {
@@ -62,12 +62,13 @@ QString FreeAgencyTopNames(const QList<const CPlayer*>& candidates)
         const CPlayer* third = candidates.at(2);
         const CPlayer* fourth = candidates.at(3);
         const CPlayer* fifth = candidates.at(4);
-        text += Tr("Also figuring prominently in the free agent frenzy will be ") + club(second) +
-                QStringLiteral("'s ") + PersonLink(second) + QStringLiteral(", ") + club(third) +
-                QStringLiteral(" ") + PositionWordOf(third) + QStringLiteral(" ") + PersonLink(third) +
-                QStringLiteral(", ") + PersonLink(fourth) + Tr(" of ") + club(fourth) + Tr(", and ") +
-                club(fifth) + QStringLiteral(" ") + PositionWordOf(fifth) + QStringLiteral(" ") +
-                PersonLink(fifth) + QStringLiteral(" ");
+        // One sentence, so that each language orders the clubs and names its own way.
+        text +=
+            NewsText::tr(
+                "Also figuring prominently in the free agent frenzy will be %1's %2, %3 %4 %5, %6 of "
+                "%7, and %8 %9 %10 ")
+                .arg(club(second), PersonLink(second), club(third), PositionWordOf(third), PersonLink(third),
+                     PersonLink(fourth), club(fourth), club(fifth), PositionWordOf(fifth), PersonLink(fifth));
     }
     return text;
 }
@@ -96,7 +97,7 @@ QString InjuryParagraph(const QList<QPair<const CTeam*, const CPlayer*>>& keyPla
         if (!injury)
             continue;
         return kParagraph +
-               Tr("%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4")
+               NewsText::tr("%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4")
                    .arg(ClubShortLink(club), PositionWordOf(player), PersonLink(player),
                         injury->GetDescription().toHtmlEscaped()) +
                QStringLiteral(".");
@@ -130,11 +131,13 @@ void PostFreeAgencyPreview(const CLeague* league)
     std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
 
     QString body =
-        Tr("With free agency just a week away, it's time to preview some of the most likely candidates "
-           "to change teams next month. At the top of the list is ") +
+        NewsText::tr(
+            "With free agency just a week away, it's time to preview some of the most likely candidates "
+            "to change teams next month. At the top of the list is ") +
         FreeAgencyTopNames(candidates) + kParagraph +
-        Tr("Looking at the available players on each team, the full list of significant unrestricted "
-           "free agents includes: ") +
+        NewsText::tr(
+            "Looking at the available players on each team, the full list of significant unrestricted "
+            "free agents includes: ") +
         kLineBreak;
     for (const CTeam* club : g_Teams)
     {
@@ -146,7 +149,7 @@ void PostFreeAgencyPreview(const CLeague* league)
                 body += PersonLink(player) + kLineBreak;
     }
     FilePreview(*league, CMessage::CategoryZevNews,
-                Tr("%1 %2 Free Agency Preview")
+                NewsText::tr("%1 %2 Free Agency Preview")
                     .arg(QString::number(CPerson::CurrentYear()), league->GetAbbreviation().toHtmlEscaped()),
                 body);
 }
@@ -171,32 +174,35 @@ void PostPlayoffPreview(const CLeague* league, const CTournament* competition)
 
     QString body;
     if (f1 && captain1 && s.At(0) && s.At(1))
-        body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to "
-                   "come away "
-                   "as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.")
+        body += NewsText::tr(
+                    "The playoffs are about to get underway, and the early betting appears to be on %1 to "
+                    "come away "
+                    "as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.")
                     .arg(ClubShortLink(f1), cup, PersonLink(captain1), PositionWordOf(s.At(0)),
                          PersonLink(s.At(0)), PositionWordOf(s.At(1)), PersonLink(s.At(1)));
     else if (f1 && s.At(0) && s.At(1))
-        body += Tr("The playoffs are about to get underway, and the early betting appears to be on %1 to "
-                   "come away "
-                   "as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.")
+        body += NewsText::tr(
+                    "The playoffs are about to get underway, and the early betting appears to be on %1 to "
+                    "come away "
+                    "as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.")
                     .arg(ClubShortLink(f1), cup, PositionWordOf(s.At(0)), PersonLink(s.At(0)),
                          PositionWordOf(s.At(1)), PersonLink(s.At(1)));
     if (f2 && t.At(0) && t.At(1))
-        body += kParagraph + Tr("Their primary obstacle will be %1, led by star %2 %3 and %4 %5.")
+        body += kParagraph + NewsText::tr("Their primary obstacle will be %1, led by star %2 %3 and %4 %5.")
                                  .arg(ClubShortLink(f2), PositionWordOf(t.At(0)), PersonLink(t.At(0)),
                                       PositionWordOf(t.At(1)), PersonLink(t.At(1)));
     if (f3 && captain3 && u.At(0))
         body +=
             kParagraph +
-            Tr("%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, "
-               "although they may require a little luck to take home the title.")
+            NewsText::tr("%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, "
+                         "although they may require a little luck to take home the title.")
                 .arg(ClubShortLink(f3), PersonLink(captain3), PositionWordOf(u.At(0)), PersonLink(u.At(0)));
     else if (f3 && u.At(0))
-        body += kParagraph +
-                Tr("%1, led %2 %3, also have a legitimate chance at a championship, although they may "
-                   "require a little luck to take home the title.")
-                    .arg(ClubShortLink(f3), PositionWordOf(u.At(0)), PersonLink(u.At(0)));
+        body +=
+            kParagraph +
+            NewsText::tr("%1, led %2 %3, also have a legitimate chance at a championship, although they may "
+                         "require a little luck to take home the title.")
+                .arg(ClubShortLink(f3), PositionWordOf(u.At(0)), PersonLink(u.At(0)));
     body += InjuryParagraph({{f1, captain1},
                              {f1, s.At(0)},
                              {f1, s.At(1)},
@@ -205,7 +211,7 @@ void PostPlayoffPreview(const CLeague* league, const CTournament* competition)
                              {f3, captain3},
                              {f3, u.At(0)}});
     FilePreview(*league, CMessage::CategoryGeneral,
-                Tr("%1 %2 Preview").arg(QString::number(CPerson::CurrentYear()), cup), body);
+                NewsText::tr("%1 %2 Preview").arg(QString::number(CPerson::CurrentYear()), cup), body);
 }
 
 void PostSeasonPreview(const CLeague* league)
@@ -253,49 +259,54 @@ void PostSeasonPreview(const CLeague* league)
 
     QString body;
     if (clubs.At(0) && best[0])
-        body += Tr("With the %1 season about to get underway, the early %2 favorites appear to be %3, led by "
-                   "%4 %5. ")
-                    .arg(league->GetName().toHtmlEscaped(), league->GetCupName().toHtmlEscaped(),
-                         ClubShortLink(clubs.At(0)), PositionWordOf(best[0]), PersonLink(best[0]));
+        body +=
+            NewsText::tr(
+                "With the %1 season about to get underway, the early %2 favorites appear to be %3, led by "
+                "%4 %5. ")
+                .arg(league->GetName().toHtmlEscaped(), league->GetCupName().toHtmlEscaped(),
+                     ClubShortLink(clubs.At(0)), PositionWordOf(best[0]), PersonLink(best[0]));
     if (m1 && m2 && clubs.At(1) && clubs.At(2) && best[2])
         body +=
-            Tr("General Manager %1 has built a squad that will be the team to beat this year, but they can "
-               "expect challenges from %2's %3 and %4, featuring %5 %6. ")
+            NewsText::tr(
+                "General Manager %1 has built a squad that will be the team to beat this year, but they can "
+                "expect challenges from %2's %3 and %4, featuring %5 %6. ")
                 .arg(PersonLink(m1), PersonLink(m2), ClubLink(clubs.At(1)), ClubShortLink(clubs.At(2)),
                      PositionWordOf(best[2]), PersonLink(best[2])) +
             kLineBreak;
     body += kLineBreak;
     if (league->CountTeams(-1, -1) > 4 && best[3])
-        body += Tr("Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 "
-                   "capable of "
-                   "pushing them into contender status.  ")
+        body += NewsText::tr(
+                    "Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 "
+                    "capable of "
+                    "pushing them into contender status.  ")
                     .arg(ClubShortLink(clubs.At(3)), PersonLink(best[3])) +
                 kLineBreak;
     body += kLineBreak;
     if (complete(forwards))
-        body += Tr("The scoring race will likely see %1's %2 challenged by %3 of %4 and %5's %6.")
+        body += NewsText::tr("The scoring race will likely see %1's %2 challenged by %3 of %4 and %5's %6.")
                     .arg(ClubShortLink(franchise(forwards.At(0))), PersonLink(forwards.At(0)),
                          PersonLink(forwards.At(1)), ClubShortLink(franchise(forwards.At(1))),
                          ClubShortLink(franchise(forwards.At(2))), PersonLink(forwards.At(2))) +
                 kParagraph;
     if (complete(defencemen))
-        body +=
-            Tr("The top defenceman in the league is generally considered to be %1 blueliner %2, with %3's %4 "
-               "and %5 of %6 also in the running.")
-                .arg(ClubLink(franchise(defencemen.At(0))), PersonLink(defencemen.At(0)),
-                     ClubShortLink(franchise(defencemen.At(1))), PersonLink(defencemen.At(1)),
-                     PersonLink(defencemen.At(2)), ClubShortLink(franchise(defencemen.At(2)))) +
-            kParagraph;
+        body += NewsText::tr("The top defenceman in the league is generally considered to be %1 blueliner "
+                             "%2, with %3's %4 "
+                             "and %5 of %6 also in the running.")
+                    .arg(ClubLink(franchise(defencemen.At(0))), PersonLink(defencemen.At(0)),
+                         ClubShortLink(franchise(defencemen.At(1))), PersonLink(defencemen.At(1)),
+                         PersonLink(defencemen.At(2)), ClubShortLink(franchise(defencemen.At(2)))) +
+                kParagraph;
     if (complete(goalies))
-        body += Tr("Finally, among goaltenders, %1's %2 stands out as the league's best, while %3 netminder "
-                   "%4 and "
-                   "%5 of %6 can also steal games for their teams.")
+        body += NewsText::tr(
+                    "Finally, among goaltenders, %1's %2 stands out as the league's best, while %3 netminder "
+                    "%4 and "
+                    "%5 of %6 can also steal games for their teams.")
                     .arg(ClubShortLink(franchise(goalies.At(0))), PersonLink(goalies.At(0)),
                          ClubLink(franchise(goalies.At(1))), PersonLink(goalies.At(1)),
                          PersonLink(goalies.At(2)), ClubShortLink(franchise(goalies.At(2))));
     FilePreview(
         *league, CMessage::CategoryZevNews,
-        Tr("%1 %2 Season Preview")
+        NewsText::tr("%1 %2 Season Preview")
             .arg(QString::number(CPlayer::CurrentSeason()), league->GetAbbreviation().toHtmlEscaped()),
         body);
 }

@@ -33,11 +33,11 @@ QString RankingLines(const QList<const CPlayer*>& players)
         const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
         const CLeague* league = ClubLeague(club);
         if (club && league)
-            text += Tr("%1. %2 (%3), Age: %4, Team: %5 (%6)")
+            text += NewsText::tr("%1. %2 (%3), Age: %4, Team: %5 (%6)")
                         .arg(place, link, position, age, ClubLink(club),
                              league->GetAbbreviation().toHtmlEscaped());
         else
-            text += Tr("%1. %2 (%3), Age: %4, Free Agent").arg(place, link, position, age);
+            text += NewsText::tr("%1. %2 (%3), Age: %4, Free Agent").arg(place, link, position, age);
         text += kLineBreak;
     }
     return text;
@@ -119,7 +119,7 @@ QString PollLine(const char* label, const CPerson* winner)
     const CTeam* club = winner ? DATABASE::GetTeam(winner->GetTeamId()) : nullptr;
     if (!winner || winner->GetTeamId() < 0)
         return QString();
-    return Tr(label).arg(PersonLink(winner), ClubLink(club));
+    return NewsText::tr(label).arg(PersonLink(winner), ClubLink(club));
 }
 
 void FileRanking(const CLeague* league, int32_t kind, int32_t category, int32_t refKind, int32_t refId,
@@ -142,8 +142,8 @@ void PostZevRankingNews(const CLeague* league, const CDraft* draft, QList<const 
 {
     const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
     FileRanking(league, CMessage::KindNews, CMessage::CategoryGeneral, CMessage::RefLeague, -1, 0,
-                Tr("%1 %2 ZEV Preview").arg(RankingYear(), name),
-                Tr("%1 %2 Top 25 - ZEV Ranking!").arg(RankingYear(), name) + kParagraph +
+                NewsText::tr("%1 %2 ZEV Preview").arg(RankingYear(), name),
+                NewsText::tr("%1 %2 Top 25 - ZEV Ranking!").arg(RankingYear(), name) + kParagraph +
                     RankingLines(players));
 }
 
@@ -161,8 +161,8 @@ void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPe
     const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
     const QString scoutName = PersonName(scout);
     FileRanking(league, CMessage::KindClubNews, CMessage::CategoryGeneral, CMessage::RefStaff, IdOf(scout),
-                IdOf(club), Tr("%1 %2 %3 Evaluation").arg(RankingYear(), name, scoutName),
-                Tr("%1 %2 Top 25 - %3 Ranking!").arg(RankingYear(), name, scoutName) + kParagraph +
+                IdOf(club), NewsText::tr("%1 %2 %3 Evaluation").arg(RankingYear(), name, scoutName),
+                NewsText::tr("%1 %2 Top 25 - %3 Ranking!").arg(RankingYear(), name, scoutName) + kParagraph +
                     RankingLines(players));
 }
 
@@ -193,8 +193,9 @@ void PostPlayerPollNews(const CLeague* league)
 
     const int season = CPlayer::CurrentSeason();
     QString body =
-        Tr("The annual newspaper poll of %1 players was published today, with some surprising results.  "
-           "Here are the winners in each category:")
+        NewsText::tr(
+            "The annual newspaper poll of %1 players was published today, with some surprising results.  "
+            "Here are the winners in each category:")
             .arg(league->GetName().toHtmlEscaped()) +
         kLineBreak + kLineBreak + kLineBreak;
     for (int c = 0; c < kPollCategories; ++c)
@@ -202,7 +203,7 @@ void PostPlayerPollNews(const CLeague* league)
             body += line + kParagraph;
     body += PollLine(QT_TRANSLATE_NOOP("News", "Coach you'd most like to play for: %1, %2"), coach.At(0));
     FileRanking(league, CMessage::KindNews, CMessage::CategoryZevNews, CMessage::RefLeague, -1, 0,
-                Tr("%1-%2 %3 Player Poll Results Released")
+                NewsText::tr("%1-%2 %3 Player Poll Results Released")
                     .arg(QString::number(season), QString::number(season + 1),
                          league->GetAbbreviation().toHtmlEscaped()),
                 body);

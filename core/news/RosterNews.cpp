@@ -52,12 +52,12 @@ void PostRosterMoveNews(const CPlayer* player, const CTeam* club, const char* su
     const CTeam* franchise = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
     const CPersonnel* franchiseManager = ManagerOf(franchise);
     const QString position = player ? player->GetPositionName().toHtmlEscaped() : QString();
-    const QString body = franchiseManager ? Tr(withManager)
+    const QString body = franchiseManager ? NewsText::tr(withManager)
                                                 .arg(ClubName(franchise), PersonName(franchiseManager),
                                                      position, PersonName(player))
-                                          : Tr(withoutManager).arg(position, PersonName(player));
+                                          : NewsText::tr(withoutManager).arg(position, PersonName(player));
     FileToManager(club, CMessage::CategoryTransactions, CMessage::RefTeam, IdOf(franchise),
-                  Tr(subject).arg(PersonName(player), ClubDisplayName(franchise)), body);
+                  NewsText::tr(subject).arg(PersonName(player), ClubDisplayName(franchise)), body);
 }
 } // namespace RosterNewsLocal
 
@@ -143,10 +143,11 @@ void PostDraftConcludedNews(const CTeam* club, const CDraft* draft)
     const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
     FileToManager(
         club, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(club),
-        Tr("The %1 is concluded, Negotiations Begin").arg(name),
-        Tr("Congratulations on finishing the draft. You can now try to sign the drafted players, please go "
-           "to the team menu and open the <a href=page#%1 style=\"color: #0066cc;text-decoration:none;\">"
-           "unsigned draftees</a> screen. <br><br> Good luck!")
+        NewsText::tr("The %1 is concluded, Negotiations Begin").arg(name),
+        NewsText::tr(
+            "Congratulations on finishing the draft. You can now try to sign the drafted players, please go "
+            "to the team menu and open the <a href=page#%1 style=\"color: #0066cc;text-decoration:none;\">"
+            "unsigned draftees</a> screen. <br><br> Good luck!")
             .arg(kUnsignedDrafteesPage));
 }
 
@@ -154,8 +155,9 @@ void PostDevelopmentReportNews(const CTeam* club, const QStringList& development
 {
     // The month in the game's language, as the rest of the report.
     const QString month = HelperOrDefault().GetMonthName(CPerson::Today().month());
-    FileToManager(club, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(club), Tr("Development Report"),
-                  Tr("The following development has happened in %1:").arg(month) + kParagraph +
+    FileToManager(club, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(club),
+                  NewsText::tr("Development Report"),
+                  NewsText::tr("The following development has happened in %1:").arg(month) + kParagraph +
                       development.join(kLineBreak) + kParagraph + ageing.join(kLineBreak),
                   CMessage::AnswerNone, true);
 }

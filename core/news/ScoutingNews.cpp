@@ -43,16 +43,16 @@ QString TargetText(const CPersonnel& scout, const CPlayer* target)
     if (target)
         return target->GetFullName();
     if (scout.ScoutJobValue(Job::JobShortlist) == 0)
-        return Tr("Short List");
+        return NewsText::tr("Short List");
     if (scout.ScoutJobValue(Job::JobFreeAgents) == 0)
-        return Tr("Free Agents");
+        return NewsText::tr("Free Agents");
     return QString();
 }
 
 QString PositionLine(double group)
 {
     if (group <= -1)
-        return Tr("Position: -");
+        return NewsText::tr("Position: -");
     static const char* const words[10] = {QT_TRANSLATE_NOOP("News", "Position: All"),
                                           QT_TRANSLATE_NOOP("News", "Position: Goalies"),
                                           QT_TRANSLATE_NOOP("News", "Position: Skaters"),
@@ -64,7 +64,7 @@ QString PositionLine(double group)
                                           QT_TRANSLATE_NOOP("News", "Position: Center"),
                                           QT_TRANSLATE_NOOP("News", "Position: Right Wings")};
     const int code = AsId(group);
-    return code >= 0 && code < 10 && group == code ? Tr(words[code]) : QString();
+    return code >= 0 && code < 10 && group == code ? NewsText::tr(words[code]) : QString();
 }
 
 QString GroupWord(double group)
@@ -81,47 +81,48 @@ QString GroupWord(double group)
                                           QT_TRANSLATE_NOOP("News", "right wings")};
     const int code = AsId(group);
     if (code >= 1 && code < 10 && group == code)
-        return Tr(words[code]);
-    return Tr("players");
+        return NewsText::tr(words[code]);
+    return NewsText::tr("players");
 }
 
 // The lines that restate the assignment.
 QString AssignmentLines(const CPersonnel& scout, const QString& target)
 {
     using Job = CPersonnel::ScoutJob;
-    QString text =
-        (scout.ScoutJobValue(Job::JobFocus) == 0 ? Tr("Assigned To: %1, focusing on current ability.")
-                                                 : Tr("Assigned To: %1, focusing on player potential."))
-            .arg(target) +
-        kLineBreak;
+    QString text = (scout.ScoutJobValue(Job::JobFocus) == 0
+                        ? NewsText::tr("Assigned To: %1, focusing on current ability.")
+                        : NewsText::tr("Assigned To: %1, focusing on player potential."))
+                       .arg(target) +
+                   kLineBreak;
     const CDraft* draft = scout.ScoutJobValue(Job::JobDraft) > -1
                               ? DATABASE::GetDraft(AsId(scout.ScoutJobValue(Job::JobDraft)))
                               : nullptr;
-    text += (scout.ScoutJobValue(Job::JobDraft) > -1
-                 ? Tr("Draft Eligible: %1").arg(draft ? draft->GetName().toHtmlEscaped() : QString())
-                 : Tr("Draft Eligible: -")) +
-            kLineBreak;
+    text +=
+        (scout.ScoutJobValue(Job::JobDraft) > -1
+             ? NewsText::tr("Draft Eligible: %1").arg(draft ? draft->GetName().toHtmlEscaped() : QString())
+             : NewsText::tr("Draft Eligible: -")) +
+        kLineBreak;
     const double minYear = scout.ScoutJobValue(Job::JobMinBirthYear);
-    text += (minYear > -1 ? Tr("Minimum Birth Year: %1").arg(FilterNumber(minYear))
-                          : Tr("Minimum Birth Year: -")) +
+    text += (minYear > -1 ? NewsText::tr("Minimum Birth Year: %1").arg(FilterNumber(minYear))
+                          : NewsText::tr("Minimum Birth Year: -")) +
             kLineBreak;
     const double maxYear = scout.ScoutJobValue(Job::JobMaxBirthYear);
-    text += (maxYear > -1 ? Tr("Maximum Birth Year: %1").arg(FilterNumber(maxYear))
-                          : Tr("Maximum Birth Year: -")) +
+    text += (maxYear > -1 ? NewsText::tr("Maximum Birth Year: %1").arg(FilterNumber(maxYear))
+                          : NewsText::tr("Maximum Birth Year: -")) +
             kLineBreak;
     text += PositionLine(scout.ScoutJobValue(Job::JobPosition)) + kLineBreak;
-    text += scout.ScoutJobValue(Job::JobRightsOnly) == 0 ? Tr("Rights Available: Yes")
-                                                         : Tr("Rights Available: -");
+    text += scout.ScoutJobValue(Job::JobRightsOnly) == 0 ? NewsText::tr("Rights Available: Yes")
+                                                         : NewsText::tr("Rights Available: -");
     const double minAbility = scout.ScoutJobValue(Job::JobMinAbility);
     const double maxAbility = scout.ScoutJobValue(Job::JobMaxAbility);
     if (minAbility > 0 || maxAbility < 99)
-        text += kLineBreak + Tr("Minimum Ability: %1").arg(FilterNumber(minAbility)) +
-                Tr(" / Maximum Ability: %1").arg(FilterNumber(maxAbility));
+        text += kLineBreak + NewsText::tr("Minimum Ability: %1").arg(FilterNumber(minAbility)) +
+                NewsText::tr(" / Maximum Ability: %1").arg(FilterNumber(maxAbility));
     const double minPotential = scout.ScoutJobValue(Job::JobMinPotential);
     const double maxPotential = scout.ScoutJobValue(Job::JobMaxPotential);
     if (minPotential > 0 || maxPotential < 99)
-        text += kLineBreak + Tr("Minimum Potential: %1").arg(FilterNumber(minPotential)) +
-                Tr(" / Maximum Potential: %1").arg(FilterNumber(maxPotential));
+        text += kLineBreak + NewsText::tr("Minimum Potential: %1").arg(FilterNumber(minPotential)) +
+                NewsText::tr(" / Maximum Potential: %1").arg(FilterNumber(maxPotential));
     return text;
 }
 
@@ -141,13 +142,13 @@ QString PlayerText(const CPlayer& player, const CTeam* scoutClub, const char* wi
         helper.GetScoutedRatingText(player.GetPotentialAsSeenBy(scoutClub, nullptr), &player);
     const CTeam* club = DATABASE::GetTeam(player.GetTeamId());
     if (!club)
-        return Tr(freeAgent).arg(link, positions, age, ability, potential);
+        return NewsText::tr(freeAgent).arg(link, positions, age, ability, potential);
     const QString clubLink = club->GetLink(true, false, false);
     if (const CLeague* league = DATABASE::GetLeague(club->GetLeagueId()))
-        return Tr(withLeague)
+        return NewsText::tr(withLeague)
             .arg(link, positions, clubLink, league->GetAbbreviation().toHtmlEscaped(), age, ability,
                  potential);
-    return Tr(withoutLeague).arg(link, positions, clubLink, age, ability, potential);
+    return NewsText::tr(withoutLeague).arg(link, positions, clubLink, age, ability, potential);
 }
 
 QString ListReport(CPersonnel& scout, const CTeam* scoutClub)
@@ -155,8 +156,8 @@ QString ListReport(CPersonnel& scout, const CTeam* scoutClub)
     using Job = CPersonnel::ScoutJob;
     // Never more players than the scout's list holds.
     const int count = std::min<int>(scout.m_iScoutCursor, static_cast<int>(scout.m_lScoutTargets.size()));
-    QString text =
-        kParagraph + Tr("He has updated the scouting reports on a total of %1 players. ").arg(count);
+    QString text = kParagraph +
+                   NewsText::tr("He has updated the scouting reports on a total of %1 players. ").arg(count);
     QList<CPlayer*> reported;
     if (scout.ScoutJobValue(Job::JobOrderMode) == 1)
         for (int i = 0; i < count; ++i)
@@ -167,11 +168,11 @@ QString ListReport(CPersonnel& scout, const CTeam* scoutClub)
 
     const QString group = GroupWord(scout.ScoutJobValue(Job::JobPosition));
     if (count > 10)
-        text += (scout.ScoutJobValue(Job::JobFocus) != 0 ? Tr("The most talented %1%2:<br><br>")
-                                                         : Tr("The most impressive %1%2:<br><br>"))
-                    .arg(group, Tr(" are"));
+        text += (scout.ScoutJobValue(Job::JobFocus) != 0 ? NewsText::tr("The most talented %1%2:<br><br>")
+                                                         : NewsText::tr("The most impressive %1%2:<br><br>"))
+                    .arg(group, NewsText::tr(" are"));
     else
-        text += Tr("The scouted %1%2:<br><br>").arg(group, Tr(" are"));
+        text += NewsText::tr("The scouted %1%2:<br><br>").arg(group, NewsText::tr(" are"));
     for (const CPlayer* player : reported)
         if (player)
             text += PlayerText(*player, scoutClub,
@@ -213,15 +214,16 @@ void PostScoutingReportNews(CPersonnel* scout, CPlayer* target)
     const CTeam* club = DATABASE::GetTeam(scout->GetTeamId());
     const QString targetText = TargetText(*scout, target).toHtmlEscaped();
 
-    QString body = Tr("%1 has submitted his scouting report.").arg(scout->GetLink(false, scout->m_bRetired)) +
-                   kParagraph + AssignmentLines(*scout, targetText);
+    QString body =
+        NewsText::tr("%1 has submitted his scouting report.").arg(scout->GetLink(false, scout->m_bRetired)) +
+        kParagraph + AssignmentLines(*scout, targetText);
     const int found = static_cast<int>(scout->m_lScoutTargets.size());
     if (found >= 1 && !target)
         body += ListReport(*scout, club);
     else if (found >= 1 && target)
         body += SingleReport(*scout->m_lScoutTargets.first(), club);
     else
-        body += kParagraph + Tr("He has not found any interesting players.");
+        body += kParagraph + NewsText::tr("He has not found any interesting players.");
 
     // The report goes to the club's manager; a club without one has nobody
     // to read it, though the scout's work goes on as reported.
@@ -233,7 +235,7 @@ void PostScoutingReportNews(CPersonnel* scout, CPlayer* target)
     message->m_iRefKind = CMessage::RefStaff;
     message->m_iRefId = scout->m_iId;
     message->m_iAnswerCode = CMessage::AnswerScoutReport;
-    message->SetSubject(Tr("Scouting Report: %1").arg(targetText));
+    message->SetSubject(NewsText::tr("Scouting Report: %1").arg(targetText));
     message->SetBody(body);
     File(std::move(message), true);
 }

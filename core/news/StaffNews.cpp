@@ -55,9 +55,10 @@ void PostLeagueRulesNews(CTeam* team, CPersonnel* person, CLeague* league)
         body += kParagraph + DeadlineClause(*league, rules);
         const int cap = rules ? rules->GetSalaryCap() : 0;
         const int floor = rules ? rules->GetSalaryFloor() : 0;
-        body += cap >= 1 ? Tr("the salary cap is %1 ").arg(Money(cap)) : Tr("has no salary cap ");
-        body +=
-            floor >= 1 ? Tr("and the salary floor is %1.").arg(Money(floor)) : Tr("and has no salary floor.");
+        body += cap >= 1 ? NewsText::tr("the salary cap is %1 ").arg(Money(cap))
+                         : NewsText::tr("has no salary cap ");
+        body += floor >= 1 ? NewsText::tr("and the salary floor is %1.").arg(Money(floor))
+                           : NewsText::tr("and has no salary floor.");
     }
     message->SetBody(body);
     File(std::move(message), false);

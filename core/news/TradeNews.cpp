@@ -57,7 +57,7 @@ QString PickText(const QVector<int>& pairs, int i, bool firstDraft)
 // "25-year-old Left Wing <link>"
 QString ProposalPlayerLine(const CPlayer& player)
 {
-    return Tr("%1-year-old %2 %3")
+    return NewsText::tr("%1-year-old %2 %3")
         .arg(QString::number(player.GetAge()), player.GetPositionName().toHtmlEscaped(), PersonLink(&player));
 }
 
@@ -85,20 +85,20 @@ QString ProposalItems(const TradeSide& side, bool receivingSide, bool withCash)
         separate();
         const QString pick = PickText(side.firstPicks, i, true);
         if (!pick.isEmpty())
-            text += Tr("the %1 pick").arg(pick);
+            text += NewsText::tr("the %1 pick").arg(pick);
     }
     for (int i = 0; i < side.secondPickCount; ++i)
     {
         separate();
         const QString pick = PickText(side.secondPicks, i, false);
         if (!pick.isEmpty())
-            text += Tr("the %1 pick").arg(pick);
+            text += NewsText::tr("the %1 pick").arg(pick);
     }
     for (int i = 0; i < side.rights.size(); ++i)
     {
         separate();
         if (i == 0)
-            text += Tr("the rights of ") + kLineBreak;
+            text += NewsText::tr("the rights of ") + kLineBreak;
         if (const CPlayer* player = DATABASE::GetPlayer(side.rights.at(i)))
         {
             text += ProposalPlayerLine(*player);
@@ -109,10 +109,10 @@ QString ProposalItems(const TradeSide& side, bool receivingSide, bool withCash)
     if (withCash && side.cash > 0)
     {
         separate();
-        text += Tr("%1 cash").arg(Money(side.cash)) + kLineBreak;
+        text += NewsText::tr("%1 cash").arg(Money(side.cash)) + kLineBreak;
     }
     if (!listed)
-        text += Tr("nothing");
+        text += NewsText::tr("nothing");
     return text;
 }
 
@@ -121,10 +121,10 @@ QString ProposalExchange(const CTradeOffer& offer, bool withCash)
 {
     const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId);
     const CTeam* partner = DATABASE::GetTeam(offer.m_iPartnerId);
-    return Tr("The %1 would send:").arg(ClubLink(proposer)) + kParagraph +
+    return NewsText::tr("The %1 would send:").arg(ClubLink(proposer)) + kParagraph +
            ProposalItems(ProposerSide(offer), false, withCash) + kParagraph +
-           Tr(" to the %1, getting: ").arg(ClubLink(partner)) + kParagraph +
-           ProposalItems(PartnerSide(offer), true, withCash) + Tr(" in return.");
+           NewsText::tr(" to the %1, getting: ").arg(ClubLink(partner)) + kParagraph +
+           ProposalItems(PartnerSide(offer), true, withCash) + NewsText::tr(" in return.");
 }
 
 // The manager of the club by name, or the club's general manager by the club.
@@ -134,34 +134,34 @@ QString ManagerName(const CTeam* club, const char* fallback)
         club && club->GetManagerIndex() >= 0 ? DATABASE::GetPersonnel(club->GetManagerIndex()) : nullptr;
     if (manager)
         return PersonName(manager);
-    return Tr(fallback).arg(ClubShortLink(club));
+    return NewsText::tr(fallback).arg(ClubShortLink(club));
 }
 
 QString ReactionQuote(const CTradeOffer& offer, unsigned level)
 {
     if (level >= 9)
-        return Tr("That is a great offer. I'm accepting immediately!");
+        return NewsText::tr("That is a great offer. I'm accepting immediately!");
     switch (level)
     {
     case 8:
-        return Tr("That is a good offer. Let's do this trade right now, ok?");
+        return NewsText::tr("That is a good offer. Let's do this trade right now, ok?");
     case 7:
-        return Tr("OK, that doesn't sound too bad. I agree to execute this trade now.");
+        return NewsText::tr("OK, that doesn't sound too bad. I agree to execute this trade now.");
     case 6:
-        return Tr("This is barely fair, so let's trade now before I reconsider.");
+        return NewsText::tr("This is barely fair, so let's trade now before I reconsider.");
     case 5:
-        return Tr("I cannot agree to this trade, but it's close to being alright.");
+        return NewsText::tr("I cannot agree to this trade, but it's close to being alright.");
     case 4:
-        return Tr("That's not a fair deal, you have to offer us some more.");
+        return NewsText::tr("That's not a fair deal, you have to offer us some more.");
     case 3:
-        return Tr("That's not a fair offer, don't bother me with talks like that.");
+        return NewsText::tr("That's not a fair offer, don't bother me with talks like that.");
     case 2:
-        return Tr("That's a bad deal for us, I don't bother discussing this.!");
+        return NewsText::tr("That's a bad deal for us, I don't bother discussing this.!");
     case 1:
-        return Tr("You are kidding, right? I'd never accept this deal!");
+        return NewsText::tr("You are kidding, right? I'd never accept this deal!");
     default:
         return offer.m_iReason != -1 ? offer.GetAnswerText().toHtmlEscaped()
-                                     : Tr("You are kidding, right? I'd never accept this deal!");
+                                     : NewsText::tr("You are kidding, right? I'd never accept this deal!");
     }
 }
 
@@ -210,9 +210,10 @@ QString SummaryItems(const TradeSide& side, const CPlayer*& keyPlayer)
             text += kLineBreak;
         listed = true;
     };
-    const auto describe = [](const CPlayer& player, const char* format) {
-        return Tr(format).arg(PersonLink(&player), player.GetPositionShort(),
-                              QString::number(player.GetAge()));
+    const auto describe = [](const CPlayer& player, const char* format)
+    {
+        return NewsText::tr(format).arg(PersonLink(&player), player.GetPositionShort(),
+                                        QString::number(player.GetAge()));
     };
     keyPlayer = nullptr;
     for (int id : side.players)
@@ -247,7 +248,7 @@ QString SummaryItems(const TradeSide& side, const CPlayer*& keyPlayer)
         text += Money(side.cash);
     }
     if (!listed)
-        text += Tr("nothing");
+        text += NewsText::tr("nothing");
     return text;
 }
 
@@ -267,21 +268,24 @@ void PostTradeReactionNews(const CTeam* answeringClub, const CTeam* proposingClu
     if (!offer)
         return;
     const bool accepted = answerLevel >= 6;
-    const QString subject = Tr("Reaction to Trade Proposal from %1: %2")
-                                .arg(ClubName(answeringClub), accepted ? Tr("ACCEPTED!") : Tr("NO WAY!"));
-    QString body = Tr("You have just been informed by %1")
-                       .arg(ManagerName(answeringClub, "the general manager of the %1"));
-    body += accepted ? Tr(" that he accepts your trade proposal.")
-                     : Tr(" that he cannot accept your trade proposal.");
-    body += Tr(" He said: \"%1\"").arg(ReactionQuote(*offer, answerLevel)) + kParagraph;
+    const QString subject =
+        NewsText::tr("Reaction to Trade Proposal from %1: %2")
+            .arg(ClubName(answeringClub), accepted ? NewsText::tr("ACCEPTED!") : NewsText::tr("NO WAY!"));
+    QString body =
+        NewsText::tr("You have just been informed by %1")
+            .arg(ManagerName(answeringClub, QT_TRANSLATE_NOOP("News", "the general manager of the %1")));
+    body += accepted ? NewsText::tr(" that he accepts your trade proposal.")
+                     : NewsText::tr(" that he cannot accept your trade proposal.");
+    body += NewsText::tr(" He said: \"%1\"").arg(ReactionQuote(*offer, answerLevel)) + kParagraph;
     body += ProposalExchange(*offer, true);
     if (accepted)
-        body += QStringLiteral("\n\n") +
-                (offer->m_bTrade
-                     ? Tr(" You have 14 days to complete or reject the trade. Use the controls below.")
-                     : Tr(" You have 14 days to negotiate a new contract and sign the player after "
-                          "finalizing this "
-                          "offer. Use the controls below."));
+        body +=
+            QStringLiteral("\n\n") +
+            (offer->m_bTrade
+                 ? NewsText::tr(" You have 14 days to complete or reject the trade. Use the controls below.")
+                 : NewsText::tr(" You have 14 days to negotiate a new contract and sign the player after "
+                                "finalizing this "
+                                "offer. Use the controls below."));
     FileTradeMessage(proposingClub, answeringClub, *offer, subject, body);
 }
 
@@ -290,11 +294,11 @@ void PostTradeOfferNews(const CTeam* proposingClub, const CTeam* otherClub, cons
     if (!offer)
         return;
     const QString body =
-        ManagerName(proposingClub, "The general manager of %1") + Tr(" proposes the following trade:") +
-        kParagraph + ProposalExchange(*offer, false) +
-        Tr("<br><br>You have 14 days to complete or reject the trade. Use the controls below.");
+        ManagerName(proposingClub, QT_TRANSLATE_NOOP("News", "The general manager of %1")) +
+        NewsText::tr(" proposes the following trade:") + kParagraph + ProposalExchange(*offer, false) +
+        NewsText::tr("<br><br>You have 14 days to complete or reject the trade. Use the controls below.");
     FileTradeMessage(otherClub, proposingClub, *offer,
-                     Tr("Trade Proposal from %1").arg(ClubName(proposingClub)), body);
+                     NewsText::tr("Trade Proposal from %1").arg(ClubName(proposingClub)), body);
 }
 
 void PostTransferOfferNews(const CTeam* proposingClub, const CTeam* humanClub, const CTradeOffer* offer)
@@ -302,18 +306,18 @@ void PostTransferOfferNews(const CTeam* proposingClub, const CTeam* humanClub, c
     if (!offer)
         return;
     const CTeam* offeringClub = DATABASE::GetTeam(offer->m_iProposerId);
-    QString body = ManagerName(proposingClub, "The general manager of %1") +
-                   Tr(" proposes the following transfer:") + kParagraph +
-                   Tr("The %1 would offer:").arg(ClubLink(offeringClub)) + kParagraph +
+    QString body = ManagerName(proposingClub, QT_TRANSLATE_NOOP("News", "The general manager of %1")) +
+                   NewsText::tr(" proposes the following transfer:") + kParagraph +
+                   NewsText::tr("The %1 would offer:").arg(ClubLink(offeringClub)) + kParagraph +
                    Money(offer->m_iProposerMoney) + kParagraph +
-                   Tr("to the %2, getting:").arg(ClubName(humanClub)) + kParagraph;
+                   NewsText::tr("to the %2, getting:").arg(ClubName(humanClub)) + kParagraph;
     if (const CPlayer* player = DATABASE::GetPlayer(offer->m_iKeyPlayerId))
         body += ProposalPlayerLine(*player);
     else
         LogLine(QStringLiteral("Trade Proposal - KeyPlayer -> NULL "));
-    body += Tr(" in return.");
+    body += NewsText::tr(" in return.");
     FileTradeMessage(humanClub, proposingClub, *offer,
-                     Tr("Transfer Proposal from %1").arg(ClubName(proposingClub)), body);
+                     NewsText::tr("Transfer Proposal from %1").arg(ClubName(proposingClub)), body);
 }
 
 void PostTransferNews(const CTradeOffer* offer)
@@ -351,7 +355,8 @@ void PostTradeSummaryNews(const CTradeOffer* offer)
         subject = Text(stars ? 24 : 25, proposer, Team, partner, Team, league, League, proposerKey, Person,
                        partnerKey, Person);
     else
-        subject = Tr("Trade between %1 and %2").arg(ClubDisplayName(proposer), ClubDisplayName(partner));
+        subject =
+            NewsText::tr("Trade between %1 and %2").arg(ClubDisplayName(proposer), ClubDisplayName(partner));
     const QString body = Text(stars ? 23 : 26, proposer, Team, partner, Team, league, League, &proposerItems,
                               String, &partnerItems, String);
     FileTradeItem(*proposer, *partner, offer->m_vecProposerPlayers + offer->m_vecPartnerPlayers, subject,

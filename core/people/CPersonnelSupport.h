@@ -22,8 +22,8 @@ inline int RoundMoneyUp(int amount)
 
 // The year of the running season (the calendar year while no world runs).
 
-inline QString Tr(const char* text)
+struct PersonnelText
 {
-    return QCoreApplication::translate("CPersonnel", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CPersonnel)
+};
 } // namespace PersonnelSupport

@@ -19,7 +19,7 @@ namespace
 {
 QString OfferText(const char* text, int salary, int years)
 {
-    return Tr(text).arg(Money(salary)).arg(years);
+    return PersonnelText::tr(text).arg(Money(salary)).arg(years);
 }
 
 const char* const kDeal = QT_TRANSLATE_NOOP("CPersonnel", "Ok, let's make a deal!");
@@ -47,23 +47,27 @@ QString CPersonnel::GetJobNegotiationAnswer(CPersonnel* manager, int salary, uin
         m_bDealAgreed = true;
 
     if (m_iNegotiationRounds == 0)
-        answer = Tr("I'm not interested in further negotiations!");
+        answer = PersonnelText::tr("I'm not interested in further negotiations!");
     else if (m_bDealAgreed)
-        answer = Tr(kDeal);
+        answer = PersonnelText::tr(kDeal);
     else if (opening)
     {
         answer = manager && manager->m_iTeamId == m_iTeamId
-                     ? Tr("I think we should continue the successful work. Let's negotiate a new contract.")
-                     : Tr("Thank you very much for your interest in the job.");
-        answer += QLatin1Char('\n') +
-                  OfferText("I can offer a yearly salary of: %1 and a contract length of %2 year(s).",
-                            m_iOfferSalary, m_iOfferYears);
+                     ? PersonnelText::tr(
+                           "I think we should continue the successful work. Let's negotiate a new contract.")
+                     : PersonnelText::tr("Thank you very much for your interest in the job.");
+        answer +=
+            QLatin1Char('\n') +
+            OfferText(QT_TRANSLATE_NOOP("CPersonnel",
+                                        "I can offer a yearly salary of: %1 and a contract length of %2 "
+                                        "year(s)."),
+                      m_iOfferSalary, m_iOfferYears);
     }
     else if (!repeat)
     {
         if (manager && manager->m_iLastDemandSalary < salary)
         {
-            answer = Tr("Your last demand was smaller!") + QLatin1Char('\n') +
+            answer = PersonnelText::tr("Your last demand was smaller!") + QLatin1Char('\n') +
                      OfferText(kOfferAgain, m_iOfferSalary, m_iOfferYears);
             --m_iNegotiationRounds;
         }
@@ -104,26 +108,28 @@ QString CPersonnel::GetJobNegotiationAnswer(CPersonnel* manager, int salary, uin
 
             if (salary == m_iOfferSalary && years == m_iOfferYears)
             {
-                answer = Tr(kDeal);
+                answer = PersonnelText::tr(kDeal);
                 m_bDealAgreed = true;
             }
             else
             {
                 if (salaryApart && !yearsApart)
-                    answer = Tr("Your salary demand is too high.<br>");
+                    answer = PersonnelText::tr("Your salary demand is too high.<br>");
                 else if (!salaryApart && yearsApart)
                     answer = years < m_iOfferYears
-                                 ? Tr("The salary is ok, but I want a longer contract.<br>")
-                                 : Tr("The salary is ok, I prefer a shorter contract duration.<br>");
+                                 ? PersonnelText::tr("The salary is ok, but I want a longer contract.<br>")
+                                 : PersonnelText::tr(
+                                       "The salary is ok, I prefer a shorter contract duration.<br>");
                 if (reduced)
-                    answer += Tr("<br>Ok, I will reduce the contract duration. ");
+                    answer += PersonnelText::tr("<br>Ok, I will reduce the contract duration. ");
                 else if (raised)
-                    answer += Tr("<br>Ok, I will raise the contract duration. ");
+                    answer += PersonnelText::tr("<br>Ok, I will raise the contract duration. ");
                 else if (years == m_iOfferYears)
-                    answer += Tr("<br>Ok, I will add some money. ");
+                    answer += PersonnelText::tr("<br>Ok, I will add some money. ");
                 else
-                    answer += Tr("<br>Ok, I will add some money but I insist on the contract length. ");
-                answer += Tr("Here is my counter offer:") + QStringLiteral("<br>") +
+                    answer += PersonnelText::tr(
+                        "<br>Ok, I will add some money but I insist on the contract length. ");
+                answer += PersonnelText::tr("Here is my counter offer:") + QStringLiteral("<br>") +
                           OfferText(kCounterOffer, m_iOfferSalary, m_iOfferYears);
                 --m_iNegotiationRounds;
             }
@@ -131,11 +137,11 @@ QString CPersonnel::GetJobNegotiationAnswer(CPersonnel* manager, int salary, uin
     }
     else if (salary == m_iOfferSalary && years == m_iOfferYears)
     {
-        answer = Tr(kDeal);
+        answer = PersonnelText::tr(kDeal);
         m_bDealAgreed = true;
     }
     else
-        answer = Tr("Here is my counter offer:") + QLatin1Char('\n') +
+        answer = PersonnelText::tr("Here is my counter offer:") + QLatin1Char('\n') +
                  OfferText(kCounterOffer, m_iOfferSalary, m_iOfferYears);
 
     if (manager)

@@ -49,7 +49,7 @@ QString Word(int value, std::initializer_list<const char*> words)
 {
     if (value < 0 || value >= static_cast<int>(words.size()))
         return QString();
-    return Tr(*(words.begin() + value));
+    return PersonnelText::tr(*(words.begin() + value));
 }
 } // namespace
 
@@ -111,18 +111,18 @@ QString CPersonnel::GetConfidenceText() const
 {
     const int c = m_iConfidence;
     if (c < 10)
-        return Tr("Very Low");
+        return PersonnelText::tr("Very Low");
     if (c < 25)
-        return Tr("Low");
+        return PersonnelText::tr("Low");
     if (c < 45)
-        return Tr("Below Average");
+        return PersonnelText::tr("Below Average");
     if (c < 65)
-        return Tr("Average");
+        return PersonnelText::tr("Average");
     if (c < 80)
-        return Tr("Above Average");
+        return PersonnelText::tr("Above Average");
     if (c < 90)
-        return Tr("High");
-    return Tr("Very High");
+        return PersonnelText::tr("High");
+    return PersonnelText::tr("Very High");
 }
 
 QString CPersonnel::GetPatienceText(bool financial) const
@@ -169,8 +169,8 @@ QString CPersonnel::GetPlayerPreferenceText() const
 const QString& CPersonnel::GetProfileHeaderLine() const
 {
     const CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    const QString teamName = team ? team->m_sName.toHtmlEscaped() : Tr("UNEMPLOYED");
-    const QString text = Tr("%1 | %2 |  Age: %3 | Salary: %4")
+    const QString teamName = team ? team->m_sName.toHtmlEscaped() : PersonnelText::tr("UNEMPLOYED");
+    const QString text = PersonnelText::tr("%1 | %2 |  Age: %3 | Salary: %4")
                              .arg(GetRoleText(), teamName)
                              .arg(GetAge())
                              .arg(Money(m_iSalary));

@@ -320,14 +320,14 @@ QString CPersonnel::GetScoutJobDurationText() const
     const double d = ScoutJobValue(JobDaysLeft);
     for (int weeks = 16; weeks >= 2; --weeks)
         if (d > 7 * (weeks - 1))
-            return Tr("%1 Weeks").arg(weeks);
-    return d > 0 ? Tr("1 Week") : QStringLiteral("-");
+            return PersonnelText::tr("%1 Weeks").arg(weeks);
+    return d > 0 ? PersonnelText::tr("1 Week") : QStringLiteral("-");
 }
 
 QString CPersonnel::GetScoutJobText() const
 {
     if (!m_iScoutJobActive)
-        return Tr("No Assignment");
+        return PersonnelText::tr("No Assignment");
     if (IsSet(ScoutJobValue(JobRegion)))
         if (const CRegion* region = DATABASE::FindRegionById(static_cast<int>(ScoutJobValue(JobRegion))))
             return region->GetName();
@@ -343,8 +343,8 @@ QString CPersonnel::GetScoutJobText() const
     if (!m_lScoutTargets.isEmpty() && m_lScoutTargets.first())
         return m_lScoutTargets.first()->GetFullName();
     if (ScoutJobValue(JobShortlist) == 0)
-        return Tr("Short List");
+        return PersonnelText::tr("Short List");
     if (ScoutJobValue(JobFreeAgents) == 0)
-        return Tr("Free Agents");
-    return Tr("No Assignment");
+        return PersonnelText::tr("Free Agents");
+    return PersonnelText::tr("No Assignment");
 }

@@ -15,10 +15,10 @@
 
 namespace
 {
-QString Tr(const char* text)
+struct NegotiationText
 {
-    return QCoreApplication::translate("CPlayer", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CPlayer)
+};
 
 QString Money(int amount)
 {
@@ -201,27 +201,30 @@ QString CPlayer::GetNegotiationAnswerText(int index)
                                       static_cast<const CContract*>(offer), Contract);
     };
     const QString years = QString::number(offer->m_usAskedYears);
-    const QString termsLine = Tr(" %1 and %2 year(s).").arg(Money(offer->m_iAskedSalary), years);
-    const QString wantLine = Tr("I want %1 and %2 year(s).").arg(Money(offer->m_iAskedSalary), years);
+    const QString termsLine =
+        NegotiationText::tr(" %1 and %2 year(s).").arg(Money(offer->m_iAskedSalary), years);
+    const QString wantLine =
+        NegotiationText::tr("I want %1 and %2 year(s).").arg(Money(offer->m_iAskedSalary), years);
     const bool twoWay = offer->IsTwoWay();
     const bool twoWayRefusal = !AcceptsTwoWayTerms() && (twoWay || offer->m_bMinorOption);
     const bool minorComplaint = AcceptsTwoWayTerms() && twoWay && !offer->m_bMinorsSalaryOk;
-    const QString higherMinors = Tr("I need a higher minor league salary!");
+    const QString higherMinors = NegotiationText::tr("I need a higher minor league salary!");
 
     QString extras;
     const CLeague* clauseLeague = DATABASE::GetLeague(m_iTerminationLeagueId);
     if (clauseLeague && (!managerTeam || managerTeam->GetLeagueId() != clauseLeague->GetId()))
-        extras += QLatin1Char('\n') +
-                  Tr("Additionally I want a %1 termination clause.").arg(clauseLeague->GetAbbreviation());
+        extras += QLatin1Char('\n') + NegotiationText::tr("Additionally I want a %1 termination clause.")
+                                          .arg(clauseLeague->GetAbbreviation());
     if (minorComplaint)
-        extras += QLatin1Char('\n') + Tr("Additionally I need a higher minor league salary!");
+        extras +=
+            QLatin1Char('\n') + NegotiationText::tr("Additionally I need a higher minor league salary!");
     if (offer->m_iAskedRole >= 0)
-        extras += QLatin1Char('\n') + Tr("I want the following team role: %1.")
+        extras += QLatin1Char('\n') + NegotiationText::tr("I want the following team role: %1.")
                                           .arg(HelperOrDefault().GetPlayerRoleText(offer->m_iAskedRole));
     if (offer->m_bAskNoTrade)
-        extras += QLatin1Char('\n') + Tr("Additionally I want a No Trade Clause!");
+        extras += QLatin1Char('\n') + NegotiationText::tr("Additionally I want a No Trade Clause!");
     else if (offer->m_bAskNoMovement)
-        extras += QLatin1Char('\n') + Tr("Additionally I want a No Movement Clause!");
+        extras += QLatin1Char('\n') + NegotiationText::tr("Additionally I want a No Movement Clause!");
     const QString demandBlock = wantLine + extras;
 
     // Progress since the last answer, remembered for the next round.
@@ -246,27 +249,28 @@ QString CPlayer::GetNegotiationAnswerText(int index)
     if (IsRefusal(offer->m_iAskedSalary, ContractRefusal::NotForThisClub))
     {
         offer->m_iStatus = CContract::StatusClosed;
-        return Tr("I'm not interested to play for %1!").arg(team ? team->GetDisplayName() : QString());
+        return NegotiationText::tr("I'm not interested to play for %1!")
+            .arg(team ? team->GetDisplayName() : QString());
     }
     if (IsRefusal(offer->m_iAskedSalary, ContractRefusal::WillNotRenew))
     {
         offer->m_iStatus = CContract::StatusClosed;
-        return Tr("I don't want to renew my contract. I will test the market.");
+        return NegotiationText::tr("I don't want to renew my contract. I will test the market.");
     }
     if (!IsOpenToTeam(managerTeam ? managerTeam->GetId() : -1) ||
         (offer->m_bOfferSheet && offer->m_iRoundsLeft == 0))
     {
-        QString text = Tr("I'm not interested in further negotiations!");
+        QString text = NegotiationText::tr("I'm not interested in further negotiations!");
         if (!m_bUnrestrictedFreeAgent && managerTeam && managerTeam->GetId() == m_iFranchiseTeamId)
-            text += QLatin1Char('\n') + Tr("I will wait for offer sheets.");
+            text += QLatin1Char('\n') + NegotiationText::tr("I will wait for offer sheets.");
         return text;
     }
 
     if (team && team->is_signing_possible(this, true))
     {
         if (offer->m_bFinalOffer)
-            return Tr("I prefer your offer so far!") + QLatin1Char('\n') +
-                   Tr("Offer: %1 and %2 year(s).")
+            return NegotiationText::tr("I prefer your offer so far!") + QLatin1Char('\n') +
+                   NegotiationText::tr("Offer: %1 and %2 year(s).")
                        .arg(Money(static_cast<int>(offer->GetCapHit(this))),
                             QString::number(offer->GetRemainingYears()));
         if (firstRound)
@@ -277,8 +281,9 @@ QString CPlayer::GetNegotiationAnswerText(int index)
             return phrase(19) + termsLine;
         if (league && league->GetSeasonPhase() == 0 && m_iFranchiseTeamId < 0 &&
             offer->m_iLengthVerdict == 0 && offer->m_iSalaryVerdict == 0)
-            return Tr("Thank you for your offer, it certainly fits my needs. I'm ready to sign this contract "
-                      "and join the ") +
+            return NegotiationText::tr("Thank you for your offer, it certainly fits my needs. I'm ready to "
+                                       "sign this contract "
+                                       "and join the ") +
                    team->GetFullName();
         if (!satisfied)
             return phrase(17) + QLatin1Char('\n') + demandBlock;
@@ -293,21 +298,25 @@ QString CPlayer::GetNegotiationAnswerText(int index)
                 return phrase(19) + termsLine;
             QString status;
             if (m_bUnrestrictedFreeAgent)
-                status = Tr("I will become an unrestricted free agent and I'm currently earning %1.")
+                status = NegotiationText::tr(
+                             "I will become an unrestricted free agent and I'm currently earning %1.")
                              .arg(Money(GetSalary()));
             else
             {
                 const int qualifying = GetQualifyingOffer(league, 1);
                 const QString earning = Money(GetSalary(false, true));
                 if (qualifying < 1)
-                    status = Tr("I'm a restricted free agent and I'm currently earning %1.").arg(earning);
+                    status = NegotiationText::tr("I'm a restricted free agent and I'm currently earning %1.")
+                                 .arg(earning);
                 else if (IsTwoWayQualifyingAllowed(league))
-                    status = Tr("I'm a restricted free agent and I'm currently earning %1. The minimum "
-                                "qualifying offer is %2.")
+                    status = NegotiationText::tr(
+                                 "I'm a restricted free agent and I'm currently earning %1. The minimum "
+                                 "qualifying offer is %2.")
                                  .arg(earning, Money(qualifying));
                 else
-                    status = Tr("I'm a restricted free agent and I'm currently earning %1. The minimum "
-                                "qualifying offer is a one-way contract with an salary of %2.")
+                    status = NegotiationText::tr(
+                                 "I'm a restricted free agent and I'm currently earning %1. The minimum "
+                                 "qualifying offer is a one-way contract with an salary of %2.")
                                  .arg(earning, Money(qualifying));
             }
             return status + QLatin1Char('\n') + phrase(18) + termsLine + extras;
@@ -322,9 +331,9 @@ QString CPlayer::GetNegotiationAnswerText(int index)
         if (minorComplaint)
             text = higherMinors;
         if (offer->m_bAskNoTrade && !offer->m_bNoTradeClause)
-            text = Tr("I like your offer but I want a No Trade Clause!");
+            text = NegotiationText::tr("I like your offer but I want a No Trade Clause!");
         else if (offer->m_bAskNoMovement && !offer->m_bNoMovementClause)
-            text = Tr("I like your offer but I want a No Movement Clause!");
+            text = NegotiationText::tr("I like your offer but I want a No Movement Clause!");
         return text;
     }
 
@@ -336,7 +345,7 @@ QString CPlayer::GetNegotiationAnswerText(int index)
             if (twoWayRefusal)
                 AppendLine(text, phrase(19) + termsLine);
             else if (minorComplaint)
-                AppendLine(text, Tr("I want more money for the minors"));
+                AppendLine(text, NegotiationText::tr("I want more money for the minors"));
             else
                 text += QStringLiteral("\n\n") + demandBlock;
             return text;

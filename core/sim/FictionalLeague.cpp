@@ -36,10 +36,10 @@
 
 namespace FictionalLeagueLocal
 {
-QString FictionalTr(const char* text)
+struct FictionalLeagueText
 {
-    return QCoreApplication::translate("StartFictionalDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StartFictionalDialog)
+};
 
 // The values a league of each level starts with.
 struct LeagueLevel
@@ -75,8 +75,8 @@ constexpr LeagueLevel kMinorLevel{QT_TRANSLATE_NOOP("StartFictionalDialog", "Min
 
 void ShapeLeague(CLeague& league, const LeagueLevel& level)
 {
-    league.SetName(FictionalTr(level.name));
-    league.SetAbbreviation(FictionalTr(level.abbreviation));
+    league.SetName(FictionalLeagueText::tr(level.name));
+    league.SetAbbreviation(FictionalLeagueText::tr(level.abbreviation));
     league.m_bActive = true;
     league.m_bFullyManaged = true;
     league.m_iAverageTicketPrice = level.ticketPrice;
@@ -662,17 +662,20 @@ QString FictionalRulesRefusal(const FictionalWorldSettings& settings, int league
     const MoneyLimits m = LimitsOf(settings, leagueId, *league);
     const CHelper& helper = HelperOrDefault();
     if (m.cap > 0 && floor > m.cap)
-        return FictionalTr("The salary floor (%1) lies above the salary cap (%2). Lower the floor or raise the cap.")
+        return FictionalLeagueText::tr(
+                   "The salary floor (%1) lies above the salary cap (%2). Lower the floor or raise the cap.")
             .arg(helper.GetMoneyText(floor), helper.GetMoneyText(m.cap));
     if (m.cap > 0 && qint64(m.cap) - floor < m.leastCap)
-        return FictionalTr("The salary floor (%1) must lie at least %2 below the salary cap (%3), so that a "
-                           "club can dress a team at the minimum salary beside its stars.")
+        return FictionalLeagueText::tr(
+                   "The salary floor (%1) must lie at least %2 below the salary cap (%3), so that a "
+                   "club can dress a team at the minimum salary beside its stars.")
             .arg(helper.GetMoneyText(floor),
                  helper.GetMoneyText(static_cast<int>(std::min<qint64>(m.leastCap, INT_MAX))),
                  helper.GetMoneyText(m.cap));
     if (m.reachableFloor >= 0 && floor > m.reachableFloor)
-        return FictionalTr("The clubs start from free agents and could pay about %1 for their rosters: a "
-                           "salary floor of %2 lies out of their reach.")
+        return FictionalLeagueText::tr(
+                   "The clubs start from free agents and could pay about %1 for their rosters: a "
+                   "salary floor of %2 lies out of their reach.")
             .arg(helper.GetMoneyText(m.reachableFloor), helper.GetMoneyText(floor));
     return {};
 }
@@ -680,7 +683,7 @@ QString FictionalRulesRefusal(const FictionalWorldSettings& settings, int league
 QString FictionalDraftRefusal(const FictionalWorldSettings::DraftOptions& draft)
 {
     if (draft.minAge > draft.maxAge)
-        return FictionalTr("The draft's minimum age (%1) lies above its maximum age (%2).")
+        return FictionalLeagueText::tr("The draft's minimum age (%1) lies above its maximum age (%2).")
             .arg(draft.minAge)
             .arg(draft.maxAge);
     return {};
@@ -810,8 +813,8 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
 {
     setAside.clear();
     progress.Open(18);
-    progress.Update(1, FictionalTr("Copy Files ..."));
-    progress.Update(4, FictionalTr("Load Continents ..."));
+    progress.Update(1, FictionalLeagueText::tr("Copy Files ..."));
+    progress.Update(4, FictionalLeagueText::tr("Load Continents ..."));
     const HistoricalImportResult version = !folder.isEmpty() && QFileInfo(folder).isDir()
                                                ? CheckQuickstartSetVersion(folder)
                                                : HistoricalImportResult::WrongVersion;
@@ -820,7 +823,7 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
         progress.Close();
         return version;
     }
-    progress.Update(10, FictionalTr("Load Players ..."));
+    progress.Update(10, FictionalLeagueText::tr("Load Players ..."));
     QDate setDate;
     if (!ReadQuickstartSetRecords(folder, setDate))
     {
@@ -843,7 +846,7 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
                 league->SetConferenceName(static_cast<uint16_t>(c), QString());
             for (int d = 0; d < CLeague::kDivisionSlots; ++d)
                 league->SetDivisionName(static_cast<uint16_t>(d), QString());
-            league->SetCupName(FictionalTr("League Cup"));
+            league->SetCupName(FictionalLeagueText::tr("League Cup"));
             league->m_viStructureHistory.clear();
             league->m_lConferenceNameTable.clear();
             league->m_iConferenceNameEntries = 0;
@@ -854,7 +857,7 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
         }
         league->ClearSchedule();
     }
-    progress.Update(9, FictionalTr("Load Teams ..."));
+    progress.Update(9, FictionalLeagueText::tr("Load Teams ..."));
     QList<int> detached;
     for (CTeam* team : g_Teams)
     {
@@ -892,13 +895,13 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
         for (int l = 0; l < 2 && l < player->m_vLeagueRights.size(); ++l)
             player->m_vLeagueRights[l] = -1;
     }
-    progress.Update(11, FictionalTr("Load Rules ..."));
+    progress.Update(11, FictionalLeagueText::tr("Load Rules ..."));
     // The new world makes its own staff, drafts and trades.
     g_Personnel.clear();
     g_HumanManagers.clear();
     g_Drafts.clear();
     g_TradeOffers.clear();
-    progress.Update(13, FictionalTr("Load Playoffs ..."));
+    progress.Update(13, FictionalLeagueText::tr("Load Playoffs ..."));
     RecordList<CTournament> kept;
     for (int i = 0; i < g_Tournaments.size(); ++i)
     {
@@ -909,7 +912,7 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
     g_Tournaments.clear();
     CPlayer::RebuildTeamIndexes();
     QuickstartGame::ReadInjuryTypes();
-    progress.Update(17, FictionalTr("Import Names ..."));
+    progress.Update(17, FictionalLeagueText::tr("Import Names ..."));
     progress.Close();
     return HistoricalImportResult::Loaded;
 }

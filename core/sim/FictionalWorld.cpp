@@ -23,10 +23,10 @@
 
 namespace FictionalWorldLocal
 {
-QString Tr(const char* text)
+struct FictionalWorldText
 {
-    return QCoreApplication::translate("StartFictionalDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StartFictionalDialog)
+};
 
 bool IsPlayable(const CTeam* team)
 {
@@ -108,7 +108,7 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
     const auto report = [&settings](int step, const char* text)
     {
         if (settings.progress)
-            settings.progress(step, Tr(text));
+            settings.progress(step, FictionalWorldText::tr(text));
     };
 
     AppendSetAsideCompetitions(settings.setAsideCompetitions);
@@ -265,9 +265,9 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
         {
             const QDate first = league->GetGameDate(0);
             AddEvent(first, CLeagueEvent::TypeRegularSeasonStart, league->GetId(),
-                     Tr("Regular Season Start"));
+                     FictionalWorldText::tr("Regular Season Start"));
             AddEvent(first.addDays(-14), CLeagueEvent::TypePreseasonStart, league->GetId(),
-                     Tr("Preseason Start"));
+                     FictionalWorldText::tr("Preseason Start"));
             const CRules* rules = DATABASE::GetLeagueRules(league);
             CTournament* playoffs = league->GetPlayoffs(false);
             if (rules && rules->HasPlayoffs() && playoffs)
@@ -281,7 +281,8 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
             }
         }
         const QDate freeAgents(settings.startYear + 1, 6, 30);
-        AddEvent(freeAgents, CLeagueEvent::TypeFreeAgentsFile, league->GetId(), Tr("Free Agents File"));
+        AddEvent(freeAgents, CLeagueEvent::TypeFreeAgentsFile, league->GetId(),
+                 FictionalWorldText::tr("Free Agents File"));
         league->SetFreeAgentsFileDate(freeAgents);
     }
 
@@ -301,7 +302,7 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
         if (d.isValid())
             rules->SetTradingDeadlineDate(QDate(settings.startYear + 1, d.month(), d.day()));
         AddEvent(rules->GetTradingDeadlineDate(), CLeagueEvent::TypeTradingDeadline, leagueIndex,
-                 Tr("Trading Deadline"));
+                 FictionalWorldText::tr("Trading Deadline"));
     }
 
     if (!settings.initialDraft)
@@ -309,7 +310,7 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
     report(++counter, QT_TRANSLATE_NOOP("StartFictionalDialog", "Create Initial Draft ..."));
     auto* initial = new CDraft();
     initial->m_iId = g_Drafts.append(initial);
-    initial->m_strName = Tr("Initial Draft");
+    initial->m_strName = FictionalWorldText::tr("Initial Draft");
     initial->m_bInitialDraft = true;
     const CRules* majorRules = DATABASE::GetRules(settings.majorRules);
     initial->m_usRounds = majorRules ? majorRules->GetContractMaximum() : 1;

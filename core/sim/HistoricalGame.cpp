@@ -49,11 +49,6 @@ constexpr int kNoClub = -1;
 const char* const kSeasonRecordsFile = "season_records.dat";
 constexpr int32_t kSeasonRecordsVersion = 1;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("StartHistoricalDialog", text);
-}
-
 struct Reporter
 {
     const HistoricalProgress& progress;
@@ -65,7 +60,7 @@ struct Reporter
     void Update(int step, const char* text) const
     {
         if (progress.update)
-            progress.update(step, Tr(text));
+            progress.update(step, QCoreApplication::translate("StartHistoricalDialog", text));
         RunProgressHook();
     }
     void Close() const
@@ -1038,15 +1033,17 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
         if (league->GetGameCount() > 0)
         {
             const QDate first = league->GetGameDate(0);
-            AddEvent(first, CLeagueEvent::TypeRegularSeasonStart, owner, Tr("Regular Season Start"));
-            AddEvent(first.addDays(-14), CLeagueEvent::TypePreseasonStart, owner, Tr("Preseason Start"));
+            AddEvent(first, CLeagueEvent::TypeRegularSeasonStart, owner,
+                     QCoreApplication::translate("StartHistoricalDialog", "Regular Season Start"));
+            AddEvent(first.addDays(-14), CLeagueEvent::TypePreseasonStart, owner,
+                     QCoreApplication::translate("StartHistoricalDialog", "Preseason Start"));
             today = first.addDays(-17);
         }
         if (rules->HasTradingDeadline())
         {
             rules->SetTradingDeadlineDate(InYear(rules->GetTradingDeadlineDate(), season + 1));
             AddEvent(rules->GetTradingDeadlineDate(), CLeagueEvent::TypeTradingDeadline, owner,
-                     Tr("Trading Deadline"));
+                     QCoreApplication::translate("StartHistoricalDialog", "Trading Deadline"));
         }
         if (rules->HasPlayoffs())
         {
@@ -1056,13 +1053,14 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
                 AddEvent(pre->GetStartDate(), CLeagueEvent::TypePrePlayoffsStart, owner, pre->m_sName);
         }
         AddEvent(league->m_dFreeAgentsFileDate, CLeagueEvent::TypeFreeAgentsFile, owner,
-                 Tr("Free Agents File"));
+                 QCoreApplication::translate("StartHistoricalDialog", "Free Agents File"));
         rules->m_dOfferSheetsDate = InYear(rules->m_dOfferSheetsDate, season + 1);
         rules->m_dOfferSheetsDate2 = InYear(rules->m_dOfferSheetsDate2, season + 1);
         if (const CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId()))
             AddEvent(draft->GetDate(), CLeagueEvent::TypeDraft, owner, draft->GetName());
         if (rules->HasRestrictedFreeAgents())
-            AddEvent(rules->m_dOfferSheetsDate, CLeagueEvent::TypeOfferSheets, owner, Tr("Offer Sheets"));
+            AddEvent(rules->m_dOfferSheetsDate, CLeagueEvent::TypeOfferSheets, owner,
+                     QCoreApplication::translate("StartHistoricalDialog", "Offer Sheets"));
     }
     if (g_pSim)
         g_pSim->World().SetCurrentDate(today);

@@ -35,10 +35,10 @@ namespace NewGame
 {
 namespace NewGameFinishLocal
 {
-QString Tr(const char* text)
+struct NewGameFinishText
 {
-    return QCoreApplication::translate("AddManagerDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AddManagerDialog)
+};
 
 CWorld* WorldOrNull()
 {
@@ -230,7 +230,7 @@ void PreparePlayers(int stepSize, const Progress& progress)
         if (bonus >= 0)
             player->m_iTrainingValue = static_cast<int>((player->m_dAbility + bonus) * 10);
         if (i % stepSize == 0)
-            progress.Update(counter++, Tr("Prepare Players"));
+            progress.Update(counter++, NewGameFinishText::tr("Prepare Players"));
     }
 }
 
@@ -259,7 +259,7 @@ void PrepareInitialDrafts(QSet<int>& classMade, const Progress& progress)
             for (int k = 0; k < n && scout; ++k)
             {
                 if (k % 50 == 0)
-                    progress.Update(counter++, Tr("Scouting Draft Class"));
+                    progress.Update(counter++, NewGameFinishText::tr("Scouting Draft Class"));
                 CPlayer* player = draft->m_lstClass.at(k);
                 bool created = false;
                 CScoutReport* report = CScoutReport::FindOrCreate(*player, *team, &created);
@@ -291,7 +291,7 @@ void CalculateLeagueAbilities(int drafts, const Progress& progress)
         if (IsPlayable(league))
         {
             league->CalculateValueLevels();
-            progress.Update(counter++, Tr("Calculate League Abilities"));
+            progress.Update(counter++, NewGameFinishText::tr("Calculate League Abilities"));
         }
         if (IsHistorical())
             league->UpdateDraftEligibility(true);
@@ -326,7 +326,7 @@ void CalculateTraining(const Progress& progress)
             team->ClearTradingBlock();
         else
             team->KiUpdateTradingBlock();
-        progress.Update(counter++, Tr("Calculate Training"));
+        progress.Update(counter++, NewGameFinishText::tr("Calculate Training"));
     }
     progress.Close();
 }
@@ -346,7 +346,7 @@ void PrepareTeams(int stepSize, const Progress& progress)
             team->SetStrategy(1);
         }
         if (i % stepSize == 0)
-            progress.Update(counter++, Tr("Prepare Teams"));
+            progress.Update(counter++, NewGameFinishText::tr("Prepare Teams"));
         if (const CRules* rules = DATABASE::GetRules(league->GetRulesId()))
             team->m_iRunningSalaryCeiling = rules->GetSalaryCap();
         // A club that a set leaves without a ticket price charges its league's average.
@@ -582,11 +582,12 @@ bool FinishNewGame(int shownManager, const Progress& progress)
         {
             // A manager without a club still walks the bar, so it fills evenly.
             for (int i = 0; i < players; i += playerStep)
-                progress.Update(counter++, local::Tr("Scouting Players"));
+                progress.Update(counter++, local::NewGameFinishText::tr("Scouting Players"));
             continue;
         }
         ScoutLeagueForTeam(*team, playerStep,
-                           [&](int) { progress.Update(counter++, local::Tr("Scouting Players")); });
+                           [&](int)
+                           { progress.Update(counter++, local::NewGameFinishText::tr("Scouting Players")); });
     }
     progress.Close();
 

@@ -18,10 +18,10 @@ const char* const NewGameFolder::kPictureFolders[4] = {"logo_teams", "logo_leagu
 
 namespace NewGameFolderLocal
 {
-QString FolderTr(const char* text)
+struct NewGameFolderText
 {
-    return QCoreApplication::translate("NewGameFolder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NewGameFolder)
+};
 
 QString NewGameSavesFolder()
 {
@@ -54,7 +54,7 @@ bool NewGameFolder::Check(const QString& entered)
     const QString saves = NewGameSavesFolder();
     if (!saves.isEmpty() && QFileInfo::exists(saves + QLatin1Char('/') + m_sName))
     {
-        m_sError = FolderTr("This game name already exists!");
+        m_sError = NewGameFolderText::tr("This game name already exists!");
         return false;
     }
     return true;
@@ -70,7 +70,7 @@ bool NewGameFolder::Create(const QString& entered)
     QDir folder(saves);
     if (saves.isEmpty() || !folder.mkpath(m_sName))
     {
-        m_sError = FolderTr("Could not create game folder!");
+        m_sError = NewGameFolderText::tr("Could not create game folder!");
         LogLine(QStringLiteral("NewGameFolder - cannot make the game folder %1").arg(m_sName));
         return false;
     }
@@ -90,7 +90,7 @@ void NewGameFolder::CopyFiles(const QString& from, const QString& to, const NewG
     progress.Open(static_cast<int>(files.size()));
     for (int i = 0; i < files.size(); ++i)
     {
-        progress.Update(i, FolderTr("Copy Files ..."));
+        progress.Update(i, NewGameFolderText::tr("Copy Files ..."));
         const QString target = QStringLiteral("%1/%2").arg(to, files.at(i));
         if (!QFile::copy(from + QLatin1Char('/') + files.at(i), target))
             LogLine(QStringLiteral("NewGameFolder - %1 was not copied").arg(files.at(i)));
@@ -114,14 +114,14 @@ bool NewGameFolder::MakePictureFolders()
     QDir game(m_sPath);
     if (m_sPath.isEmpty() || !game.mkpath(QStringLiteral("graphics")))
     {
-        m_sError = FolderTr(kMessages[0]);
+        m_sError = NewGameFolderText::tr(kMessages[0]);
         return false;
     }
     QDir graphics(game.filePath(QStringLiteral("graphics")));
     for (int i = 0; i < 4; ++i)
         if (!graphics.mkpath(QLatin1String(kPictureFolders[i])))
         {
-            m_sError = FolderTr(kMessages[i + 1]);
+            m_sError = NewGameFolderText::tr(kMessages[i + 1]);
             return false;
         }
     return true;

@@ -23,10 +23,10 @@
 
 namespace QuickstartGameLocal
 {
-QString StartTr(const char* text)
+struct QuickstartGameText
 {
-    return QCoreApplication::translate("QuickstartGame", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QuickstartGame)
+};
 
 QString QuickstartDatabaseFolder()
 {
@@ -82,7 +82,7 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
                                               const NewGameProgress& progress)
 {
     Outcome outcome;
-    outcome.title = StartTr("Error!");
+    outcome.title = QuickstartGameText::tr("Error!");
     NewGameFolder folder;
     if (!folder.Check(entered))
     {
@@ -93,7 +93,7 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
     // end in a version message that says nothing of the cause.
     if (setFolder.isEmpty() || !QFileInfo(setFolder).isDir())
     {
-        outcome.text = StartTr("The quick-start set was not found.");
+        outcome.text = QuickstartGameText::tr("The quick-start set was not found.");
         return outcome;
     }
     if (!folder.Create(entered))
@@ -114,9 +114,9 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
 
     progress.Close();
     progress.Open(61);
-    progress.Update(7, StartTr("Setup Text Engine ..."));
+    progress.Update(7, QuickstartGameText::tr("Setup Text Engine ..."));
     NewGameFolder::NewTextEngine();
-    progress.Update(14, StartTr("Load Data ..."));
+    progress.Update(14, QuickstartGameText::tr("Load Data ..."));
 
     delete g_pDatabase;
     g_pDatabase = new DATABASE(folder.Name());
@@ -138,7 +138,7 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
             outcome.text = g_pDatabase->LoadErrorText();
         }
         else
-            outcome.text = StartTr("Invalid Database Version!");
+            outcome.text = QuickstartGameText::tr("Invalid Database Version!");
         delete g_pDatabase;
         g_pDatabase = nullptr;
         folder.Discard();

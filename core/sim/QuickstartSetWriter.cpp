@@ -16,10 +16,10 @@
 
 namespace QuickstartSetWriterLocal
 {
-QString SetTr(const char* text)
+struct QuickstartSetText
 {
-    return QCoreApplication::translate("SaveQuickstartDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SaveQuickstartDialog)
+};
 
 // A trade list with no offers: a set starts with an empty market.
 QByteArray EmptyTradeFile()
@@ -55,7 +55,7 @@ QMap<QString, QByteArray> QuickstartSetWriter::OpenGameFiles(QString* error)
     if (!saves.isValid() || !g_pDatabase)
     {
         if (error)
-            *error = SetTr("No game is open.");
+            *error = QuickstartSetText::tr("No game is open.");
         return files;
     }
     // The save goes to a folder of its own: the open game's folder, its name
@@ -81,50 +81,52 @@ QuickstartSetWriter::Result QuickstartSetWriter::Save(const QString& name, const
     const QString user = g_FolderList.value(DMPT_USER);
     if (!g_pDatabase || user.isEmpty())
     {
-        m_sError = SetTr("No game is open.");
+        m_sError = QuickstartSetText::tr("No game is open.");
         return Result::Failed;
     }
     // The name becomes a folder of the sets folder: it may not lead out of it.
     if (name.trimmed().isEmpty() || SanitizeFileName(name) != name)
     {
-        m_sError = SetTr("A quickstart name cannot be empty or hold the characters / \\ : * ? \" < > |.");
+        m_sError = QuickstartSetText::tr(
+            "A quickstart name cannot be empty or hold the characters / \\ : * ? \" < > |.");
         return Result::Failed;
     }
     m_sSetFolder = user + QStringLiteral("/quickstart_games/") + name + QStringLiteral(".quick");
     if (QFileInfo::exists(m_sSetFolder + QStringLiteral("/players.dat")))
     {
-        m_sError = SetTr("This quickstart name already exists!");
+        m_sError = QuickstartSetText::tr("This quickstart name already exists!");
         return Result::NameTaken;
     }
 
     progress.Open(18);
-    progress.Update(1, SetTr("Copy Graphics"));
+    progress.Update(1, QuickstartSetText::tr("Copy Graphics"));
     const QString game = g_pDatabase->GameFolderPath();
     QMap<QString, QByteArray> files;
     AddLogos(files, game, "logo_leagues");
-    progress.Update(2, SetTr("Copy Graphics"));
+    progress.Update(2, QuickstartSetText::tr("Copy Graphics"));
     AddLogos(files, game, "logo_teams");
     QString error;
     const QMap<QString, QByteArray> records = OpenGameFiles(&error);
     if (records.isEmpty())
     {
         progress.Close();
-        m_sError = error.isEmpty() ? SetTr("The game could not be saved.") : error;
+        m_sError = error.isEmpty() ? QuickstartSetText::tr("The game could not be saved.") : error;
         return Result::Failed;
     }
     files.insert(records);
-    progress.Update(17, SetTr("Save World"));
+    progress.Update(17, QuickstartSetText::tr("Save World"));
     // "info.dat" goes last: the quick-start list shows only a set whose
     // world was written whole.
     const bool written =
         QuickstartGame::WriteSet(m_sSetFolder, files) &&
         QuickstartGame::WriteSet(m_sSetFolder,
                                  {{QStringLiteral("info.dat"), QuickstartGame::InfoFile(description, name)}});
-    progress.Update(18, SetTr("Save Events"));
+    progress.Update(18, QuickstartSetText::tr("Save Events"));
     progress.Close();
     if (!written)
     {
-        m_sError = SetTr("The quickstart set could not be written to \"%1\".").arg(m_sSetFolder);
+        m_sError =
+            QuickstartSetText::tr("The quickstart set could not be written to \"%1\".").arg(m_sSetFolder);
         return Result::Failed;
     }
     return Result::Written;

@@ -13,10 +13,10 @@
 
 namespace CTeamLineupCheckLocal
 {
-QString Tr(const char* text)
+struct LineupCheckText
 {
-    return QCoreApplication::translate("CTeam", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CTeam)
+};
 
 // The unit as the lineup screen names it.
 QString UnitName(int unit)
@@ -27,7 +27,7 @@ QString UnitName(int unit)
         QT_TRANSLATE_NOOP("CTeam", "4 on 5 penalty kill"), QT_TRANSLATE_NOOP("CTeam", "3 on 5 penalty kill"),
         QT_TRANSLATE_NOOP("CTeam", "four on four"),      QT_TRANSLATE_NOOP("CTeam", "extra attackers"),
         QT_TRANSLATE_NOOP("CTeam", "shootout order"),    QT_TRANSLATE_NOOP("CTeam", "goalies")};
-    return unit >= 0 && unit < CTeam::LineUnitCount ? Tr(kNames[unit]) : QString();
+    return unit >= 0 && unit < CTeam::LineUnitCount ? LineupCheckText::tr(kNames[unit]) : QString();
 }
 
 QString NameOf(int id)
@@ -66,12 +66,14 @@ QStringList CTeam::GetLineupFaults() const
             ++dressedGoalies;
     }
     if (rules && rules->m_iPlayersDressed > 0 && dressed.size() > rules->m_iPlayersDressed)
-        faults << Tr("%1 players dressed, %2 allowed").arg(dressed.size()).arg(rules->m_iPlayersDressed);
+        faults << LineupCheckText::tr("%1 players dressed, %2 allowed")
+                      .arg(dressed.size())
+                      .arg(rules->m_iPlayersDressed);
     const int goaliesWanted = std::min(fitGoalies, rules && rules->GetEligibleGoalies() > 0
                                                        ? static_cast<int>(rules->GetEligibleGoalies())
                                                        : 2);
     if (dressedGoalies < goaliesWanted)
-        faults << Tr("%1 of %2 fit goalies dressed").arg(dressedGoalies).arg(goaliesWanted);
+        faults << LineupCheckText::tr("%1 of %2 fit goalies dressed").arg(dressedGoalies).arg(goaliesWanted);
 
     const auto playable = [&](int id)
     {
@@ -88,15 +90,15 @@ QStringList CTeam::GetLineupFaults() const
     const int starter = GetLineSlot(LinesGoalies, 0);
     const int backup = GetLineSlot(LinesGoalies, 1);
     if (starter < 0)
-        faults << Tr("no starting goalie");
+        faults << LineupCheckText::tr("no starting goalie");
     if (backup < 0 && dressedGoalies >= 2)
-        faults << Tr("no backup goalie");
+        faults << LineupCheckText::tr("no backup goalie");
     if (starter >= 0 && starter == backup)
-        faults << Tr("%1 in both goalie slots").arg(NameOf(starter));
+        faults << LineupCheckText::tr("%1 in both goalie slots").arg(NameOf(starter));
     for (int id : {starter, backup})
         if (id >= 0 && (!isGoalie(id) || !playable(id)))
-            faults << (isGoalie(id) ? Tr("%1 in goal is not dressed or cannot play")
-                                    : Tr("%1, a skater, in goal"))
+            faults << (isGoalie(id) ? LineupCheckText::tr("%1 in goal is not dressed or cannot play")
+                                    : LineupCheckText::tr("%1, a skater, in goal"))
                           .arg(NameOf(id));
 
     // The skaters' units: dressed skaters who can play; the lines and pairs
@@ -116,17 +118,17 @@ QStringList CTeam::GetLineupFaults() const
                                                        : unit != LinesExtraAttackers && unit != LinesShootout;
             if (id < 0)
             {
-                const QString open = Tr("an open spot in the %1").arg(UnitName(unit));
+                const QString open = LineupCheckText::tr("an open spot in the %1").arg(UnitName(unit));
                 if (needed && !faults.contains(open))
                     faults << open;
                 continue;
             }
             QString fault;
             if (!playable(id))
-                fault = Tr("%1 in the %2 is not dressed or cannot play");
+                fault = LineupCheckText::tr("%1 in the %2 is not dressed or cannot play");
             // A goalie may take his turn in the shootout, nowhere else.
             else if (unit != LinesShootout && isGoalie(id))
-                fault = Tr("goalie %1 in the %2");
+                fault = LineupCheckText::tr("goalie %1 in the %2");
             if (!fault.isEmpty() && !faults.contains(fault.arg(NameOf(id), UnitName(unit))))
                 faults << fault.arg(NameOf(id), UnitName(unit));
         }
@@ -142,7 +144,7 @@ QStringList CTeam::GetLineupFaults() const
             if (id < 0)
                 continue;
             if (placed.contains(id))
-                faults << Tr("%1 on two lines").arg(NameOf(id));
+                faults << LineupCheckText::tr("%1 on two lines").arg(NameOf(id));
             placed.insert(id);
         }
     };

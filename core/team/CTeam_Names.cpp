@@ -14,10 +14,10 @@
 
 namespace CTeamNamesFileLocal
 {
-QString Tr(const char* text)
+struct TeamNamesText
 {
-    return QCoreApplication::translate("CTeam", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CTeam)
+};
 
 // The record "W-L-X" of the club's season in its league's format.
 QString RecordText(const CTeam& team, CLeague* league)
@@ -91,7 +91,8 @@ QString CTeam::GetStandingText() const
     const int points = m_currentSeason.m_iPoints;
     const char* format = points == 1 ? QT_TRANSLATE_NOOP("CTeam", "%1, %2 Point, %3")
                                      : QT_TRANSLATE_NOOP("CTeam", "%1, %2 Points, %3");
-    return Tr(format).arg(RecordText(*this, league), QString::number(points), league->GetAbbreviation());
+    return TeamNamesText::tr(format).arg(RecordText(*this, league), QString::number(points),
+                                         league->GetAbbreviation());
 }
 
 QString CTeam::GetShortStandingText() const
@@ -103,7 +104,7 @@ QString CTeam::GetShortStandingText() const
     const int points = m_currentSeason.m_iPoints;
     const char* format =
         points == 1 ? QT_TRANSLATE_NOOP("CTeam", "%1, %2 Pt") : QT_TRANSLATE_NOOP("CTeam", "%1, %2 Pts");
-    return Tr(format).arg(RecordText(*this, league), QString::number(points));
+    return TeamNamesText::tr(format).arg(RecordText(*this, league), QString::number(points));
 }
 
 QString CTeam::GetStandingsLink(bool headline) const

@@ -9,6 +9,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -50,30 +51,6 @@ template <class Visit> void ForEachId(const QVector<int>& ids, Visit&& visit)
             visit(player);
 }
 
-QString OrdinalText(int rank)
-{
-    const int lastTwo = rank % 100;
-    const char* suffix = "th";
-    if (lastTwo < 11 || lastTwo > 13)
-    {
-        switch (rank % 10)
-        {
-        case 1:
-            suffix = "st";
-            break;
-        case 2:
-            suffix = "nd";
-            break;
-        case 3:
-            suffix = "rd";
-            break;
-        default:
-            break;
-        }
-    }
-    return QString::number(rank) + QLatin1String(suffix);
-}
-
 // The club's rank among the active clubs of its league by a money value,
 // highest first, with "*" when another club has the same value.
 template <class Value> QString RankText(const CTeam& team, Value&& value)
@@ -91,7 +68,7 @@ template <class Value> QString RankText(const CTeam& team, Value&& value)
         else if (theirs == own)
             tie = true;
     }
-    return OrdinalText(rank) + (tie ? QStringLiteral("*") : QString());
+    return HelperOrDefault().GetOrdinalText(rank) + (tie ? QStringLiteral("*") : QString());
 }
 } // namespace TeamPayrollLocal
 

@@ -136,10 +136,10 @@ QString JuniorLeagueKindName(int kind)
     }
 }
 
-QString Tr(const char* text)
+struct SigningText
 {
-    return QCoreApplication::translate("CTeam", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CTeam)
+};
 } // namespace
 
 bool CTeam::HasTransferAgreement(const CPlayer* player) const
@@ -199,7 +199,7 @@ bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
 
 QString CTeam::is_signing_possible_string(CPlayer* player, bool /*allowOfferSheet*/) const
 {
-    const QString notPossible = Tr("Signing not Possible");
+    const QString notPossible = SigningText::tr("Signing not Possible");
     if (!player)
         return notPossible;
     const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
@@ -211,7 +211,7 @@ QString CTeam::is_signing_possible_string(CPlayer* player, bool /*allowOfferShee
         if (HumanSignsHimself(*this))
             return notPossible;
         if (!WillCrossContinent(*this, player, "is_signing_possible_string"))
-            return Tr("I don't want to move to a different continent");
+            return SigningText::tr("I don't want to move to a different continent");
         if (myLeague && myLeague->GetJuniorType() != -1 && !player->IsEligibleForLeague(myLeague))
             return QStringLiteral("I don't want to play in a %1.")
                 .arg(JuniorLeagueKindName(myLeague->GetJuniorType()));
@@ -221,7 +221,7 @@ QString CTeam::is_signing_possible_string(CPlayer* player, bool /*allowOfferShee
     if (!path.Applies())
         return notPossible;
     if (LacksLeagueRights(*this, player, myLeague))
-        return Tr("You don't own the league rights");
+        return SigningText::tr("You don't own the league rights");
     const bool otherLeague = path.orgLeague != myLeague;
     const int code = myLeague->GetTransferRule(path.orgLeague->GetId());
     if (otherLeague && (code > 0 || code == -2) && !CPlayer::IsInSigningWindow())

@@ -15,10 +15,10 @@
 
 namespace TeamTradeInfoLocal
 {
-QString TradeTr(const char* text)
+struct TradeInfoText
 {
-    return QCoreApplication::translate("CTeam", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CTeam)
+};
 
 QString MoneyText(int amount)
 {
@@ -40,20 +40,20 @@ QString CTeam::GetTradeInfoText(int scoutId, CTradeOffer* offer)
         DATABASE::GetTeam(offer->m_iPartnerId == m_iId ? offer->m_iProposerId : offer->m_iPartnerId);
     const CPersonnel* manager = other ? DATABASE::GetPersonnel(other->GetManagerIndex()) : nullptr;
     const CPersonnel* scout = scoutId >= 0 ? DATABASE::GetPersonnel(scoutId) : nullptr;
-    const QString prefix = scout ? scout->GetFullName() : TradeTr("Scout appraisal: ");
+    const QString prefix = scout ? scout->GetFullName() : TradeInfoText::tr("Scout appraisal: ");
 
     if (offer->m_bTrade)
     {
         const QString weakness = GetPositionNeedsText(false);
-        QString text =
-            weakness != QLatin1String("none.")
-                ? TradeTr("Your Scout %1 thinks that the %2 have a weakness at %3")
-                      .arg(prefix, GetFullName(), weakness)
-                : TradeTr("Your scout %1 thinks that the %2 have no real weakness").arg(prefix, GetFullName());
+        QString text = weakness != QLatin1String("none.")
+                           ? TradeInfoText::tr("Your Scout %1 thinks that the %2 have a weakness at %3")
+                                 .arg(prefix, GetFullName(), weakness)
+                           : TradeInfoText::tr("Your scout %1 thinks that the %2 have no real weakness")
+                                 .arg(prefix, GetFullName());
         text += QStringLiteral("<br><br>");
         const CRules* rules = DATABASE::GetLeagueRules(GetLeague());
         if (rules && rules->GetMaxAge() > 20)
-            text += TradeTr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
+            text += TradeInfoText::tr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
                         .arg(GetDisplayName(), MoneyText(GetPayroll(true, false)), MoneyText(m_iBudget));
         return text;
     }
@@ -75,7 +75,7 @@ QString CTeam::GetTradeInfoText(int scoutId, CTradeOffer* offer)
         const double r = g_Random.NextReal();
         offer->m_iAskingPrice = RoundUp(static_cast<int>(player->m_iTransferFeeAsked * (1.2 + 0.2 * r)));
     }
-    return TradeTr("%1: We want %2 for %3.")
+    return TradeInfoText::tr("%1: We want %2 for %3.")
         .arg(manager ? manager->GetFullName() : QString(), MoneyText(offer->m_iAskingPrice),
              player->GetFullName());
 }
@@ -109,33 +109,34 @@ QString CTeam::GetScoutTradeAppraisal(int offerId)
     switch (code)
     {
     case 0:
-        sentence = TradeTr("They will never accept this offer!");
+        sentence = TradeInfoText::tr("They will never accept this offer!");
         break;
     case 1:
     case 2:
     case 3:
-        sentence = TradeTr("It's hardly likely that they will accept this offer.");
+        sentence = TradeInfoText::tr("It's hardly likely that they will accept this offer.");
         break;
     case 4:
-        sentence = TradeTr("Maybe I am wrong, but I don't think that they will accept this offer.");
+        sentence = TradeInfoText::tr("Maybe I am wrong, but I don't think that they will accept this offer.");
         break;
     case 5:
-        sentence = TradeTr("I think this is a well balanced offer.");
+        sentence = TradeInfoText::tr("I think this is a well balanced offer.");
         break;
     case 6:
-        sentence = TradeTr("I think that they will probably accept this offer.");
+        sentence = TradeInfoText::tr("I think that they will probably accept this offer.");
         break;
     case 7:
     case 8:
-        sentence = TradeTr("It's very likely that they will accept this offer.");
+        sentence = TradeInfoText::tr("It's very likely that they will accept this offer.");
         break;
     case 9:
-        sentence = TradeTr("I'm sure that they will accept this offer.");
+        sentence = TradeInfoText::tr("I'm sure that they will accept this offer.");
         break;
     default:
-        sentence = TradeTr("I think we're offering way too much!");
+        sentence = TradeInfoText::tr("I think we're offering way too much!");
         break;
     }
-    const QString prefix = scout ? TradeTr("%1: ").arg(scout->GetFullName()) : TradeTr("Scout appraisal: ");
+    const QString prefix =
+        scout ? TradeInfoText::tr("%1: ").arg(scout->GetFullName()) : TradeInfoText::tr("Scout appraisal: ");
     return prefix + sentence;
 }

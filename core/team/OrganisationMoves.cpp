@@ -9,10 +9,10 @@
 
 namespace
 {
-QString MovesTr(const char* text)
+struct OrganisationMovesText
 {
-    return QCoreApplication::translate("OrganisationMoves", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OrganisationMoves)
+};
 } // namespace
 
 OrganisationMoves::Places OrganisationMoves::Snapshot(const CTeam& club)
@@ -44,16 +44,17 @@ QStringList OrganisationMoves::Describe(const Places& before)
         if (team != was.first)
         {
             const CTeam* now = DATABASE::GetTeam(team);
-            where = now ? MovesTr("to the %1").arg(now->GetFullName(-1)) : MovesTr("off the roster");
+            where = now ? OrganisationMovesText::tr("to the %1").arg(now->GetFullName(-1))
+                        : OrganisationMovesText::tr("off the roster");
         }
         else if (status == 1)
-            where = MovesTr("to the injury list");
+            where = OrganisationMovesText::tr("to the injury list");
         else if (status == 0)
-            where = MovesTr("back on the active roster");
+            where = OrganisationMovesText::tr("back on the active roster");
         else if (status == 3)
-            where = MovesTr("to the reserve list");
+            where = OrganisationMovesText::tr("to the reserve list");
         else
-            where = MovesTr("on waivers");
+            where = OrganisationMovesText::tr("on waivers");
         lines << QStringLiteral("%1: %2").arg(p->GetShortName(), where);
     }
     return lines;
@@ -62,6 +63,8 @@ QStringList OrganisationMoves::Describe(const Places& before)
 QString OrganisationMoves::MessageText(const QStringList& moves)
 {
     if (moves.isEmpty())
-        return MovesTr("Your organization is set up as it should be: no player had to move.");
-    return MovesTr("Your organization has been set up:") + QLatin1Char('\n') + moves.join(QLatin1Char('\n'));
+        return OrganisationMovesText::tr(
+            "Your organization is set up as it should be: no player had to move.");
+    return OrganisationMovesText::tr("Your organization has been set up:") + QLatin1Char('\n') +
+           moves.join(QLatin1Char('\n'));
 }

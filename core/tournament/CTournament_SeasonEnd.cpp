@@ -35,10 +35,10 @@ void ReturnPlayers(CTeam& club, int organisation, CLeague* log, const QString& t
     }
 }
 
-QString Tr(const char* text)
+struct SeasonEndText
 {
-    return QCoreApplication::translate("CTournament", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CTournament)
+};
 
 // The trading and transfer deadlines of a season gone by move on by whole
 // years, so a league whose season ends without a playoffs final still trades.
@@ -98,7 +98,8 @@ void CTournament::ProcessSeasonEnd()
                 if (!parent || parent->m_iLeagueId != m_iLeagueId)
                     continue;
                 ReturnPlayers(*p, parent->m_iId, lower,
-                              slot == 0 ? Tr("Player Promoted Rel1.") : Tr("Player Promoted Rel2."));
+                              slot == 0 ? SeasonEndText::tr("Player Promoted Rel1.")
+                                        : SeasonEndText::tr("Player Promoted Rel2."));
                 p->m_aiAffiliates[slot] = -1;
             }
             // The club going down takes its players back from its farm clubs in
@@ -112,7 +113,7 @@ void CTournament::ProcessSeasonEnd()
                 CTeam* farm = DATABASE::GetTeam(id);
                 if (!farm || farm->m_iLeagueId != m_iOtherLeagueId)
                     continue;
-                ReturnPlayers(*farm, t->m_iId, lower, Tr("Player Promoted Rel."));
+                ReturnPlayers(*farm, t->m_iId, lower, SeasonEndText::tr("Player Promoted Rel."));
                 for (int& slot : farm->m_aiAffiliates)
                     if (slot == t->m_iId)
                     {

@@ -115,6 +115,30 @@
         <source>Expand the %1 in 2015</source>
         <translation>%1 im Jahr 2015 erweitern</translation>
     </message>
+    <message>
+        <source>Prepare Players</source>
+        <translation>Spieler werden vorbereitet</translation>
+    </message>
+    <message>
+        <source>Scouting Draft Class</source>
+        <translation>Draftjahrgang wird gescoutet</translation>
+    </message>
+    <message>
+        <source>Calculate League Abilities</source>
+        <translation>Ligastärken werden berechnet</translation>
+    </message>
+    <message>
+        <source>Calculate Training</source>
+        <translation>Training wird berechnet</translation>
+    </message>
+    <message>
+        <source>Prepare Teams</source>
+        <translation>Teams werden vorbereitet</translation>
+    </message>
+    <message>
+        <source>Scouting Players</source>
+        <translation>Spieler werden gescoutet</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -2613,6 +2637,26 @@
         <source>H</source>
         <translation>Ch</translation>
     </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 Wochen</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Living Legend</source>
+        <translation>Lebende Legende</translation>
+    </message>
 </context>
 <context>
     <name>CInjuryType</name>
@@ -2718,6 +2762,62 @@
     <message>
         <source>%1-%2-%3 vs. %4</source>
         <translation>%1-%2-%3 gg. %4</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>PL.</translation>
+    </message>
+    <message>
+        <source>GAMES</source>
+        <translation>SPIELE</translation>
+    </message>
+    <message>
+        <source>WINS</source>
+        <translation>SIEGE</translation>
+    </message>
+    <message>
+        <source>LOSSES</source>
+        <translation>NIED.</translation>
+    </message>
+    <message>
+        <source>LOSS OT</source>
+        <translation>NIED. n.V.</translation>
+    </message>
+    <message>
+        <source>LOSS PS</source>
+        <translation>NIED. n.P.</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>REMIS</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>GOALS F</source>
+        <translation>TORE</translation>
+    </message>
+    <message>
+        <source>GOALS A</source>
+        <translation>GEGENT.</translation>
+    </message>
+    <message>
+        <source>DIFF</source>
+        <translation>DIFF.</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>HEIM</translation>
+    </message>
+    <message>
+        <source>AWAY</source>
+        <translation>AUSW.</translation>
+    </message>
+    <message>
+        <source>S/O</source>
+        <translation>n.P.</translation>
     </message>
 </context>
 <context>
@@ -2904,6 +3004,86 @@
     <message>
         <source>Mental-Defensive</source>
         <translation>Mental-defensiv</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Ich habe kein Interesse an weiteren Verhandlungen!</translation>
+    </message>
+    <message>
+        <source>I think we should continue the successful work. Let&apos;s negotiate a new contract.</source>
+        <translation>Ich finde, wir sollten die erfolgreiche Arbeit fortsetzen. Lass uns über einen neuen Vertrag reden.</translation>
+    </message>
+    <message>
+        <source>Thank you very much for your interest in the job.</source>
+        <translation>Vielen Dank für dein Interesse an der Stelle.</translation>
+    </message>
+    <message>
+        <source>Your last demand was smaller!</source>
+        <translation>Deine letzte Forderung war niedriger!</translation>
+    </message>
+    <message>
+        <source>Your salary demand is too high.&lt;br&gt;</source>
+        <translation>Deine Gehaltsforderung ist zu hoch.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, but I want a longer contract.&lt;br&gt;</source>
+        <translation>Das Gehalt passt, aber ich möchte einen längeren Vertrag.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, I prefer a shorter contract duration.&lt;br&gt;</source>
+        <translation>Das Gehalt passt, aber mir wäre eine kürzere Laufzeit lieber.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will reduce the contract duration. </source>
+        <translation>&lt;br&gt;Gut, ich verkürze die Vertragslaufzeit. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will raise the contract duration. </source>
+        <translation>&lt;br&gt;Gut, ich verlängere die Vertragslaufzeit. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money. </source>
+        <translation>&lt;br&gt;Gut, ich lege etwas Geld drauf. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money but I insist on the contract length. </source>
+        <translation>&lt;br&gt;Gut, ich lege etwas Geld drauf, bestehe aber auf der Vertragslaufzeit. </translation>
+    </message>
+    <message>
+        <source>Here is my counter offer:</source>
+        <translation>Hier ist mein Gegenangebot:</translation>
+    </message>
+    <message>
+        <source>UNEMPLOYED</source>
+        <translation>ARBEITSLOS</translation>
+    </message>
+    <message>
+        <source>%1 | %2 |  Age: %3 | Salary: %4</source>
+        <translation>%1 | %2 |  Alter: %3 | Gehalt: %4</translation>
+    </message>
+    <message>
+        <source>%1 Weeks</source>
+        <translation>%1 Wochen</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>No Assignment</source>
+        <translation>Kein Auftrag</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Merkliste</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Vereinslose Spieler</translation>
+    </message>
+    <message>
+        <source>I can offer a yearly salary of: %1 and a contract length of %2 year(s).</source>
+        <translation>Ich kann dir ein Jahresgehalt von %1 bei einer Vertragslaufzeit von %2 Jahr(en) anbieten.</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3444,94 @@
         <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
         <translation>%1 | %2 | Schießt: %3 | Alter: %4 | %5 - %6 | Gehalt: %7</translation>
     </message>
+    <message>
+        <source> %1 and %2 year(s).</source>
+        <translation> %1 für %2 Jahr(e).</translation>
+    </message>
+    <message>
+        <source>I want %1 and %2 year(s).</source>
+        <translation>Ich will %1 für %2 Jahr(e).</translation>
+    </message>
+    <message>
+        <source>I need a higher minor league salary!</source>
+        <translation>Ich brauche ein höheres Gehalt im Farmteam!</translation>
+    </message>
+    <message>
+        <source>Additionally I want a %1 termination clause.</source>
+        <translation>Außerdem will ich eine Ausstiegsklausel für die %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I need a higher minor league salary!</source>
+        <translation>Außerdem brauche ich ein höheres Gehalt im Farmteam!</translation>
+    </message>
+    <message>
+        <source>I want the following team role: %1.</source>
+        <translation>Ich will folgende Rolle im Team: %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Trade Clause!</source>
+        <translation>Außerdem will ich eine No-Trade-Klausel!</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Movement Clause!</source>
+        <translation>Außerdem will ich eine No-Movement-Klausel!</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested to play for %1!</source>
+        <translation>Ich habe kein Interesse, für %1 zu spielen!</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to renew my contract. I will test the market.</source>
+        <translation>Ich will meinen Vertrag nicht verlängern. Ich teste den Markt.</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Ich habe kein Interesse an weiteren Verhandlungen!</translation>
+    </message>
+    <message>
+        <source>I will wait for offer sheets.</source>
+        <translation>Ich warte auf Offer Sheets.</translation>
+    </message>
+    <message>
+        <source>I prefer your offer so far!</source>
+        <translation>Bisher gefällt mir dein Angebot am besten!</translation>
+    </message>
+    <message>
+        <source>Offer: %1 and %2 year(s).</source>
+        <translation>Angebot: %1 für %2 Jahr(e).</translation>
+    </message>
+    <message>
+        <source>Thank you for your offer, it certainly fits my needs. I&apos;m ready to sign this contract and join the </source>
+        <translation>Danke für dein Angebot, es passt genau zu meinen Vorstellungen. Ich bin bereit, den Vertrag zu unterschreiben, und freue mich auf die </translation>
+    </message>
+    <message>
+        <source>I will become an unrestricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Ich werde uneingeschränkt vereinslos und verdiene derzeit %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Ich bin eingeschränkt vereinslos und verdiene derzeit %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is %2.</source>
+        <translation>Ich bin eingeschränkt vereinslos und verdiene derzeit %1. Das Mindestangebot (Qualifying Offer) liegt bei %2.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is a one-way contract with an salary of %2.</source>
+        <translation>Ich bin eingeschränkt vereinslos und verdiene derzeit %1. Das Mindestangebot (Qualifying Offer) ist ein One-Way-Vertrag über %2.</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Trade Clause!</source>
+        <translation>Dein Angebot gefällt mir, aber ich will eine No-Trade-Klausel!</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Movement Clause!</source>
+        <translation>Dein Angebot gefällt mir, aber ich will eine No-Movement-Klausel!</translation>
+    </message>
+    <message>
+        <source>I want more money for the minors</source>
+        <translation>Ich will mehr Geld für die Zeit im Farmteam</translation>
+    </message>
 </context>
 <context>
     <name>CScoutReport</name>
@@ -3298,6 +3566,14 @@
     <message>
         <source>skating.</source>
         <translation>Eislaufen.</translation>
+    </message>
+    <message>
+        <source>The strongest part of his game is his </source>
+        <translation>Seine größte Stärke: </translation>
+    </message>
+    <message>
+        <source>The weakest part of his game is his </source>
+        <translation>Seine größte Schwäche: </translation>
     </message>
 </context>
 <context>
@@ -3737,6 +4013,118 @@
         <source>%1, %2 Pts</source>
         <translation>%1, %2 Pkt.</translation>
     </message>
+    <message>
+        <source>%1 players dressed, %2 allowed</source>
+        <translation>%1 Spieler im Aufgebot, %2 erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 fit goalies dressed</source>
+        <translation>%1 von %2 fitten Torhütern im Aufgebot</translation>
+    </message>
+    <message>
+        <source>no starting goalie</source>
+        <translation>kein Stammtorhüter</translation>
+    </message>
+    <message>
+        <source>no backup goalie</source>
+        <translation>kein Ersatztorhüter</translation>
+    </message>
+    <message>
+        <source>%1 in both goalie slots</source>
+        <translation>%1 auf beiden Torhüterpositionen</translation>
+    </message>
+    <message>
+        <source>%1 in goal is not dressed or cannot play</source>
+        <translation>%1 im Tor ist nicht im Aufgebot oder nicht einsatzfähig</translation>
+    </message>
+    <message>
+        <source>%1, a skater, in goal</source>
+        <translation>%1, ein Feldspieler, im Tor</translation>
+    </message>
+    <message>
+        <source>an open spot in the %1</source>
+        <translation>eine freie Position in der %1</translation>
+    </message>
+    <message>
+        <source>%1 in the %2 is not dressed or cannot play</source>
+        <translation>%1 in der %2 ist nicht im Aufgebot oder nicht einsatzfähig</translation>
+    </message>
+    <message>
+        <source>goalie %1 in the %2</source>
+        <translation>Torhüter %1 in der %2</translation>
+    </message>
+    <message>
+        <source>%1 on two lines</source>
+        <translation>%1 in zwei Reihen</translation>
+    </message>
+    <message>
+        <source>Signing not Possible</source>
+        <translation>Verpflichtung nicht möglich</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to move to a different continent</source>
+        <translation>Ich will nicht auf einen anderen Kontinent ziehen</translation>
+    </message>
+    <message>
+        <source>You don&apos;t own the league rights</source>
+        <translation>Du besitzt die Ligarechte nicht</translation>
+    </message>
+    <message>
+        <source>Scout appraisal: </source>
+        <translation>Einschätzung des Scouts: </translation>
+    </message>
+    <message>
+        <source>Your Scout %1 thinks that the %2 have a weakness at %3</source>
+        <translation>Dein Scout %1 sieht bei den %2 eine Schwäche auf der Position %3</translation>
+    </message>
+    <message>
+        <source>Your scout %1 thinks that the %2 have no real weakness</source>
+        <translation>Dein Scout %1 sieht bei den %2 keine echte Schwäche</translation>
+    </message>
+    <message>
+        <source>%1s current total payroll is %2 and as rumor has it a budget of %3.</source>
+        <translation>Die Gehälter der %1 betragen derzeit %2, das Budget soll Gerüchten zufolge bei %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1: We want %2 for %3.</source>
+        <translation>%1: Wir wollen %2 für %3.</translation>
+    </message>
+    <message>
+        <source>They will never accept this offer!</source>
+        <translation>Dieses Angebot werden sie niemals annehmen!</translation>
+    </message>
+    <message>
+        <source>It&apos;s hardly likely that they will accept this offer.</source>
+        <translation>Es ist kaum zu erwarten, dass sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>Maybe I am wrong, but I don&apos;t think that they will accept this offer.</source>
+        <translation>Vielleicht irre ich mich, aber ich glaube nicht, dass sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>I think this is a well balanced offer.</source>
+        <translation>Ich halte das für ein ausgewogenes Angebot.</translation>
+    </message>
+    <message>
+        <source>I think that they will probably accept this offer.</source>
+        <translation>Ich denke, sie werden dieses Angebot wahrscheinlich annehmen.</translation>
+    </message>
+    <message>
+        <source>It&apos;s very likely that they will accept this offer.</source>
+        <translation>Sehr wahrscheinlich werden sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>I&apos;m sure that they will accept this offer.</source>
+        <translation>Ich bin sicher, dass sie dieses Angebot annehmen.</translation>
+    </message>
+    <message>
+        <source>I think we&apos;re offering way too much!</source>
+        <translation>Ich finde, wir bieten viel zu viel!</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -3819,6 +4207,18 @@
     <message>
         <source>Streak</source>
         <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel1.</source>
+        <translation>Spieler zurückgeholt (Abstieg, Farmteam 1).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel2.</source>
+        <translation>Spieler zurückgeholt (Abstieg, Farmteam 2).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel.</source>
+        <translation>Spieler zurückgeholt (Abstieg).</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5844,17 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>TRANSACTION REPORT</source>
         <translation>TRANSAKTIONEN</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSetup</name>
+    <message>
+        <source>Copy Data...</source>
+        <translation>Daten werden kopiert …</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
     </message>
 </context>
 <context>
@@ -7678,6 +8089,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Quebec Arena</source>
         <translation>Quebec Arena</translation>
     </message>
+    <message>
+        <source>Submit Protection Lists</source>
+        <translation>Schutzlisten abgeben</translation>
+    </message>
 </context>
 <context>
     <name>LeagueHomeScreen</name>
@@ -8123,6 +8538,94 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>GAME RULES PLAYOFFS</source>
         <translation>SPIELREGELN PLAYOFFS</translation>
+    </message>
+    <message>
+        <source>%1 Rounds</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>No Draft</source>
+        <translation>Kein Draft</translation>
+    </message>
+    <message>
+        <source>%1 Players (Under%2)</source>
+        <translation>%1 Spieler (U%2)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>No Minimum Age</source>
+        <translation>Kein Mindestalter</translation>
+    </message>
+    <message>
+        <source>No Maximum Age</source>
+        <translation>Kein Höchstalter</translation>
+    </message>
+    <message>
+        <source>No Offersheets</source>
+        <translation>Keine Offer Sheets</translation>
+    </message>
+    <message>
+        <source>No Salary cap</source>
+        <translation>Keine Gehaltsobergrenze</translation>
+    </message>
+    <message>
+        <source>No Salary Floor</source>
+        <translation>Keine Gehaltsuntergrenze</translation>
+    </message>
+    <message>
+        <source>No Playoffs</source>
+        <translation>Keine Playoffs</translation>
+    </message>
+    <message>
+        <source>No Trading Deadline</source>
+        <translation>Keine Trade-Deadline</translation>
+    </message>
+    <message>
+        <source>No Relegation</source>
+        <translation>Kein Abstieg</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 Players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 Day(s)</source>
+        <translation>%1 Tag(e)</translation>
+    </message>
+    <message>
+        <source>%1 Years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 Games</source>
+        <translation>%1 Spiele</translation>
+    </message>
+    <message>
+        <source>%1 Team(s)</source>
+        <translation>%1 Team(s)</translation>
+    </message>
+    <message>
+        <source>%1 Point(s)</source>
+        <translation>%1 Punkt(e)</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1 Minute(n)</translation>
+    </message>
+    <message>
+        <source>%1 Shots</source>
+        <translation>%1 Schüsse</translation>
     </message>
 </context>
 <context>
@@ -9510,6 +10013,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Could not create personnel_pics folder!</source>
         <translation>Der Ordner personnel_pics konnte nicht angelegt werden!</translation>
     </message>
+    <message>
+        <source>This game name already exists!</source>
+        <translation>Dieser Spielname existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Could not create game folder!</source>
+        <translation>Der Ordner des Spielstands konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Dateien werden kopiert …</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -9953,6 +10468,722 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Rights to %1, %2, %3</source>
         <translation>Rechte an %1, %2, %3</translation>
     </message>
+    <message>
+        <source>The Hall of Fame committee members have nominated the following players for the Hall of Fame vote on %1:</source>
+        <translation>Das Komitee der Hall of Fame hat folgende Spieler für die Wahl am %1 nominiert:</translation>
+    </message>
+    <message>
+        <source>%1 Hall of Fame nominees announced</source>
+        <translation>Nominierte für die Hall of Fame %1 stehen fest</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Der Vorstand</translation>
+    </message>
+    <message>
+        <source>, but the team needs to maintain this performance in order to achieve our goal.</source>
+        <translation>, aber die Mannschaft muss diese Leistung halten, damit wir unser Ziel erreichen.</translation>
+    </message>
+    <message>
+        <source>, but the team needs to improve in order to achieve our goal.</source>
+        <translation>, aber die Mannschaft muss sich steigern, damit wir unser Ziel erreichen.</translation>
+    </message>
+    <message>
+        <source> The performance in the last few weeks confirms this impression</source>
+        <translation> Die Leistungen der letzten Wochen bestätigen diesen Eindruck</translation>
+    </message>
+    <message>
+        <source>, your record in the last month is %1</source>
+        <translation>, deine Bilanz im letzten Monat: %1</translation>
+    </message>
+    <message>
+        <source>Your objective was to win the Championship</source>
+        <translation>Dein Ziel war der Gewinn der Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Your objective was to reach the playoffs</source>
+        <translation>Dein Ziel war der Einzug in die Playoffs</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper third of the standings</source>
+        <translation>Dein Ziel war ein Platz im oberen Tabellendrittel</translation>
+    </message>
+    <message>
+        <source>%1 has hoped that it would have been possible to reach the playoffs</source>
+        <translation>%1 hatte auf den Einzug in die Playoffs gehofft</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper half of the standings</source>
+        <translation>Dein Ziel war ein Platz in der oberen Tabellenhälfte</translation>
+    </message>
+    <message>
+        <source>Your objective was to rebuild the team</source>
+        <translation>Dein Ziel war der Neuaufbau der Mannschaft</translation>
+    </message>
+    <message>
+        <source>Your objective was to stay in the league</source>
+        <translation>Dein Ziel war der Klassenerhalt</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a complete success.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern auch das %1 gegen %2 gewonnen. Die Saison war ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source>. You have won the %1 and reached the %2.</source>
+        <translation>. Du hast das %1 gewonnen und das %2 erreicht.</translation>
+    </message>
+    <message>
+        <source>. You have achieved this objective by winning the %1 against %2. The season was a complete success.</source>
+        <translation>. Du hast dieses Ziel mit dem Sieg im %1 gegen %2 erreicht. Die Saison war ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source> but you have not even reached the playoffs. The season was a complete failure.</source>
+        <translation>, doch du hast nicht einmal die Playoffs erreicht. Die Saison war ein völliger Fehlschlag.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1. The season was very disappointing.</source>
+        <translation>, doch du bist im %1 ausgeschieden. Die Saison war sehr enttäuschend.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1.</source>
+        <translation>, doch du bist im %1 ausgeschieden.</translation>
+    </message>
+    <message>
+        <source> The season was very disappointing.</source>
+        <translation> Die Saison war sehr enttäuschend.</translation>
+    </message>
+    <message>
+        <source> The season was a disappointment, but at least we have won the %1.</source>
+        <translation> Die Saison war eine Enttäuschung, aber immerhin haben wir das %1 gewonnen.</translation>
+    </message>
+    <message>
+        <source> The season was disappointing.</source>
+        <translation> Die Saison war enttäuschend.</translation>
+    </message>
+    <message>
+        <source> The season was not successful, but at least we have won the %1.</source>
+        <translation> Die Saison war nicht erfolgreich, aber immerhin haben wir das %1 gewonnen.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded and reached the %1.</source>
+        <translation>. Zwar hast du die Meisterschaft nicht gewonnen, aber du warst nah dran und hast das %1 erreicht.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded, won the %1 and reached the %2.</source>
+        <translation>. Zwar hast du die Meisterschaft nicht gewonnen, aber du warst nah dran, hast das %1 gewonnen und das %2 erreicht.</translation>
+    </message>
+    <message>
+        <source> but you have not reached the %1. The season was a disappointment.</source>
+        <translation>, doch du hast die %1 verpasst. Die Saison war eine Enttäuschung.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1 but lost directly in the %2. This was a decent season.</source>
+        <translation> und du hast die %1 erreicht, bist aber gleich im %2 ausgeschieden. Es war eine ordentliche Saison.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1</source>
+        <translation> und du hast die %1 erreicht</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. This was a decent season.</source>
+        <translation>, bist aber gleich im %1 ausgeschieden. Es war eine ordentliche Saison.</translation>
+    </message>
+    <message>
+        <source> This was a successful season.</source>
+        <translation> Es war eine erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a successful season.</source>
+        <translation>, bist aber gleich im %1 ausgeschieden. Trotzdem war es eine erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a very successful season.</source>
+        <translation>, bist aber gleich im %1 ausgeschieden. Trotzdem war es eine sehr erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> This was a very successful season.</source>
+        <translation> Es war eine sehr erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source>. This was a successful season, although you lost directly in the %1.</source>
+        <translation>. Es war eine erfolgreiche Saison, auch wenn du gleich im %1 ausgeschieden bist.</translation>
+    </message>
+    <message>
+        <source> but you didn&apos;t make it.</source>
+        <translation>, doch du hast es nicht geschafft.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1. This was a successful season, although you lost directly in the %2.</source>
+        <translation> und du hast die %1 erreicht. Es war eine erfolgreiche Saison, auch wenn du gleich im %2 ausgeschieden bist.</translation>
+    </message>
+    <message>
+        <source>. This was a very successful season, although you lost in the %1.</source>
+        <translation>. Es war eine sehr erfolgreiche Saison, auch wenn du im %1 ausgeschieden bist.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1 of the %2.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern bist in den %2 sogar bis ins %1 gekommen.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a huge success.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern auch das %1 gegen %2 gewonnen. Die Saison war ein riesiger Erfolg.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1. This was a very successful season.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern bist sogar bis ins %1 gekommen. Es war eine sehr erfolgreiche Saison.</translation>
+    </message>
+    <message>
+        <source> This season was a great success.</source>
+        <translation> Die Saison war ein großer Erfolg.</translation>
+    </message>
+    <message>
+        <source> This season was a huge success.</source>
+        <translation> Die Saison war ein riesiger Erfolg.</translation>
+    </message>
+    <message>
+        <source> and you have reached the objective, but it was close. You really need to improve the team in the new season.</source>
+        <translation> und du hast das Ziel erreicht, aber es war knapp. In der neuen Saison musst du die Mannschaft unbedingt verstärken.</translation>
+    </message>
+    <message>
+        <source> and you have won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation> und du hast die Meisterschaft gewonnen. Deine Mannschaft war überragend und die Saison ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation>. Du hast dieses Ziel nicht nur erreicht, sondern sogar die Meisterschaft gewonnen. Deine Mannschaft war überragend und die Saison ein voller Erfolg.</translation>
+    </message>
+    <message>
+        <source>The %1 has no Salary Cap and no Salary Floor.</source>
+        <translation>Die %1 hat weder Gehaltsobergrenze noch Gehaltsuntergrenze.</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Cap, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>die %1 hat keine Gehaltsobergrenze, die Gehaltsuntergrenze liegt bei %2 und die Gehälter deines aktiven Kaders betragen %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Floor, the Salary Cap is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>die %1 hat keine Gehaltsuntergrenze, die Gehaltsobergrenze liegt bei %2 und die Gehälter deines aktiven Kaders betragen %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the Salary Cap is %1, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>die Gehaltsobergrenze liegt bei %1, die Gehaltsuntergrenze bei %2 und die Gehälter deines aktiven Kaders betragen %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Board Confidence Update</source>
+        <translation>Vertrauen des Vorstands</translation>
+    </message>
+    <message>
+        <source>%1 has specified the following objective for the new season: %2</source>
+        <translation>%1 hat folgendes Ziel für die neue Saison ausgegeben: %2</translation>
+    </message>
+    <message>
+        <source>Your budget to achieve this is %1 and the current payroll of your team is %2</source>
+        <translation>Dein Budget dafür beträgt %1, die aktuellen Gehälter deiner Mannschaft belaufen sich auf %2</translation>
+    </message>
+    <message>
+        <source>Good Luck</source>
+        <translation>Viel Erfolg</translation>
+    </message>
+    <message>
+        <source>%1 to host %3</source>
+        <translation>%3 bei den %1</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) will host the %3 %4.</source>
+        <translation>%4 %3 findet bei den %1 (%2) statt.</translation>
+    </message>
+    <message>
+        <source>The regular season is over and the following teams will participate in the %1 %2:</source>
+        <translation>Die Hauptrunde ist vorbei, für %2 %1 haben sich folgende Mannschaften qualifiziert:</translation>
+    </message>
+    <message>
+        <source>%1 %2 Start</source>
+        <translation>Start: %2 %1</translation>
+    </message>
+    <message>
+        <source>The %1 is on %2!</source>
+        <translation>%1 findet am %2 statt!</translation>
+    </message>
+    <message>
+        <source>The %1 have won the %2 %3 lottery!</source>
+        <translation>Die %1 haben die Draft-Lotterie %2 (%3) gewonnen!</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;First Round:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Erste Runde:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Following Rounds:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Weitere Runden:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2 Draft Order</source>
+        <translation>%2 %1: die Draft-Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The %1 is composed of the following teams: </source>
+        <translation>%1 besteht aus folgenden Mannschaften: </translation>
+    </message>
+    <message>
+        <source>The terms of the %1-year %2 contract are:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die Bedingungen des %1-Jahres-Vertrags über %2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3&lt;br&gt;</source>
+        <translation>%1: Gehalt %2: %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3, Minor Salary: %4 &lt;br&gt;</source>
+        <translation>%1: Gehalt %2: %3, Farmteam-Gehalt: %4 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2</source>
+        <translation>%1 wechselt zu den %2</translation>
+    </message>
+    <message>
+        <source>%1 signs with %2</source>
+        <translation>%1 unterschreibt bei %2</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1 that he has signed a contract with the %2.</source>
+        <translation>%1 hat dir soeben mitgeteilt, dass er einen Vertrag bei den %2 unterschrieben hat.</translation>
+    </message>
+    <message>
+        <source>I have decided to accept an offer sheet from the %1!&lt;br&gt;</source>
+        <translation>Ich habe mich entschieden, das Offer Sheet der %1 anzunehmen!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2: Offer Sheets Update</source>
+        <translation>%1 %2: Neues zu den Offer Sheets</translation>
+    </message>
+    <message>
+        <source>Offer Sheet Compensation for %1</source>
+        <translation>Entschädigung für das Offer Sheet an %1</translation>
+    </message>
+    <message>
+        <source>You have to pay a compensation for %1 to his former team, the %2 of: &lt;br&gt;%3</source>
+        <translation>Du musst seinem bisherigen Team, den %2, für %1 folgende Entschädigung leisten: &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1</source>
+        <translation>Entschädigung für die Verpflichtung von %1</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that the signing of %1 results in a compensation for his former team, the %2. They received the following compensation from your team: &lt;br&gt;%3</source>
+        <translation>Das Büro des Commissioners hat dir soeben mitgeteilt, dass die Verpflichtung von %1 eine Entschädigung für sein bisheriges Team, die %2, nach sich zieht. Sie erhalten von deinem Team: &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1 Received!</source>
+        <translation>Entschädigung für die Verpflichtung von %1 erhalten!</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that your player %1 has signed with the %2.&lt;br&gt;&lt;br&gt;You are eligible to get a compensation, which in this case is: &lt;br&gt;%3</source>
+        <translation>Das Büro des Commissioners hat dir soeben mitgeteilt, dass dein Spieler %1 bei den %2 unterschrieben hat.&lt;br&gt;&lt;br&gt;Dir steht eine Entschädigung zu, in diesem Fall: &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>The %1 trading deadline is on %2, </source>
+        <translation>Die Trade-Deadline der %1 ist am %2, </translation>
+    </message>
+    <message>
+        <source>The %1 transfer deadline is on %2, </source>
+        <translation>Die Transferfrist der %1 endet am %2, </translation>
+    </message>
+    <message>
+        <source>The %1 has no trading deadline, </source>
+        <translation>Die %1 hat keine Trade-Deadline, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, </source>
+        <translation>%3 (%2, %1), </translation>
+    </message>
+    <message>
+        <source>who&apos;ll likely attract a lot of attention once he comes on the market. </source>
+        <translation>der viel Aufmerksamkeit auf sich ziehen dürfte, sobald er auf dem Markt ist. </translation>
+    </message>
+    <message>
+        <source>%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4</source>
+        <translation>%1 gehen geschwächt in die Playoffs, denn %3 (%2) fehlt weiterhin: %4</translation>
+    </message>
+    <message>
+        <source>With free agency just a week away, it&apos;s time to preview some of the most likely candidates to change teams next month. At the top of the list is </source>
+        <translation>In einer Woche öffnet der Markt für vereinslose Spieler – Zeit für einen Blick auf die Kandidaten, die im nächsten Monat am ehesten das Team wechseln. Ganz oben auf der Liste steht </translation>
+    </message>
+    <message>
+        <source>Looking at the available players on each team, the full list of significant unrestricted free agents includes: </source>
+        <translation>Die vollständige Liste der wichtigsten uneingeschränkt vereinslosen Spieler, Team für Team: </translation>
+    </message>
+    <message>
+        <source>%1 %2 Free Agency Preview</source>
+        <translation>%2: Vorschau auf den Spielermarkt %1</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.</source>
+        <translation>Die Playoffs stehen vor der Tür, und die Buchmacher sehen %1 als Favoriten auf den Titel der %2. Mit Kapitän %3, %5 (%4) und %7 (%6) ist das die Mannschaft, die es zu schlagen gilt.</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.</source>
+        <translation>Die Playoffs stehen vor der Tür, und die Buchmacher sehen %1 als Favoriten auf den Titel der %2. Mit %4 (%3) und %6 (%5) ist das die Mannschaft, die es zu schlagen gilt.</translation>
+    </message>
+    <message>
+        <source>Their primary obstacle will be %1, led by star %2 %3 and %4 %5.</source>
+        <translation>Größter Rivale dürften %1 sein, angeführt von Star %3 (%2) und %5 (%4).</translation>
+    </message>
+    <message>
+        <source>%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>Auch %1 mit Kapitän %2 und %4 (%3) haben echte Titelchancen, auch wenn sie dafür etwas Glück brauchen dürften.</translation>
+    </message>
+    <message>
+        <source>%1, led %2 %3, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>Auch %1 mit %3 (%2) haben echte Titelchancen, auch wenn sie dafür etwas Glück brauchen dürften.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Preview</source>
+        <translation>Vorschau: %2 %1</translation>
+    </message>
+    <message>
+        <source>With the %1 season about to get underway, the early %2 favorites appear to be %3, led by %4 %5. </source>
+        <translation>Kurz vor dem Start der Saison %1 gelten %3 als erste Favoriten der %2, angeführt von %5 (%4). </translation>
+    </message>
+    <message>
+        <source>General Manager %1 has built a squad that will be the team to beat this year, but they can expect challenges from %2&apos;s %3 and %4, featuring %5 %6. </source>
+        <translation>Sportdirektor %1 hat eine Mannschaft aufgebaut, die es in diesem Jahr zu schlagen gilt, doch Konkurrenz droht von %3 (%2) und von %4 mit %6 (%5). </translation>
+    </message>
+    <message>
+        <source>Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 capable of pushing them into contender status.  </source>
+        <translation>Unter den Außenseitern sticht %1 hervor: Mit einer starken Saison von %4 kann das Team zum ernsthaften Titelanwärter werden.  </translation>
+    </message>
+    <message>
+        <source>The scoring race will likely see %1&apos;s %2 challenged by %3 of %4 and %5&apos;s %6.</source>
+        <translation>Im Kampf um die Scorerkrone dürfte %2 (%1) von %3 (%4) und %6 (%5) herausgefordert werden.</translation>
+    </message>
+    <message>
+        <source>The top defenceman in the league is generally considered to be %1 blueliner %2, with %3&apos;s %4 and %5 of %6 also in the running.</source>
+        <translation>Als bester Verteidiger der Liga gilt allgemein %2 (%1), aber auch %4 (%3) und %5 (%6) sind im Rennen.</translation>
+    </message>
+    <message>
+        <source>Finally, among goaltenders, %1&apos;s %2 stands out as the league&apos;s best, while %3 netminder %4 and %5 of %6 can also steal games for their teams.</source>
+        <translation>Bei den Torhütern schließlich gilt %2 (%1) als bester der Liga, doch auch %4 (%3) und %5 (%6) können ihrem Team Spiele im Alleingang gewinnen.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Season Preview</source>
+        <translation>%2: Saisonvorschau %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Team: %5 (%6)</source>
+        <translation>%1. %2 (%3), Alter: %4, Team: %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Free Agent</source>
+        <translation>%1. %2 (%3), Alter: %4, vereinslos</translation>
+    </message>
+    <message>
+        <source>%1 %2 ZEV Preview</source>
+        <translation>%2 %1: ZEV-Vorschau</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - ZEV Ranking!</source>
+        <translation>%2 %1: die Top 25 im ZEV-Ranking!</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 Evaluation</source>
+        <translation>%2 %1: Einschätzung von %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - %3 Ranking!</source>
+        <translation>%2 %1: die Top 25 von %3!</translation>
+    </message>
+    <message>
+        <source>The annual newspaper poll of %1 players was published today, with some surprising results.  Here are the winners in each category:</source>
+        <translation>Die jährliche Zeitungsumfrage unter den Spielern der %1 ist heute erschienen – mit einigen Überraschungen.  Die Sieger der einzelnen Kategorien:</translation>
+    </message>
+    <message>
+        <source>%1-%2 %3 Player Poll Results Released</source>
+        <translation>Spielerumfrage %3 %1/%2: die Ergebnisse</translation>
+    </message>
+    <message>
+        <source>The %1 is concluded, Negotiations Begin</source>
+        <translation>%1 ist beendet, die Verhandlungen beginnen</translation>
+    </message>
+    <message>
+        <source>Congratulations on finishing the draft. You can now try to sign the drafted players, please go to the team menu and open the &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;unsigned draftees&lt;/a&gt; screen. &lt;br&gt;&lt;br&gt; Good luck!</source>
+        <translation>Glückwunsch, der Draft ist geschafft. Jetzt kannst du versuchen, die gedrafteten Spieler unter Vertrag zu nehmen: Öffne im Teammenü die Seite &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;ungebundene Draftpicks&lt;/a&gt;. &lt;br&gt;&lt;br&gt; Viel Erfolg!</translation>
+    </message>
+    <message>
+        <source>Development Report</source>
+        <translation>Entwicklungsbericht</translation>
+    </message>
+    <message>
+        <source>The following development has happened in %1:</source>
+        <translation>Im %1 gab es folgende Entwicklungen:</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Merkliste</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Vereinslose Spieler</translation>
+    </message>
+    <message>
+        <source>Position: -</source>
+        <translation>Position: -</translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on current ability.</source>
+        <translation>Auftrag: %1, Schwerpunkt aktuelle Stärke.</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on player potential.</source>
+        <translation>Auftrag: %1, Schwerpunkt Potenzial.</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: %1</source>
+        <translation>Draftberechtigt: %1</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: -</source>
+        <translation>Draftberechtigt: -</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: %1</source>
+        <translation>Geburtsjahr ab: %1</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: -</source>
+        <translation>Geburtsjahr ab: -</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: %1</source>
+        <translation>Geburtsjahr bis: %1</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: -</source>
+        <translation>Geburtsjahr bis: -</translation>
+    </message>
+    <message>
+        <source>Rights Available: Yes</source>
+        <translation>Rechte verfügbar: Ja</translation>
+    </message>
+    <message>
+        <source>Rights Available: -</source>
+        <translation>Rechte verfügbar: -</translation>
+    </message>
+    <message>
+        <source>Minimum Ability: %1</source>
+        <translation>Stärke min.: %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Ability: %1</source>
+        <translation> / Stärke max.: %1</translation>
+    </message>
+    <message>
+        <source>Minimum Potential: %1</source>
+        <translation>Potenzial min.: %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Potential: %1</source>
+        <translation> / Potenzial max.: %1</translation>
+    </message>
+    <message>
+        <source>He has updated the scouting reports on a total of %1 players. </source>
+        <translation>Er hat die Scoutingberichte zu insgesamt %1 Spielern aktualisiert. </translation>
+    </message>
+    <message>
+        <source>The most talented %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die talentiertesten %1%2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The most impressive %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die stärksten %1%2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source> are</source>
+        <translation> sind</translation>
+    </message>
+    <message>
+        <source>The scouted %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Die beobachteten %1%2:&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 has submitted his scouting report.</source>
+        <translation>%1 hat seinen Scoutingbericht abgegeben.</translation>
+    </message>
+    <message>
+        <source>He has not found any interesting players.</source>
+        <translation>Er hat keine interessanten Spieler gefunden.</translation>
+    </message>
+    <message>
+        <source>Scouting Report: %1</source>
+        <translation>Scoutingbericht: %1</translation>
+    </message>
+    <message>
+        <source>the salary cap is %1 </source>
+        <translation>die Gehaltsobergrenze liegt bei %1 </translation>
+    </message>
+    <message>
+        <source>has no salary cap </source>
+        <translation>es gibt keine Gehaltsobergrenze </translation>
+    </message>
+    <message>
+        <source>and the salary floor is %1.</source>
+        <translation>und die Gehaltsuntergrenze liegt bei %1.</translation>
+    </message>
+    <message>
+        <source>and has no salary floor.</source>
+        <translation>und es gibt keine Gehaltsuntergrenze.</translation>
+    </message>
+    <message>
+        <source>%1-year-old %2 %3</source>
+        <translation>%3 (%2, %1 Jahre)</translation>
+    </message>
+    <message>
+        <source>the %1 pick</source>
+        <translation>Pick %1</translation>
+    </message>
+    <message>
+        <source>the rights of </source>
+        <translation>die Rechte an </translation>
+    </message>
+    <message>
+        <source>%1 cash</source>
+        <translation>%1 in bar</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>The %1 would send:</source>
+        <translation>Die %1 würden abgeben:</translation>
+    </message>
+    <message>
+        <source> to the %1, getting: </source>
+        <translation> an die %1 und dafür erhalten: </translation>
+    </message>
+    <message>
+        <source> in return.</source>
+        <translation> im Gegenzug.</translation>
+    </message>
+    <message>
+        <source>That is a great offer. I&apos;m accepting immediately!</source>
+        <translation>Das ist ein großartiges Angebot. Ich schlage sofort ein!</translation>
+    </message>
+    <message>
+        <source>That is a good offer. Let&apos;s do this trade right now, ok?</source>
+        <translation>Das ist ein gutes Angebot. Machen wir den Trade gleich jetzt, einverstanden?</translation>
+    </message>
+    <message>
+        <source>OK, that doesn&apos;t sound too bad. I agree to execute this trade now.</source>
+        <translation>Gut, das klingt nicht schlecht. Ich bin einverstanden, den Trade jetzt durchzuziehen.</translation>
+    </message>
+    <message>
+        <source>This is barely fair, so let&apos;s trade now before I reconsider.</source>
+        <translation>Das ist gerade noch fair – schlagen wir ein, bevor ich es mir anders überlege.</translation>
+    </message>
+    <message>
+        <source>I cannot agree to this trade, but it&apos;s close to being alright.</source>
+        <translation>Diesem Trade kann ich nicht zustimmen, aber wir sind nah dran.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair deal, you have to offer us some more.</source>
+        <translation>Das ist kein fairer Deal, da musst du noch etwas drauflegen.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair offer, don&apos;t bother me with talks like that.</source>
+        <translation>Das ist kein faires Angebot, verschone mich mit solchen Gesprächen.</translation>
+    </message>
+    <message>
+        <source>That&apos;s a bad deal for us, I don&apos;t bother discussing this.!</source>
+        <translation>Das ist ein schlechter Deal für uns, darüber rede ich gar nicht erst!</translation>
+    </message>
+    <message>
+        <source>You are kidding, right? I&apos;d never accept this deal!</source>
+        <translation>Das ist doch ein Witz, oder? Darauf lasse ich mich niemals ein!</translation>
+    </message>
+    <message>
+        <source>Reaction to Trade Proposal from %1: %2</source>
+        <translation>Antwort der %1 auf deinen Tradevorschlag: %2</translation>
+    </message>
+    <message>
+        <source>ACCEPTED!</source>
+        <translation>ANGENOMMEN!</translation>
+    </message>
+    <message>
+        <source>NO WAY!</source>
+        <translation>AUF KEINEN FALL!</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1</source>
+        <translation>%1 hat dir soeben mitgeteilt,</translation>
+    </message>
+    <message>
+        <source>the general manager of the %1</source>
+        <translation>der Sportdirektor der %1</translation>
+    </message>
+    <message>
+        <source> that he accepts your trade proposal.</source>
+        <translation> dass er deinen Tradevorschlag annimmt.</translation>
+    </message>
+    <message>
+        <source> that he cannot accept your trade proposal.</source>
+        <translation> dass er deinen Tradevorschlag nicht annehmen kann.</translation>
+    </message>
+    <message>
+        <source> He said: &quot;%1&quot;</source>
+        <translation> Er sagte: „%1“</translation>
+    </message>
+    <message>
+        <source> You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation> Du hast 14 Tage Zeit, den Trade abzuschließen oder abzulehnen. Nutze dafür die Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <source> You have 14 days to negotiate a new contract and sign the player after finalizing this offer. Use the controls below.</source>
+        <translation> Nach Abschluss dieses Angebots hast du 14 Tage Zeit, einen neuen Vertrag auszuhandeln und den Spieler zu verpflichten. Nutze dafür die Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <source>The general manager of %1</source>
+        <translation>Der Sportdirektor der %1</translation>
+    </message>
+    <message>
+        <source> proposes the following trade:</source>
+        <translation> schlägt folgenden Trade vor:</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Du hast 14 Tage Zeit, den Trade abzuschließen oder abzulehnen. Nutze dafür die Schaltflächen unten.</translation>
+    </message>
+    <message>
+        <source>Trade Proposal from %1</source>
+        <translation>Tradevorschlag der %1</translation>
+    </message>
+    <message>
+        <source> proposes the following transfer:</source>
+        <translation> schlägt folgenden Transfer vor:</translation>
+    </message>
+    <message>
+        <source>The %1 would offer:</source>
+        <translation>Die %1 würden bieten:</translation>
+    </message>
+    <message>
+        <source>to the %2, getting:</source>
+        <translation>an die %2 und dafür erhalten:</translation>
+    </message>
+    <message>
+        <source>Transfer Proposal from %1</source>
+        <translation>Transferangebot der %1</translation>
+    </message>
+    <message>
+        <source>Trade between %1 and %2</source>
+        <translation>Trade zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>Also figuring prominently in the free agent frenzy will be %1&apos;s %2, %3 %4 %5, %6 of %7, and %8 %9 %10 </source>
+        <translation>Ebenfalls heiß begehrt sein dürften %2 (%1), %5 (%4, %3), %6 (%7) und %10 (%9, %8). </translation>
+    </message>
 </context>
 <context>
     <name>NewsInbox</name>
@@ -10019,6 +11250,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
             <numerusform>%n Nachricht(en) gefunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MESSAGE ID:</source>
+        <translation>NACHR.-NR.:</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>
@@ -10037,6 +11288,41 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>OrganisationMoves</name>
+    <message>
+        <source>to the %1</source>
+        <translation>zu den %1</translation>
+    </message>
+    <message>
+        <source>off the roster</source>
+        <translation>aus dem Kader</translation>
+    </message>
+    <message>
+        <source>to the injury list</source>
+        <translation>auf die Verletztenliste</translation>
+    </message>
+    <message>
+        <source>back on the active roster</source>
+        <translation>zurück im aktiven Kader</translation>
+    </message>
+    <message>
+        <source>to the reserve list</source>
+        <translation>auf die Reserveliste</translation>
+    </message>
+    <message>
+        <source>on waivers</source>
+        <translation>auf die Waiver-Liste</translation>
+    </message>
+    <message>
+        <source>Your organization is set up as it should be: no player had to move.</source>
+        <translation>Deine Organisation steht wie gewünscht: Kein Spieler musste wechseln.</translation>
+    </message>
+    <message>
+        <source>Your organization has been set up:</source>
+        <translation>Deine Organisation wurde eingerichtet:</translation>
     </message>
 </context>
 <context>
@@ -11145,6 +12431,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>ACTION</source>
         <translation>AKTION</translation>
+    </message>
+    <message>
+        <source>Manage Transactions is set to AI!</source>
+        <translation>Transaktionen werden von der KI verwaltet!</translation>
     </message>
 </context>
 <context>
@@ -12689,6 +13979,29 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>QuickstartGame</name>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>The quick-start set was not found.</source>
+        <translation>Der Schnellstart-Satz wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Setup Text Engine ...</source>
+        <translation>Texte werden vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Load Data ...</source>
+        <translation>Daten werden geladen …</translation>
+    </message>
+    <message>
+        <source>Invalid Database Version!</source>
+        <translation>Ungültige Datenbankversion!</translation>
+    </message>
+</context>
+<context>
     <name>RatingLines</name>
     <message>
         <source>Goalie *</source>
@@ -13427,6 +14740,38 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>&quot;%1&quot; is saved. Quick-Start Set on the start screen lists it.</source>
         <translation>„%1“ ist gespeichert. Du findest es auf dem Startbildschirm unter Schnellstart-Satz.</translation>
+    </message>
+    <message>
+        <source>No game is open.</source>
+        <translation>Es ist kein Spiel geöffnet.</translation>
+    </message>
+    <message>
+        <source>A quickstart name cannot be empty or hold the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Ein Schnellstart-Name darf nicht leer sein und keines der Zeichen / \ : * ? &quot; &lt; &gt; | enthalten.</translation>
+    </message>
+    <message>
+        <source>This quickstart name already exists!</source>
+        <translation>Dieser Schnellstart-Name existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Copy Graphics</source>
+        <translation>Grafiken werden kopiert</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>Das Spiel konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save World</source>
+        <translation>Welt wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Save Events</source>
+        <translation>Termine werden gespeichert</translation>
+    </message>
+    <message>
+        <source>The quickstart set could not be written to &quot;%1&quot;.</source>
+        <translation>Der Schnellstart-Satz konnte nicht nach „%1“ geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -15086,6 +16431,70 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>SET PLAYOFFS OPTIONS (%1)</source>
         <translation>PLAYOFF-OPTIONEN FESTLEGEN (%1)</translation>
     </message>
+    <message>
+        <source>The salary floor (%1) lies above the salary cap (%2). Lower the floor or raise the cap.</source>
+        <translation>Die Gehaltsuntergrenze (%1) liegt über der Gehaltsobergrenze (%2). Senke die Unter- oder erhöhe die Obergrenze.</translation>
+    </message>
+    <message>
+        <source>The salary floor (%1) must lie at least %2 below the salary cap (%3), so that a club can dress a team at the minimum salary beside its stars.</source>
+        <translation>Die Gehaltsuntergrenze (%1) muss mindestens %2 unter der Gehaltsobergrenze (%3) liegen, damit ein Club neben seinen Stars noch Spieler zum Mindestgehalt aufstellen kann.</translation>
+    </message>
+    <message>
+        <source>The clubs start from free agents and could pay about %1 for their rosters: a salary floor of %2 lies out of their reach.</source>
+        <translation>Die Clubs starten mit vereinslosen Spielern und könnten etwa %1 für ihre Kader zahlen: Eine Gehaltsuntergrenze von %2 ist für sie unerreichbar.</translation>
+    </message>
+    <message>
+        <source>The draft&apos;s minimum age (%1) lies above its maximum age (%2).</source>
+        <translation>Das Mindestalter des Drafts (%1) liegt über seinem Höchstalter (%2).</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Dateien werden kopiert …</translation>
+    </message>
+    <message>
+        <source>Load Continents ...</source>
+        <translation>Kontinente werden geladen …</translation>
+    </message>
+    <message>
+        <source>Load Players ...</source>
+        <translation>Spieler werden geladen …</translation>
+    </message>
+    <message>
+        <source>League Cup</source>
+        <translation>Ligapokal</translation>
+    </message>
+    <message>
+        <source>Load Teams ...</source>
+        <translation>Teams werden geladen …</translation>
+    </message>
+    <message>
+        <source>Load Rules ...</source>
+        <translation>Regeln werden geladen …</translation>
+    </message>
+    <message>
+        <source>Load Playoffs ...</source>
+        <translation>Playoffs werden geladen …</translation>
+    </message>
+    <message>
+        <source>Import Names ...</source>
+        <translation>Namen werden importiert …</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Start der Hauptrunde</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Start der Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Spielermarkt öffnet</translation>
+    </message>
+    <message>
+        <source>Initial Draft</source>
+        <translation>Eröffnungsdraft</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -15277,6 +16686,46 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>GM / Head Coach</source>
         <translation>Sportdirektor / Cheftrainer</translation>
     </message>
+    <message>
+        <source>Create World</source>
+        <translation>Welt wird erstellt</translation>
+    </message>
+    <message>
+        <source>Generate Attributes</source>
+        <translation>Attribute werden erzeugt</translation>
+    </message>
+    <message>
+        <source>Create Contracts</source>
+        <translation>Verträge werden erstellt</translation>
+    </message>
+    <message>
+        <source>Process Teams</source>
+        <translation>Teams werden verarbeitet</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Start der Hauptrunde</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Start der Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Trade-Deadline</translation>
+    </message>
+    <message>
+        <source>Transfer Deadline</source>
+        <translation>Transferschluss</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Spielermarkt öffnet</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offer Sheets</translation>
+    </message>
 </context>
 <context>
     <name>StartHistoricalDialog</name>
@@ -15415,6 +16864,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Use Rimeholt development engine</source>
         <translation>Rimeholt-Entwicklungsmodell verwenden</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Start der Hauptrunde</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Start der Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Trade-Deadline</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Spielermarkt öffnet</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offer Sheets</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,30 @@
         <source>Expand the %1 in 2015</source>
         <translation>Agrandir la %1 en 2015</translation>
     </message>
+    <message>
+        <source>Prepare Players</source>
+        <translation>Préparation des joueurs</translation>
+    </message>
+    <message>
+        <source>Scouting Draft Class</source>
+        <translation>Dépistage de la cuvée du repêchage</translation>
+    </message>
+    <message>
+        <source>Calculate League Abilities</source>
+        <translation>Calcul du niveau des ligues</translation>
+    </message>
+    <message>
+        <source>Calculate Training</source>
+        <translation>Calcul de l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Prepare Teams</source>
+        <translation>Préparation des équipes</translation>
+    </message>
+    <message>
+        <source>Scouting Players</source>
+        <translation>Dépistage des joueurs</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -2613,6 +2637,26 @@
         <source>H</source>
         <translation>ME</translation>
     </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 semaines</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>Living Legend</source>
+        <translation>Légende vivante</translation>
+    </message>
 </context>
 <context>
     <name>CInjuryType</name>
@@ -2718,6 +2762,62 @@
     <message>
         <source>%1-%2-%3 vs. %4</source>
         <translation>%1-%2-%3 c. %4</translation>
+    </message>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>GAMES</source>
+        <translation>PARTIES</translation>
+    </message>
+    <message>
+        <source>WINS</source>
+        <translation>VICT.</translation>
+    </message>
+    <message>
+        <source>LOSSES</source>
+        <translation>DÉF.</translation>
+    </message>
+    <message>
+        <source>LOSS OT</source>
+        <translation>D. PROL.</translation>
+    </message>
+    <message>
+        <source>LOSS PS</source>
+        <translation>DÉF. TB</translation>
+    </message>
+    <message>
+        <source>DRAW</source>
+        <translation>NULS</translation>
+    </message>
+    <message>
+        <source>POINTS</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>GOALS F</source>
+        <translation>BP</translation>
+    </message>
+    <message>
+        <source>GOALS A</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>DIFF</source>
+        <translation>DIFF.</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>DOM.</translation>
+    </message>
+    <message>
+        <source>AWAY</source>
+        <translation>EXT.</translation>
+    </message>
+    <message>
+        <source>S/O</source>
+        <translation>TB</translation>
     </message>
 </context>
 <context>
@@ -2904,6 +3004,86 @@
     <message>
         <source>Mental-Defensive</source>
         <translation>Mental-défensif</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Je ne suis pas intéressé à poursuivre les négociations !</translation>
+    </message>
+    <message>
+        <source>I think we should continue the successful work. Let&apos;s negotiate a new contract.</source>
+        <translation>Je pense que nous devrions poursuivre ce beau travail. Négocions un nouveau contrat.</translation>
+    </message>
+    <message>
+        <source>Thank you very much for your interest in the job.</source>
+        <translation>Merci beaucoup de l&apos;intérêt que vous portez à ce poste.</translation>
+    </message>
+    <message>
+        <source>Your last demand was smaller!</source>
+        <translation>Votre dernière demande était plus basse !</translation>
+    </message>
+    <message>
+        <source>Your salary demand is too high.&lt;br&gt;</source>
+        <translation>Votre demande salariale est trop élevée.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, but I want a longer contract.&lt;br&gt;</source>
+        <translation>Le salaire me convient, mais je veux un contrat plus long.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The salary is ok, I prefer a shorter contract duration.&lt;br&gt;</source>
+        <translation>Le salaire me convient, mais je préfère un contrat plus court.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will reduce the contract duration. </source>
+        <translation>&lt;br&gt;D&apos;accord, je réduis la durée du contrat. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will raise the contract duration. </source>
+        <translation>&lt;br&gt;D&apos;accord, j&apos;allonge la durée du contrat. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money. </source>
+        <translation>&lt;br&gt;D&apos;accord, j&apos;ajoute un peu d&apos;argent. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Ok, I will add some money but I insist on the contract length. </source>
+        <translation>&lt;br&gt;D&apos;accord, j&apos;ajoute un peu d&apos;argent, mais j&apos;insiste sur la durée du contrat. </translation>
+    </message>
+    <message>
+        <source>Here is my counter offer:</source>
+        <translation>Voici ma contre-offre :</translation>
+    </message>
+    <message>
+        <source>UNEMPLOYED</source>
+        <translation>SANS EMPLOI</translation>
+    </message>
+    <message>
+        <source>%1 | %2 |  Age: %3 | Salary: %4</source>
+        <translation>%1 | %2 |  Âge : %3 | Salaire : %4</translation>
+    </message>
+    <message>
+        <source>%1 Weeks</source>
+        <translation>%1 semaines</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>No Assignment</source>
+        <translation>Aucune mission</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Liste restreinte</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>I can offer a yearly salary of: %1 and a contract length of %2 year(s).</source>
+        <translation>Je peux vous offrir un salaire annuel de %1 pour un contrat de %2 an(s).</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3444,94 @@
         <source>%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7</source>
         <translation>%1 | %2 | Lance : %3 | Âge : %4 | %5 - %6 | Salaire : %7</translation>
     </message>
+    <message>
+        <source> %1 and %2 year(s).</source>
+        <translation> %1 pour %2 an(s).</translation>
+    </message>
+    <message>
+        <source>I want %1 and %2 year(s).</source>
+        <translation>Je veux %1 pour %2 an(s).</translation>
+    </message>
+    <message>
+        <source>I need a higher minor league salary!</source>
+        <translation>J&apos;ai besoin d&apos;un meilleur salaire dans les mineures !</translation>
+    </message>
+    <message>
+        <source>Additionally I want a %1 termination clause.</source>
+        <translation>Je veux aussi une clause de résiliation pour la %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I need a higher minor league salary!</source>
+        <translation>J&apos;ai aussi besoin d&apos;un meilleur salaire dans les mineures !</translation>
+    </message>
+    <message>
+        <source>I want the following team role: %1.</source>
+        <translation>Je veux le rôle suivant dans l&apos;équipe : %1.</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Trade Clause!</source>
+        <translation>Je veux aussi une clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>Additionally I want a No Movement Clause!</source>
+        <translation>Je veux aussi une clause de non-mouvement !</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested to play for %1!</source>
+        <translation>Ça ne m&apos;intéresse pas de jouer pour %1 !</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to renew my contract. I will test the market.</source>
+        <translation>Je ne veux pas renouveler mon contrat. Je vais tâter le marché.</translation>
+    </message>
+    <message>
+        <source>I&apos;m not interested in further negotiations!</source>
+        <translation>Je ne suis pas intéressé à poursuivre les négociations !</translation>
+    </message>
+    <message>
+        <source>I will wait for offer sheets.</source>
+        <translation>Je vais attendre les offres hostiles.</translation>
+    </message>
+    <message>
+        <source>I prefer your offer so far!</source>
+        <translation>Jusqu&apos;ici, c&apos;est votre offre que je préfère !</translation>
+    </message>
+    <message>
+        <source>Offer: %1 and %2 year(s).</source>
+        <translation>Offre : %1 pour %2 an(s).</translation>
+    </message>
+    <message>
+        <source>Thank you for your offer, it certainly fits my needs. I&apos;m ready to sign this contract and join the </source>
+        <translation>Merci pour votre offre, elle répond tout à fait à mes attentes. Je suis prêt à signer ce contrat et à me joindre aux </translation>
+    </message>
+    <message>
+        <source>I will become an unrestricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Je deviendrai joueur autonome sans compensation et je gagne actuellement %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1.</source>
+        <translation>Je suis joueur autonome avec compensation et je gagne actuellement %1.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is %2.</source>
+        <translation>Je suis joueur autonome avec compensation et je gagne actuellement %1. L&apos;offre qualificative minimale est de %2.</translation>
+    </message>
+    <message>
+        <source>I&apos;m a restricted free agent and I&apos;m currently earning %1. The minimum qualifying offer is a one-way contract with an salary of %2.</source>
+        <translation>Je suis joueur autonome avec compensation et je gagne actuellement %1. L&apos;offre qualificative minimale est un contrat à un volet avec un salaire de %2.</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Trade Clause!</source>
+        <translation>Votre offre me plaît, mais je veux une clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>I like your offer but I want a No Movement Clause!</source>
+        <translation>Votre offre me plaît, mais je veux une clause de non-mouvement !</translation>
+    </message>
+    <message>
+        <source>I want more money for the minors</source>
+        <translation>Je veux plus d&apos;argent pour les mineures</translation>
+    </message>
 </context>
 <context>
     <name>CScoutReport</name>
@@ -3298,6 +3566,14 @@
     <message>
         <source>skating.</source>
         <translation>patinage.</translation>
+    </message>
+    <message>
+        <source>The strongest part of his game is his </source>
+        <translation>Le point fort de son jeu : </translation>
+    </message>
+    <message>
+        <source>The weakest part of his game is his </source>
+        <translation>Le point faible de son jeu : </translation>
     </message>
 </context>
 <context>
@@ -3737,6 +4013,118 @@
         <source>%1, %2 Pts</source>
         <translation>%1, %2 pts</translation>
     </message>
+    <message>
+        <source>%1 players dressed, %2 allowed</source>
+        <translation>%1 joueurs en uniforme, %2 permis</translation>
+    </message>
+    <message>
+        <source>%1 of %2 fit goalies dressed</source>
+        <translation>%1 des %2 gardiens en forme en uniforme</translation>
+    </message>
+    <message>
+        <source>no starting goalie</source>
+        <translation>aucun gardien partant</translation>
+    </message>
+    <message>
+        <source>no backup goalie</source>
+        <translation>aucun gardien substitut</translation>
+    </message>
+    <message>
+        <source>%1 in both goalie slots</source>
+        <translation>%1 aux deux postes de gardien</translation>
+    </message>
+    <message>
+        <source>%1 in goal is not dressed or cannot play</source>
+        <translation>%1, devant le filet, n&apos;est pas en uniforme ou ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>%1, a skater, in goal</source>
+        <translation>%1, un joueur, devant le filet</translation>
+    </message>
+    <message>
+        <source>an open spot in the %1</source>
+        <translation>un poste vacant dans le %1</translation>
+    </message>
+    <message>
+        <source>%1 in the %2 is not dressed or cannot play</source>
+        <translation>%1, dans le %2, n&apos;est pas en uniforme ou ne peut pas jouer</translation>
+    </message>
+    <message>
+        <source>goalie %1 in the %2</source>
+        <translation>le gardien %1 dans le %2</translation>
+    </message>
+    <message>
+        <source>%1 on two lines</source>
+        <translation>%1 dans deux trios</translation>
+    </message>
+    <message>
+        <source>Signing not Possible</source>
+        <translation>Signature impossible</translation>
+    </message>
+    <message>
+        <source>I don&apos;t want to move to a different continent</source>
+        <translation>Je ne veux pas déménager sur un autre continent</translation>
+    </message>
+    <message>
+        <source>You don&apos;t own the league rights</source>
+        <translation>Vous ne détenez pas les droits dans cette ligue</translation>
+    </message>
+    <message>
+        <source>Scout appraisal: </source>
+        <translation>Avis du dépisteur : </translation>
+    </message>
+    <message>
+        <source>Your Scout %1 thinks that the %2 have a weakness at %3</source>
+        <translation>Votre dépisteur %1 estime que les %2 ont une faiblesse au poste de %3</translation>
+    </message>
+    <message>
+        <source>Your scout %1 thinks that the %2 have no real weakness</source>
+        <translation>Votre dépisteur %1 estime que les %2 n&apos;ont pas de réelle faiblesse</translation>
+    </message>
+    <message>
+        <source>%1s current total payroll is %2 and as rumor has it a budget of %3.</source>
+        <translation>La masse salariale des %1 est actuellement de %2 et leur budget serait de %3, dit-on.</translation>
+    </message>
+    <message>
+        <source>%1: We want %2 for %3.</source>
+        <translation>%1 : Nous voulons %2 pour %3.</translation>
+    </message>
+    <message>
+        <source>They will never accept this offer!</source>
+        <translation>Ils n&apos;accepteront jamais cette offre !</translation>
+    </message>
+    <message>
+        <source>It&apos;s hardly likely that they will accept this offer.</source>
+        <translation>Il est peu probable qu&apos;ils acceptent cette offre.</translation>
+    </message>
+    <message>
+        <source>Maybe I am wrong, but I don&apos;t think that they will accept this offer.</source>
+        <translation>Je me trompe peut-être, mais je ne crois pas qu&apos;ils acceptent cette offre.</translation>
+    </message>
+    <message>
+        <source>I think this is a well balanced offer.</source>
+        <translation>Je pense que c&apos;est une offre équilibrée.</translation>
+    </message>
+    <message>
+        <source>I think that they will probably accept this offer.</source>
+        <translation>Je pense qu&apos;ils accepteront probablement cette offre.</translation>
+    </message>
+    <message>
+        <source>It&apos;s very likely that they will accept this offer.</source>
+        <translation>Il est très probable qu&apos;ils acceptent cette offre.</translation>
+    </message>
+    <message>
+        <source>I&apos;m sure that they will accept this offer.</source>
+        <translation>Je suis sûr qu&apos;ils accepteront cette offre.</translation>
+    </message>
+    <message>
+        <source>I think we&apos;re offering way too much!</source>
+        <translation>Je pense que nous offrons beaucoup trop !</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation>%1 : </translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -3819,6 +4207,18 @@
     <message>
         <source>Streak</source>
         <translation>Séquence</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel1.</source>
+        <translation>Joueur rappelé (relégation, club-école 1).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel2.</source>
+        <translation>Joueur rappelé (relégation, club-école 2).</translation>
+    </message>
+    <message>
+        <source>Player Promoted Rel.</source>
+        <translation>Joueur rappelé (relégation).</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5844,17 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>TRANSACTION REPORT</source>
         <translation>TRANSACTIONS</translation>
+    </message>
+</context>
+<context>
+    <name>FolderSetup</name>
+    <message>
+        <source>Copy Data...</source>
+        <translation>Copie des données…</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
     </message>
 </context>
 <context>
@@ -7678,6 +8089,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Quebec Arena</source>
         <translation>Aréna de Québec</translation>
     </message>
+    <message>
+        <source>Submit Protection Lists</source>
+        <translation>Remettre les listes de protection</translation>
+    </message>
 </context>
 <context>
     <name>LeagueHomeScreen</name>
@@ -8123,6 +8538,94 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>GAME RULES PLAYOFFS</source>
         <translation>RÈGLES DES SÉRIES</translation>
+    </message>
+    <message>
+        <source>%1 Rounds</source>
+        <translation>%1 rondes</translation>
+    </message>
+    <message>
+        <source>No Draft</source>
+        <translation>Aucun repêchage</translation>
+    </message>
+    <message>
+        <source>%1 Players (Under%2)</source>
+        <translation>%1 joueurs (moins de %2 ans)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>No Minimum Age</source>
+        <translation>Aucun âge minimum</translation>
+    </message>
+    <message>
+        <source>No Maximum Age</source>
+        <translation>Aucun âge maximum</translation>
+    </message>
+    <message>
+        <source>No Offersheets</source>
+        <translation>Aucune offre hostile</translation>
+    </message>
+    <message>
+        <source>No Salary cap</source>
+        <translation>Aucun plafond salarial</translation>
+    </message>
+    <message>
+        <source>No Salary Floor</source>
+        <translation>Aucun plancher salarial</translation>
+    </message>
+    <message>
+        <source>No Playoffs</source>
+        <translation>Aucunes séries</translation>
+    </message>
+    <message>
+        <source>No Trading Deadline</source>
+        <translation>Aucune date limite des échanges</translation>
+    </message>
+    <message>
+        <source>No Relegation</source>
+        <translation>Aucune relégation</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 Players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>%1 Day(s)</source>
+        <translation>%1 jour(s)</translation>
+    </message>
+    <message>
+        <source>%1 Years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>%1 Games</source>
+        <translation>%1 matchs</translation>
+    </message>
+    <message>
+        <source>%1 Team(s)</source>
+        <translation>%1 équipe(s)</translation>
+    </message>
+    <message>
+        <source>%1 Point(s)</source>
+        <translation>%1 point(s)</translation>
+    </message>
+    <message>
+        <source>%1 Minute(s)</source>
+        <translation>%1 minute(s)</translation>
+    </message>
+    <message>
+        <source>%1 Shots</source>
+        <translation>%1 tirs</translation>
     </message>
 </context>
 <context>
@@ -9510,6 +10013,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Could not create personnel_pics folder!</source>
         <translation>Impossible de créer le dossier personnel_pics !</translation>
     </message>
+    <message>
+        <source>This game name already exists!</source>
+        <translation>Ce nom de partie existe déjà !</translation>
+    </message>
+    <message>
+        <source>Could not create game folder!</source>
+        <translation>Impossible de créer le dossier de la partie !</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Copie des fichiers…</translation>
+    </message>
 </context>
 <context>
     <name>News</name>
@@ -9953,6 +10468,722 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Rights to %1, %2, %3</source>
         <translation>Droits sur %1, %2, %3</translation>
     </message>
+    <message>
+        <source>The Hall of Fame committee members have nominated the following players for the Hall of Fame vote on %1:</source>
+        <translation>Le comité du Temple de la renommée a mis en nomination les joueurs suivants en vue du vote du %1 :</translation>
+    </message>
+    <message>
+        <source>%1 Hall of Fame nominees announced</source>
+        <translation>Temple de la renommée %1 : les candidats sont connus</translation>
+    </message>
+    <message>
+        <source>The board</source>
+        <translation>Le conseil d&apos;administration</translation>
+    </message>
+    <message>
+        <source>, but the team needs to maintain this performance in order to achieve our goal.</source>
+        <translation>, mais l&apos;équipe doit maintenir ce niveau pour atteindre notre objectif.</translation>
+    </message>
+    <message>
+        <source>, but the team needs to improve in order to achieve our goal.</source>
+        <translation>, mais l&apos;équipe doit s&apos;améliorer pour atteindre notre objectif.</translation>
+    </message>
+    <message>
+        <source> The performance in the last few weeks confirms this impression</source>
+        <translation> Les performances des dernières semaines confirment cette impression</translation>
+    </message>
+    <message>
+        <source>, your record in the last month is %1</source>
+        <translation> ; votre fiche du dernier mois est de %1</translation>
+    </message>
+    <message>
+        <source>Your objective was to win the Championship</source>
+        <translation>Votre objectif était de remporter le championnat</translation>
+    </message>
+    <message>
+        <source>Your objective was to reach the playoffs</source>
+        <translation>Votre objectif était de participer aux séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper third of the standings</source>
+        <translation>Votre objectif était de terminer dans le premier tiers du classement</translation>
+    </message>
+    <message>
+        <source>%1 has hoped that it would have been possible to reach the playoffs</source>
+        <translation>%1 espérait une participation aux séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Your objective was to finish in the upper half of the standings</source>
+        <translation>Votre objectif était de terminer dans la première moitié du classement</translation>
+    </message>
+    <message>
+        <source>Your objective was to rebuild the team</source>
+        <translation>Votre objectif était de reconstruire l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Your objective was to stay in the league</source>
+        <translation>Votre objectif était d&apos;éviter la relégation</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a complete success.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais aussi remporté la %1 contre %2. La saison a été un succès total.</translation>
+    </message>
+    <message>
+        <source>. You have won the %1 and reached the %2.</source>
+        <translation>. Vous avez remporté les %1 et atteint les %2.</translation>
+    </message>
+    <message>
+        <source>. You have achieved this objective by winning the %1 against %2. The season was a complete success.</source>
+        <translation>. Vous avez atteint cet objectif en remportant la %1 contre %2. La saison a été un succès total.</translation>
+    </message>
+    <message>
+        <source> but you have not even reached the playoffs. The season was a complete failure.</source>
+        <translation>, mais vous n&apos;avez même pas participé aux séries. La saison a été un échec total.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1. The season was very disappointing.</source>
+        <translation>, mais vous avez été éliminé en %1. La saison a été très décevante.</translation>
+    </message>
+    <message>
+        <source> but you have lost in the %1.</source>
+        <translation>, mais vous avez été éliminé en %1.</translation>
+    </message>
+    <message>
+        <source> The season was very disappointing.</source>
+        <translation> La saison a été très décevante.</translation>
+    </message>
+    <message>
+        <source> The season was a disappointment, but at least we have won the %1.</source>
+        <translation> La saison a été une déception, mais nous avons au moins remporté les %1.</translation>
+    </message>
+    <message>
+        <source> The season was disappointing.</source>
+        <translation> La saison a été décevante.</translation>
+    </message>
+    <message>
+        <source> The season was not successful, but at least we have won the %1.</source>
+        <translation> La saison n&apos;a pas été réussie, mais nous avons au moins remporté les %1.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded and reached the %1.</source>
+        <translation>. Vous n&apos;avez pas remporté le championnat, mais vous l&apos;avez frôlé en atteignant la %1.</translation>
+    </message>
+    <message>
+        <source>. Although you have not won the championship, you have almost succeeded, won the %1 and reached the %2.</source>
+        <translation>. Vous n&apos;avez pas remporté le championnat, mais vous l&apos;avez frôlé : vous avez remporté les %1 et atteint la %2.</translation>
+    </message>
+    <message>
+        <source> but you have not reached the %1. The season was a disappointment.</source>
+        <translation>, mais vous avez raté les %1. La saison a été une déception.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1 but lost directly in the %2. This was a decent season.</source>
+        <translation> et vous avez atteint les %1, mais vous avez été éliminé dès les %2. Ce fut une saison honnête.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1</source>
+        <translation> et vous avez atteint les %1</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. This was a decent season.</source>
+        <translation>, mais vous avez été éliminé dès les %1. Ce fut une saison honnête.</translation>
+    </message>
+    <message>
+        <source> This was a successful season.</source>
+        <translation> Ce fut une saison réussie.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a successful season.</source>
+        <translation>, mais vous avez été éliminé dès la %1. Ce fut tout de même une saison réussie.</translation>
+    </message>
+    <message>
+        <source> but lost directly in the %1. Anyway, this was a very successful season.</source>
+        <translation>, mais vous avez été éliminé dès la %1. Ce fut tout de même une très belle saison.</translation>
+    </message>
+    <message>
+        <source> This was a very successful season.</source>
+        <translation> Ce fut une très belle saison.</translation>
+    </message>
+    <message>
+        <source>. This was a successful season, although you lost directly in the %1.</source>
+        <translation>. Ce fut une saison réussie, même si vous avez été éliminé dès les %1.</translation>
+    </message>
+    <message>
+        <source> but you didn&apos;t make it.</source>
+        <translation>, mais vous n&apos;y êtes pas parvenu.</translation>
+    </message>
+    <message>
+        <source> and you have reached the %1. This was a successful season, although you lost directly in the %2.</source>
+        <translation> et vous avez atteint les %1. Ce fut une saison réussie, même si vous avez été éliminé dès les %2.</translation>
+    </message>
+    <message>
+        <source>. This was a very successful season, although you lost in the %1.</source>
+        <translation>. Ce fut une très belle saison, même si vous avez été éliminé en %1.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1 of the %2.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais vous êtes même allé jusqu&apos;en %1 des %2.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the %1 against %2. The season was a huge success.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais aussi remporté la %1 contre %2. La saison a été un immense succès.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also reached the %1. This was a very successful season.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais vous êtes même allé jusqu&apos;en %1. Ce fut une très belle saison.</translation>
+    </message>
+    <message>
+        <source> This season was a great success.</source>
+        <translation> La saison a été un grand succès.</translation>
+    </message>
+    <message>
+        <source> This season was a huge success.</source>
+        <translation> La saison a été un immense succès.</translation>
+    </message>
+    <message>
+        <source> and you have reached the objective, but it was close. You really need to improve the team in the new season.</source>
+        <translation> et vous avez atteint l&apos;objectif, mais de justesse. Vous devez absolument renforcer l&apos;équipe pour la nouvelle saison.</translation>
+    </message>
+    <message>
+        <source> and you have won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation> et vous avez remporté le championnat. Votre équipe a été exceptionnelle et la saison, un succès total.</translation>
+    </message>
+    <message>
+        <source>. You have not only achieved this objective but also won the Championship. Your team has been outstanding and the season was a complete success.</source>
+        <translation>. Vous avez non seulement atteint cet objectif, mais aussi remporté le championnat. Votre équipe a été exceptionnelle et la saison, un succès total.</translation>
+    </message>
+    <message>
+        <source>The %1 has no Salary Cap and no Salary Floor.</source>
+        <translation>La %1 n&apos;a ni plafond salarial ni plancher salarial.</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Cap, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>la %1 n&apos;a pas de plafond salarial, le plancher salarial est de %2 et la masse salariale de votre formation active est de %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the %1 has no Salary Floor, the Salary Cap is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>la %1 n&apos;a pas de plancher salarial, le plafond salarial est de %2 et la masse salariale de votre formation active est de %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>the Salary Cap is %1, the Salary Floor is %2 and your Active Roster Payroll is %3.&lt;br&gt;</source>
+        <translation>le plafond salarial est de %1, le plancher salarial de %2 et la masse salariale de votre formation active est de %3.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Board Confidence Update</source>
+        <translation>Confiance de la direction</translation>
+    </message>
+    <message>
+        <source>%1 has specified the following objective for the new season: %2</source>
+        <translation>%1 a fixé l&apos;objectif suivant pour la nouvelle saison : %2</translation>
+    </message>
+    <message>
+        <source>Your budget to achieve this is %1 and the current payroll of your team is %2</source>
+        <translation>Votre budget pour y parvenir est de %1 et la masse salariale actuelle de votre équipe est de %2</translation>
+    </message>
+    <message>
+        <source>Good Luck</source>
+        <translation>Bonne chance</translation>
+    </message>
+    <message>
+        <source>%1 to host %3</source>
+        <translation>%3 chez les %1</translation>
+    </message>
+    <message>
+        <source>The %1 (%2) will host the %3 %4.</source>
+        <translation>%4 %3 : les %1 (%2) seront les hôtes.</translation>
+    </message>
+    <message>
+        <source>The regular season is over and the following teams will participate in the %1 %2:</source>
+        <translation>La saison régulière est terminée ; voici les équipes qualifiées pour %2 %1 :</translation>
+    </message>
+    <message>
+        <source>%1 %2 Start</source>
+        <translation>Coup d&apos;envoi : %2 %1</translation>
+    </message>
+    <message>
+        <source>The %1 is on %2!</source>
+        <translation>Le %1 aura lieu le %2 !</translation>
+    </message>
+    <message>
+        <source>The %1 have won the %2 %3 lottery!</source>
+        <translation>Les %1 ont remporté la loterie %2 (%3) !</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;First Round:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Premier tour :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Following Rounds:&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;Tours suivants :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2 Draft Order</source>
+        <translation>%2 %1 : l&apos;ordre de sélection</translation>
+    </message>
+    <message>
+        <source>The %1 is composed of the following teams: </source>
+        <translation>La %1 regroupe les équipes suivantes : </translation>
+    </message>
+    <message>
+        <source>The terms of the %1-year %2 contract are:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les modalités du contrat de %1 an(s) d&apos;une valeur de %2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3&lt;br&gt;</source>
+        <translation>%1 : salaire %2 : %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2 Salary: %3, Minor Salary: %4 &lt;br&gt;</source>
+        <translation>%1 : salaire %2 : %3, salaire dans les mineures : %4 &lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 signed by %2</source>
+        <translation>%1 signe avec les %2</translation>
+    </message>
+    <message>
+        <source>%1 signs with %2</source>
+        <translation>%1 signe avec %2</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1 that he has signed a contract with the %2.</source>
+        <translation>%1 vient de vous informer qu&apos;il a signé un contrat avec les %2.</translation>
+    </message>
+    <message>
+        <source>I have decided to accept an offer sheet from the %1!&lt;br&gt;</source>
+        <translation>J&apos;ai décidé d&apos;accepter l&apos;offre hostile des %1 !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2: Offer Sheets Update</source>
+        <translation>%1 %2 : le point sur les offres hostiles</translation>
+    </message>
+    <message>
+        <source>Offer Sheet Compensation for %1</source>
+        <translation>Compensation pour l&apos;offre hostile à %1</translation>
+    </message>
+    <message>
+        <source>You have to pay a compensation for %1 to his former team, the %2 of: &lt;br&gt;%3</source>
+        <translation>Vous devez verser à son ancienne équipe, les %2, la compensation suivante pour %1 : &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1</source>
+        <translation>Compensation pour la mise sous contrat de %1</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that the signing of %1 results in a compensation for his former team, the %2. They received the following compensation from your team: &lt;br&gt;%3</source>
+        <translation>Le bureau du commissaire vient de vous informer que la mise sous contrat de %1 entraîne une compensation pour son ancienne équipe, les %2. Elle reçoit de votre équipe : &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Compensation For Signing of %1 Received!</source>
+        <translation>Compensation reçue pour la mise sous contrat de %1 !</translation>
+    </message>
+    <message>
+        <source>You have just been informed by the Office of the Commissioner that your player %1 has signed with the %2.&lt;br&gt;&lt;br&gt;You are eligible to get a compensation, which in this case is: &lt;br&gt;%3</source>
+        <translation>Le bureau du commissaire vient de vous informer que votre joueur %1 a signé avec les %2.&lt;br&gt;&lt;br&gt;Vous avez droit à une compensation, en l&apos;occurrence : &lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>The %1 trading deadline is on %2, </source>
+        <translation>La date limite des échanges de la %1 est le %2, </translation>
+    </message>
+    <message>
+        <source>The %1 transfer deadline is on %2, </source>
+        <translation>La période des transferts de la %1 se termine le %2, </translation>
+    </message>
+    <message>
+        <source>The %1 has no trading deadline, </source>
+        <translation>La %1 n&apos;a pas de date limite des échanges, </translation>
+    </message>
+    <message>
+        <source>%1 %2 %3, </source>
+        <translation>%3 (%2, %1), </translation>
+    </message>
+    <message>
+        <source>who&apos;ll likely attract a lot of attention once he comes on the market. </source>
+        <translation>qui devrait attirer bien des regards une fois sur le marché. </translation>
+    </message>
+    <message>
+        <source>%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4</source>
+        <translation>%1 amorceront les séries avec un handicap, car %3 (%2) est toujours à l&apos;écart : %4</translation>
+    </message>
+    <message>
+        <source>With free agency just a week away, it&apos;s time to preview some of the most likely candidates to change teams next month. At the top of the list is </source>
+        <translation>À une semaine de l&apos;ouverture du marché des joueurs autonomes, voici les candidats les plus susceptibles de changer d&apos;équipe le mois prochain. En tête de liste : </translation>
+    </message>
+    <message>
+        <source>Looking at the available players on each team, the full list of significant unrestricted free agents includes: </source>
+        <translation>Équipe par équipe, voici la liste complète des principaux joueurs autonomes sans compensation : </translation>
+    </message>
+    <message>
+        <source>%1 %2 Free Agency Preview</source>
+        <translation>%2 : aperçu du marché des joueurs autonomes %1</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. Captain %3, %4 %5, and %6 %7 will make them the team to beat.</source>
+        <translation>Les séries sont sur le point de commencer et les premiers paris désignent %1 comme futurs champions de la %2. Avec le capitaine %3, %5 (%4) et %7 (%6), c&apos;est l&apos;équipe à battre.</translation>
+    </message>
+    <message>
+        <source>The playoffs are about to get underway, and the early betting appears to be on %1 to come away as %2 champions. The %3 %4, and %5 %6 will make them the team to beat.</source>
+        <translation>Les séries sont sur le point de commencer et les premiers paris désignent %1 comme futurs champions de la %2. Avec %4 (%3) et %6 (%5), c&apos;est l&apos;équipe à battre.</translation>
+    </message>
+    <message>
+        <source>Their primary obstacle will be %1, led by star %2 %3 and %4 %5.</source>
+        <translation>Leur principal obstacle sera %1, mené par la vedette %3 (%2) et par %5 (%4).</translation>
+    </message>
+    <message>
+        <source>%1, led by captain %2 and %3 %4, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>%1, menés par le capitaine %2 et par %4 (%3), ont aussi une réelle chance de titre, même s&apos;il leur faudra un peu de chance pour l&apos;emporter.</translation>
+    </message>
+    <message>
+        <source>%1, led %2 %3, also have a legitimate chance at a championship, although they may require a little luck to take home the title.</source>
+        <translation>%1, menés par %3 (%2), ont aussi une réelle chance de titre, même s&apos;il leur faudra un peu de chance pour l&apos;emporter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Preview</source>
+        <translation>Aperçu : %2 %1</translation>
+    </message>
+    <message>
+        <source>With the %1 season about to get underway, the early %2 favorites appear to be %3, led by %4 %5. </source>
+        <translation>À l&apos;aube de la saison %1, les premiers favoris de la %2 semblent être %3, menés par %5 (%4). </translation>
+    </message>
+    <message>
+        <source>General Manager %1 has built a squad that will be the team to beat this year, but they can expect challenges from %2&apos;s %3 and %4, featuring %5 %6. </source>
+        <translation>Le directeur général %1 a bâti l&apos;équipe à battre cette année, mais elle devra se méfier de %3 (%2) et de %4, emmenés par %6 (%5). </translation>
+    </message>
+    <message>
+        <source>Among the darkhorses, %1 stands out as a possible challenger, with a big season by %4 capable of pushing them into contender status.  </source>
+        <translation>Parmi les négligés, %1 se démarque comme aspirant possible : une grosse saison de %4 pourrait les propulser parmi les prétendants.  </translation>
+    </message>
+    <message>
+        <source>The scoring race will likely see %1&apos;s %2 challenged by %3 of %4 and %5&apos;s %6.</source>
+        <translation>Dans la course au titre des marqueurs, %2 (%1) devrait être talonné par %3 (%4) et %6 (%5).</translation>
+    </message>
+    <message>
+        <source>The top defenceman in the league is generally considered to be %1 blueliner %2, with %3&apos;s %4 and %5 of %6 also in the running.</source>
+        <translation>Le meilleur défenseur de la ligue serait %2 (%1), mais %4 (%3) et %5 (%6) sont aussi dans la course.</translation>
+    </message>
+    <message>
+        <source>Finally, among goaltenders, %1&apos;s %2 stands out as the league&apos;s best, while %3 netminder %4 and %5 of %6 can also steal games for their teams.</source>
+        <translation>Enfin, chez les gardiens, %2 (%1) se démarque comme le meilleur de la ligue, mais %4 (%3) et %5 (%6) peuvent aussi voler des matchs à eux seuls.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Season Preview</source>
+        <translation>%2 : aperçu de la saison %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Team: %5 (%6)</source>
+        <translation>%1. %2 (%3), âge : %4, équipe : %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3), Age: %4, Free Agent</source>
+        <translation>%1. %2 (%3), âge : %4, agent libre</translation>
+    </message>
+    <message>
+        <source>%1 %2 ZEV Preview</source>
+        <translation>%2 %1 : aperçu ZEV</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - ZEV Ranking!</source>
+        <translation>%2 %1 : le top 25 du classement ZEV !</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 Evaluation</source>
+        <translation>%2 %1 : l&apos;évaluation de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 Top 25 - %3 Ranking!</source>
+        <translation>%2 %1 : le top 25 de %3 !</translation>
+    </message>
+    <message>
+        <source>The annual newspaper poll of %1 players was published today, with some surprising results.  Here are the winners in each category:</source>
+        <translation>Le sondage annuel du journal auprès des joueurs de la %1 a été publié aujourd&apos;hui, avec quelques surprises.  Voici les gagnants de chaque catégorie :</translation>
+    </message>
+    <message>
+        <source>%1-%2 %3 Player Poll Results Released</source>
+        <translation>Sondage des joueurs de la %3 %1-%2 : les résultats</translation>
+    </message>
+    <message>
+        <source>The %1 is concluded, Negotiations Begin</source>
+        <translation>Le %1 est terminé, place aux négociations</translation>
+    </message>
+    <message>
+        <source>Congratulations on finishing the draft. You can now try to sign the drafted players, please go to the team menu and open the &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;unsigned draftees&lt;/a&gt; screen. &lt;br&gt;&lt;br&gt; Good luck!</source>
+        <translation>Félicitations, le repêchage est terminé. Vous pouvez maintenant tenter de mettre sous contrat les joueurs repêchés : ouvrez la page &lt;a href=page#%1 style=&quot;color: #0066cc;text-decoration:none;&quot;&gt;choix non signés&lt;/a&gt; dans le menu de l&apos;équipe. &lt;br&gt;&lt;br&gt; Bonne chance !</translation>
+    </message>
+    <message>
+        <source>Development Report</source>
+        <translation>Rapport de développement</translation>
+    </message>
+    <message>
+        <source>The following development has happened in %1:</source>
+        <translation>Voici l&apos;évolution des joueurs en %1 :</translation>
+    </message>
+    <message>
+        <source>Short List</source>
+        <translation>Liste restreinte</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>Position: -</source>
+        <translation>Position : -</translation>
+    </message>
+    <message>
+        <source>players</source>
+        <translation>joueurs</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on current ability.</source>
+        <translation>Mission : %1, en misant sur le talent actuel.</translation>
+    </message>
+    <message>
+        <source>Assigned To: %1, focusing on player potential.</source>
+        <translation>Mission : %1, en misant sur le potentiel.</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: %1</source>
+        <translation>Admissible au repêchage : %1</translation>
+    </message>
+    <message>
+        <source>Draft Eligible: -</source>
+        <translation>Admissible au repêchage : -</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: %1</source>
+        <translation>Année de naissance min. : %1</translation>
+    </message>
+    <message>
+        <source>Minimum Birth Year: -</source>
+        <translation>Année de naissance min. : -</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: %1</source>
+        <translation>Année de naissance max. : %1</translation>
+    </message>
+    <message>
+        <source>Maximum Birth Year: -</source>
+        <translation>Année de naissance max. : -</translation>
+    </message>
+    <message>
+        <source>Rights Available: Yes</source>
+        <translation>Droits disponibles : oui</translation>
+    </message>
+    <message>
+        <source>Rights Available: -</source>
+        <translation>Droits disponibles : -</translation>
+    </message>
+    <message>
+        <source>Minimum Ability: %1</source>
+        <translation>Talent min. : %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Ability: %1</source>
+        <translation> / talent max. : %1</translation>
+    </message>
+    <message>
+        <source>Minimum Potential: %1</source>
+        <translation>Potentiel min. : %1</translation>
+    </message>
+    <message>
+        <source> / Maximum Potential: %1</source>
+        <translation> / potentiel max. : %1</translation>
+    </message>
+    <message>
+        <source>He has updated the scouting reports on a total of %1 players. </source>
+        <translation>Il a mis à jour les rapports de dépistage de %1 joueurs au total. </translation>
+    </message>
+    <message>
+        <source>The most talented %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les %1 les plus talentueux%2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The most impressive %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les %1 les plus impressionnants%2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source> are</source>
+        <translation> sont</translation>
+    </message>
+    <message>
+        <source>The scouted %1%2:&lt;br&gt;&lt;br&gt;</source>
+        <translation>Les %1 observés%2 :&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>%1 has submitted his scouting report.</source>
+        <translation>%1 a remis son rapport de dépistage.</translation>
+    </message>
+    <message>
+        <source>He has not found any interesting players.</source>
+        <translation>Il n&apos;a trouvé aucun joueur intéressant.</translation>
+    </message>
+    <message>
+        <source>Scouting Report: %1</source>
+        <translation>Rapport de dépistage : %1</translation>
+    </message>
+    <message>
+        <source>the salary cap is %1 </source>
+        <translation>le plafond salarial est de %1 </translation>
+    </message>
+    <message>
+        <source>has no salary cap </source>
+        <translation>il n&apos;y a pas de plafond salarial </translation>
+    </message>
+    <message>
+        <source>and the salary floor is %1.</source>
+        <translation>et le plancher salarial est de %1.</translation>
+    </message>
+    <message>
+        <source>and has no salary floor.</source>
+        <translation>et il n&apos;y a pas de plancher salarial.</translation>
+    </message>
+    <message>
+        <source>%1-year-old %2 %3</source>
+        <translation>%3 (%2, %1 ans)</translation>
+    </message>
+    <message>
+        <source>the %1 pick</source>
+        <translation>le choix %1</translation>
+    </message>
+    <message>
+        <source>the rights of </source>
+        <translation>les droits sur </translation>
+    </message>
+    <message>
+        <source>%1 cash</source>
+        <translation>%1 en argent</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>The %1 would send:</source>
+        <translation>Les %1 céderaient :</translation>
+    </message>
+    <message>
+        <source> to the %1, getting: </source>
+        <translation> aux %1 et obtiendraient : </translation>
+    </message>
+    <message>
+        <source> in return.</source>
+        <translation> en retour.</translation>
+    </message>
+    <message>
+        <source>That is a great offer. I&apos;m accepting immediately!</source>
+        <translation>C&apos;est une excellente offre. J&apos;accepte tout de suite !</translation>
+    </message>
+    <message>
+        <source>That is a good offer. Let&apos;s do this trade right now, ok?</source>
+        <translation>C&apos;est une bonne offre. Faisons cet échange tout de suite, d&apos;accord ?</translation>
+    </message>
+    <message>
+        <source>OK, that doesn&apos;t sound too bad. I agree to execute this trade now.</source>
+        <translation>D&apos;accord, ce n&apos;est pas mal du tout. J&apos;accepte de conclure l&apos;échange maintenant.</translation>
+    </message>
+    <message>
+        <source>This is barely fair, so let&apos;s trade now before I reconsider.</source>
+        <translation>C&apos;est tout juste équitable, alors concluons avant que je change d&apos;avis.</translation>
+    </message>
+    <message>
+        <source>I cannot agree to this trade, but it&apos;s close to being alright.</source>
+        <translation>Je ne peux pas accepter cet échange, mais on n&apos;en est pas loin.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair deal, you have to offer us some more.</source>
+        <translation>Ce n&apos;est pas un marché équitable, vous devez nous offrir davantage.</translation>
+    </message>
+    <message>
+        <source>That&apos;s not a fair offer, don&apos;t bother me with talks like that.</source>
+        <translation>Ce n&apos;est pas une offre équitable, ne me dérangez pas pour ça.</translation>
+    </message>
+    <message>
+        <source>That&apos;s a bad deal for us, I don&apos;t bother discussing this.!</source>
+        <translation>C&apos;est un mauvais marché pour nous, je n&apos;en discute même pas !</translation>
+    </message>
+    <message>
+        <source>You are kidding, right? I&apos;d never accept this deal!</source>
+        <translation>Vous plaisantez, j&apos;espère ? Je n&apos;accepterais jamais ce marché !</translation>
+    </message>
+    <message>
+        <source>Reaction to Trade Proposal from %1: %2</source>
+        <translation>Réponse des %1 à votre proposition d&apos;échange : %2</translation>
+    </message>
+    <message>
+        <source>ACCEPTED!</source>
+        <translation>ACCEPTÉE !</translation>
+    </message>
+    <message>
+        <source>NO WAY!</source>
+        <translation>PAS QUESTION !</translation>
+    </message>
+    <message>
+        <source>You have just been informed by %1</source>
+        <translation>%1 vient de vous informer</translation>
+    </message>
+    <message>
+        <source>the general manager of the %1</source>
+        <translation>le directeur général des %1</translation>
+    </message>
+    <message>
+        <source> that he accepts your trade proposal.</source>
+        <translation> qu&apos;il accepte votre proposition d&apos;échange.</translation>
+    </message>
+    <message>
+        <source> that he cannot accept your trade proposal.</source>
+        <translation> qu&apos;il ne peut pas accepter votre proposition d&apos;échange.</translation>
+    </message>
+    <message>
+        <source> He said: &quot;%1&quot;</source>
+        <translation> Il a déclaré : « %1 »</translation>
+    </message>
+    <message>
+        <source> You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation> Vous avez 14 jours pour conclure ou refuser l&apos;échange. Utilisez les boutons ci-dessous.</translation>
+    </message>
+    <message>
+        <source> You have 14 days to negotiate a new contract and sign the player after finalizing this offer. Use the controls below.</source>
+        <translation> Une fois cette offre conclue, vous aurez 14 jours pour négocier un nouveau contrat et mettre le joueur sous contrat. Utilisez les boutons ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The general manager of %1</source>
+        <translation>Le directeur général des %1</translation>
+    </message>
+    <message>
+        <source> proposes the following trade:</source>
+        <translation> propose l&apos;échange suivant :</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;You have 14 days to complete or reject the trade. Use the controls below.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Vous avez 14 jours pour conclure ou refuser l&apos;échange. Utilisez les boutons ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Trade Proposal from %1</source>
+        <translation>Proposition d&apos;échange des %1</translation>
+    </message>
+    <message>
+        <source> proposes the following transfer:</source>
+        <translation> propose le transfert suivant :</translation>
+    </message>
+    <message>
+        <source>The %1 would offer:</source>
+        <translation>Les %1 offriraient :</translation>
+    </message>
+    <message>
+        <source>to the %2, getting:</source>
+        <translation>aux %2 et obtiendraient :</translation>
+    </message>
+    <message>
+        <source>Transfer Proposal from %1</source>
+        <translation>Proposition de transfert des %1</translation>
+    </message>
+    <message>
+        <source>Trade between %1 and %2</source>
+        <translation>Échange entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>Also figuring prominently in the free agent frenzy will be %1&apos;s %2, %3 %4 %5, %6 of %7, and %8 %9 %10 </source>
+        <translation>Parmi les autres noms en vue sur le marché des agents libres : %2 (%1), %5 (%4, %3), %6 (%7) et %10 (%9, %8). </translation>
+    </message>
 </context>
 <context>
     <name>NewsInbox</name>
@@ -10019,6 +11250,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
             <numerusform>%n message(s) trouvé(s)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MESSAGE ID:</source>
+        <translation>Nº MESSAGE :</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lu</translation>
+    </message>
 </context>
 <context>
     <name>NextSeasonScreen</name>
@@ -10037,6 +11288,41 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>OrganisationMoves</name>
+    <message>
+        <source>to the %1</source>
+        <translation>chez les %1</translation>
+    </message>
+    <message>
+        <source>off the roster</source>
+        <translation>retiré de l&apos;effectif</translation>
+    </message>
+    <message>
+        <source>to the injury list</source>
+        <translation>sur la liste des blessés</translation>
+    </message>
+    <message>
+        <source>back on the active roster</source>
+        <translation>de retour dans l&apos;effectif actif</translation>
+    </message>
+    <message>
+        <source>to the reserve list</source>
+        <translation>sur la liste de réserve</translation>
+    </message>
+    <message>
+        <source>on waivers</source>
+        <translation>au ballottage</translation>
+    </message>
+    <message>
+        <source>Your organization is set up as it should be: no player had to move.</source>
+        <translation>Votre organisation est en ordre : aucun joueur n&apos;a dû être déplacé.</translation>
+    </message>
+    <message>
+        <source>Your organization has been set up:</source>
+        <translation>Votre organisation a été mise en place :</translation>
     </message>
 </context>
 <context>
@@ -11145,6 +12431,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>ACTION</source>
         <translation>ACTION</translation>
+    </message>
+    <message>
+        <source>Manage Transactions is set to AI!</source>
+        <translation>Les transactions sont confiées à l&apos;IA !</translation>
     </message>
 </context>
 <context>
@@ -12689,6 +13979,29 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>QuickstartGame</name>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>The quick-start set was not found.</source>
+        <translation>L&apos;ensemble de démarrage rapide est introuvable.</translation>
+    </message>
+    <message>
+        <source>Setup Text Engine ...</source>
+        <translation>Préparation des textes…</translation>
+    </message>
+    <message>
+        <source>Load Data ...</source>
+        <translation>Chargement des données…</translation>
+    </message>
+    <message>
+        <source>Invalid Database Version!</source>
+        <translation>Version de base invalide !</translation>
+    </message>
+</context>
+<context>
     <name>RatingLines</name>
     <message>
         <source>Goalie *</source>
@@ -13427,6 +14740,38 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>&quot;%1&quot; is saved. Quick-Start Set on the start screen lists it.</source>
         <translation>« %1 » est enregistré. Vous le trouverez sur l&apos;écran d&apos;accueil sous Jeu de départ rapide.</translation>
+    </message>
+    <message>
+        <source>No game is open.</source>
+        <translation>Aucune partie n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>A quickstart name cannot be empty or hold the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Un nom de démarrage rapide ne peut être vide ni contenir les caractères / \ : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>This quickstart name already exists!</source>
+        <translation>Ce nom de démarrage rapide existe déjà !</translation>
+    </message>
+    <message>
+        <source>Copy Graphics</source>
+        <translation>Copie des images</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>La partie n&apos;a pas pu être sauvegardée.</translation>
+    </message>
+    <message>
+        <source>Save World</source>
+        <translation>Sauvegarde du monde</translation>
+    </message>
+    <message>
+        <source>Save Events</source>
+        <translation>Sauvegarde des événements</translation>
+    </message>
+    <message>
+        <source>The quickstart set could not be written to &quot;%1&quot;.</source>
+        <translation>L&apos;ensemble de démarrage rapide n&apos;a pas pu être écrit dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -15086,6 +16431,70 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>SET PLAYOFFS OPTIONS (%1)</source>
         <translation>OPTIONS DES SÉRIES (%1)</translation>
     </message>
+    <message>
+        <source>The salary floor (%1) lies above the salary cap (%2). Lower the floor or raise the cap.</source>
+        <translation>Le plancher salarial (%1) dépasse le plafond salarial (%2). Abaissez le plancher ou relevez le plafond.</translation>
+    </message>
+    <message>
+        <source>The salary floor (%1) must lie at least %2 below the salary cap (%3), so that a club can dress a team at the minimum salary beside its stars.</source>
+        <translation>Le plancher salarial (%1) doit être inférieur d&apos;au moins %2 au plafond salarial (%3), pour qu&apos;un club puisse compléter sa formation au salaire minimum autour de ses vedettes.</translation>
+    </message>
+    <message>
+        <source>The clubs start from free agents and could pay about %1 for their rosters: a salary floor of %2 lies out of their reach.</source>
+        <translation>Les clubs partent d&apos;agents libres et pourraient payer environ %1 pour leur effectif : un plancher salarial de %2 est hors de leur portée.</translation>
+    </message>
+    <message>
+        <source>The draft&apos;s minimum age (%1) lies above its maximum age (%2).</source>
+        <translation>L&apos;âge minimum du repêchage (%1) dépasse son âge maximum (%2).</translation>
+    </message>
+    <message>
+        <source>Copy Files ...</source>
+        <translation>Copie des fichiers…</translation>
+    </message>
+    <message>
+        <source>Load Continents ...</source>
+        <translation>Chargement des continents…</translation>
+    </message>
+    <message>
+        <source>Load Players ...</source>
+        <translation>Chargement des joueurs…</translation>
+    </message>
+    <message>
+        <source>League Cup</source>
+        <translation>Coupe de la ligue</translation>
+    </message>
+    <message>
+        <source>Load Teams ...</source>
+        <translation>Chargement des équipes…</translation>
+    </message>
+    <message>
+        <source>Load Rules ...</source>
+        <translation>Chargement des règles…</translation>
+    </message>
+    <message>
+        <source>Load Playoffs ...</source>
+        <translation>Chargement des séries…</translation>
+    </message>
+    <message>
+        <source>Import Names ...</source>
+        <translation>Importation des noms…</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Début de la saison régulière</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Début de la pré-saison</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Marché des autonomes</translation>
+    </message>
+    <message>
+        <source>Initial Draft</source>
+        <translation>Repêchage initial</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -15277,6 +16686,46 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>GM / Head Coach</source>
         <translation>DG / Entraîneur-chef</translation>
     </message>
+    <message>
+        <source>Create World</source>
+        <translation>Création du monde</translation>
+    </message>
+    <message>
+        <source>Generate Attributes</source>
+        <translation>Création des attributs</translation>
+    </message>
+    <message>
+        <source>Create Contracts</source>
+        <translation>Création des contrats</translation>
+    </message>
+    <message>
+        <source>Process Teams</source>
+        <translation>Traitement des équipes</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Début de la saison régulière</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Début de la pré-saison</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Date limite des échanges</translation>
+    </message>
+    <message>
+        <source>Transfer Deadline</source>
+        <translation>Date limite des transferts</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Marché des autonomes</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offres hostiles</translation>
+    </message>
 </context>
 <context>
     <name>StartHistoricalDialog</name>
@@ -15415,6 +16864,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Use Rimeholt development engine</source>
         <translation>Utiliser le moteur de progression Rimeholt</translation>
+    </message>
+    <message>
+        <source>Regular Season Start</source>
+        <translation>Début de la saison régulière</translation>
+    </message>
+    <message>
+        <source>Preseason Start</source>
+        <translation>Début de la pré-saison</translation>
+    </message>
+    <message>
+        <source>Trading Deadline</source>
+        <translation>Date limite des échanges</translation>
+    </message>
+    <message>
+        <source>Free Agents File</source>
+        <translation>Marché des autonomes</translation>
+    </message>
+    <message>
+        <source>Offer Sheets</source>
+        <translation>Offres hostiles</translation>
     </message>
 </context>
 <context>

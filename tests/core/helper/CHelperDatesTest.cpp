@@ -1,6 +1,8 @@
 #include "core/helper/HelperTestSupport.h"
 
 #include <QLocale>
+#include <string>
+#include <tuple>
 
 namespace
 {
@@ -78,6 +80,58 @@ TEST_F(CHelperDates, Ordinals)
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(m_Helper.GetOrdinalText(number), text) << number;
+}
+
+// German and French write the day first with their own month names and
+// ordinals, whichever order the settings choose for English.
+TEST_F(CHelperDates, GermanAndFrenchDatesReadAsThoseLanguagesWriteThem)
+{
+    struct Case
+    {
+        uint16_t language;
+        QDate date;
+        const char* longText;
+        const char* shortText;
+        const char* dayMonth;
+        const char* withWeekday;
+    };
+    const Case cases[] = {
+        {1, QDate(2013, 3, 5), "5. März 2013", "5. März 2013", "5. März", "Di., 5. März 2013"},
+        {1, QDate(2014, 1, 1), "1. Januar 2014", "1. Jan. 2014", "1. Jan.", "Mi., 1. Jan. 2014"},
+        {2, QDate(2013, 3, 5), "5 mars 2013", "5 mars 2013", "5 mars", "mar. 5 mars 2013"},
+        {2, QDate(2013, 3, 1), "1er mars 2013", "1er mars 2013", "1er mars", "ven. 1er mars 2013"},
+        {2, QDate(2013, 8, 21), "21 août 2013", "21 août 2013", "21 août", "mer. 21 août 2013"},
+    };
+    for (const Case& c : cases)
+        for (uint16_t format : {0, 1})
+        {
+            m_Settings.m_iLanguage = c.language;
+            m_Settings.m_iDateFormat = format;
+            const std::string where = c.longText + std::string(", format ") + std::to_string(format);
+            EXPECT_EQ(m_Helper.GetDateTextLong(c.date), c.longText) << where;
+            EXPECT_EQ(m_Helper.GetDateTextShort(c.date), c.shortText) << where;
+            EXPECT_EQ(m_Helper.GetDayMonthText(c.date), c.dayMonth) << where;
+            EXPECT_EQ(m_Helper.GetDateTextWithWeekday(c.date), c.withWeekday) << where;
+            EXPECT_EQ(m_Helper.GetDateTextNumeric(c.date),
+                      format == 0 ? c.date.toString("M/d/yyyy") : c.date.toString("d/M/yyyy"))
+                << where;
+        }
+    m_Settings.m_iDateFormat = 2;
+    EXPECT_EQ(m_Helper.GetDateTextLong(QDate(2013, 3, 5)), "");
+    EXPECT_EQ(m_Helper.GetDayMonthText(QDate(2013, 3, 5)), "");
+}
+
+TEST_F(CHelperDates, GermanAndFrenchOrdinals)
+{
+    const std::tuple<uint16_t, int, const char*> cases[] = {
+        {1, 1, "1."},  {1, 2, "2."}, {1, 11, "11."}, {1, 21, "21."},
+        {2, 1, "1er"}, {2, 2, "2e"}, {2, 11, "11e"}, {2, 21, "21e"},
+    };
+    for (const auto& [language, number, text] : cases)
+    {
+        m_Settings.m_iLanguage = language;
+        EXPECT_EQ(m_Helper.GetOrdinalText(number), text) << language << " " << number;
+    }
 }
 
 TEST_F(CHelperDates, ClockAndIceTimes)

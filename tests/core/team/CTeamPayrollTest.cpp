@@ -1,4 +1,5 @@
 #include "core/database/CRules.h"
+#include "core/database/CSettings.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -277,6 +278,25 @@ TEST_F(CTeamPayroll, RankTextsAmongTheLeaguesClubs)
     m_pClub->m_iSalarySpending = 1;
     EXPECT_EQ(m_pClub->GetPayrollRankText(), QStringLiteral("1st"));
     EXPECT_EQ(m_pRival->GetPayrollRankText(), QStringLiteral("2nd*"));
+}
+
+// A German or French player reads the club's ranks with his language's ordinals.
+TEST_F(CTeamPayroll, RankTextsInGermanAndFrench)
+{
+    CTeam* third = AddClub(m_pLeague);
+    m_pClub->m_iBudget = 3000000;
+    m_pRival->m_iBudget = 2000000;
+    third->m_iBudget = 2000000;
+    CSettings settings;
+    CSettings* const saved = g_pSettings;
+    g_pSettings = &settings;
+    settings.m_iLanguage = 1;
+    EXPECT_EQ(m_pClub->GetBudgetRankText(), QStringLiteral("1."));
+    EXPECT_EQ(third->GetBudgetRankText(), QStringLiteral("2.*"));
+    settings.m_iLanguage = 2;
+    EXPECT_EQ(m_pClub->GetBudgetRankText(), QStringLiteral("1er"));
+    EXPECT_EQ(third->GetBudgetRankText(), QStringLiteral("2e*"));
+    g_pSettings = saved;
 }
 
 TEST_F(CTeamPayroll, CommittingTheDaysPayments)

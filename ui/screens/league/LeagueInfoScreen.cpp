@@ -28,12 +28,18 @@ struct Row
     std::function<QString(const CLeague&, const CRules&)> text;
 };
 
-QString Tr(const char* text)
+struct LeagueInfoText
 {
-    return QCoreApplication::translate("LeagueInfoScreen", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LeagueInfoScreen)
+};
 
 QString YesNo(bool flag)
+{
+    return flag ? LeagueInfoText::tr("Yes") : LeagueInfoText::tr("No");
+}
+
+// The page keeps the words of the Playable row in English in every language.
+QString EnglishYesNo(bool flag)
 {
     return flag ? QStringLiteral("Yes") : QStringLiteral("No");
 }
@@ -48,15 +54,10 @@ QString Date(const QDate& date)
     return g_pHelper ? g_pHelper->GetDateTextLong(date) : date.toString();
 }
 
-QString Count(const char* format, int n)
-{
-    return Tr(format).arg(n);
-}
-
 QString DraftRounds(int draft)
 {
     const CDraft* record = draft >= 0 ? DATABASE::GetDraft(draft) : nullptr;
-    return record ? Tr("%1 Rounds").arg(record->GetRounds()) : Tr("No Draft");
+    return record ? LeagueInfoText::tr("%1 Rounds").arg(record->GetRounds()) : LeagueInfoText::tr("No Draft");
 }
 
 QString CoopLeague(const CLeague& league, short n)
@@ -97,7 +98,7 @@ const std::vector<Row>& LeagueRows()
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Affiliated League 2"), "_CoopLeagueTwo",
          [](const CLeague& l, const CRules&) { return CoopLeague(l, 2); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Playable"), "_Playable",
-         [](const CLeague& l, const CRules&) { return YesNo(l.IsFullyManaged()); }},
+         [](const CLeague& l, const CRules&) { return EnglishYesNo(l.IsFullyManaged()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Draft"), "_Draft",
          [](const CLeague& l, const CRules&) { return DraftRounds(l.GetDraftOneId()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Draft 2"), "_DraftTwo",
@@ -110,29 +111,39 @@ const std::vector<Row>& RosterRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Dressed"), "_DressedList",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iPlayersDressed); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iPlayersDressed); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Active Roster"), "_ActiveRoster",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetActiveRosterSize()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetActiveRosterSize()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Contract Maximum"), "_ContractMaximum",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetContractMaximum()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetContractMaximum()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Player Protected List"), "_PlayerProtectedList",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetProtectedListSize()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetProtectedListSize()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Eligible Skater"), "_EligibleSkater",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetEligibleSkaters()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetEligibleSkaters()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Eligible Goalies"), "_EligibleGoalies",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.GetEligibleGoalies()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.GetEligibleGoalies()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Waiver Counter"), "_WaiverCounter",
-         [](const CLeague&, const CRules& r) { return Count("%1 Day(s)", r.GetWaiverCounter()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Day(s)").arg(r.GetWaiverCounter()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Injury Reserve Counter"), "_InjuryCounter",
-         [](const CLeague&, const CRules& r) { return Count("%1 Day(s)", r.GetInjuryCounter()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Day(s)").arg(r.GetInjuryCounter()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Max. Foreign Players"), "_MaxForeignPlayers",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iMaxForeignPlayersRoster); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iMaxForeignPlayersRoster); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Min. Prospects Needed"), "_MinProspects",
          [](const CLeague&, const CRules& r)
          {
-             return r.m_iMinProspects > 0
-                        ? Tr("%1 Players (Under%2)").arg(r.m_iMinProspects).arg(r.m_iProspectsAge)
-                        : Tr("None");
+             return r.m_iMinProspects > 0 ? LeagueInfoText::tr("%1 Players (Under%2)")
+                                                .arg(r.m_iMinProspects)
+                                                .arg(r.m_iProspectsAge)
+                                          : LeagueInfoText::tr("None");
          }},
     };
     return rows;
@@ -143,10 +154,16 @@ const std::vector<Row>& ContractRows()
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Minimum Age"), "_MinimumAge",
          [](const CLeague&, const CRules& r)
-         { return r.GetMinAge() >= 2 ? Count("%1 Years", r.GetMinAge()) : Tr("No Minimum Age"); }},
+         {
+             return r.GetMinAge() >= 2 ? LeagueInfoText::tr("%1 Years").arg(r.GetMinAge())
+                                       : LeagueInfoText::tr("No Minimum Age");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Maximum Age"), "_MaximumAge",
          [](const CLeague&, const CRules& r)
-         { return r.GetMaxAge() < 99 ? Count("%1 Years", r.GetMaxAge()) : Tr("No Maximum Age"); }},
+         {
+             return r.GetMaxAge() < 99 ? LeagueInfoText::tr("%1 Years").arg(r.GetMaxAge())
+                                       : LeagueInfoText::tr("No Maximum Age");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Entry Level Contracts"), "_EntryLevelContracts",
          [](const CLeague&, const CRules& r) { return YesNo(r.HasEntryLevelContracts()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Entry Level Max."), "_EntryLevelMax",
@@ -163,7 +180,7 @@ const std::vector<Row>& ContractRows()
          [](const CLeague&, const CRules& r)
          {
              if (!r.HasRestrictedFreeAgents())
-                 return Tr("No Offersheets");
+                 return LeagueInfoText::tr("No Offersheets");
              return r.m_dOfferSheetsDate.isValid() ? Date(r.m_dOfferSheetsDate) : QStringLiteral(" - ");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Minor Option Needed"), "_MinorOption",
@@ -185,19 +202,22 @@ const std::vector<Row>& LeagueRuleRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Reg. Season Games"), "_RegSeasonGames",
-         [](const CLeague&, const CRules& r) { return Count("%1 Games", r.GetRegularSeasonGames()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Games").arg(r.GetRegularSeasonGames()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Salary Cap"), "_SalaryCap",
          [](const CLeague&, const CRules& r)
-         { return r.GetSalaryCap() > 0 ? Money(r.GetSalaryCap()) : Tr("No Salary cap"); }},
+         { return r.GetSalaryCap() > 0 ? Money(r.GetSalaryCap()) : LeagueInfoText::tr("No Salary cap"); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Salary Floor"), "_SalaryFloor",
-         [](const CLeague&, const CRules& r)
-         { return r.GetSalaryFloor() > 0 ? Money(r.GetSalaryFloor()) : Tr("No Salary Floor"); }},
+         [](const CLeague&, const CRules& r) {
+             return r.GetSalaryFloor() > 0 ? Money(r.GetSalaryFloor())
+                                           : LeagueInfoText::tr("No Salary Floor");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Playoffs"), "_Playoffs",
          [](const CLeague& l, const CRules& r)
          {
              // Playoffs in the rules that no competition carries yet read as none.
              const CTournament* playoffs = r.HasPlayoffs() ? l.GetPlayoffs(false) : nullptr;
-             return playoffs ? Date(playoffs->GetStartDate()) : Tr("No Playoffs");
+             return playoffs ? Date(playoffs->GetStartDate()) : LeagueInfoText::tr("No Playoffs");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "All-Star Game"), "_AllstarGame",
          [](const CLeague&, const CRules& r) { return YesNo(r.m_bAllstarGame); }},
@@ -205,17 +225,21 @@ const std::vector<Row>& LeagueRuleRows()
          [](const CLeague&, const CRules& r) { return YesNo(r.m_bTrading); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Trading Deadline"), "_TradingDeadline",
          [](const CLeague&, const CRules& r)
-         { return r.HasTradingDeadline() ? Date(r.GetTradingDeadlineDate()) : Tr("No Trading Deadline"); }},
+         {
+             return r.HasTradingDeadline() ? Date(r.GetTradingDeadlineDate())
+                                           : LeagueInfoText::tr("No Trading Deadline");
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "League Rights"), "_LeagueRights",
          [](const CLeague&, const CRules& r) { return YesNo(r.HasLeagueRights()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Relegation Teams"), "_RelegationTeams",
-         [](const CLeague&, const CRules& r) { return Count("%1 Team(s)", r.m_iRelegationTeams); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Team(s)").arg(r.m_iRelegationTeams); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Relegation League"), "_RelegationLeague",
          [](const CLeague&, const CRules& r)
          {
              const int id = r.GetRelegationLeagueId();
              const CLeague* below = id >= 0 ? DATABASE::GetLeague(id) : nullptr;
-             return below ? below->GetName() : Tr("No Relegation");
+             return below ? below->GetName() : LeagueInfoText::tr("No Relegation");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Playdowns"), "_Playdowns",
          [](const CLeague&, const CRules& r) { return YesNo(r.m_bPlaydowns); }},
@@ -227,25 +251,35 @@ const std::vector<Row>& GameRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Win"), "_PointsWin",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsWin()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsWin()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Win Overtime"), "_PointsWinOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.m_iPointsWinOvertime); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.m_iPointsWinOvertime); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Win Penalties"), "_PointsWinPenaltys",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.m_iPointsWinPenaltys); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.m_iPointsWinPenaltys); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Loss Overtime"), "_PointsLossOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsLossOvertime()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsLossOvertime()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Loss Penalties"), "_PointsLossPenaltys",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsLossPenalties()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsLossPenalties()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Points Draw"), "_PointsDraw",
-         [](const CLeague&, const CRules& r) { return Count("%1 Point(s)", r.GetPointsDraw()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Point(s)").arg(r.GetPointsDraw()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Period Length"), "_PeriodLength",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.GetPeriodLength()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.GetPeriodLength()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Overtime Skater"), "_SkaterOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iSkaterOvertime); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iSkaterOvertime); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Length Overtime"), "_LengthOvertime",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.GetOvertimeLength()); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.GetOvertimeLength()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Penalty Shots"), "_PenaltyShots",
-         [](const CLeague&, const CRules& r) { return Count("%1 Shots", r.m_iPenaltyShots); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Shots").arg(r.m_iPenaltyShots); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Sudden Death"), "_SuddenDeath",
          [](const CLeague&, const CRules& r) { return YesNo(r.IsSuddenDeath()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Overtime Draw"), "_OvertimeDraw",
@@ -258,13 +292,17 @@ const std::vector<Row>& PlayoffGameRows()
 {
     static const std::vector<Row> rows = {
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Period Length"), "_PeriodLengthPO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.m_iPeriodLengthPlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.m_iPeriodLengthPlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Skater Overtime"), "_SkaterOvertimePO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Players", r.m_iSkaterOvertimePlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Players").arg(r.m_iSkaterOvertimePlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Length Overtime"), "_LengthOvertimePO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Minute(s)", r.m_iLengthOvertimePlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Minute(s)").arg(r.m_iLengthOvertimePlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Penalty Shots"), "_PenaltyShotsPO",
-         [](const CLeague&, const CRules& r) { return Count("%1 Shots", r.m_iPenaltyShotsPlayoffs); }},
+         [](const CLeague&, const CRules& r)
+         { return LeagueInfoText::tr("%1 Shots").arg(r.m_iPenaltyShotsPlayoffs); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Sudden Death"), "_SuddenDeathPO",
          [](const CLeague&, const CRules& r) { return YesNo(r.IsSuddenDeathPlayoffs()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Overtime Draw"), "_OvertimeDrawPO",

@@ -23,10 +23,10 @@
 namespace NewsInboxLocal
 {
 
-QString Tr(const char* text)
+struct NewsInboxText
 {
-    return QCoreApplication::translate("NewsInbox", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NewsInbox)
+};
 
 const char* const kFilterTexts[8] = {
     QT_TRANSLATE_NOOP("NewsInbox", "All Messages"),  QT_TRANSLATE_NOOP("NewsInbox", "Unread Messages"),
@@ -110,7 +110,7 @@ void NewsInbox::Build(int listTop, int listBottom)
     m_pFilterBox->setObjectName(QStringLiteral("NewsTableContentBox"));
     m_pFilterBox->setGeometry(m_ListPane.right() - 203, listTop + 2, 200, 18);
     for (const char* text : kFilterTexts)
-        m_pFilterBox->addItem(Tr(text));
+        m_pFilterBox->addItem(NewsInboxText::tr(text));
     m_pFilterBox->view()->setMinimumHeight(187);
     QObject::connect(m_pFilterBox, SIGNAL(activated(int)), s, SLOT(newsFilterSlot(int)));
     const QRect listRect(m_ListPane.x(), listTop + 22, listWidth, m_ListPane.height() - 22 - 20);
@@ -138,7 +138,7 @@ void NewsInbox::Build(int listTop, int listBottom)
     const int bottom = h - 28;
     MakeLabel(s, "white_bg", QRect(px, top, pw, bottom - top));
     MakeLabel(s, "title", QRect(px, top, pw, 20));
-    MakeLabel(s, "title_label", QRect(px + 5, top, 85, 20), Tr("MESSAGE ID:"));
+    MakeLabel(s, "title_label", QRect(px + 5, top, 85, 20), NewsInboxText::tr("MESSAGE ID:"));
     m_pNumber = MakeLabel(s, "title_label", QRect(px + 90, top, 75, 20));
     const int rows = top + 22;
     MakeLabel(s, "message_header_bg_label", QRect(px, rows, 130, 80));
@@ -150,7 +150,8 @@ void NewsInbox::Build(int listTop, int listBottom)
         {QT_TRANSLATE_NOOP("NewsInbox", "Date"), "date_label"}};
     for (int i = 0; i < 4; ++i)
     {
-        MakeLabel(s, "title_label_no_bg", QRect(px + 5, rows + 20 * i, 125, 20), Tr(captions[i][0]));
+        MakeLabel(s, "title_label_no_bg", QRect(px + 5, rows + 20 * i, 125, 20),
+                  NewsInboxText::tr(captions[i][0]));
         QLabel* value = MakeLabel(s, captions[i][1], QRect(px + 135, rows + 20 * i, pw - 140, 20));
         // A subject is shown as written, never as markup.
         value->setTextFormat(Qt::PlainText);
@@ -210,9 +211,11 @@ void NewsInbox::Show(const CPersonnel* manager)
     m_pTable->clear();
     m_pTable->setColumnCount(3);
     if (m_eKind == LeagueInbox)
-        m_pTable->SetColumns({20, 0, 90}, {QString(), Tr("Subject"), Tr("Date")});
+        m_pTable->SetColumns({20, 0, 90},
+                             {QString(), NewsInboxText::tr("Subject"), NewsInboxText::tr("Date")});
     else
-        m_pTable->SetColumns({20, 0, 90}, {QString(), Tr("SUBJECT"), Tr("DATE")});
+        m_pTable->SetColumns({20, 0, 90},
+                             {QString(), NewsInboxText::tr("SUBJECT"), NewsInboxText::tr("DATE")});
     for (int column = 0; column < 3; ++column)
         m_pTable->headerItem()->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
     m_lRows.clear();
@@ -282,7 +285,7 @@ void NewsInbox::AddRow(CMessage* message)
     auto* row = new TableItem(m_pTable);
     row->setText(1, message->GetSubject());
     const QDate today = CPerson::Today();
-    row->setText(2, message->m_Date == today ? Tr("Today")
+    row->setText(2, message->m_Date == today ? NewsInboxText::tr("Today")
                                              : HelperOrDefault().GetDateTextNumeric(message->m_Date));
     row->setData(0, Qt::UserRole, message->m_iNumber);
     QColor colour;
@@ -317,7 +320,7 @@ void NewsInbox::ShowSelected(const CPersonnel* manager)
     if (CMessageLink* link = LinkOf(*message, manager))
     {
         link->m_bRead = true;
-        Value("status_label")->setText(Tr("Read"));
+        Value("status_label")->setText(NewsInboxText::tr("Read"));
     }
     Value("message_type_label")->setText(GetNewsCategoryText(message->m_iCategory));
     Value("subject_label")->setText(message->GetSubject());

@@ -22,10 +22,10 @@ bool MinorOptionRule(const CRules* rules)
     return rules && rules->m_bMinorOption;
 }
 
-QString Tr(const char* text)
+struct PlayerMovesText
 {
-    return QCoreApplication::translate("PlayerFrame", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PlayerFrame)
+};
 
 // An offer of the club about the player that is still in play, of the kind
 // asked for (a trade, or a transfer for a fee).
@@ -138,13 +138,13 @@ QString ContractOfferRefusal(CPlayer* player, const CPersonnel* manager, const C
     if (!player || !manager)
         return QString();
     if (!manager->m_bOwnTransactions)
-        return Tr("Manage Transactions is set to AI!");
+        return PlayerMovesText::tr("Manage Transactions is set to AI!");
     if (!club)
         return QString();
     if (!MayOpenTalks(player, club))
         return club->is_signing_possible_string(player, true);
     if (player->GetFranchiseTeamId() != club->GetId() && ForeignerLimitReached(player, club))
-        return Tr("Too many Foreigners on the Active Roster.");
+        return PlayerMovesText::tr("Too many Foreigners on the Active Roster.");
     *ok = true;
     return QString();
 }

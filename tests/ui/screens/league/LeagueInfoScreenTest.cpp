@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <functional>
 
 namespace league_info_screen_test
@@ -136,6 +137,29 @@ TEST_F(LeagueInfoScreen, ThePlayoffsRowShowsTheStartOfTheLeaguesPlayoffs)
     ::LeagueInfoScreen screen(nullptr);
     EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_Playoffs")),
               g_pHelper->GetDateTextLong(QDate(2014, 4, 10)));
+}
+
+// A German page reads its counts, its yes and no and its "none" texts in
+// German; only the Playable row keeps its English words.
+TEST_F(LeagueInfoScreen, AGermanPageReadsInGermanButThePlayableRow)
+{
+    majorRules->m_bEntryLevelContracts = true;
+    majorRules->m_iWaiverCounter = 3;
+    majorRules->m_iSalaryCap = 0;
+    major->m_iDraftOneId = -1;
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("./data/languages/rimeholt_de")));
+    QCoreApplication::installTranslator(&german);
+    {
+        ::LeagueInfoScreen screen(nullptr);
+        EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_EntryLevelContracts")), QStringLiteral("Ja"));
+        EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_WaiverCounter")), QStringLiteral("3 Tag(e)"));
+        EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_SalaryCap")),
+                  QString::fromUtf8("Keine Gehaltsobergrenze"));
+        EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_Draft")), QStringLiteral("Kein Draft"));
+        EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_Playable")), QStringLiteral("Yes"));
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(LeagueInfoScreen, TheLeagueChoiceListsPlayableLeaguesAndSwitchesTheShownLeague)
