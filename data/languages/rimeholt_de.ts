@@ -265,6 +265,62 @@
         <source>End of Assignment</source>
         <translation>Ende des Auftrags</translation>
     </message>
+    <message>
+        <source>REGION / LEAGUE / TEAM / DRAFT / SHORTLIST</source>
+        <translation>REGION / LIGA / TEAM / DRAFT / BEOBACHTUNGSLISTE</translation>
+    </message>
+    <message>
+        <source>Shortlist</source>
+        <translation>Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Vereinslose Spieler</translation>
+    </message>
+    <message>
+        <source>SCOUTING PRIORITIES</source>
+        <translation>SCOUTING-SCHWERPUNKTE</translation>
+    </message>
+    <message>
+        <source>Use Range By Birth Year</source>
+        <translation>Jahrgänge eingrenzen</translation>
+    </message>
+    <message>
+        <source>Use Position</source>
+        <translation>Position beachten</translation>
+    </message>
+    <message>
+        <source>Use Draft Eligibility</source>
+        <translation>Draftberechtigung beachten</translation>
+    </message>
+    <message>
+        <source>Rights Available</source>
+        <translation>Rechte verfügbar</translation>
+    </message>
+    <message>
+        <source>Do not include foreign players</source>
+        <translation>Keine ausländischen Spieler</translation>
+    </message>
+    <message>
+        <source>Scout for Ability</source>
+        <translation>Auf Können</translation>
+    </message>
+    <message>
+        <source>Scout for Potential</source>
+        <translation>Auf Potenzial</translation>
+    </message>
+    <message>
+        <source>Scout for Quality</source>
+        <translation>Auf Qualität</translation>
+    </message>
+    <message>
+        <source>Scout for Quantity</source>
+        <translation>Auf Menge</translation>
+    </message>
+    <message>
+        <source>ASSINGMENT LENGTH</source>
+        <translation>AUFTRAGSDAUER</translation>
+    </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
@@ -343,6 +399,10 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>ACCEPT OFFER</source>
+        <translation>ANNEHMEN</translation>
     </message>
 </context>
 <context>
@@ -434,6 +494,34 @@
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the program?</source>
+        <translation>Willst du das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Save Game as ...</source>
+        <translation>Spiel speichern unter ...</translation>
+    </message>
+    <message>
+        <source>Load a Quickstart Game</source>
+        <translation>Schnellstartspiel laden</translation>
+    </message>
+    <message>
+        <source>Do you want to Expand the %1?</source>
+        <translation>Willst du die %1 erweitern?</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -508,6 +596,48 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>BoxScoreBox</name>
+    <message>
+        <source>PENALTY</source>
+        <translation>STRAFE</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>SCHÜSSE</translation>
+    </message>
+    <message>
+        <source>ON GOAL</source>
+        <translation>AUFS TOR</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>DRITTEL</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>HEIM</translation>
+    </message>
+</context>
+<context>
+    <name>BoxscorePage</name>
+    <message>
+        <source>PP</source>
+        <translation>ÜZ</translation>
+    </message>
+    <message>
+        <source>SH</source>
+        <translation>UZ</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>GZ</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SUMMARY</source>
+        <translation>PENALTYSCHIESSEN</translation>
     </message>
 </context>
 <context>
@@ -4440,6 +4570,98 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>RESEARCH / TESTING</source>
         <translation>RECHERCHE / TESTS</translation>
     </message>
+    <message>
+        <source>Lead Developers</source>
+        <translation>Leitende Entwickler</translation>
+    </message>
+    <message>
+        <source>The Rimeholt 2014 development team</source>
+        <translation>Das Entwicklerteam von Rimeholt 2014</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Produzent</translation>
+    </message>
+    <message>
+        <source>Marketing &amp; PR</source>
+        <translation>Marketing &amp; PR</translation>
+    </message>
+    <message>
+        <source>Artwork &amp; Design</source>
+        <translation>Grafik &amp; Design</translation>
+    </message>
+    <message>
+        <source>Skin, icons and rink drawn for this game</source>
+        <translation>Oberfläche, Symbole und Eisfläche eigens für dieses Spiel gezeichnet</translation>
+    </message>
+    <message>
+        <source>Additional Coding</source>
+        <translation>Weitere Programmierung</translation>
+    </message>
+    <message>
+        <source>Player and League Research:</source>
+        <translation>Spieler- und Ligarecherche:</translation>
+    </message>
+    <message>
+        <source>Name Database:</source>
+        <translation>Namensdatenbank:</translation>
+    </message>
+    <message>
+        <source>Name lists written for this game</source>
+        <translation>Namenslisten eigens für dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Injuries Database:</source>
+        <translation>Verletzungsdatenbank:</translation>
+    </message>
+    <message>
+        <source>Injury list written for this game</source>
+        <translation>Verletzungsliste eigens für dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Game Text:</source>
+        <translation>Spieltexte:</translation>
+    </message>
+    <message>
+        <source>Commentary, news and hints written for this game</source>
+        <translation>Kommentare, Meldungen und Tipps eigens für dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Testing:</source>
+        <translation>Tests:</translation>
+    </message>
+    <message>
+        <source>Every player who reports a fault</source>
+        <translation>Jeder Spieler, der einen Fehler meldet</translation>
+    </message>
+    <message>
+        <source>Additional Research and Data work:</source>
+        <translation>Weitere Recherche und Daten:</translation>
+    </message>
+    <message>
+        <source>Rimeholt 2014 (c) Tallowmere. All rights reserved.</source>
+        <translation>Rimeholt 2014 (c) Tallowmere. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>The players, clubs and leagues that come with the game are fictional.</source>
+        <translation>Die mitgelieferten Spieler, Klubs und Ligen sind frei erfunden.</translation>
+    </message>
+    <message>
+        <source>Historical databases you add are the work of their own makers,</source>
+        <translation>Historische Datenbanken, die du hinzufügst, sind das Werk ihrer Urheber,</translation>
+    </message>
+    <message>
+        <source>who keep every right to them; see the README that ships with the game.</source>
+        <translation>die alle Rechte daran behalten; siehe die README des Spiels.</translation>
+    </message>
+    <message>
+        <source>README.md in the game&apos;s folder</source>
+        <translation>README.md im Ordner des Spiels</translation>
+    </message>
+    <message>
+        <source>TALLOWMERE TEAM</source>
+        <translation>TALLOWMERE-TEAM</translation>
+    </message>
 </context>
 <context>
     <name>DATABASE</name>
@@ -5447,6 +5669,37 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>GameFinalScreen</name>
+    <message>
+        <source>Stars</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Vorl.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>%1 - Attendance: %2</source>
+        <translation>%1 - Zuschauer: %2</translation>
+    </message>
+</context>
+<context>
     <name>GameLabel</name>
     <message>
         <source>Play</source>
@@ -5542,6 +5795,46 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Not possible to assign a skater.</source>
         <translation>Kein Feldspieler einsetzbar.</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>AUFGEBOT</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>GLEICHZAHL</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>TORHÜTER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>ÜBERZAHL 5 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ZUS. ANGREIFER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>ÜBERZAHL 5 GEGEN 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>PENALTYSCHÜTZEN</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>UNTERZAHL 4 GEGEN 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>UNTERZAHL 3 GEGEN 5</translation>
     </message>
 </context>
 <context>
@@ -5819,6 +6112,143 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Attendance: %1</source>
         <translation>Zuschauer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportGamestatsScreen</name>
+    <message>
+        <source>Home 1st</source>
+        <translation>Heim 1. Drittel</translation>
+    </message>
+    <message>
+        <source>Home 2nd</source>
+        <translation>Heim 2. Drittel</translation>
+    </message>
+    <message>
+        <source>Home 3rd</source>
+        <translation>Heim 3. Drittel</translation>
+    </message>
+    <message>
+        <source>Away 1st</source>
+        <translation>Gast 1. Drittel</translation>
+    </message>
+    <message>
+        <source>Away 2nd</source>
+        <translation>Gast 2. Drittel</translation>
+    </message>
+    <message>
+        <source>Away 3rd</source>
+        <translation>Gast 3. Drittel</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>Schüsse</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Power-Play Goals</source>
+        <translation>Überzahltore</translation>
+    </message>
+    <message>
+        <source>Power-Play Chances</source>
+        <translation>Überzahlspiele</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Strafminuten</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Gewonnene Bullys</translation>
+    </message>
+    <message>
+        <source>Giveaways</source>
+        <translation>Scheibenverluste</translation>
+    </message>
+    <message>
+        <source>Takeaways</source>
+        <translation>Scheibengewinne</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPbPScreen</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>PbP Text</source>
+        <translation>Spielverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPlayerstatsScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>PenT</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>CHECKS</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>EZ</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SgG</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>SV%</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Auswärts</translation>
     </message>
 </context>
 <context>
@@ -6233,6 +6663,93 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>HistoryFrame</name>
+    <message>
+        <source>SKATER AWARDS</source>
+        <translation>FELDSPIELER-AUSZEICHNUNGEN</translation>
+    </message>
+    <message>
+        <source>GOALIE AWARDS</source>
+        <translation>TORHÜTER-AUSZEICHNUNGEN</translation>
+    </message>
+    <message>
+        <source>MISC AWARDS</source>
+        <translation>WEITERE AUSZEICHNUNGEN</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>STAFF</source>
+        <translation>PERSONAL</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>TEAMS</translation>
+    </message>
+    <message>
+        <source>LEAGUES</source>
+        <translation>LIGEN</translation>
+    </message>
+    <message>
+        <source>LEADERBOARDS</source>
+        <translation>BESTENLISTEN</translation>
+    </message>
+    <message>
+        <source>AWARDS</source>
+        <translation>TROPHÄEN</translation>
+    </message>
+    <message>
+        <source>SKATER LEADERBOARDS</source>
+        <translation>BESTENLISTEN FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>GOALIE LEADERBOARDS</source>
+        <translation>BESTENLISTEN TORHÜTER</translation>
+    </message>
+    <message>
+        <source>CAREER SKATER REGISTER</source>
+        <translation>KARRIEREREGISTER FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>CAREER GOALIE REGISTER</source>
+        <translation>KARRIEREREGISTER TORHÜTER</translation>
+    </message>
+    <message>
+        <source>CAREER GM REGISTER</source>
+        <translation>KARRIEREREGISTER GM</translation>
+    </message>
+    <message>
+        <source>CAREER COACH REGISTER</source>
+        <translation>KARRIEREREGISTER TRAINER</translation>
+    </message>
+    <message>
+        <source>HALL OF FAME</source>
+        <translation>HALL OF FAME</translation>
+    </message>
+    <message>
+        <source>SKATER</source>
+        <translation>FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>GOALIE</source>
+        <translation>TORHÜTER</translation>
+    </message>
+    <message>
+        <source>SKATER MILESTONES</source>
+        <translation>MEILENSTEINE FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>GOALIE MILESTONES</source>
+        <translation>MEILENSTEINE TORHÜTER</translation>
+    </message>
+    <message>
+        <source>MILESTONE WATCH</source>
+        <translation>MEILENSTEINE</translation>
+    </message>
+</context>
+<context>
     <name>HistoryLeaderboardsScreen</name>
     <message>
         <source>PLAYER</source>
@@ -6269,6 +6786,66 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Processing</source>
         <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Plus/Minus</source>
+        <translation>Plus/Minus</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Gewonnene Bullys</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Strafminuten</translation>
+    </message>
+    <message>
+        <source>Powerplay Goals</source>
+        <translation>Überzahltore</translation>
+    </message>
+    <message>
+        <source>Shorthanded Goals</source>
+        <translation>Unterzahltore</translation>
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message>
+        <source>Save Percentage</source>
+        <translation>Fangquote</translation>
+    </message>
+    <message>
+        <source>Shutouts</source>
+        <translation>Zu-null-Spiele</translation>
+    </message>
+    <message>
+        <source>Goals Against Average</source>
+        <translation>Gegentorschnitt</translation>
     </message>
 </context>
 <context>
@@ -7656,6 +8233,30 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Min. Games per Contract Year</source>
         <translation>Min. Spiele je Vertragsjahr</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>CALCULATE</source>
+        <translation>BERECHNEN</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GENERATE</source>
+        <translation>ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>EXPORT SCHEDULE</source>
+        <translation>SPIELPLAN EXPORTIEREN</translation>
+    </message>
 </context>
 <context>
     <name>LeagueEventsScreen</name>
@@ -8452,6 +9053,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>The game engine settings of the %1 are saved.</source>
         <translation>Die Spielmodul-Einstellungen der %1 sind gespeichert.</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
 </context>
 <context>
     <name>LeagueStatsScreen</name>
@@ -8980,6 +9585,50 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ACTION</source>
+        <translation>AKTION</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>AUFGEBOT</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>GLEICHZAHL</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>TORHÜTER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>ÜBERZAHL 5 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ZUS. ANGREIFER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>ÜBERZAHL 5 GEGEN 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>PENALTYSCHÜTZEN</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>UNTERZAHL 4 GEGEN 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>UNTERZAHL 3 GEGEN 5</translation>
+    </message>
 </context>
 <context>
     <name>LoadGameDialog</name>
@@ -9208,6 +9857,30 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>News involving shortlisted players</source>
         <translation>News zu beobachteten Spielern</translation>
     </message>
+    <message>
+        <source>No news, only personal messages</source>
+        <translation>Keine Meldungen, nur persönliche Nachrichten</translation>
+    </message>
+    <message>
+        <source>News from your team only</source>
+        <translation>Nur Meldungen deines Teams</translation>
+    </message>
+    <message>
+        <source>News from your entire organization</source>
+        <translation>Meldungen aus deiner ganzen Organisation</translation>
+    </message>
+    <message>
+        <source>News from your league</source>
+        <translation>Meldungen aus deiner Liga</translation>
+    </message>
+    <message>
+        <source>News from your league &amp; organization</source>
+        <translation>Meldungen aus Liga &amp; Organisation</translation>
+    </message>
+    <message>
+        <source>News from the entire world</source>
+        <translation>Meldungen aus der ganzen Welt</translation>
+    </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
@@ -9371,6 +10044,66 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Keep my Protected List as I set it</source>
         <translation>Meine Schutzliste so lassen, wie ich sie gesetzt habe</translation>
     </message>
+    <message>
+        <source>No Injury Limit</source>
+        <translation>Keine Verletzungsgrenze</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 days</source>
+        <translation>Ausfall mind. 3 Tage</translation>
+    </message>
+    <message>
+        <source>Out for at least 5 days</source>
+        <translation>Ausfall mind. 5 Tage</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 week</source>
+        <translation>Ausfall mind. 1 Woche</translation>
+    </message>
+    <message>
+        <source>Out for at least 2 weeks</source>
+        <translation>Ausfall mind. 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 weeks</source>
+        <translation>Ausfall mind. 3 Wochen</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 month</source>
+        <translation>Ausfall mind. 1 Monat</translation>
+    </message>
+    <message>
+        <source>Out 2 months or more</source>
+        <translation>Ausfall 2 Monate oder mehr</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source>Min. 5% performance drop</source>
+        <translation>Min. 5 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 10% performance drop</source>
+        <translation>Min. 10 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 15% performance drop</source>
+        <translation>Min. 15 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 20% performance drop</source>
+        <translation>Min. 20 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 25% performance drop</source>
+        <translation>Min. 25 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>30% or more performance drop</source>
+        <translation>30 % oder mehr Leistungsabfall</translation>
+    </message>
 </context>
 <context>
     <name>ManagerScreenFrame</name>
@@ -9420,6 +10153,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Zu viele Ausländer im aktiven Kader.</translation>
+    </message>
+    <message>
+        <source>FREE AGENTS CENTER</source>
+        <translation>FREE-AGENT-ZENTRUM</translation>
     </message>
 </context>
 <context>
@@ -10208,6 +10945,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>A human manager changes clubs through the available jobs</source>
         <translation>Ein menschlicher Manager wechselt den Verein über die offenen Stellen</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
 </context>
 <context>
     <name>PersonnelTable</name>
@@ -10835,6 +11576,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Nothing was saved: a current contract needs a salary for at least one year.</source>
         <translation>Nichts gespeichert: Ein laufender Vertrag braucht ein Gehalt für mindestens ein Jahr.</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Right Hand</source>
+        <translation>Rechtshänder</translation>
     </message>
 </context>
 <context>
@@ -12551,6 +13300,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Game Report</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Player Stats</source>
+        <translation>Spielerstatistik</translation>
+    </message>
+    <message>
+        <source>Game Stats</source>
+        <translation>Spielstatistik</translation>
+    </message>
+    <message>
+        <source>Play by Play</source>
+        <translation>Spielverlauf</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -13008,6 +13773,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>The Cap hit will be increased by %1</source>
         <translation>Die Belastung der Gehaltsobergrenze steigt um %1</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>RosterScreen</name>
@@ -13279,6 +14052,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>KADER</translation>
+    </message>
+    <message>
+        <source>SETUP ORGANIZATION</source>
+        <translation>ORGANISATION</translation>
+    </message>
 </context>
 <context>
     <name>SalaryObligationsScreen</name>
@@ -13453,6 +14234,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Clear Job</source>
         <translation>Auftrag löschen</translation>
+    </message>
+    <message>
+        <source>AI ASSIGN SCOUTS</source>
+        <translation>SCOUTS AUTOM. EINTEILEN</translation>
+    </message>
+    <message>
+        <source>CLEAR ASSIGNMENTS</source>
+        <translation>AUFTRÄGE LÖSCHEN</translation>
     </message>
 </context>
 <context>
@@ -13657,6 +14446,30 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>PPO</source>
         <translation>ÜZG</translation>
     </message>
+    <message>
+        <source>Arena</source>
+        <translation>Stadion</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Zuschauer</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>SCHÜSSE</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>CHECKS</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>ScG</translation>
+    </message>
 </context>
 <context>
     <name>SearchScreen</name>
@@ -13682,6 +14495,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>PASSWORD</source>
         <translation>PASSWORT</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
@@ -15277,6 +16094,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>GM / Head Coach</source>
         <translation>Sportdirektor / Cheftrainer</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Opening Day</source>
+        <translation>Saisonauftakt</translation>
+    </message>
+    <message>
+        <source>Historical</source>
+        <translation>Historisch</translation>
+    </message>
 </context>
 <context>
     <name>StartHistoricalDialog</name>
@@ -15852,6 +16681,62 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>The percentage of time your assistant will attempt to use the defencemen listed below in this situation.  This may vary in response to changing game situations like penalties, ejections, and injuries.</source>
         <translation>Der Anteil der Zeit, in dem dein Assistent die unten stehenden Verteidiger in dieser Lage einsetzen will. Das kann sich je nach Spielverlauf ändern, etwa durch Strafen, Spieldauerstrafen und Verletzungen.</translation>
     </message>
+    <message>
+        <source>Forwards (Minutes)</source>
+        <translation>Stürmer (Minuten)</translation>
+    </message>
+    <message>
+        <source>Defender (Minutes)</source>
+        <translation>Verteidiger (Minuten)</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>High-Glove</source>
+        <translation>Hoch Fanghand</translation>
+    </message>
+    <message>
+        <source>High-Stick</source>
+        <translation>Hoch Stockhand</translation>
+    </message>
+    <message>
+        <source>Low Shots</source>
+        <translation>Flache Schüsse</translation>
+    </message>
+    <message>
+        <source>Forwards (%)</source>
+        <translation>Stürmer (%)</translation>
+    </message>
+    <message>
+        <source>Defender (%)</source>
+        <translation>Verteidiger (%)</translation>
+    </message>
+    <message>
+        <source>Defencemen (Minutes)</source>
+        <translation>Verteidiger (Minuten)</translation>
+    </message>
+    <message>
+        <source>Defencemen (%)</source>
+        <translation>Verteidiger (%)</translation>
+    </message>
 </context>
 <context>
     <name>TacticsScreen</name>
@@ -15882,6 +16767,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>KADER</translation>
     </message>
 </context>
 <context>
@@ -16022,6 +16911,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>DRAFT:</source>
         <translation>DRAFT:</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Use Nickname in front of Name</source>
+        <translation>Spitzname vor dem Namen</translation>
+    </message>
+    <message>
+        <source>Use Nickname instead of Name</source>
+        <translation>Spitzname statt Namen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 Round: %2</source>
+        <translation>%1 Runde: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamHomeScreen</name>
@@ -16128,6 +17037,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>NEXT GAMES</source>
         <translation>NÄCHSTE</translation>
+    </message>
+    <message>
+        <source>WHO&apos;S NOT?</source>
+        <translation>WER IST AUSSER FORM?</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>CONFERENCE</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>%1 RANGLISTEN</translation>
     </message>
 </context>
 <context>
@@ -16656,6 +17577,10 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
         <source>Trade</source>
         <translation>Tausch</translation>
     </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Achtung!</translation>
+    </message>
 </context>
 <context>
     <name>TrainingScreen</name>
@@ -16880,6 +17805,30 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Free agency</source>
         <translation>Free Agency</translation>
+    </message>
+    <message>
+        <source> Player Added</source>
+        <translation> Neuzugang</translation>
+    </message>
+    <message>
+        <source> Player Lost</source>
+        <translation> Abgang</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Val.</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  Gesamt: %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1 Players</source>
+        <translation>  Gesamt: %1 Spieler</translation>
     </message>
 </context>
 <context>

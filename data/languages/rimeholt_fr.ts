@@ -265,6 +265,62 @@
         <source>End of Assignment</source>
         <translation>Fin de la mission</translation>
     </message>
+    <message>
+        <source>REGION / LEAGUE / TEAM / DRAFT / SHORTLIST</source>
+        <translation>ZONE / LIGUE / CLUB / ESPOIRS / LISTE DE SUIVI</translation>
+    </message>
+    <message>
+        <source>Shortlist</source>
+        <translation>Liste de suivi</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>SCOUTING PRIORITIES</source>
+        <translation>OBJECTIFS DE LA MISSION</translation>
+    </message>
+    <message>
+        <source>Use Range By Birth Year</source>
+        <translation>Filtrer par année de naissance</translation>
+    </message>
+    <message>
+        <source>Use Position</source>
+        <translation>Filtrer par position</translation>
+    </message>
+    <message>
+        <source>Use Draft Eligibility</source>
+        <translation>Admissibilité au repêchage</translation>
+    </message>
+    <message>
+        <source>Rights Available</source>
+        <translation>Droits disponibles</translation>
+    </message>
+    <message>
+        <source>Do not include foreign players</source>
+        <translation>Sans joueurs étrangers</translation>
+    </message>
+    <message>
+        <source>Scout for Ability</source>
+        <translation>Dépister le talent</translation>
+    </message>
+    <message>
+        <source>Scout for Potential</source>
+        <translation>Dépister le potentiel</translation>
+    </message>
+    <message>
+        <source>Scout for Quality</source>
+        <translation>Viser la qualité</translation>
+    </message>
+    <message>
+        <source>Scout for Quantity</source>
+        <translation>Viser la quantité</translation>
+    </message>
+    <message>
+        <source>ASSINGMENT LENGTH</source>
+        <translation>LONGUEUR DE LA MISSION</translation>
+    </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
@@ -343,6 +399,10 @@
     <message>
         <source>%1:</source>
         <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>ACCEPT OFFER</source>
+        <translation>ACCEPTER L&apos;OFFRE</translation>
     </message>
 </context>
 <context>
@@ -434,6 +494,34 @@
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the program?</source>
+        <translation>Voulez-vous vraiment quitter le programme ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Save Game as ...</source>
+        <translation>Enregistrer la partie sous ...</translation>
+    </message>
+    <message>
+        <source>Load a Quickstart Game</source>
+        <translation>Charger un démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Do you want to Expand the %1?</source>
+        <translation>Voulez-vous agrandir la %1 ?</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -508,6 +596,48 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>BoxScoreBox</name>
+    <message>
+        <source>PENALTY</source>
+        <translation>PÉNALITÉ</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>TIRS</translation>
+    </message>
+    <message>
+        <source>ON GOAL</source>
+        <translation>AU BUT</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>PÉRIODE</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>DOMICILE</translation>
+    </message>
+</context>
+<context>
+    <name>BoxscorePage</name>
+    <message>
+        <source>PP</source>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>SH</source>
+        <translation>DN</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>ÉG</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SUMMARY</source>
+        <translation>RÉSUMÉ DE LA FUSILLADE</translation>
     </message>
 </context>
 <context>
@@ -4440,6 +4570,98 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>RESEARCH / TESTING</source>
         <translation>RECHERCHE / TESTS</translation>
     </message>
+    <message>
+        <source>Lead Developers</source>
+        <translation>Développeurs principaux</translation>
+    </message>
+    <message>
+        <source>The Rimeholt 2014 development team</source>
+        <translation>L&apos;équipe de développement de Rimeholt 2014</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Marketing &amp; PR</source>
+        <translation>Marketing et RP</translation>
+    </message>
+    <message>
+        <source>Artwork &amp; Design</source>
+        <translation>Graphisme et design</translation>
+    </message>
+    <message>
+        <source>Skin, icons and rink drawn for this game</source>
+        <translation>Habillage, icônes et patinoire dessinés pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Additional Coding</source>
+        <translation>Programmation supplémentaire</translation>
+    </message>
+    <message>
+        <source>Player and League Research:</source>
+        <translation>Recherche joueurs et ligues :</translation>
+    </message>
+    <message>
+        <source>Name Database:</source>
+        <translation>Base des noms :</translation>
+    </message>
+    <message>
+        <source>Name lists written for this game</source>
+        <translation>Listes de noms écrites pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Injuries Database:</source>
+        <translation>Base des blessures :</translation>
+    </message>
+    <message>
+        <source>Injury list written for this game</source>
+        <translation>Liste des blessures écrite pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Game Text:</source>
+        <translation>Textes du jeu :</translation>
+    </message>
+    <message>
+        <source>Commentary, news and hints written for this game</source>
+        <translation>Commentaires, nouvelles et conseils écrits pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Testing:</source>
+        <translation>Tests :</translation>
+    </message>
+    <message>
+        <source>Every player who reports a fault</source>
+        <translation>Chaque joueur qui signale un défaut</translation>
+    </message>
+    <message>
+        <source>Additional Research and Data work:</source>
+        <translation>Recherches et données supplémentaires :</translation>
+    </message>
+    <message>
+        <source>Rimeholt 2014 (c) Tallowmere. All rights reserved.</source>
+        <translation>Rimeholt 2014 (c) Tallowmere. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>The players, clubs and leagues that come with the game are fictional.</source>
+        <translation>Les joueurs, clubs et ligues fournis avec le jeu sont fictifs.</translation>
+    </message>
+    <message>
+        <source>Historical databases you add are the work of their own makers,</source>
+        <translation>Les bases historiques que vous ajoutez sont l&apos;œuvre de leurs auteurs,</translation>
+    </message>
+    <message>
+        <source>who keep every right to them; see the README that ships with the game.</source>
+        <translation>qui en gardent tous les droits ; voir le README fourni avec le jeu.</translation>
+    </message>
+    <message>
+        <source>README.md in the game&apos;s folder</source>
+        <translation>README.md dans le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>TALLOWMERE TEAM</source>
+        <translation>STUDIO TALLOWMERE</translation>
+    </message>
 </context>
 <context>
     <name>DATABASE</name>
@@ -4985,7 +5207,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <name>EnterGameNameDialog</name>
     <message>
         <source>Database:</source>
-        <translation>Base de données :</translation>
+        <translation>Données :</translation>
     </message>
     <message>
         <source>Opening Day</source>
@@ -5447,6 +5669,37 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>GameFinalScreen</name>
+    <message>
+        <source>Stars</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>%1 - Attendance: %2</source>
+        <translation>%1 - Assistance : %2</translation>
+    </message>
+</context>
+<context>
     <name>GameLabel</name>
     <message>
         <source>Play</source>
@@ -5542,6 +5795,46 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Not possible to assign a skater.</source>
         <translation>Impossible d&apos;affecter un patineur.</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>EN UNIFORME</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>FORCES ÉGALES</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>GARDIENS</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>AVANTAGE 5 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ATTAQUANTS SUPPL.</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>AVANTAGE 5 CONTRE 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>FUSILLADE</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>DÉSAVANTAGE 4 CONTRE 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>DÉSAVANTAGE 3 CONTRE 5</translation>
     </message>
 </context>
 <context>
@@ -5819,6 +6112,143 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Attendance: %1</source>
         <translation>Assistance : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportGamestatsScreen</name>
+    <message>
+        <source>Home 1st</source>
+        <translation>Locaux 1re</translation>
+    </message>
+    <message>
+        <source>Home 2nd</source>
+        <translation>Locaux 2e</translation>
+    </message>
+    <message>
+        <source>Home 3rd</source>
+        <translation>Locaux 3e</translation>
+    </message>
+    <message>
+        <source>Away 1st</source>
+        <translation>Visiteurs 1re</translation>
+    </message>
+    <message>
+        <source>Away 2nd</source>
+        <translation>Visiteurs 2e</translation>
+    </message>
+    <message>
+        <source>Away 3rd</source>
+        <translation>Visiteurs 3e</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>Tirs</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Power-Play Goals</source>
+        <translation>Buts en avantage</translation>
+    </message>
+    <message>
+        <source>Power-Play Chances</source>
+        <translation>Avantages numériques</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Minutes de pénalité</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Mises en échec</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Mises en jeu gagnées</translation>
+    </message>
+    <message>
+        <source>Giveaways</source>
+        <translation>Revirements</translation>
+    </message>
+    <message>
+        <source>Takeaways</source>
+        <translation>Récupérations</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPbPScreen</name>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>PbP Text</source>
+        <translation>Déroulement</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPlayerstatsScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>BTB</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>ÉCHECS</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>%ARR</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Extérieur</translation>
     </message>
 </context>
 <context>
@@ -6233,6 +6663,93 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>HistoryFrame</name>
+    <message>
+        <source>SKATER AWARDS</source>
+        <translation>TROPHÉES DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE AWARDS</source>
+        <translation>TROPHÉES DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>MISC AWARDS</source>
+        <translation>AUTRES TROPHÉES</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>JOUEURS</translation>
+    </message>
+    <message>
+        <source>STAFF</source>
+        <translation>PERSONNEL</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>ÉQUIPES</translation>
+    </message>
+    <message>
+        <source>LEAGUES</source>
+        <translation>LIGUES</translation>
+    </message>
+    <message>
+        <source>LEADERBOARDS</source>
+        <translation>CLASSEMENTS</translation>
+    </message>
+    <message>
+        <source>AWARDS</source>
+        <translation>TROPHÉES</translation>
+    </message>
+    <message>
+        <source>SKATER LEADERBOARDS</source>
+        <translation>MEILLEURS PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE LEADERBOARDS</source>
+        <translation>MEILLEURS GARDIENS</translation>
+    </message>
+    <message>
+        <source>CAREER SKATER REGISTER</source>
+        <translation>REGISTRE DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>CAREER GOALIE REGISTER</source>
+        <translation>REGISTRE DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>CAREER GM REGISTER</source>
+        <translation>REGISTRE DES DG</translation>
+    </message>
+    <message>
+        <source>CAREER COACH REGISTER</source>
+        <translation>REGISTRE DES ENTRAÎNEURS</translation>
+    </message>
+    <message>
+        <source>HALL OF FAME</source>
+        <translation>PANTHÉON</translation>
+    </message>
+    <message>
+        <source>SKATER</source>
+        <translation>PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE</source>
+        <translation>GARDIENS</translation>
+    </message>
+    <message>
+        <source>SKATER MILESTONES</source>
+        <translation>JALONS DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE MILESTONES</source>
+        <translation>JALONS DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>MILESTONE WATCH</source>
+        <translation>ÉTAPES EN VUE</translation>
+    </message>
+</context>
+<context>
     <name>HistoryLeaderboardsScreen</name>
     <message>
         <source>PLAYER</source>
@@ -6269,6 +6786,66 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Processing</source>
         <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Plus/Minus</source>
+        <translation>Différentiel</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Mises en jeu gagnées</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Mises en échec</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Minutes de pénalité</translation>
+    </message>
+    <message>
+        <source>Powerplay Goals</source>
+        <translation>Buts en AN</translation>
+    </message>
+    <message>
+        <source>Shorthanded Goals</source>
+        <translation>Buts en DN</translation>
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Défaites</translation>
+    </message>
+    <message>
+        <source>Save Percentage</source>
+        <translation>Pourcentage d&apos;arrêts</translation>
+    </message>
+    <message>
+        <source>Shutouts</source>
+        <translation>Blanchissages</translation>
+    </message>
+    <message>
+        <source>Goals Against Average</source>
+        <translation>Moyenne de buts alloués</translation>
     </message>
 </context>
 <context>
@@ -7656,6 +8233,30 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Min. Games per Contract Year</source>
         <translation>Matchs min. par année de contrat</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>CALCULATE</source>
+        <translation>CALCULER</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>EFFACER</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GENERATE</source>
+        <translation>GÉNÉRER</translation>
+    </message>
+    <message>
+        <source>EXPORT SCHEDULE</source>
+        <translation>EXPORTER LE CALENDRIER</translation>
+    </message>
 </context>
 <context>
     <name>LeagueEventsScreen</name>
@@ -8452,6 +9053,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>The game engine settings of the %1 are saved.</source>
         <translation>Les réglages du moteur de jeu de la %1 sont sauvegardés.</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
 </context>
 <context>
     <name>LeagueStatsScreen</name>
@@ -8980,6 +9585,50 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ACTION</source>
+        <translation>ACTION</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>EN UNIFORME</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>FORCES ÉGALES</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>GARDIENS</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>AVANTAGE 5 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ATTAQUANTS SUPPL.</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>AVANTAGE 5 CONTRE 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>FUSILLADE</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>DÉSAVANTAGE 4 CONTRE 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>DÉSAVANTAGE 3 CONTRE 5</translation>
+    </message>
 </context>
 <context>
     <name>LoadGameDialog</name>
@@ -9208,6 +9857,30 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>News involving shortlisted players</source>
         <translation>Nouvelles des joueurs suivis</translation>
     </message>
+    <message>
+        <source>No news, only personal messages</source>
+        <translation>Aucune nouvelle, messages personnels seulement</translation>
+    </message>
+    <message>
+        <source>News from your team only</source>
+        <translation>Nouvelles de votre équipe seulement</translation>
+    </message>
+    <message>
+        <source>News from your entire organization</source>
+        <translation>Nouvelles de toute votre organisation</translation>
+    </message>
+    <message>
+        <source>News from your league</source>
+        <translation>Nouvelles de votre ligue</translation>
+    </message>
+    <message>
+        <source>News from your league &amp; organization</source>
+        <translation>Nouvelles de votre ligue et organisation</translation>
+    </message>
+    <message>
+        <source>News from the entire world</source>
+        <translation>Nouvelles du monde entier</translation>
+    </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
@@ -9371,6 +10044,66 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Keep my Protected List as I set it</source>
         <translation>Garder ma liste de protection telle quelle</translation>
     </message>
+    <message>
+        <source>No Injury Limit</source>
+        <translation>Aucune limite de blessure</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 days</source>
+        <translation>Absent au moins 3 jours</translation>
+    </message>
+    <message>
+        <source>Out for at least 5 days</source>
+        <translation>Absent au moins 5 jours</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 week</source>
+        <translation>Absent au moins 1 semaine</translation>
+    </message>
+    <message>
+        <source>Out for at least 2 weeks</source>
+        <translation>Absent au moins 2 semaines</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 weeks</source>
+        <translation>Absent au moins 3 semaines</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 month</source>
+        <translation>Absent au moins 1 mois</translation>
+    </message>
+    <message>
+        <source>Out 2 months or more</source>
+        <translation>Absent 2 mois ou plus</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+    <message>
+        <source>Min. 5% performance drop</source>
+        <translation>Baisse de rendement min. 5 %</translation>
+    </message>
+    <message>
+        <source>Min. 10% performance drop</source>
+        <translation>Baisse de rendement min. 10 %</translation>
+    </message>
+    <message>
+        <source>Min. 15% performance drop</source>
+        <translation>Baisse de rendement min. 15 %</translation>
+    </message>
+    <message>
+        <source>Min. 20% performance drop</source>
+        <translation>Baisse de rendement min. 20 %</translation>
+    </message>
+    <message>
+        <source>Min. 25% performance drop</source>
+        <translation>Baisse de rendement min. 25 %</translation>
+    </message>
+    <message>
+        <source>30% or more performance drop</source>
+        <translation>Baisse de rendement de 30 % ou plus</translation>
+    </message>
 </context>
 <context>
     <name>ManagerScreenFrame</name>
@@ -9420,6 +10153,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
+    </message>
+    <message>
+        <source>FREE AGENTS CENTER</source>
+        <translation>AGENTS LIBRES</translation>
     </message>
 </context>
 <context>
@@ -10208,6 +10945,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>A human manager changes clubs through the available jobs</source>
         <translation>Un manager humain change de club par les postes disponibles</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
 </context>
 <context>
     <name>PersonnelTable</name>
@@ -10835,6 +11576,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Nothing was saved: a current contract needs a salary for at least one year.</source>
         <translation>Rien n&apos;a été enregistré : un contrat en cours exige un salaire pour au moins une année.</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Right Hand</source>
+        <translation>Droitier</translation>
     </message>
 </context>
 <context>
@@ -12551,6 +13300,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Game Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Player Stats</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Game Stats</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Play by Play</source>
+        <translation>Déroulement</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -13008,6 +13773,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>The Cap hit will be increased by %1</source>
         <translation>L&apos;impact sur le plafond salarial augmente de %1</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>RosterScreen</name>
@@ -13279,6 +14052,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>EFFECTIF</translation>
+    </message>
+    <message>
+        <source>SETUP ORGANIZATION</source>
+        <translation>ORGANISER L&apos;ÉQUIPE</translation>
+    </message>
 </context>
 <context>
     <name>SalaryObligationsScreen</name>
@@ -13453,6 +14234,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Clear Job</source>
         <translation>Annuler la mission</translation>
+    </message>
+    <message>
+        <source>AI ASSIGN SCOUTS</source>
+        <translation>AFFECTATION AUTO</translation>
+    </message>
+    <message>
+        <source>CLEAR ASSIGNMENTS</source>
+        <translation>EFFACER LES MISSIONS</translation>
     </message>
 </context>
 <context>
@@ -13657,6 +14446,30 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>PPO</source>
         <translation>OAN</translation>
     </message>
+    <message>
+        <source>Arena</source>
+        <translation>Patinoire</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>TIRS</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>ÉCHECS</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>REC</translation>
+    </message>
 </context>
 <context>
     <name>SearchScreen</name>
@@ -13682,6 +14495,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>PASSWORD</source>
         <translation>MOT DE PASSE</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -15277,6 +16094,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>GM / Head Coach</source>
         <translation>DG / Entraîneur-chef</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Actuelle</translation>
+    </message>
+    <message>
+        <source>Opening Day</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Historical</source>
+        <translation>Historique</translation>
+    </message>
 </context>
 <context>
     <name>StartHistoricalDialog</name>
@@ -15852,6 +16681,62 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>The percentage of time your assistant will attempt to use the defencemen listed below in this situation.  This may vary in response to changing game situations like penalties, ejections, and injuries.</source>
         <translation>La part du temps pendant laquelle votre adjoint tentera d&apos;utiliser les défenseurs ci-dessous dans cette situation. Cela peut varier selon le match : pénalités, expulsions et blessures.</translation>
     </message>
+    <message>
+        <source>Forwards (Minutes)</source>
+        <translation>Attaquants (minutes)</translation>
+    </message>
+    <message>
+        <source>Defender (Minutes)</source>
+        <translation>Défenseurs (minutes)</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lent</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>High-Glove</source>
+        <translation>Haut mitaine</translation>
+    </message>
+    <message>
+        <source>High-Stick</source>
+        <translation>Haut bouclier</translation>
+    </message>
+    <message>
+        <source>Low Shots</source>
+        <translation>Tirs bas</translation>
+    </message>
+    <message>
+        <source>Forwards (%)</source>
+        <translation>Attaquants (%)</translation>
+    </message>
+    <message>
+        <source>Defender (%)</source>
+        <translation>Défenseurs (%)</translation>
+    </message>
+    <message>
+        <source>Defencemen (Minutes)</source>
+        <translation>Défenseurs (minutes)</translation>
+    </message>
+    <message>
+        <source>Defencemen (%)</source>
+        <translation>Défenseurs (%)</translation>
+    </message>
 </context>
 <context>
     <name>TacticsScreen</name>
@@ -15882,6 +16767,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>EFFECTIF</translation>
     </message>
 </context>
 <context>
@@ -16022,6 +16911,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>DRAFT:</source>
         <translation>REPÊCHAGE :</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Use Nickname in front of Name</source>
+        <translation>Surnom devant le nom</translation>
+    </message>
+    <message>
+        <source>Use Nickname instead of Name</source>
+        <translation>Surnom au lieu du nom</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 Round: %2</source>
+        <translation>%1 Ronde : %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamHomeScreen</name>
@@ -16128,6 +17037,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>NEXT GAMES</source>
         <translation>À VENIR</translation>
+    </message>
+    <message>
+        <source>WHO&apos;S NOT?</source>
+        <translation>QUI EST EN PANNE ?</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>ASSOCIATION</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>CLASSEMENTS %1</translation>
     </message>
 </context>
 <context>
@@ -16656,6 +17577,10 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
         <source>Trade</source>
         <translation>Échange</translation>
     </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
 </context>
 <context>
     <name>TrainingScreen</name>
@@ -16880,6 +17805,30 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Free agency</source>
         <translation>Marché des joueurs autonomes</translation>
+    </message>
+    <message>
+        <source> Player Added</source>
+        <translation> Joueur acquis</translation>
+    </message>
+    <message>
+        <source> Player Lost</source>
+        <translation> Joueur perdu</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Val.</source>
+        <translation>Val.</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  Total : %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1 Players</source>
+        <translation>  Total : %1 joueurs</translation>
     </message>
 </context>
 <context>

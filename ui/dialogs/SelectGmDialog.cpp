@@ -102,7 +102,7 @@ void SelectGmDialog::updateDialog()
         m_bOkAllowed = m_pSelected->CheckPassword(m_pPassword->text());
     }
     m_pPasswordLabel->setText(m_pSelected ? QStringLiteral("%1 Password").arg(m_pSelected->GetFullName())
-                                          : QStringLiteral("Password"));
+                                          : tr("Password"));
     if (OkButton())
         OkButton()->setEnabled(m_bOkAllowed);
 }

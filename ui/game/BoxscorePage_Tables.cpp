@@ -54,10 +54,10 @@ void SetAlignments(QTreeWidgetItem* row, int from, int to, int alignment)
 QString StrengthText(uint16_t detail)
 {
     if (detail == 2)
-        return QStringLiteral("PP");
+        return QCoreApplication::translate("BoxscorePage", "PP");
     if (detail == 3)
-        return QStringLiteral("SH");
-    return QStringLiteral("ES");
+        return QCoreApplication::translate("BoxscorePage", "SH");
+    return QCoreApplication::translate("BoxscorePage", "ES");
 }
 } // namespace BoxscoreRows
 
@@ -171,7 +171,7 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
 int BoxscorePage::BuildShootout(int y)
 {
     const int wt = m_iWidth - 18;
-    AddLabel(kTitle, QRect(kLeft, y, wt, 20), QStringLiteral("SHOOTOUT SUMMARY"));
+    AddLabel(kTitle, QRect(kLeft, y, wt, 20), tr("SHOOTOUT SUMMARY"));
     y += 20;
     Table* table = AddTable({75, -1, 100, 75, 75},
                             {Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TEAM")),

@@ -82,7 +82,7 @@ bool DressedAsTheRulesSay(const CTeam& team)
 
 void LineupScreen::Attention(const QString& text, const QString& button)
 {
-    emit openMessageDialog(QStringLiteral("Attention!"), text, button, QString(), QString());
+    emit openMessageDialog(tr("Attention!"), text, button, QString(), QString());
 }
 
 void LineupScreen::DropOnSlot(CTeam::LineUnit unit, USHORT label)

@@ -184,11 +184,11 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
         b->setGeometry(x, 497, 100, 22);
         return b;
     };
-    connect(button(kContinueButton, QStringLiteral("Current"), 620), &QPushButton::clicked, this,
+    connect(button(kContinueButton, tr("Current"), 620), &QPushButton::clicked, this,
             &StartGameDialog::ContinueSlot);
-    connect(button(kOpeningDayButton, QStringLiteral("Opening Day"), 510), &QPushButton::clicked, this,
+    connect(button(kOpeningDayButton, tr("Opening Day"), 510), &QPushButton::clicked, this,
             &StartGameDialog::OpeningDayStart);
-    connect(button(kHistoricalButton, QStringLiteral("Historical"), 400), &QPushButton::clicked, this,
+    connect(button(kHistoricalButton, tr("Historical"), 400), &QPushButton::clicked, this,
             &StartGameDialog::HistoricalStart);
     connect(button(kCancelButton, tr("Cancel"), 730), &QPushButton::clicked, this,
             &StartGameDialog::CancelSlot);

@@ -98,8 +98,10 @@ void HofScreen::SaveHistoryEntry()
 
 void HofScreen::BuildForm()
 {
-    m_PageButtons = HistoryFrame::BuildOwnTab(this, "HALL OF FAME", 110, "tab_first",
-                                              {{"SKATER", 110, "setSkater"}, {"GOALIE", 110, "setGoalie"}});
+    m_PageButtons =
+        HistoryFrame::BuildOwnTab(this, QT_TRANSLATE_NOOP("HistoryFrame", "HALL OF FAME"), 110, "tab_first",
+                                  {{QT_TRANSLATE_NOOP("HistoryFrame", "SKATER"), 110, "setSkater"},
+                                   {QT_TRANSLATE_NOOP("HistoryFrame", "GOALIE"), 110, "setGoalie"}});
     m_pList = HistoryFrame::MakeTable(this, this, false);
     m_pList->setGeometry(2, 77, g_iScreenWidth - 4, g_iScreenHeight - 105);
     m_pList->setSortingEnabled(true);

@@ -679,8 +679,7 @@ void TradeOfferScreen::Changed(CTradeOffer* offer)
 
 void TradeOfferScreen::Refuse(const QString& text)
 {
-    emit openMessageDialog(QStringLiteral("Attention!"), text, QString(), QStringLiteral("Cancel"),
-                           QString());
+    emit openMessageDialog(tr("Attention!"), text, QString(), QStringLiteral("Cancel"), QString());
 }
 
 QString TradeOfferScreen::AddPlayerRefusal(const CPlayer& player, const CTradeOffer& offer)

@@ -82,7 +82,7 @@ void ApplyForJobScreen::BuildPage()
 
     OfficeScreenFrame::BuildFrame(this, tr("OFFER CONTRACT"), 130);
     const int sw = LeagueScreenFrame::ScreenWidth();
-    m_pAcceptButton = OfficeScreenFrame::BuildAction(this, QStringLiteral("ACCEPT OFFER"), sw - 3, 140);
+    m_pAcceptButton = OfficeScreenFrame::BuildAction(this, tr("ACCEPT OFFER"), sw - 3, 140);
     connect(m_pAcceptButton, &QPushButton::clicked, this, &ApplyForJobScreen::ContinueSlot);
     m_pAskButton =
         OfficeScreenFrame::BuildAction(this, QStringLiteral("ASK FOR RESPONSE"), sw - 3 - 143, 150);
