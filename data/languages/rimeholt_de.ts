@@ -635,10 +635,6 @@
         <source>ES</source>
         <translation>GZ</translation>
     </message>
-    <message>
-        <source>SHOOTOUT SUMMARY</source>
-        <translation>PENALTYSCHIESSEN</translation>
-    </message>
 </context>
 <context>
     <name>CArena</name>
@@ -7087,6 +7083,121 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>HofScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>JAHR</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation>Sp</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>ÜZ T</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>ÜZ A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>UZ T</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>UZ A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>SGT</translation>
+    </message>
+    <message>
+        <source>GTG</source>
+        <translation>AT</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>PenT</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>Bul G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>Ch</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>U/NV</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SgG</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Budget</source>
@@ -11374,6 +11485,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Preference</source>
         <translation>Vorliebe</translation>
     </message>
+    <message>
+        <source>%1 Salary</source>
+        <translation>%1-Gehalt</translation>
+    </message>
 </context>
 <context>
     <name>PlayerEditScreen</name>
@@ -13266,6 +13381,242 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>G</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>ÜZ T</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>ÜZ A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>UZ T</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>UZ A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>SGT</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>PenT</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>Bul G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>Ch</translation>
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation>ScV</translation>
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation>ScG</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>Blk</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>U/NV</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SgG</translation>
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation>GTS</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>SV%</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>CHECKS</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation>ÜZT</translation>
+    </message>
+    <message>
+        <source>PPA</source>
+        <translation>ÜZA</translation>
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation>UZT</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>UZA</translation>
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation>B%</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Sch</translation>
+    </message>
+    <message>
+        <source>S%</source>
+        <translation>Sch%</translation>
+    </message>
+    <message>
+        <source>SHIFTS</source>
+        <translation>WECHSEL</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Kmp</translation>
+    </message>
+    <message>
+        <source>FW</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>TOIES</source>
+        <translation>EZ GZ</translation>
+    </message>
+    <message>
+        <source>TOIPP</source>
+        <translation>EZ ÜZ</translation>
+    </message>
+    <message>
+        <source>TOISH</source>
+        <translation>EZ UZ</translation>
+    </message>
+    <message>
+        <source>ATOI</source>
+        <translation>Ø EZ</translation>
+    </message>
+    <message>
+        <source>PMIN</source>
+        <translation>KS</translation>
+    </message>
+    <message>
+        <source>PMAJ</source>
+        <translation>GS</translation>
+    </message>
+    <message>
+        <source>PMIS</source>
+        <translation>DS</translation>
+    </message>
+    <message>
+        <source>PGAM</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>EGA</source>
+        <translation>LTG</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>EZ</translation>
+    </message>
+    <message>
+        <source>GPAS</source>
+        <translation>TPAS</translation>
+    </message>
+    <message>
+        <source>GPOK</source>
+        <translation>TSTC</translation>
+    </message>
+    <message>
+        <source>GBLO</source>
+        <translation>TSTH</translation>
+    </message>
+    <message>
+        <source>GGLO</source>
+        <translation>TFAN</translation>
+    </message>
+    <message>
+        <source>GREC</source>
+        <translation>TERH</translation>
+    </message>
+    <message>
+        <source>GPUC</source>
+        <translation>TSCF</translation>
+    </message>
+    <message>
+        <source>GLSH</source>
+        <translation>TFLS</translation>
+    </message>
 </context>
 <context>
     <name>PossibleFreeAgentsScreen</name>
@@ -14469,6 +14820,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>TA</source>
         <translation>ScG</translation>
+    </message>
+    <message>
+        <source>PERIOD %1 SUMMARY</source>
+        <translation>%1. DRITTEL</translation>
+    </message>
+    <message>
+        <source>OT %1 SUMMARY</source>
+        <translation>VERLÄNGERUNG %1</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SUMMARY</source>
+        <translation>PENALTYSCHIESSEN</translation>
     </message>
 </context>
 <context>

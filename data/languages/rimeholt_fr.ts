@@ -635,10 +635,6 @@
         <source>ES</source>
         <translation>ÉG</translation>
     </message>
-    <message>
-        <source>SHOOTOUT SUMMARY</source>
-        <translation>RÉSUMÉ DE LA FUSILLADE</translation>
-    </message>
 </context>
 <context>
     <name>CArena</name>
@@ -7087,6 +7083,121 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>HofScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>ANNÉE</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation>PJ</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>AN B</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>AN A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>DN B</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>DN A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>GTG</source>
+        <translation>BÉ</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>BTB</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>MJ</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>MJ G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>ME</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>N/DP</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>BFD</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>BL</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Budget</source>
@@ -11374,6 +11485,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Preference</source>
         <translation>Préférence</translation>
     </message>
+    <message>
+        <source>%1 Salary</source>
+        <translation>Salaire %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerEditScreen</name>
@@ -13266,6 +13381,242 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>AN B</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>AN A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>DN B</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>DN A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>BTB</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>MJ</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>MJ G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>ME</translation>
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation>REV</translation>
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>N/DP</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>BFD</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>BL</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation>MOY</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>%ARR</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>MISES EN ÉCHEC</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation>BAN</translation>
+    </message>
+    <message>
+        <source>PPA</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation>BDN</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>ADN</translation>
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation>%MJ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>S%</source>
+        <translation>%T</translation>
+    </message>
+    <message>
+        <source>SHIFTS</source>
+        <translation>PRÉSENCES</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>BAG</translation>
+    </message>
+    <message>
+        <source>FW</source>
+        <translation>BAGG</translation>
+    </message>
+    <message>
+        <source>TOIES</source>
+        <translation>TG ÉG</translation>
+    </message>
+    <message>
+        <source>TOIPP</source>
+        <translation>TG AN</translation>
+    </message>
+    <message>
+        <source>TOISH</source>
+        <translation>TG DN</translation>
+    </message>
+    <message>
+        <source>ATOI</source>
+        <translation>TG MOY</translation>
+    </message>
+    <message>
+        <source>PMIN</source>
+        <translation>PMIN</translation>
+    </message>
+    <message>
+        <source>PMAJ</source>
+        <translation>PMAJ</translation>
+    </message>
+    <message>
+        <source>PMIS</source>
+        <translation>PINC</translation>
+    </message>
+    <message>
+        <source>PGAM</source>
+        <translation>PEXP</translation>
+    </message>
+    <message>
+        <source>EGA</source>
+        <translation>BFDA</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>GPAS</source>
+        <translation>GPAS</translation>
+    </message>
+    <message>
+        <source>GPOK</source>
+        <translation>GHAR</translation>
+    </message>
+    <message>
+        <source>GBLO</source>
+        <translation>GBOU</translation>
+    </message>
+    <message>
+        <source>GGLO</source>
+        <translation>GMIT</translation>
+    </message>
+    <message>
+        <source>GREC</source>
+        <translation>GRÉC</translation>
+    </message>
+    <message>
+        <source>GPUC</source>
+        <translation>GMAN</translation>
+    </message>
+    <message>
+        <source>GLSH</source>
+        <translation>GTBS</translation>
+    </message>
 </context>
 <context>
     <name>PossibleFreeAgentsScreen</name>
@@ -14469,6 +14820,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>TA</source>
         <translation>REC</translation>
+    </message>
+    <message>
+        <source>PERIOD %1 SUMMARY</source>
+        <translation>PÉRIODE %1</translation>
+    </message>
+    <message>
+        <source>OT %1 SUMMARY</source>
+        <translation>PROLONGATION %1</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SUMMARY</source>
+        <translation>RÉSUMÉ DE LA FUSILLADE</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@ bool PlayerContractScreen::HasCap() const
 QString PlayerContractScreen::SalaryTitle() const
 {
     const CLeague* league = m_pPlayer ? ContractOrganisationLeague(*m_pPlayer) : nullptr;
-    return league ? QStringLiteral("%1 Salary").arg(league->GetAbbreviation()) : tr("Standard Salary");
+    return league ? tr("%1 Salary").arg(league->GetAbbreviation()) : tr("Standard Salary");
 }
 
 void PlayerContractScreen::FillDetails(const DetailsPanel& panel, const CContract* contract, bool renewed)
