@@ -61,9 +61,8 @@ void BaseScreen::openCreateTeamFileDialog()
 
 void BaseScreen::openSaveQuickstartDialog()
 {
-    auto* dialog =
-        new SaveQuickstartDialog(this, 600, 300, QStringLiteral("Save Game as a Quickstart Game"), QString(),
-                                 QStringLiteral("SAVE"), QStringLiteral("CANCEL"), QString());
+    auto* dialog = new SaveQuickstartDialog(this, 600, 300, tr("Save Game as a Quickstart Game"), QString(),
+                                            QStringLiteral("SAVE"), QStringLiteral("CANCEL"), QString());
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &SaveQuickstartDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &SaveQuickstartDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);

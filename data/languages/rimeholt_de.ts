@@ -404,6 +404,18 @@
         <source>ACCEPT OFFER</source>
         <translation>ANNEHMEN</translation>
     </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>ANTWORT ERBITTEN</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>AKZEPTIEREN</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Scoutingberichte werden erstellt</translation>
+    </message>
 </context>
 <context>
     <name>BaseDialog</name>
@@ -522,6 +534,10 @@
         <source>Do you want to Expand the %1?</source>
         <translation>Willst du die %1 erweitern?</translation>
     </message>
+    <message>
+        <source>Save Game as a Quickstart Game</source>
+        <translation>Spiel als Schnellstart speichern</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -634,6 +650,10 @@
     <message>
         <source>ES</source>
         <translation>GZ</translation>
+    </message>
+    <message>
+        <source> (%1, %2 Minutes)</source>
+        <translation> (%1, %2 Minuten)</translation>
     </message>
 </context>
 <context>
@@ -4551,6 +4571,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
         <translation>%1 Dateien erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>File %1 of %2: %3 / %4</source>
+        <translation>Datei %1 von %2: %3 / %4</translation>
+    </message>
 </context>
 <context>
     <name>CreditsScreen</name>
@@ -5198,6 +5222,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Please select a Skater!</source>
         <translation>Bitte wähle einen Feldspieler!</translation>
     </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Drafting</source>
+        <translation>Draft läuft</translation>
+    </message>
 </context>
 <context>
     <name>EnterGameNameDialog</name>
@@ -5286,6 +5318,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Processing</source>
         <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>%1 Expansion Draft</source>
+        <translation>%1 Expansion Draft</translation>
     </message>
 </context>
 <context>
@@ -6598,6 +6634,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>FILTER</source>
         <translation>FILTER</translation>
     </message>
+    <message>
+        <source>GOAL</source>
+        <translation>TOR</translation>
+    </message>
+    <message>
+        <source>SHOT</source>
+        <translation>SCHUSS</translation>
+    </message>
+    <message>
+        <source>%1 on Empty Net</source>
+        <translation>%1 aufs leere Tor</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAwardsScreen</name>
@@ -6941,6 +6989,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
         <translation>In der %1 ist noch keine Saison zu Ende gegangen. Ihre Geschichte beginnt, wenn diese Saison vorbei ist: Meister, Tabellen, Bestenlisten und Drafts.</translation>
+    </message>
+    <message>
+        <source>Season Stats %1</source>
+        <translation>Saisonstatistik %1</translation>
+    </message>
+    <message>
+        <source>Draft %1</source>
+        <translation>Draft %1</translation>
     </message>
 </context>
 <context>
@@ -7645,6 +7701,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Apply For Job</source>
         <translation>Bewerben</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Scoutingberichte werden erstellt</translation>
     </message>
 </context>
 <context>
@@ -8368,6 +8428,58 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>EXPORT SCHEDULE</source>
         <translation>SPIELPLAN EXPORTIEREN</translation>
     </message>
+    <message>
+        <source>Best Of 1</source>
+        <translation>Best of 1</translation>
+    </message>
+    <message>
+        <source>Best Of 3</source>
+        <translation>Best of 3</translation>
+    </message>
+    <message>
+        <source>Best Of 5</source>
+        <translation>Best of 5</translation>
+    </message>
+    <message>
+        <source>Best Of 7</source>
+        <translation>Best of 7</translation>
+    </message>
+    <message>
+        <source>Complete League</source>
+        <translation>Gesamte Liga</translation>
+    </message>
+    <message>
+        <source>Conferences Separate</source>
+        <translation>Conferences getrennt</translation>
+    </message>
+    <message>
+        <source>Divisions Separate</source>
+        <translation>Divisionen getrennt</translation>
+    </message>
+    <message>
+        <source>1 Team</source>
+        <translation>1 Team</translation>
+    </message>
+    <message>
+        <source>2 Teams</source>
+        <translation>2 Teams</translation>
+    </message>
+    <message>
+        <source>Group Stage</source>
+        <translation>Gruppenphase</translation>
+    </message>
+    <message>
+        <source>Double Round Robin</source>
+        <translation>Doppelrunde</translation>
+    </message>
+    <message>
+        <source>First Team Seeded</source>
+        <translation>Erstes Team gesetzt</translation>
+    </message>
+    <message>
+        <source>Tie Breaker</source>
+        <translation>Entscheidungsspiel</translation>
+    </message>
 </context>
 <context>
     <name>LeagueEventsScreen</name>
@@ -9002,6 +9114,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Zu viele Ausländer im aktiven Kader.</translation>
     </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Waiver!</translation>
+    </message>
+    <message>
+        <source>%1 claimed!</source>
+        <translation>%1 übernommen!</translation>
+    </message>
 </context>
 <context>
     <name>LeagueScreenFrame</name>
@@ -9595,6 +9715,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Capacity Use %</source>
         <translation>Auslastung %</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
 </context>
 <context>
     <name>LeagueZevScreen</name>
@@ -9739,6 +9863,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>PENALTY KILL 3 ON 5</source>
         <translation>UNTERZAHL 3 GEGEN 5</translation>
+    </message>
+    <message>
+        <source>%1 is not dressed!</source>
+        <translation>%1 steht nicht im Aufgebot!</translation>
+    </message>
+    <message>
+        <source>No Assistant Coach available!</source>
+        <translation>Kein Co-Trainer verfügbar!</translation>
+    </message>
+    <message>
+        <source>Not enough players to create lineup!</source>
+        <translation>Nicht genug Spieler für eine Aufstellung!</translation>
+    </message>
+    <message>
+        <source>Not enough players dressed!</source>
+        <translation>Nicht genug Spieler im Aufgebot!</translation>
     </message>
 </context>
 <context>
@@ -11060,6 +11200,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>SAVE CHANGES</source>
         <translation>SPEICHERN</translation>
     </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Vereinslos</translation>
+    </message>
 </context>
 <context>
     <name>PersonnelTable</name>
@@ -11488,6 +11632,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>%1 Salary</source>
         <translation>%1-Gehalt</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -12065,6 +12213,34 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Length</source>
         <translation>Dauer</translation>
     </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Vereinslos</translation>
+    </message>
+    <message>
+        <source>Trade (from %1)</source>
+        <translation>Trade (von %1)</translation>
+    </message>
+    <message>
+        <source>Contract Extension</source>
+        <translation>Vertragsverlängerung</translation>
+    </message>
+    <message>
+        <source>Tryout Player</source>
+        <translation>Probespieler</translation>
+    </message>
+    <message>
+        <source>Old Team</source>
+        <translation>Altes Team</translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation>Neues Team</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaktion</translation>
+    </message>
 </context>
 <context>
     <name>PlayerInfoBox</name>
@@ -12587,6 +12763,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>REPORT INFO</source>
         <translation>BERICHTSINFO</translation>
+    </message>
+    <message>
+        <source>No Info Available</source>
+        <translation>Keine Informationen verfügbar</translation>
     </message>
 </context>
 <context>
@@ -13617,6 +13797,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>GLSH</source>
         <translation>TFLS</translation>
     </message>
+    <message>
+        <source>Round %1, Pick %2, Overall: %3, Year: %4</source>
+        <translation>Runde %1, Pick %2, gesamt: %3, Jahr: %4</translation>
+    </message>
 </context>
 <context>
     <name>PossibleFreeAgentsScreen</name>
@@ -13696,6 +13880,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>PROTECTED PLAYER: %1 / %2</source>
+        <translation>GESCHÜTZTE SPIELER: %1 / %2</translation>
+    </message>
+    <message>
+        <source>PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 </source>
+        <translation>GESCHÜTZTE TORHÜTER: %1 / %2  -  GESCHÜTZTE FELDSPIELER: %3 / %4 </translation>
     </message>
 </context>
 <context>
@@ -13802,6 +13994,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Not enough money!</source>
         <translation>Nicht genug Geld!</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the %1?</source>
+        <translation>Willst du %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -13964,6 +14160,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Release Player</source>
         <translation>Spieler entlassen</translation>
+    </message>
+    <message>
+        <source>RELEASE: </source>
+        <translation>ENTLASSEN: </translation>
+    </message>
+    <message>
+        <source>%1 foreigners</source>
+        <translation>%1 Ausländer</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>RELEASE: %1 players (%2 foreigners)</source>
+        <translation>ENTLASSEN: %1 Spieler (%2 Ausländer)</translation>
     </message>
 </context>
 <context>
@@ -14525,6 +14737,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Load Data ...</source>
         <translation>Daten werden geladen …</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
 </context>
 <context>
     <name>SaveQuickstartDialog</name>
@@ -14862,6 +15078,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Password</source>
         <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>%1 Password</source>
+        <translation>Passwort für %1</translation>
     </message>
 </context>
 <context>
@@ -15270,6 +15490,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>FA</source>
         <translation>FA</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
 </context>
 <context>
     <name>StaffInfoScreen</name>
@@ -15469,6 +15693,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>FIR</source>
         <translation>ENT</translation>
     </message>
+    <message>
+        <source>Total </source>
+        <translation>Gesamt </translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>GESAMT</translation>
+    </message>
 </context>
 <context>
     <name>StaffScreenFrame</name>
@@ -15510,6 +15742,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>PRE RELEGATION</source>
         <translation>VOR-ABSTIEG</translation>
+    </message>
+    <message>
+        <source>RELEGATION (%1)</source>
+        <translation>ABSTIEG (%1)</translation>
+    </message>
+    <message>
+        <source>PRE RELEGATION (%1)</source>
+        <translation>VOR-ABSTIEG (%1)</translation>
     </message>
 </context>
 <context>
@@ -16265,6 +16505,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>SET PLAYOFFS OPTIONS (%1)</source>
         <translation>PLAYOFF-OPTIONEN FESTLEGEN (%1)</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>Confs Separate</source>
+        <translation>Conf. getrennt</translation>
+    </message>
+    <message>
+        <source>Divs Separate</source>
+        <translation>Div. getrennt</translation>
+    </message>
+    <message>
+        <source>Hist. NHL</source>
+        <translation>Hist. NHL</translation>
+    </message>
+    <message>
+        <source>SET LEAGUE RULES (%1)</source>
+        <translation>LIGAREGELN FESTLEGEN (%1)</translation>
     </message>
 </context>
 <context>
@@ -17413,6 +17673,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>%1 RANKINGS</source>
         <translation>%1 RANGLISTEN</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
 </context>
 <context>
     <name>TeamInfoScreen</name>
@@ -17768,6 +18036,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Tryout Player</source>
         <translation>Probespieler</translation>
     </message>
+    <message>
+        <source>OLD TEAM</source>
+        <translation>ALTES TEAM</translation>
+    </message>
+    <message>
+        <source>NEW TEAM</source>
+        <translation>NEUES TEAM</translation>
+    </message>
+    <message>
+        <source>TRANSACTION</source>
+        <translation>TRANSAKTION</translation>
+    </message>
+    <message>
+        <source>Contract Ext. - %1 / %2</source>
+        <translation>Vertragsverl. – %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TextEngine</name>
@@ -17943,6 +18227,18 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Attention!</source>
         <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>Money: %1</source>
+        <translation>Geld: %1</translation>
+    </message>
+    <message>
+        <source>%1 is using his No Trade Clause!</source>
+        <translation>%1 macht von seiner No-Trade-Klausel Gebrauch!</translation>
+    </message>
+    <message>
+        <source>%1 have already %2 players under contract.</source>
+        <translation>%1 haben bereits %2 Spieler unter Vertrag.</translation>
     </message>
 </context>
 <context>
@@ -18406,6 +18702,14 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Contract Maximum limit exceeded</source>
         <translation>Höchstgrenze für Verträge überschritten</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keines.</translation>
+    </message>
+    <message>
+        <source>NONE.</source>
+        <translation>KEINES.</translation>
     </message>
 </context>
 <context>

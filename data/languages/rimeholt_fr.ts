@@ -404,6 +404,18 @@
         <source>ACCEPT OFFER</source>
         <translation>ACCEPTER L&apos;OFFRE</translation>
     </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>RELANCER</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>ACCEPTER</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Création des rapports de dépistage</translation>
+    </message>
 </context>
 <context>
     <name>BaseDialog</name>
@@ -522,6 +534,10 @@
         <source>Do you want to Expand the %1?</source>
         <translation>Voulez-vous agrandir la %1 ?</translation>
     </message>
+    <message>
+        <source>Save Game as a Quickstart Game</source>
+        <translation>Enregistrer en démarrage rapide</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -634,6 +650,10 @@
     <message>
         <source>ES</source>
         <translation>ÉG</translation>
+    </message>
+    <message>
+        <source> (%1, %2 Minutes)</source>
+        <translation> (%1, %2 minutes)</translation>
     </message>
 </context>
 <context>
@@ -4551,6 +4571,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
         <translation>%1 fichiers importés avec succès. Les fichiers d&apos;équipe suivants sont invalides :&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>File %1 of %2: %3 / %4</source>
+        <translation>Fichier %1 de %2 : %3 / %4</translation>
+    </message>
 </context>
 <context>
     <name>CreditsScreen</name>
@@ -5198,6 +5222,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Please select a Skater!</source>
         <translation>Veuillez choisir un patineur !</translation>
     </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Drafting</source>
+        <translation>Repêchage en cours</translation>
+    </message>
 </context>
 <context>
     <name>EnterGameNameDialog</name>
@@ -5286,6 +5318,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Processing</source>
         <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>%1 Expansion Draft</source>
+        <translation>Choix d'expansion %1</translation>
     </message>
 </context>
 <context>
@@ -6598,6 +6634,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>FILTER</source>
         <translation>FILTRE</translation>
     </message>
+    <message>
+        <source>GOAL</source>
+        <translation>BUT</translation>
+    </message>
+    <message>
+        <source>SHOT</source>
+        <translation>TIR</translation>
+    </message>
+    <message>
+        <source>%1 on Empty Net</source>
+        <translation>%1 dans un filet désert</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAwardsScreen</name>
@@ -6941,6 +6989,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
         <translation>Aucune saison de la %1 n&apos;est encore terminée. Son histoire commence à la fin de cette saison : champions, classements, meneurs et repêchages.</translation>
+    </message>
+    <message>
+        <source>Season Stats %1</source>
+        <translation>Stats de la saison %1</translation>
+    </message>
+    <message>
+        <source>Draft %1</source>
+        <translation>Repêchage %1</translation>
     </message>
 </context>
 <context>
@@ -7645,6 +7701,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Apply For Job</source>
         <translation>Postuler</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Création des rapports de dépistage</translation>
     </message>
 </context>
 <context>
@@ -8368,6 +8428,58 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>EXPORT SCHEDULE</source>
         <translation>EXPORTER LE CALENDRIER</translation>
     </message>
+    <message>
+        <source>Best Of 1</source>
+        <translation>Meilleur de 1</translation>
+    </message>
+    <message>
+        <source>Best Of 3</source>
+        <translation>Meilleur de 3</translation>
+    </message>
+    <message>
+        <source>Best Of 5</source>
+        <translation>Meilleur de 5</translation>
+    </message>
+    <message>
+        <source>Best Of 7</source>
+        <translation>Meilleur de 7</translation>
+    </message>
+    <message>
+        <source>Complete League</source>
+        <translation>Ligue entière</translation>
+    </message>
+    <message>
+        <source>Conferences Separate</source>
+        <translation>Conférences séparées</translation>
+    </message>
+    <message>
+        <source>Divisions Separate</source>
+        <translation>Divisions séparées</translation>
+    </message>
+    <message>
+        <source>1 Team</source>
+        <translation>1 équipe</translation>
+    </message>
+    <message>
+        <source>2 Teams</source>
+        <translation>2 équipes</translation>
+    </message>
+    <message>
+        <source>Group Stage</source>
+        <translation>Phase de groupes</translation>
+    </message>
+    <message>
+        <source>Double Round Robin</source>
+        <translation>Double aller-retour</translation>
+    </message>
+    <message>
+        <source>First Team Seeded</source>
+        <translation>Première équipe classée tête de série</translation>
+    </message>
+    <message>
+        <source>Tie Breaker</source>
+        <translation>Match décisif</translation>
+    </message>
 </context>
 <context>
     <name>LeagueEventsScreen</name>
@@ -9002,6 +9114,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Ballottage !</translation>
+    </message>
+    <message>
+        <source>%1 claimed!</source>
+        <translation>%1 réclamé !</translation>
+    </message>
 </context>
 <context>
     <name>LeagueScreenFrame</name>
@@ -9595,6 +9715,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Capacity Use %</source>
         <translation>Taux de remplissage %</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>LeagueZevScreen</name>
@@ -9739,6 +9863,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>PENALTY KILL 3 ON 5</source>
         <translation>DÉSAVANTAGE 3 CONTRE 5</translation>
+    </message>
+    <message>
+        <source>%1 is not dressed!</source>
+        <translation>%1 n'est pas en uniforme !</translation>
+    </message>
+    <message>
+        <source>No Assistant Coach available!</source>
+        <translation>Aucun entraîneur adjoint disponible !</translation>
+    </message>
+    <message>
+        <source>Not enough players to create lineup!</source>
+        <translation>Pas assez de joueurs pour former l'alignement !</translation>
+    </message>
+    <message>
+        <source>Not enough players dressed!</source>
+        <translation>Pas assez de joueurs en uniforme !</translation>
     </message>
 </context>
 <context>
@@ -11060,6 +11200,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>SAVE CHANGES</source>
         <translation>ENREGISTRER</translation>
     </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
 </context>
 <context>
     <name>PersonnelTable</name>
@@ -11488,6 +11632,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>%1 Salary</source>
         <translation>Salaire %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
     </message>
 </context>
 <context>
@@ -12065,6 +12213,34 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Length</source>
         <translation>Durée</translation>
     </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>Trade (from %1)</source>
+        <translation>Échange (de %1)</translation>
+    </message>
+    <message>
+        <source>Contract Extension</source>
+        <translation>Prolongation de contrat</translation>
+    </message>
+    <message>
+        <source>Tryout Player</source>
+        <translation>Joueur à l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Old Team</source>
+        <translation>Ancienne équipe</translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation>Nouvelle équipe</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
 </context>
 <context>
     <name>PlayerInfoBox</name>
@@ -12587,6 +12763,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>REPORT INFO</source>
         <translation>INFOS DU RAPPORT</translation>
+    </message>
+    <message>
+        <source>No Info Available</source>
+        <translation>Aucune information disponible</translation>
     </message>
 </context>
 <context>
@@ -13617,6 +13797,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>GLSH</source>
         <translation>GTBS</translation>
     </message>
+    <message>
+        <source>Round %1, Pick %2, Overall: %3, Year: %4</source>
+        <translation>Ronde %1, choix %2, au total : %3, année : %4</translation>
+    </message>
 </context>
 <context>
     <name>PossibleFreeAgentsScreen</name>
@@ -13696,6 +13880,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>PROTECTED PLAYER: %1 / %2</source>
+        <translation>JOUEURS PROTÉGÉS : %1 / %2</translation>
+    </message>
+    <message>
+        <source>PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 </source>
+        <translation>GARDIENS PROTÉGÉS : %1 / %2  -  PATINEURS PROTÉGÉS : %3 / %4 </translation>
     </message>
 </context>
 <context>
@@ -13802,6 +13994,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Not enough money!</source>
         <translation>Pas assez d&apos;argent !</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the %1?</source>
+        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
     </message>
 </context>
 <context>
@@ -13964,6 +14160,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Release Player</source>
         <translation>Libérer le joueur</translation>
+    </message>
+    <message>
+        <source>RELEASE: </source>
+        <translation>LIBÉRER : </translation>
+    </message>
+    <message>
+        <source>%1 foreigners</source>
+        <translation>%1 étrangers</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>RELEASE: %1 players (%2 foreigners)</source>
+        <translation>LIBÉRER : %1 joueurs (%2 étrangers)</translation>
     </message>
 </context>
 <context>
@@ -14525,6 +14737,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Load Data ...</source>
         <translation>Chargement des données…</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
 </context>
 <context>
     <name>SaveQuickstartDialog</name>
@@ -14862,6 +15078,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>%1 Password</source>
+        <translation>Mot de passe de %1</translation>
     </message>
 </context>
 <context>
@@ -15270,6 +15490,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>FA</source>
         <translation>JA</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
 </context>
 <context>
     <name>StaffInfoScreen</name>
@@ -15469,6 +15693,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>FIR</source>
         <translation>CON</translation>
     </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>StaffScreenFrame</name>
@@ -15510,6 +15742,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>PRE RELEGATION</source>
         <translation>PRÉ-RELÉGATION</translation>
+    </message>
+    <message>
+        <source>RELEGATION (%1)</source>
+        <translation>RELÉGATION (%1)</translation>
+    </message>
+    <message>
+        <source>PRE RELEGATION (%1)</source>
+        <translation>PRÉ-RELÉGATION (%1)</translation>
     </message>
 </context>
 <context>
@@ -16265,6 +16505,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>SET PLAYOFFS OPTIONS (%1)</source>
         <translation>OPTIONS DES SÉRIES (%1)</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Confs Separate</source>
+        <translation>Conf. séparées</translation>
+    </message>
+    <message>
+        <source>Divs Separate</source>
+        <translation>Div. séparées</translation>
+    </message>
+    <message>
+        <source>Hist. NHL</source>
+        <translation>LNH hist.</translation>
+    </message>
+    <message>
+        <source>SET LEAGUE RULES (%1)</source>
+        <translation>RÈGLES DE LA LIGUE (%1)</translation>
     </message>
 </context>
 <context>
@@ -17413,6 +17673,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>%1 RANKINGS</source>
         <translation>CLASSEMENTS %1</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
 </context>
 <context>
     <name>TeamInfoScreen</name>
@@ -17768,6 +18036,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Tryout Player</source>
         <translation>Joueur à l&apos;essai</translation>
     </message>
+    <message>
+        <source>OLD TEAM</source>
+        <translation>ANC. ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>NEW TEAM</source>
+        <translation>NOUV. ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>TRANSACTION</source>
+        <translation>TRANSACTION</translation>
+    </message>
+    <message>
+        <source>Contract Ext. - %1 / %2</source>
+        <translation>Prolongation – %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TextEngine</name>
@@ -17943,6 +18227,18 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Attention!</source>
         <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Money: %1</source>
+        <translation>Argent : %1</translation>
+    </message>
+    <message>
+        <source>%1 is using his No Trade Clause!</source>
+        <translation>%1 invoque sa clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>%1 have already %2 players under contract.</source>
+        <translation>%1 ont déjà %2 joueurs sous contrat.</translation>
     </message>
 </context>
 <context>
@@ -18406,6 +18702,14 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Contract Maximum limit exceeded</source>
         <translation>Limite maximale de contrats dépassée</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Aucune.</translation>
+    </message>
+    <message>
+        <source>NONE.</source>
+        <translation>AUCUNE.</translation>
     </message>
 </context>
 <context>

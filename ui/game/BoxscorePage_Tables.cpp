@@ -152,7 +152,7 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
                 e.m_iDetail < penaltyLeague->m_vPenaltyTypes.size())
             {
                 const CPenaltyType& type = penaltyLeague->m_vPenaltyTypes.at(e.m_iDetail);
-                text += QStringLiteral(" (%1, %2 Minutes)").arg(type.m_sName).arg(type.m_iMinutes);
+                text += tr(" (%1, %2 Minutes)").arg(type.m_sName).arg(type.m_iMinutes);
             }
             row->setText(2, text);
             BoxscoreRows::SetId(row, player);

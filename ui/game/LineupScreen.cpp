@@ -321,7 +321,7 @@ void LineupScreen::ScratchPlayerSlot()
 void LineupScreen::AbortDragSlot(int player)
 {
     if (const CPlayer* p = DATABASE::GetPlayer(player))
-        emit openMessageDialog(tr("Attention!"), QStringLiteral("%1 is not dressed!").arg(p->GetFullName()),
+        emit openMessageDialog(tr("Attention!"), tr("%1 is not dressed!").arg(p->GetFullName()),
                                QStringLiteral("OK"), QString(), QString());
 }
 

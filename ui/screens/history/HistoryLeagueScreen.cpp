@@ -316,8 +316,8 @@ void HistoryLeagueScreen::BuildSeason()
     m_PageButtons[2]->show();
     m_PageButtons[1]->setEnabled(false);
     m_PageButtons[2]->setEnabled(true);
-    m_PageButtons[1]->setText(QStringLiteral("Season Stats %1").arg(m_usSeason));
-    m_PageButtons[2]->setText(QStringLiteral("Draft %1").arg(m_usSeason));
+    m_PageButtons[1]->setText(tr("Season Stats %1").arg(m_usSeason));
+    m_PageButtons[2]->setText(tr("Draft %1").arg(m_usSeason));
 
     m_pContent = HistoryFrame::MakeContent(this);
     auto* scroll = new QScrollArea(m_pContent);
@@ -574,8 +574,8 @@ void HistoryLeagueScreen::BuildDraft()
     m_PageButtons[2]->show();
     m_PageButtons[1]->setEnabled(true);
     m_PageButtons[2]->setEnabled(false);
-    m_PageButtons[1]->setText(QStringLiteral("Season Stats %1").arg(m_usSeason));
-    m_PageButtons[2]->setText(QStringLiteral("Draft %1").arg(m_usSeason));
+    m_PageButtons[1]->setText(tr("Season Stats %1").arg(m_usSeason));
+    m_PageButtons[2]->setText(tr("Draft %1").arg(m_usSeason));
 
     m_pContent = HistoryFrame::MakeContent(this);
     const int W = g_iScreenWidth - 2;

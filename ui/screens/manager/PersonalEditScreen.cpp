@@ -82,7 +82,7 @@ const char* const kPreferences[8] = {QT_TRANSLATE_NOOP("PersonalEditScreen", "Ba
 
 QString FreeAgentText()
 {
-    return QStringLiteral("Free Agent");
+    return QCoreApplication::translate("PersonalEditScreen", "Free Agent");
 }
 
 QIcon EditIcon(const QImage& image)

@@ -298,7 +298,7 @@ void PlayerContractScreen::FillRightsTable()
                 continue;
             auto* row = new TableItem(table);
             row->setText(0, league->GetName());
-            row->setText(1, club ? club->GetFullName(-1) : QStringLiteral("All"));
+            row->setText(1, club ? club->GetFullName(-1) : tr("All"));
             row->setData(kClubColumn, Qt::DisplayRole, club ? club->GetId() : -1);
             row->setTextAlignment(1, Qt::AlignCenter);
         }

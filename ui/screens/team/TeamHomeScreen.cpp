@@ -711,9 +711,9 @@ void TeamHomeScreen::FillNextGames()
         const QDate date = m_pLeague->GetGameDate(i);
         QString day;
         if (date == today)
-            day = QStringLiteral("Today");
+            day = tr("Today");
         else if (date == today.addDays(1))
-            day = QStringLiteral("Tomorrow");
+            day = tr("Tomorrow");
         else
             day = g_pHelper ? g_pHelper->GetDateTextShort(date) : date.toString(Qt::ISODate);
         const bool atHome = home == m_iTeamId;
