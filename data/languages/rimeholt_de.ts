@@ -16526,6 +16526,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>SET LEAGUE RULES (%1)</source>
         <translation>LIGAREGELN FESTLEGEN (%1)</translation>
     </message>
+    <message>
+        <source>Division %1 Name %2</source>
+        <translation>Division %1 – Name %2</translation>
+    </message>
+    <message>
+        <source>Conference %1 Name %2</source>
+        <translation>Conference %1 – Name %2</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16728,6 +16736,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Historical</source>
         <translation>Historisch</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>

@@ -5321,7 +5321,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 Expansion Draft</source>
-        <translation>Choix d'expansion %1</translation>
+        <translation>Choix d&apos;expansion %1</translation>
     </message>
 </context>
 <context>
@@ -9866,7 +9866,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>%1 is not dressed!</source>
-        <translation>%1 n'est pas en uniforme !</translation>
+        <translation>%1 n&apos;est pas en uniforme !</translation>
     </message>
     <message>
         <source>No Assistant Coach available!</source>
@@ -9874,7 +9874,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>Not enough players to create lineup!</source>
-        <translation>Pas assez de joueurs pour former l'alignement !</translation>
+        <translation>Pas assez de joueurs pour former l&apos;alignement !</translation>
     </message>
     <message>
         <source>Not enough players dressed!</source>
@@ -16526,6 +16526,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>SET LEAGUE RULES (%1)</source>
         <translation>RÈGLES DE LA LIGUE (%1)</translation>
     </message>
+    <message>
+        <source>Division %1 Name %2</source>
+        <translation>Division %1 – nom %2</translation>
+    </message>
+    <message>
+        <source>Conference %1 Name %2</source>
+        <translation>Conférence %1 – nom %2</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16728,6 +16736,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Historical</source>
         <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>

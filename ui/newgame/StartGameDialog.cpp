@@ -779,7 +779,7 @@ void StartGameDialog::LeaveDatabasePage()
     RemoveWidgets({"headerBlack", "name", kName, "author", kAuthor, "description", kHistoricalButton,
                    kOpeningDayButton, kDatabaseCombo, kDescription});
     if (auto* next = findChild<QPushButton*>(QLatin1String(kContinueButton)))
-        next->setText(QStringLiteral("Continue"));
+        next->setText(tr("Continue"));
     m_iPage = PageLeagueDetail;
     CreateScreen();
     // Every league goes into the world in full detail: the page is not waited on.
