@@ -33,7 +33,7 @@ void BaseScreen::openEnterTweetDialog(QString title, QString display_text, QStri
 
 void BaseScreen::AskForTweet(QString tweet)
 {
-    openEnterTweetDialog(QCoreApplication::translate("DATABASE", "Send your Tweet"), QStringLiteral("Tweet"),
+    openEnterTweetDialog(QCoreApplication::translate("DATABASE", "Send your Tweet"), tr("Tweet"),
                          QStringLiteral("Ok"), QString(), QString(), tweet);
 }
 

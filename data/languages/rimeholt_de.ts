@@ -115,6 +115,10 @@
         <source>Expand the %1 in 2015</source>
         <translation>%1 im Jahr 2015 erweitern</translation>
     </message>
+    <message>
+        <source>, commissioner)</source>
+        <translation>, Kommissar)</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -13888,6 +13892,13 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 </source>
         <translation>GESCHÜTZTE TORHÜTER: %1 / %2  -  GESCHÜTZTE FELDSPIELER: %3 / %4 </translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Tweet</source>
+        <translation>Tweet</translation>
     </message>
 </context>
 <context>

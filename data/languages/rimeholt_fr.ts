@@ -115,6 +115,10 @@
         <source>Expand the %1 in 2015</source>
         <translation>Agrandir la %1 en 2015</translation>
     </message>
+    <message>
+        <source>, commissioner)</source>
+        <translation>, commissaire)</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -13888,6 +13892,13 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 </source>
         <translation>GARDIENS PROTÉGÉS : %1 / %2  -  PATINEURS PROTÉGÉS : %3 / %4 </translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Tweet</source>
+        <translation>Tweet</translation>
     </message>
 </context>
 <context>

@@ -460,8 +460,7 @@ void AddManagerDialog::updateDialog()
         auto* row = new TableItem(m_pManagerList);
         row->setText(0, QStringLiteral("%1 (%2%3")
                             .arg(human->GetFullName(), team ? team->GetFullName(-1) : tr("no team"),
-                                 human->m_bCommissionerMode ? QStringLiteral(", commissioner)")
-                                                            : QStringLiteral(")")));
+                                 human->m_bCommissionerMode ? tr(", commissioner)") : QStringLiteral(")")));
         row->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
         row->setText(AddManagerDialogLocal::kIdColumn, QString::number(human->m_iId));
     }
