@@ -640,6 +640,10 @@
         <source>HOME</source>
         <translation>HEIM</translation>
     </message>
+    <message>
+        <source>VISITOR</source>
+        <translation>GAST</translation>
+    </message>
 </context>
 <context>
     <name>BoxscorePage</name>
@@ -6796,6 +6800,34 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>MILESTONE WATCH</source>
         <translation>MEILENSTEINE</translation>
     </message>
+    <message>
+        <source>INDEX</source>
+        <translation>INDEX</translation>
+    </message>
+    <message>
+        <source>SEASON STATS</source>
+        <translation>SAISON</translation>
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation>DRAFT</translation>
+    </message>
+    <message>
+        <source>LEAGUE INDEX</source>
+        <translation>LIGA-INDEX</translation>
+    </message>
+    <message>
+        <source>TEAM INDEX</source>
+        <translation>TEAM-INDEX</translation>
+    </message>
+    <message>
+        <source>SKATER INDEX</source>
+        <translation>FELDSPIELER-INDEX</translation>
+    </message>
+    <message>
+        <source>GOALIE INDEX</source>
+        <translation>TORHÜTER-INDEX</translation>
+    </message>
 </context>
 <context>
     <name>HistoryLeaderboardsScreen</name>
@@ -7001,6 +7033,58 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Draft %1</source>
         <translation>Draft %1</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS</source>
+        <translation>TOPTORSCHÜTZE</translation>
+    </message>
+    <message>
+        <source>LEADER ASSISTS</source>
+        <translation>TOPVORLAGENGEBER</translation>
+    </message>
+    <message>
+        <source>LEADER POINTS</source>
+        <translation>TOPSCORER</translation>
+    </message>
+    <message>
+        <source>LEADER PLUS/MINUS</source>
+        <translation>BESTE PLUS/MINUS</translation>
+    </message>
+    <message>
+        <source>LEADER FACEOFFS WON</source>
+        <translation>MEISTE GEWONNENE BULLYS</translation>
+    </message>
+    <message>
+        <source>LEADER HITS</source>
+        <translation>MEISTE CHECKS</translation>
+    </message>
+    <message>
+        <source>LEADER PP GOALS</source>
+        <translation>MEISTE ÜBERZAHLTORE</translation>
+    </message>
+    <message>
+        <source>LEADER SH GOALS</source>
+        <translation>MEISTE UNTERZAHLTORE</translation>
+    </message>
+    <message>
+        <source>LEADER WINS</source>
+        <translation>MEISTE SIEGE</translation>
+    </message>
+    <message>
+        <source>LEADER LOSSES</source>
+        <translation>MEISTE NIEDERLAGEN</translation>
+    </message>
+    <message>
+        <source>LEADER SAVE PCT.</source>
+        <translation>BESTE FANGQUOTE</translation>
+    </message>
+    <message>
+        <source>LEADER SHUTOUTS</source>
+        <translation>MEISTE SHUTOUTS</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS AGAINST AVG.</source>
+        <translation>BESTER GEGENTORSCHNITT</translation>
     </message>
 </context>
 <context>
@@ -16751,6 +16835,150 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Agg</source>
+        <translation>Agg</translation>
+    </message>
+    <message>
+        <source>Bra</source>
+        <translation>Mut</translation>
+    </message>
+    <message>
+        <source>Det</source>
+        <translation>Ent</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Tea</translation>
+    </message>
+    <message>
+        <source>Lea</source>
+        <translation>Füh</translation>
+    </message>
+    <message>
+        <source>Tem</source>
+        <translation>Tem</translation>
+    </message>
+    <message>
+        <source>Coa</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Ant</translation>
+    </message>
+    <message>
+        <source>Agi</source>
+        <translation>Bew</translation>
+    </message>
+    <message>
+        <source>Bal</source>
+        <translation>Glg</translation>
+    </message>
+    <message>
+        <source>Spe</source>
+        <translation>Scn</translation>
+    </message>
+    <message>
+        <source>Sta</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>Kra</translation>
+    </message>
+    <message>
+        <source>Fig</source>
+        <translation>Kmp</translation>
+    </message>
+    <message>
+        <source>GRe</source>
+        <translation>TRe</translation>
+    </message>
+    <message>
+        <source>GSt</source>
+        <translation>TAu</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <translation>Sin</translation>
+    </message>
+    <message>
+        <source>GOp</source>
+        <translation>Frl</translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Puc</source>
+        <translation>Scf</translation>
+    </message>
+    <message>
+        <source>ShA</source>
+        <translation>SGe</translation>
+    </message>
+    <message>
+        <source>ShR</source>
+        <translation>SRw</translation>
+    </message>
+    <message>
+        <source>OfR</source>
+        <translation>OLs</translation>
+    </message>
+    <message>
+        <source>Che</source>
+        <translation>Chk</translation>
+    </message>
+    <message>
+        <source>Fac</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Kör</translation>
+    </message>
+    <message>
+        <source>ShB</source>
+        <translation>SBl</translation>
+    </message>
+    <message>
+        <source>Pok</source>
+        <translation>Stc</translation>
+    </message>
+    <message>
+        <source>DeR</source>
+        <translation>DLs</translation>
+    </message>
+    <message>
+        <source>Blo</source>
+        <translation>Blo</translation>
+    </message>
+    <message>
+        <source>Glo</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>Reb</source>
+        <translation>Abp</translation>
+    </message>
+    <message>
+        <source>Rec</source>
+        <translation>Erh</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>MTo</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>Ska</source>
+        <translation>Eis</translation>
     </message>
 </context>
 <context>

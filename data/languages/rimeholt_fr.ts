@@ -640,6 +640,10 @@
         <source>HOME</source>
         <translation>DOMICILE</translation>
     </message>
+    <message>
+        <source>VISITOR</source>
+        <translation>VISITEURS</translation>
+    </message>
 </context>
 <context>
     <name>BoxscorePage</name>
@@ -6796,6 +6800,34 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>MILESTONE WATCH</source>
         <translation>ÉTAPES EN VUE</translation>
     </message>
+    <message>
+        <source>INDEX</source>
+        <translation>INDEX</translation>
+    </message>
+    <message>
+        <source>SEASON STATS</source>
+        <translation>SAISON</translation>
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation>REPÊCHAGE</translation>
+    </message>
+    <message>
+        <source>LEAGUE INDEX</source>
+        <translation>INDEX DES LIGUES</translation>
+    </message>
+    <message>
+        <source>TEAM INDEX</source>
+        <translation>INDEX DES ÉQUIPES</translation>
+    </message>
+    <message>
+        <source>SKATER INDEX</source>
+        <translation>INDEX DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE INDEX</source>
+        <translation>INDEX DES GARDIENS</translation>
+    </message>
 </context>
 <context>
     <name>HistoryLeaderboardsScreen</name>
@@ -7001,6 +7033,58 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Draft %1</source>
         <translation>Repêchage %1</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS</source>
+        <translation>MENEUR DES BUTS</translation>
+    </message>
+    <message>
+        <source>LEADER ASSISTS</source>
+        <translation>MENEUR DES PASSES</translation>
+    </message>
+    <message>
+        <source>LEADER POINTS</source>
+        <translation>MENEUR DES POINTS</translation>
+    </message>
+    <message>
+        <source>LEADER PLUS/MINUS</source>
+        <translation>MENEUR DU PLUS/MOINS</translation>
+    </message>
+    <message>
+        <source>LEADER FACEOFFS WON</source>
+        <translation>MENEUR DES MISES EN JEU</translation>
+    </message>
+    <message>
+        <source>LEADER HITS</source>
+        <translation>MENEUR DES MISES EN ÉCHEC</translation>
+    </message>
+    <message>
+        <source>LEADER PP GOALS</source>
+        <translation>MENEUR DES BUTS EN AN</translation>
+    </message>
+    <message>
+        <source>LEADER SH GOALS</source>
+        <translation>MENEUR DES BUTS EN DN</translation>
+    </message>
+    <message>
+        <source>LEADER WINS</source>
+        <translation>MENEUR DES VICTOIRES</translation>
+    </message>
+    <message>
+        <source>LEADER LOSSES</source>
+        <translation>MENEUR DES DÉFAITES</translation>
+    </message>
+    <message>
+        <source>LEADER SAVE PCT.</source>
+        <translation>MEILLEUR % D'ARRÊTS</translation>
+    </message>
+    <message>
+        <source>LEADER SHUTOUTS</source>
+        <translation>MENEUR DES BLANCHISSAGES</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS AGAINST AVG.</source>
+        <translation>MEILLEURE MOYENNE</translation>
     </message>
 </context>
 <context>
@@ -16751,6 +16835,150 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Agg</source>
+        <translation>Agr</translation>
+    </message>
+    <message>
+        <source>Bra</source>
+        <translation>Cou</translation>
+    </message>
+    <message>
+        <source>Det</source>
+        <translation>Dét</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>EsE</translation>
+    </message>
+    <message>
+        <source>Lea</source>
+        <translation>Lea</translation>
+    </message>
+    <message>
+        <source>Tem</source>
+        <translation>Tem</translation>
+    </message>
+    <message>
+        <source>Coa</source>
+        <translation>Réc</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Agi</source>
+        <translation>Agi</translation>
+    </message>
+    <message>
+        <source>Bal</source>
+        <translation>Équ</translation>
+    </message>
+    <message>
+        <source>Spe</source>
+        <translation>Vit</translation>
+    </message>
+    <message>
+        <source>Sta</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>For</translation>
+    </message>
+    <message>
+        <source>Fig</source>
+        <translation>Com</translation>
+    </message>
+    <message>
+        <source>GRe</source>
+        <translation>Réf</translation>
+    </message>
+    <message>
+        <source>GSt</source>
+        <translation>EnG</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <translation>Écr</translation>
+    </message>
+    <message>
+        <source>GOp</source>
+        <translation>Dém</translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Puc</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>ShA</source>
+        <translation>PTi</translation>
+    </message>
+    <message>
+        <source>ShR</source>
+        <translation>PoT</translation>
+    </message>
+    <message>
+        <source>OfR</source>
+        <translation>LOf</translation>
+    </message>
+    <message>
+        <source>Che</source>
+        <translation>Éch</translation>
+    </message>
+    <message>
+        <source>Fac</source>
+        <translation>MeJ</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Phy</translation>
+    </message>
+    <message>
+        <source>ShB</source>
+        <translation>BTi</translation>
+    </message>
+    <message>
+        <source>Pok</source>
+        <translation>Har</translation>
+    </message>
+    <message>
+        <source>DeR</source>
+        <translation>LDé</translation>
+    </message>
+    <message>
+        <source>Blo</source>
+        <translation>Bou</translation>
+    </message>
+    <message>
+        <source>Glo</source>
+        <translation>Mit</translation>
+    </message>
+    <message>
+        <source>Reb</source>
+        <translation>Reb</translation>
+    </message>
+    <message>
+        <source>Rec</source>
+        <translation>Rcp</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>MTo</source>
+        <translation>FMe</translation>
+    </message>
+    <message>
+        <source>Ska</source>
+        <translation>Pat</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@ const Row kRows[] = {
     {"Scoreboard_logobox_away", 0, 2, 2, 146, 146, 0, nullptr},
     {"logo_away", 0, 15, 3, 120, 120, 0, nullptr},
     {"Scoreboard_team_away", 0, 2, 128, 146, 23, 1, nullptr},
-    {nullptr, 1, 153, 2, 120, 35, 1, "VISITOR"},
+    {nullptr, 1, 153, 2, 120, 35, 1, QT_TRANSLATE_NOOP("BoxScoreBox", "VISITOR")},
     {"Sccoreboard_score_away", 2, 153, 37, 120, 35, 1, nullptr},
     {"Scoreboard_text_small", 0, 158, 82, 75, 25, 2, QT_TRANSLATE_NOOP("BoxScoreBox", "PENALTY")},
     {"Sccoreboard_penalty_one_away", 3, 213, 82, 40, 25, 2, ""},
