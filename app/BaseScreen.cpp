@@ -1489,9 +1489,8 @@ void BaseScreen::openCloseGameDialog()
     // A game played live is never interrupted by the quit question; unsaved days ask to be saved first.
     if (m_pGameScreen || GameSession::AskToSaveBeforeQuitting(this))
         return;
-    auto* dialog = new CloseGameDialog(this, 500, 200, QStringLiteral("Quit Program"),
-                                       QStringLiteral("Are you sure you want to quit the program?"),
-                                       QStringLiteral("Yes"), QStringLiteral("No"));
+    auto* dialog = new CloseGameDialog(this, 500, 200, tr("Quit Program"),
+                                       tr("Are you sure you want to quit the program?"), tr("Yes"), tr("No"));
     connect(dialog, &CloseGameDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &CloseGameDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &CloseGameDialog::openMessageDialogLong, this, &BaseScreen::openMessageDialogLong);
@@ -1542,7 +1541,7 @@ void BaseScreen::openAddScoutJobDialog(int scout)
     }
     auto* dialog =
         new AddScoutJobDialog(this, scout, 900, 650, tr("%1 Assignment").arg(person->GetFullName()),
-                              QString(), QStringLiteral("Yes"), QStringLiteral("No"), QString());
+                              QString(), tr("Yes"), tr("No"), QString());
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &AddScoutJobDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
     ShowDialog(dialog);
@@ -1558,8 +1557,8 @@ void BaseScreen::openExpandLeagueDialog(int league)
     }
     auto* dialog = new ExpandLeagueDialog(
         this, league, 1000, 510,
-        QStringLiteral("Do you want to Expand the %1?").arg(expanding->GetAbbreviation()), QString(),
-        QStringLiteral("Yes"), QStringLiteral("No"), QString());
+        tr("Do you want to Expand the %1?").arg(expanding->GetAbbreviation()), QString(),
+        tr("Yes"), tr("No"), QString());
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &ExpandLeagueDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
     connect(dialog, &ExpandLeagueDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
@@ -1606,15 +1605,14 @@ void BaseScreen::openSettingsScreen()
 void BaseScreen::openSimToDateDialog()
 {
     auto* dialog = new SimToDateDialog(this, 500, 200, tr("Auto-play to date"), tr("Select Target Date"),
-                                       QStringLiteral("Yes"), QStringLiteral("No"), QString());
+                                       tr("Yes"), tr("No"), QString());
     ConnectSignals(dialog);
     ShowDialog(dialog);
 }
 
 void BaseScreen::openQuestionDialog(int question)
 {
-    auto* dialog = new QuestionDialog(this, question, 500, 200, QString(), QString(), QStringLiteral("Yes"),
-                                      QStringLiteral("No"));
+    auto* dialog = new QuestionDialog(this, question, 500, 200, QString(), QString(), tr("Yes"), tr("No"));
     connect(dialog, &QuestionDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
     connect(dialog, &QuestionDialog::finalizeDraftPick, this, &BaseScreen::finalizeDraftPick);
     connect(dialog, &QuestionDialog::finalizeDraftProtection, this, &BaseScreen::finalizeDraftProtection);

@@ -33,7 +33,7 @@ void BaseScreen::openEnterTweetDialog(QString title, QString display_text, QStri
 
 void BaseScreen::AskForTweet(QString tweet)
 {
-    openEnterTweetDialog(QCoreApplication::translate("DATABASE", "Send your Tweet"), QStringLiteral("Tweet"),
+    openEnterTweetDialog(QCoreApplication::translate("DATABASE", "Send your Tweet"), tr("Tweet"),
                          QStringLiteral("Ok"), QString(), QString(), tweet);
 }
 
@@ -61,9 +61,8 @@ void BaseScreen::openCreateTeamFileDialog()
 
 void BaseScreen::openSaveQuickstartDialog()
 {
-    auto* dialog =
-        new SaveQuickstartDialog(this, 600, 300, QStringLiteral("Save Game as a Quickstart Game"), QString(),
-                                 QStringLiteral("SAVE"), QStringLiteral("CANCEL"), QString());
+    auto* dialog = new SaveQuickstartDialog(this, 600, 300, tr("Save Game as a Quickstart Game"), QString(),
+                                            QStringLiteral("SAVE"), QStringLiteral("CANCEL"), QString());
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &SaveQuickstartDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &SaveQuickstartDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
@@ -74,8 +73,8 @@ void BaseScreen::openSaveQuickstartDialog()
 
 void BaseScreen::openSaveAsDialog()
 {
-    auto* dialog = new SaveAsDialog(this, 600, 300, QStringLiteral("Save Game as ..."), QString(),
-                                    QStringLiteral("SAVE"), QStringLiteral("CANCEL"), QString());
+    auto* dialog = new SaveAsDialog(this, 600, 300, tr("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                                    QStringLiteral("CANCEL"), QString());
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &SaveAsDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &SaveAsDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
@@ -88,7 +87,7 @@ void BaseScreen::openSaveAsDialog()
 void BaseScreen::openLoadQuickstartDialog()
 {
     auto* dialog =
-        new LoadQuickstartDialog(this, 600, 500, QStringLiteral("Load a Quickstart Game"), QString(),
+        new LoadQuickstartDialog(this, 600, 500, tr("Load a Quickstart Game"), QString(),
                                  QStringLiteral("CREATE GAME"), QStringLiteral("CANCEL"), QString());
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &LoadQuickstartDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);

@@ -16,6 +16,7 @@
 #include "ui/widgets/ElidedName.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGraphicsColorizeEffect>
@@ -62,7 +63,8 @@ QString GameName(bool initial)
 {
     if (g_pDatabase && g_pDatabase->IsGameOpen())
         return UpperArea::ShortGameName(g_pDatabase->GetGameName());
-    return initial ? QStringLiteral("None.") : QStringLiteral("NONE.");
+    return initial ? QCoreApplication::translate("UpperArea", "None.")
+                   : QCoreApplication::translate("UpperArea", "NONE.");
 }
 
 // The sheet of the league and team menu buttons. A skin that draws them gets its

@@ -139,6 +139,10 @@
         <source>Scouting Players</source>
         <translation>Spieler werden gescoutet</translation>
     </message>
+    <message>
+        <source>, commissioner)</source>
+        <translation>, Kommissar)</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -289,6 +293,62 @@
         <source>End of Assignment</source>
         <translation>Ende des Auftrags</translation>
     </message>
+    <message>
+        <source>REGION / LEAGUE / TEAM / DRAFT / SHORTLIST</source>
+        <translation>REGION / LIGA / TEAM / DRAFT / BEOBACHTUNGSLISTE</translation>
+    </message>
+    <message>
+        <source>Shortlist</source>
+        <translation>Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Vereinslose Spieler</translation>
+    </message>
+    <message>
+        <source>SCOUTING PRIORITIES</source>
+        <translation>SCOUTING-SCHWERPUNKTE</translation>
+    </message>
+    <message>
+        <source>Use Range By Birth Year</source>
+        <translation>Jahrgänge eingrenzen</translation>
+    </message>
+    <message>
+        <source>Use Position</source>
+        <translation>Position beachten</translation>
+    </message>
+    <message>
+        <source>Use Draft Eligibility</source>
+        <translation>Draftberechtigung beachten</translation>
+    </message>
+    <message>
+        <source>Rights Available</source>
+        <translation>Rechte verfügbar</translation>
+    </message>
+    <message>
+        <source>Do not include foreign players</source>
+        <translation>Keine ausländischen Spieler</translation>
+    </message>
+    <message>
+        <source>Scout for Ability</source>
+        <translation>Auf Können</translation>
+    </message>
+    <message>
+        <source>Scout for Potential</source>
+        <translation>Auf Potenzial</translation>
+    </message>
+    <message>
+        <source>Scout for Quality</source>
+        <translation>Auf Qualität</translation>
+    </message>
+    <message>
+        <source>Scout for Quantity</source>
+        <translation>Auf Menge</translation>
+    </message>
+    <message>
+        <source>ASSINGMENT LENGTH</source>
+        <translation>AUFTRAGSDAUER</translation>
+    </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
@@ -367,6 +427,22 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>ACCEPT OFFER</source>
+        <translation>ANNEHMEN</translation>
+    </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>ANTWORT ERBITTEN</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>AKZEPTIEREN</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Scoutingberichte werden erstellt</translation>
     </message>
 </context>
 <context>
@@ -458,6 +534,38 @@
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the program?</source>
+        <translation>Willst du das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Do you want to Expand the %1?</source>
+        <translation>Willst du die %1 erweitern?</translation>
+    </message>
+    <message>
+        <source>Save Game as a Quickstart Game</source>
+        <translation>Spiel als Schnellstart speichern</translation>
+    </message>
+    <message>
+        <source>Save Game as ...</source>
+        <translation>Spiel speichern unter ...</translation>
+    </message>
+    <message>
+        <source>Load a Quickstart Game</source>
+        <translation>Schnellstartspiel laden</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -532,6 +640,52 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>BoxScoreBox</name>
+    <message>
+        <source>VISITOR</source>
+        <translation>GAST</translation>
+    </message>
+    <message>
+        <source>PENALTY</source>
+        <translation>STRAFE</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>SCHÜSSE</translation>
+    </message>
+    <message>
+        <source>ON GOAL</source>
+        <translation>AUFS TOR</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>DRITTEL</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>HEIM</translation>
+    </message>
+</context>
+<context>
+    <name>BoxscorePage</name>
+    <message>
+        <source>PP</source>
+        <translation>ÜZ</translation>
+    </message>
+    <message>
+        <source>SH</source>
+        <translation>UZ</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>GZ</translation>
+    </message>
+    <message>
+        <source> (%1, %2 Minutes)</source>
+        <translation> (%1, %2 Minuten)</translation>
     </message>
 </context>
 <context>
@@ -4825,6 +4979,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
         <translation>%1 Dateien erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>File %1 of %2: %3 / %4</source>
+        <translation>Datei %1 von %2: %3 / %4</translation>
+    </message>
 </context>
 <context>
     <name>CreditsScreen</name>
@@ -4839,6 +4997,98 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>RESEARCH / TESTING</source>
         <translation>RECHERCHE / TESTS</translation>
+    </message>
+    <message>
+        <source>Lead Developers</source>
+        <translation>Leitende Entwickler</translation>
+    </message>
+    <message>
+        <source>The Rimeholt 2014 development team</source>
+        <translation>Das Entwicklerteam von Rimeholt 2014</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Produzent</translation>
+    </message>
+    <message>
+        <source>Marketing &amp; PR</source>
+        <translation>Marketing &amp; PR</translation>
+    </message>
+    <message>
+        <source>Artwork &amp; Design</source>
+        <translation>Grafik &amp; Design</translation>
+    </message>
+    <message>
+        <source>Skin, icons and rink drawn for this game</source>
+        <translation>Oberfläche, Symbole und Eisfläche eigens für dieses Spiel gezeichnet</translation>
+    </message>
+    <message>
+        <source>Additional Coding</source>
+        <translation>Weitere Programmierung</translation>
+    </message>
+    <message>
+        <source>Player and League Research:</source>
+        <translation>Spieler- und Ligarecherche:</translation>
+    </message>
+    <message>
+        <source>Name Database:</source>
+        <translation>Namensdatenbank:</translation>
+    </message>
+    <message>
+        <source>Name lists written for this game</source>
+        <translation>Namenslisten eigens für dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Injuries Database:</source>
+        <translation>Verletzungsdatenbank:</translation>
+    </message>
+    <message>
+        <source>Injury list written for this game</source>
+        <translation>Verletzungsliste eigens für dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Game Text:</source>
+        <translation>Spieltexte:</translation>
+    </message>
+    <message>
+        <source>Commentary, news and hints written for this game</source>
+        <translation>Kommentare, Meldungen und Tipps eigens für dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Testing:</source>
+        <translation>Tests:</translation>
+    </message>
+    <message>
+        <source>Every player who reports a fault</source>
+        <translation>Jeder Spieler, der einen Fehler meldet</translation>
+    </message>
+    <message>
+        <source>Additional Research and Data work:</source>
+        <translation>Weitere Recherche und Daten:</translation>
+    </message>
+    <message>
+        <source>Rimeholt 2014 (c) Tallowmere. All rights reserved.</source>
+        <translation>Rimeholt 2014 (c) Tallowmere. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>The players, clubs and leagues that come with the game are fictional.</source>
+        <translation>Die mitgelieferten Spieler, Klubs und Ligen sind frei erfunden.</translation>
+    </message>
+    <message>
+        <source>Historical databases you add are the work of their own makers,</source>
+        <translation>Historische Datenbanken, die du hinzufügst, sind das Werk ihrer Urheber,</translation>
+    </message>
+    <message>
+        <source>who keep every right to them; see the README that ships with the game.</source>
+        <translation>die alle Rechte daran behalten; siehe die README des Spiels.</translation>
+    </message>
+    <message>
+        <source>README.md in the game&apos;s folder</source>
+        <translation>README.md im Ordner des Spiels</translation>
+    </message>
+    <message>
+        <source>TALLOWMERE TEAM</source>
+        <translation>TALLOWMERE-TEAM</translation>
     </message>
 </context>
 <context>
@@ -5380,6 +5630,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Please select a Skater!</source>
         <translation>Bitte wähle einen Feldspieler!</translation>
     </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Drafting</source>
+        <translation>Draft läuft</translation>
+    </message>
 </context>
 <context>
     <name>EnterGameNameDialog</name>
@@ -5468,6 +5726,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Processing</source>
         <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>%1 Expansion Draft</source>
+        <translation>%1 Expansion Draft</translation>
     </message>
 </context>
 <context>
@@ -5858,6 +6120,37 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>GameFinalScreen</name>
+    <message>
+        <source>Stars</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>%1 - Attendance: %2</source>
+        <translation>%1 - Zuschauer: %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Vorl.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+</context>
+<context>
     <name>GameLabel</name>
     <message>
         <source>Play</source>
@@ -5953,6 +6246,46 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Not possible to assign a skater.</source>
         <translation>Kein Feldspieler einsetzbar.</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>AUFGEBOT</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>GLEICHZAHL</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>TORHÜTER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>ÜBERZAHL 5 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ZUS. ANGREIFER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>ÜBERZAHL 5 GEGEN 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>PENALTYSCHÜTZEN</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>UNTERZAHL 4 GEGEN 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>UNTERZAHL 3 GEGEN 5</translation>
     </message>
 </context>
 <context>
@@ -6230,6 +6563,143 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Attendance: %1</source>
         <translation>Zuschauer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportGamestatsScreen</name>
+    <message>
+        <source>Home 1st</source>
+        <translation>Heim 1. Drittel</translation>
+    </message>
+    <message>
+        <source>Home 2nd</source>
+        <translation>Heim 2. Drittel</translation>
+    </message>
+    <message>
+        <source>Home 3rd</source>
+        <translation>Heim 3. Drittel</translation>
+    </message>
+    <message>
+        <source>Away 1st</source>
+        <translation>Gast 1. Drittel</translation>
+    </message>
+    <message>
+        <source>Away 2nd</source>
+        <translation>Gast 2. Drittel</translation>
+    </message>
+    <message>
+        <source>Away 3rd</source>
+        <translation>Gast 3. Drittel</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>Schüsse</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Power-Play Goals</source>
+        <translation>Überzahltore</translation>
+    </message>
+    <message>
+        <source>Power-Play Chances</source>
+        <translation>Überzahlspiele</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Strafminuten</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Gewonnene Bullys</translation>
+    </message>
+    <message>
+        <source>Giveaways</source>
+        <translation>Scheibenverluste</translation>
+    </message>
+    <message>
+        <source>Takeaways</source>
+        <translation>Scheibengewinne</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPbPScreen</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>PbP Text</source>
+        <translation>Spielverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPlayerstatsScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>PenT</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>CHECKS</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>EZ</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SgG</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>SV%</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Auswärts</translation>
     </message>
 </context>
 <context>
@@ -6583,6 +7053,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>FILTER</source>
         <translation>FILTER</translation>
     </message>
+    <message>
+        <source>GOAL</source>
+        <translation>TOR</translation>
+    </message>
+    <message>
+        <source>SHOT</source>
+        <translation>SCHUSS</translation>
+    </message>
+    <message>
+        <source>%1 on Empty Net</source>
+        <translation>%1 aufs leere Tor</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAwardsScreen</name>
@@ -6644,6 +7126,121 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>HistoryFrame</name>
+    <message>
+        <source>SKATER AWARDS</source>
+        <translation>FELDSPIELER-AUSZEICHNUNGEN</translation>
+    </message>
+    <message>
+        <source>GOALIE AWARDS</source>
+        <translation>TORHÜTER-AUSZEICHNUNGEN</translation>
+    </message>
+    <message>
+        <source>MISC AWARDS</source>
+        <translation>WEITERE AUSZEICHNUNGEN</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>STAFF</source>
+        <translation>PERSONAL</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>TEAMS</translation>
+    </message>
+    <message>
+        <source>LEAGUES</source>
+        <translation>LIGEN</translation>
+    </message>
+    <message>
+        <source>LEADERBOARDS</source>
+        <translation>BESTENLISTEN</translation>
+    </message>
+    <message>
+        <source>AWARDS</source>
+        <translation>TROPHÄEN</translation>
+    </message>
+    <message>
+        <source>SKATER LEADERBOARDS</source>
+        <translation>BESTENLISTEN FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>GOALIE LEADERBOARDS</source>
+        <translation>BESTENLISTEN TORHÜTER</translation>
+    </message>
+    <message>
+        <source>INDEX</source>
+        <translation>INDEX</translation>
+    </message>
+    <message>
+        <source>SEASON STATS</source>
+        <translation>SAISON</translation>
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation>DRAFT</translation>
+    </message>
+    <message>
+        <source>CAREER SKATER REGISTER</source>
+        <translation>KARRIEREREGISTER FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>CAREER GOALIE REGISTER</source>
+        <translation>KARRIEREREGISTER TORHÜTER</translation>
+    </message>
+    <message>
+        <source>CAREER GM REGISTER</source>
+        <translation>KARRIEREREGISTER GM</translation>
+    </message>
+    <message>
+        <source>CAREER COACH REGISTER</source>
+        <translation>KARRIEREREGISTER TRAINER</translation>
+    </message>
+    <message>
+        <source>LEAGUE INDEX</source>
+        <translation>LIGA-INDEX</translation>
+    </message>
+    <message>
+        <source>TEAM INDEX</source>
+        <translation>TEAM-INDEX</translation>
+    </message>
+    <message>
+        <source>SKATER INDEX</source>
+        <translation>FELDSPIELER-INDEX</translation>
+    </message>
+    <message>
+        <source>GOALIE INDEX</source>
+        <translation>TORHÜTER-INDEX</translation>
+    </message>
+    <message>
+        <source>HALL OF FAME</source>
+        <translation>HALL OF FAME</translation>
+    </message>
+    <message>
+        <source>SKATER</source>
+        <translation>FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>GOALIE</source>
+        <translation>TORHÜTER</translation>
+    </message>
+    <message>
+        <source>MILESTONE WATCH</source>
+        <translation>MEILENSTEINE</translation>
+    </message>
+    <message>
+        <source>SKATER MILESTONES</source>
+        <translation>MEILENSTEINE FELDSPIELER</translation>
+    </message>
+    <message>
+        <source>GOALIE MILESTONES</source>
+        <translation>MEILENSTEINE TORHÜTER</translation>
+    </message>
+</context>
+<context>
     <name>HistoryLeaderboardsScreen</name>
     <message>
         <source>PLAYER</source>
@@ -6680,6 +7277,66 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Processing</source>
         <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tore</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Plus/Minus</source>
+        <translation>Plus/Minus</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Gewonnene Bullys</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Strafminuten</translation>
+    </message>
+    <message>
+        <source>Powerplay Goals</source>
+        <translation>Überzahltore</translation>
+    </message>
+    <message>
+        <source>Shorthanded Goals</source>
+        <translation>Unterzahltore</translation>
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message>
+        <source>Save Percentage</source>
+        <translation>Fangquote</translation>
+    </message>
+    <message>
+        <source>Shutouts</source>
+        <translation>Zu-null-Spiele</translation>
+    </message>
+    <message>
+        <source>Goals Against Average</source>
+        <translation>Gegentorschnitt</translation>
     </message>
 </context>
 <context>
@@ -6779,6 +7436,66 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
         <translation>In der %1 ist noch keine Saison zu Ende gegangen. Ihre Geschichte beginnt, wenn diese Saison vorbei ist: Meister, Tabellen, Bestenlisten und Drafts.</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS</source>
+        <translation>TOPTORSCHÜTZE</translation>
+    </message>
+    <message>
+        <source>LEADER ASSISTS</source>
+        <translation>TOPVORLAGENGEBER</translation>
+    </message>
+    <message>
+        <source>LEADER POINTS</source>
+        <translation>TOPSCORER</translation>
+    </message>
+    <message>
+        <source>LEADER PLUS/MINUS</source>
+        <translation>BESTE PLUS/MINUS</translation>
+    </message>
+    <message>
+        <source>LEADER FACEOFFS WON</source>
+        <translation>MEISTE GEWONNENE BULLYS</translation>
+    </message>
+    <message>
+        <source>LEADER HITS</source>
+        <translation>MEISTE CHECKS</translation>
+    </message>
+    <message>
+        <source>LEADER PP GOALS</source>
+        <translation>MEISTE ÜBERZAHLTORE</translation>
+    </message>
+    <message>
+        <source>LEADER SH GOALS</source>
+        <translation>MEISTE UNTERZAHLTORE</translation>
+    </message>
+    <message>
+        <source>LEADER WINS</source>
+        <translation>MEISTE SIEGE</translation>
+    </message>
+    <message>
+        <source>LEADER LOSSES</source>
+        <translation>MEISTE NIEDERLAGEN</translation>
+    </message>
+    <message>
+        <source>LEADER SAVE PCT.</source>
+        <translation>BESTE FANGQUOTE</translation>
+    </message>
+    <message>
+        <source>LEADER SHUTOUTS</source>
+        <translation>MEISTE SHUTOUTS</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS AGAINST AVG.</source>
+        <translation>BESTER GEGENTORSCHNITT</translation>
+    </message>
+    <message>
+        <source>Season Stats %1</source>
+        <translation>Saisonstatistik %1</translation>
+    </message>
+    <message>
+        <source>Draft %1</source>
+        <translation>Draft %1</translation>
     </message>
 </context>
 <context>
@@ -6918,6 +7635,121 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
         <translation>Die %1 haben in der %2 noch keine Saison beendet. Ihre erste Saison kommt hinzu, wenn diese vorbei ist.</translation>
+    </message>
+</context>
+<context>
+    <name>HofScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>JAHR</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation>Sp</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>ÜZ T</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>ÜZ A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>UZ T</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>UZ A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>SGT</translation>
+    </message>
+    <message>
+        <source>GTG</source>
+        <translation>AT</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>PenT</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>Bul G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>Ch</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>U/NV</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SgG</translation>
     </message>
 </context>
 <context>
@@ -7368,6 +8200,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Apply For Job</source>
         <translation>Bewerben</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Scoutingberichte werden erstellt</translation>
     </message>
 </context>
 <context>
@@ -8066,6 +8902,82 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Min. Games per Contract Year</source>
         <translation>Min. Spiele je Vertragsjahr</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Best Of 1</source>
+        <translation>Best of 1</translation>
+    </message>
+    <message>
+        <source>Best Of 3</source>
+        <translation>Best of 3</translation>
+    </message>
+    <message>
+        <source>Best Of 5</source>
+        <translation>Best of 5</translation>
+    </message>
+    <message>
+        <source>Best Of 7</source>
+        <translation>Best of 7</translation>
+    </message>
+    <message>
+        <source>Complete League</source>
+        <translation>Gesamte Liga</translation>
+    </message>
+    <message>
+        <source>Conferences Separate</source>
+        <translation>Conferences getrennt</translation>
+    </message>
+    <message>
+        <source>Divisions Separate</source>
+        <translation>Divisionen getrennt</translation>
+    </message>
+    <message>
+        <source>1 Team</source>
+        <translation>1 Team</translation>
+    </message>
+    <message>
+        <source>2 Teams</source>
+        <translation>2 Teams</translation>
+    </message>
+    <message>
+        <source>Group Stage</source>
+        <translation>Gruppenphase</translation>
+    </message>
+    <message>
+        <source>Double Round Robin</source>
+        <translation>Doppelrunde</translation>
+    </message>
+    <message>
+        <source>First Team Seeded</source>
+        <translation>Erstes Team gesetzt</translation>
+    </message>
+    <message>
+        <source>Tie Breaker</source>
+        <translation>Entscheidungsspiel</translation>
+    </message>
+    <message>
+        <source>CALCULATE</source>
+        <translation>BERECHNEN</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GENERATE</source>
+        <translation>ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>EXPORT SCHEDULE</source>
+        <translation>SPIELPLAN EXPORTIEREN</translation>
     </message>
 </context>
 <context>
@@ -8793,6 +9705,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Zu viele Ausländer im aktiven Kader.</translation>
     </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Waiver!</translation>
+    </message>
+    <message>
+        <source>%1 claimed!</source>
+        <translation>%1 übernommen!</translation>
+    </message>
 </context>
 <context>
     <name>LeagueScreenFrame</name>
@@ -8954,6 +9874,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>The game engine settings of the %1 are saved.</source>
         <translation>Die Spielmodul-Einstellungen der %1 sind gespeichert.</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
     </message>
 </context>
 <context>
@@ -9382,6 +10306,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Capacity Use %</source>
         <translation>Auslastung %</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
 </context>
 <context>
     <name>LeagueZevScreen</name>
@@ -9482,6 +10410,66 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>AKTION</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>AUFGEBOT</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>GLEICHZAHL</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>TORHÜTER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>ÜBERZAHL 5 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ZUS. ANGREIFER</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>ÜBERZAHL 5 GEGEN 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>PENALTYSCHÜTZEN</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 GEGEN 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>UNTERZAHL 4 GEGEN 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>UNTERZAHL 3 GEGEN 5</translation>
+    </message>
+    <message>
+        <source>%1 is not dressed!</source>
+        <translation>%1 steht nicht im Aufgebot!</translation>
+    </message>
+    <message>
+        <source>No Assistant Coach available!</source>
+        <translation>Kein Co-Trainer verfügbar!</translation>
+    </message>
+    <message>
+        <source>Not enough players to create lineup!</source>
+        <translation>Nicht genug Spieler für eine Aufstellung!</translation>
+    </message>
+    <message>
+        <source>Not enough players dressed!</source>
+        <translation>Nicht genug Spieler im Aufgebot!</translation>
     </message>
 </context>
 <context>
@@ -9711,6 +10699,30 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>News involving shortlisted players</source>
         <translation>News zu beobachteten Spielern</translation>
     </message>
+    <message>
+        <source>No news, only personal messages</source>
+        <translation>Keine Meldungen, nur persönliche Nachrichten</translation>
+    </message>
+    <message>
+        <source>News from your team only</source>
+        <translation>Nur Meldungen deines Teams</translation>
+    </message>
+    <message>
+        <source>News from your entire organization</source>
+        <translation>Meldungen aus deiner ganzen Organisation</translation>
+    </message>
+    <message>
+        <source>News from your league</source>
+        <translation>Meldungen aus deiner Liga</translation>
+    </message>
+    <message>
+        <source>News from your league &amp; organization</source>
+        <translation>Meldungen aus Liga &amp; Organisation</translation>
+    </message>
+    <message>
+        <source>News from the entire world</source>
+        <translation>Meldungen aus der ganzen Welt</translation>
+    </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
@@ -9874,6 +10886,66 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Keep my Protected List as I set it</source>
         <translation>Meine Schutzliste so lassen, wie ich sie gesetzt habe</translation>
     </message>
+    <message>
+        <source>No Injury Limit</source>
+        <translation>Keine Verletzungsgrenze</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 days</source>
+        <translation>Ausfall mind. 3 Tage</translation>
+    </message>
+    <message>
+        <source>Out for at least 5 days</source>
+        <translation>Ausfall mind. 5 Tage</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 week</source>
+        <translation>Ausfall mind. 1 Woche</translation>
+    </message>
+    <message>
+        <source>Out for at least 2 weeks</source>
+        <translation>Ausfall mind. 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 weeks</source>
+        <translation>Ausfall mind. 3 Wochen</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 month</source>
+        <translation>Ausfall mind. 1 Monat</translation>
+    </message>
+    <message>
+        <source>Out 2 months or more</source>
+        <translation>Ausfall 2 Monate oder mehr</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source>Min. 5% performance drop</source>
+        <translation>Min. 5 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 10% performance drop</source>
+        <translation>Min. 10 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 15% performance drop</source>
+        <translation>Min. 15 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 20% performance drop</source>
+        <translation>Min. 20 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>Min. 25% performance drop</source>
+        <translation>Min. 25 % Leistungsabfall</translation>
+    </message>
+    <message>
+        <source>30% or more performance drop</source>
+        <translation>30 % oder mehr Leistungsabfall</translation>
+    </message>
 </context>
 <context>
     <name>ManagerScreenFrame</name>
@@ -9923,6 +10995,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Zu viele Ausländer im aktiven Kader.</translation>
+    </message>
+    <message>
+        <source>FREE AGENTS CENTER</source>
+        <translation>FREE-AGENT-ZENTRUM</translation>
     </message>
 </context>
 <context>
@@ -11494,6 +12570,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>A human manager changes clubs through the available jobs</source>
         <translation>Ein menschlicher Manager wechselt den Verein über die offenen Stellen</translation>
     </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Vereinslos</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
 </context>
 <context>
     <name>PersonnelTable</name>
@@ -11919,6 +13003,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Preference</source>
         <translation>Vorliebe</translation>
     </message>
+    <message>
+        <source>%1 Salary</source>
+        <translation>%1-Gehalt</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>PlayerEditScreen</name>
@@ -12121,6 +13213,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Nothing was saved: a current contract needs a salary for at least one year.</source>
         <translation>Nichts gespeichert: Ein laufender Vertrag braucht ein Gehalt für mindestens ein Jahr.</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Right Hand</source>
+        <translation>Rechtshänder</translation>
     </message>
 </context>
 <context>
@@ -12490,6 +13590,34 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Length</source>
         <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Vereinslos</translation>
+    </message>
+    <message>
+        <source>Trade (from %1)</source>
+        <translation>Trade (von %1)</translation>
+    </message>
+    <message>
+        <source>Contract Extension</source>
+        <translation>Vertragsverlängerung</translation>
+    </message>
+    <message>
+        <source>Tryout Player</source>
+        <translation>Probespieler</translation>
+    </message>
+    <message>
+        <source>Old Team</source>
+        <translation>Altes Team</translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation>Neues Team</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaktion</translation>
     </message>
 </context>
 <context>
@@ -13013,6 +14141,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>REPORT INFO</source>
         <translation>BERICHTSINFO</translation>
+    </message>
+    <message>
+        <source>No Info Available</source>
+        <translation>Keine Informationen verfügbar</translation>
     </message>
 </context>
 <context>
@@ -13807,6 +14939,246 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Round %1, Pick %2, Overall: %3, Year: %4</source>
+        <translation>Runde %1, Pick %2, gesamt: %3, Jahr: %4</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>ÜZ T</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>ÜZ A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>UZ T</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>UZ A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>SGT</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>PenT</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>Bul G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>Ch</translation>
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation>ScV</translation>
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation>ScG</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>Blk</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>U/NV</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>GT</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>SgG</translation>
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation>GTS</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>SV%</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>Pkt</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>CHECKS</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation>ÜZT</translation>
+    </message>
+    <message>
+        <source>PPA</source>
+        <translation>ÜZA</translation>
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation>UZT</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>UZA</translation>
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation>B%</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Sch</translation>
+    </message>
+    <message>
+        <source>S%</source>
+        <translation>Sch%</translation>
+    </message>
+    <message>
+        <source>SHIFTS</source>
+        <translation>WECHSEL</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Kmp</translation>
+    </message>
+    <message>
+        <source>FW</source>
+        <translation>KG</translation>
+    </message>
+    <message>
+        <source>TOIES</source>
+        <translation>EZ GZ</translation>
+    </message>
+    <message>
+        <source>TOIPP</source>
+        <translation>EZ ÜZ</translation>
+    </message>
+    <message>
+        <source>TOISH</source>
+        <translation>EZ UZ</translation>
+    </message>
+    <message>
+        <source>ATOI</source>
+        <translation>Ø EZ</translation>
+    </message>
+    <message>
+        <source>PMIN</source>
+        <translation>KS</translation>
+    </message>
+    <message>
+        <source>PMAJ</source>
+        <translation>GS</translation>
+    </message>
+    <message>
+        <source>PMIS</source>
+        <translation>DS</translation>
+    </message>
+    <message>
+        <source>PGAM</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>EGA</source>
+        <translation>LTG</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>EZ</translation>
+    </message>
+    <message>
+        <source>GPAS</source>
+        <translation>TPAS</translation>
+    </message>
+    <message>
+        <source>GPOK</source>
+        <translation>TSTC</translation>
+    </message>
+    <message>
+        <source>GBLO</source>
+        <translation>TSTH</translation>
+    </message>
+    <message>
+        <source>GGLO</source>
+        <translation>TFAN</translation>
+    </message>
+    <message>
+        <source>GREC</source>
+        <translation>TERH</translation>
+    </message>
+    <message>
+        <source>GPUC</source>
+        <translation>TSCF</translation>
+    </message>
+    <message>
+        <source>GLSH</source>
+        <translation>TFLS</translation>
+    </message>
 </context>
 <context>
     <name>PossibleFreeAgentsScreen</name>
@@ -13841,6 +15213,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Game Report</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Player Stats</source>
+        <translation>Spielerstatistik</translation>
+    </message>
+    <message>
+        <source>Game Stats</source>
+        <translation>Spielstatistik</translation>
+    </message>
+    <message>
+        <source>Play by Play</source>
+        <translation>Spielverlauf</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -13870,6 +15258,21 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>PROTECTED PLAYER: %1 / %2</source>
+        <translation>GESCHÜTZTE SPIELER: %1 / %2</translation>
+    </message>
+    <message>
+        <source>PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 </source>
+        <translation>GESCHÜTZTE TORHÜTER: %1 / %2  -  GESCHÜTZTE FELDSPIELER: %3 / %4 </translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Tweet</source>
+        <translation>Tweet</translation>
     </message>
 </context>
 <context>
@@ -13976,6 +15379,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Not enough money!</source>
         <translation>Nicht genug Geld!</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the %1?</source>
+        <translation>Willst du %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -14162,6 +15569,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Release Player</source>
         <translation>Spieler entlassen</translation>
     </message>
+    <message>
+        <source>RELEASE: </source>
+        <translation>ENTLASSEN: </translation>
+    </message>
+    <message>
+        <source>%1 foreigners</source>
+        <translation>%1 Ausländer</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>RELEASE: %1 players (%2 foreigners)</source>
+        <translation>ENTLASSEN: %1 Spieler (%2 Ausländer)</translation>
+    </message>
 </context>
 <context>
     <name>RosterLimitDialog</name>
@@ -14320,6 +15743,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>The Cap hit will be increased by %1</source>
         <translation>Die Belastung der Gehaltsobergrenze steigt um %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -14592,6 +16023,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>KADER</translation>
+    </message>
+    <message>
+        <source>SETUP ORGANIZATION</source>
+        <translation>ORGANISATION</translation>
+    </message>
 </context>
 <context>
     <name>SalaryObligationsScreen</name>
@@ -14706,6 +16145,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Load Data ...</source>
         <translation>Daten werden geladen …</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
 </context>
 <context>
     <name>SaveQuickstartDialog</name>
@@ -14798,6 +16241,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Clear Job</source>
         <translation>Auftrag löschen</translation>
+    </message>
+    <message>
+        <source>AI ASSIGN SCOUTS</source>
+        <translation>SCOUTS AUTOM. EINTEILEN</translation>
+    </message>
+    <message>
+        <source>CLEAR ASSIGNMENTS</source>
+        <translation>AUFTRÄGE LÖSCHEN</translation>
     </message>
 </context>
 <context>
@@ -15002,6 +16453,42 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>PPO</source>
         <translation>ÜZG</translation>
     </message>
+    <message>
+        <source>Arena</source>
+        <translation>Stadion</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Zuschauer</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>SCHÜSSE</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>CHECKS</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>ScG</translation>
+    </message>
+    <message>
+        <source>PERIOD %1 SUMMARY</source>
+        <translation>%1. DRITTEL</translation>
+    </message>
+    <message>
+        <source>OT %1 SUMMARY</source>
+        <translation>VERLÄNGERUNG %1</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SUMMARY</source>
+        <translation>PENALTYSCHIESSEN</translation>
+    </message>
 </context>
 <context>
     <name>SearchScreen</name>
@@ -15027,6 +16514,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>PASSWORD</source>
         <translation>PASSWORT</translation>
+    </message>
+    <message>
+        <source>%1 Password</source>
+        <translation>Passwort für %1</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
@@ -15435,6 +16930,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>FA</source>
         <translation>FA</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
 </context>
 <context>
     <name>StaffInfoScreen</name>
@@ -15634,6 +17133,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>FIR</source>
         <translation>ENT</translation>
     </message>
+    <message>
+        <source>Total </source>
+        <translation>Gesamt </translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>GESAMT</translation>
+    </message>
 </context>
 <context>
     <name>StaffScreenFrame</name>
@@ -15675,6 +17182,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>PRE RELEGATION</source>
         <translation>VOR-ABSTIEG</translation>
+    </message>
+    <message>
+        <source>RELEGATION (%1)</source>
+        <translation>ABSTIEG (%1)</translation>
+    </message>
+    <message>
+        <source>PRE RELEGATION (%1)</source>
+        <translation>VOR-ABSTIEG (%1)</translation>
     </message>
 </context>
 <context>
@@ -16495,6 +18010,34 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Initial Draft</source>
         <translation>Eröffnungsdraft</translation>
     </message>
+    <message>
+        <source>Division %1 Name %2</source>
+        <translation>Division %1 – Name %2</translation>
+    </message>
+    <message>
+        <source>Conference %1 Name %2</source>
+        <translation>Conference %1 – Name %2</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Liga</translation>
+    </message>
+    <message>
+        <source>Confs Separate</source>
+        <translation>Conf. getrennt</translation>
+    </message>
+    <message>
+        <source>Divs Separate</source>
+        <translation>Div. getrennt</translation>
+    </message>
+    <message>
+        <source>Hist. NHL</source>
+        <translation>Hist. NHL</translation>
+    </message>
+    <message>
+        <source>SET LEAGUE RULES (%1)</source>
+        <translation>LIGAREGELN FESTLEGEN (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16725,6 +18268,166 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Offer Sheets</source>
         <translation>Offer Sheets</translation>
+    </message>
+    <message>
+        <source>Agg</source>
+        <translation>Agg</translation>
+    </message>
+    <message>
+        <source>Bra</source>
+        <translation>Mut</translation>
+    </message>
+    <message>
+        <source>Det</source>
+        <translation>Ent</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Tea</translation>
+    </message>
+    <message>
+        <source>Lea</source>
+        <translation>Füh</translation>
+    </message>
+    <message>
+        <source>Tem</source>
+        <translation>Tem</translation>
+    </message>
+    <message>
+        <source>Coa</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Ant</translation>
+    </message>
+    <message>
+        <source>Agi</source>
+        <translation>Bew</translation>
+    </message>
+    <message>
+        <source>Bal</source>
+        <translation>Glg</translation>
+    </message>
+    <message>
+        <source>Spe</source>
+        <translation>Scn</translation>
+    </message>
+    <message>
+        <source>Sta</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>Kra</translation>
+    </message>
+    <message>
+        <source>Fig</source>
+        <translation>Kmp</translation>
+    </message>
+    <message>
+        <source>GRe</source>
+        <translation>TRe</translation>
+    </message>
+    <message>
+        <source>GSt</source>
+        <translation>TAu</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <translation>Sin</translation>
+    </message>
+    <message>
+        <source>GOp</source>
+        <translation>Frl</translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Puc</source>
+        <translation>Scf</translation>
+    </message>
+    <message>
+        <source>ShA</source>
+        <translation>SGe</translation>
+    </message>
+    <message>
+        <source>ShR</source>
+        <translation>SRw</translation>
+    </message>
+    <message>
+        <source>OfR</source>
+        <translation>OLs</translation>
+    </message>
+    <message>
+        <source>Che</source>
+        <translation>Chk</translation>
+    </message>
+    <message>
+        <source>Fac</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Kör</translation>
+    </message>
+    <message>
+        <source>ShB</source>
+        <translation>SBl</translation>
+    </message>
+    <message>
+        <source>Pok</source>
+        <translation>Stc</translation>
+    </message>
+    <message>
+        <source>DeR</source>
+        <translation>DLs</translation>
+    </message>
+    <message>
+        <source>Blo</source>
+        <translation>Blo</translation>
+    </message>
+    <message>
+        <source>Glo</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>Reb</source>
+        <translation>Abp</translation>
+    </message>
+    <message>
+        <source>Rec</source>
+        <translation>Erh</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>MTo</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>Ska</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Opening Day</source>
+        <translation>Saisonauftakt</translation>
+    </message>
+    <message>
+        <source>Historical</source>
+        <translation>Historisch</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -17321,6 +19024,62 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>The percentage of time your assistant will attempt to use the defencemen listed below in this situation.  This may vary in response to changing game situations like penalties, ejections, and injuries.</source>
         <translation>Der Anteil der Zeit, in dem dein Assistent die unten stehenden Verteidiger in dieser Lage einsetzen will. Das kann sich je nach Spielverlauf ändern, etwa durch Strafen, Spieldauerstrafen und Verletzungen.</translation>
     </message>
+    <message>
+        <source>Forwards (Minutes)</source>
+        <translation>Stürmer (Minuten)</translation>
+    </message>
+    <message>
+        <source>Defender (Minutes)</source>
+        <translation>Verteidiger (Minuten)</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>High-Glove</source>
+        <translation>Hoch Fanghand</translation>
+    </message>
+    <message>
+        <source>High-Stick</source>
+        <translation>Hoch Stockhand</translation>
+    </message>
+    <message>
+        <source>Low Shots</source>
+        <translation>Flache Schüsse</translation>
+    </message>
+    <message>
+        <source>Forwards (%)</source>
+        <translation>Stürmer (%)</translation>
+    </message>
+    <message>
+        <source>Defender (%)</source>
+        <translation>Verteidiger (%)</translation>
+    </message>
+    <message>
+        <source>Defencemen (Minutes)</source>
+        <translation>Verteidiger (Minuten)</translation>
+    </message>
+    <message>
+        <source>Defencemen (%)</source>
+        <translation>Verteidiger (%)</translation>
+    </message>
 </context>
 <context>
     <name>TacticsScreen</name>
@@ -17351,6 +19110,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>KADER</translation>
     </message>
 </context>
 <context>
@@ -17491,6 +19254,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>DRAFT:</source>
         <translation>DRAFT:</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Use Nickname in front of Name</source>
+        <translation>Spitzname vor dem Namen</translation>
+    </message>
+    <message>
+        <source>Use Nickname instead of Name</source>
+        <translation>Spitzname statt Namen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 Round: %2</source>
+        <translation>%1 Runde: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamHomeScreen</name>
@@ -17597,6 +19380,26 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>NEXT GAMES</source>
         <translation>NÄCHSTE</translation>
+    </message>
+    <message>
+        <source>WHO&apos;S NOT?</source>
+        <translation>WER IST AUSSER FORM?</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>%1 RANGLISTEN</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>CONFERENCE</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
     </message>
 </context>
 <context>
@@ -17953,6 +19756,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Tryout Player</source>
         <translation>Probespieler</translation>
     </message>
+    <message>
+        <source>OLD TEAM</source>
+        <translation>ALTES TEAM</translation>
+    </message>
+    <message>
+        <source>NEW TEAM</source>
+        <translation>NEUES TEAM</translation>
+    </message>
+    <message>
+        <source>TRANSACTION</source>
+        <translation>TRANSAKTION</translation>
+    </message>
+    <message>
+        <source>Contract Ext. - %1 / %2</source>
+        <translation>Vertragsverl. – %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TextEngine</name>
@@ -18124,6 +19943,22 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Trade</source>
         <translation>Tausch</translation>
+    </message>
+    <message>
+        <source>Money: %1</source>
+        <translation>Geld: %1</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>%1 is using his No Trade Clause!</source>
+        <translation>%1 macht von seiner No-Trade-Klausel Gebrauch!</translation>
+    </message>
+    <message>
+        <source>%1 have already %2 players under contract.</source>
+        <translation>%1 haben bereits %2 Spieler unter Vertrag.</translation>
     </message>
 </context>
 <context>
@@ -18350,6 +20185,30 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
         <source>Free agency</source>
         <translation>Free Agency</translation>
     </message>
+    <message>
+        <source> Player Added</source>
+        <translation> Neuzugang</translation>
+    </message>
+    <message>
+        <source> Player Lost</source>
+        <translation> Abgang</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Val.</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  Gesamt: %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1 Players</source>
+        <translation>  Gesamt: %1 Spieler</translation>
+    </message>
 </context>
 <context>
     <name>UnsignedDrafteesScreen</name>
@@ -18563,6 +20422,14 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Contract Maximum limit exceeded</source>
         <translation>Höchstgrenze für Verträge überschritten</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keines.</translation>
+    </message>
+    <message>
+        <source>NONE.</source>
+        <translation>KEINES.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,10 @@
         <source>Scouting Players</source>
         <translation>Dépistage des joueurs</translation>
     </message>
+    <message>
+        <source>, commissioner)</source>
+        <translation>, commissaire)</translation>
+    </message>
 </context>
 <context>
     <name>AddRemoveGmDialog</name>
@@ -289,6 +293,62 @@
         <source>End of Assignment</source>
         <translation>Fin de la mission</translation>
     </message>
+    <message>
+        <source>REGION / LEAGUE / TEAM / DRAFT / SHORTLIST</source>
+        <translation>ZONE / LIGUE / CLUB / ESPOIRS / LISTE DE SUIVI</translation>
+    </message>
+    <message>
+        <source>Shortlist</source>
+        <translation>Liste de suivi</translation>
+    </message>
+    <message>
+        <source>Free Agents</source>
+        <translation>Agents libres</translation>
+    </message>
+    <message>
+        <source>SCOUTING PRIORITIES</source>
+        <translation>OBJECTIFS DE LA MISSION</translation>
+    </message>
+    <message>
+        <source>Use Range By Birth Year</source>
+        <translation>Filtrer par année de naissance</translation>
+    </message>
+    <message>
+        <source>Use Position</source>
+        <translation>Filtrer par position</translation>
+    </message>
+    <message>
+        <source>Use Draft Eligibility</source>
+        <translation>Admissibilité au repêchage</translation>
+    </message>
+    <message>
+        <source>Rights Available</source>
+        <translation>Droits disponibles</translation>
+    </message>
+    <message>
+        <source>Do not include foreign players</source>
+        <translation>Sans joueurs étrangers</translation>
+    </message>
+    <message>
+        <source>Scout for Ability</source>
+        <translation>Dépister le talent</translation>
+    </message>
+    <message>
+        <source>Scout for Potential</source>
+        <translation>Dépister le potentiel</translation>
+    </message>
+    <message>
+        <source>Scout for Quality</source>
+        <translation>Viser la qualité</translation>
+    </message>
+    <message>
+        <source>Scout for Quantity</source>
+        <translation>Viser la quantité</translation>
+    </message>
+    <message>
+        <source>ASSINGMENT LENGTH</source>
+        <translation>LONGUEUR DE LA MISSION</translation>
+    </message>
 </context>
 <context>
     <name>ApplyForJobScreen</name>
@@ -367,6 +427,22 @@
     <message>
         <source>%1:</source>
         <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>ACCEPT OFFER</source>
+        <translation>ACCEPTER L&apos;OFFRE</translation>
+    </message>
+    <message>
+        <source>ASK FOR RESPONSE</source>
+        <translation>RELANCER</translation>
+    </message>
+    <message>
+        <source>MEET DEMAND</source>
+        <translation>ACCEPTER</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Création des rapports de dépistage</translation>
     </message>
 </context>
 <context>
@@ -458,6 +534,38 @@
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
+    <message>
+        <source>Quit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the program?</source>
+        <translation>Voulez-vous vraiment quitter le programme ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Do you want to Expand the %1?</source>
+        <translation>Voulez-vous agrandir la %1 ?</translation>
+    </message>
+    <message>
+        <source>Save Game as a Quickstart Game</source>
+        <translation>Enregistrer en démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Save Game as ...</source>
+        <translation>Enregistrer la partie sous ...</translation>
+    </message>
+    <message>
+        <source>Load a Quickstart Game</source>
+        <translation>Charger un démarrage rapide</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -532,6 +640,52 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>BoxScoreBox</name>
+    <message>
+        <source>VISITOR</source>
+        <translation>VISITEURS</translation>
+    </message>
+    <message>
+        <source>PENALTY</source>
+        <translation>PÉNALITÉ</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>TIRS</translation>
+    </message>
+    <message>
+        <source>ON GOAL</source>
+        <translation>AU BUT</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>PÉRIODE</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>DOMICILE</translation>
+    </message>
+</context>
+<context>
+    <name>BoxscorePage</name>
+    <message>
+        <source>PP</source>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>SH</source>
+        <translation>DN</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>ÉG</translation>
+    </message>
+    <message>
+        <source> (%1, %2 Minutes)</source>
+        <translation> (%1, %2 minutes)</translation>
     </message>
 </context>
 <context>
@@ -4825,6 +4979,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
         <translation>%1 fichiers importés avec succès. Les fichiers d&apos;équipe suivants sont invalides :&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>File %1 of %2: %3 / %4</source>
+        <translation>Fichier %1 de %2 : %3 / %4</translation>
+    </message>
 </context>
 <context>
     <name>CreditsScreen</name>
@@ -4839,6 +4997,98 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>RESEARCH / TESTING</source>
         <translation>RECHERCHE / TESTS</translation>
+    </message>
+    <message>
+        <source>Lead Developers</source>
+        <translation>Développeurs principaux</translation>
+    </message>
+    <message>
+        <source>The Rimeholt 2014 development team</source>
+        <translation>L&apos;équipe de développement de Rimeholt 2014</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Producteur</translation>
+    </message>
+    <message>
+        <source>Marketing &amp; PR</source>
+        <translation>Marketing et RP</translation>
+    </message>
+    <message>
+        <source>Artwork &amp; Design</source>
+        <translation>Graphisme et design</translation>
+    </message>
+    <message>
+        <source>Skin, icons and rink drawn for this game</source>
+        <translation>Habillage, icônes et patinoire dessinés pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Additional Coding</source>
+        <translation>Programmation supplémentaire</translation>
+    </message>
+    <message>
+        <source>Player and League Research:</source>
+        <translation>Recherche joueurs et ligues :</translation>
+    </message>
+    <message>
+        <source>Name Database:</source>
+        <translation>Base des noms :</translation>
+    </message>
+    <message>
+        <source>Name lists written for this game</source>
+        <translation>Listes de noms écrites pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Injuries Database:</source>
+        <translation>Base des blessures :</translation>
+    </message>
+    <message>
+        <source>Injury list written for this game</source>
+        <translation>Liste des blessures écrite pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Game Text:</source>
+        <translation>Textes du jeu :</translation>
+    </message>
+    <message>
+        <source>Commentary, news and hints written for this game</source>
+        <translation>Commentaires, nouvelles et conseils écrits pour ce jeu</translation>
+    </message>
+    <message>
+        <source>Testing:</source>
+        <translation>Tests :</translation>
+    </message>
+    <message>
+        <source>Every player who reports a fault</source>
+        <translation>Chaque joueur qui signale un défaut</translation>
+    </message>
+    <message>
+        <source>Additional Research and Data work:</source>
+        <translation>Recherches et données supplémentaires :</translation>
+    </message>
+    <message>
+        <source>Rimeholt 2014 (c) Tallowmere. All rights reserved.</source>
+        <translation>Rimeholt 2014 (c) Tallowmere. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>The players, clubs and leagues that come with the game are fictional.</source>
+        <translation>Les joueurs, clubs et ligues fournis avec le jeu sont fictifs.</translation>
+    </message>
+    <message>
+        <source>Historical databases you add are the work of their own makers,</source>
+        <translation>Les bases historiques que vous ajoutez sont l&apos;œuvre de leurs auteurs,</translation>
+    </message>
+    <message>
+        <source>who keep every right to them; see the README that ships with the game.</source>
+        <translation>qui en gardent tous les droits ; voir le README fourni avec le jeu.</translation>
+    </message>
+    <message>
+        <source>README.md in the game&apos;s folder</source>
+        <translation>README.md dans le dossier du jeu</translation>
+    </message>
+    <message>
+        <source>TALLOWMERE TEAM</source>
+        <translation>STUDIO TALLOWMERE</translation>
     </message>
 </context>
 <context>
@@ -5380,6 +5630,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Please select a Skater!</source>
         <translation>Veuillez choisir un patineur !</translation>
     </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Drafting</source>
+        <translation>Repêchage en cours</translation>
+    </message>
 </context>
 <context>
     <name>EnterGameNameDialog</name>
@@ -5468,6 +5726,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Processing</source>
         <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>%1 Expansion Draft</source>
+        <translation>Choix d&apos;expansion %1</translation>
     </message>
 </context>
 <context>
@@ -5858,6 +6120,37 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>GameFinalScreen</name>
+    <message>
+        <source>Stars</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>%1 - Attendance: %2</source>
+        <translation>%1 - Assistance : %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+</context>
+<context>
     <name>GameLabel</name>
     <message>
         <source>Play</source>
@@ -5953,6 +6246,46 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Not possible to assign a skater.</source>
         <translation>Impossible d&apos;affecter un patineur.</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>EN UNIFORME</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>FORCES ÉGALES</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>GARDIENS</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>AVANTAGE 5 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ATTAQUANTS SUPPL.</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>AVANTAGE 5 CONTRE 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>FUSILLADE</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>DÉSAVANTAGE 4 CONTRE 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>DÉSAVANTAGE 3 CONTRE 5</translation>
     </message>
 </context>
 <context>
@@ -6230,6 +6563,143 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Attendance: %1</source>
         <translation>Assistance : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportGamestatsScreen</name>
+    <message>
+        <source>Home 1st</source>
+        <translation>Locaux 1re</translation>
+    </message>
+    <message>
+        <source>Home 2nd</source>
+        <translation>Locaux 2e</translation>
+    </message>
+    <message>
+        <source>Home 3rd</source>
+        <translation>Locaux 3e</translation>
+    </message>
+    <message>
+        <source>Away 1st</source>
+        <translation>Visiteurs 1re</translation>
+    </message>
+    <message>
+        <source>Away 2nd</source>
+        <translation>Visiteurs 2e</translation>
+    </message>
+    <message>
+        <source>Away 3rd</source>
+        <translation>Visiteurs 3e</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>Tirs</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Power-Play Goals</source>
+        <translation>Buts en avantage</translation>
+    </message>
+    <message>
+        <source>Power-Play Chances</source>
+        <translation>Avantages numériques</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Minutes de pénalité</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Mises en échec</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Mises en jeu gagnées</translation>
+    </message>
+    <message>
+        <source>Giveaways</source>
+        <translation>Revirements</translation>
+    </message>
+    <message>
+        <source>Takeaways</source>
+        <translation>Récupérations</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPbPScreen</name>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>PbP Text</source>
+        <translation>Déroulement</translation>
+    </message>
+</context>
+<context>
+    <name>GameReportPlayerstatsScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>BTB</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>ÉCHECS</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>%ARR</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Extérieur</translation>
     </message>
 </context>
 <context>
@@ -6583,6 +7053,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>FILTER</source>
         <translation>FILTRE</translation>
     </message>
+    <message>
+        <source>GOAL</source>
+        <translation>BUT</translation>
+    </message>
+    <message>
+        <source>SHOT</source>
+        <translation>TIR</translation>
+    </message>
+    <message>
+        <source>%1 on Empty Net</source>
+        <translation>%1 dans un filet désert</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAwardsScreen</name>
@@ -6644,6 +7126,121 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>HistoryFrame</name>
+    <message>
+        <source>SKATER AWARDS</source>
+        <translation>TROPHÉES DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE AWARDS</source>
+        <translation>TROPHÉES DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>MISC AWARDS</source>
+        <translation>AUTRES TROPHÉES</translation>
+    </message>
+    <message>
+        <source>PLAYERS</source>
+        <translation>JOUEURS</translation>
+    </message>
+    <message>
+        <source>STAFF</source>
+        <translation>PERSONNEL</translation>
+    </message>
+    <message>
+        <source>TEAMS</source>
+        <translation>ÉQUIPES</translation>
+    </message>
+    <message>
+        <source>LEAGUES</source>
+        <translation>LIGUES</translation>
+    </message>
+    <message>
+        <source>LEADERBOARDS</source>
+        <translation>CLASSEMENTS</translation>
+    </message>
+    <message>
+        <source>AWARDS</source>
+        <translation>TROPHÉES</translation>
+    </message>
+    <message>
+        <source>SKATER LEADERBOARDS</source>
+        <translation>MEILLEURS PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE LEADERBOARDS</source>
+        <translation>MEILLEURS GARDIENS</translation>
+    </message>
+    <message>
+        <source>INDEX</source>
+        <translation>INDEX</translation>
+    </message>
+    <message>
+        <source>SEASON STATS</source>
+        <translation>SAISON</translation>
+    </message>
+    <message>
+        <source>DRAFT</source>
+        <translation>REPÊCHAGE</translation>
+    </message>
+    <message>
+        <source>CAREER SKATER REGISTER</source>
+        <translation>REGISTRE DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>CAREER GOALIE REGISTER</source>
+        <translation>REGISTRE DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>CAREER GM REGISTER</source>
+        <translation>REGISTRE DES DG</translation>
+    </message>
+    <message>
+        <source>CAREER COACH REGISTER</source>
+        <translation>REGISTRE DES ENTRAÎNEURS</translation>
+    </message>
+    <message>
+        <source>LEAGUE INDEX</source>
+        <translation>INDEX DES LIGUES</translation>
+    </message>
+    <message>
+        <source>TEAM INDEX</source>
+        <translation>INDEX DES ÉQUIPES</translation>
+    </message>
+    <message>
+        <source>SKATER INDEX</source>
+        <translation>INDEX DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE INDEX</source>
+        <translation>INDEX DES GARDIENS</translation>
+    </message>
+    <message>
+        <source>HALL OF FAME</source>
+        <translation>PANTHÉON</translation>
+    </message>
+    <message>
+        <source>SKATER</source>
+        <translation>PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE</source>
+        <translation>GARDIENS</translation>
+    </message>
+    <message>
+        <source>MILESTONE WATCH</source>
+        <translation>ÉTAPES EN VUE</translation>
+    </message>
+    <message>
+        <source>SKATER MILESTONES</source>
+        <translation>JALONS DES PATINEURS</translation>
+    </message>
+    <message>
+        <source>GOALIE MILESTONES</source>
+        <translation>JALONS DES GARDIENS</translation>
+    </message>
+</context>
+<context>
     <name>HistoryLeaderboardsScreen</name>
     <message>
         <source>PLAYER</source>
@@ -6680,6 +7277,66 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Processing</source>
         <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Buts</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Plus/Minus</source>
+        <translation>Différentiel</translation>
+    </message>
+    <message>
+        <source>Faceoffs Won</source>
+        <translation>Mises en jeu gagnées</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Mises en échec</translation>
+    </message>
+    <message>
+        <source>Penalty Minutes</source>
+        <translation>Minutes de pénalité</translation>
+    </message>
+    <message>
+        <source>Powerplay Goals</source>
+        <translation>Buts en AN</translation>
+    </message>
+    <message>
+        <source>Shorthanded Goals</source>
+        <translation>Buts en DN</translation>
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Défaites</translation>
+    </message>
+    <message>
+        <source>Save Percentage</source>
+        <translation>Pourcentage d&apos;arrêts</translation>
+    </message>
+    <message>
+        <source>Shutouts</source>
+        <translation>Blanchissages</translation>
+    </message>
+    <message>
+        <source>Goals Against Average</source>
+        <translation>Moyenne de buts alloués</translation>
     </message>
 </context>
 <context>
@@ -6779,6 +7436,66 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>No season of the %1 has ended yet. Its history begins when this season is over: champions, standings, leaders and drafts.</source>
         <translation>Aucune saison de la %1 n&apos;est encore terminée. Son histoire commence à la fin de cette saison : champions, classements, meneurs et repêchages.</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS</source>
+        <translation>MENEUR DES BUTS</translation>
+    </message>
+    <message>
+        <source>LEADER ASSISTS</source>
+        <translation>MENEUR DES PASSES</translation>
+    </message>
+    <message>
+        <source>LEADER POINTS</source>
+        <translation>MENEUR DES POINTS</translation>
+    </message>
+    <message>
+        <source>LEADER PLUS/MINUS</source>
+        <translation>MENEUR DU PLUS/MOINS</translation>
+    </message>
+    <message>
+        <source>LEADER FACEOFFS WON</source>
+        <translation>MENEUR DES MISES EN JEU</translation>
+    </message>
+    <message>
+        <source>LEADER HITS</source>
+        <translation>MENEUR DES MISES EN ÉCHEC</translation>
+    </message>
+    <message>
+        <source>LEADER PP GOALS</source>
+        <translation>MENEUR DES BUTS EN AN</translation>
+    </message>
+    <message>
+        <source>LEADER SH GOALS</source>
+        <translation>MENEUR DES BUTS EN DN</translation>
+    </message>
+    <message>
+        <source>LEADER WINS</source>
+        <translation>MENEUR DES VICTOIRES</translation>
+    </message>
+    <message>
+        <source>LEADER LOSSES</source>
+        <translation>MENEUR DES DÉFAITES</translation>
+    </message>
+    <message>
+        <source>LEADER SAVE PCT.</source>
+        <translation>MEILLEUR % D&apos;ARRÊTS</translation>
+    </message>
+    <message>
+        <source>LEADER SHUTOUTS</source>
+        <translation>MENEUR DES BLANCHISSAGES</translation>
+    </message>
+    <message>
+        <source>LEADER GOALS AGAINST AVG.</source>
+        <translation>MEILLEURE MOYENNE</translation>
+    </message>
+    <message>
+        <source>Season Stats %1</source>
+        <translation>Stats de la saison %1</translation>
+    </message>
+    <message>
+        <source>Draft %1</source>
+        <translation>Repêchage %1</translation>
     </message>
 </context>
 <context>
@@ -6918,6 +7635,121 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>The %1 have not finished a season in the %2 yet. Their first season comes in when this one is over.</source>
         <translation>Les %1 n&apos;ont encore terminé aucune saison dans la %2. Leur première saison s&apos;ajoute à la fin de celle-ci.</translation>
+    </message>
+</context>
+<context>
+    <name>HofScreen</name>
+    <message>
+        <source>POS</source>
+        <translation>POS</translation>
+    </message>
+    <message>
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>ANNÉE</translation>
+    </message>
+    <message>
+        <source>GP</source>
+        <translation>PJ</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>AN B</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>AN A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>DN B</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>DN A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>GTG</source>
+        <translation>BÉ</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>BTB</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>MJ</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>MJ G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>ME</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>N/DP</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>BFD</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>BL</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
     </message>
 </context>
 <context>
@@ -7368,6 +8200,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Apply For Job</source>
         <translation>Postuler</translation>
+    </message>
+    <message>
+        <source>Create Scouting Reports</source>
+        <translation>Création des rapports de dépistage</translation>
     </message>
 </context>
 <context>
@@ -8066,6 +8902,82 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Min. Games per Contract Year</source>
         <translation>Matchs min. par année de contrat</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Best Of 1</source>
+        <translation>Meilleur de 1</translation>
+    </message>
+    <message>
+        <source>Best Of 3</source>
+        <translation>Meilleur de 3</translation>
+    </message>
+    <message>
+        <source>Best Of 5</source>
+        <translation>Meilleur de 5</translation>
+    </message>
+    <message>
+        <source>Best Of 7</source>
+        <translation>Meilleur de 7</translation>
+    </message>
+    <message>
+        <source>Complete League</source>
+        <translation>Ligue entière</translation>
+    </message>
+    <message>
+        <source>Conferences Separate</source>
+        <translation>Conférences séparées</translation>
+    </message>
+    <message>
+        <source>Divisions Separate</source>
+        <translation>Divisions séparées</translation>
+    </message>
+    <message>
+        <source>1 Team</source>
+        <translation>1 équipe</translation>
+    </message>
+    <message>
+        <source>2 Teams</source>
+        <translation>2 équipes</translation>
+    </message>
+    <message>
+        <source>Group Stage</source>
+        <translation>Phase de groupes</translation>
+    </message>
+    <message>
+        <source>Double Round Robin</source>
+        <translation>Double aller-retour</translation>
+    </message>
+    <message>
+        <source>First Team Seeded</source>
+        <translation>Première équipe classée tête de série</translation>
+    </message>
+    <message>
+        <source>Tie Breaker</source>
+        <translation>Match décisif</translation>
+    </message>
+    <message>
+        <source>CALCULATE</source>
+        <translation>CALCULER</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>EFFACER</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>GENERATE</source>
+        <translation>GÉNÉRER</translation>
+    </message>
+    <message>
+        <source>EXPORT SCHEDULE</source>
+        <translation>EXPORTER LE CALENDRIER</translation>
     </message>
 </context>
 <context>
@@ -8793,6 +9705,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>
+    <message>
+        <source>Waiver!</source>
+        <translation>Ballottage !</translation>
+    </message>
+    <message>
+        <source>%1 claimed!</source>
+        <translation>%1 réclamé !</translation>
+    </message>
 </context>
 <context>
     <name>LeagueScreenFrame</name>
@@ -8954,6 +9874,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>The game engine settings of the %1 are saved.</source>
         <translation>Les réglages du moteur de jeu de la %1 sont sauvegardés.</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
     </message>
 </context>
 <context>
@@ -9382,6 +10306,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Capacity Use %</source>
         <translation>Taux de remplissage %</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>LeagueZevScreen</name>
@@ -9482,6 +10410,66 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>ACTION</translation>
+    </message>
+    <message>
+        <source>DRESSED LIST</source>
+        <translation>EN UNIFORME</translation>
+    </message>
+    <message>
+        <source>EVEN STRENGTH</source>
+        <translation>FORCES ÉGALES</translation>
+    </message>
+    <message>
+        <source>GOALIES</source>
+        <translation>GARDIENS</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 4</source>
+        <translation>AVANTAGE 5 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>EXTRA ATTACKERS</source>
+        <translation>ATTAQUANTS SUPPL.</translation>
+    </message>
+    <message>
+        <source>POWER PLAY 5 ON 3</source>
+        <translation>AVANTAGE 5 CONTRE 3</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SPOTS</source>
+        <translation>FUSILLADE</translation>
+    </message>
+    <message>
+        <source>4 ON 4</source>
+        <translation>4 CONTRE 4</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 4 ON 5</source>
+        <translation>DÉSAVANTAGE 4 CONTRE 5</translation>
+    </message>
+    <message>
+        <source>PENALTY KILL 3 ON 5</source>
+        <translation>DÉSAVANTAGE 3 CONTRE 5</translation>
+    </message>
+    <message>
+        <source>%1 is not dressed!</source>
+        <translation>%1 n&apos;est pas en uniforme !</translation>
+    </message>
+    <message>
+        <source>No Assistant Coach available!</source>
+        <translation>Aucun entraîneur adjoint disponible !</translation>
+    </message>
+    <message>
+        <source>Not enough players to create lineup!</source>
+        <translation>Pas assez de joueurs pour former l&apos;alignement !</translation>
+    </message>
+    <message>
+        <source>Not enough players dressed!</source>
+        <translation>Pas assez de joueurs en uniforme !</translation>
     </message>
 </context>
 <context>
@@ -9711,6 +10699,30 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>News involving shortlisted players</source>
         <translation>Nouvelles des joueurs suivis</translation>
     </message>
+    <message>
+        <source>No news, only personal messages</source>
+        <translation>Aucune nouvelle, messages personnels seulement</translation>
+    </message>
+    <message>
+        <source>News from your team only</source>
+        <translation>Nouvelles de votre équipe seulement</translation>
+    </message>
+    <message>
+        <source>News from your entire organization</source>
+        <translation>Nouvelles de toute votre organisation</translation>
+    </message>
+    <message>
+        <source>News from your league</source>
+        <translation>Nouvelles de votre ligue</translation>
+    </message>
+    <message>
+        <source>News from your league &amp; organization</source>
+        <translation>Nouvelles de votre ligue et organisation</translation>
+    </message>
+    <message>
+        <source>News from the entire world</source>
+        <translation>Nouvelles du monde entier</translation>
+    </message>
 </context>
 <context>
     <name>ManagerOptionsScreen</name>
@@ -9874,6 +10886,66 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Keep my Protected List as I set it</source>
         <translation>Garder ma liste de protection telle quelle</translation>
     </message>
+    <message>
+        <source>No Injury Limit</source>
+        <translation>Aucune limite de blessure</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 days</source>
+        <translation>Absent au moins 3 jours</translation>
+    </message>
+    <message>
+        <source>Out for at least 5 days</source>
+        <translation>Absent au moins 5 jours</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 week</source>
+        <translation>Absent au moins 1 semaine</translation>
+    </message>
+    <message>
+        <source>Out for at least 2 weeks</source>
+        <translation>Absent au moins 2 semaines</translation>
+    </message>
+    <message>
+        <source>Out for at least 3 weeks</source>
+        <translation>Absent au moins 3 semaines</translation>
+    </message>
+    <message>
+        <source>Out for at least 1 month</source>
+        <translation>Absent au moins 1 mois</translation>
+    </message>
+    <message>
+        <source>Out 2 months or more</source>
+        <translation>Absent 2 mois ou plus</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+    <message>
+        <source>Min. 5% performance drop</source>
+        <translation>Baisse de rendement min. 5 %</translation>
+    </message>
+    <message>
+        <source>Min. 10% performance drop</source>
+        <translation>Baisse de rendement min. 10 %</translation>
+    </message>
+    <message>
+        <source>Min. 15% performance drop</source>
+        <translation>Baisse de rendement min. 15 %</translation>
+    </message>
+    <message>
+        <source>Min. 20% performance drop</source>
+        <translation>Baisse de rendement min. 20 %</translation>
+    </message>
+    <message>
+        <source>Min. 25% performance drop</source>
+        <translation>Baisse de rendement min. 25 %</translation>
+    </message>
+    <message>
+        <source>30% or more performance drop</source>
+        <translation>Baisse de rendement de 30 % ou plus</translation>
+    </message>
 </context>
 <context>
     <name>ManagerScreenFrame</name>
@@ -9923,6 +10995,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
+    </message>
+    <message>
+        <source>FREE AGENTS CENTER</source>
+        <translation>AGENTS LIBRES</translation>
     </message>
 </context>
 <context>
@@ -11494,6 +12570,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>A human manager changes clubs through the available jobs</source>
         <translation>Un manager humain change de club par les postes disponibles</translation>
     </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
 </context>
 <context>
     <name>PersonnelTable</name>
@@ -11919,6 +13003,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Preference</source>
         <translation>Préférence</translation>
     </message>
+    <message>
+        <source>%1 Salary</source>
+        <translation>Salaire %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
 </context>
 <context>
     <name>PlayerEditScreen</name>
@@ -12121,6 +13213,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Nothing was saved: a current contract needs a salary for at least one year.</source>
         <translation>Rien n&apos;a été enregistré : un contrat en cours exige un salaire pour au moins une année.</translation>
+    </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Right Hand</source>
+        <translation>Droitier</translation>
     </message>
 </context>
 <context>
@@ -12490,6 +13590,34 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Length</source>
         <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Free Agent</source>
+        <translation>Agent libre</translation>
+    </message>
+    <message>
+        <source>Trade (from %1)</source>
+        <translation>Échange (de %1)</translation>
+    </message>
+    <message>
+        <source>Contract Extension</source>
+        <translation>Prolongation de contrat</translation>
+    </message>
+    <message>
+        <source>Tryout Player</source>
+        <translation>Joueur à l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Old Team</source>
+        <translation>Ancienne équipe</translation>
+    </message>
+    <message>
+        <source>New Team</source>
+        <translation>Nouvelle équipe</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
     </message>
 </context>
 <context>
@@ -13013,6 +14141,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>REPORT INFO</source>
         <translation>INFOS DU RAPPORT</translation>
+    </message>
+    <message>
+        <source>No Info Available</source>
+        <translation>Aucune information disponible</translation>
     </message>
 </context>
 <context>
@@ -13807,6 +14939,246 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>Round %1, Pick %2, Overall: %3, Year: %4</source>
+        <translation>Ronde %1, choix %2, au total : %3, année : %4</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>PTS</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>PIM</source>
+        <translation>PUN</translation>
+    </message>
+    <message>
+        <source>+/-</source>
+        <translation>+/-</translation>
+    </message>
+    <message>
+        <source>PP G</source>
+        <translation>AN B</translation>
+    </message>
+    <message>
+        <source>PP A</source>
+        <translation>AN A</translation>
+    </message>
+    <message>
+        <source>SH G</source>
+        <translation>DN B</translation>
+    </message>
+    <message>
+        <source>SH A</source>
+        <translation>DN A</translation>
+    </message>
+    <message>
+        <source>GWG</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>SOG</source>
+        <translation>BTB</translation>
+    </message>
+    <message>
+        <source>FO</source>
+        <translation>MJ</translation>
+    </message>
+    <message>
+        <source>FO W</source>
+        <translation>MJ G</translation>
+    </message>
+    <message>
+        <source>FG</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>ME</translation>
+    </message>
+    <message>
+        <source>GvA</source>
+        <translation>REV</translation>
+    </message>
+    <message>
+        <source>TkA</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>T/OL</source>
+        <translation>N/DP</translation>
+    </message>
+    <message>
+        <source>ENG</source>
+        <translation>BFD</translation>
+    </message>
+    <message>
+        <source>SO</source>
+        <translation>BL</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>GAA</source>
+        <translation>MOY</translation>
+    </message>
+    <message>
+        <source>SV%</source>
+        <translation>%ARR</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>PTS</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>MISES EN ÉCHEC</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>DP</translation>
+    </message>
+    <message>
+        <source>PPG</source>
+        <translation>BAN</translation>
+    </message>
+    <message>
+        <source>PPA</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>SHG</source>
+        <translation>BDN</translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation>ADN</translation>
+    </message>
+    <message>
+        <source>FO%</source>
+        <translation>%MJ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>S%</source>
+        <translation>%T</translation>
+    </message>
+    <message>
+        <source>SHIFTS</source>
+        <translation>PRÉSENCES</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>BAG</translation>
+    </message>
+    <message>
+        <source>FW</source>
+        <translation>BAGG</translation>
+    </message>
+    <message>
+        <source>TOIES</source>
+        <translation>TG ÉG</translation>
+    </message>
+    <message>
+        <source>TOIPP</source>
+        <translation>TG AN</translation>
+    </message>
+    <message>
+        <source>TOISH</source>
+        <translation>TG DN</translation>
+    </message>
+    <message>
+        <source>ATOI</source>
+        <translation>TG MOY</translation>
+    </message>
+    <message>
+        <source>PMIN</source>
+        <translation>PMIN</translation>
+    </message>
+    <message>
+        <source>PMAJ</source>
+        <translation>PMAJ</translation>
+    </message>
+    <message>
+        <source>PMIS</source>
+        <translation>PINC</translation>
+    </message>
+    <message>
+        <source>PGAM</source>
+        <translation>PEXP</translation>
+    </message>
+    <message>
+        <source>EGA</source>
+        <translation>BFDA</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>TOI</source>
+        <translation>TG</translation>
+    </message>
+    <message>
+        <source>GPAS</source>
+        <translation>GPAS</translation>
+    </message>
+    <message>
+        <source>GPOK</source>
+        <translation>GHAR</translation>
+    </message>
+    <message>
+        <source>GBLO</source>
+        <translation>GBOU</translation>
+    </message>
+    <message>
+        <source>GGLO</source>
+        <translation>GMIT</translation>
+    </message>
+    <message>
+        <source>GREC</source>
+        <translation>GRÉC</translation>
+    </message>
+    <message>
+        <source>GPUC</source>
+        <translation>GMAN</translation>
+    </message>
+    <message>
+        <source>GLSH</source>
+        <translation>GTBS</translation>
+    </message>
 </context>
 <context>
     <name>PossibleFreeAgentsScreen</name>
@@ -13841,6 +15213,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Game Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Player Stats</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Game Stats</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Play by Play</source>
+        <translation>Déroulement</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
@@ -13870,6 +15258,21 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>PROTECTED PLAYER: %1 / %2</source>
+        <translation>JOUEURS PROTÉGÉS : %1 / %2</translation>
+    </message>
+    <message>
+        <source>PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 </source>
+        <translation>GARDIENS PROTÉGÉS : %1 / %2  -  PATINEURS PROTÉGÉS : %3 / %4 </translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Tweet</source>
+        <translation>Tweet</translation>
     </message>
 </context>
 <context>
@@ -13976,6 +15379,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Not enough money!</source>
         <translation>Pas assez d&apos;argent !</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the %1?</source>
+        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
     </message>
 </context>
 <context>
@@ -14162,6 +15569,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Release Player</source>
         <translation>Libérer le joueur</translation>
     </message>
+    <message>
+        <source>RELEASE: </source>
+        <translation>LIBÉRER : </translation>
+    </message>
+    <message>
+        <source>%1 foreigners</source>
+        <translation>%1 étrangers</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>RELEASE: %1 players (%2 foreigners)</source>
+        <translation>LIBÉRER : %1 joueurs (%2 étrangers)</translation>
+    </message>
 </context>
 <context>
     <name>RosterLimitDialog</name>
@@ -14320,6 +15743,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>The Cap hit will be increased by %1</source>
         <translation>L&apos;impact sur le plafond salarial augmente de %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -14592,6 +16023,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>EFFECTIF</translation>
+    </message>
+    <message>
+        <source>SETUP ORGANIZATION</source>
+        <translation>ORGANISER L&apos;ÉQUIPE</translation>
+    </message>
 </context>
 <context>
     <name>SalaryObligationsScreen</name>
@@ -14706,6 +16145,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Load Data ...</source>
         <translation>Chargement des données…</translation>
     </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
 </context>
 <context>
     <name>SaveQuickstartDialog</name>
@@ -14798,6 +16241,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Clear Job</source>
         <translation>Annuler la mission</translation>
+    </message>
+    <message>
+        <source>AI ASSIGN SCOUTS</source>
+        <translation>AFFECTATION AUTO</translation>
+    </message>
+    <message>
+        <source>CLEAR ASSIGNMENTS</source>
+        <translation>EFFACER LES MISSIONS</translation>
     </message>
 </context>
 <context>
@@ -15002,6 +16453,42 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>PPO</source>
         <translation>OAN</translation>
     </message>
+    <message>
+        <source>Arena</source>
+        <translation>Patinoire</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>SHOTS</source>
+        <translation>TIRS</translation>
+    </message>
+    <message>
+        <source>HITS</source>
+        <translation>ÉCHECS</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>PERIOD %1 SUMMARY</source>
+        <translation>PÉRIODE %1</translation>
+    </message>
+    <message>
+        <source>OT %1 SUMMARY</source>
+        <translation>PROLONGATION %1</translation>
+    </message>
+    <message>
+        <source>SHOOTOUT SUMMARY</source>
+        <translation>RÉSUMÉ DE LA FUSILLADE</translation>
+    </message>
 </context>
 <context>
     <name>SearchScreen</name>
@@ -15027,6 +16514,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>PASSWORD</source>
         <translation>MOT DE PASSE</translation>
+    </message>
+    <message>
+        <source>%1 Password</source>
+        <translation>Mot de passe de %1</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -15435,6 +16930,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>FA</source>
         <translation>JA</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
 </context>
 <context>
     <name>StaffInfoScreen</name>
@@ -15634,6 +17133,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>FIR</source>
         <translation>CON</translation>
     </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>StaffScreenFrame</name>
@@ -15675,6 +17182,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>PRE RELEGATION</source>
         <translation>PRÉ-RELÉGATION</translation>
+    </message>
+    <message>
+        <source>RELEGATION (%1)</source>
+        <translation>RELÉGATION (%1)</translation>
+    </message>
+    <message>
+        <source>PRE RELEGATION (%1)</source>
+        <translation>PRÉ-RELÉGATION (%1)</translation>
     </message>
 </context>
 <context>
@@ -16495,6 +18010,34 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Initial Draft</source>
         <translation>Repêchage initial</translation>
     </message>
+    <message>
+        <source>Division %1 Name %2</source>
+        <translation>Division %1 – nom %2</translation>
+    </message>
+    <message>
+        <source>Conference %1 Name %2</source>
+        <translation>Conférence %1 – nom %2</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>Ligue</translation>
+    </message>
+    <message>
+        <source>Confs Separate</source>
+        <translation>Conf. séparées</translation>
+    </message>
+    <message>
+        <source>Divs Separate</source>
+        <translation>Div. séparées</translation>
+    </message>
+    <message>
+        <source>Hist. NHL</source>
+        <translation>LNH hist.</translation>
+    </message>
+    <message>
+        <source>SET LEAGUE RULES (%1)</source>
+        <translation>RÈGLES DE LA LIGUE (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StartGameDialog</name>
@@ -16725,6 +18268,166 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Offer Sheets</source>
         <translation>Offres hostiles</translation>
+    </message>
+    <message>
+        <source>Agg</source>
+        <translation>Agr</translation>
+    </message>
+    <message>
+        <source>Bra</source>
+        <translation>Cou</translation>
+    </message>
+    <message>
+        <source>Det</source>
+        <translation>Dét</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>EsE</translation>
+    </message>
+    <message>
+        <source>Lea</source>
+        <translation>Lea</translation>
+    </message>
+    <message>
+        <source>Tem</source>
+        <translation>Tem</translation>
+    </message>
+    <message>
+        <source>Coa</source>
+        <translation>Réc</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Agi</source>
+        <translation>Agi</translation>
+    </message>
+    <message>
+        <source>Bal</source>
+        <translation>Équ</translation>
+    </message>
+    <message>
+        <source>Spe</source>
+        <translation>Vit</translation>
+    </message>
+    <message>
+        <source>Sta</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation>For</translation>
+    </message>
+    <message>
+        <source>Fig</source>
+        <translation>Com</translation>
+    </message>
+    <message>
+        <source>GRe</source>
+        <translation>Réf</translation>
+    </message>
+    <message>
+        <source>GSt</source>
+        <translation>EnG</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <translation>Écr</translation>
+    </message>
+    <message>
+        <source>GOp</source>
+        <translation>Dém</translation>
+    </message>
+    <message>
+        <source>Pas</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Puc</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>ShA</source>
+        <translation>PTi</translation>
+    </message>
+    <message>
+        <source>ShR</source>
+        <translation>PoT</translation>
+    </message>
+    <message>
+        <source>OfR</source>
+        <translation>LOf</translation>
+    </message>
+    <message>
+        <source>Che</source>
+        <translation>Éch</translation>
+    </message>
+    <message>
+        <source>Fac</source>
+        <translation>MeJ</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Phy</translation>
+    </message>
+    <message>
+        <source>ShB</source>
+        <translation>BTi</translation>
+    </message>
+    <message>
+        <source>Pok</source>
+        <translation>Har</translation>
+    </message>
+    <message>
+        <source>DeR</source>
+        <translation>LDé</translation>
+    </message>
+    <message>
+        <source>Blo</source>
+        <translation>Bou</translation>
+    </message>
+    <message>
+        <source>Glo</source>
+        <translation>Mit</translation>
+    </message>
+    <message>
+        <source>Reb</source>
+        <translation>Reb</translation>
+    </message>
+    <message>
+        <source>Rec</source>
+        <translation>Rcp</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>MTo</source>
+        <translation>FMe</translation>
+    </message>
+    <message>
+        <source>Ska</source>
+        <translation>Pat</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actuelle</translation>
+    </message>
+    <message>
+        <source>Opening Day</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Historical</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
@@ -17321,6 +19024,62 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>The percentage of time your assistant will attempt to use the defencemen listed below in this situation.  This may vary in response to changing game situations like penalties, ejections, and injuries.</source>
         <translation>La part du temps pendant laquelle votre adjoint tentera d&apos;utiliser les défenseurs ci-dessous dans cette situation. Cela peut varier selon le match : pénalités, expulsions et blessures.</translation>
     </message>
+    <message>
+        <source>Forwards (Minutes)</source>
+        <translation>Attaquants (minutes)</translation>
+    </message>
+    <message>
+        <source>Defender (Minutes)</source>
+        <translation>Défenseurs (minutes)</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lent</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>High-Glove</source>
+        <translation>Haut mitaine</translation>
+    </message>
+    <message>
+        <source>High-Stick</source>
+        <translation>Haut bouclier</translation>
+    </message>
+    <message>
+        <source>Low Shots</source>
+        <translation>Tirs bas</translation>
+    </message>
+    <message>
+        <source>Forwards (%)</source>
+        <translation>Attaquants (%)</translation>
+    </message>
+    <message>
+        <source>Defender (%)</source>
+        <translation>Défenseurs (%)</translation>
+    </message>
+    <message>
+        <source>Defencemen (Minutes)</source>
+        <translation>Défenseurs (minutes)</translation>
+    </message>
+    <message>
+        <source>Defencemen (%)</source>
+        <translation>Défenseurs (%)</translation>
+    </message>
 </context>
 <context>
     <name>TacticsScreen</name>
@@ -17351,6 +19110,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ROSTER</source>
+        <translation>EFFECTIF</translation>
     </message>
 </context>
 <context>
@@ -17491,6 +19254,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>DRAFT:</source>
         <translation>REPÊCHAGE :</translation>
     </message>
+    <message>
+        <source>SAVE CHANGES</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Use Nickname in front of Name</source>
+        <translation>Surnom devant le nom</translation>
+    </message>
+    <message>
+        <source>Use Nickname instead of Name</source>
+        <translation>Surnom au lieu du nom</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 Round: %2</source>
+        <translation>%1 Ronde : %2</translation>
+    </message>
 </context>
 <context>
     <name>TeamHomeScreen</name>
@@ -17597,6 +19380,26 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>NEXT GAMES</source>
         <translation>À VENIR</translation>
+    </message>
+    <message>
+        <source>WHO&apos;S NOT?</source>
+        <translation>QUI EST EN PANNE ?</translation>
+    </message>
+    <message>
+        <source>%1 RANKINGS</source>
+        <translation>CLASSEMENTS %1</translation>
+    </message>
+    <message>
+        <source>CONFERENCE</source>
+        <translation>ASSOCIATION</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
     </message>
 </context>
 <context>
@@ -17953,6 +19756,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Tryout Player</source>
         <translation>Joueur à l&apos;essai</translation>
     </message>
+    <message>
+        <source>OLD TEAM</source>
+        <translation>ANC. ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>NEW TEAM</source>
+        <translation>NOUV. ÉQUIPE</translation>
+    </message>
+    <message>
+        <source>TRANSACTION</source>
+        <translation>TRANSACTION</translation>
+    </message>
+    <message>
+        <source>Contract Ext. - %1 / %2</source>
+        <translation>Prolongation – %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>TextEngine</name>
@@ -18124,6 +19943,22 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Trade</source>
         <translation>Échange</translation>
+    </message>
+    <message>
+        <source>Money: %1</source>
+        <translation>Argent : %1</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>%1 is using his No Trade Clause!</source>
+        <translation>%1 invoque sa clause de non-échange !</translation>
+    </message>
+    <message>
+        <source>%1 have already %2 players under contract.</source>
+        <translation>%1 ont déjà %2 joueurs sous contrat.</translation>
     </message>
 </context>
 <context>
@@ -18350,6 +20185,30 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
         <source>Free agency</source>
         <translation>Marché des joueurs autonomes</translation>
     </message>
+    <message>
+        <source> Player Added</source>
+        <translation> Joueur acquis</translation>
+    </message>
+    <message>
+        <source> Player Lost</source>
+        <translation> Joueur perdu</translation>
+    </message>
+    <message>
+        <source>Via</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Val.</source>
+        <translation>Val.</translation>
+    </message>
+    <message>
+        <source>  Total: %1</source>
+        <translation>  Total : %1</translation>
+    </message>
+    <message>
+        <source>  Total: %1 Players</source>
+        <translation>  Total : %1 joueurs</translation>
+    </message>
 </context>
 <context>
     <name>UnsignedDrafteesScreen</name>
@@ -18563,6 +20422,14 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Contract Maximum limit exceeded</source>
         <translation>Limite maximale de contrats dépassée</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Aucune.</translation>
+    </message>
+    <message>
+        <source>NONE.</source>
+        <translation>AUCUNE.</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,7 @@ void AddScoutJobDialog::BuildLayout(int width)
     auto* info = new QLabel(box);
     info->setObjectName(QStringLiteral("info"));
     info->setGeometry(25, 75, w, 480);
-    SectionHeader(box, QStringLiteral("REGION / LEAGUE / TEAM / DRAFT / SHORTLIST"), 75, w);
+    SectionHeader(box, tr("REGION / LEAGUE / TEAM / DRAFT / SHORTLIST"), 75, w);
 
     Label(box, tr("Region"), 30, 105, 55);
     m_pRegion = Place<QComboBox>(box, "_RegionCombo", 85, 105, 245);
@@ -155,12 +155,12 @@ void AddScoutJobDialog::BuildLayout(int width)
     m_pLeague = Place<QComboBox>(box, "_LeagueCombo", 85, 135, 245);
     Label(box, tr("Team"), 355, 135, 45);
     m_pTeam = Place<QComboBox>(box, "_TeamCombo", 400, 135, 210);
-    m_pShortlist = CheckBox(box, "_Shortlist", QStringLiteral("Shortlist"), 25, 165, 220);
-    m_pFreeAgents = CheckBox(box, "_FreeAgents", QStringLiteral("Free Agents"), 25, 195, 220);
+    m_pShortlist = CheckBox(box, "_Shortlist", tr("Shortlist"), 25, 165, 220);
+    m_pFreeAgents = CheckBox(box, "_FreeAgents", tr("Free Agents"), 25, 195, 220);
 
-    SectionHeader(box, QStringLiteral("SCOUTING PRIORITIES"), 225, w);
+    SectionHeader(box, tr("SCOUTING PRIORITIES"), 225, w);
     const int thisYear = CPerson::Today().isValid() ? CPerson::Today().year() : kFirstYear;
-    m_pUseBirthYear = CheckBox(box, "_UseBirthYear", QStringLiteral("Use Range By Birth Year"), 25, 255, 220);
+    m_pUseBirthYear = CheckBox(box, "_UseBirthYear", tr("Use Range By Birth Year"), 25, 255, 220);
     Label(box, tr("Min. Year"), 270, 255, 60);
     m_pMinYear = Place<QSpinBox>(box, "_MinYear", 330, 255, 90);
     Label(box, tr("Max. Year"), 445, 255, 60);
@@ -170,17 +170,16 @@ void AddScoutJobDialog::BuildLayout(int width)
     m_pMinYear->setValue(1970);
     m_pMaxYear->setValue(1995);
 
-    m_pUsePosition = CheckBox(box, "_UsePosition", QStringLiteral("Use Position"), 25, 285, 220);
+    m_pUsePosition = CheckBox(box, "_UsePosition", tr("Use Position"), 25, 285, 220);
     Label(box, tr("Position"), 270, 285, 60, true);
     m_pPosition = Place<QComboBox>(box, "_PositionCombo", 330, 285, 160);
     m_pPosition->addItems({tr("Goalie"), tr("Skater"), tr("Defense"), tr("Forwards"), tr("Left Defender"),
                            tr("Right Defender"), tr("Left Wing"), tr("Center"), tr("Right Wing")});
-    m_pUseDraft = CheckBox(box, "_UseDraft", QStringLiteral("Use Draft Eligibility"), 25, 315, 220);
+    m_pUseDraft = CheckBox(box, "_UseDraft", tr("Use Draft Eligibility"), 25, 315, 220);
     Label(box, tr("Draft"), 270, 315, 60, true);
     m_pDraft = Place<QComboBox>(box, "_DraftCombo", 330, 315, 160);
-    m_pRights = CheckBox(box, "_UseRights", QStringLiteral("Rights Available"), 25, 345, 150);
-    m_pForeigners =
-        CheckBox(box, "_UseForeigners", QStringLiteral("Do not include foreign players"), 195, 345, 220);
+    m_pRights = CheckBox(box, "_UseRights", tr("Rights Available"), 25, 345, 150);
+    m_pForeigners = CheckBox(box, "_UseForeigners", tr("Do not include foreign players"), 195, 345, 220);
 
     Label(box, tr("Min. Ability"), 30, 375, 100);
     m_pMinAbility = RatingBox(box, "_MinAbility", 130, 375, 0.0);
@@ -192,19 +191,19 @@ void AddScoutJobDialog::BuildLayout(int width)
     m_pMaxPotential = RatingBox(box, "_MaxPotential", 345, 405, 99.0);
 
     auto* ranking = new QButtonGroup(this);
-    auto* ability = Radio(box, "_UseAbility", QStringLiteral("Scout for Ability"), 25, 435, 130);
-    m_pPotential = Radio(box, "_UsePotential", QStringLiteral("Scout for Potential"), 170, 435, 150);
+    auto* ability = Radio(box, "_UseAbility", tr("Scout for Ability"), 25, 435, 130);
+    m_pPotential = Radio(box, "_UsePotential", tr("Scout for Potential"), 170, 435, 150);
     ranking->addButton(ability);
     ranking->addButton(m_pPotential);
     ability->setChecked(true);
     auto* order = new QButtonGroup(this);
-    auto* quality = Radio(box, "_UseQuality", QStringLiteral("Scout for Quality"), 25, 465, 130);
-    m_pQuantity = Radio(box, "_UseQuantity", QStringLiteral("Scout for Quantity"), 170, 465, 150);
+    auto* quality = Radio(box, "_UseQuality", tr("Scout for Quality"), 25, 465, 130);
+    m_pQuantity = Radio(box, "_UseQuantity", tr("Scout for Quantity"), 170, 465, 150);
     order->addButton(quality);
     order->addButton(m_pQuantity);
     quality->setChecked(true);
 
-    SectionHeader(box, QStringLiteral("ASSINGMENT LENGTH"), 495, w);
+    SectionHeader(box, tr("ASSINGMENT LENGTH"), 495, w);
     Label(box, tr("Length of the Assignment"), 30, 525, 175, true);
     m_pLength = Place<QComboBox>(box, "_LengthCombo", 215, 525, 160);
     m_pLength->addItem(tr("1 Week"));

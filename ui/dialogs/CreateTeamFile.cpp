@@ -330,7 +330,7 @@ void CreateTeamFile::transferProgress(qint64 bytesSent, qint64 bytesTotal)
     if (m_iMode == ModeUploading)
         m_pProgress->setText(QStringLiteral("%1 / %2").arg(bytesSent).arg(bytesTotal));
     else if (m_iMode == ModeDownloading)
-        m_pProgress->setText(QStringLiteral("File %1 of %2: %3 / %4")
+        m_pProgress->setText(tr("File %1 of %2: %3 / %4")
                                  .arg(m_iDownloadIndex + 1)
                                  .arg(m_DownloadList.size())
                                  .arg(bytesSent)

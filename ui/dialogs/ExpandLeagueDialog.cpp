@@ -92,7 +92,7 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, int width, i
 
     auto* draftHeader = new HeaderLabel(m_pBox);
     draftHeader->setTextFormat(Qt::PlainText);
-    draftHeader->setText(QStringLiteral("%1 Expansion Draft").arg(abbreviation));
+    draftHeader->setText(tr("%1 Expansion Draft").arg(abbreviation));
     draftHeader->setGeometry(kX, kTableTop + tableHeight, w, 22);
     int y = kTableTop + tableHeight + 32;
 

@@ -145,7 +145,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
     case kDeleteTournament:
         heading = tr("Delete Tournament?");
         if (const CTournament* tournament = DATABASE::GetTournament(g_iSelectedTournament))
-            lines[1] = QStringLiteral("Do you really want to delete the %1?").arg(tournament->GetName());
+            lines[1] = tr("Do you really want to delete the %1?").arg(tournament->GetName());
         else
             lines[1] = QStringLiteral("Tournament -> NULL");
         break;

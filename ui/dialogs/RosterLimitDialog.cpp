@@ -555,8 +555,7 @@ bool HasNeeds(const Row& row, const Records& r)
 } // namespace RosterLimitLocal
 
 RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, int width, int height)
-    : BaseDialog(parent, width, height, tr("Attention!"), QString(), QStringLiteral("Yes"),
-                 QStringLiteral("No"), QString()),
+    : BaseDialog(parent, width, height, tr("Attention!"), QString(), tr("Yes"), tr("No"), QString()),
       m_iAnswer(answer), m_iTeam(team)
 {
     using namespace RosterLimitLocal;

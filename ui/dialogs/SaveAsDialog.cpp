@@ -54,7 +54,7 @@ SaveAsDialog::SaveAsDialog(QWidget* parent, int width, int height, const QString
     m_pName = new QLineEdit(m_pBox);
     m_pName->setObjectName(QStringLiteral("dialog_header"));
     m_pName->setGeometry(300, 95, 275, 20);
-    m_pName->setText(g_pDatabase ? g_pDatabase->GetGameName() : QStringLiteral("New Game"));
+    m_pName->setText(g_pDatabase ? g_pDatabase->GetGameName() : tr("New Game"));
     connect(m_pName, &QLineEdit::returnPressed, this, &SaveAsDialog::okReactionSlot);
     QTimer::singleShot(0, m_pName, [field = m_pName] { field->setFocus(); });
 }

@@ -101,8 +101,8 @@ void SelectGmDialog::updateDialog()
         // Compared exactly, letter case included.
         m_bOkAllowed = m_pSelected->CheckPassword(m_pPassword->text());
     }
-    m_pPasswordLabel->setText(m_pSelected ? QStringLiteral("%1 Password").arg(m_pSelected->GetFullName())
-                                          : QStringLiteral("Password"));
+    m_pPasswordLabel->setText(m_pSelected ? tr("%1 Password").arg(m_pSelected->GetFullName())
+                                          : tr("Password"));
     if (OkButton())
         OkButton()->setEnabled(m_bOkAllowed);
 }

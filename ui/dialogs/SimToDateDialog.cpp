@@ -1,5 +1,6 @@
 #include "ui/dialogs/SimToDateDialog.h"
 
+#include "core/helper/CHelper.h"
 #include "core/sim/CSim.h"
 
 #include <QAbstractItemView>
@@ -106,9 +107,9 @@ void SimToDateDialog::updateDateCombos()
     const int firstDay = firstYear && m_Target.month() == tomorrow.month() ? tomorrow.day() : 1;
 
     m_pMonth->clear();
-    const QLocale locale = QLocale::system();
+    // The game's own month names, in the language it is played in.
     for (int month = firstMonth; month <= 12; ++month)
-        m_pMonth->addItem(locale.monthName(month, QLocale::LongFormat), month);
+        m_pMonth->addItem(HelperOrDefault().GetMonthName(month), month);
     m_pMonth->setCurrentIndex(m_pMonth->findData(m_Target.month()));
 
     m_pDay->clear();

@@ -26,9 +26,12 @@
 
 BoxscorePage::BoxscorePage(QWidget* parent, const Variant& variant) : QWidget(parent), m_Variant(variant) {}
 
+// Both pages of the box score read the texts of the full page; the in-game
+// page may give one a wording of its own.
 QString BoxscorePage::Tr(const char* text) const
 {
-    return QCoreApplication::translate(m_Variant.context, text);
+    const QString own = QCoreApplication::translate(m_Variant.context, text);
+    return own != QLatin1String(text) ? own : QCoreApplication::translate("ScrollBoxLabel", text);
 }
 
 BoxscorePage::ScoringCounts BoxscorePage::CountEvents(const CGame& game, int awayTeamId)
@@ -463,7 +466,9 @@ void BoxscorePage::BuildGameInformation()
         city ? city->m_sName : QStringLiteral("-"),
         HelperOrDefault().GetGroupedNumberText(std::max(0, m_pGame->m_iAttendance)),
     };
-    const char* captions[] = {"Arena", "Location", "Attendance"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("ScrollBoxLabel", "Arena"),
+                              QT_TRANSLATE_NOOP("ScrollBoxLabel", "Location"),
+                              QT_TRANSLATE_NOOP("ScrollBoxLabel", "Attendance")};
     for (int r = 0; r < 3; ++r)
     {
         const int ry = y + 20 + 20 * r;
@@ -488,9 +493,12 @@ void BoxscorePage::BuildTeamStatistics()
         const char* away;
         const char* home;
     };
-    const Column columns[] = {{"SHOTS", "shots_away", "shots_home"}, {"PIM", "pim_away", "pim_home"},
-                              {"HITS", "hits_away", "hits_home"},    {"GA", "ga_away", "ga_home"},
-                              {"TA", "ta_away", "ta_home"},          {"FOW", "fow_away", "fow_home"}};
+    const Column columns[] = {{QT_TRANSLATE_NOOP("ScrollBoxLabel", "SHOTS"), "shots_away", "shots_home"},
+                              {QT_TRANSLATE_NOOP("ScrollBoxLabel", "PIM"), "pim_away", "pim_home"},
+                              {QT_TRANSLATE_NOOP("ScrollBoxLabel", "HITS"), "hits_away", "hits_home"},
+                              {QT_TRANSLATE_NOOP("ScrollBoxLabel", "GA"), "ga_away", "ga_home"},
+                              {QT_TRANSLATE_NOOP("ScrollBoxLabel", "TA"), "ta_away", "ta_home"},
+                              {QT_TRANSLATE_NOOP("ScrollBoxLabel", "FOW"), "fow_away", "fow_home"}};
     for (int k = 0; k < 6; ++k)
     {
         const int cx = xt + k * wc;

@@ -54,10 +54,10 @@ void SetAlignments(QTreeWidgetItem* row, int from, int to, int alignment)
 QString StrengthText(uint16_t detail)
 {
     if (detail == 2)
-        return QStringLiteral("PP");
+        return QCoreApplication::translate("BoxscorePage", "PP");
     if (detail == 3)
-        return QStringLiteral("SH");
-    return QStringLiteral("ES");
+        return QCoreApplication::translate("BoxscorePage", "SH");
+    return QCoreApplication::translate("BoxscorePage", "ES");
 }
 } // namespace BoxscoreRows
 
@@ -67,14 +67,15 @@ int BoxscorePage::BuildPeriods(int y)
 {
     m_aiRunningScore[0] = m_aiRunningScore[1] = 0;
     for (int p = 1; p <= 3; ++p)
-        y = BuildPeriod(y, QStringLiteral("PERIOD %1 SUMMARY").arg(p), p, 0, true);
+        y = BuildPeriod(y, Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "PERIOD %1 SUMMARY")).arg(p), p, 0, true);
     // Every overtime that had a goal or a penalty, however long the game ran.
     std::set<int> overtimes;
     for (const CGameEvent& e : m_pGame->m_vEvents)
         if (e.m_iPeriod == 4 && (e.m_iKind == CGameEvent::Goal || e.m_iKind == CGameEvent::Penalty))
             overtimes.insert(OvertimeOf(e.m_iOvertimeNumber));
     for (int overtime : overtimes)
-        y = BuildPeriod(y, QStringLiteral("OT %1 SUMMARY").arg(overtime), 4, overtime, false);
+        y = BuildPeriod(y, Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "OT %1 SUMMARY")).arg(overtime), 4,
+                        overtime, false);
     return y;
 }
 
@@ -151,7 +152,7 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
                 e.m_iDetail < penaltyLeague->m_vPenaltyTypes.size())
             {
                 const CPenaltyType& type = penaltyLeague->m_vPenaltyTypes.at(e.m_iDetail);
-                text += QStringLiteral(" (%1, %2 Minutes)").arg(type.m_sName).arg(type.m_iMinutes);
+                text += tr(" (%1, %2 Minutes)").arg(type.m_sName).arg(type.m_iMinutes);
             }
             row->setText(2, text);
             BoxscoreRows::SetId(row, player);
@@ -171,7 +172,7 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
 int BoxscorePage::BuildShootout(int y)
 {
     const int wt = m_iWidth - 18;
-    AddLabel(kTitle, QRect(kLeft, y, wt, 20), QStringLiteral("SHOOTOUT SUMMARY"));
+    AddLabel(kTitle, QRect(kLeft, y, wt, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "SHOOTOUT SUMMARY")));
     y += 20;
     Table* table = AddTable({75, -1, 100, 75, 75},
                             {Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "TEAM")),

@@ -85,7 +85,7 @@ GameFinalScreen::StarFigures GameFinalScreen::FiguresOf(const QList<Goal>& goals
 
 GameFinalScreen::GameFinalScreen(QWidget* parent) : PostGamePopup(parent, 665, 691, 300)
 {
-    AddLabel("header", QRect(706, 63, 200, 20), QStringLiteral("Stars"));
+    AddLabel("header", QRect(706, 63, 200, 20), tr("Stars"));
     BuildTeamLine();
     const QList<Goal> goals = HasGame() ? Goals(*Game()) : QList<Goal>();
     BuildScoring(goals);
@@ -108,7 +108,7 @@ void GameFinalScreen::BuildTeamLine()
     AddLabel("headerBlack", QRect(525, 110, 150, 30), home ? home->GetDisplayName() : QStringLiteral("-"),
              Qt::AlignCenter);
     AddLabel("headerBlack", QRect(190, 110, 325, 30),
-             QStringLiteral("%1 - Attendance: %2")
+             tr("%1 - Attendance: %2")
                  .arg(arena ? arena->GetName() : QStringLiteral("-"),
                       HasGame() ? HelperOrDefault().GetGroupedNumberText(std::max(0, Game()->m_iAttendance))
                                 : QStringLiteral("-")),
@@ -172,13 +172,12 @@ void GameFinalScreen::BuildStar(int y0, int playerId, const QList<Goal>& goals)
     {
         if (stripeY >= 0)
             AddLabel("greyBG", QRect(792, y0 + stripeY, 175, 21), QString(), Qt::AlignLeft);
-        AddLabel("standartBlueBold", QRect(794, y0 + captionY, 45, 20), QLatin1String(caption),
-                 Qt::AlignLeft);
+        AddLabel("standartBlueBold", QRect(794, y0 + captionY, 45, 20), tr(caption), Qt::AlignLeft);
         AddLabel("starValue", QRect(832, y0 + valueY, 130, 20), value, Qt::AlignRight | Qt::AlignVCenter);
     };
-    row(10, 12, 12, "Name", player ? player->GetShortName() : QStringLiteral("-"));
-    row(-1, 32, 32, "Goals", QString::number(figures.goals));
-    row(50, 52, 54, "Assists", QString::number(figures.assists));
-    row(-1, 74, 74, "Points", QString::number(figures.goals + figures.assists));
-    row(92, 94, 96, "+/-", line ? QString::number(line->m_iPlusMinus) : QStringLiteral("-"));
+    row(10, 12, 12, QT_TR_NOOP("Name"), player ? player->GetShortName() : QStringLiteral("-"));
+    row(-1, 32, 32, QT_TR_NOOP("Goals"), QString::number(figures.goals));
+    row(50, 52, 54, QT_TR_NOOP("Assists"), QString::number(figures.assists));
+    row(-1, 74, 74, QT_TR_NOOP("Points"), QString::number(figures.goals + figures.assists));
+    row(92, 94, 96, QT_TR_NOOP("+/-"), line ? QString::number(line->m_iPlusMinus) : QStringLiteral("-"));
 }

@@ -46,8 +46,8 @@ GameReportGamestatsScreen::GameReportGamestatsScreen(QWidget* parent) : PostGame
     m_pCombo = new QComboBox(this);
     m_pCombo->setGeometry(850, 62, 130, 23);
     m_pCombo->view()->setMinimumHeight(100);
-    m_pCombo->addItems({QStringLiteral("Home 1st"), QStringLiteral("Home 2nd"), QStringLiteral("Home 3rd"),
-                        QStringLiteral("Away 1st"), QStringLiteral("Away 2nd"), QStringLiteral("Away 3rd")});
+    m_pCombo->addItems(
+        {tr("Home 1st"), tr("Home 2nd"), tr("Home 3rd"), tr("Away 1st"), tr("Away 2nd"), tr("Away 3rd")});
     m_pCombo->setCurrentIndex(0);
     connect(m_pCombo, &QComboBox::activated, this, &GameReportGamestatsScreen::showShots);
     BuildGrid();
@@ -59,9 +59,15 @@ void GameReportGamestatsScreen::BuildGrid()
 {
     for (int i = 0; i < 5; ++i)
         AddLabel("greyBG", QRect(40, 135 + 40 * i, 365, 21), QString(), Qt::AlignLeft);
-    const char* titles[] = {"Shots",           "Goals", "Power-Play Goals", "Power-Play Chances",
-                            "Penalty Minutes", "Hits",  "Faceoffs Won",     "Giveaways",
-                            "Takeaways"};
+    const char* titles[] = {QT_TR_NOOP("Shots"),
+                            QT_TR_NOOP("Goals"),
+                            QT_TR_NOOP("Power-Play Goals"),
+                            QT_TR_NOOP("Power-Play Chances"),
+                            QT_TR_NOOP("Penalty Minutes"),
+                            QT_TR_NOOP("Hits"),
+                            QT_TR_NOOP("Faceoffs Won"),
+                            QT_TR_NOOP("Giveaways"),
+                            QT_TR_NOOP("Takeaways")};
     // The away club stands left, the home club right.
     const CTeam* clubs[] = {HasGame() ? Away() : nullptr, HasGame() ? Home() : nullptr};
     const int xs[] = {35, 309};
@@ -89,8 +95,7 @@ void GameReportGamestatsScreen::BuildGrid()
                      HasGame() ? values[r] : QStringLiteral("-"), Qt::AlignCenter);
     }
     for (int r = 0; r < 9; ++r)
-        AddLabel("standartBlueBold", QRect(147, 135 + 20 * r, 153, 21), QLatin1String(titles[r]),
-                 Qt::AlignCenter);
+        AddLabel("standartBlueBold", QRect(147, 135 + 20 * r, 153, 21), tr(titles[r]), Qt::AlignCenter);
 }
 
 void GameReportGamestatsScreen::showShots(int number)

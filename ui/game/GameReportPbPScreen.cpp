@@ -22,7 +22,7 @@ GameReportPbPScreen::GameReportPbPScreen(QWidget* parent) : PostGamePopup(parent
 void GameReportPbPScreen::showReport()
 {
     m_pTable->setColumnCount(2);
-    m_pTable->SetColumns({52, 900}, {QStringLiteral("Time"), QStringLiteral("PbP Text")});
+    m_pTable->SetColumns({52, 900}, {tr("Time"), tr("PbP Text")});
     const QStringList lines = Game() ? Game()->m_lTexts : QStringList();
     for (const PlayByPlayReport::Row& row : PlayByPlayReport::Read(lines))
     {

@@ -46,29 +46,15 @@ using namespace GameReportPlayerstatsLocal;
 
 const QStringList& GameReportPlayerstatsScreen::SkaterCaptions()
 {
-    static const QStringList captions = {QStringLiteral("POS"),
-                                         QStringLiteral("NAME"),
-                                         QStringLiteral("G"),
-                                         QStringLiteral("A"),
-                                         QStringLiteral("P"),
-                                         QStringLiteral("+/-"),
-                                         QStringLiteral("PIM"),
-                                         QStringLiteral("SOG"),
-                                         QStringLiteral("HITS"),
-                                         QStringLiteral("TOI"),
-                                         QString()};
+    static const QStringList captions = {tr("POS"), tr("NAME"), tr("G"),    tr("A"),   tr("P"),  tr("+/-"),
+                                         tr("PIM"), tr("SOG"),  tr("HITS"), tr("TOI"), QString()};
     return captions;
 }
 
 const QStringList& GameReportPlayerstatsScreen::GoalieCaptions()
 {
-    static const QStringList captions = {QStringLiteral("POS"),
-                                         QStringLiteral("NAME"),
-                                         QStringLiteral("SA"),
-                                         QStringLiteral("GA"),
-                                         QStringLiteral("SV%"),
-                                         QStringLiteral("TOI"),
-                                         QString()};
+    static const QStringList captions = {tr("POS"), tr("NAME"), tr("SA"), tr("GA"),
+                                         tr("SV%"), tr("TOI"),  QString()};
     return captions;
 }
 
@@ -83,7 +69,7 @@ GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent) : Post
     m_pCombo = new QComboBox(this);
     m_pCombo->setGeometry(850, 62, 130, 23);
     m_pCombo->view()->setMinimumHeight(34);
-    m_pCombo->addItems({QStringLiteral("Home"), QStringLiteral("Away")});
+    m_pCombo->addItems({tr("Home"), tr("Away")});
     m_pCombo->setCurrentIndex(0);
     connect(m_pCombo, &QComboBox::activated, this, &GameReportPlayerstatsScreen::TableContentSlot);
     BuildTabStrip(TabPlayerStats);

@@ -92,7 +92,7 @@ void LineupScreen::BuildLayout()
     tactics->setGeometry(168, 0, 90, 28);
     connect(tactics, &QPushButton::clicked, this, [this] { emit openTacticScreen(false); });
 
-    m_pActionButton = new QPushButton(QStringLiteral("ACTION"), this);
+    m_pActionButton = new QPushButton(tr("ACTION"), this);
     m_pActionButton->setObjectName(QStringLiteral("action_menu"));
     m_pActionButton->setGeometry(SW - 165, SH - 30, 160, 28);
     connect(m_pActionButton, &QPushButton::clicked, this, &LineupScreen::openActionMenu);
@@ -120,20 +120,20 @@ void LineupScreen::BuildLayout()
         QRect rect;
     };
     const Frame frames[] = {
-        {"DRESSED LIST", QRect(5, 33, wD, hD)},
-        {"EVEN STRENGTH", QRect(x1, 33, wE, hE)},
-        {"GOALIES", QRect(x2, 33, SW - x2 - 5, hE)},
-        {"POWER PLAY 5 ON 4", QRect(x1, y1, wE, hP)},
-        {"EXTRA ATTACKERS", QRect(x2, y1, int(SW - x2 - 6.5), hP)},
-        {"POWER PLAY 5 ON 3", QRect(x1, y2, wE, hP)},
-        {"SHOOTOUT SPOTS", QRect(x2, y2, SW - x2 - 5, 2 * hP + 5)},
-        {"4 ON 4", QRect(x1, y3, wE, hP)},
-        {"PENALTY KILL 4 ON 5", QRect(x1, y4, wK, hK)},
-        {"PENALTY KILL 3 ON 5", QRect(x1 + wK + 5, y4, SW - x1 - wK - 10, hK)},
+        {QT_TR_NOOP("DRESSED LIST"), QRect(5, 33, wD, hD)},
+        {QT_TR_NOOP("EVEN STRENGTH"), QRect(x1, 33, wE, hE)},
+        {QT_TR_NOOP("GOALIES"), QRect(x2, 33, SW - x2 - 5, hE)},
+        {QT_TR_NOOP("POWER PLAY 5 ON 4"), QRect(x1, y1, wE, hP)},
+        {QT_TR_NOOP("EXTRA ATTACKERS"), QRect(x2, y1, int(SW - x2 - 6.5), hP)},
+        {QT_TR_NOOP("POWER PLAY 5 ON 3"), QRect(x1, y2, wE, hP)},
+        {QT_TR_NOOP("SHOOTOUT SPOTS"), QRect(x2, y2, SW - x2 - 5, 2 * hP + 5)},
+        {QT_TR_NOOP("4 ON 4"), QRect(x1, y3, wE, hP)},
+        {QT_TR_NOOP("PENALTY KILL 4 ON 5"), QRect(x1, y4, wK, hK)},
+        {QT_TR_NOOP("PENALTY KILL 3 ON 5"), QRect(x1 + wK + 5, y4, SW - x1 - wK - 10, hK)},
     };
     for (const Frame& frame : frames)
     {
-        auto* label = new BackgroundLabel(this, QString::fromLatin1(frame.title));
+        auto* label = new BackgroundLabel(this, tr(frame.title));
         label->setGeometry(frame.rect);
         m_lFrames << label;
     }
@@ -321,7 +321,7 @@ void LineupScreen::ScratchPlayerSlot()
 void LineupScreen::AbortDragSlot(int player)
 {
     if (const CPlayer* p = DATABASE::GetPlayer(player))
-        emit openMessageDialog(tr("Attention!"), QStringLiteral("%1 is not dressed!").arg(p->GetFullName()),
+        emit openMessageDialog(tr("Attention!"), tr("%1 is not dressed!").arg(p->GetFullName()),
                                QStringLiteral("OK"), QString(), QString());
 }
 

@@ -82,7 +82,7 @@ bool DressedAsTheRulesSay(const CTeam& team)
 
 void LineupScreen::Attention(const QString& text, const QString& button)
 {
-    emit openMessageDialog(QStringLiteral("Attention!"), text, button, QString(), QString());
+    emit openMessageDialog(tr("Attention!"), text, button, QString(), QString());
 }
 
 void LineupScreen::DropOnSlot(CTeam::LineUnit unit, USHORT label)
@@ -160,12 +160,12 @@ void LineupScreen::AskAssistantSlot()
         return;
     if (!DATABASE::GetPersonnel(m_pTeam->GetAssistantCoachIndex()))
     {
-        Attention(QStringLiteral("No Assistant Coach available!"), QStringLiteral("Ok"));
+        Attention(tr("No Assistant Coach available!"), QStringLiteral("Ok"));
         return;
     }
     if (!m_pTeam->IsRosterComplete())
     {
-        Attention(QStringLiteral("Not enough players to create lineup!"), QStringLiteral("Ok"));
+        Attention(tr("Not enough players to create lineup!"), QStringLiteral("Ok"));
         return;
     }
     m_pTeam->UndressUnfitPlayers();
@@ -177,7 +177,7 @@ void LineupScreen::AskAssistantSlot()
         if (!m_pTeam->HasMinimumDressed())
         {
             // The undressing and the automatic dressing stay; the lines do not change.
-            Attention(QStringLiteral("Not enough players dressed!"), QStringLiteral("Ok"));
+            Attention(tr("Not enough players dressed!"), QStringLiteral("Ok"));
             updateScreen();
             return;
         }

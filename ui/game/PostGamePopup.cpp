@@ -121,15 +121,15 @@ void PostGamePopup::BuildTabStrip(Tab own)
         void (PostGamePopup::*slot)();
     };
     const TabRow rows[TabCount] = {
-        {"Game Report", &PostGamePopup::openGameReportSlot},
-        {"Player Stats", &PostGamePopup::openReportPlayerstatsSlot},
-        {"Game Stats",
+        {QT_TR_NOOP("Game Report"), &PostGamePopup::openGameReportSlot},
+        {QT_TR_NOOP("Player Stats"), &PostGamePopup::openReportPlayerstatsSlot},
+        {QT_TR_NOOP("Game Stats"),
          own == NoOwnTab ? &PostGamePopup::openGameStatsSlot : &PostGamePopup::openReportGamestatsSlot},
-        {"Play by Play", &PostGamePopup::openReportPbPSlot},
+        {QT_TR_NOOP("Play by Play"), &PostGamePopup::openReportPbPSlot},
     };
     for (int i = 0; i < TabCount; ++i)
     {
-        auto* button = new QPushButton(QLatin1String(rows[i].text), this);
+        auto* button = new QPushButton(tr(rows[i].text), this);
         button->setGeometry(25 + 100 * i, 65, 100, 30);
         if (i == own)
         {

@@ -221,11 +221,11 @@ void TacticsPage::BuildPage(const Layout& layout)
     icetimeHeader->setGeometry(605, 255, A - 5, 25);
     auto* forwardsCaption = new BoxAlternateRowLabel(m_pLinesBox);
     forwardsCaption->setObjectName(QStringLiteral("IcetimeForwards"));
-    forwardsCaption->setText(QStringLiteral("Forwards (Minutes)"));
+    forwardsCaption->setText(tr("Forwards (Minutes)"));
     forwardsCaption->setGeometry(605, 285, U, 25);
     auto* defenceCaption = new BoxRowLabel(m_pLinesBox);
     defenceCaption->setObjectName(QStringLiteral("IcetimeDefender"));
-    defenceCaption->setText(QStringLiteral("Defender (Minutes)"));
+    defenceCaption->setText(tr("Defender (Minutes)"));
     defenceCaption->setGeometry(605, 311, U, 25);
     m_pIcetimeForwards = new QSpinBox(m_pLinesBox);
     m_pIcetimeDefender = new QSpinBox(m_pLinesBox);
@@ -242,8 +242,7 @@ void TacticsPage::BuildPage(const Layout& layout)
     // Club-wide settings.
     const int V2 = static_cast<int>(T / 2.5);
     const int U2 = T - V2 - 10;
-    const QStringList speeds = {QStringLiteral("Very Fast"), QStringLiteral("Fast"), QStringLiteral("Normal"),
-                                QStringLiteral("Slow"), QStringLiteral("Very Slow")};
+    const QStringList speeds = {tr("Very Fast"), tr("Fast"), tr("Normal"), tr("Slow"), tr("Very Slow")};
     auto* pullCaption = new BoxAlternateRowLabel(m_pTeamBox);
     pullCaption->setText(tr("Pull Goalie (Down by 1 Goal)"));
     m_aChoices[ChoicePullGoalie] = MakeChoiceRow(m_pTeamBox, pullCaption, 5, 30, U2, V2, speeds);
@@ -254,8 +253,7 @@ void TacticsPage::BuildPage(const Layout& layout)
     targetCaption->setText(tr("Shot Targeting"));
     m_aChoices[ChoiceShotTargeting] =
         MakeChoiceRow(m_pTeamBox, targetCaption, 5, 82, U2, V2,
-                      {QStringLiteral("Variable"), QStringLiteral("High-Glove"), QStringLiteral("High-Stick"),
-                       QStringLiteral("Low Shots")});
+                      {tr("Variable"), tr("High-Glove"), tr("High-Stick"), tr("Low Shots")});
     connect(m_aChoices[ChoicePullGoalie], &QComboBox::activated, this, &TacticsPage::SetPullGoalie);
     connect(m_aChoices[ChoicePullGoalieTwo], &QComboBox::activated, this, &TacticsPage::SetPullGoalieTwo);
     connect(m_aChoices[ChoiceShotTargeting], &QComboBox::activated, this, &TacticsPage::SetShotTargeting);

@@ -48,10 +48,11 @@ void TacticsPage::FillPage()
     auto* forwardsCaption = m_pLinesBox->findChild<QLabel*>(QStringLiteral("IcetimeForwards"));
     auto* defenceCaption = m_pLinesBox->findChild<QLabel*>(QStringLiteral("IcetimeDefender"));
     const bool minutes = line <= 3;
-    const QString defenceWord = m_Layout.inGame ? QStringLiteral("Defender") : QStringLiteral("Defencemen");
-    forwardsCaption->setText(minutes ? QStringLiteral("Forwards (Minutes)") : QStringLiteral("Forwards (%)"));
-    defenceCaption->setText(minutes ? QStringLiteral("%1 (Minutes)").arg(defenceWord)
-                                    : QStringLiteral("%1 (%)").arg(defenceWord));
+    forwardsCaption->setText(minutes ? tr("Forwards (Minutes)") : tr("Forwards (%)"));
+    if (m_Layout.inGame)
+        defenceCaption->setText(minutes ? tr("Defender (Minutes)") : tr("Defender (%)"));
+    else
+        defenceCaption->setText(minutes ? tr("Defencemen (Minutes)") : tr("Defencemen (%)"));
     if (!m_Layout.inGame && minutes)
     {
         forwardsCaption->setToolTip(

@@ -53,7 +53,7 @@ void TacticsScreen::BuildLayout()
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("background_top"));
     strip->setGeometry(0, 0, g_iScreenWidth, 28);
-    auto* roster = new QPushButton(QStringLiteral("ROSTER"), this);
+    auto* roster = new QPushButton(tr("ROSTER"), this);
     roster->setObjectName(QStringLiteral("tab_first"));
     roster->setGeometry(0, 0, 78, 28);
     connect(roster, &QPushButton::clicked, this, [this] { emit openRosterScreen(false, -1); });

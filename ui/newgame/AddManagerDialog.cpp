@@ -235,11 +235,9 @@ void AddManagerDialog::FillBirthdayLists()
         m_pYearList->addItem(QString::number(birthYearBase - i));
     m_pYearList->setCurrentIndex(birthYearBase - birthday.year());
     m_pMonthList->clear();
-    const QLocale locale;
     for (int m = 1; m <= 12; ++m)
         // The game's own month names, in the language it is played in.
-        m_pMonthList->addItem(g_pHelper ? g_pHelper->GetMonthName(m)
-                                        : locale.standaloneMonthName(m, QLocale::LongFormat));
+        m_pMonthList->addItem(HelperOrDefault().GetMonthName(m));
     m_pMonthList->setCurrentIndex(birthday.month() - 1);
     m_pDayList->clear();
     for (int d = 1; d <= birthday.daysInMonth(); ++d)
@@ -462,8 +460,7 @@ void AddManagerDialog::updateDialog()
         auto* row = new TableItem(m_pManagerList);
         row->setText(0, QStringLiteral("%1 (%2%3")
                             .arg(human->GetFullName(), team ? team->GetFullName(-1) : tr("no team"),
-                                 human->m_bCommissionerMode ? QStringLiteral(", commissioner)")
-                                                            : QStringLiteral(")")));
+                                 human->m_bCommissionerMode ? tr(", commissioner)") : QStringLiteral(")")));
         row->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
         row->setText(AddManagerDialogLocal::kIdColumn, QString::number(human->m_iId));
     }

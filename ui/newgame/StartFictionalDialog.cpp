@@ -555,8 +555,8 @@ void StartFictionalDialog::BuildNamesPage()
     };
     const auto divisionRow = [&](int n, int slot)
     {
-        groupRow(QStringLiteral("Division %1 Name %2").arg(n).arg(L),
-                 QStringLiteral("_Div%1_%2").arg(n).arg(L), league->GetDivisionName(slot));
+        groupRow(tr("Division %1 Name %2").arg(n).arg(L), QStringLiteral("_Div%1_%2").arg(n).arg(L),
+                 league->GetDivisionName(slot));
         header();
         teamsWhere([slot](const CTeam& team) { return team.m_iDivisionId == slot; });
     };
@@ -568,7 +568,7 @@ void StartFictionalDialog::BuildNamesPage()
         int running = 0;
         for (int c = 0; c < conferences; ++c)
         {
-            groupRow(QStringLiteral("Conference %1 Name %2").arg(c + 1).arg(L),
+            groupRow(tr("Conference %1 Name %2").arg(c + 1).arg(L),
                      QStringLiteral("_Conf%1_%2").arg(c).arg(L), league->GetConferenceName(c));
             if (divisions > 0)
             {

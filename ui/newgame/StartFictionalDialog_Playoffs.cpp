@@ -219,12 +219,11 @@ void StartFictionalDialog::BuildPlayoffsPage()
     spin(tr("Conference Leader Seeded"), QStringLiteral("_NumConfLeaderSeededParticipants") + l, 0, 4,
          playoffs->m_iParticipantsConferenceSeeding);
     QComboBox* participants = combo(tr("Calculate Participants"), QStringLiteral("_CalcPartCombo") + l);
-    participants->addItem(QStringLiteral("League"), static_cast<int>(CTournament::ModeCompleteLeague));
+    participants->addItem(tr("League"), static_cast<int>(CTournament::ModeCompleteLeague));
     if (conferences)
-        participants->addItem(QStringLiteral("Confs Separate"),
-                              static_cast<int>(CTournament::ModeConferences));
+        participants->addItem(tr("Confs Separate"), static_cast<int>(CTournament::ModeConferences));
     if (divisions)
-        participants->addItem(QStringLiteral("Divs Separate"), static_cast<int>(CTournament::ModeDivisions));
+        participants->addItem(tr("Divs Separate"), static_cast<int>(CTournament::ModeDivisions));
     SelectPlayoffsMode(participants, playoffs->m_iParticipantsMode);
 
     section(tr("MATCHUPS"));
@@ -233,12 +232,12 @@ void StartFictionalDialog::BuildPlayoffsPage()
     spin(tr("Conference Leader Seeded"), QStringLiteral("_NumConfLeaderSeededFixtures") + l, 0,
          conferences ? 4 : 0, playoffs->m_iFixturesConferenceSeeding);
     QComboBox* matchups = combo(tr("Calculate MATCHUPS"), QStringLiteral("_CalcFixCombo") + l);
-    matchups->addItem(QStringLiteral("League"), static_cast<int>(CTournament::ModeCompleteLeague));
+    matchups->addItem(tr("League"), static_cast<int>(CTournament::ModeCompleteLeague));
     if (conferences)
-        matchups->addItem(QStringLiteral("Confs Separate"), static_cast<int>(CTournament::ModeConferences));
+        matchups->addItem(tr("Confs Separate"), static_cast<int>(CTournament::ModeConferences));
     if (divisions)
-        matchups->addItem(QStringLiteral("Divs Separate"), static_cast<int>(CTournament::ModeDivisions));
-    matchups->addItem(QStringLiteral("Hist. NHL"), 3);
+        matchups->addItem(tr("Divs Separate"), static_cast<int>(CTournament::ModeDivisions));
+    matchups->addItem(tr("Hist. NHL"), 3);
     SelectPlayoffsMode(matchups, playoffs->m_iFixturesMode);
     check(tr("Use Matchups From Previous Round"), QStringLiteral("_FixPrevRound") + l,
           playoffs->m_bKeepBracket);

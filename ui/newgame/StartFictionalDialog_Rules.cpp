@@ -108,9 +108,8 @@ void StartFictionalDialog::BuildRulesPage()
     // The other league's form was read already: the page starts afresh.
     qDeleteAll(page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     const int w = m_pBox->width() - 60;
-    AddTitle(page,
-             QStringLiteral("SET LEAGUE RULES (%1)").arg(league ? league->GetName().toUpper() : QString()), 5,
-             0, w);
+    AddTitle(page, tr("SET LEAGUE RULES (%1)").arg(league ? league->GetName().toUpper() : QString()), 5, 0,
+             w);
     if (!league || !rules)
     {
         FinishScrollPage(4, kRulesRowHeight);

@@ -106,47 +106,47 @@ const QList<QList<RosterColumn>>& RosterSets()
     using P = CPlayer;
     static const QList<QList<RosterColumn>> sets = {
         {},
-        {{"Agg", P::AttrAggression},
-         {"Bra", P::AttrBravery},
-         {"Det", P::AttrDetermination},
-         {"Tea", P::AttrTeamplayer},
-         {"Lea", P::AttrLeadership},
-         {"Tem", P::AttrTemperament},
-         {"Coa", P::AttrCoachability}},
-        {{"Acc", P::AttrAcceleration},
-         {"Agi", P::AttrAgility},
-         {"Bal", P::AttrBalance},
-         {"Spe", P::AttrSpeed},
-         {"Sta", P::AttrStamina},
-         {"Str", P::AttrStrength},
-         {"Fig", P::AttrFighting},
-         {"GRe", P::AttrReflexes},
-         {"GSt", P::AttrGoalieStamina}},
-        {{"Scr", P::AttrScreening},
-         {"GOp", P::AttrGettingOpen},
-         {"Pas", P::AttrPassing},
-         {"Puc", P::AttrPuckhandling},
-         {"ShA", P::AttrShootingAccuracy},
-         {"ShR", P::AttrShootingRange},
-         {"OfR", P::AttrOffensiveRead}},
-        {{"Che", P::AttrChecking},
-         {"Fac", P::AttrFaceoffs},
-         {"Hit", P::AttrHitting},
-         {"Pos", P::AttrPositioning},
-         {"ShB", P::AttrShotBlocking},
-         {"Pok", P::AttrPokechecking},
-         {"DeR", P::AttrDefensiveRead}},
-        {{"Pos", P::AttrGPositioning},
-         {"Pas", P::AttrGPassing},
-         {"Pok", P::AttrGPokecheck},
-         {"Blo", P::AttrBlocker},
-         {"Glo", P::AttrGlove},
-         {"Reb", P::AttrRebound},
-         {"Rec", P::AttrRecovery},
-         {"Puc", P::AttrGPuckhandling},
-         {"Low", P::AttrLowShots},
-         {"MTo", P::AttrMentalToughness},
-         {"Ska", P::AttrGSkating}},
+        {{QT_TRANSLATE_NOOP("StartGameDialog", "Agg"), P::AttrAggression},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Bra"), P::AttrBravery},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Det"), P::AttrDetermination},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Tea"), P::AttrTeamplayer},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Lea"), P::AttrLeadership},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Tem"), P::AttrTemperament},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Coa"), P::AttrCoachability}},
+        {{QT_TRANSLATE_NOOP("StartGameDialog", "Acc"), P::AttrAcceleration},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Agi"), P::AttrAgility},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Bal"), P::AttrBalance},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Spe"), P::AttrSpeed},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Sta"), P::AttrStamina},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Str"), P::AttrStrength},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Fig"), P::AttrFighting},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "GRe"), P::AttrReflexes},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "GSt"), P::AttrGoalieStamina}},
+        {{QT_TRANSLATE_NOOP("StartGameDialog", "Scr"), P::AttrScreening},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "GOp"), P::AttrGettingOpen},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Pas"), P::AttrPassing},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Puc"), P::AttrPuckhandling},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "ShA"), P::AttrShootingAccuracy},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "ShR"), P::AttrShootingRange},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "OfR"), P::AttrOffensiveRead}},
+        {{QT_TRANSLATE_NOOP("StartGameDialog", "Che"), P::AttrChecking},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Fac"), P::AttrFaceoffs},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Hit"), P::AttrHitting},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Pos"), P::AttrPositioning},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "ShB"), P::AttrShotBlocking},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Pok"), P::AttrPokechecking},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "DeR"), P::AttrDefensiveRead}},
+        {{QT_TRANSLATE_NOOP("StartGameDialog", "Pos"), P::AttrGPositioning},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Pas"), P::AttrGPassing},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Pok"), P::AttrGPokecheck},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Blo"), P::AttrBlocker},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Glo"), P::AttrGlove},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Reb"), P::AttrRebound},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Rec"), P::AttrRecovery},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Puc"), P::AttrGPuckhandling},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Low"), P::AttrLowShots},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "MTo"), P::AttrMentalToughness},
+         {QT_TRANSLATE_NOOP("StartGameDialog", "Ska"), P::AttrGSkating}},
     };
     return sets;
 }
@@ -184,11 +184,11 @@ StartGameDialog::StartGameDialog(QWidget* parent) : QWidget(parent)
         b->setGeometry(x, 497, 100, 22);
         return b;
     };
-    connect(button(kContinueButton, QStringLiteral("Current"), 620), &QPushButton::clicked, this,
+    connect(button(kContinueButton, tr("Current"), 620), &QPushButton::clicked, this,
             &StartGameDialog::ContinueSlot);
-    connect(button(kOpeningDayButton, QStringLiteral("Opening Day"), 510), &QPushButton::clicked, this,
+    connect(button(kOpeningDayButton, tr("Opening Day"), 510), &QPushButton::clicked, this,
             &StartGameDialog::OpeningDayStart);
-    connect(button(kHistoricalButton, QStringLiteral("Historical"), 400), &QPushButton::clicked, this,
+    connect(button(kHistoricalButton, tr("Historical"), 400), &QPushButton::clicked, this,
             &StartGameDialog::HistoricalStart);
     connect(button(kCancelButton, tr("Cancel"), 730), &QPushButton::clicked, this,
             &StartGameDialog::CancelSlot);
@@ -779,7 +779,7 @@ void StartGameDialog::LeaveDatabasePage()
     RemoveWidgets({"headerBlack", "name", kName, "author", kAuthor, "description", kHistoricalButton,
                    kOpeningDayButton, kDatabaseCombo, kDescription});
     if (auto* next = findChild<QPushButton*>(QLatin1String(kContinueButton)))
-        next->setText(QStringLiteral("Continue"));
+        next->setText(tr("Continue"));
     m_iPage = PageLeagueDetail;
     CreateScreen();
     // Every league goes into the world in full detail: the page is not waited on.

@@ -7,6 +7,7 @@
 #include "ui/widgets/StandartLabelHead.h"
 #include "ui/widgets/StandartLabelPadding.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +25,15 @@ struct Section
 const QList<Section>& Makers()
 {
     static const QList<Section> sections = {
-        {"Lead Developers", {QStringLiteral("The Rimeholt 2014 development team")}},
-        {"Producer", {QStringLiteral("Tallowmere")}},
-        {"Marketing & PR", {QStringLiteral("Tallowmere")}},
-        {"Artwork & Design", {QStringLiteral("The Rimeholt 2014 development team"),
-                              QStringLiteral("Skin, icons and rink drawn for this game")}},
-        {"Additional Coding", {QStringLiteral("The Rimeholt 2014 development team")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Lead Developers"),
+         {QCoreApplication::translate("CreditsScreen", "The Rimeholt 2014 development team")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Producer"), {QStringLiteral("Tallowmere")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Marketing & PR"), {QStringLiteral("Tallowmere")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Artwork & Design"),
+         {QCoreApplication::translate("CreditsScreen", "The Rimeholt 2014 development team"),
+          QCoreApplication::translate("CreditsScreen", "Skin, icons and rink drawn for this game")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Additional Coding"),
+         {QCoreApplication::translate("CreditsScreen", "The Rimeholt 2014 development team")}},
     };
     return sections;
 }
@@ -37,12 +41,19 @@ const QList<Section>& Makers()
 const QList<Section>& Research()
 {
     static const QList<Section> sections = {
-        {"Player and League Research:", {QStringLiteral("The Rimeholt 2014 development team")}},
-        {"Name Database:", {QStringLiteral("Name lists written for this game")}},
-        {"Injuries Database:", {QStringLiteral("Injury list written for this game")}},
-        {"Game Text:", {QStringLiteral("Commentary, news and hints written for this game")}},
-        {"Testing:", {QStringLiteral("The Rimeholt 2014 development team"), QStringLiteral("Every player who reports a fault")}},
-        {"Additional Research and Data work:", {QStringLiteral("The Rimeholt 2014 development team")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Player and League Research:"),
+         {QCoreApplication::translate("CreditsScreen", "The Rimeholt 2014 development team")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Name Database:"),
+         {QCoreApplication::translate("CreditsScreen", "Name lists written for this game")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Injuries Database:"),
+         {QCoreApplication::translate("CreditsScreen", "Injury list written for this game")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Game Text:"),
+         {QCoreApplication::translate("CreditsScreen", "Commentary, news and hints written for this game")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Testing:"),
+         {QCoreApplication::translate("CreditsScreen", "The Rimeholt 2014 development team"),
+          QCoreApplication::translate("CreditsScreen", "Every player who reports a fault")}},
+        {QT_TRANSLATE_NOOP("CreditsScreen", "Additional Research and Data work:"),
+         {QCoreApplication::translate("CreditsScreen", "The Rimeholt 2014 development team")}},
     };
     return sections;
 }
@@ -50,12 +61,15 @@ const QList<Section>& Research()
 QStringList Notices()
 {
     return {
-        QStringLiteral("Rimeholt 2014 (c) Tallowmere. All rights reserved."),
+        QCoreApplication::translate("CreditsScreen", "Rimeholt 2014 (c) Tallowmere. All rights reserved."),
         QString(),
-        QStringLiteral("The players, clubs and leagues that come with the game are fictional."),
-        QStringLiteral("Historical databases you add are the work of their own makers,"),
-        QStringLiteral("who keep every right to them; see the README that ships with the game."),
-        QStringLiteral("README.md in the game's folder"),
+        QCoreApplication::translate("CreditsScreen",
+                                    "The players, clubs and leagues that come with the game are fictional."),
+        QCoreApplication::translate("CreditsScreen",
+                                    "Historical databases you add are the work of their own makers,"),
+        QCoreApplication::translate("CreditsScreen",
+                                    "who keep every right to them; see the README that ships with the game."),
+        QCoreApplication::translate("CreditsScreen", "README.md in the game's folder"),
     };
 }
 
@@ -113,7 +127,10 @@ void FillSections(QWidget* screen, QTableWidget* list, const QList<Section>& sec
     {
         const Section& section = sections.at(s);
         for (int n = 0; n < section.names.size(); ++n)
-            AddRow(screen, list, {n == 0 ? QObject::tr(section.title) : QString(), section.names.at(n)}, true);
+            AddRow(screen, list,
+                   {n == 0 ? QCoreApplication::translate("CreditsScreen", section.title) : QString(),
+                    section.names.at(n)},
+                   true);
         if (s + 1 < sections.size())
             AddRow(screen, list, {QString(), QString()}, false);
     }
@@ -175,7 +192,7 @@ void CreditsScreen::BuildLayout()
     left->setObjectName(QStringLiteral("header_one"));
     left->setGeometry(0, 53, w, 24);
     left->setAlignment(Qt::AlignCenter);
-    left->setText(QStringLiteral("TALLOWMERE TEAM"));
+    left->setText(tr("TALLOWMERE TEAM"));
 
     m_pMakers = new QTableWidget(this);
     m_pMakers->setGeometry(0, 77, w, 320);

@@ -219,7 +219,7 @@ void DraftScreen::BuildPage()
         void (DraftScreen::*slot)();
     };
     const TabRow tabs[] = {
-        {QStringLiteral("INFO"), "tab_first", 78, &DraftScreen::openLeagueInfoSlot},
+        {tr("INFO"), "tab_first", 78, &DraftScreen::openLeagueInfoSlot},
         {tr("STANDINGS"), "tab_first", 95, &DraftScreen::openLeagueStandingsSlot},
         {tr("SCHEDULE"), "tab_first", 95, &DraftScreen::openLeagueScheduleSlot},
         {tr("DRAFT"), "tab_first_selected", 95, nullptr},

@@ -206,7 +206,7 @@ void DraftScreen::RunToEnd(bool managerPasses)
         }
         if (stopped)
             break;
-        emit UpdateProgressBar(++completed, QStringLiteral("Drafting"));
+        emit UpdateProgressBar(++completed, tr("Drafting"));
         QCoreApplication::processEvents();
         // The game may have been closed while the events ran.
         if (DATABASE::GetDraft(draftId) != m_pDraft)

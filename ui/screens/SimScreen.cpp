@@ -598,7 +598,7 @@ void SimScreen::RefreshMessages()
         CMessage* message = m_lMessages[i];
         QTreeWidgetItem* row = m_pMessageTable->topLevelItem(i);
         row->setText(1, message->GetSubject());
-        row->setText(2, message->m_Date == today ? QStringLiteral("Today")
+        row->setText(2, message->m_Date == today ? tr("Today")
                                                  : HelperOrDefault().GetDateTextNumeric(message->m_Date));
     }
     m_pMessageTable->show();

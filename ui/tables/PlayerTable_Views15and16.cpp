@@ -123,7 +123,7 @@ void PlayerTable::FillDraftInfoView(const FillContext& context)
                            for (int row = 0; row < player->GetDraftEntryCount(); ++row)
                                if (player->GetDraftEntryValue(row, 4) == club->GetId())
                                {
-                                   item->setText(7, QStringLiteral("Round %1, Pick %2, Overall: %3, Year: %4")
+                                   item->setText(7, tr("Round %1, Pick %2, Overall: %3, Year: %4")
                                                         .arg(player->GetDraftEntryValue(row, 2) + 1)
                                                         .arg(player->GetDraftEntryValue(row, 3) + 1)
                                                         .arg(player->GetDraftEntryValue(row, 5) + 1)

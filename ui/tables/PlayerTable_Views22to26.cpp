@@ -19,7 +19,6 @@ using PlayerTableColumns::Column;
 using PlayerTableColumns::Goalie;
 using PlayerTableColumns::Skater;
 
-#define TR(text) QT_TRANSLATE_NOOP("PlayerTable", text)
 using S = CSkaterTotals;
 using G = CGoalieTotals;
 
@@ -27,25 +26,25 @@ using G = CGoalieTotals;
 const QList<Column>& SkaterColumns()
 {
     static const QList<Column> columns = {
-        {TR("GP"), 50, Skater<&S::m_iGamesPlayed>},
-        {TR("G"), 50, Skater<&S::m_iGoals>},
-        {TR("A"), 45, Skater<&S::m_iAssists>},
-        {TR("PTS"), 45, Skater<&S::m_iPoints>},
-        {TR("PIM"), 45, Skater<&S::m_iPenaltyMinutes>},
-        {TR("+/-"), 45, Skater<&S::m_iPlusMinus>},
-        {TR("PP G"), 50, Skater<&S::m_iPowerPlayGoals>},
-        {TR("PP A"), 40, Skater<&S::m_iPowerPlayAssists>},
-        {TR("SH G"), 50, Skater<&S::m_iShortHandedGoals>},
-        {TR("SH A"), 40, Skater<&S::m_iShortHandedAssists>},
-        {TR("GWG"), 35, Skater<&S::m_iGameWinningGoals>},
-        {TR("SOG"), 35, Skater<&S::m_iShootoutGoals>},
-        {TR("FO"), 35, Skater<&S::m_iFaceoffsTaken>},
-        {TR("FO W"), 35, Skater<&S::m_iFaceoffsWon>},
-        {TR("FG"), 35, Skater<&S::m_iFirstGoals>},
-        {TR("H"), 35, Skater<&S::m_iHits>},
-        {TR("GvA"), 35, Skater<&S::m_iGiveaways>},
-        {TR("TkA"), 35, Skater<&S::m_iTakeaways>},
-        {TR("SB"), 35, Skater<&S::m_iShotsBlocked>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 50, Skater<&S::m_iGamesPlayed>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "G"), 50, Skater<&S::m_iGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "A"), 45, Skater<&S::m_iAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PTS"), 45, Skater<&S::m_iPoints>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 45, Skater<&S::m_iPenaltyMinutes>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "+/-"), 45, Skater<&S::m_iPlusMinus>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PP G"), 50, Skater<&S::m_iPowerPlayGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PP A"), 40, Skater<&S::m_iPowerPlayAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SH G"), 50, Skater<&S::m_iShortHandedGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SH A"), 40, Skater<&S::m_iShortHandedAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GWG"), 35, Skater<&S::m_iGameWinningGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SOG"), 35, Skater<&S::m_iShootoutGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "FO"), 35, Skater<&S::m_iFaceoffsTaken>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "FO W"), 35, Skater<&S::m_iFaceoffsWon>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "FG"), 35, Skater<&S::m_iFirstGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "H"), 35, Skater<&S::m_iHits>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GvA"), 35, Skater<&S::m_iGiveaways>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "TkA"), 35, Skater<&S::m_iTakeaways>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SB"), 35, Skater<&S::m_iShotsBlocked>},
     };
     return columns;
 }
@@ -53,22 +52,21 @@ const QList<Column>& SkaterColumns()
 const QList<Column>& GoalieColumns()
 {
     static const QList<Column> columns = {
-        {TR("GP"), 50, Goalie<&G::m_iGamesPlayed>},
-        {TR("MIN"), 50,
+        {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 50, Goalie<&G::m_iGamesPlayed>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "MIN"), 50,
          [](const CPlayer* p) -> QVariant
          { return HelperOrDefault().GetTimeText(p->m_GoalieTotals.m_iTimeOnIce, true); }},
-        {TR("W"), 50, Goalie<&G::m_iWins>},
-        {TR("L"), 50, Goalie<&G::m_iLosses>},
-        {TR("T/OL"), 50, Goalie<&G::m_iOvertimeLosses>},
-        {TR("ENG"), 50, Goalie<&G::m_iEmptyNetGoalsAgainst>},
-        {TR("SO"), 50, Goalie<&G::m_iShutouts>},
-        {TR("GA"), 50, Goalie<&G::m_iGoalsAgainst>},
-        {TR("SA"), 50, Goalie<&G::m_iShotsAgainst>},
-        {TR("PIM"), 50, Goalie<&G::m_iPenaltyMinutes>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "W"), 50, Goalie<&G::m_iWins>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "L"), 50, Goalie<&G::m_iLosses>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "T/OL"), 50, Goalie<&G::m_iOvertimeLosses>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "ENG"), 50, Goalie<&G::m_iEmptyNetGoalsAgainst>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SO"), 50, Goalie<&G::m_iShutouts>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GA"), 50, Goalie<&G::m_iGoalsAgainst>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SA"), 50, Goalie<&G::m_iShotsAgainst>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 50, Goalie<&G::m_iPenaltyMinutes>},
     };
     return columns;
 }
-#undef TR
 } // namespace PlayerTableViews22to26Local
 
 void PlayerTable::FillDraftRoomView(const FillContext& context)

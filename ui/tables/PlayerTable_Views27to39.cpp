@@ -26,37 +26,36 @@ QVariant GamesOfHisKind(const CPlayer* p)
     return int(p->IsSkater() ? p->m_SkaterTotals.m_iGamesPlayed : p->m_GoalieTotals.m_iGamesPlayed);
 }
 
-#define TR(text) QT_TRANSLATE_NOOP("PlayerTable", text)
 using S = CSkaterTotals;
 using G = CGoalieTotals;
 
 // Columns 6 on of views 28 and 29; column 5 is the games of his own kind.
 const QList<Column> kDraftSkaterColumns = {
-    {TR("G"), 55, Skater<&S::m_iGoals>},
-    {TR("A"), 55, Skater<&S::m_iAssists>},
-    {TR("PTS"), 55, Skater<&S::m_iPoints>},
-    {TR("PIM"), 55, Skater<&S::m_iPenaltyMinutes>},
-    {TR("+/-"), 55, Skater<&S::m_iPlusMinus>},
-    {TR("PP G"), 55, Skater<&S::m_iPowerPlayGoals>},
-    {TR("PP A"), 55, Skater<&S::m_iPowerPlayAssists>},
-    {TR("SH G"), 55, Skater<&S::m_iShortHandedGoals>},
-    {TR("SH A"), 55, Skater<&S::m_iShortHandedAssists>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "G"), 55, Skater<&S::m_iGoals>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "A"), 55, Skater<&S::m_iAssists>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "PTS"), 55, Skater<&S::m_iPoints>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 55, Skater<&S::m_iPenaltyMinutes>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "+/-"), 55, Skater<&S::m_iPlusMinus>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "PP G"), 55, Skater<&S::m_iPowerPlayGoals>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "PP A"), 55, Skater<&S::m_iPowerPlayAssists>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "SH G"), 55, Skater<&S::m_iShortHandedGoals>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "SH A"), 55, Skater<&S::m_iShortHandedAssists>},
 };
 const QList<Column> kDraftGoalieColumns = {
-    {TR("MIN"), 65,
+    {QT_TRANSLATE_NOOP("PlayerTable", "MIN"), 65,
      [](const CPlayer* p) -> QVariant
      { return HelperOrDefault().GetTimeText(p->m_GoalieTotals.m_iTimeOnIce, false); }},
-    {TR("W"), 55, Goalie<&G::m_iWins>},
-    {TR("L"), 55, Goalie<&G::m_iLosses>},
-    {TR("T/OL"), 55, Goalie<&G::m_iOvertimeLosses>},
-    {TR("ENG"), 55, Goalie<&G::m_iEmptyNetGoalsAgainst>},
-    {TR("SO"), 55, Goalie<&G::m_iShutouts>},
-    {TR("GA"), 55, Goalie<&G::m_iGoalsAgainst>},
-    {TR("SA"), 55, Goalie<&G::m_iShotsAgainst>},
-    {TR("GAA"), 55,
+    {QT_TRANSLATE_NOOP("PlayerTable", "W"), 55, Goalie<&G::m_iWins>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "L"), 55, Goalie<&G::m_iLosses>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "T/OL"), 55, Goalie<&G::m_iOvertimeLosses>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "ENG"), 55, Goalie<&G::m_iEmptyNetGoalsAgainst>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "SO"), 55, Goalie<&G::m_iShutouts>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "GA"), 55, Goalie<&G::m_iGoalsAgainst>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "SA"), 55, Goalie<&G::m_iShotsAgainst>},
+    {QT_TRANSLATE_NOOP("PlayerTable", "GAA"), 55,
      [](const CPlayer* p) -> QVariant
      { return HelperOrDefault().GetDecimalText(p->m_GoalieTotals.m_dGoalsAgainstAverage, 2); }},
-    {TR("SV%"), 55,
+    {QT_TRANSLATE_NOOP("PlayerTable", "SV%"), 55,
      [](const CPlayer* p) -> QVariant
      { return HelperOrDefault().GetSavePercentageText(p->m_GoalieTotals.m_dSavePercentage); }},
 };
@@ -65,18 +64,21 @@ const QList<Column> kDraftGoalieColumns = {
 // narrow views keep the first statistics column of their wide view.
 const QList<Column>& LineupStatColumns(int view)
 {
-    static const QList<Column> offence = {{TR("GP"), 50, Skater<&S::m_iGamesPlayed>},
-                                          {TR("G"), 50, Skater<&S::m_iGoals>},
-                                          {TR("A"), 50, Skater<&S::m_iAssists>},
-                                          {TR("P"), 50, Skater<&S::m_iPoints>}};
-    static const QList<Column> defence = {{TR("GP"), 50, Skater<&S::m_iGamesPlayed>},
-                                          {TR("HITS"), 50, Skater<&S::m_iHits>},
-                                          {TR("TkA"), 50, Skater<&S::m_iTakeaways>},
-                                          {TR("SB"), 50, Skater<&S::m_iShotsBlocked>}};
-    static const QList<Column> goalies = {{TR("GP"), 50, Goalie<&G::m_iGamesPlayed>},
-                                          {TR("W"), 50, Goalie<&G::m_iWins>},
-                                          {TR("L"), 50, Goalie<&G::m_iLosses>},
-                                          {TR("OT"), 50, Goalie<&G::m_iOvertimeLosses>}};
+    static const QList<Column> offence = {
+        {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 50, Skater<&S::m_iGamesPlayed>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "G"), 50, Skater<&S::m_iGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "A"), 50, Skater<&S::m_iAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "P"), 50, Skater<&S::m_iPoints>}};
+    static const QList<Column> defence = {
+        {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 50, Skater<&S::m_iGamesPlayed>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "HITS"), 50, Skater<&S::m_iHits>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "TkA"), 50, Skater<&S::m_iTakeaways>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SB"), 50, Skater<&S::m_iShotsBlocked>}};
+    static const QList<Column> goalies = {
+        {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 50, Goalie<&G::m_iGamesPlayed>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "W"), 50, Goalie<&G::m_iWins>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "L"), 50, Goalie<&G::m_iLosses>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "OT"), 50, Goalie<&G::m_iOvertimeLosses>}};
     static const QList<Column> offenceNarrow = offence.mid(0, 2);
     static const QList<Column> defenceNarrow = defence.mid(0, 2);
     static const QList<Column> goaliesNarrow = goalies.mid(0, 2);
@@ -99,7 +101,6 @@ const QList<Column>& LineupStatColumns(int view)
         return none;
     }
 }
-#undef TR
 
 QString TeamName(int team)
 {

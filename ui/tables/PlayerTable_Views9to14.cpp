@@ -26,77 +26,76 @@ template <auto Member> QVariant SkaterTime(const CPlayer* p)
     return HelperOrDefault().GetTimeText(int(p->m_SkaterTotals.*Member), false);
 }
 
-#define TR(text) QT_TRANSLATE_NOOP("PlayerTable", text)
 using S = CSkaterTotals;
 using G = CGoalieTotals;
 
 const QList<Column>& StatColumns(int view)
 {
     static const QList<Column> skaters1 = {
-        {TR("GP"), 51, Skater<&S::m_iGamesPlayed>},
-        {TR("G"), 51, Skater<&S::m_iGoals>},
-        {TR("A"), 51, Skater<&S::m_iAssists>},
-        {TR("P"), 51, Skater<&S::m_iPoints>},
-        {TR("+/-"), 51, Skater<&S::m_iPlusMinus>},
-        {TR("PIM"), 51, Skater<&S::m_iPenaltyMinutes>},
-        {TR("PPG"), 51, Skater<&S::m_iPowerPlayGoals>},
-        {TR("PPA"), 51, Skater<&S::m_iPowerPlayAssists>},
-        {TR("SHG"), 50, Skater<&S::m_iShortHandedGoals>},
-        {TR("SHA"), 50, Skater<&S::m_iShortHandedAssists>},
-        {TR("FO%"), 50,
+        {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 51, Skater<&S::m_iGamesPlayed>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "G"), 51, Skater<&S::m_iGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "A"), 51, Skater<&S::m_iAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "P"), 51, Skater<&S::m_iPoints>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "+/-"), 51, Skater<&S::m_iPlusMinus>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 51, Skater<&S::m_iPenaltyMinutes>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PPG"), 51, Skater<&S::m_iPowerPlayGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PPA"), 51, Skater<&S::m_iPowerPlayAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SHG"), 50, Skater<&S::m_iShortHandedGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SHA"), 50, Skater<&S::m_iShortHandedAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "FO%"), 50,
          [](const CPlayer* p) -> QVariant
          { return HelperOrDefault().GetDecimalText(p->m_SkaterTotals.m_dFaceoffPercentage, 1); }},
     };
     static const QList<Column> skaters2 = {
-        {TR("S"), 51, Skater<&S::m_iShots>},
-        {TR("S%"), 51,
+        {QT_TRANSLATE_NOOP("PlayerTable", "S"), 51, Skater<&S::m_iShots>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "S%"), 51,
          [](const CPlayer* p) -> QVariant
          { return HelperOrDefault().GetDecimalText(p->m_SkaterTotals.m_dShootingPercentage, 1); }},
-        {TR("SB"), 51, Skater<&S::m_iShotsBlocked>},
-        {TR("SHIFTS"), 51, Skater<&S::m_iShifts>},
-        {TR("HITS"), 51, Skater<&S::m_iHits>},
-        {TR("F"), 51, Skater<&S::m_iFights>},
-        {TR("FW"), 51, Skater<&S::m_iFightsWon>},
-        {TR("FG"), 50, Skater<&S::m_iFirstGoals>},
-        {TR("GWG"), 50, Skater<&S::m_iGameWinningGoals>},
-        {TR("SOG"), 50, Skater<&S::m_iShootoutGoals>},
-        {TR("GvA"), 50, Skater<&S::m_iGiveaways>},
-        {TR("TkA"), 50, Skater<&S::m_iTakeaways>},
-        {TR("FO"), 50, Skater<&S::m_iFaceoffsTaken>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SB"), 51, Skater<&S::m_iShotsBlocked>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SHIFTS"), 51, Skater<&S::m_iShifts>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "HITS"), 51, Skater<&S::m_iHits>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "F"), 51, Skater<&S::m_iFights>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "FW"), 51, Skater<&S::m_iFightsWon>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "FG"), 50, Skater<&S::m_iFirstGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GWG"), 50, Skater<&S::m_iGameWinningGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SOG"), 50, Skater<&S::m_iShootoutGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GvA"), 50, Skater<&S::m_iGiveaways>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "TkA"), 50, Skater<&S::m_iTakeaways>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "FO"), 50, Skater<&S::m_iFaceoffsTaken>},
     };
     static const QList<Column> skaters3 = {
-        {TR("TOIES"), 51, SkaterTime<&S::m_iTimeEven>},
-        {TR("TOIPP"), 51, SkaterTime<&S::m_iTimePowerPlay>},
-        {TR("TOISH"), 51, SkaterTime<&S::m_iTimeShortHanded>},
-        {TR("ATOI"), 51,
+        {QT_TRANSLATE_NOOP("PlayerTable", "TOIES"), 51, SkaterTime<&S::m_iTimeEven>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "TOIPP"), 51, SkaterTime<&S::m_iTimePowerPlay>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "TOISH"), 51, SkaterTime<&S::m_iTimeShortHanded>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "ATOI"), 51,
          [](const CPlayer* p) -> QVariant
          { return HelperOrDefault().GetTimeText(int(p->m_SkaterTotals.m_dAverageTimeOnIce), false); }},
-        {TR("PIM"), 51, Skater<&S::m_iPenaltyMinutes>},
-        {TR("PMIN"), 51, Skater<&S::m_iMinorPenalties>},
-        {TR("PMAJ"), 51, Skater<&S::m_iMajorPenalties>},
-        {TR("PMIS"), 50, Skater<&S::m_iMisconducts>},
-        {TR("PGAM"), 50, Skater<&S::m_iGameMisconducts>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 51, Skater<&S::m_iPenaltyMinutes>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PMIN"), 51, Skater<&S::m_iMinorPenalties>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PMAJ"), 51, Skater<&S::m_iMajorPenalties>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PMIS"), 50, Skater<&S::m_iMisconducts>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PGAM"), 50, Skater<&S::m_iGameMisconducts>},
     };
     static const QList<Column> goalies = {
-        {TR("GP"), 51, Goalie<&G::m_iGamesPlayed>},
-        {TR("W"), 51, Goalie<&G::m_iWins>},
-        {TR("L"), 51, Goalie<&G::m_iLosses>},
-        {TR("OT"), 51, Goalie<&G::m_iOvertimeLosses>},
-        {TR("SA"), 51, Goalie<&G::m_iShotsAgainst>},
-        {TR("GA"), 51, Goalie<&G::m_iGoalsAgainst>},
-        {TR("EGA"), 50, Goalie<&G::m_iEmptyNetGoalsAgainst>},
-        {TR("GAA"), 50,
+        {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 51, Goalie<&G::m_iGamesPlayed>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "W"), 51, Goalie<&G::m_iWins>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "L"), 51, Goalie<&G::m_iLosses>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "OT"), 51, Goalie<&G::m_iOvertimeLosses>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SA"), 51, Goalie<&G::m_iShotsAgainst>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GA"), 51, Goalie<&G::m_iGoalsAgainst>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "EGA"), 50, Goalie<&G::m_iEmptyNetGoalsAgainst>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "GAA"), 50,
          [](const CPlayer* p) -> QVariant
          { return HelperOrDefault().GetDecimalText(p->m_GoalieTotals.m_dGoalsAgainstAverage, 2); }},
-        {TR("SO"), 50, Goalie<&G::m_iShutouts>},
-        {TR("SV"), 50, Goalie<&G::m_iSaves>},
-        {TR("SV%"), 50,
+        {QT_TRANSLATE_NOOP("PlayerTable", "SO"), 50, Goalie<&G::m_iShutouts>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SV"), 50, Goalie<&G::m_iSaves>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "SV%"), 50,
          [](const CPlayer* p) -> QVariant
          { return HelperOrDefault().GetSavePercentageText(p->m_GoalieTotals.m_dSavePercentage); }},
-        {TR("G"), 50, Goalie<&G::m_iGoals>},
-        {TR("A"), 50, Goalie<&G::m_iAssists>},
-        {TR("PIM"), 50, Goalie<&G::m_iPenaltyMinutes>},
-        {TR("TOI"), 50,
+        {QT_TRANSLATE_NOOP("PlayerTable", "G"), 50, Goalie<&G::m_iGoals>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "A"), 50, Goalie<&G::m_iAssists>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 50, Goalie<&G::m_iPenaltyMinutes>},
+        {QT_TRANSLATE_NOOP("PlayerTable", "TOI"), 50,
          [](const CPlayer* p) -> QVariant
          { return HelperOrDefault().GetTimeText(p->m_GoalieTotals.m_iTimeOnIce, true); }},
     };
@@ -121,9 +120,13 @@ constexpr int kGoalieAttributes[] = {
     CPlayer::AttrGPositioning, CPlayer::AttrGPassing, CPlayer::AttrGPokecheck, CPlayer::AttrBlocker,
     CPlayer::AttrGlove,        CPlayer::AttrRebound,  CPlayer::AttrRecovery,   CPlayer::AttrGPuckhandling,
     CPlayer::AttrLowShots,     CPlayer::AttrGSkating, CPlayer::AttrReflexes};
-const char* const kGoalieLabels[] = {TR("GPOS"), TR("GPAS"), TR("GPOK"), TR("GBLO"), TR("GGLO"), TR("GREB"),
-                                     TR("GREC"), TR("GPUC"), TR("GLSH"), TR("GSKA"), TR("GREF")};
-#undef TR
+const char* const kGoalieLabels[] = {
+    QT_TRANSLATE_NOOP("PlayerTable", "GPOS"), QT_TRANSLATE_NOOP("PlayerTable", "GPAS"),
+    QT_TRANSLATE_NOOP("PlayerTable", "GPOK"), QT_TRANSLATE_NOOP("PlayerTable", "GBLO"),
+    QT_TRANSLATE_NOOP("PlayerTable", "GGLO"), QT_TRANSLATE_NOOP("PlayerTable", "GREB"),
+    QT_TRANSLATE_NOOP("PlayerTable", "GREC"), QT_TRANSLATE_NOOP("PlayerTable", "GPUC"),
+    QT_TRANSLATE_NOOP("PlayerTable", "GLSH"), QT_TRANSLATE_NOOP("PlayerTable", "GSKA"),
+    QT_TRANSLATE_NOOP("PlayerTable", "GREF")};
 
 QString YesNo(bool yes)
 {

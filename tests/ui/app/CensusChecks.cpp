@@ -87,18 +87,8 @@ public:
 
     QStringList Run()
     {
-        // A dialog or pop-up menu lays a layer over the whole window: the
-        // screen below it is dimmed on purpose and is not read.
-        QWidget* top = m_pWindow;
-        const QObjectList& children = m_pWindow->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (auto* layer = qobject_cast<QWidget*>(*it); layer && layer->isVisible() && !layer->isWindow())
-            {
-                if (layer->geometry().contains(m_pWindow->rect()))
-                    top = layer;
-                break;
-            }
-        for (QWidget* w : top->findChildren<QWidget*>())
+        // The screen below a dialog's layer is dimmed on purpose and is not read.
+        for (QWidget* w : census::ReadLayer(m_pWindow)->findChildren<QWidget*>())
         {
             if (!w->isVisible() || w->window() != m_pWindow || w->size().isEmpty())
                 continue;
@@ -643,6 +633,15 @@ QColor census::DrawnPen(const QImage& image, const QRect& rect, const QColor& pe
             }
         }
     return best;
+}
+
+QWidget* census::ReadLayer(QWidget* window)
+{
+    const QObjectList& children = window->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* layer = qobject_cast<QWidget*>(*it); layer && layer->isVisible() && !layer->isWindow())
+            return layer->geometry().contains(window->rect()) ? layer : window;
+    return window;
 }
 
 QStringList census::Survey(QWidget* window, const QString& screen)

@@ -24,6 +24,10 @@ QColor Ground(const QImage& image, const QRect& rect);
 // drawn colour that stands out most from the ground.
 QColor DrawnPen(const QImage& image, const QRect& rect, const QColor& pen, const QColor& ground);
 
+// What the player reads of the window: a dialog or pop-up menu that lays a
+// layer over the whole window, else the window itself.
+QWidget* ReadLayer(QWidget* window);
+
 // Every finding on the window as it is shown now, its open drop-down lists
 // included; `screen` heads each line.
 QStringList Survey(QWidget* window, const QString& screen);

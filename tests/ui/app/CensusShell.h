@@ -10,6 +10,7 @@
 #include "support/FileCopies.h"
 #include "support/TestFolders.h"
 #include "ui/app/CensusChecks.h"
+#include "ui/app/CensusLanguage.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/screens/ShellState.h"
 
@@ -145,7 +146,12 @@ public:
     static QString Findings(const QString& screen)
     {
         Settle();
-        return Survey(s_pScreens, screen).join(QLatin1Char('\n'));
+        QStringList findings = Survey(s_pScreens, screen);
+        // In another language of the game's, no English may be left.
+        const QString language = qEnvironmentVariable("RIMEHOLT_CENSUS_LANGUAGE");
+        if (!language.isEmpty())
+            findings << EnglishLeft(s_pScreens, screen, language);
+        return findings.join(QLatin1Char('\n'));
     }
 
 protected:

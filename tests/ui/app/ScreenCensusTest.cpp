@@ -120,21 +120,41 @@ const Visit kCensusScreens[] = {
 };
 #undef SCREEN
 
-// The dialogs a game in progress opens.
+// A text of the game's as the game shows it, in the language it is played in.
+QString Shown(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The dialogs a game in progress opens, with texts the game gives them.
 const Visit kCensusGameDialogs[] = {
-    {"MessageDialog", [](BaseScreen* s)
-     { s->openMessageDialog("Attention!", "Please check your lineup.", "OK", "CANCEL", ""); }},
+    {"MessageDialog",
+     [](BaseScreen* s)
+     {
+         s->openMessageDialog(Shown("SimMenuDialog", "Attention!"),
+                              Shown("SimMenuDialog", "Please check your lineup."), "OK", "CANCEL", "");
+     }},
     {"MessageDialogLong",
      [](BaseScreen* s)
      {
-         s->openMessageDialogLong(
-             "Team File", "The team file was written to the folder of your online league.", "OK", "", "");
+         s->openMessageDialogLong(Shown("CloseGameDialog", "Error!"),
+                                  Shown("CloseGameDialog", "Press Yes again to quit without saving."), "OK",
+                                  "", "");
      }},
     {"EnterTextDialog",
-     [](BaseScreen* s) { s->openEnterTextDialog("Name", "Enter a name:", "OK", "CANCEL", ""); }},
+     [](BaseScreen* s)
+     {
+         s->openEnterTextDialog(Shown("StartScreen", "Enter a name for the game ..."),
+                                Shown("StartScreen", "Name:"), "OK", "CANCEL", "");
+     }},
     {"EnterGameNameDialog",
-     [](BaseScreen* s) { s->openEnterGameNameDialog("Save Game", "Name of the game:", "OK", "CANCEL", ""); }},
-    {"LoadGameDialog", [](BaseScreen* s) { s->openLoadGameDialog("LOAD GAME", "", "LOAD", "CANCEL", ""); }},
+     [](BaseScreen* s)
+     {
+         s->openEnterGameNameDialog(Shown("StartScreen", "Enter a name for the game ..."),
+                                    Shown("StartScreen", "Name:"), "OK", "CANCEL", "");
+     }},
+    {"LoadGameDialog",
+     [](BaseScreen* s) { s->openLoadGameDialog(Shown("StartScreen", "Load Game"), "", "OK", "CANCEL", ""); }},
     {"CloseGameDialog", [](BaseScreen* s) { s->openCloseGameDialog(); }},
     {"RosterLimitDialog", [](BaseScreen* s) { s->openRosterLimitDialog(1, g_iCurrentTeamId); }},
     {"DoneDialog", [](BaseScreen* s) { s->openDoneDialog(0); }},
@@ -167,7 +187,7 @@ const Visit kCensusGameDialogs[] = {
      [](BaseScreen* s)
      {
          s->openProgressDialog(10);
-         s->updateProgressDialog(4, QStringLiteral("Simulate Day"));
+         s->updateProgressDialog(4, Shown("BaseScreen", "Create Database"));
      }},
 };
 
@@ -179,7 +199,8 @@ const Visit kCensusStartVisits[] = {
     {"NewGameDialog", [](BaseScreen* s) { s->openNewGameDialog(false); }},
     {"HistoricalSeasonDialog", [](BaseScreen* s) { s->openStartHistoricalDialog(); }},
     {"CustomLeagueDialog", [](BaseScreen* s) { s->openStartFictionalDialog(); }},
-    {"LoadGameDialog", [](BaseScreen* s) { s->openLoadGameDialog("LOAD GAME", "", "LOAD", "CANCEL", ""); }},
+    {"LoadGameDialog",
+     [](BaseScreen* s) { s->openLoadGameDialog(Shown("StartScreen", "Load Game"), "", "OK", "CANCEL", ""); }},
     {"QuickStartSetDialog", [](BaseScreen* s) { s->openLoadQuickstartDialog(); }},
 };
 
@@ -555,4 +576,41 @@ TEST_F(ScreenCensusBeforeAGame, AHeadingEndedOnPurposeKeepsItsWholeNameInTheTip)
     EXPECT_TRUE(table->headerItem()->text(0).endsWith(QChar(0x2026))) << table->headerItem()->text(0).toStdString();
     EXPECT_EQ(table->headerItem()->data(0, Qt::ToolTipRole).toString(),
               QStringLiteral("MAPLE HARBOUR YELLOWJACKETS"));
+}
+
+// A German screen that still shows an interface text in English is named
+// with the English words; the German text, a name of the world and a shared
+// abbreviation on the same page are not.
+TEST_F(ScreenCensusBeforeAGame, EnglishLeftOnAGermanScreenIsNamed)
+{
+    QWidget page;
+    page.setGeometry(0, 0, 400, 200);
+    auto* english = new QLabel(QStringLiteral("SET LINEUP"), &page);
+    english->setObjectName(QStringLiteral("english_label"));
+    english->setGeometry(0, 0, 390, 20);
+    auto* german = new QLabel(QStringLiteral("AUFSTELLUNG"), &page);
+    german->setObjectName(QStringLiteral("german_label"));
+    german->setGeometry(0, 30, 390, 20);
+    auto* shared = new QPushButton(QStringLiteral("OK"), &page);
+    shared->setObjectName(QStringLiteral("shared_button"));
+    shared->setGeometry(0, 60, 100, 24);
+    auto* tip = new QPushButton(QStringLiteral("NHL"), &page);
+    tip->setObjectName(QStringLiteral("tip_button"));
+    tip->setToolTip(QStringLiteral("Show the lineup"));
+    tip->setGeometry(0, 90, 100, 24);
+    auto* list = new QTreeWidget(&page);
+    list->setObjectName(QStringLiteral("list"));
+    list->setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("SALARY")});
+    list->setGeometry(0, 120, 390, 70);
+    page.show();
+    Settle();
+    const QString findings =
+        census::EnglishLeft(&page, QStringLiteral("Fixture"), QStringLiteral("de")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(findings.contains(QStringLiteral("english_label \"SET LINEUP\""))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("tip_button \"Show the lineup\"")))
+        << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"SALARY\""))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("german_label"))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("shared_button"))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("\"NAME\""))) << findings.toStdString();
 }

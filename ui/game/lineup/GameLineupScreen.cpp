@@ -105,20 +105,20 @@ void GameLineupScreen::BuildLayout()
         const char* title;
         QRect rect;
     } panels[] = {
-        {"DRESSED LIST", QRect(5, 38, wD, H - 43)},
-        {"EVEN STRENGTH", QRect(xL, 38, wL, hT)},
-        {"GOALIES", QRect(xR, 38, W - xR - 5, hT)},
-        {"POWER PLAY 5 ON 4", QRect(xL, y1, wL, hU)},
-        {"EXTRA ATTACKERS", QRect(xR, y1, W - xR - 7, hU)},
-        {"POWER PLAY 5 ON 3", QRect(xL, y2, wL, hU)},
-        {"SHOOTOUT SPOTS", QRect(xR, y2, W - xR - 5, 2 * hU + 5)},
-        {"4 ON 4", QRect(xL, y3, wL, hU)},
-        {"PENALTY KILL 4 ON 5", QRect(xL, y4, wK, H - y4 - 5)},
-        {"PENALTY KILL 3 ON 5", QRect(xL + wK + 5, y4, W - (xL + wK + 5) - 5, H - y4 - 5)},
+        {QT_TR_NOOP("DRESSED LIST"), QRect(5, 38, wD, H - 43)},
+        {QT_TR_NOOP("EVEN STRENGTH"), QRect(xL, 38, wL, hT)},
+        {QT_TR_NOOP("GOALIES"), QRect(xR, 38, W - xR - 5, hT)},
+        {QT_TR_NOOP("POWER PLAY 5 ON 4"), QRect(xL, y1, wL, hU)},
+        {QT_TR_NOOP("EXTRA ATTACKERS"), QRect(xR, y1, W - xR - 7, hU)},
+        {QT_TR_NOOP("POWER PLAY 5 ON 3"), QRect(xL, y2, wL, hU)},
+        {QT_TR_NOOP("SHOOTOUT SPOTS"), QRect(xR, y2, W - xR - 5, 2 * hU + 5)},
+        {QT_TR_NOOP("4 ON 4"), QRect(xL, y3, wL, hU)},
+        {QT_TR_NOOP("PENALTY KILL 4 ON 5"), QRect(xL, y4, wK, H - y4 - 5)},
+        {QT_TR_NOOP("PENALTY KILL 3 ON 5"), QRect(xL + wK + 5, y4, W - (xL + wK + 5) - 5, H - y4 - 5)},
     };
     for (const auto& panel : panels)
     {
-        auto* label = new BackgroundLabel(this, QString::fromLatin1(panel.title));
+        auto* label = new BackgroundLabel(this, tr(panel.title));
         label->setGeometry(panel.rect);
         m_lPanels << label;
     }

@@ -37,25 +37,25 @@ const Row kRows[] = {
     {"Scoreboard_logobox_away", 0, 2, 2, 146, 146, 0, nullptr},
     {"logo_away", 0, 15, 3, 120, 120, 0, nullptr},
     {"Scoreboard_team_away", 0, 2, 128, 146, 23, 1, nullptr},
-    {nullptr, 1, 153, 2, 120, 35, 1, "VISITOR"},
+    {nullptr, 1, 153, 2, 120, 35, 1, QT_TRANSLATE_NOOP("BoxScoreBox", "VISITOR")},
     {"Sccoreboard_score_away", 2, 153, 37, 120, 35, 1, nullptr},
-    {"Scoreboard_text_small", 0, 158, 82, 75, 25, 2, "PENALTY"},
+    {"Scoreboard_text_small", 0, 158, 82, 75, 25, 2, QT_TRANSLATE_NOOP("BoxScoreBox", "PENALTY")},
     {"Sccoreboard_penalty_one_away", 3, 213, 82, 40, 25, 2, ""},
     {"Sccoreboard_penalty_two_away", 3, 248, 82, 40, 25, 2, ""},
-    {"Scoreboard_text_small", 0, 173, 107, 45, 16, 1, "SHOTS"},
-    {"Scoreboard_text_small", 0, 173, 123, 45, 16, 1, "ON GOAL"},
+    {"Scoreboard_text_small", 0, 173, 107, 45, 16, 1, QT_TRANSLATE_NOOP("BoxScoreBox", "SHOTS")},
+    {"Scoreboard_text_small", 0, 173, 123, 45, 16, 1, QT_TRANSLATE_NOOP("BoxScoreBox", "ON GOAL")},
     {"Sccoreboard_shots_away", 2, 223, 110, 75, 30, 2, nullptr},
     {"Scoreboard_time", 0, 273, 2, 238, 70, 1, nullptr},
     {"white_border", 0, 293, 7, 198, 65, 1, nullptr},
     {"Sccoreboard_period", 2, 273, 72, 238, 70, 1, nullptr},
-    {"Scoreboard_text_small", 0, 312, 102, 70, 70, 2, "PERIOD"},
-    {nullptr, 1, 507, 2, 120, 35, 1, "HOME"},
+    {"Scoreboard_text_small", 0, 312, 102, 70, 70, 2, QT_TRANSLATE_NOOP("BoxScoreBox", "PERIOD")},
+    {nullptr, 1, 507, 2, 120, 35, 1, QT_TRANSLATE_NOOP("BoxScoreBox", "HOME")},
     {"Sccoreboard_score_home", 2, 507, 37, 120, 35, 1, nullptr},
-    {"Scoreboard_text_small", 0, 492, 82, 75, 25, 2, "PENALTY"},
+    {"Scoreboard_text_small", 0, 492, 82, 75, 25, 2, QT_TRANSLATE_NOOP("BoxScoreBox", "PENALTY")},
     {"Sccoreboard_penalty_one_home", 3, 547, 82, 40, 25, 2, ""},
     {"Sccoreboard_penalty_two_home", 3, 587, 82, 40, 25, 2, ""},
-    {"Scoreboard_text_small", 0, 517, 107, 45, 16, 1, "SHOTS"},
-    {"Scoreboard_text_small", 0, 517, 123, 45, 16, 1, "ON GOAL"},
+    {"Scoreboard_text_small", 0, 517, 107, 45, 16, 1, QT_TRANSLATE_NOOP("BoxScoreBox", "SHOTS")},
+    {"Scoreboard_text_small", 0, 517, 123, 45, 16, 1, QT_TRANSLATE_NOOP("BoxScoreBox", "ON GOAL")},
     {"Sccoreboard_shots_home", 2, 567, 110, 75, 30, 2, nullptr},
     {"white_border", 0, 151, 2, 478, 146, 1, nullptr},
     {"Scoreboard_logobox_home", 0, 632, 2, 146, 146, 0, nullptr},
@@ -116,7 +116,7 @@ void BoxScoreBox::createBox()
         else if (row.align == 2)
             label->setAlignment(Qt::AlignLeft);
         if (row.text)
-            label->setText(QLatin1String(row.text));
+            label->setText(tr(row.text));
     }
     Label("Scoreboard_logobox_away")->setScaledContents(false);
     Label("Scoreboard_logobox_home")->setScaledContents(false);

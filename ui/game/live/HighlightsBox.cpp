@@ -123,13 +123,13 @@ HighlightsBox::Entry HighlightsBox::MakeEntry(const CGameEvent& event, int numbe
         return entry;
     QString text = QStringLiteral("(%1)  %2 - %3 / %4")
                        .arg(number)
-                       .arg(goal ? QStringLiteral("GOAL") : QStringLiteral("SHOT"),
+                       .arg(goal ? tr("GOAL") : tr("SHOT"),
                             HelperOrDefault().GetTimeText(event.m_iTime, false), PeriodText(event.m_iPeriod));
     text += QStringLiteral("<br>");
     if (const CPlayer* goalie = DATABASE::GetPlayer(event.m_iPlayer4))
         text += QStringLiteral("%1 on %2").arg(ShortName(shooter), ShortName(goalie));
     else
-        text += QStringLiteral("%1 on Empty Net").arg(ShortName(shooter));
+        text += tr("%1 on Empty Net").arg(ShortName(shooter));
     if (goal)
     {
         const CPlayer* first = DATABASE::GetPlayer(event.m_iPlayer2);

@@ -78,10 +78,10 @@ void ScoutingScreen::BuildPage()
     m_pNoInfo->setText(tr("NO INFO AVAILABLE"));
     m_pNoInfo->setGeometry(2, 55, W - 4, 25);
     m_pNoInfo->hide();
-    m_pAssignButton = OfficeScreenFrame::BuildAction(this, QStringLiteral("AI ASSIGN SCOUTS"), W, 195);
+    m_pAssignButton = OfficeScreenFrame::BuildAction(this, tr("AI ASSIGN SCOUTS"), W, 195);
     m_pAssignButton->setEnabled(false);
     connect(m_pAssignButton, &QPushButton::clicked, this, &ScoutingScreen::AssignScouts);
-    m_pClearButton = OfficeScreenFrame::BuildAction(this, QStringLiteral("CLEAR ASSIGNMENTS"), W - 205, 195);
+    m_pClearButton = OfficeScreenFrame::BuildAction(this, tr("CLEAR ASSIGNMENTS"), W - 205, 195);
     m_pClearButton->setEnabled(false);
     connect(m_pClearButton, &QPushButton::clicked, this, &ScoutingScreen::ClearScouts);
     m_pContextMenu = new QMenu(this);

@@ -112,10 +112,10 @@ void TeamTransactionsScreen::updateScreen()
         }
         if (entry.m_dDate != lastHeading)
         {
-            const QString cells[4] = {QStringLiteral("OLD TEAM"), QStringLiteral("NEW TEAM"),
+            const QString cells[4] = {tr("OLD TEAM"), tr("NEW TEAM"),
                                       g_pHelper ? g_pHelper->GetDateTextLong(entry.m_dDate).toUpper()
                                                 : entry.m_dDate.toString(Qt::ISODate),
-                                      QStringLiteral("TRANSACTION")};
+                                      tr("TRANSACTION")};
             ReportRow(m_pTable, cells, -1, -1, true);
             lastHeading = entry.m_dDate;
         }
@@ -164,7 +164,7 @@ void TeamTransactionsScreen::updateScreen()
             cells[0] = dash;
             cells[1] = ClubName(newClub);
             const CContract* next = player ? player->GetContract(true, false) : nullptr;
-            cells[3] = next ? QStringLiteral("Contract Ext. - %1 / %2")
+            cells[3] = next ? tr("Contract Ext. - %1 / %2")
                                   .arg(OfficeScreenFrame::Money(next->GetAverageSalary(false)),
                                        next->GetLengthText())
                             : tr("Contract Extension");

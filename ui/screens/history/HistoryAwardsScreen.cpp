@@ -101,11 +101,12 @@ void HistoryAwardsScreen::SaveHistoryEntry()
 
 void HistoryAwardsScreen::BuildForm()
 {
-    m_PageButtons = HistoryFrame::Build(this, HistoryFrame::Tab::Awards,
-                                        {{"SKATER AWARDS", 200, "setSkater"},
-                                         {"GOALIE AWARDS", 200, "setGoalies"},
-                                         {"MISC AWARDS", 200, "setMisc"}},
-                                        true);
+    m_PageButtons =
+        HistoryFrame::Build(this, HistoryFrame::Tab::Awards,
+                            {{QT_TRANSLATE_NOOP("HistoryFrame", "SKATER AWARDS"), 200, "setSkater"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "GOALIE AWARDS"), 200, "setGoalies"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "MISC AWARDS"), 200, "setMisc"}},
+                            true);
 }
 
 void HistoryAwardsScreen::setSkater()

@@ -26,17 +26,24 @@ struct TabButton
 };
 
 const TabButton kTabs[] = {
-    {HistoryFrame::Tab::Players, "PLAYERS", 90, "openHistoryPlayerScreen"},
-    {HistoryFrame::Tab::Staff, "STAFF", 90, "openHistoryStaffScreen"},
-    {HistoryFrame::Tab::Teams, "TEAMS", 90, "openHistoryTeamScreen"},
-    {HistoryFrame::Tab::Leagues, "LEAGUES", 105, "openHistoryLeagueScreen"},
-    {HistoryFrame::Tab::Leaderboards, "LEADERBOARDS", 150, "openHistoryLeaderboardsScreen"},
-    {HistoryFrame::Tab::Awards, "AWARDS", 90, "openHistoryAwardsScreen"},
+    {HistoryFrame::Tab::Players, QT_TRANSLATE_NOOP("HistoryFrame", "PLAYERS"), 90, "openHistoryPlayerScreen"},
+    {HistoryFrame::Tab::Staff, QT_TRANSLATE_NOOP("HistoryFrame", "STAFF"), 90, "openHistoryStaffScreen"},
+    {HistoryFrame::Tab::Teams, QT_TRANSLATE_NOOP("HistoryFrame", "TEAMS"), 90, "openHistoryTeamScreen"},
+    {HistoryFrame::Tab::Leagues, QT_TRANSLATE_NOOP("HistoryFrame", "LEAGUES"), 105,
+     "openHistoryLeagueScreen"},
+    {HistoryFrame::Tab::Leaderboards, QT_TRANSLATE_NOOP("HistoryFrame", "LEADERBOARDS"), 150,
+     "openHistoryLeaderboardsScreen"},
+    {HistoryFrame::Tab::Awards, QT_TRANSLATE_NOOP("HistoryFrame", "AWARDS"), 90, "openHistoryAwardsScreen"},
 };
 
+// The history screens share their tab texts under the frame's name; a text
+// of one screen's own is found under that screen's name.
 QString Translate(const ScreenBase* screen, const char* text)
 {
-    return QCoreApplication::translate(screen->metaObject()->className(), text);
+    const QString shared = QCoreApplication::translate("HistoryFrame", text);
+    return shared != QLatin1String(text)
+               ? shared
+               : QCoreApplication::translate(screen->metaObject()->className(), text);
 }
 
 QLabel* Bar(QWidget* parent, const char* name, int y, int height)

@@ -33,16 +33,27 @@ struct Statistic
 };
 
 const Statistic kSkaterRows[] = {
-    {"Goals", 518},           {"Assists", 519},         {"Points", 521},
-    {"Plus/Minus", 510},      {"Faceoffs Won", 502},    {"Hits", 512},
-    {"Penalty Minutes", 511}, {"Powerplay Goals", 528}, {"Shorthanded Goals", 529},
-    {"Games Played", 520},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Goals"), 518},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Assists"), 519},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Points"), 521},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Plus/Minus"), 510},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Faceoffs Won"), 502},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Hits"), 512},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Penalty Minutes"), 511},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Powerplay Goals"), 528},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Shorthanded Goals"), 529},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Games Played"), 520},
 };
 
 const Statistic kGoalieRows[] = {
-    {"Wins", 601},     {"Losses", 602},       {"Save Percentage", 606},
-    {"Shutouts", 607}, {"Games Played", 611}, {"Goals Against Average", 605},
-    {"Goals", 608},    {"Assists", 609},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Wins"), 601},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Losses"), 602},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Save Percentage"), 606},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Shutouts"), 607},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Games Played"), 611},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Goals Against Average"), 605},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Goals"), 608},
+    {QT_TRANSLATE_NOOP("HistoryLeaderboardsScreen", "Assists"), 609},
 };
 
 constexpr int kSavePercentage = 606;
@@ -164,9 +175,11 @@ void HistoryLeaderboardsScreen::SaveHistoryEntry()
 
 void HistoryLeaderboardsScreen::BuildForm()
 {
-    m_PageButtons = HistoryFrame::Build(
-        this, HistoryFrame::Tab::Leaderboards,
-        {{"SKATER LEADERBOARDS", 200, "setSkater"}, {"GOALIE LEADERBOARDS", 200, "setGoalies"}}, true);
+    m_PageButtons =
+        HistoryFrame::Build(this, HistoryFrame::Tab::Leaderboards,
+                            {{QT_TRANSLATE_NOOP("HistoryFrame", "SKATER LEADERBOARDS"), 200, "setSkater"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "GOALIE LEADERBOARDS"), 200, "setGoalies"}},
+                            true);
     m_iBoardCode = -1;
 }
 

@@ -41,19 +41,19 @@ struct LeaderBox
 };
 
 const LeaderBox kBoxes[] = {
-    {"LEADER GOALS", false, 518, false},
-    {"LEADER ASSISTS", false, 519, false},
-    {"LEADER POINTS", false, 521, false},
-    {"LEADER PLUS/MINUS", false, 510, false},
-    {"LEADER FACEOFFS WON", false, 502, false},
-    {"LEADER HITS", false, 512, false},
-    {"LEADER PP GOALS", false, 528, false},
-    {"LEADER SH GOALS", false, 529, false},
-    {"LEADER WINS", true, 601, false},
-    {"LEADER LOSSES", true, 602, false},
-    {"LEADER SAVE PCT.", true, 606, true},
-    {"LEADER SHUTOUTS", true, 607, false},
-    {"LEADER GOALS AGAINST AVG.", true, 605, true},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER GOALS"), false, 518, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER ASSISTS"), false, 519, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER POINTS"), false, 521, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER PLUS/MINUS"), false, 510, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER FACEOFFS WON"), false, 502, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER HITS"), false, 512, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER PP GOALS"), false, 528, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER SH GOALS"), false, 529, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER WINS"), true, 601, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER LOSSES"), true, 602, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER SAVE PCT."), true, 606, true},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER SHUTOUTS"), true, 607, false},
+    {QT_TRANSLATE_NOOP("HistoryLeagueScreen", "LEADER GOALS AGAINST AVG."), true, 605, true},
 };
 
 // A goalie needs more games than this for the two rate boxes.
@@ -193,9 +193,12 @@ void HistoryLeagueScreen::SaveHistoryEntry()
 
 void HistoryLeagueScreen::BuildForm()
 {
-    m_PageButtons = HistoryFrame::Build(
-        this, HistoryFrame::Tab::Leagues,
-        {{"INDEX", 75, "setIndex"}, {"SEASON STATS", 160, "setSeason"}, {"DRAFT", 130, "setDraft"}}, false);
+    m_PageButtons =
+        HistoryFrame::Build(this, HistoryFrame::Tab::Leagues,
+                            {{QT_TRANSLATE_NOOP("HistoryFrame", "INDEX"), 75, "setIndex"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "SEASON STATS"), 160, "setSeason"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "DRAFT"), 130, "setDraft"}},
+                            false);
     updateScreen();
 }
 
@@ -316,8 +319,8 @@ void HistoryLeagueScreen::BuildSeason()
     m_PageButtons[2]->show();
     m_PageButtons[1]->setEnabled(false);
     m_PageButtons[2]->setEnabled(true);
-    m_PageButtons[1]->setText(QStringLiteral("Season Stats %1").arg(m_usSeason));
-    m_PageButtons[2]->setText(QStringLiteral("Draft %1").arg(m_usSeason));
+    m_PageButtons[1]->setText(tr("Season Stats %1").arg(m_usSeason));
+    m_PageButtons[2]->setText(tr("Draft %1").arg(m_usSeason));
 
     m_pContent = HistoryFrame::MakeContent(this);
     auto* scroll = new QScrollArea(m_pContent);
@@ -574,8 +577,8 @@ void HistoryLeagueScreen::BuildDraft()
     m_PageButtons[2]->show();
     m_PageButtons[1]->setEnabled(true);
     m_PageButtons[2]->setEnabled(false);
-    m_PageButtons[1]->setText(QStringLiteral("Season Stats %1").arg(m_usSeason));
-    m_PageButtons[2]->setText(QStringLiteral("Draft %1").arg(m_usSeason));
+    m_PageButtons[1]->setText(tr("Season Stats %1").arg(m_usSeason));
+    m_PageButtons[2]->setText(tr("Draft %1").arg(m_usSeason));
 
     m_pContent = HistoryFrame::MakeContent(this);
     const int W = g_iScreenWidth - 2;

@@ -89,7 +89,9 @@ void HistoryPlayerScreen::BuildForm()
 {
     m_PageButtons = HistoryFrame::Build(
         this, HistoryFrame::Tab::Players,
-        {{"CAREER SKATER REGISTER", 200, "setSkater"}, {"CAREER GOALIE REGISTER", 200, "setGoalies"}}, true);
+        {{QT_TRANSLATE_NOOP("HistoryFrame", "CAREER SKATER REGISTER"), 200, "setSkater"},
+         {QT_TRANSLATE_NOOP("HistoryFrame", "CAREER GOALIE REGISTER"), 200, "setGoalies"}},
+        true);
     updateScreen();
 }
 

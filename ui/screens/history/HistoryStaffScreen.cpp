@@ -55,9 +55,11 @@ void HistoryStaffScreen::SaveHistoryEntry()
 
 void HistoryStaffScreen::BuildForm()
 {
-    m_PageButtons = HistoryFrame::Build(
-        this, HistoryFrame::Tab::Staff,
-        {{"CAREER GM REGISTER", 200, "setGms"}, {"CAREER COACH REGISTER", 200, "setCoaches"}}, true);
+    m_PageButtons =
+        HistoryFrame::Build(this, HistoryFrame::Tab::Staff,
+                            {{QT_TRANSLATE_NOOP("HistoryFrame", "CAREER GM REGISTER"), 200, "setGms"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "CAREER COACH REGISTER"), 200, "setCoaches"}},
+                            true);
     const int W = g_iScreenWidth;
     const int H = g_iScreenHeight;
     auto* frame = new QWidget(this);

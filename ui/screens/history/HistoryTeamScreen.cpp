@@ -176,12 +176,13 @@ void HistoryTeamScreen::SaveHistoryEntry()
 
 void HistoryTeamScreen::BuildForm()
 {
-    m_PageButtons = HistoryFrame::Build(this, HistoryFrame::Tab::Teams,
-                                        {{"LEAGUE INDEX", 150, "setIndex"},
-                                         {"TEAM INDEX", 175, "setTeamIndex"},
-                                         {"SKATER INDEX", 175, "setSkaterIndex"},
-                                         {"GOALIE INDEX", 175, "setGoalieIndex"}},
-                                        false);
+    m_PageButtons =
+        HistoryFrame::Build(this, HistoryFrame::Tab::Teams,
+                            {{QT_TRANSLATE_NOOP("HistoryFrame", "LEAGUE INDEX"), 150, "setIndex"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "TEAM INDEX"), 175, "setTeamIndex"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "SKATER INDEX"), 175, "setSkaterIndex"},
+                             {QT_TRANSLATE_NOOP("HistoryFrame", "GOALIE INDEX"), 175, "setGoalieIndex"}},
+                            false);
     updateScreen();
 }
 

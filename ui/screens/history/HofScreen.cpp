@@ -21,24 +21,32 @@ constexpr int kHofLineKind = 1;
 // The goalie view's minutes, shown as a text, still order as a number.
 constexpr int kHofMinutesColumn = 4;
 
-#define TR(text) QT_TRANSLATE_NOOP("HofScreen", text)
 struct HofColumn
 {
     const char* label;
     int width;
 };
 const HofColumn kHofSkaterColumns[] = {
-    {TR("POS"), 45},  {TR("PLAYER"), -120}, {TR("YEAR"), 75}, {TR("GP"), 50},  {TR("G"), 50},
-    {TR("A"), 45},    {TR("PTS"), 45},      {TR("PIM"), 45},  {TR("+/-"), 45}, {TR("PP G"), 50},
-    {TR("PP A"), 40}, {TR("SH G"), 50},     {TR("SH A"), 40}, {TR("GWG"), 35}, {TR("GTG"), 35},
-    {TR("SOG"), 35},  {TR("FO"), 35},       {TR("FO W"), 35}, {TR("FG"), 35},  {TR("H"), 35},
+    {QT_TRANSLATE_NOOP("HofScreen", "POS"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PLAYER"), -120},
+    {QT_TRANSLATE_NOOP("HofScreen", "YEAR"), 75}, {QT_TRANSLATE_NOOP("HofScreen", "GP"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "G"), 50},    {QT_TRANSLATE_NOOP("HofScreen", "A"), 45},
+    {QT_TRANSLATE_NOOP("HofScreen", "PTS"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PIM"), 45},
+    {QT_TRANSLATE_NOOP("HofScreen", "+/-"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PP G"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "PP A"), 40}, {QT_TRANSLATE_NOOP("HofScreen", "SH G"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "SH A"), 40}, {QT_TRANSLATE_NOOP("HofScreen", "GWG"), 35},
+    {QT_TRANSLATE_NOOP("HofScreen", "GTG"), 35},  {QT_TRANSLATE_NOOP("HofScreen", "SOG"), 35},
+    {QT_TRANSLATE_NOOP("HofScreen", "FO"), 35},   {QT_TRANSLATE_NOOP("HofScreen", "FO W"), 35},
+    {QT_TRANSLATE_NOOP("HofScreen", "FG"), 35},   {QT_TRANSLATE_NOOP("HofScreen", "H"), 35},
 };
 const HofColumn kHofGoalieColumns[] = {
-    {TR("POS"), 45}, {TR("PLAYER"), -120}, {TR("YEAR"), 75}, {TR("GP"), 50},  {TR("Min"), 50},
-    {TR("W"), 50},   {TR("L"), 50},        {TR("T/OL"), 50}, {TR("ENG"), 50}, {TR("SO"), 50},
-    {TR("GA"), 50},  {TR("SA"), 50},       {TR("PIM"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "POS"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PLAYER"), -120},
+    {QT_TRANSLATE_NOOP("HofScreen", "YEAR"), 75}, {QT_TRANSLATE_NOOP("HofScreen", "GP"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "Min"), 50},  {QT_TRANSLATE_NOOP("HofScreen", "W"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "L"), 50},    {QT_TRANSLATE_NOOP("HofScreen", "T/OL"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "ENG"), 50},  {QT_TRANSLATE_NOOP("HofScreen", "SO"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "GA"), 50},   {QT_TRANSLATE_NOOP("HofScreen", "SA"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "PIM"), 50},
 };
-#undef TR
 
 // The member's skater numbers after POS, PLAYER and YEAR.
 QList<QVariant> SkaterCells(const CSkaterTotals& t)
@@ -98,8 +106,10 @@ void HofScreen::SaveHistoryEntry()
 
 void HofScreen::BuildForm()
 {
-    m_PageButtons = HistoryFrame::BuildOwnTab(this, "HALL OF FAME", 110, "tab_first",
-                                              {{"SKATER", 110, "setSkater"}, {"GOALIE", 110, "setGoalie"}});
+    m_PageButtons =
+        HistoryFrame::BuildOwnTab(this, QT_TRANSLATE_NOOP("HistoryFrame", "HALL OF FAME"), 110, "tab_first",
+                                  {{QT_TRANSLATE_NOOP("HistoryFrame", "SKATER"), 110, "setSkater"},
+                                   {QT_TRANSLATE_NOOP("HistoryFrame", "GOALIE"), 110, "setGoalie"}});
     m_pList = HistoryFrame::MakeTable(this, this, false);
     m_pList->setGeometry(2, 77, g_iScreenWidth - 4, g_iScreenHeight - 105);
     m_pList->setSortingEnabled(true);

@@ -222,8 +222,9 @@ void MilestoneWatchScreen::SaveHistoryEntry()
 void MilestoneWatchScreen::BuildForm()
 {
     m_PageButtons = HistoryFrame::BuildOwnTab(
-        this, "MILESTONE WATCH", 140, "tab_first_selected",
-        {{"SKATER MILESTONES", 200, "setSkater"}, {"GOALIE MILESTONES", 200, "setGoalies"}});
+        this, QT_TRANSLATE_NOOP("HistoryFrame", "MILESTONE WATCH"), 140, "tab_first_selected",
+        {{QT_TRANSLATE_NOOP("HistoryFrame", "SKATER MILESTONES"), 200, "setSkater"},
+         {QT_TRANSLATE_NOOP("HistoryFrame", "GOALIE MILESTONES"), 200, "setGoalies"}});
     m_pList = HistoryFrame::MakeTable(this, this, false);
     m_pList->setObjectName(QStringLiteral("alternate_row_color"));
     m_pList->setGeometry(2, HistoryFrame::kContentTop, g_iScreenWidth - 4, g_iScreenHeight - 81);

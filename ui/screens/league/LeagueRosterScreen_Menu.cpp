@@ -93,8 +93,7 @@ void LeagueRosterScreen::OpenWaiverPickSlot()
         SendAttention(tr("You can't claim more players off waivers at once."));
         return;
     }
-    emit openMessageDialog(QStringLiteral("Waiver!"),
-                           QStringLiteral("%1 claimed!").arg(player->GetFullName()), QStringLiteral("Ok"),
+    emit openMessageDialog(tr("Waiver!"), tr("%1 claimed!").arg(player->GetFullName()), QStringLiteral("Ok"),
                            QString(), QString());
 }
 

@@ -112,7 +112,7 @@ void LeagueSettingsScreen::BuildLayout()
     BuildSetupTabRow(this, SetupLeagueSettings);
     BuildBottomBar(this);
 
-    auto* save = new QPushButton(QStringLiteral("SAVE CHANGES"), this);
+    auto* save = new QPushButton(tr("SAVE CHANGES"), this);
     save->setObjectName(QStringLiteral("action"));
     save->setGeometry(sw - 123, sh - 25, 120, 24);
     connect(save, &QPushButton::clicked, this, &LeagueSettingsScreen::saveSlot);

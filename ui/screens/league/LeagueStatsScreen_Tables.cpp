@@ -206,7 +206,7 @@ void LeagueStatsScreen::FillTeamStats()
         row->setData(kTeamIdColumn, Qt::DisplayRole, team->GetId());
     }
     auto* total = new TableItem(m_pTeamTable);
-    total->setText(2, QStringLiteral("Total"));
+    total->setText(2, tr("Total"));
     fillRow(total, sum, games, injuryDays, true);
     total->setData(kTeamIdColumn, Qt::DisplayRole, -1);
     // The first column is empty in every row, so the rows keep their order

@@ -311,11 +311,11 @@ void StandingsScreen::PlaceCompetitionButtons()
             button->setText(tr("PLAYOFFS"));
             break;
         case 2:
-            button->setText(CompetitionTitle(QStringLiteral("RELEGATION (%1)"), tr("RELEGATION"),
+            button->setText(CompetitionTitle(tr("RELEGATION (%1)"), tr("RELEGATION"),
                                              DATABASE::GetLeague(competition->m_iOtherLeagueId)));
             break;
         case 3:
-            button->setText(CompetitionTitle(QStringLiteral("RELEGATION (%1)"), tr("RELEGATION"),
+            button->setText(CompetitionTitle(tr("RELEGATION (%1)"), tr("RELEGATION"),
                                              DATABASE::GetLeague(competition->GetLeagueId())));
             break;
         case 4:
@@ -331,8 +331,7 @@ void StandingsScreen::PlaceCompetitionButtons()
                     break;
                 }
             }
-            button->setText(
-                CompetitionTitle(QStringLiteral("PRE RELEGATION (%1)"), tr("PRE RELEGATION"), above));
+            button->setText(CompetitionTitle(tr("PRE RELEGATION (%1)"), tr("PRE RELEGATION"), above));
             break;
         }
         default:

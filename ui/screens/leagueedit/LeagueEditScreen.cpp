@@ -168,8 +168,7 @@ void LeagueEditScreen::BuildFrame()
     m_pNamesButton->setEnabled(false);
     connect(m_pNamesButton, &QPushButton::clicked, this, &LeagueEditScreen::openNamesWidget);
     LeagueScreenFrame::BuildBottomBar(this);
-    m_pSaveButton =
-        MakeButton(this, "action", QStringLiteral("SAVE CHANGES"), QRect(sw - 143, sh - 25, 140, 24));
+    m_pSaveButton = MakeButton(this, "action", tr("SAVE CHANGES"), QRect(sw - 143, sh - 25, 140, 24));
     connect(m_pSaveButton, &QPushButton::clicked, this, &LeagueEditScreen::saveSlot);
 }
 

@@ -195,17 +195,19 @@ private:
 QList<Entry> BestOfEntries()
 {
     // The data is the stored series code: the wins that take a series.
-    return {{QStringLiteral("Best Of 1"), 1},
-            {QStringLiteral("Best Of 3"), 2},
-            {QStringLiteral("Best Of 5"), 3},
-            {QStringLiteral("Best Of 7"), 4}};
+    return {{QCoreApplication::translate("LeagueEditScreen", "Best Of 1"), 1},
+            {QCoreApplication::translate("LeagueEditScreen", "Best Of 3"), 2},
+            {QCoreApplication::translate("LeagueEditScreen", "Best Of 5"), 3},
+            {QCoreApplication::translate("LeagueEditScreen", "Best Of 7"), 4}};
 }
 
 QList<Entry> ModeEntries()
 {
-    return {{QStringLiteral("Complete League"), CTournament::ModeCompleteLeague},
-            {QStringLiteral("Conferences Separate"), CTournament::ModeConferences},
-            {QStringLiteral("Divisions Separate"), CTournament::ModeDivisions}};
+    return {
+        {QCoreApplication::translate("LeagueEditScreen", "Complete League"), CTournament::ModeCompleteLeague},
+        {QCoreApplication::translate("LeagueEditScreen", "Conferences Separate"),
+         CTournament::ModeConferences},
+        {QCoreApplication::translate("LeagueEditScreen", "Divisions Separate"), CTournament::ModeDivisions}};
 }
 
 // " None", then every arena of the world.
@@ -403,8 +405,8 @@ void LeagueEditScreen::BuildCompetitionsPage(QWidget* page)
     pr.Text(tr("Name"), "_PrePoName");
     locked << pr.Spin(tr("Rounds"), "_PrePoRounds", 1, 2);
     // The data is the number of clubs that go on to the playoffs.
-    locked << pr.Combo(tr("Teams Qualify for Playoffs"), kPreQualify,
-                       {{QStringLiteral("1 Team"), 1}, {QStringLiteral("2 Teams"), 2}}, false);
+    locked << pr.Combo(tr("Teams Qualify for Playoffs"), kPreQualify, {{tr("1 Team"), 1}, {tr("2 Teams"), 2}},
+                       false);
     locked << roundRows(pr, kPreRounds);
 
     // RELEGATION: only the name can be edited.
@@ -442,10 +444,10 @@ void LeagueEditScreen::BuildCompetitionsPage(QWidget* page)
     locked << in.Spin(tr("Rounds"), "_InterPoRounds", 1, 4);
     locked << roundRows(in, kInterRounds);
     locked << in.Combo(tr("Host Team"), kHostTeam, {}, false);
-    locked << in.Check(tr("Fixtures"), kInterOptions[0], QStringLiteral("Group Stage"));
-    locked << in.Check(tr("Fixtures"), kInterOptions[1], QStringLiteral("Double Round Robin"));
-    locked << in.Check(tr("Fixtures"), kInterOptions[2], QStringLiteral("First Team Seeded"));
-    locked << in.Check(tr("Fixtures"), kInterOptions[3], QStringLiteral("Tie Breaker"));
+    locked << in.Check(tr("Fixtures"), kInterOptions[0], tr("Group Stage"));
+    locked << in.Check(tr("Fixtures"), kInterOptions[1], tr("Double Round Robin"));
+    locked << in.Check(tr("Fixtures"), kInterOptions[2], tr("First Team Seeded"));
+    locked << in.Check(tr("Fixtures"), kInterOptions[3], tr("Tie Breaker"));
     for (QWidget* widget : std::as_const(locked))
         widget->setEnabled(false);
 }

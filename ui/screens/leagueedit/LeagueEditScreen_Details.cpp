@@ -143,20 +143,22 @@ void LeagueEditScreen::BuildToolsSection(QWidget* page)
         bool shown;
     };
     const Tool tools[] = {
-        {tr("Allocate Random Contracts to all Players"), "CALCULATE", &LeagueEditScreen::calcContractSlot,
+        {tr("Allocate Random Contracts to all Players"), QT_TR_NOOP("CALCULATE"),
+         &LeagueEditScreen::calcContractSlot, true},
+        {tr("Reset All Injuries"), QT_TR_NOOP("RESET"), &LeagueEditScreen::resetInjuriesSlot, true},
+        {tr("Reset Happiness of all Players"), QT_TR_NOOP("RESET"), &LeagueEditScreen::resetContentmentSlot,
          true},
-        {tr("Reset All Injuries"), "RESET", &LeagueEditScreen::resetInjuriesSlot, true},
-        {tr("Reset Happiness of all Players"), "RESET", &LeagueEditScreen::resetContentmentSlot, true},
-        {tr("Run Computer Manager on all Teams"), "CPU", &LeagueEditScreen::cpuManagerSlot, true},
-        {tr("Generate a new Schedule"), "GENERATE", &LeagueEditScreen::generateScheduleSlot, false},
-        {tr("Convert the League's Schedule File"), "EXPORT SCHEDULE", &LeagueEditScreen::exportScheduleSlot,
+        {tr("Run Computer Manager on all Teams"), QT_TR_NOOP("CPU"), &LeagueEditScreen::cpuManagerSlot, true},
+        {tr("Generate a new Schedule"), QT_TR_NOOP("GENERATE"), &LeagueEditScreen::generateScheduleSlot,
          false},
+        {tr("Convert the League's Schedule File"), QT_TR_NOOP("EXPORT SCHEDULE"),
+         &LeagueEditScreen::exportScheduleSlot, false},
     };
     int y = 385;
     for (const Tool& tool : tools)
     {
         QLabel* label = BuildRowLabel(page, tool.label, QRect(2, y, kToolLabelWidth, 20));
-        auto* button = new QPushButton(QLatin1String(tool.button), page);
+        auto* button = new QPushButton(tr(tool.button), page);
         button->setObjectName(QStringLiteral("action"));
         button->setGeometry(2 + kToolLabelWidth, y, w1 - kToolLabelWidth, 20);
         connect(button, &QPushButton::clicked, this, tool.slot);

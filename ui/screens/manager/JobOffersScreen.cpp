@@ -167,7 +167,7 @@ bool JobOffersScreen::TakeOverTeam(ManagerTabScreen& screen, CPersonnel& manager
     ScoutReports::Progress progress;
     progress.open = [&screen](int steps) { emit screen.OpenProgressBar(steps); };
     progress.step = [&screen](int step)
-    { emit screen.UpdateProgressBar(step, QStringLiteral("Create Scouting Reports")); };
+    { emit screen.UpdateProgressBar(step, tr("Create Scouting Reports")); };
     ScoutReports::ScoutLeagueForNewManager(club, progress);
     emit screen.CloseProgressBar();
     s_bTakingOver = false;

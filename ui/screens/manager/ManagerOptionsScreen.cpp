@@ -100,17 +100,22 @@ bool* GroupFlag(CPersonnel& manager, int id)
     return flag ? flag : StopFlag(manager, id);
 }
 
-const char* const kInjuryFilters[8] = {"No Injury Limit",          "Out for at least 3 days",
-                                       "Out for at least 5 days",  "Out for at least 1 week",
-                                       "Out for at least 2 weeks", "Out for at least 3 weeks",
-                                       "Out for at least 1 month", "Out 2 months or more"};
-const char* const kDtdFilters[7] = {"No Limit",
-                                    "Min. 5% performance drop",
-                                    "Min. 10% performance drop",
-                                    "Min. 15% performance drop",
-                                    "Min. 20% performance drop",
-                                    "Min. 25% performance drop",
-                                    "30% or more performance drop"};
+const char* const kInjuryFilters[8] = {QT_TRANSLATE_NOOP("ManagerOptionsScreen", "No Injury Limit"),
+                                       QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 3 days"),
+                                       QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 5 days"),
+                                       QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 1 week"),
+                                       QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 2 weeks"),
+                                       QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 3 weeks"),
+                                       QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 1 month"),
+                                       QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out 2 months or more")};
+const char* const kDtdFilters[7] = {
+    QT_TRANSLATE_NOOP("ManagerOptionsScreen", "No Limit"),
+    QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Min. 5% performance drop"),
+    QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Min. 10% performance drop"),
+    QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Min. 15% performance drop"),
+    QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Min. 20% performance drop"),
+    QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Min. 25% performance drop"),
+    QT_TRANSLATE_NOOP("ManagerOptionsScreen", "30% or more performance drop")};
 
 QLabel* OptionCaption(QWidget* screen, const QString& text, const QRect& rect)
 {
@@ -277,7 +282,7 @@ void ManagerOptionsScreen::BuildNewsBox(const QRect& box)
     m_pSubscriptionBox->setGeometry(box.x() + labelWidth, box.y() + kOptionRow, fieldWidth - 1,
                                     kOptionRow - 1);
     for (const char* level : kLevels)
-        m_pSubscriptionBox->addItem(QString::fromLatin1(level));
+        m_pSubscriptionBox->addItem(QCoreApplication::translate("ManagerNewsScreen", level));
     m_pSubscriptionBox->view()->setMinimumHeight(75);
     const int level = m_pManager->m_iNewsLevel;
     m_pSubscriptionBox->setCurrentIndex(level >= 0 && level < 6 ? level : 0);
@@ -323,14 +328,14 @@ void ManagerOptionsScreen::BuildStopsBox(const QRect& box)
             if (i == 0)
             {
                 for (const char* item : kInjuryFilters)
-                    filter->addItem(QString::fromLatin1(item));
+                    filter->addItem(tr(item));
                 m_pInjuryFilterBox = filter;
                 connect(filter, &QComboBox::activated, this, &ManagerOptionsScreen::changeInjuryFilter);
             }
             else
             {
                 for (const char* item : kDtdFilters)
-                    filter->addItem(QString::fromLatin1(item));
+                    filter->addItem(tr(item));
                 m_pDtdFilterBox = filter;
                 connect(filter, &QComboBox::activated, this, &ManagerOptionsScreen::changeDtdFilter);
             }

@@ -82,7 +82,7 @@ const char* const kPreferences[8] = {QT_TRANSLATE_NOOP("PersonalEditScreen", "Ba
 
 QString FreeAgentText()
 {
-    return QStringLiteral("Free Agent");
+    return QCoreApplication::translate("PersonalEditScreen", "Free Agent");
 }
 
 QIcon EditIcon(const QImage& image)
@@ -174,7 +174,7 @@ void PersonalEditScreen::BuildLayout()
     m_iFirstYear = CPerson::CurrentYear() - 10;
     const int w = LeagueScreenFrame::ScreenWidth();
     const int h = LeagueScreenFrame::ScreenHeight();
-    auto* save = new QPushButton(QStringLiteral("SAVE CHANGES"), this);
+    auto* save = new QPushButton(tr("SAVE CHANGES"), this);
     save->setObjectName(QStringLiteral("action"));
     save->setGeometry(w - 3 - 140, h - 25, 140, 24);
     connect(save, &QPushButton::clicked, this, &PersonalEditScreen::saveSlot);
@@ -395,14 +395,13 @@ void PersonalEditScreen::updateScreen()
 
 void PersonalEditScreen::updateBirthdayCombos()
 {
-    const QLocale locale;
     const bool known = m_BirthDate.isValid();
     m_pYearBox->clear();
     for (int i = 0; i < kYears; ++i)
         m_pYearBox->addItem(QString::number(m_iFirstYear - i));
     m_pMonthBox->clear();
     for (int month = 1; month <= 12; ++month)
-        m_pMonthBox->addItem(locale.monthName(month, QLocale::ShortFormat));
+        m_pMonthBox->addItem(HelperOrDefault().GetShortMonthName(month));
     m_pDayBox->clear();
     const int days = known ? m_BirthDate.daysInMonth() : 31;
     for (int day = 1; day <= days; ++day)

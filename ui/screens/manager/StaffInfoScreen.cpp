@@ -422,8 +422,7 @@ QList<QStringList> StaffInfoScreen::SeasonRows(const CPersonnel& staff, int kind
         groupSum.ClearFlagsAndCounters();
         for (const CStaffSeasonLine* line : group)
             groupSum.Accumulate(*line);
-        rows << SumRow(InfoHelper().GetSeasonText(group.first()->m_iSeason), QStringLiteral("Total "), league,
-                       groupSum);
+        rows << SumRow(InfoHelper().GetSeasonText(group.first()->m_iSeason), tr("Total "), league, groupSum);
     };
     for (const CStaffSeasonLine* line : lines)
     {
@@ -447,7 +446,7 @@ QList<QStringList> StaffInfoScreen::SeasonRows(const CPersonnel& staff, int kind
     if (!group.isEmpty())
         closeGroup(InfoDash());
     rows << QStringList();
-    rows << SumRow(QStringLiteral("TOTAL"), InfoDash(), InfoDash(), total);
+    rows << SumRow(tr("TOTAL"), InfoDash(), InfoDash(), total);
     return rows;
 }
 

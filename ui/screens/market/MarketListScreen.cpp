@@ -300,7 +300,7 @@ void MarketListScreen::removeFromShortListSlot()
 std::pair<QPushButton*, QPushButton*> MarketListScreen::BuildFreeAgencyTabs(QWidget* screen,
                                                                             bool signingsShown)
 {
-    auto* title = new QPushButton(QStringLiteral("FREE AGENTS CENTER"), screen);
+    auto* title = new QPushButton(tr("FREE AGENTS CENTER"), screen);
     title->setObjectName(QStringLiteral("tab_first_selected"));
     title->setGeometry(0, 0, 155, 28);
     title->setEnabled(false);

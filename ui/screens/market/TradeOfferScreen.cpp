@@ -495,8 +495,8 @@ void TradeOfferScreen::FillSide(Table* table, int side)
     }
     const int money = side == 0 ? offer->m_iProposerMoney : offer->m_iPartnerMoney;
     if (money > 0 && g_pHelper)
-        AddSideRow(table, QStringLiteral("Money: %1").arg(g_pHelper->GetMoneyText(money)), kMoneyRow,
-                   kMoneyRow, kMoneyRow, kMoneyRow);
+        AddSideRow(table, tr("Money: %1").arg(g_pHelper->GetMoneyText(money)), kMoneyRow, kMoneyRow,
+                   kMoneyRow, kMoneyRow);
 }
 
 void TradeOfferScreen::updateScreen()
@@ -679,8 +679,7 @@ void TradeOfferScreen::Changed(CTradeOffer* offer)
 
 void TradeOfferScreen::Refuse(const QString& text)
 {
-    emit openMessageDialog(QStringLiteral("Attention!"), text, QString(), QStringLiteral("Cancel"),
-                           QString());
+    emit openMessageDialog(tr("Attention!"), text, QString(), QStringLiteral("Cancel"), QString());
 }
 
 QString TradeOfferScreen::AddPlayerRefusal(const CPlayer& player, const CTradeOffer& offer)
@@ -688,7 +687,7 @@ QString TradeOfferScreen::AddPlayerRefusal(const CPlayer& player, const CTradeOf
     const CContract* contract = player.GetContract();
     if (contract && (contract->m_bNoTradeClause || contract->m_bNoMovementClause) &&
         contract->IsNoTradeTeam(offer.m_iPartnerId))
-        return QStringLiteral("%1 is using his No Trade Clause!").arg(player.GetShortName());
+        return tr("%1 is using his No Trade Clause!").arg(player.GetShortName());
     return QString();
 }
 
@@ -876,13 +875,9 @@ QString TradeOfferScreen::ContractMaxRefusal(const CTradeOffer& offer)
         return QString();
     const int gain = offer.m_vecPartnerPlayers.size() - offer.m_vecProposerPlayers.size();
     if (one->GetContractCount() + gain > maximum)
-        return QStringLiteral("%1 have already %2 players under contract.")
-            .arg(one->GetFullName())
-            .arg(maximum);
+        return tr("%1 have already %2 players under contract.").arg(one->GetFullName()).arg(maximum);
     if (two->GetContractCount() - gain > maximum)
-        return QStringLiteral("%1 have already %2 players under contract.")
-            .arg(two->GetFullName())
-            .arg(maximum);
+        return tr("%1 have already %2 players under contract.").arg(two->GetFullName()).arg(maximum);
     return QString();
 }
 

@@ -162,10 +162,10 @@ Table* TransferSummaryScreen::BuildMoveList(QWidget* inner, const QRect& rect, c
     };
     QTreeWidgetItem* first = row(-1);
     Cell<StandartLabelBold>(list, first, 0,
-                            added ? QStringLiteral(" Player Added") : QStringLiteral(" Player Lost"),
+                            added ? tr(" Player Added") : tr(" Player Lost"),
                             Qt::AlignLeft);
-    Cell<StandartLabelBold>(list, first, 1, QStringLiteral("Via"), Qt::AlignLeft);
-    Cell<StandartLabelBold>(list, first, 2, QStringLiteral("Val."), Qt::AlignHCenter);
+    Cell<StandartLabelBold>(list, first, 1, tr("Via"), Qt::AlignLeft);
+    Cell<StandartLabelBold>(list, first, 2, tr("Val."), Qt::AlignHCenter);
     int sum = 0;
     for (const Move& move : moves)
     {
@@ -183,8 +183,8 @@ Table* TransferSummaryScreen::BuildMoveList(QWidget* inner, const QRect& rect, c
     }
     QTreeWidgetItem* total = row(-1);
     Cell<StandartLabel>(list, total, 0,
-                        added ? QStringLiteral("  Total: %1").arg(moves.size())
-                              : QStringLiteral("  Total: %1 Players").arg(moves.size()),
+                        added ? tr("  Total: %1").arg(moves.size())
+                              : tr("  Total: %1 Players").arg(moves.size()),
                         Qt::AlignLeft);
     Cell<StandartLabel>(list, total, 1, QString(), Qt::AlignLeft);
     Cell<StandartLabel>(list, total, 2, QString::number(sum), Qt::AlignHCenter);

@@ -141,7 +141,7 @@ void ManagerNewsScreen::BuildSubscriptions(int top)
     m_pLevelBox->setObjectName(QStringLiteral("SubscriptionsBox"));
     m_pLevelBox->setGeometry(pane.x() + 160, top + 24, qMin(300, pane.width() - 170), 20);
     for (const char* level : kLevels)
-        m_pLevelBox->addItem(QString::fromLatin1(level));
+        m_pLevelBox->addItem(tr(level));
     m_pLevelBox->view()->setMinimumHeight(75);
     connect(m_pLevelBox, &QComboBox::activated, this, &ManagerNewsScreen::subscriptionsFilterSlot);
     auto* include = new QLabel(tr("Subscriptions include:"), this);

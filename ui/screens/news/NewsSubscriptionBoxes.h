@@ -29,11 +29,14 @@ inline constexpr Box kBoxes[10] = {
 };
 // The box of the shortlist, which stays enabled whatever the level.
 inline constexpr int kShortlistBox = 10;
-// The subscription levels 0 to 5, untranslated.
+// The subscription levels 0 to 5, translated where they are shown.
 inline constexpr const char* kLevels[6] = {
-    "No news, only personal messages",      "News from your team only",
-    "News from your entire organization",   "News from your league",
-    "News from your league & organization", "News from the entire world"};
+    QT_TRANSLATE_NOOP("ManagerNewsScreen", "No news, only personal messages"),
+    QT_TRANSLATE_NOOP("ManagerNewsScreen", "News from your team only"),
+    QT_TRANSLATE_NOOP("ManagerNewsScreen", "News from your entire organization"),
+    QT_TRANSLATE_NOOP("ManagerNewsScreen", "News from your league"),
+    QT_TRANSLATE_NOOP("ManagerNewsScreen", "News from your league & organization"),
+    QT_TRANSLATE_NOOP("ManagerNewsScreen", "News from the entire world")};
 
 // The manager's flag behind a box (1..9 the categories 0..8, 10 the
 // shortlist); null for any other id.

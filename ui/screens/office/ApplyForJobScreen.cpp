@@ -82,15 +82,13 @@ void ApplyForJobScreen::BuildPage()
 
     OfficeScreenFrame::BuildFrame(this, tr("OFFER CONTRACT"), 130);
     const int sw = LeagueScreenFrame::ScreenWidth();
-    m_pAcceptButton = OfficeScreenFrame::BuildAction(this, QStringLiteral("ACCEPT OFFER"), sw - 3, 140);
+    m_pAcceptButton = OfficeScreenFrame::BuildAction(this, tr("ACCEPT OFFER"), sw - 3, 140);
     connect(m_pAcceptButton, &QPushButton::clicked, this, &ApplyForJobScreen::ContinueSlot);
-    m_pAskButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("ASK FOR RESPONSE"), sw - 3 - 143, 150);
+    m_pAskButton = OfficeScreenFrame::BuildAction(this, tr("ASK FOR RESPONSE"), sw - 3 - 143, 150);
     m_pAskButton->setEnabled(false);
     m_pAskButton->hide();
     connect(m_pAskButton, &QPushButton::clicked, this, &ApplyForJobScreen::AskForRespond);
-    m_pMeetButton =
-        OfficeScreenFrame::BuildAction(this, QStringLiteral("MEET DEMAND"), sw - 3 - 143 - 153, 140);
+    m_pMeetButton = OfficeScreenFrame::BuildAction(this, tr("MEET DEMAND"), sw - 3 - 143 - 153, 140);
     m_pMeetButton->hide();
     connect(m_pMeetButton, &QPushButton::clicked, this, &ApplyForJobScreen::MeetDemand);
 
@@ -347,7 +345,7 @@ void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
     {
         if (i % 100 == 0)
         {
-            emit UpdateProgressBar(i / 100, QStringLiteral("Create Scouting Reports"));
+            emit UpdateProgressBar(i / 100, tr("Create Scouting Reports"));
             QCoreApplication::processEvents();
         }
         CPlayer* player = g_Players.at(i);

@@ -189,7 +189,7 @@ bool PlayerContractScreen::HasCap() const
 QString PlayerContractScreen::SalaryTitle() const
 {
     const CLeague* league = m_pPlayer ? ContractOrganisationLeague(*m_pPlayer) : nullptr;
-    return league ? QStringLiteral("%1 Salary").arg(league->GetAbbreviation()) : tr("Standard Salary");
+    return league ? tr("%1 Salary").arg(league->GetAbbreviation()) : tr("Standard Salary");
 }
 
 void PlayerContractScreen::FillDetails(const DetailsPanel& panel, const CContract* contract, bool renewed)
@@ -298,7 +298,7 @@ void PlayerContractScreen::FillRightsTable()
                 continue;
             auto* row = new TableItem(table);
             row->setText(0, league->GetName());
-            row->setText(1, club ? club->GetFullName(-1) : QStringLiteral("All"));
+            row->setText(1, club ? club->GetFullName(-1) : tr("All"));
             row->setData(kClubColumn, Qt::DisplayRole, club ? club->GetId() : -1);
             row->setTextAlignment(1, Qt::AlignCenter);
         }

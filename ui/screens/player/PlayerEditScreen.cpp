@@ -226,7 +226,7 @@ void PlayerEditScreen::BuildFrame()
     connect(m_pBrowseForward, &QPushButton::clicked, this, &PlayerEditScreen::load_next_player);
 
     m_pBottomBar = pesl::MakeLabel(this, "bottom_bar_bg", QRect(0, h - 26, w, 26));
-    auto* save = new QPushButton(QStringLiteral("SAVE CHANGES"), this);
+    auto* save = new QPushButton(tr("SAVE CHANGES"), this);
     save->setObjectName(QStringLiteral("action"));
     save->setGeometry(w - 143, h - 25, 140, 24);
     connect(save, &QPushButton::clicked, this, &PlayerEditScreen::saveSlot);
@@ -291,7 +291,7 @@ void PlayerEditScreen::BuildBioPage()
     pesl::SortByText(nationOne);
     caption(2, 142, c, QT_TR_NOOP("Nationality Two"));
     QComboBox* nationTwo = pesl::MakeCombo(page, pef::kNationTwo, QRect(132, 142, c - 130, 19));
-    nationTwo->addItem(QStringLiteral("None"), int(CPerson::kNoNation));
+    nationTwo->addItem(tr("None"), int(CPerson::kNoNation));
     pesl::AddNationItems(nationTwo);
     pesl::SortByText(nationTwo);
 
@@ -300,7 +300,7 @@ void PlayerEditScreen::BuildBioPage()
     caption(2, 182, c, QT_TR_NOOP("Weight"));
     pesl::MakeSpinBox(page, QLatin1String(pef::kWeight), QRect(132, 182, c - 130, 19), pef::kBodyMaximum);
     caption(2, 202, c, QT_TR_NOOP("Shoots / Catches"));
-    auto* hand = new QCheckBox(QStringLiteral("Right Hand"), page);
+    auto* hand = new QCheckBox(tr("Right Hand"), page);
     hand->setObjectName(QLatin1String(pef::kRightHander));
     hand->setGeometry(132, 202, c - 130, 20);
     // The player's mood in contract talks, not the happiness of the profile.
@@ -699,9 +699,9 @@ void PlayerEditScreen::updateBirthdayCombos()
     for (int i = 0; i < kBirthYears; ++i)
         m_pYearCombo->addItem(QString::number(m_iLatestBirthYear - i));
     m_pMonthCombo->clear();
-    const QLocale locale;
+    // The game's own month names, in the language it is played in.
     for (int month = 1; month <= 12; ++month)
-        m_pMonthCombo->addItem(locale.monthName(month, QLocale::ShortFormat));
+        m_pMonthCombo->addItem(HelperOrDefault().GetShortMonthName(month));
     m_pDayCombo->clear();
     if (!m_BirthDate.isValid())
         return;

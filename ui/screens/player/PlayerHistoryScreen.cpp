@@ -99,12 +99,13 @@ bool DescribeHistoryTransaction(const CTransaction& t, HistoryTransactionCells& 
     switch (t.m_iKind)
     {
     case KindSigning:
-        cells.from = QStringLiteral("Free Agent");
+        cells.from = HistoryTr(QT_TRANSLATE_NOOP("PlayerHistoryScreen", "Free Agent"));
         return true;
     case KindTrade:
     {
         const CTeam* old = DATABASE::GetTeam(t.m_iTeamFrom);
-        cells.what = QStringLiteral("Trade (from %1)").arg(old ? old->m_sName : HistoryDash());
+        cells.what = HistoryTr(QT_TRANSLATE_NOOP("PlayerHistoryScreen", "Trade (from %1)"))
+                         .arg(old ? old->m_sName : HistoryDash());
         return true;
     }
     case KindWaiverClaim:
@@ -122,7 +123,7 @@ bool DescribeHistoryTransaction(const CTransaction& t, HistoryTransactionCells& 
         // them says only what happened.
         cells.from = HistoryDash();
         if (cells.what.isEmpty())
-            cells.what = QStringLiteral("Contract Extension");
+            cells.what = HistoryTr(QT_TRANSLATE_NOOP("PlayerHistoryScreen", "Contract Extension"));
         return true;
     case KindCallUp:
     case KindSendDown:
@@ -134,7 +135,7 @@ bool DescribeHistoryTransaction(const CTransaction& t, HistoryTransactionCells& 
         cells.what = HistoryTr(QT_TRANSLATE_NOOP("PlayerHistoryScreen", "From Injury Reserve List"));
         return true;
     case KindTryout:
-        cells.from = QStringLiteral("Tryout Player");
+        cells.from = HistoryTr(QT_TRANSLATE_NOOP("PlayerHistoryScreen", "Tryout Player"));
         return true;
     default:
         return false;
@@ -286,10 +287,10 @@ void PlayerHistoryScreen::FillTransactions()
         {
             day = t->m_dDate;
             auto* heading = new TableItem(m_pTable);
-            StatCells::SetText(heading, 0, QStringLiteral("Old Team"), StatCells::kLeft);
-            StatCells::SetText(heading, 1, QStringLiteral("New Team"), StatCells::kLeft);
+            StatCells::SetText(heading, 0, tr("Old Team"), StatCells::kLeft);
+            StatCells::SetText(heading, 1, tr("New Team"), StatCells::kLeft);
             StatCells::SetText(heading, 2, HistoryHelper().GetDateTextLong(day), StatCells::kLeft);
-            StatCells::SetText(heading, 3, QStringLiteral("Transaction"), StatCells::kLeft);
+            StatCells::SetText(heading, 3, tr("Transaction"), StatCells::kLeft);
             QFont bold = heading->font(0);
             bold.setBold(true);
             for (int c = 0; c < 4; ++c)

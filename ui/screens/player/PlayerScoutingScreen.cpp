@@ -118,7 +118,7 @@ void PlayerScoutingScreen::updateScreen()
     else
     {
         // Nobody shown: an empty page; a player without a report of the club: no info.
-        const QString text = m_pPlayer ? QStringLiteral("No Info Available") : QString();
+        const QString text = m_pPlayer ? tr("No Info Available") : QString();
         for (QLabel* label : m_apTexts)
             label->setText(text);
     }

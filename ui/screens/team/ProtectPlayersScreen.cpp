@@ -107,11 +107,9 @@ QString ProtectPlayersScreen::Caption(Scheme scheme, const Counts& c, const Limi
     switch (scheme)
     {
     case Scheme::Total:
-        return QStringLiteral("PROTECTED PLAYER: %1 / %2")
-            .arg(c.goalies + c.defence + c.forwards)
-            .arg(l.skaters);
+        return tr("PROTECTED PLAYER: %1 / %2").arg(c.goalies + c.defence + c.forwards).arg(l.skaters);
     case Scheme::GoaliesSkaters:
-        return QStringLiteral("PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 ")
+        return tr("PROTECTED GOALIES: %1 / %2  -  PROTECTED SKATER: %3 / %4 ")
             .arg(c.goalies)
             .arg(l.goalies)
             .arg(c.defence + c.forwards)

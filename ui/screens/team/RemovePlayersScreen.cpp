@@ -39,11 +39,11 @@ RemovePlayersScreen::~RemovePlayersScreen()
 QString RemovePlayersScreen::Caption(int foreignersOver, int playersOver)
 {
     if (foreignersOver > 0 && playersOver <= 0)
-        return QStringLiteral("RELEASE: ") + QStringLiteral("%1 foreigners").arg(foreignersOver);
+        return tr("RELEASE: ") + tr("%1 foreigners").arg(foreignersOver);
     if (foreignersOver <= 0 && playersOver > 0)
-        return QStringLiteral("RELEASE: ") + QStringLiteral("%1 players").arg(playersOver);
+        return tr("RELEASE: ") + tr("%1 players").arg(playersOver);
     if (foreignersOver > 0)
-        return QStringLiteral("RELEASE: %1 players (%2 foreigners)")
+        return tr("RELEASE: %1 players (%2 foreigners)")
             .arg(std::max(playersOver, foreignersOver))
             .arg(foreignersOver);
     return tr("Your roster is correct.");

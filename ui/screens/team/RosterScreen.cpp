@@ -112,7 +112,7 @@ void RosterScreen::BuildLayout()
     const int W = LeagueScreenFrame::ScreenWidth();
     const int H = LeagueScreenFrame::ScreenHeight();
     OfficeScreenFrame::MakeLabel(this, QStringLiteral("background_top"), QRect(0, 0, W, 28));
-    auto* own = new QPushButton(QStringLiteral("ROSTER"), this);
+    auto* own = new QPushButton(tr("ROSTER"), this);
     own->setObjectName(QStringLiteral("tab_first_selected"));
     own->setGeometry(0, 0, 78, 28);
     own->setEnabled(false);
@@ -140,7 +140,7 @@ void RosterScreen::BuildLayout()
         ->hide();
 
     LeagueScreenFrame::BuildBottomBar(this);
-    m_pSetupButton = new QPushButton(QStringLiteral("SETUP ORGANIZATION"), this);
+    m_pSetupButton = new QPushButton(tr("SETUP ORGANIZATION"), this);
     m_pSetupButton->setObjectName(QStringLiteral("action"));
     m_pSetupButton->setGeometry(W - 178, H - 25, 175, 24);
     m_pSetupButton->setEnabled(false);
@@ -298,7 +298,7 @@ QString RosterScreen::HeaderLine() const
     // The club's money as every page reads it.
     const ClubMoney figures = GetClubMoney(*headerClub);
     const bool capped = figures.capped;
-    const QString none = m_iListCode >= 0 ? QStringLiteral("None") : tr("None");
+    const QString none = tr("None");
     const QString cap = capped ? OfficeScreenFrame::Money(figures.cap) : none;
     QString floor = none;
     if (m_iListCode >= 0 ? capped : figures.floor > 0)

@@ -156,7 +156,7 @@ void TeamEditScreen::BuildPage()
     m_pSubBar = tesl::MakeLabel(this, "background_sub", QRect(0, 28, w, 25));
     tesl::MakeLabel(this, "background_sub_shadow", QRect(0, 28, w, 25));
     m_pBottomBar = tesl::MakeLabel(this, "bottom_bar_bg", QRect(0, h - 26, w, 26));
-    auto* save = new QPushButton(QStringLiteral("SAVE CHANGES"), this);
+    auto* save = new QPushButton(tr("SAVE CHANGES"), this);
     save->setObjectName(QStringLiteral("action"));
     save->setGeometry(w - 143, h - 25, 140, 24);
     connect(save, &QPushButton::clicked, this, &TeamEditScreen::saveSlot);
@@ -191,11 +191,11 @@ void TeamEditScreen::BuildDetails()
     caption(115, tr("Abbreviation"), false);
     tesl::MakeLineEdit(this, tesl::kAbbreviation, QRect(152, 115, fieldWidth, 20));
     caption(135, tr("Nick First"), false);
-    auto* nickFirst = new QCheckBox(QStringLiteral("Use Nickname in front of Name"), this);
+    auto* nickFirst = new QCheckBox(tr("Use Nickname in front of Name"), this);
     nickFirst->setObjectName(QLatin1String(tesl::kNickFirst));
     nickFirst->setGeometry(152, 135, fieldWidth, 20);
     caption(155, tr("Use Always Nick"), false);
-    auto* alwaysNick = new QCheckBox(QStringLiteral("Use Nickname instead of Name"), this);
+    auto* alwaysNick = new QCheckBox(tr("Use Nickname instead of Name"), this);
     alwaysNick->setObjectName(QLatin1String(tesl::kAlwaysNick));
     alwaysNick->setGeometry(152, 155, fieldWidth, 20);
     caption(175, tr("City"), false);
@@ -218,7 +218,7 @@ void TeamEditScreen::BuildDetails()
         loyalty->addItem(tr(text));
     caption(235, tr("Arena"), true);
     QComboBox* arena = tesl::MakeCombo(this, tesl::kArena, QRect(152, 235, fieldWidth, 19));
-    arena->addItem(QStringLiteral("None"), -1);
+    arena->addItem(tr("None"), -1);
     for (int i = 0; i < g_Arenas.size(); ++i)
         if (const CArena* record = g_Arenas.at(i))
             arena->addItem(record->GetName(), i);
@@ -346,7 +346,7 @@ void TeamEditScreen::FillDraftTable(Table* table, const CDraft* draft, bool seco
         for (int round = 1; round <= draft->GetRounds(); ++round)
         {
             auto* row = new TableItem(table);
-            auto* label = new QLabel(QStringLiteral("%1 Round: %2").arg(season).arg(round));
+            auto* label = new QLabel(tr("%1 Round: %2").arg(season).arg(round));
             label->setObjectName(QStringLiteral("panel_profile_label"));
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             table->setItemWidget(row, 0, label);

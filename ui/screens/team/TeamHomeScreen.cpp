@@ -310,7 +310,7 @@ void TeamHomeScreen::BuildHotBox(const QRect& r)
         }
     QLabel* notHeader = AddLabel(new HeaderLabel(this), QStringLiteral("_HeaderWhosNot"),
                                  QRect(r.x(), r.y() + 40, r.width(), 20));
-    notHeader->setText(QStringLiteral("WHO'S NOT?"));
+    notHeader->setText(tr("WHO'S NOT?"));
     notHeader->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -470,7 +470,7 @@ void TeamHomeScreen::FillLeaders()
 void TeamHomeScreen::FillRankings()
 {
     Find(QStringLiteral("_HeaderLeagueRankings"))
-        ->setText(QStringLiteral("%1 RANKINGS").arg(m_pLeague->GetAbbreviation()).toUpper());
+        ->setText(tr("%1 RANKINGS").arg(m_pLeague->GetAbbreviation()).toUpper());
     for (int i = 0; i < 8; ++i)
     {
         QList<CTeam*> ranked;
@@ -589,7 +589,7 @@ void TeamHomeScreen::FillHotBox()
     QLabel* header = Find(QStringLiteral("_HeaderWhosNot"));
     header->setGeometry(m_HotBox.x(), notHeader, m_HotBox.width(), 20);
     header->show();
-    fill("_Not", m_lNot, notHeader + 20, QStringLiteral("Nobody"));
+    fill("_Not", m_lNot, notHeader + 20, tr("Nobody"));
 }
 
 void TeamHomeScreen::FillAffiliations()
@@ -653,7 +653,7 @@ void TeamHomeScreen::FillStandings()
     // Shown, never stored: the clubs' stored positions are the competitions' seeding.
     const QList<CLeague::StandingPlace> places =
         m_pLeague->ComputeStandingPositions(conferences ? conference : -1, -1, 1, false);
-    const QString scope = conferences ? QStringLiteral("CONFERENCE") : m_pLeague->GetAbbreviation().toUpper();
+    const QString scope = conferences ? tr("CONFERENCE") : m_pLeague->GetAbbreviation().toUpper();
     list->setColumnCount(5);
     list->SetColumns({35, 35, -90, 35, 35}, {tr("POS"), tr(" "), scope, tr("GP"), tr("P")});
     for (int column = 0; column < 5; ++column)
@@ -711,9 +711,9 @@ void TeamHomeScreen::FillNextGames()
         const QDate date = m_pLeague->GetGameDate(i);
         QString day;
         if (date == today)
-            day = QStringLiteral("Today");
+            day = tr("Today");
         else if (date == today.addDays(1))
-            day = QStringLiteral("Tomorrow");
+            day = tr("Tomorrow");
         else
             day = g_pHelper ? g_pHelper->GetDateTextShort(date) : date.toString(Qt::ISODate);
         const bool atHome = home == m_iTeamId;
