@@ -326,8 +326,8 @@ public:
     void CalcOverallRating(bool withPotential);
     void CalcAbilityOrPotential(bool potential, bool draft);
     // A young player (younger than his Aging rating + 15) still grows toward
-    // his potential; once his ability has reached it his body and mind train
-    // no further than his hockey skills may.
+    // his potential; once a skater's ability has reached it his body and mind
+    // train no further than his hockey skills may.
     bool IsGrowingTowardPotential() const;
     bool HasReachedPotential() const;
     // The turn of the season's new look at his potential: his ratings count

@@ -14,7 +14,9 @@ bool CPlayer::IsGrowingTowardPotential() const
 
 bool CPlayer::HasReachedPotential() const
 {
-    return IsGrowingTowardPotential() && m_dPotential > 0 && m_dAbility >= m_dPotential;
+    // A goalie matures late: his game is his goaltending and his mind, and
+    // his mind goes on growing after his skills have stopped.
+    return IsSkater() && IsGrowingTowardPotential() && m_dPotential > 0 && m_dAbility >= m_dPotential;
 }
 
 void CPlayer::RenewPotentialForSeason()

@@ -368,28 +368,30 @@ TEST_F(CPlayerTraining, FocusFromTheTemplate)
     EXPECT_EQ(log.Lines(), QStringList{QStringLiteral("ClacTraining: No Template")});
 }
 
-// A young player's potential caps what he becomes: once his ability has
+// A young skater's potential caps what he becomes: once his ability has
 // reached it, neither his body nor his mind trains any more, as his hockey
 // skills stop at their groups' potentials. A grown player, whose potential is
-// simply what he is, trains on.
-TEST_F(CPlayerTraining, AYoungPlayerAtHisPotentialTrainsNeitherBodyNorMind)
+// simply what he is, trains on, and so does a goalie, who matures late.
+TEST_F(CPlayerTraining, AYoungSkaterAtHisPotentialTrainsNeitherBodyNorMind)
 {
     struct Case
     {
         const char* name;
+        int position;
         int age;
         double room; // potential less ability
         bool trains;
     } cases[] = {
-        {"young, below his potential", 19, 0.5, true},
-        {"young, at his potential", 19, 0.0, false},
-        {"young, past his potential", 19, -0.5, false},
-        {"grown, at his potential", 26, 0.0, true},
+        {"young, below his potential", CPlayer::PosCentre, 19, 0.5, true},
+        {"young, at his potential", CPlayer::PosCentre, 19, 0.0, false},
+        {"young, past his potential", CPlayer::PosCentre, 19, -0.5, false},
+        {"grown, at his potential", CPlayer::PosCentre, 26, 0.0, true},
+        {"a young goalie at his potential", CPlayer::PosGoalie, 19, 0.0, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CPlayer* p = Trainee(CPlayer::PosCentre, c.age);
+        CPlayer* p = Trainee(c.position, c.age);
         p->CalcAbilityOrPotential(false, false);
         ASSERT_GT(p->m_dAbility, 0.5);
         p->m_dPotential = p->m_dAbility + c.room;
