@@ -72,6 +72,9 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
         KeptRecordBytes::FileDone(bytes);
         return false;
     }
+    // The store keeps the bytes until the next save: a file that outgrew its
+    // room would keep the growth's spare room too, up to its own size again.
+    bytes.squeeze();
     KeptRecordBytes::FileDone(bytes);
     return true;
 }

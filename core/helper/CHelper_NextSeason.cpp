@@ -313,7 +313,7 @@ void CHelper::SetPlayerNextSeason() const
             PlaceUnattachedJunior(*p, *this);
 
         p->CalcOverallRating(true);
-        p->CalcAbilityOrPotential(true, false);
+        p->RenewPotentialForSeason();
         p->ReleaseGameEntries();
 
         if (!p->m_bInactive && !p->m_bRetired)

@@ -325,6 +325,15 @@ public:
     uint16_t GetGoalieRating() const;
     void CalcOverallRating(bool withPotential);
     void CalcAbilityOrPotential(bool potential, bool draft);
+    // A young player (younger than his Aging rating + 15) still grows toward
+    // his potential; once a skater's ability has reached it his body and mind
+    // train no further than his hockey skills may.
+    bool IsGrowingTowardPotential() const;
+    bool HasReachedPotential() const;
+    // The turn of the season's new look at his potential: his ratings count
+    // anew, but what a young player has already outgrown in body and mind
+    // does not raise what he can become.
+    void RenewPotentialForSeason();
     void SetDefensivePotentialLevel(int level);
     void SetOffensivePotentialLevel(int level);
     void SetGoaliePotentialLevel(int level);

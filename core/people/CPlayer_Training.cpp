@@ -377,7 +377,8 @@ QString CPlayer::TrainPhysical(bool withTexts, bool forceSkating, bool forceNonS
     L::Gains gains(*this, withTexts);
     bool trained = false;
     const int physical = SumPhysicalAttributes();
-    if (!L::SkipsThisMonth(physical > SumOffensiveAttributes() && physical > SumDefensiveAttributes()))
+    if (!HasReachedPotential() &&
+        !L::SkipsThisMonth(physical > SumOffensiveAttributes() && physical > SumDefensiveAttributes()))
     {
         const auto never = [](double) { return false; };
         trained |= L::TrainPlainArea(*this, gains, L::kNonSkating, forceNonSkating, false, never);
@@ -528,7 +529,7 @@ QString CPlayer::TrainMental(bool withTexts, bool forceOnIce, bool forceOffIce)
                                 L::A::AttrCoachability});
     const bool outweighs = skater ? mental > SumOffensiveAttributes() && mental > SumDefensiveAttributes()
                                   : mental > 0.6363636363636364 * SumGoalieAttributes();
-    if (!L::SkipsThisMonth(outweighs))
+    if (!HasReachedPotential() && !L::SkipsThisMonth(outweighs))
     {
         if (L::PassesGate(*this, AreaOnIceMental, forceOnIce))
         {

@@ -258,4 +258,6 @@ void CPlayer::PruneContractsForNewSeason()
                     team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
             return lapsed;
         });
+    // A busy summer of offers leaves its room behind: a career is long.
+    m_vContracts.squeeze();
 }

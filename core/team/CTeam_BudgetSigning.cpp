@@ -11,6 +11,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/team/RosterPlaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -276,6 +277,10 @@ void CTeam::KiSignPlayers(int places)
             },
             true);
     }
+    // A club below its roster size takes the best it can get for the places
+    // left, better than its weakest or not.
+    if (!stopped && RosterPlaces::Open(*this) > 0)
+        pass([&](CPlayer* p) { return FindNeed(p->GetBestPosition(), 0); }, true);
     if (!stopped && !offered)
         for (int i = 0; i < GetNeedCount(); ++i)
             if (GetNeedValue(i, 1) == 0 && GetNeedValue(i, 0) != CPlayer::PosGoalie)

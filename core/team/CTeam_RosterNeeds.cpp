@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/RosterPlaces.h"
 
 #include <algorithm>
 
@@ -279,16 +280,32 @@ void CTeam::KiBuildRosterNeeds()
         cap > 0 ? qint64(GetSalaryCeiling(true)) - GetPayroll(true, true) - GetPlayerCompensation()
                 : qint64(GetAvailableMoney(true));
     const double basisMax = league->m_aiContractBasis[0];
+    // A free agent the club may sign at a price it can pay and he would take.
+    const auto withinReach = [&](CPlayer* p)
+    {
+        const int demand = p->m_lLeagueDemands.value(m_iLeagueId, 0);
+        return CanAddPlayer(p) && demand < 1.5 * basisMax && demand < money && is_signing_possible(p, true) &&
+               1.15 * p->GetMarketSalary(league, this, true, false, false) >= demand;
+    };
+    constexpr double kShortlistFloor = 5.5;
     for (CPlayer* p : std::as_const(freeAgents))
     {
         const double value = p->m_dRankingScore;
-        if ((value > 10.0 && league->GetLeagueValue() != 1.0) || value < 5.5 || !CanAddPlayer(p))
-            continue;
-        const int demand = p->m_lLeagueDemands.value(m_iLeagueId, 0);
-        if (demand >= 1.5 * basisMax || demand >= money || !is_signing_possible(p, true))
-            continue;
-        if (1.15 * p->GetMarketSalary(league, this, true, false, false) < demand)
+        if ((value > 10.0 && league->GetLeagueValue() != 1.0) || value < kShortlistFloor || !withinReach(p))
             continue;
         m_lKiRosterNeedPlayers.append(p);
+    }
+    // A club below its roster size fills it as a player's club would: when the
+    // free agents worth a place run short, with the best of the others it can
+    // afford for its needs, a few more than the places in case some say no.
+    int fillers = 2 * RosterPlaces::Open(*this);
+    for (CPlayer* p : std::as_const(freeAgents))
+    {
+        if (fillers <= 0)
+            break;
+        if (p->m_dRankingScore >= kShortlistFloor || FindNeed(p->GetBestPosition(), 0) < 0 || !withinReach(p))
+            continue;
+        m_lKiRosterNeedPlayers.append(p);
+        --fillers;
     }
 }

@@ -70,3 +70,25 @@ TEST(GameStream, SaveIntoMissingFolderReportsFailure)
     EXPECT_FALSE(
         SaveGameFile(dir.filePath(QStringLiteral("gone/file.dat")), [](QDataStream&) { return true; }));
 }
+
+// The bytes of a saved file are kept in memory until the next save: a file
+// that grew past the room set aside for it keeps no spare room beyond its
+// bytes, whatever room its growth took on the way.
+TEST(GameStream, AFileMadeInMemoryKeepsNoSpareRoom)
+{
+    for (const qsizetype expected : {qsizetype(0), qsizetype(4096), qsizetype(3'000'000)})
+    {
+        SCOPED_TRACE(expected);
+        QByteArray bytes;
+        const auto writer = [](QDataStream& out)
+        {
+            const QByteArray chunk(1000, 'x');
+            for (int i = 0; i < 3000; ++i)
+                out.writeRawData(chunk.constData(), int(chunk.size()));
+            return true;
+        };
+        ASSERT_TRUE(SerializeGameFile(QStringLiteral("grown.dat"), writer, bytes, expected));
+        EXPECT_EQ(bytes.size(), 3'000'000);
+        EXPECT_EQ(bytes.capacity(), bytes.size());
+    }
+}

@@ -367,3 +367,85 @@ TEST_F(CPlayerTraining, FocusFromTheTemplate)
     EXPECT_EQ(p->m_iTrainingFocus, 3);
     EXPECT_EQ(log.Lines(), QStringList{QStringLiteral("ClacTraining: No Template")});
 }
+
+// A young skater's potential caps what he becomes: once his ability has
+// reached it, neither his body nor his mind trains any more, as his hockey
+// skills stop at their groups' potentials. A grown player, whose potential is
+// simply what he is, trains on, and so does a goalie, who matures late.
+TEST_F(CPlayerTraining, AYoungSkaterAtHisPotentialTrainsNeitherBodyNorMind)
+{
+    struct Case
+    {
+        const char* name;
+        int position;
+        int age;
+        double room; // potential less ability
+        bool trains;
+    } cases[] = {
+        {"young, below his potential", CPlayer::PosCentre, 19, 0.5, true},
+        {"young, at his potential", CPlayer::PosCentre, 19, 0.0, false},
+        {"young, past his potential", CPlayer::PosCentre, 19, -0.5, false},
+        {"grown, at his potential", CPlayer::PosCentre, 26, 0.0, true},
+        {"a young goalie at his potential", CPlayer::PosGoalie, 19, 0.0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = Trainee(c.position, c.age);
+        p->CalcAbilityOrPotential(false, false);
+        ASSERT_GT(p->m_dAbility, 0.5);
+        p->m_dPotential = p->m_dAbility + c.room;
+        p->m_aDevelopmentPoints[CPlayer::AreaSkating] = 9000;
+        p->m_aDevelopmentPoints[CPlayer::AreaOffIceMental] = 9000;
+        Script({0.3}); // Agility
+        EXPECT_EQ(p->TrainPhysical(true, false, false), c.trains ? QStringLiteral("Agility +1") : QString());
+        Script({0.1}); // Determination
+        EXPECT_EQ(p->TrainMental(true, false, false), c.trains ? QStringLiteral("Determination +1") : QString());
+        // Either way the month's counters start again.
+        EXPECT_EQ(p->m_aDevelopmentPoints[CPlayer::AreaSkating], 290);
+        EXPECT_EQ(p->m_aDevelopmentPoints[CPlayer::AreaOffIceMental], 290);
+        g_Random.ClearScript();
+    }
+}
+
+// The turn of the season counts a player's ratings anew for his potential.
+// A young player whose body grew faster than his potential foresaw does not
+// become more for it: his potential stays what it was. A lost year lowers it;
+// a grown player's is what he is.
+TEST_F(CPlayerTraining, TheTurnOfTheSeasonNeverRaisesAYoungPlayersPotential)
+{
+    struct Case
+    {
+        const char* name;
+        int age;
+        int physical; // every physical rating at the turn of the season
+        double given; // the potential before, above his ability by this
+        bool kept;
+    } cases[] = {
+        {"young, his body outgrew the forecast", 19, 13, 0.2, true},
+        {"young, a body that stayed behind", 19, 2, 2.0, false},
+        {"grown, whatever he was given", 26, 13, 0.2, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = Trainee(CPlayer::PosCentre, c.age);
+        p->m_iOffensivePotential = p->GetOffensiveRating();
+        p->m_iDefensivePotential = p->GetDefensiveRating();
+        p->CalcAbilityOrPotential(false, false);
+        const double given = p->m_dAbility + c.given;
+        for (A a : {A::AttrStamina, A::AttrStrength, A::AttrFighting, A::AttrAcceleration, A::AttrAgility,
+                    A::AttrBalance, A::AttrSpeed})
+            p->SetAttribute(a, static_cast<uint16_t>(c.physical));
+        p->CalcAbilityOrPotential(false, false);
+        p->CalcAbilityOrPotential(true, false);
+        const double counted = p->m_dPotential;
+        // Counted anew, the young ones' potentials would move.
+        ASSERT_NE(counted, given);
+        if (c.kept)
+            ASSERT_GT(counted, given);
+        p->m_dPotential = given;
+        p->RenewPotentialForSeason();
+        EXPECT_DOUBLE_EQ(p->m_dPotential, c.kept ? given : counted);
+    }
+}

@@ -183,4 +183,6 @@ TEST_F(CPlayerValues, SeasonRolloverPrunesFinishedAndLapsedEntries)
     EXPECT_EQ(m_pPlayer->m_vContracts[1].m_iStatus, CContract::StatusOffer);
     EXPECT_EQ(m_pPlayer->m_vContracts[2].m_iStatus, 7);
     EXPECT_EQ(m_pTeam->m_iOfferedSalaryTotal, 3800);
+    // The entries left take no more room than they need, season after season.
+    EXPECT_EQ(m_pPlayer->m_vContracts.capacity(), m_pPlayer->m_vContracts.size());
 }

@@ -162,3 +162,52 @@ TEST_F(CTeamBudgetSigning, AnOfferAboveTheDemandStands)
     EXPECT_EQ(m_pClub->GetNeedValue(0, 1), 2 + CTeam::kNeedOfferMark);
 }
 } // namespace
+
+namespace
+{
+// A club three players short of its roster of 23, in a world whose free agents
+// are all below what the club would sign to round off a full roster: it fills
+// the places with the best of them it can afford, as a player's club would.
+// A club with a full roster still signs nobody below its weakest.
+TEST_F(CTeamBudgetSigning, AClubBelowItsRosterSizeFillsItWithTheBestItCanGet)
+{
+    // A free centre below the club's weakest, asking no more than his worth.
+    m_pAgent->m_dAbility = m_pAgent->m_dPotential = 4.0;
+    m_pAgent->m_lLeagueDemands = {500000};
+    for (int full : {0, 1})
+    {
+        SCOPED_TRACE(full ? "a full roster" : "three places open");
+        Fill(2, 8, full ? 13 : 10, 5.0);
+        CPlayer* wing = Add(nullptr, nullptr, CPlayer::PosLeftWing, 4.5);
+        CPlayer* weakWing = Add(nullptr, nullptr, CPlayer::PosLeftWing, 2.0);
+        for (CPlayer* p : {wing, weakWing})
+            p->m_lLeagueDemands = {500000};
+        g_Random.InitGenrand(2014); // the forward needs' positions are drawn
+        m_pClub->KiBuildRosterNeeds();
+        ASSERT_GT(m_pClub->GetNeedCount(), 0) << "depth needs of a club without a farm club";
+        const QList<CPlayer*>& shortlist = m_pClub->m_lKiRosterNeedPlayers;
+        if (full)
+            EXPECT_TRUE(shortlist.isEmpty());
+        else
+            EXPECT_LT(shortlist.indexOf(wing), shortlist.indexOf(weakWing)) << "the better wing comes first";
+        m_pClub->KiSignPlayers(3);
+        const bool wingOffered = m_pClub->GetContractOffer(wing->m_iId) >= 0;
+        const bool centreOffered = HasOffer();
+        EXPECT_EQ(wingOffered, !full);
+        EXPECT_EQ(centreOffered, !full);
+        // The next case starts from an empty club.
+        for (CPlayer* p : g_Players)
+            if (p && p != m_pAgent)
+            {
+                p->m_vContracts.clear();
+                p->SetTeamId(-1);
+                p->SetFranchiseTeamId(-1);
+                p->m_bRetired = true;
+            }
+        m_pAgent->m_vContracts.clear();
+        CPlayer::RebuildTeamIndexes();
+        m_pClub->ClearNeeds();
+        m_pClub->m_lKiRosterNeedPlayers.clear();
+    }
+}
+} // namespace
