@@ -685,6 +685,10 @@ public:
     // May the club sign the player now; allowOfferSheet opens the offer-sheet
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
+    // Why the player's age keeps the club from signing him (with the season
+    // from which a player too young may be signed); empty when his age is
+    // within the league's limits.
+    QString AgeRefusal(const CPlayer* player) const;
     // Why is_signing_possible said no, as the player screens show it. Like the
     // test itself it may settle the player's willingness to move abroad.
     QString is_signing_possible_string(CPlayer* player, bool allowOfferSheet) const;
