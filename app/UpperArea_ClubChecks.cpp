@@ -12,6 +12,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 
+#include <QHash>
 #include <utility>
 
 // The daily club checks of the run of days. Before each day is simulated the
@@ -229,8 +230,10 @@ private:
     // The assistant mends such a lineup himself.
     bool LineupFaults()
     {
-        if (!t || !m_bPhaseOk || !t->HasGameToday(false) || t->GetLineupFaults().isEmpty())
+        if (!t || !m_bPhaseOk || !t->HasGameToday(false))
             return false;
+        if (t->GetLineupFaults().isEmpty())
+            return ShortLineup();
         if (!(m_bActive && m.m_bOwnLineups))
         {
             AssistantLineup(true);
@@ -240,6 +243,31 @@ private:
             return false;
         StopOnLineup(WithFaults(
             UpperArea::tr("Your lineup cannot be played as it stands. Please review your lineup.")));
+        return true;
+    }
+
+    // 5c: a lineup that may go out but dresses fewer players than the rules
+    // and the fit roster allow. A manager who keeps it himself is told once
+    // on the game day what is missing, and may play it so.
+    bool ShortLineup()
+    {
+        if (!(m_bActive && m.m_bOwnLineups))
+        {
+            // The assistant dresses the full lineup himself; the day's other
+            // checks go on.
+            if (!t->IsDressedInFull() || !t->StartsTheBestGoalie())
+                AssistantLineup(true);
+            return m_Pass.stop;
+        }
+        if (m_bSeveral)
+            return false;
+        const QStringList shortfalls = t->GetDressingShortfalls();
+        static QHash<int, QDate> warned;
+        if (shortfalls.isEmpty() || warned.value(t->GetId()) == CPerson::Today())
+            return false;
+        warned.insert(t->GetId(), CPerson::Today());
+        StopOnLineup(UpperArea::tr("Your lineup is not complete for today's game:") + QLatin1Char('\n') +
+                     shortfalls.join(QLatin1Char('\n')));
         return true;
     }
 

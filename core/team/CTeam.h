@@ -685,6 +685,10 @@ public:
     // May the club sign the player now; allowOfferSheet opens the offer-sheet
     // path to another club's restricted free agent.
     bool is_signing_possible(CPlayer* player, bool allowOfferSheet) const;
+    // Why the player's age keeps the club from signing him (with the season
+    // from which a player too young may be signed); empty when his age is
+    // within the league's limits.
+    QString AgeRefusal(const CPlayer* player) const;
     // Why is_signing_possible said no, as the player screens show it. Like the
     // test itself it may settle the player's willingness to move abroad.
     QString is_signing_possible_string(CPlayer* player, bool allowOfferSheet) const;
@@ -1366,10 +1370,28 @@ public:
     // player on two lines or pairs, an open slot. Empty when it may go out.
     QStringList GetLineupFaults() const;
     // The assistant's care of a lineup left to him: when the lineup has a
-    // fault, the roster check (when the roster moves are his too and the
-    // roster cannot dress a team) and a new lineup. True when the lineup may
-    // go out afterwards.
+    // fault, is not dressed in full or leaves the best goalie out of the net,
+    // the roster check (when the roster moves are his too and the roster
+    // cannot dress a team) and a new lineup. True when the lineup may go out
+    // afterwards.
     bool AssistantMendLineup();
+
+    // --- The full lineup (CTeam_FullLineup.cpp) ---
+    // What the dressed players lack against the full lineup the rules allow
+    // from the club's fit players (within the foreigner limit), one line per
+    // group short: goalies, skaters. Empty when the club dresses all it may.
+    QStringList GetDressingShortfalls() const;
+    // No shortfall, the best fit goalie dressed, and no more goalies,
+    // skaters or players in all dressed than the rules allow.
+    bool IsDressedInFull() const;
+    // Whether the best fit goalie (by goalie rating) is dressed and the
+    // starter is as good as he is.
+    bool StartsTheBestGoalie() const;
+    // The best fit goalie dressed in place of the weakest dressed goalie.
+    void DressTheBestGoalie();
+    // The assistant's dressing and lines: the full lineup, the best goalie
+    // dressed, every unit built from them.
+    void AssistantDressAndLines();
 
     // --- The assistant coach's proposal (CTeam_AssistantLines.cpp) ---
     // Rebuilds all ten units from the dressed players who can play, ranked by

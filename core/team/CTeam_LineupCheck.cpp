@@ -155,10 +155,12 @@ QStringList CTeam::GetLineupFaults() const
 
 bool CTeam::AssistantMendLineup()
 {
-    if (GetLineupFaults().isEmpty())
+    // A lineup that may go out is still mended when it leaves a fit player
+    // out of a place the rules give, or the best goalie on the bench.
+    if (GetLineupFaults().isEmpty() && IsDressedInFull() && StartsTheBestGoalie())
         return true;
     if (IsAiInCharge(AiRosterMoves) && (!CheckRosterComposition() || !HasMinimumDressed()))
         KiCheckRoster();
-    AutoLineup();
+    AssistantDressAndLines();
     return GetLineupFaults().isEmpty();
 }

@@ -164,6 +164,21 @@ bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) con
     return rules->GetMinAge() <= age && age <= upper;
 }
 
+QString CTeam::AgeRefusal(const CPlayer* player) const
+{
+    const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_iLeagueId));
+    if (!player || !rules || KiCheckPlayerMinMaxAge(player, false))
+        return QString();
+    if (player->GetAgeInSeason(-1) < rules->GetMinAge())
+    {
+        // The first season in which he reaches the league's youngest age.
+        const int season = player->m_dBirthDate.year() + rules->GetMinAge();
+        return Tr("%1 is too young! He can be signed for the %2 season.")
+            .arg(player->GetFullName(), HelperOrDefault().GetSeasonText(season));
+    }
+    return Tr("%1 is too old!").arg(player->GetFullName());
+}
+
 bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
 {
     if (!player)
@@ -219,7 +234,10 @@ QString CTeam::is_signing_possible_string(CPlayer* player, bool /*allowOfferShee
     }
     const ContractPath path = ContractPathOf(*this, player, myLeague);
     if (!path.Applies())
-        return notPossible;
+    {
+        const QString age = AgeRefusal(player);
+        return age.isEmpty() ? notPossible : age;
+    }
     if (LacksLeagueRights(*this, player, myLeague))
         return SigningText::tr("You don't own the league rights");
     const bool otherLeague = path.orgLeague != myLeague;

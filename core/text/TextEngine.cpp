@@ -64,7 +64,16 @@ QString TextEngine::LanguageTextFileName(int language)
 
 bool TextEngine::LoadGameTextFiles(int language)
 {
-    const bool english = LoadTextFile(QStringLiteral("english.xml"));
+    // The player's copy of the English sentences first; a data folder without
+    // one takes the installation's, as the other languages do.
+    bool english = LoadTextFile(QStringLiteral("english.xml"));
+    if (!english)
+    {
+        QFile shipped(QDir(g_FolderList.value(0) + QStringLiteral("/default_data/text"))
+                          .filePath(QStringLiteral("english.xml")));
+        english = !g_FolderList.value(0).isEmpty() && shipped.open(QIODevice::ReadOnly) &&
+                  ReadTextData(shipped.readAll(), shipped.fileName());
+    }
     const QString own = LanguageTextFileName(language);
     if (own.isEmpty())
         return english;

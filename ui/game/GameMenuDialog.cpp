@@ -7,6 +7,7 @@
 #include "ui/game/ComplexMenuPanel.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace MenuPanel = ComplexMenuPanel;
@@ -58,12 +59,20 @@ void GameMenuDialog::SaveGame()
     emit CloseProgressBar();
     m_bSaving = false;
     if (!saved)
+    {
+        // The menu stays for another try.
         emit openMessageDialog(tr("Error!"), g_pDatabase->SaveError(), QStringLiteral("OK"), QString(),
                                QString());
-    else
-        emit openMessageDialog(
-            tr("Game Saved"), tr("The game \"%1\" is saved.").arg(g_pDatabase->GetGameName().toHtmlEscaped()),
-            QStringLiteral("OK"), QString(), QString());
+        return;
+    }
+    // The confirmation is read on the screen, not under the open menu. The
+    // name is taken before the menu closes: closing may delete it.
+    const QString text = tr("The game \"%1\" is saved.").arg(g_pDatabase->GetGameName().toHtmlEscaped());
+    const QString title = tr("Game Saved");
+    QPointer<GameMenuDialog> self(this);
+    emit closeComplexMenu();
+    if (self)
+        emit openMessageDialog(title, text, QStringLiteral("OK"), QString(), QString());
 }
 
 void GameMenuDialog::SaveAs()

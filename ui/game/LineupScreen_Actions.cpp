@@ -52,34 +52,6 @@ LineupLabel* LineupScreen::SlotOf(CTeam::LineUnit unit, USHORT label) const
     return label < unitSlots.size() ? unitSlots.at(label) : nullptr;
 }
 
-namespace LineupScreenActionsLocal
-{
-// The dressed players who can play are as many as the rules dress, the
-// rules' number of goalies among them.
-bool DressedAsTheRulesSay(const CTeam& team)
-{
-    const CRules* rules = DATABASE::GetLeagueRules(team.GetLeague());
-    if (!rules)
-        return true;
-    QList<CPlayer*> playing;
-    team.CollectPlayingPlayers(playing);
-    int dressed = 0, goalies = 0, fitGoalies = 0;
-    for (const CPlayer* p : playing)
-    {
-        if (p->GetRosterStatus() != 0 || !p->IsFitToPlay())
-            continue;
-        const bool goalie = p->m_iPosition == CPlayer::PosGoalie;
-        fitGoalies += goalie;
-        if (!p->m_bDressed)
-            continue;
-        ++dressed;
-        goalies += goalie;
-    }
-    const int wantedGoalies = std::min<int>(fitGoalies, rules->GetEligibleGoalies());
-    return (rules->m_iPlayersDressed == 0 || dressed == rules->m_iPlayersDressed) && goalies >= wantedGoalies;
-}
-} // namespace LineupScreenActionsLocal
-
 void LineupScreen::Attention(const QString& text, const QString& button)
 {
     emit openMessageDialog(tr("Attention!"), text, button, QString(), QString());
@@ -169,11 +141,13 @@ void LineupScreen::AskAssistantSlot()
         return;
     }
     m_pTeam->UndressUnfitPlayers();
-    // The assistant builds on a dressed team of the rules' size with its two
-    // goalies; any other set he dresses anew before he draws up the lines.
-    if (!m_pTeam->HasMinimumDressed() || !LineupScreenActionsLocal::DressedAsTheRulesSay(*m_pTeam))
+    // The assistant builds on the full dressed team the rules allow, the best
+    // goalie among them; any other set he dresses anew before he draws up the
+    // lines.
+    if (!m_pTeam->HasMinimumDressed() || !m_pTeam->IsDressedInFull())
     {
         m_pTeam->AutoDressPlayers();
+        m_pTeam->DressTheBestGoalie();
         if (!m_pTeam->HasMinimumDressed())
         {
             // The undressing and the automatic dressing stay; the lines do not change.

@@ -90,6 +90,19 @@ protected:
         g_pSim->AdvanceWorldDate();
     }
 
+    // Days played to the club's next game day, its lineup as it goes into
+    // the game; false when none comes within three weeks.
+    bool PlayToGameDay(CTeam& club, int& gameDays)
+    {
+        const QDate start = CPerson::Today();
+        while (!club.HasGameToday(true) && CPerson::Today() < start.addDays(20))
+            PlayDay(club, gameDays);
+        if (!club.HasGameToday(true))
+            return false;
+        CSim::RepairLinesForGame(&club);
+        return true;
+    }
+
     // The club's best dressed forward by overall rating.
     static CPlayer* BestForward(const CTeam& club)
     {
@@ -174,10 +187,7 @@ TEST_P(AssistantLineupSeasonHealed, TheNextGameAfterTheInjuryHasThemBack)
     // A game day to begin from, with the club's lineup as it goes into it.
     const QDate start = CPerson::Today();
     int gameDays = 0;
-    while (!club->HasGameToday(true) && CPerson::Today() < start.addDays(20))
-        PlayDay(*club, gameDays);
-    ASSERT_TRUE(club->HasGameToday(true));
-    CSim::RepairLinesForGame(club);
+    ASSERT_TRUE(PlayToGameDay(*club, gameDays));
     CPlayer* goalie = StartingGoalie(*club);
     CPlayer* star = BestForward(*club);
     ASSERT_NE(goalie, nullptr);
@@ -248,4 +258,89 @@ TEST_F(AssistantLineupSeason, AComputerClubDressesItsStarTheNightHeIsFitAgain)
     EXPECT_TRUE(star->m_bDressed) << "fit again on " << CPerson::Today().toString(Qt::ISODate).toStdString()
                                   << " and still not dressed";
 }
+// A lineup the club may send out but short of the full one: a skater left
+// undressed, or the weaker goalie put in net. On the next game day the
+// assistant dresses the rules' full number, 2 goalies and 18 skaters, with
+// the better goalie starting.
+struct ShortLineup
+{
+    const char* name;
+    void (*shorten)(CTeam&);
+};
+
+void PrintTo(const ShortLineup& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AssistantLineupSeasonShort : public AssistantLineupSeason,
+                                   public ::testing::WithParamInterface<ShortLineup>
+{
+protected:
+    static int Dressed(const CTeam& club, bool goalies)
+    {
+        int n = 0;
+        for (const CPlayer* p : club.m_lPlayers)
+            n += p && p->GetRosterStatus() == 0 && p->m_bDressed &&
+                 (p->m_iPosition == CPlayer::PosGoalie) == goalies;
+        return n;
+    }
+};
+
+void UndressOneSkater(CTeam& club)
+{
+    for (CPlayer* p : club.m_lPlayers)
+        if (p && p->GetRosterStatus() == 0 && p->m_bDressed && p->IsSkater())
+        {
+            p->m_bDressed = false;
+            club.GenerateLines();
+            return;
+        }
+}
+
+void UndressTwoSkaters(CTeam& club)
+{
+    UndressOneSkater(club);
+    UndressOneSkater(club);
+}
+
+void WeakerGoalieInNet(CTeam& club)
+{
+    QVector<int32_t>& goalies = club.m_aLines[CTeam::LinesGoalies];
+    std::swap(goalies[0], goalies[1]);
+}
+
+TEST_P(AssistantLineupSeasonShort, TheNextGameDayHasTheFullLineup)
+{
+    g_Random.InitGenrand(20131005);
+    CTeam* club = StartAt("Granite Heights");
+    ASSERT_NE(club, nullptr);
+    int gameDays = 0;
+    ASSERT_TRUE(PlayToGameDay(*club, gameDays));
+    ASSERT_EQ(Dressed(*club, true), 2);
+    ASSERT_EQ(Dressed(*club, false), 18);
+    const CPlayer* better = StartingGoalie(*club);
+    ASSERT_NE(better, nullptr);
+    const CPlayer* backup = DATABASE::GetPlayer(club->GetLineSlot(CTeam::LinesGoalies, 1));
+    ASSERT_NE(backup, nullptr);
+    ASSERT_GT(better->GetGoalieRating(), backup->GetGoalieRating());
+
+    GetParam().shorten(*club);
+    // Still a lineup the club may send out: only the assistant's care fills it.
+    ASSERT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
+    CSim::RepairLinesForGame(club);
+    EXPECT_EQ(Dressed(*club, true), 2);
+    EXPECT_EQ(Dressed(*club, false), 18);
+    EXPECT_EQ(StartingGoalie(*club), better);
+    EXPECT_TRUE(club->GetDressingShortfalls().isEmpty())
+        << club->GetDressingShortfalls().join("; ").toStdString();
+    EXPECT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lineups, AssistantLineupSeasonShort,
+                         ::testing::Values(ShortLineup{"OneSkaterOut", UndressOneSkater},
+                                           ShortLineup{"TwoSkatersOut", UndressTwoSkaters},
+                                           ShortLineup{"WeakerGoalieInNet", WeakerGoalieInNet}),
+                         [](const ::testing::TestParamInfo<ShortLineup>& info)
+                         { return std::string(info.param.name); });
 } // namespace

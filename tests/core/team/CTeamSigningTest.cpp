@@ -323,6 +323,25 @@ const ReasonCase kReasonCases[] = {
     {"ClauseAfterHeRenewed", [](SigningTest& t) { return WithClause(t, 2, 2, true); }, false,
      QStringLiteral("Ola Nordmann has renewed his contract.")},
     {"ClauseInTheOffseason", [](SigningTest& t) { return WithClause(t, 2, 2, false); }, true, {}},
+    {"DrafteeTooYoung",
+     [](SigningTest& t)
+     {
+         // Drafted at 16, without a club: the league signs players from 18.
+         CPlayer* p = t.Player(nullptr);
+         p->SetBirthDate(1997, 3, 1);
+         p->m_vLeagueRights[t.m_pA->m_iId] = t.m_pT->m_iId;
+         DATABASE::GetLeagueRules(t.m_pA)->SetMinAge(18);
+         return p;
+     },
+     false, QStringLiteral("Ola Nordmann is too young! He can be signed for the 2015/2016 season.")},
+    {"FreeAgentTooOld",
+     [](SigningTest& t)
+     {
+         CPlayer* p = t.Player(nullptr);
+         DATABASE::GetLeagueRules(t.m_pA)->SetMaxAge(21);
+         return p;
+     },
+     false, QStringLiteral("Ola Nordmann is too old!")},
     {"RivalWithoutAgreement", [](SigningTest& t) { return t.Player(t.m_pR); }, false,
      QStringLiteral("It's not possible to sign players from the AHL")},
     {"RivalWithAgreement",

@@ -375,6 +375,28 @@ TEST_F(TextFileLoadFolder, ALanguageFileMissingFromThePlayersFolderComesFromTheI
     EXPECT_EQ(m_Engine.GetText(1), QStringLiteral("But !"));
 }
 
+// A data folder without the English sentences (set up by hand, or emptied)
+// takes the installation's, under the player's language as over English.
+TEST_F(TextFileLoadFolder, TheEnglishFileMissingFromThePlayersFolderComesFromTheInstallation)
+{
+    const QString installation = m_Folders.AppData() + QStringLiteral("/program");
+    QDir(installation).mkpath(QStringLiteral("default_data/text"));
+    QFile file(installation + QStringLiteral("/default_data/text/english.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(File(Category(1, {QStringLiteral("Goal!")}) + Category(2, {QStringLiteral("Saved!")})).toUtf8());
+    file.close();
+    WriteFile(File(Category(1, {QStringLiteral("Tor!")})).toUtf8(), QStringLiteral("german.xml"));
+    g_FolderList[0] = installation;
+    for (const int language : {0, 1})
+    {
+        TextEngine engine;
+        EXPECT_TRUE(engine.LoadGameTextFiles(language)) << language;
+        engine.ResetForGame();
+        EXPECT_EQ(engine.GetText(1), QString::fromUtf8(language == 1 ? "Tor!" : "Goal!"));
+        EXPECT_EQ(engine.GetText(2), QStringLiteral("Saved!")) << language;
+    }
+}
+
 TEST_F(TextFileLoadFolder, ADamagedLanguageFileLeavesTheEnglishSentences)
 {
     WriteFile(File(Category(1, {QStringLiteral("Goal!")})).toUtf8());

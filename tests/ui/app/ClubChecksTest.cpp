@@ -357,20 +357,40 @@ protected:
         club->m_lPlayers.append(p);
         return p;
     }
+    // One pass of the day's checks, which stops on the lineup screen with one
+    // message: its text.
+    QString TheStopMessage(UpperArea& bar)
+    {
+        QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+        QSignalSpy lineup(&bar, &UpperArea::openLineupScreen);
+        UpperArea::RunPass pass;
+        bar.RunClubChecks(manager, true, pass);
+        EXPECT_TRUE(pass.stop);
+        EXPECT_EQ(lineup.count(), 1);
+        EXPECT_EQ(messages.count(), 1);
+        return messages.isEmpty() ? QString() : messages.at(0).at(1).toString();
+    }
+    // The lineups and roster moves left to the assistant, one pass of the
+    // day's checks: it goes on without a word.
+    void LeaveItToTheAssistantAndRunTheChecks()
+    {
+        manager->m_bOwnLineups = false;
+        manager->m_bOwnRosterMoves = false;
+        club->m_bHumanManaged = true;
+        UpperArea bar(nullptr);
+        QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
+        UpperArea::RunPass pass;
+        bar.RunClubChecks(manager, true, pass);
+        EXPECT_FALSE(pass.stop);
+        EXPECT_EQ(messages.count(), 0);
+    }
     CPlayer* traded = nullptr;
 };
 
 TEST_F(ClubChecksLineup, AManagerWhoSetsHisLinesIsWarnedBeforeTheGame)
 {
     UpperArea bar(nullptr);
-    QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
-    QSignalSpy lineup(&bar, &UpperArea::openLineupScreen);
-    UpperArea::RunPass pass;
-    bar.RunClubChecks(manager, true, pass);
-    EXPECT_TRUE(pass.stop);
-    EXPECT_EQ(lineup.count(), 1);
-    ASSERT_EQ(messages.count(), 1);
-    const QString text = messages.at(0).at(1).toString();
+    const QString text = TheStopMessage(bar);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Your lineup cannot be played as it stands.")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(traded->GetFullName())) << text.toStdString();
@@ -378,15 +398,51 @@ TEST_F(ClubChecksLineup, AManagerWhoSetsHisLinesIsWarnedBeforeTheGame)
 
 TEST_F(ClubChecksLineup, TheAssistantRefillsTheLinesAndTheRunGoesOn)
 {
-    manager->m_bOwnLineups = false;
-    manager->m_bOwnRosterMoves = false;
-    club->m_bHumanManaged = true;
+    LeaveItToTheAssistantAndRunTheChecks();
+    EXPECT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
+}
+
+// The traded player's place taken in lines the manager draws up again, but a
+// fit forward of the roster left undressed: 19 dressed where the rules and
+// the roster give 20.
+class ClubChecksShortLineup : public ClubChecksLineup
+{
+protected:
+    void SetUp() override
+    {
+        ClubChecksLineup::SetUp();
+        spare = Add(CPlayer::PosCentre);
+        spare->m_bDressed = false;
+        club->GenerateLines();
+        ASSERT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
+    }
+    int Dressed() const
+    {
+        return static_cast<int>(std::count_if(club->m_lPlayers.begin(), club->m_lPlayers.end(),
+                                              [](const CPlayer* p) { return p->m_bDressed; }));
+    }
+    CPlayer* spare = nullptr;
+};
+
+TEST_F(ClubChecksShortLineup, AManagerWhoSetsHisLinesIsToldOnceWhatIsMissing)
+{
     UpperArea bar(nullptr);
+    const QString text = TheStopMessage(bar);
+    EXPECT_TRUE(text.contains(QStringLiteral("17 of 18 skaters dressed"))) << text.toStdString();
+    EXPECT_EQ(Dressed(), 19) << "his lineup is his own";
+
+    // He may play it so: the run goes on when he goes on.
     QSignalSpy messages(&bar, &UpperArea::openMessageDialog);
-    UpperArea::RunPass pass;
-    bar.RunClubChecks(manager, true, pass);
-    EXPECT_FALSE(pass.stop);
+    UpperArea::RunPass again;
+    bar.RunClubChecks(manager, true, again);
+    EXPECT_FALSE(again.stop);
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(ClubChecksShortLineup, TheAssistantDressesTheFullLineup)
+{
+    LeaveItToTheAssistantAndRunTheChecks();
+    EXPECT_EQ(Dressed(), 20);
     EXPECT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
 }
 } // namespace

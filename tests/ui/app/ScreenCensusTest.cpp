@@ -18,10 +18,12 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
+#include "ui/widgets/GameFlagLabel.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/tables/Table.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -433,7 +435,15 @@ TEST_F(ScreenCensusLiveGame, ReadsWholeFromThePreviewToTheFinalResult)
     auto* live = qobject_cast<GameScreen*>(screens->GameScreen());
     ASSERT_NE(live, nullptr);
     look("GameScreen at the opening faceoff");
+    // Pressed before the opening faceoff, SIM PERIOD END plays the first
+    // period through: the rink then holds a period's shot and goal markers.
     live->simToPeriodEnd();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(live->IsBreakPending() && !live->IsRunning()) && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(live->IsBreakPending()) << "the first period did not end";
+    EXPECT_GE(live->findChildren<GameFlagLabel*>().size(), 10) << "a period's markers are on the rink";
     look("GameScreen after a period");
     for (const Visit& inGame : {Visit{"GameLineupScreen", [](BaseScreen* b) { b->openGameLineupScreen(); }},
                                 Visit{"GameTacticScreen", [](BaseScreen* b) { b->openGameTacticScreen(); }},

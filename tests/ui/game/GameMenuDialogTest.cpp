@@ -4,6 +4,9 @@
 
 #include "ui/game/MenuTestWorld.h"
 
+#include "core/database/CSavedGameList.h"
+#include "support/QuickstartStartState.h"
+
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -81,6 +84,32 @@ TEST_F(GameMenuDialogCases, EntriesCloseTheMenuAndAskForTheirDialog)
     Entry(menu, QStringLiteral("Exit Rimeholt"))->click();
     EXPECT_EQ(quit.count(), 1);
     EXPECT_EQ(close.count(), 2);
+}
+
+// A save that succeeds closes the menu and says so: the confirmation is not
+// left under an open menu.
+TEST_F(GameMenuDialogCases, ASavedGameClosesTheMenuAndSaysSo)
+{
+    const QuickstartStartState folders; // the folders, settings and hall of fame a save writes
+    g_pDatabase = &m_Store;
+    CSavedGameList games;
+    CSavedGameList* oldGames = g_pSavedGames;
+    g_pSavedGames = &games;
+    m_Store.SetupGameFolder();
+    GameMenuDialog menu(nullptr);
+    QSignalSpy message(&menu, &GameMenuDialog::openMessageDialog);
+    QSignalSpy close(&menu, &GameMenuDialog::closeComplexMenu);
+    bool closedBeforeTheMessage = false;
+    QObject::connect(&menu, &GameMenuDialog::openMessageDialog,
+                     [&] { closedBeforeTheMessage = close.count() == 1; });
+    Entry(menu, QStringLiteral("Save Current Game"))->click();
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.at(0).at(0).toString().toStdString(), "Game Saved")
+        << message.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(close.count(), 1);
+    EXPECT_TRUE(closedBeforeTheMessage);
+    g_pSavedGames = oldGames;
+    g_pDatabase = nullptr; // the menu world's own store, not the folders' to delete
 }
 
 TEST_F(GameMenuDialogCases, AFailedSaveSaysWhyAndTheMenuStays)

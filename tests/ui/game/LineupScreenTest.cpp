@@ -454,6 +454,43 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, AskAssistantDressesAFullTeamAndStar
     EXPECT_TRUE(team.GetLineupFaults().isEmpty()) << team.GetLineupFaults().join("; ").toStdString();
 }
 
+// Asked with 19 dressed in a league that names no dressed total, and the best
+// goalie undressed behind two weaker ones, the assistant dresses the full
+// team the rules allow, 2 goalies and 18 skaters, with the best goalie in net.
+TEST_F_IN(LineupScreen, LineupScreenFixture, AskAssistantFillsAShortLineupAndDressesTheBestGoalie)
+{
+    m_Lines.m_World.AddStaff(CPersonnel::RoleAssistantCoach, m_Lines.m_pTeam->m_iId);
+    m_Lines.m_pRules->SetEligibleSkaters(18);
+    m_Lines.m_pRules->SetEligibleGoalies(2);
+    m_Lines.m_pRules->SetPlayersDressed(0);
+    m_Lines.Add(0, 600, QStringLiteral("Backup"))->m_bDressed = true;
+    // His overall hides how good he is in net.
+    CPlayer* best = m_Lines.Add(0, 300, QStringLiteral("Lundqvist"));
+    for (int a : {CPlayer::AttrGlove, CPlayer::AttrBlocker, CPlayer::AttrLowShots, CPlayer::AttrGPositioning,
+                  CPlayer::AttrReflexes})
+        best->SetAttribute(a, 18);
+    for (int i = 0; i < 16; ++i)
+        m_Lines
+            .Add(i < 5 ? CPlayer::PosRightDefence : CPlayer::PosLeftWing + i % 3, 500,
+                 QStringLiteral("Skater%1").arg(i))
+            ->m_bDressed = i < 14;
+    const CTeam& team = *m_Lines.m_pTeam;
+    const auto dressed = [&](bool goalies)
+    {
+        return std::count_if(team.m_lPlayers.begin(), team.m_lPlayers.end(),
+                             [&](const CPlayer* p)
+                             { return p->m_bDressed && (p->m_iPosition == CPlayer::PosGoalie) == goalies; });
+    };
+    ASSERT_EQ(dressed(true) + dressed(false), 19);
+    LineupScreen* screen = Open();
+    screen->AskAssistantSlot();
+    EXPECT_EQ(dressed(true), 2);
+    EXPECT_EQ(dressed(false), 18);
+    EXPECT_TRUE(best->m_bDressed);
+    EXPECT_EQ(team.GetLineSlot(CTeam::LinesGoalies, 0), best->GetId());
+    EXPECT_TRUE(team.GetLineupFaults().isEmpty()) << team.GetLineupFaults().join("; ").toStdString();
+}
+
 TEST_F_IN(LineupScreen, LineupScreenFixture, DressingAtTheLimitAsksForTheRosterLimitDialog)
 {
     CPlayer* extra = ClubScreenTest::Listable(m_Lines.Add(5, 500, QStringLiteral("Zetterberg")));

@@ -9,6 +9,7 @@
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/widgets/GameFlagLabel.h"
 #include "ui/widgets/LogoLabel.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -172,7 +173,13 @@ void GameFieldBox::show_shot()
     const CTeam* club = DATABASE::GetTeam(event->m_iTeam);
     const bool shot = event->m_iKind == CGameEvent::ShotOnGoal;
     const QColor primary = club ? club->GetPrimaryColor() : shot ? QColor(Qt::black) : QColor(Qt::white);
-    const QColor text = club ? club->GetTextColor() : shot ? QColor(Qt::white) : QColor(Qt::black);
+    QColor text = club ? club->GetTextColor() : shot ? QColor(Qt::white) : QColor(Qt::black);
+    // A goal's number in the club's text colour where it reads on the club's
+    // colour, else in white or black, whichever reads better.
+    if (ReadableColour::Contrast(text, primary) < 4.5)
+        text = ReadableColour::Contrast(Qt::white, primary) >= ReadableColour::Contrast(Qt::black, primary)
+                   ? QColor(Qt::white)
+                   : QColor(Qt::black);
     const auto fill = [&](const QString& style)
     {
         return FillPlaceholders(
@@ -189,7 +196,13 @@ void GameFieldBox::show_shot()
     number->setAlignment(Qt::AlignCenter);
     number->setText(QString::number(playIndex + 1));
     if (shot)
+    {
         number->setObjectName(QStringLiteral("GameFlagText"));
+        // The skin writes the numbers white; on a light club colour they are
+        // written black, whichever reads better.
+        if (ReadableColour::Contrast(Qt::white, primary) < ReadableColour::Contrast(Qt::black, primary))
+            number->setStyleSheet(QStringLiteral("QLabel { color: #000000; }"));
+    }
     else
         number->setStyleSheet(fill(numberStyle));
     m_Markers.append(marker);

@@ -212,6 +212,9 @@ private:
     int m_uShowIndex = kShowDone;
     bool m_bRunning = false;
     bool m_bBreakPending = true;
+    // SIM PERIOD END pressed while the game waits at a break: that break's end
+    // keeps the flat-out speeds, so the period it opens is played at once.
+    bool m_bHurryThroughBreak = false;
     bool m_bDramatic = false;
     bool m_bTextPending = false;
     bool m_bBlinking = false;

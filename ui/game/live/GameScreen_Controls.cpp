@@ -152,6 +152,9 @@ void GameScreen::simToPeriodEnd()
     if (m_bRunning)
         startStopSim();
     // Until the next break; the break's end brings the text and clock speeds back.
+    // Pressed at a break (before the opening faceoff or between periods), the
+    // period that follows is the one to hurry through.
+    m_bHurryThroughBreak = m_bBreakPending;
     m_iTextInterval = 0;
     m_iStepInterval = 0;
     m_iClockInterval = 0;

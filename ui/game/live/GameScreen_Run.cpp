@@ -224,9 +224,14 @@ void GameScreen::simStep()
         m_bBreakPending = false;
         if (m_pBoxScoreBox)
             m_pBoxScoreBox->UpdateBoxScore();
-        const CSettings& settings = LiveViewStyle::Settings();
-        m_iTextInterval = TextInterval(settings.m_iPbpSpeed);
-        m_iClockInterval = ClockIntervalInPlay(settings.m_iClockSpeed);
+        if (m_bHurryThroughBreak)
+            m_bHurryThroughBreak = false;
+        else
+        {
+            const CSettings& settings = LiveViewStyle::Settings();
+            m_iTextInterval = TextInterval(settings.m_iPbpSpeed);
+            m_iClockInterval = ClockIntervalInPlay(settings.m_iClockSpeed);
+        }
     }
 
     m_bDramatic = false;

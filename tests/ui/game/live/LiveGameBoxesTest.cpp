@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
+#include <tuple>
 
 // The boxes of the live game view, each on a scripted game: the strip's
 // colours, the scoreboard's texts and penalty clocks, the rink's overlay and
@@ -345,6 +346,45 @@ TEST_F(LiveGameBoxes, MarkersAreNumberedAndFollowTheFilter)
     rink.show_flags();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(rink.Markers().at(i)->isHidden(), i < 5) << i;
+}
+
+// A shot marker's number reads on the club's colour: white on a dark one,
+// black on a light one (a teal of the shipped clubs among them).
+// The number on the marker of one event of the home club, shown on a rink of its own.
+QString MarkerNumberStyle(CGame& game, const CTeam& club, int kind)
+{
+    GameFieldBox rink(nullptr);
+    CGameEvent e;
+    e.m_iKind = kind;
+    e.m_iPeriod = 1;
+    e.m_iTeam = static_cast<uint16_t>(club.m_iId);
+    game.m_vEvents.append(e);
+    game.m_lShownEvents.append(game.m_vEvents.size() - 1);
+    rink.show_shot();
+    const QLabel* number = rink.Markers().isEmpty() ? nullptr : rink.Markers().last()->findChild<QLabel*>();
+    EXPECT_NE(number, nullptr);
+    return number ? number->styleSheet() : QString();
+}
+
+TEST_F(LiveGameBoxes, AShotMarkersNumberReadsOnTheClubsColour)
+{
+    for (const char* colour : {"#801020", "#00848e", "#f0d020"})
+    {
+        m_pHome->m_cPrimary = QColor(QLatin1String(colour));
+        const QString style = MarkerNumberStyle(m_Game, *m_pHome, CGameEvent::ShotOnGoal);
+        const QColor written = style.isEmpty() ? QColor(Qt::white) : QColor(Qt::black);
+        EXPECT_GE(ReadableColour::Contrast(written, m_pHome->m_cPrimary), 4.5) << colour;
+    }
+    // A goal's number in the club's text colour, unless it does not read on
+    // the club's colour (a light grey on orange).
+    for (const auto& [primary, club, wanted] :
+         {std::tuple{"#801020", "#e8eef3", "#e8eef3"}, std::tuple{"#f37a20", "#e8eef3", "#000000"}})
+    {
+        m_pHome->m_cPrimary = QColor(QLatin1String(primary));
+        m_pHome->m_cText = QColor(QLatin1String(club));
+        const QString style = MarkerNumberStyle(m_Game, *m_pHome, CGameEvent::Goal);
+        EXPECT_TRUE(style.contains(QLatin1String(wanted))) << primary << ": " << style.toStdString();
+    }
 }
 
 // --- The lines on the ice ---

@@ -252,6 +252,32 @@ TEST_F(LiveGameRun, SimPeriodEndRunsFlatOutToTheBreak)
     EXPECT_EQ(screen.StepIntervalNow(), 0) << "the step's pause stays gone";
 }
 
+// Pressed before the opening faceoff (or at any break), SIM PERIOD END plays the
+// period that follows flat out instead of at the chosen speeds.
+TEST_F(LiveGameRun, SimPeriodEndAtABreakHurriesThroughTheNextPeriod)
+{
+    GameScreen& screen = Screen();
+    AddOpening();
+    AddPlay({QStringLiteral("A pass")}, 20);
+    AddPeriodEnd();
+    AddPlay({QStringLiteral("Second period play")}, 20);
+    ASSERT_TRUE(screen.IsBreakPending());
+    screen.simToPeriodEnd();
+    screen.simStep();
+    EXPECT_FALSE(screen.IsBreakPending());
+    EXPECT_EQ(screen.TextIntervalNow(), 0) << "the opening break keeps the flat-out speeds";
+    EXPECT_EQ(screen.ClockIntervalNow(), 0);
+    RunTimers();
+    EXPECT_TRUE(screen.IsBreakPending());
+    EXPECT_FALSE(screen.IsRunning());
+    EXPECT_EQ(m_Engine.StepsLeft(), 1) << "stopped at the first intermission";
+
+    screen.startStopSim();
+    screen.simStep();
+    EXPECT_EQ(screen.TextIntervalNow(), 1500) << "PLAY after the break: the chosen speeds again";
+    EXPECT_EQ(screen.ClockIntervalNow(), 150);
+}
+
 TEST_F(LiveGameRun, SimEndPlaysTheRestAndEndGameFinishesOnce)
 {
     GameScreen& screen = Screen();
