@@ -189,7 +189,7 @@ TEST(CRules, CurrentEntryRoundTripsByteForByte)
 // its own value through a save.
 TEST(CRules, TwoWeekBuyoutAndTerminationLockAreApart)
 {
-    for (const auto [buyout, locked] : {std::pair{true, false}, std::pair{false, true}})
+    for (const auto& [buyout, locked] : {std::pair{true, false}, std::pair{false, true}})
     {
         SCOPED_TRACE(buyout ? "buyout" : "lock");
         CRules stored = MakeFilledRules();

@@ -567,11 +567,17 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
             continue;
         SCOPED_TRACE(team->GetFullName().toStdString());
         if (rules->GetActiveRosterSize() > 0 && rules->GetActiveRosterSize() < 99)
+        {
             EXPECT_LE(team->CountRosterPlayers(), rules->GetActiveRosterSize()) << "roster limit";
+        }
         QMap<int, int> worn;
         for (int id : team->m_vPlayingIds)
+        {
             if (const CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->m_iJerseyNumber > 0)
+            {
                 EXPECT_EQ(++worn[p->m_iJerseyNumber], 1) << "number " << p->m_iJerseyNumber;
+            }
+        }
     }
     for (const CLeague* league : g_Leagues)
     {
@@ -581,7 +587,9 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
         // What the league page shows of the rules: the offer-sheet window and
         // the league its clubs' affiliates play in.
         if (const CRules* rules = DATABASE::GetLeagueRules(league); rules && rules->HasFreeAgency())
+        {
             EXPECT_TRUE(rules->m_dOfferSheetsDate.isValid()) << league->m_sAbbreviation.toStdString();
+        }
         bool farms = false;
         for (const CTeam* team : g_Teams)
             farms = farms || (team->m_iLeagueId == league->m_iId && team->GetAffiliate(1) >= 0);
