@@ -13,10 +13,10 @@
 
 namespace CTeamFullLineupLocal
 {
-QString Tr(const char* text)
+struct LineupText
 {
-    return QCoreApplication::translate("CTeam", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CTeam)
+};
 
 // The fit players of the active roster, the goalies and skaters among them
 // that the foreigner limit lets dress, and how many of each are dressed.
@@ -85,9 +85,9 @@ QStringList CTeam::GetDressingShortfalls() const
     if (rules->m_iPlayersDressed > 0)
         skaters = std::min(skaters, std::max(0, rules->m_iPlayersDressed - goalies));
     if (count.dressedGoalies < goalies)
-        shortfalls << Tr("%1 of %2 goalies dressed").arg(count.dressedGoalies).arg(goalies);
+        shortfalls << LineupText::tr("%1 of %2 goalies dressed").arg(count.dressedGoalies).arg(goalies);
     if (count.dressedSkaters < skaters)
-        shortfalls << Tr("%1 of %2 skaters dressed").arg(count.dressedSkaters).arg(skaters);
+        shortfalls << LineupText::tr("%1 of %2 skaters dressed").arg(count.dressedSkaters).arg(skaters);
     return shortfalls;
 }
 

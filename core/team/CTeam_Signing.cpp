@@ -173,10 +173,10 @@ QString CTeam::AgeRefusal(const CPlayer* player) const
     {
         // The first season in which he reaches the league's youngest age.
         const int season = player->m_dBirthDate.year() + rules->GetMinAge();
-        return Tr("%1 is too young! He can be signed for the %2 season.")
+        return SigningText::tr("%1 is too young! He can be signed for the %2 season.")
             .arg(player->GetFullName(), HelperOrDefault().GetSeasonText(season));
     }
-    return Tr("%1 is too old!").arg(player->GetFullName());
+    return SigningText::tr("%1 is too old!").arg(player->GetFullName());
 }
 
 bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const

@@ -4279,6 +4279,22 @@
         <source>%1: </source>
         <translation>%1: </translation>
     </message>
+    <message>
+        <source>%1 of %2 goalies dressed</source>
+        <translation>%1 von %2 Torhütern im Aufgebot</translation>
+    </message>
+    <message>
+        <source>%1 of %2 skaters dressed</source>
+        <translation>%1 von %2 Feldspielern im Aufgebot</translation>
+    </message>
+    <message>
+        <source>%1 is too young! He can be signed for the %2 season.</source>
+        <translation>%1 ist zu jung! Er kann ab der Saison %2 verpflichtet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is too old!</source>
+        <translation>%1 ist zu alt!</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -20430,6 +20446,10 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>NONE.</source>
         <translation>KEINES.</translation>
+    </message>
+    <message>
+        <source>Your lineup is not complete for today&apos;s game:</source>
+        <translation>Deine Aufstellung für das heutige Spiel ist nicht vollständig:</translation>
     </message>
 </context>
 <context>

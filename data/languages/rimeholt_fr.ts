@@ -4279,6 +4279,22 @@
         <source>%1: </source>
         <translation>%1 : </translation>
     </message>
+    <message>
+        <source>%1 of %2 goalies dressed</source>
+        <translation>%1 gardien(s) sur %2 en uniforme</translation>
+    </message>
+    <message>
+        <source>%1 of %2 skaters dressed</source>
+        <translation>%1 patineur(s) sur %2 en uniforme</translation>
+    </message>
+    <message>
+        <source>%1 is too young! He can be signed for the %2 season.</source>
+        <translation>%1 est trop jeune ! Il pourra être mis sous contrat à partir de la saison %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too old!</source>
+        <translation>%1 est trop âgé !</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -20430,6 +20446,10 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>NONE.</source>
         <translation>AUCUNE.</translation>
+    </message>
+    <message>
+        <source>Your lineup is not complete for today&apos;s game:</source>
+        <translation>Votre alignement n&apos;est pas complet pour le match d&apos;aujourd&apos;hui :</translation>
     </message>
 </context>
 <context>
