@@ -41,7 +41,7 @@ class QDataStream;
 // CTeam_Affiliates (the parent slots and a club's withdrawal), CTeam_File (the
 // "teams.dat" entry and the team-file import), CTeam_History (season and
 // competition records), CTeam_Names (names, links, colours, logo file, unique
-// abbreviations), CTeam_Standings (points, streak, attendance, fan loyalty),
+// abbreviations), TeamStandings.h (points, streak, attendance, fan loyalty),
 // CTeam_Roster (home nation, best players, strength), CTeam_Staff, CTeam_Signing.
 class CTeam
 {
@@ -474,40 +474,6 @@ public:
 
     // Younger, on the first game day of the league, than the prospect age of its rules.
     bool IsProspect(const CPlayer* player) const;
-
-    // --- Standings points, results streak, attendance and fans (CTeam_Standings.cpp) ---
-    // The points a result earns under the rules of the club's league (0 without
-    // rules), and the matching credit to the club's standings points.
-    int GetPointsForWin() const;
-    int GetPointsForOvertimeWin() const;
-    int GetPointsForShootoutWin() const;
-    int GetPointsForOvertimeLoss() const;
-    int GetPointsForShootoutLoss() const;
-    int GetPointsForDraw() const;
-    void AddPointsForWin();
-    void AddPointsForOvertimeWin();
-    void AddPointsForShootoutWin();
-    void AddPointsForOvertimeLoss();
-    void AddPointsForShootoutLoss();
-    void AddPointsForDraw();
-    // "W3" or "L2" for the run of the latest results; "-" before the first game.
-    QString GetStreakText() const;
-    // The share of the home arena's seats filled in the club's played league
-    // home games, in whole percent.
-    int GetAttendancePercent() const;
-    // Played league games at home (or away) that filled the game's arena.
-    int CountSellouts(bool home) const;
-    // Spectators at the club's played league home (or away) games: summed, or
-    // averaged per game.
-    int GetAttendanceTotal(bool total, bool home) const;
-    // The fans' yearly review of the season (the day's work runs it on 30 June,
-    // once a year): a winning share above the mark raises loyalty and the basis
-    // attendance, one below lowers them. Two draws, always both.
-    void UpdateFanLoyalty();
-    // The fifth of its conference's standings the club stands in, 1 the top
-    // fifth .. 5 the bottom one, by its place counted from 0 (the top fifth of
-    // ten clubs is two clubs); 99 when it is not in the standings.
-    uint16_t GetStandingsQuintile() const;
 
     // --- Home nation, best players and strength (CTeam_Roster.cpp) ---
     // The nation of the home city (through its state); null at the first missing link.
