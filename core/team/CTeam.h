@@ -362,7 +362,8 @@ public:
     void SetDraftTwoPickTableSize(uint16_t rows) { m_iSecondPickRows = rows; }
     // One cell (column 0 year, 1 round, 2 owner) of a row of the first and of
     // the second pick table; 0, with a log line, outside the table
-    // (CTeam_DraftPicks.cpp).
+    // (CTeam_DraftPicks.cpp; the owners and how the tables move with the drafts
+    // are in TeamDraftPicks.h).
     uint16_t GetDraftPicks(int row, int column) const;
     uint16_t GetDaftPicks(int row, int column) const;
     // A pick of the club's table of the first draft (flag set) or the second:
@@ -375,22 +376,6 @@ public:
     // club; empty when the league has no such draft.
     void ResetDraftPicks(bool nextSeason);
     void ResetDraftTwoPicks(bool nextSeason);
-    // After the draft: the oldest season's rows leave, the season four years
-    // after the draft's joins, owned by the club; traded rows keep their owners.
-    void AdvanceDraftPicks();
-    void AdvanceDraftTwoPicks();
-    // Trims or widens every season of the table to the draft's rounds; new
-    // rounds follow the season's last one and belong to the club.
-    void FitDraftPicksToRounds();
-    void FitDraftTwoPicksToRounds();
-    // The day's check of the first table against its draft's rounds.
-    void AdjustDraftPicksToRounds();
-    // The owner of the first row of that season and round; -1 when there is none.
-    int GetPickOwner(int year, int round) const;
-    int GetDraftTwoPickOwner(int year, int round) const;
-    // Hands the first row of that season and round to the owner; nothing without one.
-    void SetPickOwner(int year, int round, int owner);
-    void SetDraftTwoPickOwner(int year, int round, int owner);
     // Writes one cell; outside the table a log line and no write.
     void SetDraftPicksDirect(int row, int column, uint16_t value);
     void SetDaftPicksDirect(int row, int column, uint16_t value);
