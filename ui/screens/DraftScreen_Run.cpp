@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
@@ -300,7 +301,7 @@ void DraftScreen::CheckTradeOffers()
             continue;
         if ((own && offering == own && offer->GetState() == 4) ||
             (offering != own && offer->GetState() == 1 && receiving != own))
-            receiving->ProcessTradeOffer(offer->m_iId);
+            TeamTrades::ProcessTradeOffer(*receiving, offer->m_iId);
     }
 }
 
