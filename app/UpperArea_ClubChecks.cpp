@@ -11,6 +11,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/ShellState.h"
 
 #include <utility>
 

@@ -12,6 +12,7 @@
 #include "core/team/TeamTrades.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -19,6 +19,7 @@
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartGameDialog.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <QCheckBox>

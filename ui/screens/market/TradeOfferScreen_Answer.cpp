@@ -14,6 +14,7 @@
 #include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/TradeAnswer.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/market/MarketListScreen.h"
 #include "ui/tables/TextEdit.h"
 
