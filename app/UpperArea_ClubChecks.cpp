@@ -331,7 +331,7 @@ private:
         const int id = t->m_iInjuredPlayerToReport;
         const bool option = dayToDay ? m.m_bBreakDtdInjury : m.m_bBreakInjury;
         const bool passes =
-            dayToDay ? g_pHelper->IsDayToDayStopForManager(id) : g_pHelper->IsInjuryStopForManager(id);
+            dayToDay ? g_pHelper->IsDayToDayStopForManager(m, id) : g_pHelper->IsInjuryStopForManager(m, id);
         if (!option || !passes)
             return false;
         if (m_bSeveral)
@@ -543,7 +543,7 @@ private:
     bool DraftDay()
     {
         if (!m_bActive || !l || !m.m_bBreakDraftDay || (l->GetDraftOneId() < 0 && l->GetDraftTwoId() < 0) ||
-            !g_pHelper || !g_pHelper->IsDraftDayForManager() || !m.m_bOwnDraft)
+            !g_pHelper || !g_pHelper->IsDraftDayForManager(m) || !m.m_bOwnDraft)
             return false;
         for (int id : {l->GetDraftOneId(), l->GetDraftTwoId()})
         {
