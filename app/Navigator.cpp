@@ -7,6 +7,7 @@
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerFrame.h"
 
 namespace NavigatorLocal

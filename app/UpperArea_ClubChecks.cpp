@@ -11,6 +11,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/ShellState.h"
 
 #include <QHash>
 #include <utility>
@@ -358,7 +359,7 @@ private:
         const int id = t->m_iInjuredPlayerToReport;
         const bool option = dayToDay ? m.m_bBreakDtdInjury : m.m_bBreakInjury;
         const bool passes =
-            dayToDay ? g_pHelper->IsDayToDayStopForManager(id) : g_pHelper->IsInjuryStopForManager(id);
+            dayToDay ? g_pHelper->IsDayToDayStopForManager(m, id) : g_pHelper->IsInjuryStopForManager(m, id);
         if (!option || !passes)
             return false;
         if (m_bSeveral)
@@ -570,7 +571,7 @@ private:
     bool DraftDay()
     {
         if (!m_bActive || !l || !m.m_bBreakDraftDay || (l->GetDraftOneId() < 0 && l->GetDraftTwoId() < 0) ||
-            !g_pHelper || !g_pHelper->IsDraftDayForManager() || !m.m_bOwnDraft)
+            !g_pHelper || !g_pHelper->IsDraftDayForManager(m) || !m.m_bOwnDraft)
             return false;
         for (int id : {l->GetDraftOneId(), l->GetDraftTwoId()})
         {

@@ -2,14 +2,15 @@
 # Names the engine must never use. The human manager at the keys is chosen by
 # the interface and asked for through core/database/ActingManager.h; the old
 # process-wide number he was kept in is gone. The window, the screen area, the
-# top bar's state, the quit answer and the lists' sort memory belong to the
-# interface (ui/screens/ShellState.h, ui/tables/SortMemory.h). No file of
-# core/ or export/ may name any of them.
+# top bar's state, the quit answer, the records the screens show and the
+# lists' sort memory belong to the interface (ui/screens/ShellState.h,
+# ui/tables/SortMemory.h). No file of core/ or export/ may name any of them.
 set(forbidden g_usCurrentManagerId
     g_bQuitConfirmed g_usWindowWidth g_usWindowHeight g_usUpperAreaHeight
     g_iScreenLeft g_iScreenTop g_iScreenWidth g_iScreenHeight
     g_bMultiDayRun g_bFirstUpperAreaInfo g_sUpperAreaInfoMode
-    g_iRememberedSortColumn g_bRememberedSortAscending g_iLastSortColumn)
+    g_iRememberedSortColumn g_bRememberedSortAscending g_iLastSortColumn
+    g_iSelectedPlayer g_iSelectedPersonnel g_iSelectedGame g_iSelectedTournament g_iCurrentTradeOfferId)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp" "${SOURCE_DIR}/export/*.h" "${SOURCE_DIR}/export/*.cpp")

@@ -257,6 +257,10 @@ public:
     // Reads the saved game into the world's lists. A refused save changes
     // nothing: the lists, the world state and the store stay as they were.
     bool LoadGame();
+    // Reads a game the same way from a folder of the caller's (a quick-start
+    // set's records, written by SaveGameTo): that folder is the store's game
+    // folder from then on, and the folder of saved games is not looked at.
+    bool LoadGameFrom(const QString& folder);
     LoadResult GetLoadResult() const { return m_eLoadResult; }
     const QString& LoadErrorFile() const { return m_sLoadErrorFile; }
     // The title and text of the message that tells the player why a load was
@@ -404,6 +408,9 @@ private:
 
     QString m_sGameName;
     QString m_sFolderName;
+    // The game folder LoadGameFrom was given; empty: the game's folder among
+    // the saved games.
+    QString m_sOwnFolderPath;
     bool m_bNamedGame = false;
     bool m_bGameOpen = false;
     int m_iMicroblogId = -1;

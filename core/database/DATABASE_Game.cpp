@@ -249,6 +249,8 @@ bool MoveEntries(const QString& from, const QString& to, QStringList& moved)
 
 QString DATABASE::GameFolderPath() const
 {
+    if (!m_sOwnFolderPath.isEmpty())
+        return m_sOwnFolderPath;
     const QString saves = DATABASEGameFileLocal::SavesFolder();
     if (saves.isEmpty())
         return QString();
@@ -532,6 +534,12 @@ bool DATABASE::LoadGame()
     MarkGameSaved(m_sFolderName);
     Report(*this, 64, QT_TRANSLATE_NOOP("DATABASE", "Finished Loading ..."));
     return true;
+}
+
+bool DATABASE::LoadGameFrom(const QString& folder)
+{
+    m_sOwnFolderPath = folder;
+    return LoadGame();
 }
 
 bool DATABASE::ReadWholeGame()

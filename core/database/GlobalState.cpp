@@ -9,11 +9,6 @@ int g_iHistoryCurrent = 0;
 int g_iHistoryCount = 0;
 bool g_bHistoryBack = false;
 bool g_bHistorySuppress = false;
-int g_iSelectedPlayer = -1;
-int g_iSelectedPersonnel = -1;
-int g_iSelectedGame = -1;
-int g_iCurrentTradeOfferId = -1;
-int g_iSelectedTournament = -1;
 QDate g_ScheduleDay;
 
 QList<CPlayer*> g_BrowsePlayers;

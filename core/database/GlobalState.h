@@ -18,9 +18,10 @@ extern bool g_bDebugMode;
 extern QString g_strStartupLog;
 
 // The human manager who plays now: ActingManagerId() and ActingManager().
-// The window, the screen area, the top bar's state and the quit answer belong
-// to the interface (ui/screens/ShellState.h), as does the lists' sort memory
-// (ui/tables/SortMemory.h): the engine reads none of them.
+// The window, the screen area, the top bar's state, the quit answer and the
+// player, staff member, game, competition and trade offer the screens show
+// belong to the interface (ui/screens/ShellState.h), as does the lists' sort
+// memory (ui/tables/SortMemory.h): the engine reads none of them.
 
 // --- Selections the screens set and the sort keys read ---
 // The club whose screens are shown; -1 (or an index that finds no club) for none.
@@ -29,19 +30,10 @@ extern int g_iCurrentTeamId;
 extern int g_iSelectedDraftId;
 // The league that the league and history screens have selected.
 extern uint16_t g_usSelectedLeagueId;
-// The player, staff member and game that their screens show; -1 for none. The
-// game belongs to the competition g_iSelectedTournament, or to the selected
-// league's schedule when that is -1.
-extern int g_iSelectedPlayer;
-extern int g_iSelectedPersonnel;
-extern int g_iSelectedGame;
-extern int g_iSelectedTournament;
 // The day the league schedule shows. It outlives the schedule screen: a freshly
 // opened schedule shows today, and each day the world moves on it moves on too,
 // so a schedule refreshed after a simulated day keeps its distance from today.
 extern QDate g_ScheduleDay;
-// The trade offer that the trade offer screen shows; -1 for none.
-extern int g_iCurrentTradeOfferId;
 // --- end of the selections ---
 
 // --- The navigation history's places (the screen manager keeps the entries) ---

@@ -14,6 +14,7 @@ class CInjuryType;
 class QDir;
 class QVariant;
 class CLeague;
+class CPersonnel;
 class CPlayer;
 class CTeam;
 
@@ -151,9 +152,12 @@ public:
     // An injury length in days: u picks the band, then t the row and v the
     // day inside it (t and v only outside the no-injury band).
     int DrawInjuryLength(const InjuryBands& bands) const;
-    bool IsInjuryStopForManager(int playerId) const;
-    bool IsDayToDayStopForManager(int playerId) const;
-    bool IsDraftDayForManager() const;
+    // Whether the manager's break options stop his run of days for the
+    // player's injury (or day-to-day injury), and whether today is a draft day
+    // of his club's league. The interface names the manager whose club it checks.
+    bool IsInjuryStopForManager(const CPersonnel& manager, int playerId) const;
+    bool IsDayToDayStopForManager(const CPersonnel& manager, int playerId) const;
+    bool IsDraftDayForManager(const CPersonnel& manager) const;
 
     // --- The computer clubs' free-agent rounds and the November placement (CHelper_FreeAgents.cpp) ---
     // The month's order of the computer clubs that sign free agents, strongest

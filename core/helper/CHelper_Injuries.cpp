@@ -124,26 +124,24 @@ const CPlayer* InjuredPlayer(int playerId)
 }
 } // namespace
 
-bool CHelper::IsInjuryStopForManager(int playerId) const
+bool CHelper::IsInjuryStopForManager(const CPersonnel& manager, int playerId) const
 {
-    const CPersonnel* manager = ActingManager();
     const CPlayer* player = InjuredPlayer(playerId);
-    if (!manager || !player)
+    if (!player)
         return false;
     static const uint16_t minimumDays[] = {0, 3, 5, 7, 14, 21, 30, 60};
-    const int option = manager->m_iInjuryBreakLimit;
+    const int option = manager.m_iInjuryBreakLimit;
     if (option < 0 || option >= static_cast<int>(std::size(minimumDays)))
         return false;
     return player->m_iInjuryDays >= minimumDays[option];
 }
 
-bool CHelper::IsDayToDayStopForManager(int playerId) const
+bool CHelper::IsDayToDayStopForManager(const CPersonnel& manager, int playerId) const
 {
-    const CPersonnel* manager = ActingManager();
     const CPlayer* player = InjuredPlayer(playerId);
-    if (!manager || !player)
+    if (!player)
         return false;
-    const int option = manager->m_iDtdBreakLimit;
+    const int option = manager.m_iDtdBreakLimit;
     if (option == 0)
         return player->m_bDayToDay;
     // "Min. 5% performance drop" and its kin include the named drop.
@@ -152,10 +150,9 @@ bool CHelper::IsDayToDayStopForManager(int playerId) const
     return false;
 }
 
-bool CHelper::IsDraftDayForManager() const
+bool CHelper::IsDraftDayForManager(const CPersonnel& manager) const
 {
-    const CPersonnel* manager = ActingManager();
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CTeam* team = DATABASE::GetTeam(manager.GetTeamId());
     const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     if (!league || !CurrentWorld())
         return false;

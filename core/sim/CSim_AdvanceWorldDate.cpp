@@ -17,6 +17,7 @@
 #include "core/sim/CSim.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 
 #include <QCoreApplication>
@@ -159,11 +160,11 @@ void CSim::RunClosingSweeps()
             if (offer->m_usReplyDelay > 0)
                 --offer->m_usReplyDelay;
             else if (offer->GetState() == CTradeOffer::StateHumanProposal && to)
-                to->ProcessTradeOffer(offer->m_iId);
+                TeamTrades::ProcessTradeOffer(*to, offer->m_iId);
         }
         else if (offer->GetState() == CTradeOffer::StateComputerProposal && to &&
                  !(IsManagerTeam(to) && ManagerHandles(CTeam::AiTrades)))
-            to->ProcessTradeOffer(offer->m_iId);
+            TeamTrades::ProcessTradeOffer(*to, offer->m_iId);
     }
 
     if (today.month() == 11 && today.day() == 1)

@@ -14,6 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 
@@ -177,7 +178,7 @@ void CSim::RunClubDay()
             // (The clubs' injury draw of the day runs after the pass, RunDailyInjuries.)
             RunClubRosterWork(*team, *league, rules);
             if (today.month() == 6 && today.day() == 30)
-                team->UpdateFanLoyalty();
+                TeamStandings::UpdateFanLoyalty(*team);
             if (today == PlayEndDate(*league).addDays(7))
                 team->ReviewStaffAfterSeason();
         }

@@ -8,6 +8,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamSeason.h"
+#include "core/team/TeamStandings.h"
 #include "core/team/TeamTotals.h"
 #include "core/tournament/CTournament.h"
 
@@ -59,13 +60,15 @@ int ResultPoints(const CTeam& team, CSim::GameResult result, bool won)
     switch (result)
     {
     case CSim::GameResult::Regulation:
-        return won ? team.GetPointsForWin() : 0;
+        return won ? TeamStandings::GetPointsForWin(team) : 0;
     case CSim::GameResult::Overtime:
-        return won ? team.GetPointsForOvertimeWin() : team.GetPointsForOvertimeLoss();
+        return won ? TeamStandings::GetPointsForOvertimeWin(team)
+                   : TeamStandings::GetPointsForOvertimeLoss(team);
     case CSim::GameResult::Shootout:
-        return won ? team.GetPointsForShootoutWin() : team.GetPointsForShootoutLoss();
+        return won ? TeamStandings::GetPointsForShootoutWin(team)
+                   : TeamStandings::GetPointsForShootoutLoss(team);
     case CSim::GameResult::Tie:
-        return team.GetPointsForDraw();
+        return TeamStandings::GetPointsForDraw(team);
     }
     return 0;
 }
@@ -86,16 +89,16 @@ void CreditResultPoints(CTeam& team, CSim::GameResult result, bool won)
     {
     case CSim::GameResult::Regulation:
         if (won)
-            team.AddPointsForWin();
+            TeamStandings::AddPointsForWin(team);
         break;
     case CSim::GameResult::Overtime:
-        won ? team.AddPointsForOvertimeWin() : team.AddPointsForOvertimeLoss();
+        won ? TeamStandings::AddPointsForOvertimeWin(team) : TeamStandings::AddPointsForOvertimeLoss(team);
         break;
     case CSim::GameResult::Shootout:
-        won ? team.AddPointsForShootoutWin() : team.AddPointsForShootoutLoss();
+        won ? TeamStandings::AddPointsForShootoutWin(team) : TeamStandings::AddPointsForShootoutLoss(team);
         break;
     case CSim::GameResult::Tie:
-        team.AddPointsForDraw();
+        TeamStandings::AddPointsForDraw(team);
         break;
     }
 }

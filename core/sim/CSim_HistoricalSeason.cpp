@@ -21,6 +21,7 @@
 #include "core/sim/FictionalWorld.h"
 #include "core/sim/HistoricalGame.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 
@@ -269,7 +270,7 @@ void TakeSeasonRecords(CLeague& league, const QVector<HistoricalSet::SeasonRecor
         league.m_iDraftOneId = draft->GetId();
         for (CTeam* club : g_Teams)
             if (club && club->IsActive() && club->GetLeagueId() == league.GetId())
-                club->FitDraftPicksToRounds();
+                TeamDraftPicks::FitDraftPicksToRounds(*club);
     }
     for (const HistoricalSet::SeasonRecord& row : rules)
     {

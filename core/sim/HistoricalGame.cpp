@@ -105,22 +105,18 @@ bool ReadQuickstartSetRecords(const QString& folder, QDate& setDate)
     const QFileInfo info(folder);
     const CWorld world = g_pSim ? g_pSim->World() : CWorld();
     DATABASE* const open = g_pDatabase;
-    const QStringList folders = g_FolderList;
-    while (g_FolderList.size() <= DMPT_SAVES)
-        g_FolderList.append(QString());
-    g_FolderList[DMPT_SAVES] = info.absolutePath();
     bool loaded = false;
     setDate = QDate();
     {
         DATABASE reader(QStringLiteral("quickstart"));
         reader.SetFolderName(info.fileName());
         g_pDatabase = &reader;
-        loaded = reader.LoadGame();
+        loaded =
+            reader.LoadGameFrom(info.absolutePath() + QLatin1Char('/') + SanitizeFileName(info.fileName()));
         if (g_pSim)
             setDate = g_pSim->World().GetDate();
         g_pDatabase = open;
     }
-    g_FolderList = folders;
     if (g_pSim)
         g_pSim->World() = world;
     return loaded;

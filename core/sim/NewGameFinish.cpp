@@ -24,6 +24,7 @@
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/team/StaffDismissal.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 
 #include <QCoreApplication>
@@ -193,9 +194,9 @@ void PrepareLeaguesAndTeams()
         if (team->IsActive())
         {
             if (DATABASE::GetDraft(league->GetDraftOneId()))
-                team->FitDraftPicksToRounds();
+                TeamDraftPicks::FitDraftPicksToRounds(*team);
             if (DATABASE::GetDraft(league->GetDraftTwoId()))
-                team->FitDraftTwoPicksToRounds();
+                TeamDraftPicks::FitDraftTwoPicksToRounds(*team);
         }
         const CRules* rules = DATABASE::GetRules(league->GetRulesId());
         if (rules && rules->GetOverAgeSlots() > 0)

@@ -41,7 +41,7 @@ class QDataStream;
 // CTeam_Affiliates (the parent slots and a club's withdrawal), CTeam_File (the
 // "teams.dat" entry and the team-file import), CTeam_History (season and
 // competition records), CTeam_Names (names, links, colours, logo file, unique
-// abbreviations), CTeam_Standings (points, streak, attendance, fan loyalty),
+// abbreviations), TeamStandings.h (points, streak, attendance, fan loyalty),
 // CTeam_Roster (home nation, best players, strength), CTeam_Staff, CTeam_Signing.
 class CTeam
 {
@@ -362,7 +362,8 @@ public:
     void SetDraftTwoPickTableSize(uint16_t rows) { m_iSecondPickRows = rows; }
     // One cell (column 0 year, 1 round, 2 owner) of a row of the first and of
     // the second pick table; 0, with a log line, outside the table
-    // (CTeam_DraftPicks.cpp).
+    // (CTeam_DraftPicks.cpp; the owners and how the tables move with the drafts
+    // are in TeamDraftPicks.h).
     uint16_t GetDraftPicks(int row, int column) const;
     uint16_t GetDaftPicks(int row, int column) const;
     // A pick of the club's table of the first draft (flag set) or the second:
@@ -375,22 +376,6 @@ public:
     // club; empty when the league has no such draft.
     void ResetDraftPicks(bool nextSeason);
     void ResetDraftTwoPicks(bool nextSeason);
-    // After the draft: the oldest season's rows leave, the season four years
-    // after the draft's joins, owned by the club; traded rows keep their owners.
-    void AdvanceDraftPicks();
-    void AdvanceDraftTwoPicks();
-    // Trims or widens every season of the table to the draft's rounds; new
-    // rounds follow the season's last one and belong to the club.
-    void FitDraftPicksToRounds();
-    void FitDraftTwoPicksToRounds();
-    // The day's check of the first table against its draft's rounds.
-    void AdjustDraftPicksToRounds();
-    // The owner of the first row of that season and round; -1 when there is none.
-    int GetPickOwner(int year, int round) const;
-    int GetDraftTwoPickOwner(int year, int round) const;
-    // Hands the first row of that season and round to the owner; nothing without one.
-    void SetPickOwner(int year, int round, int owner);
-    void SetDraftTwoPickOwner(int year, int round, int owner);
     // Writes one cell; outside the table a log line and no write.
     void SetDraftPicksDirect(int row, int column, uint16_t value);
     void SetDaftPicksDirect(int row, int column, uint16_t value);
@@ -474,40 +459,6 @@ public:
 
     // Younger, on the first game day of the league, than the prospect age of its rules.
     bool IsProspect(const CPlayer* player) const;
-
-    // --- Standings points, results streak, attendance and fans (CTeam_Standings.cpp) ---
-    // The points a result earns under the rules of the club's league (0 without
-    // rules), and the matching credit to the club's standings points.
-    int GetPointsForWin() const;
-    int GetPointsForOvertimeWin() const;
-    int GetPointsForShootoutWin() const;
-    int GetPointsForOvertimeLoss() const;
-    int GetPointsForShootoutLoss() const;
-    int GetPointsForDraw() const;
-    void AddPointsForWin();
-    void AddPointsForOvertimeWin();
-    void AddPointsForShootoutWin();
-    void AddPointsForOvertimeLoss();
-    void AddPointsForShootoutLoss();
-    void AddPointsForDraw();
-    // "W3" or "L2" for the run of the latest results; "-" before the first game.
-    QString GetStreakText() const;
-    // The share of the home arena's seats filled in the club's played league
-    // home games, in whole percent.
-    int GetAttendancePercent() const;
-    // Played league games at home (or away) that filled the game's arena.
-    int CountSellouts(bool home) const;
-    // Spectators at the club's played league home (or away) games: summed, or
-    // averaged per game.
-    int GetAttendanceTotal(bool total, bool home) const;
-    // The fans' yearly review of the season (the day's work runs it on 30 June,
-    // once a year): a winning share above the mark raises loyalty and the basis
-    // attendance, one below lowers them. Two draws, always both.
-    void UpdateFanLoyalty();
-    // The fifth of its conference's standings the club stands in, 1 the top
-    // fifth .. 5 the bottom one, by its place counted from 0 (the top fifth of
-    // ten clubs is two clubs); 99 when it is not in the standings.
-    uint16_t GetStandingsQuintile() const;
 
     // --- Home nation, best players and strength (CTeam_Roster.cpp) ---
     // The nation of the home city (through its state); null at the first missing link.
@@ -711,29 +662,6 @@ public:
     // Hands the picks owed for the player's offer sheet to the rights holder,
     // files the compensation notices and ends the club's readiness for sheets.
     void TakeOfferSheetCompensation(int playerId);
-
-    // --- Trade appraisal and answer (CTeam_TradeAppraisal.cpp) ---
-    // The club weighs a trade offer: 0 no basis for talks, 1-5 too little,
-    // 6 fair, 7-10 generous. Without swap it answers as the partner (it
-    // receives the proposer's side); with swap as the proposer. Writes the
-    // offer's reason code and nothing else.
-    uint16_t EvaluateTradeOffer(CTradeOffer* offer, bool swap);
-    // The selling club rates a transfer fee against the player's price, 1-9.
-    // Outside a preview a fee below the price is haggled over: the round is
-    // counted and the price may come down. Stamps today on the price's date.
-    uint16_t EvaluateTransferOffer(CTradeOffer* offer, bool preview);
-    // The partner's answer to an offer on the day advance: rejected after the
-    // deadline, else appraised; a human proposer hears the answer, a computer
-    // proposer's accepted offer is carried out at once.
-    void ProcessTradeOffer(int offerId);
-    // --- The scout's view of an offer (CTeam_TradeInfo.cpp) ---
-    // Where the other club is weak and what it spends (a trade), or what the
-    // seller wants (a transfer: the first look fixes the price and the asking
-    // price). A scout id below 0 means no scout.
-    QString GetTradeInfoText(int scoutId, CTradeOffer* offer);
-    // The scout's word on how the other club will answer the offer as it stands;
-    // empty between two human clubs.
-    QString GetScoutTradeAppraisal(int offerId);
 
     // --- Rights, protected list, age and foreigner limits, captains (CTeam_Rights.cpp) ---
     // The captain and the two alternates: the skaters who play for the club,

@@ -11,6 +11,7 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
+#include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
 #include "core/world/CWorld.h"
 
@@ -128,7 +129,7 @@ void CTeam::SetStrategyFromBoardGoal()
 
 void CTeam::ReviewStrategy()
 {
-    const int q = GetStandingsQuintile();
+    const int q = TeamStandings::GetStandingsQuintile(*this);
     switch (m_iStrategy)
     {
     case 0:

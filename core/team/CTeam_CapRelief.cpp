@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 
@@ -82,7 +83,7 @@ bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow)
     offer->m_vecProposerPlayers.append(player->m_iId);
     // The pick is the club's own and goes to the receiver with the player.
     offer->AddProposerPick(pickRow, m_iId);
-    if (receiver->EvaluateTradeOffer(offer, false) < 5 || !offer->IsStillValid())
+    if (TeamTrades::EvaluateTradeOffer(*receiver, offer, false) < 5 || !offer->IsStillValid())
     {
         offer->Reset();
         offer->SetState(CTradeOffer::StateFree);

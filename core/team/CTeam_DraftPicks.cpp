@@ -6,6 +6,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 
 #include <QCoreApplication>
@@ -211,63 +212,63 @@ void CTeam::ResetDraftTwoPicks(bool nextSeason)
     ResetPickTable(m_viSecondPicks, m_iSecondPickRows, PickDraftOf(*this, false), m_iId, nextSeason);
 }
 
-void CTeam::AdvanceDraftPicks()
+void TeamDraftPicks::AdvanceDraftPicks(CTeam& team)
 {
-    AdvancePickTable(m_viFirstPicks, m_iFirstPickRows, PickDraftOf(*this, true), m_iId);
+    AdvancePickTable(team.m_viFirstPicks, team.m_iFirstPickRows, PickDraftOf(team, true), team.m_iId);
 }
 
-void CTeam::AdvanceDraftTwoPicks()
+void TeamDraftPicks::AdvanceDraftTwoPicks(CTeam& team)
 {
-    AdvancePickTable(m_viSecondPicks, m_iSecondPickRows, PickDraftOf(*this, false), m_iId);
+    AdvancePickTable(team.m_viSecondPicks, team.m_iSecondPickRows, PickDraftOf(team, false), team.m_iId);
 }
 
-void CTeam::FitDraftPicksToRounds()
+void TeamDraftPicks::FitDraftPicksToRounds(CTeam& team)
 {
-    FitPickTable(m_viFirstPicks, m_iFirstPickRows, PickDraftOf(*this, true), m_iId);
+    FitPickTable(team.m_viFirstPicks, team.m_iFirstPickRows, PickDraftOf(team, true), team.m_iId);
 }
 
-void CTeam::FitDraftTwoPicksToRounds()
+void TeamDraftPicks::FitDraftTwoPicksToRounds(CTeam& team)
 {
-    FitPickTable(m_viSecondPicks, m_iSecondPickRows, PickDraftOf(*this, false), m_iId);
+    FitPickTable(team.m_viSecondPicks, team.m_iSecondPickRows, PickDraftOf(team, false), team.m_iId);
 }
 
-void CTeam::AdjustDraftPicksToRounds()
+void TeamDraftPicks::AdjustDraftPicksToRounds(CTeam& team)
 {
-    const CDraft* draft = PickDraftOf(*this, true);
+    const CDraft* draft = PickDraftOf(team, true);
     if (!draft)
         return;
-    const int old = m_iFirstPickRows / kPickSeasons;
+    const int old = team.m_iFirstPickRows / kPickSeasons;
     const int rounds = draft->GetRounds();
     if (old > rounds)
-        KeepPickRoundsUpTo(m_viFirstPicks, m_iFirstPickRows, rounds);
+        KeepPickRoundsUpTo(team.m_viFirstPicks, team.m_iFirstPickRows, rounds);
     else if (rounds > old)
-        AddPickRoundsAfter(m_viFirstPicks, m_iFirstPickRows, old, rounds, m_iId);
+        AddPickRoundsAfter(team.m_viFirstPicks, team.m_iFirstPickRows, old, rounds, team.m_iId);
 }
 
-int CTeam::GetPickOwner(int year, int round) const
+int TeamDraftPicks::GetPickOwner(const CTeam& team, int year, int round)
 {
-    const int row = FindPickRow(m_viFirstPicks, year, round);
-    return row < 0 ? -1 : m_viFirstPicks.at(row * kColumns + kPickOwner);
+    const int row = FindPickRow(team.m_viFirstPicks, year, round);
+    return row < 0 ? -1 : team.m_viFirstPicks.at(row * kColumns + kPickOwner);
 }
 
-int CTeam::GetDraftTwoPickOwner(int year, int round) const
+int TeamDraftPicks::GetDraftTwoPickOwner(const CTeam& team, int year, int round)
 {
-    const int row = FindPickRow(m_viSecondPicks, year, round);
-    return row < 0 ? -1 : m_viSecondPicks.at(row * kColumns + kPickOwner);
+    const int row = FindPickRow(team.m_viSecondPicks, year, round);
+    return row < 0 ? -1 : team.m_viSecondPicks.at(row * kColumns + kPickOwner);
 }
 
-void CTeam::SetPickOwner(int year, int round, int owner)
+void TeamDraftPicks::SetPickOwner(CTeam& team, int year, int round, int owner)
 {
-    const int row = FindPickRow(m_viFirstPicks, year, round);
+    const int row = FindPickRow(team.m_viFirstPicks, year, round);
     if (row >= 0)
-        m_viFirstPicks[row * kColumns + kPickOwner] = static_cast<int16_t>(owner);
+        team.m_viFirstPicks[row * kColumns + kPickOwner] = static_cast<int16_t>(owner);
 }
 
-void CTeam::SetDraftTwoPickOwner(int year, int round, int owner)
+void TeamDraftPicks::SetDraftTwoPickOwner(CTeam& team, int year, int round, int owner)
 {
-    const int row = FindPickRow(m_viSecondPicks, year, round);
+    const int row = FindPickRow(team.m_viSecondPicks, year, round);
     if (row >= 0)
-        m_viSecondPicks[row * kColumns + kPickOwner] = static_cast<int16_t>(owner);
+        team.m_viSecondPicks[row * kColumns + kPickOwner] = static_cast<int16_t>(owner);
 }
 
 void CTeam::SetDraftPicksDirect(int row, int column, uint16_t value)

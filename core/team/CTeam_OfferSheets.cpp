@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/OfferSheetCompensation.h"
 
 #include <array>
@@ -45,7 +46,7 @@ bool CTeam::HasOfferSheetCompensationPicks(const CPlayer* player, int salary) co
     const int year = CPerson::Today().year();
     for (int round = 0; round < 3; ++round)
         for (int season = 1; season <= picks[round]; ++season)
-            if (GetPickOwner(year + season, round + 1) != m_iId)
+            if (TeamDraftPicks::GetPickOwner(*this, year + season, round + 1) != m_iId)
                 return false;
     return true;
 }
@@ -71,8 +72,8 @@ void CTeam::TakeOfferSheetCompensation(int playerId)
         // A pick the club has already traded away is no longer its to give.
         for (int round = 0; round < 3; ++round)
             for (int season = 1; season <= picks[round]; ++season)
-                if (GetPickOwner(year + season, round + 1) == m_iId)
-                    SetPickOwner(year + season, round + 1, holder->GetId());
+                if (TeamDraftPicks::GetPickOwner(*this, year + season, round + 1) == m_iId)
+                    TeamDraftPicks::SetPickOwner(*this, year + season, round + 1, holder->GetId());
 
         const CLeague* league = GetLeague();
         if (league && salary > league->m_aiOfferSheetThresholds[0])

@@ -16,6 +16,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/tournament/CTournament.h"
 #include "core/world/CWorld.h"
 
@@ -125,7 +126,7 @@ void CTeam::KiUpdateOfferSheetReadiness()
     // The picks that pay for an offer sheet must be the club's own.
     const int year = CPerson::CurrentSeason() + 1;
     for (int y = year; y <= year + 2; ++y)
-        if (GetPickOwner(y, 1) != m_iId)
+        if (TeamDraftPicks::GetPickOwner(*this, y, 1) != m_iId)
         {
             m_bOfferSheetReady = false;
             return;

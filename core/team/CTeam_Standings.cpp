@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamStandings.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,86 +67,86 @@ Gate PlayedGate(const CTeam& team, bool home)
 }
 } // namespace CTeamStandingsFileLocal
 
-int CTeam::GetPointsForWin() const
+int TeamStandings::GetPointsForWin(const CTeam& team)
 {
-    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWin);
+    return CTeamStandingsFileLocal::PointsFor(team, &CRules::m_iPointsWin);
 }
 
-int CTeam::GetPointsForOvertimeWin() const
+int TeamStandings::GetPointsForOvertimeWin(const CTeam& team)
 {
-    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWinOvertime);
+    return CTeamStandingsFileLocal::PointsFor(team, &CRules::m_iPointsWinOvertime);
 }
 
-int CTeam::GetPointsForShootoutWin() const
+int TeamStandings::GetPointsForShootoutWin(const CTeam& team)
 {
-    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsWinPenaltys);
+    return CTeamStandingsFileLocal::PointsFor(team, &CRules::m_iPointsWinPenaltys);
 }
 
-int CTeam::GetPointsForOvertimeLoss() const
+int TeamStandings::GetPointsForOvertimeLoss(const CTeam& team)
 {
-    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsLossOvertime);
+    return CTeamStandingsFileLocal::PointsFor(team, &CRules::m_iPointsLossOvertime);
 }
 
-int CTeam::GetPointsForShootoutLoss() const
+int TeamStandings::GetPointsForShootoutLoss(const CTeam& team)
 {
-    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsLossPenaltys);
+    return CTeamStandingsFileLocal::PointsFor(team, &CRules::m_iPointsLossPenaltys);
 }
 
-int CTeam::GetPointsForDraw() const
+int TeamStandings::GetPointsForDraw(const CTeam& team)
 {
-    return CTeamStandingsFileLocal::PointsFor(*this, &CRules::m_iPointsDraw);
+    return CTeamStandingsFileLocal::PointsFor(team, &CRules::m_iPointsDraw);
 }
 
-void CTeam::AddPointsForWin()
+void TeamStandings::AddPointsForWin(CTeam& team)
 {
-    CTeamStandingsFileLocal::Credit(*this, GetPointsForWin());
+    CTeamStandingsFileLocal::Credit(team, GetPointsForWin(team));
 }
-void CTeam::AddPointsForOvertimeWin()
+void TeamStandings::AddPointsForOvertimeWin(CTeam& team)
 {
-    CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeWin());
+    CTeamStandingsFileLocal::Credit(team, GetPointsForOvertimeWin(team));
 }
-void CTeam::AddPointsForShootoutWin()
+void TeamStandings::AddPointsForShootoutWin(CTeam& team)
 {
-    CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutWin());
+    CTeamStandingsFileLocal::Credit(team, GetPointsForShootoutWin(team));
 }
-void CTeam::AddPointsForOvertimeLoss()
+void TeamStandings::AddPointsForOvertimeLoss(CTeam& team)
 {
-    CTeamStandingsFileLocal::Credit(*this, GetPointsForOvertimeLoss());
+    CTeamStandingsFileLocal::Credit(team, GetPointsForOvertimeLoss(team));
 }
-void CTeam::AddPointsForShootoutLoss()
+void TeamStandings::AddPointsForShootoutLoss(CTeam& team)
 {
-    CTeamStandingsFileLocal::Credit(*this, GetPointsForShootoutLoss());
+    CTeamStandingsFileLocal::Credit(team, GetPointsForShootoutLoss(team));
 }
-void CTeam::AddPointsForDraw()
+void TeamStandings::AddPointsForDraw(CTeam& team)
 {
-    CTeamStandingsFileLocal::Credit(*this, GetPointsForDraw());
+    CTeamStandingsFileLocal::Credit(team, GetPointsForDraw(team));
 }
 
-QString CTeam::GetStreakText() const
+QString TeamStandings::GetStreakText(const CTeam& team)
 {
-    if (m_viLastResults.isEmpty())
+    if (team.m_viLastResults.isEmpty())
         return QStringLiteral("-");
-    const uint16_t kind = m_viLastResults.last() == 0 ? 0 : 1;
+    const uint16_t kind = team.m_viLastResults.last() == 0 ? 0 : 1;
     int run = 0;
-    for (auto it = m_viLastResults.crbegin(); it != m_viLastResults.crend() && *it == kind; ++it)
+    for (auto it = team.m_viLastResults.crbegin(); it != team.m_viLastResults.crend() && *it == kind; ++it)
         ++run;
     return (kind == 0 ? QStringLiteral("W%1") : QStringLiteral("L%1")).arg(run);
 }
 
-int CTeam::GetAttendancePercent() const
+int TeamStandings::GetAttendancePercent(const CTeam& team)
 {
-    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(*this, true);
-    const CArena* arena = DATABASE::GetArena(m_iArenaId);
+    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(team, true);
+    const CArena* arena = DATABASE::GetArena(team.m_iArenaId);
     const qint64 seats = gate.games * (arena ? arena->GetCapacity() : 0);
     if (seats <= 0)
         return 0;
     return static_cast<int>(gate.spectators * 100 / seats);
 }
 
-int CTeam::CountSellouts(bool home) const
+int TeamStandings::CountSellouts(const CTeam& team, bool home)
 {
     int sellouts = 0;
-    CTeamStandingsFileLocal::ForEachPlayedGame(*this, home,
+    CTeamStandingsFileLocal::ForEachPlayedGame(team, home,
                                                [&](const CGame& game)
                                                {
                                                    // A game without an arena of its own is played
@@ -162,47 +163,50 @@ int CTeam::CountSellouts(bool home) const
     return sellouts;
 }
 
-int CTeam::GetAttendanceTotal(bool total, bool home) const
+int TeamStandings::GetAttendanceTotal(const CTeam& team, bool total, bool home)
 {
-    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(*this, home);
+    const CTeamStandingsFileLocal::Gate gate = CTeamStandingsFileLocal::PlayedGate(team, home);
     const qint64 result = !total && gate.games > 0 ? gate.spectators / gate.games : gate.spectators;
     return static_cast<int>(std::clamp<qint64>(result, 0, std::numeric_limits<int>::max()));
 }
 
-void CTeam::UpdateFanLoyalty()
+void TeamStandings::UpdateFanLoyalty(CTeam& team)
 {
     // Fans expect a winning record; where games may end drawn a smaller share
     // of wins satisfies them. The mark is kept in thousandths so that a share
     // exactly at a round figure moves the attendance by exactly that figure.
-    const CRules* rules = CTeamStandingsFileLocal::RulesOf(*this);
+    const CRules* rules = CTeamStandingsFileLocal::RulesOf(team);
     const int markThousandths = rules && rules->m_bOvertimeDraw ? 500 : 560;
-    const int played = m_currentSeason.GetGamesPlayed();
-    const double shareThousandths = played > 0 ? m_currentSeason.m_iRegulationWins * 1000.0 / played : 0.0;
+    const int played = team.m_currentSeason.GetGamesPlayed();
+    const double shareThousandths =
+        played > 0 ? team.m_currentSeason.m_iRegulationWins * 1000.0 / played : 0.0;
     const double above = std::max(shareThousandths - markThousandths, 0.0) / 1000.0;
     const double below = std::max(markThousandths - shareThousandths, 0.0) / 1000.0;
 
-    int loyalty = m_iFanLoyalty;
+    int loyalty = team.m_iFanLoyalty;
     const double up = g_Random.NextReal();
     if (above > 0 && above * 100 >= up * 100)
         ++loyalty;
     const double down = g_Random.NextReal();
     if (below > 0 && below * 100 >= down * 100)
         --loyalty;
-    m_iFanLoyalty = static_cast<uint16_t>(std::clamp(loyalty, 0, 4));
-    m_iBasisAttendance = static_cast<int32_t>(m_iBasisAttendance + (shareThousandths - markThousandths));
+    team.m_iFanLoyalty = static_cast<uint16_t>(std::clamp(loyalty, 0, 4));
+    team.m_iBasisAttendance =
+        static_cast<int32_t>(team.m_iBasisAttendance + (shareThousandths - markThousandths));
 }
 
-uint16_t CTeam::GetStandingsQuintile() const
+uint16_t TeamStandings::GetStandingsQuintile(const CTeam& team)
 {
     // The plain table of the conference (points, wins, goal difference), not
     // the playoffs' seeding: a division leader low in the table is judged by
     // where he stands.
     QList<CTeam*> table;
     for (CTeam* t : g_Teams)
-        if (t && t->IsActive() && t->m_iLeagueId == m_iLeagueId && t->m_iConferenceId == m_iConferenceId)
+        if (t && t->IsActive() && t->m_iLeagueId == team.m_iLeagueId &&
+            t->m_iConferenceId == team.m_iConferenceId)
             table.append(t);
     std::stable_sort(table.begin(), table.end(), CompareTeamStandings);
-    const qsizetype place = m_iLeagueId >= 0 ? table.indexOf(const_cast<CTeam*>(this)) : -1;
+    const qsizetype place = team.m_iLeagueId >= 0 ? table.indexOf(const_cast<CTeam*>(&team)) : -1;
     if (place < 0)
         return 99;
     // Place p lies in fifth k when p < k x n / 5, counted in whole numbers.

@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 
 #include <algorithm>
@@ -235,10 +236,10 @@ uint16_t AnswerCode(double in, double out)
 }
 } // namespace TeamTradeAppraisalLocal
 
-uint16_t CTeam::EvaluateTradeOffer(CTradeOffer* offer, bool swap)
+uint16_t TeamTrades::EvaluateTradeOffer(CTeam& team, CTradeOffer* offer, bool swap)
 {
     using namespace TeamTradeAppraisalLocal;
-    CLeague* league = GetLeague();
+    CLeague* league = team.GetLeague();
     if (!offer || !league)
     {
         LogLine(QStringLiteral("EvaluateTradeOffer - Offer or League -> NULL "));
@@ -246,7 +247,7 @@ uint16_t CTeam::EvaluateTradeOffer(CTradeOffer* offer, bool swap)
     }
     const CRules* rules = DATABASE::GetLeagueRules(league);
     CTeam* proposer = DATABASE::GetTeam(offer->m_iProposerId);
-    const int skill = ManagerSkill(this);
+    const int skill = ManagerSkill(&team);
     const double skill50 = skill >= 0 ? skill / 50.0 : 0;
     const bool hasDraft = DATABASE::GetDraft(league->GetDraftOneId()) != nullptr;
 
@@ -264,15 +265,15 @@ uint16_t CTeam::EvaluateTradeOffer(CTradeOffer* offer, bool swap)
             in.best = std::max(in.best, picks.at(i));
         }
     }
-    const double kept = KeptGoalieLevel(*this, this, offer->m_vecPartnerPlayers);
-    const Youth inPlayers{m_iStrategy == 2 ? 0.85 : (m_iStrategy == 0 ? 0.98 : 0.94),
-                          m_iStrategy == 2 ? 0.55 : 0.85};
-    TakeList(in, offer->m_vecProposerPlayers, *this,
-             [&](const CPlayer& p) { return PlayerValue(p, *this, *league, rules, kept, inPlayers); });
-    const Youth inRights{m_iStrategy == 1 ? 0.95 : 0.9,
-                         m_iStrategy == 2 ? 0.9 : (m_iStrategy == 0 ? 0.95 : 1.0)};
-    TakeList(in, offer->m_vecProposerRights, *this,
-             [&](const CPlayer& p) { return RightsValue(p, *this, *league, rules, inRights); });
+    const double kept = KeptGoalieLevel(team, &team, offer->m_vecPartnerPlayers);
+    const Youth inPlayers{team.m_iStrategy == 2 ? 0.85 : (team.m_iStrategy == 0 ? 0.98 : 0.94),
+                          team.m_iStrategy == 2 ? 0.55 : 0.85};
+    TakeList(in, offer->m_vecProposerPlayers, team,
+             [&](const CPlayer& p) { return PlayerValue(p, team, *league, rules, kept, inPlayers); });
+    const Youth inRights{team.m_iStrategy == 1 ? 0.95 : 0.9,
+                         team.m_iStrategy == 2 ? 0.9 : (team.m_iStrategy == 0 ? 0.95 : 1.0)};
+    TakeList(in, offer->m_vecProposerRights, team,
+             [&](const CPlayer& p) { return RightsValue(p, team, *league, rules, inRights); });
     in.WeighBest();
 
     // What the club gives: its picks, players and rights, each carrying its
@@ -280,22 +281,22 @@ uint16_t CTeam::EvaluateTradeOffer(CTradeOffer* offer, bool swap)
     Package out;
     if (hasDraft)
     {
-        for (double value : PickValues(*league, offer->m_vecPartnerPicks, offer->m_vecPartnerPicksTwo, this))
+        for (double value : PickValues(*league, offer->m_vecPartnerPicks, offer->m_vecPartnerPicksTwo, &team))
         {
             value += skill50;
             out.total += value;
             out.best = std::max(out.best, value);
         }
     }
-    const double keptByProposer = KeptGoalieLevel(*this, proposer, offer->m_vecProposerPlayers);
-    const Youth outPlayers{inPlayers.under20, m_iStrategy == 2 ? 0.75 : 0.85};
-    TakeList(out, offer->m_vecPartnerPlayers, *this,
+    const double keptByProposer = KeptGoalieLevel(team, proposer, offer->m_vecProposerPlayers);
+    const Youth outPlayers{inPlayers.under20, team.m_iStrategy == 2 ? 0.75 : 0.85};
+    TakeList(out, offer->m_vecPartnerPlayers, team,
              [&](const CPlayer& p)
-             { return PlayerValue(p, *this, *league, rules, keptByProposer, outPlayers) + skill50; });
-    const Youth outRights{m_iStrategy == 2 ? 0.5 : (m_iStrategy == 0 ? 0.9 : 0.7),
-                          m_iStrategy == 2 ? 0.25 : (m_iStrategy == 0 ? 0.75 : 0.5)};
-    TakeList(out, offer->m_vecPartnerRights, *this,
-             [&](const CPlayer& p) { return RightsValue(p, *this, *league, rules, outRights) + skill50; });
+             { return PlayerValue(p, team, *league, rules, keptByProposer, outPlayers) + skill50; });
+    const Youth outRights{team.m_iStrategy == 2 ? 0.5 : (team.m_iStrategy == 0 ? 0.9 : 0.7),
+                          team.m_iStrategy == 2 ? 0.25 : (team.m_iStrategy == 0 ? 0.75 : 0.5)};
+    TakeList(out, offer->m_vecPartnerRights, team,
+             [&](const CPlayer& p) { return RightsValue(p, team, *league, rules, outRights) + skill50; });
     out.WeighBest();
 
     // Roster spots: a side that takes more bodies than it gives wants more for them.
@@ -305,7 +306,7 @@ uint16_t CTeam::EvaluateTradeOffer(CTradeOffer* offer, bool swap)
     else if (d < 0)
         in.total += 6 * -d;
     // Computer managers bargain.
-    if (!m_bHumanManaged && skill >= 0)
+    if (!team.m_bHumanManaged && skill >= 0)
         out.total += skill / 20.0;
     const int proposerSkill = ManagerSkill(proposer);
     if (proposer && !proposer->m_bHumanManaged && proposerSkill >= 0)
@@ -344,18 +345,18 @@ uint16_t CTeam::EvaluateTradeOffer(CTradeOffer* offer, bool swap)
     }
     const qint64 dSalary = salaryIn - salaryOut;
     const qint64 dCap = capIn - capOut;
-    if (dSalary > 0 && GetAvailableMoney(true) < dSalary)
+    if (dSalary > 0 && team.GetAvailableMoney(true) < dSalary)
     {
         code = 0;
         reason = 1;
     }
-    if (rules && rules->GetSalaryCap() > 0 && dCap > 0 && GetCapRoom() < dCap)
+    if (rules && rules->GetSalaryCap() > 0 && dCap > 0 && team.GetCapRoom() < dCap)
     {
         code = 0;
         reason = 1;
     }
     if (rules && rules->GetSalaryFloor() > 0 && dCap < 0 &&
-        GetPayroll(true, true) + dCap < rules->GetSalaryFloor())
+        team.GetPayroll(true, true) + dCap < rules->GetSalaryFloor())
     {
         code = 0;
         reason = 4;
@@ -364,7 +365,7 @@ uint16_t CTeam::EvaluateTradeOffer(CTradeOffer* offer, bool swap)
     return code;
 }
 
-uint16_t CTeam::EvaluateTransferOffer(CTradeOffer* offer, bool preview)
+uint16_t TeamTrades::EvaluateTransferOffer(CTeam& team, CTradeOffer* offer, bool preview)
 {
     CPlayer* player = offer ? DATABASE::GetPlayer(offer->m_iKeyPlayerId) : nullptr;
     if (!player)
@@ -416,7 +417,7 @@ uint16_t CTeam::EvaluateTransferOffer(CTradeOffer* offer, bool preview)
     return code;
 }
 
-void CTeam::ProcessTradeOffer(int offerId)
+void TeamTrades::ProcessTradeOffer(CTeam& team, int offerId)
 {
     CTradeOffer* offer = DATABASE::GetTradeOffer(offerId);
     if (!offer)
@@ -435,7 +436,7 @@ void CTeam::ProcessTradeOffer(int offerId)
             offer->SetState(CTradeOffer::StateRejected);
             return;
         }
-        code = EvaluateTradeOffer(offer, false);
+        code = TeamTrades::EvaluateTradeOffer(team, offer, false);
     }
     else
     {
@@ -444,12 +445,12 @@ void CTeam::ProcessTradeOffer(int offerId)
             offer->SetState(CTradeOffer::StateRejected);
             return;
         }
-        code = EvaluateTransferOffer(offer, false);
+        code = TeamTrades::EvaluateTransferOffer(team, offer, false);
     }
     if (proposer && proposer->m_bHumanManaged)
     {
         offer->SetState(code >= 6 ? CTradeOffer::StateAccepted : CTradeOffer::StateRejected);
-        PostTradeReactionNews(this, proposer, offer, code);
+        PostTradeReactionNews(&team, proposer, offer, code);
         return;
     }
     if (code >= 6)

@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 
 #include <QCoreApplication>
@@ -31,30 +32,31 @@ int RoundUp(int amount)
 }
 } // namespace TeamTradeInfoLocal
 
-QString CTeam::GetTradeInfoText(int scoutId, CTradeOffer* offer)
+QString TeamTrades::GetTradeInfoText(CTeam& team, int scoutId, CTradeOffer* offer)
 {
     using namespace TeamTradeInfoLocal;
     if (!offer)
         return QString();
     CTeam* other =
-        DATABASE::GetTeam(offer->m_iPartnerId == m_iId ? offer->m_iProposerId : offer->m_iPartnerId);
+        DATABASE::GetTeam(offer->m_iPartnerId == team.m_iId ? offer->m_iProposerId : offer->m_iPartnerId);
     const CPersonnel* manager = other ? DATABASE::GetPersonnel(other->GetManagerIndex()) : nullptr;
     const CPersonnel* scout = scoutId >= 0 ? DATABASE::GetPersonnel(scoutId) : nullptr;
     const QString prefix = scout ? scout->GetFullName() : TradeInfoText::tr("Scout appraisal: ");
 
     if (offer->m_bTrade)
     {
-        const QString weakness = GetPositionNeedsText(false);
+        const QString weakness = team.GetPositionNeedsText(false);
         QString text = weakness != QLatin1String("none.")
                            ? TradeInfoText::tr("Your Scout %1 thinks that the %2 have a weakness at %3")
-                                 .arg(prefix, GetFullName(), weakness)
+                                 .arg(prefix, team.GetFullName(), weakness)
                            : TradeInfoText::tr("Your scout %1 thinks that the %2 have no real weakness")
-                                 .arg(prefix, GetFullName());
+                                 .arg(prefix, team.GetFullName());
         text += QStringLiteral("<br><br>");
-        const CRules* rules = DATABASE::GetLeagueRules(GetLeague());
+        const CRules* rules = DATABASE::GetLeagueRules(team.GetLeague());
         if (rules && rules->GetMaxAge() > 20)
             text += TradeInfoText::tr("%1s current total payroll is %2 and as rumor has it a budget of %3.")
-                        .arg(GetDisplayName(), MoneyText(GetPayroll(true, false)), MoneyText(m_iBudget));
+                        .arg(team.GetDisplayName(), MoneyText(team.GetPayroll(true, false)),
+                             MoneyText(team.m_iBudget));
         return text;
     }
 
@@ -80,7 +82,7 @@ QString CTeam::GetTradeInfoText(int scoutId, CTradeOffer* offer)
              player->GetFullName());
 }
 
-QString CTeam::GetScoutTradeAppraisal(int offerId)
+QString TeamTrades::GetScoutTradeAppraisal(CTeam& team, int offerId)
 {
     using namespace TeamTradeInfoLocal;
     CTradeOffer* offer = DATABASE::GetTradeOffer(offerId);
@@ -99,11 +101,11 @@ QString CTeam::GetScoutTradeAppraisal(int offerId)
 
     uint16_t code;
     if (offer->m_bTrade)
-        code = !partner->m_bHumanManaged ? partner->EvaluateTradeOffer(offer, false)
-                                         : proposer->EvaluateTradeOffer(offer, true);
+        code = !partner->m_bHumanManaged ? TeamTrades::EvaluateTradeOffer(*partner, offer, false)
+                                         : TeamTrades::EvaluateTradeOffer(*proposer, offer, true);
     else
-        code = !partner->m_bHumanManaged ? partner->EvaluateTransferOffer(offer, true)
-                                         : proposer->EvaluateTransferOffer(offer, true);
+        code = !partner->m_bHumanManaged ? TeamTrades::EvaluateTransferOffer(*partner, offer, true)
+                                         : TeamTrades::EvaluateTransferOffer(*proposer, offer, true);
 
     QString sentence;
     switch (code)

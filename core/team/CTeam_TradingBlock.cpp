@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/TeamStandings.h"
 #include "core/team/WorldBaseAge.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void CTeam::KiUpdateTradingBlock()
 
     const QDate today = CPerson::Today();
     const qint64 daysToDeadline = today.daysTo(rules->GetTradingDeadlineDate());
-    const uint16_t fifth = GetStandingsQuintile();
+    const uint16_t fifth = TeamStandings::GetStandingsQuintile(*this);
     const bool professional = league->GetJuniorType() == CLeague::KindProfessional;
     const int baseAge = WorldBaseAge();
 

@@ -16,6 +16,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/world/CWorld.h"
 
@@ -281,9 +282,9 @@ void CDraft::FinishDraft()
                 if (!team || !team->IsActive() || team->m_iLeagueId != league->GetId())
                     continue;
                 if (league->GetDraftOneId() == m_iId)
-                    team->AdvanceDraftPicks();
+                    TeamDraftPicks::AdvanceDraftPicks(*team);
                 else
-                    team->AdvanceDraftTwoPicks();
+                    TeamDraftPicks::AdvanceDraftTwoPicks(*team);
             }
     m_bFinished = true;
 

@@ -6,6 +6,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ Verdict VerdictOf(uint16_t grade)
 
 uint16_t Grade(CTeam& partner, CTradeOffer& offer)
 {
-    return offer.m_bTrade ? partner.EvaluateTradeOffer(&offer, false)
-                          : partner.EvaluateTransferOffer(&offer, false);
+    return offer.m_bTrade ? TeamTrades::EvaluateTradeOffer(partner, &offer, false)
+                          : TeamTrades::EvaluateTransferOffer(partner, &offer, false);
 }
 
 uint16_t ReplyDelay()

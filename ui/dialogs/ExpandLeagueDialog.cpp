@@ -6,7 +6,7 @@
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
-#include "core/league/LeagueExpansion.h"
+#include "core/sim/LeagueExpansion.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"

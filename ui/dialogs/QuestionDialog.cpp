@@ -8,6 +8,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 #include <QPushButton>

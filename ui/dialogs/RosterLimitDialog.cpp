@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 #include <QPushButton>

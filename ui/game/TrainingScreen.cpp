@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/ShellState.h"
 
 #include <QString>
 #include <cstdint>

@@ -9,8 +9,10 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -300,7 +302,7 @@ void DraftScreen::CheckTradeOffers()
             continue;
         if ((own && offering == own && offer->GetState() == 4) ||
             (offering != own && offer->GetState() == 1 && receiving != own))
-            receiving->ProcessTradeOffer(offer->m_iId);
+            TeamTrades::ProcessTradeOffer(*receiving, offer->m_iId);
     }
 }
 

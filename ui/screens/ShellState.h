@@ -5,8 +5,9 @@
 
 // The program's window as the screen manager keeps it and every screen reads
 // it while it is built: the window's size, the area below the top bar, the
-// top bar's own state and the answer to the quit question. They belong to the
-// interface; the engine knows nothing of windows and never reads them.
+// top bar's own state, the answer to the quit question and the records the
+// screens show. They belong to the interface; the engine knows nothing of
+// windows and never reads them.
 
 // Once set (the quit question was answered with yes), closing the main window
 // shuts the program down instead of asking.
@@ -37,6 +38,18 @@ extern bool g_bFirstUpperAreaInfo;
 // player, 4 staff.
 extern int16_t g_sUpperAreaInfoMode;
 // --- end of the top bar ---
+
+// --- The records the screens show ---
+// The player, staff member and game that their screens show; -1 for none. The
+// game belongs to the competition g_iSelectedTournament, or to the selected
+// league's schedule when that is -1.
+extern int g_iSelectedPlayer;
+extern int g_iSelectedPersonnel;
+extern int g_iSelectedGame;
+extern int g_iSelectedTournament;
+// The trade offer that the trade offer screen shows; -1 for none.
+extern int g_iCurrentTradeOfferId;
+// --- end of the records the screens show ---
 
 // The skin's object name of the home-style screens for the window's width.
 QString ScreenObjectName();

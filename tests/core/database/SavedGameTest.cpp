@@ -234,6 +234,44 @@ TEST_F(SavedGame, SavedAndLoadedWorldEqualsTheOriginal)
     g_pDatabase = nullptr;
 }
 
+TEST_F(SavedGame, AGameWrittenToAFolderOfItsOwnIsReadBackFromThere)
+{
+    // A quick-start set is such a folder: written beside the saved games and
+    // read back without them, the list of folders staying as it is.
+    const QString own = m_Dir.path() + "/sets/Spring.quick";
+    {
+        DATABASE store("Spring");
+        g_pDatabase = &store;
+        BuildWorld(store);
+        ASSERT_TRUE(store.SaveGameTo(own)) << store.SaveError().toStdString();
+        g_pDatabase = nullptr;
+    }
+    EXPECT_FALSE(QDir(Saves() + "/Spring.lg").exists()) << "nothing among the saved games";
+
+    TestWorld::Clear();
+    m_Hall = CHallOfFame();
+    const QStringList folders = g_FolderList;
+    DATABASE loader("quickstart");
+    g_pDatabase = &loader;
+    ASSERT_TRUE(loader.LoadGameFrom(own)) << loader.LoadErrorText().toStdString();
+    EXPECT_EQ(g_FolderList, folders);
+    ASSERT_TRUE(loader.GameFolder().has_value());
+    EXPECT_EQ(QDir(loader.GameFolder()->path()).canonicalPath(), QDir(own).canonicalPath());
+    ASSERT_EQ(g_Teams.size(), 2);
+    EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
+    ASSERT_EQ(g_Players.size(), 5);
+    EXPECT_EQ(m_Hall.m_sName, "Hall of Legends");
+
+    // A folder that holds no game is refused and named.
+    TestWorld::Clear();
+    DATABASE empty("quickstart");
+    g_pDatabase = &empty;
+    EXPECT_FALSE(empty.LoadGameFrom(m_Dir.path() + "/sets/None.quick"));
+    EXPECT_EQ(empty.GetLoadResult(), DATABASE::LoadResult::Damaged);
+    EXPECT_EQ(g_Teams.size(), 0);
+    g_pDatabase = nullptr;
+}
+
 TEST_F(SavedGame, ProgressStepsOfSavingAndLoading)
 {
     DATABASE store("Spring");

@@ -238,12 +238,30 @@ TEST_F(CHelperInjuriesStops, InjuryStopThresholds)
     {
         m_pManager->m_iInjuryBreakLimit = c.iOption;
         Injure(c.iDays, false, 0);
-        EXPECT_EQ(m_Helper.IsInjuryStopForManager(m_pPlayer->m_iId), c.bStop) << c.iOption << " " << c.iDays;
+        EXPECT_EQ(m_Helper.IsInjuryStopForManager(*m_pManager, m_pPlayer->m_iId), c.bStop)
+            << c.iOption << " " << c.iDays;
     }
     m_pPlayer->m_iInjuryId = -1;
     m_pManager->m_iInjuryBreakLimit = 0;
-    EXPECT_FALSE(m_Helper.IsInjuryStopForManager(m_pPlayer->m_iId));
-    EXPECT_FALSE(m_Helper.IsInjuryStopForManager(-1));
+    EXPECT_FALSE(m_Helper.IsInjuryStopForManager(*m_pManager, m_pPlayer->m_iId));
+    EXPECT_FALSE(m_Helper.IsInjuryStopForManager(*m_pManager, -1));
+}
+
+TEST_F(CHelperInjuriesStops, StopsFollowTheNamedManagersOptions)
+{
+    // In a game of several human managers the top bar checks each one's club
+    // with his own options, whoever holds the keys.
+    CPersonnel* other = m_World.AddPersonnel();
+    other->m_iTeamId = m_pTeam->m_iId;
+    m_pManager->m_iInjuryBreakLimit = 7; // 60 days and more
+    other->m_iInjuryBreakLimit = 1;      // 3 days and more
+    m_pManager->m_iDtdBreakLimit = 6;    // a drop of 30% and more
+    other->m_iDtdBreakLimit = 0;         // every day-to-day injury
+    Injure(10, true, 10);
+    EXPECT_FALSE(m_Helper.IsInjuryStopForManager(*m_pManager, m_pPlayer->m_iId));
+    EXPECT_TRUE(m_Helper.IsInjuryStopForManager(*other, m_pPlayer->m_iId));
+    EXPECT_FALSE(m_Helper.IsDayToDayStopForManager(*m_pManager, m_pPlayer->m_iId));
+    EXPECT_TRUE(m_Helper.IsDayToDayStopForManager(*other, m_pPlayer->m_iId));
 }
 
 TEST_F(CHelperInjuriesStops, DayToDayStopIncludesTheNamedDrop)
@@ -263,34 +281,34 @@ TEST_F(CHelperInjuriesStops, DayToDayStopIncludesTheNamedDrop)
     {
         m_pManager->m_iDtdBreakLimit = c.iOption;
         Injure(3, c.bDayToDay, c.iValue);
-        EXPECT_EQ(m_Helper.IsDayToDayStopForManager(m_pPlayer->m_iId), c.bStop)
+        EXPECT_EQ(m_Helper.IsDayToDayStopForManager(*m_pManager, m_pPlayer->m_iId), c.bStop)
             << c.iOption << " " << c.bDayToDay << " " << c.iValue;
     }
     m_pPlayer->m_iInjuryId = -1;
     m_pManager->m_iDtdBreakLimit = 0;
-    EXPECT_FALSE(m_Helper.IsDayToDayStopForManager(m_pPlayer->m_iId));
+    EXPECT_FALSE(m_Helper.IsDayToDayStopForManager(*m_pManager, m_pPlayer->m_iId));
 }
 
 TEST_F(CHelperInjuriesStops, DraftDay)
 {
     const QDate today = m_Sim.World().GetDate();
-    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager(*m_pManager));
 
     CDraft* first = AddDraft(today);
     m_pLeague->m_iDraftOneId = first->m_iId;
-    EXPECT_TRUE(m_Helper.IsDraftDayForManager());
+    EXPECT_TRUE(m_Helper.IsDraftDayForManager(*m_pManager));
     first->m_bFinished = true;
-    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager(*m_pManager));
 
     CDraft* second = AddDraft(today.addYears(1));
     m_pLeague->m_iDraftTwoId = second->m_iId;
-    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager(*m_pManager));
     m_Sim.World().m_iWorldKind = 2; // a historical game
-    EXPECT_TRUE(m_Helper.IsDraftDayForManager());
+    EXPECT_TRUE(m_Helper.IsDraftDayForManager(*m_pManager));
     second->m_bFinished = true;
-    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager(*m_pManager));
 
     second->m_bFinished = false;
     m_pManager->m_iTeamId = -1;
-    EXPECT_FALSE(m_Helper.IsDraftDayForManager());
+    EXPECT_FALSE(m_Helper.IsDraftDayForManager(*m_pManager));
 }

@@ -1,5 +1,6 @@
 #include "NegotiationTestSupport.h"
 
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 
 namespace
@@ -151,7 +152,8 @@ TEST_F(CPlayerOfferDecision, AnUnmatchedSheetCostsPicksAndSigns)
     m_pPlayer->DecideOnContractOffers();
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
     EXPECT_EQ(At(sheet).m_iStatus, CContract::StatusCurrent);
-    EXPECT_EQ(m_pBears->GetPickOwner(2015, 3), m_pWolves->m_iId) << "the compensation is paid";
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pBears, 2015, 3), m_pWolves->m_iId)
+        << "the compensation is paid";
     EXPECT_FALSE(m_pBears->m_bOfferSheetReady);
 }
 
@@ -164,13 +166,14 @@ TEST_F(CPlayerOfferDecision, ASheetTheClubCannotPayForIsTurnedDown)
         m_pLeague->m_aiOfferSheetThresholds[b] = 90000000;
     m_pLeague->m_aiOfferSheetPicks[0][0] = 1; // a first-round pick
     OwnPicks(m_pClub);
-    m_pClub->SetPickOwner(2015, 1, m_pBears->m_iId); // already traded
+    TeamDraftPicks::SetPickOwner(*m_pClub, 2015, 1, m_pBears->m_iId); // already traded
     m_pWolves->m_iBudget = 0;
     const int sheet = AgreedOffer(m_pClub, 1000000, 2, 0);
     m_pPlayer->DecideOnContractOffers();
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1) << "no signing";
     EXPECT_FALSE(At(sheet).m_bAgreed);
-    EXPECT_EQ(m_pClub->GetPickOwner(2015, 1), m_pBears->m_iId) << "the traded pick stays where it went";
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pClub, 2015, 1), m_pBears->m_iId)
+        << "the traded pick stays where it went";
 }
 
 TEST_F(CPlayerOfferDecision, OwnClubsAnswerReSignsOrWaitsForSheets)

@@ -6,6 +6,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamStandings.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -113,13 +114,13 @@ TEST_F(CTeamBudgets, StandingsQuintileCountsPlacesFromZero)
         t->m_currentSeason.m_iPoints = static_cast<uint16_t>(80 - 10 * i);
         others.append(t);
     }
-    EXPECT_EQ(m_pClub->GetStandingsQuintile(), 1);
-    EXPECT_EQ(m_pRival->GetStandingsQuintile(), 1) << "the top fifth of ten is two clubs";
-    EXPECT_EQ(others.at(0)->GetStandingsQuintile(), 2);
-    EXPECT_EQ(others.at(3)->GetStandingsQuintile(), 3);
-    EXPECT_EQ(others.at(5)->GetStandingsQuintile(), 4);
-    EXPECT_EQ(others.at(7)->GetStandingsQuintile(), 5);
-    EXPECT_EQ(m_pFarm->GetStandingsQuintile(), 99) << "not in the standings";
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*m_pClub), 1);
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*m_pRival), 1) << "the top fifth of ten is two clubs";
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*others.at(0)), 2);
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*others.at(3)), 3);
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*others.at(5)), 4);
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*others.at(7)), 5);
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*m_pFarm), 99) << "not in the standings";
 }
 
 TEST_F(CTeamBudgets, StrategyReviewByTheFifthOfTheStandings)
@@ -153,7 +154,7 @@ TEST_F(CTeamBudgets, StrategyReviewByTheFifthOfTheStandings)
             t->m_currentSeason.m_iPoints = static_cast<uint16_t>(100 - 10 * place++);
         }
         m_pClub->m_currentSeason.m_iPoints = static_cast<uint16_t>(100 - 10 * (c.quintile - 1));
-        ASSERT_EQ(m_pClub->GetStandingsQuintile(), c.quintile);
+        ASSERT_EQ(TeamStandings::GetStandingsQuintile(*m_pClub), c.quintile);
         m_pClub->m_iStrategy = c.strategy;
         m_pClub->m_iNextStrategy = 1;
         m_pClub->m_iBoardGoal = c.goal;

@@ -1,4 +1,5 @@
 #include "core/database/RecordLists.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "support/ClubTest.h"
 #include "support/LogCapture.h"
@@ -110,26 +111,26 @@ TEST_F(CTeamDraftPicks, RollForwardKeepsTradedOwners)
 {
     const int club = m_pTeam->m_iId;
     m_pTeam->ResetDraftPicks(false);
-    m_pTeam->SetPickOwner(2015, 2, 9);
-    m_pTeam->SetPickOwner(2017, 7, 4);
-    m_pTeam->SetPickOwner(2014, 1, 3); // used in the draft just held
-    m_pTeam->AdvanceDraftPicks();
+    TeamDraftPicks::SetPickOwner(*m_pTeam, 2015, 2, 9);
+    TeamDraftPicks::SetPickOwner(*m_pTeam, 2017, 7, 4);
+    TeamDraftPicks::SetPickOwner(*m_pTeam, 2014, 1, 3); // used in the draft just held
+    TeamDraftPicks::AdvanceDraftPicks(*m_pTeam);
 
     QVector<QVector<int>> expected = FullTable(2015, 7, club);
     expected[1][2] = 9;
     expected[20][2] = 4;
     EXPECT_EQ(Rows(m_pTeam->m_viFirstPicks), expected);
     EXPECT_EQ(m_pTeam->m_iFirstPickRows, 28);
-    EXPECT_EQ(m_pTeam->GetPickOwner(2015, 2), 9);
-    EXPECT_EQ(m_pTeam->GetPickOwner(2018, 7), club);
-    EXPECT_EQ(m_pTeam->GetPickOwner(2014, 1), -1);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pTeam, 2015, 2), 9);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pTeam, 2018, 7), club);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pTeam, 2014, 1), -1);
 }
 
 TEST_F(CTeamDraftPicks, RollForwardOfAShortTableRemovesOnlyWhatItHas)
 {
     m_pTeam->m_viFirstPicks = {2014, 1, 3, 2014, 2, 3};
     m_pTeam->m_iFirstPickRows = 2;
-    m_pTeam->AdvanceDraftPicks();
+    TeamDraftPicks::AdvanceDraftPicks(*m_pTeam);
     EXPECT_EQ(Rows(m_pTeam->m_viFirstPicks), FullTable(2018, 7, m_pTeam->m_iId).mid(0, 7));
     EXPECT_EQ(m_pTeam->m_iFirstPickRows, 7);
 }
@@ -147,25 +148,28 @@ TEST_F(CTeamDraftPicks, FittingToFewerAndMoreRounds)
         SCOPED_TRACE(c.name);
         m_pDraft->SetRounds(7);
         m_pTeam->ResetDraftPicks(false);
-        m_pTeam->SetPickOwner(2016, 5, 8);
-        m_pTeam->SetPickOwner(2016, 6, 8);
+        TeamDraftPicks::SetPickOwner(*m_pTeam, 2016, 5, 8);
+        TeamDraftPicks::SetPickOwner(*m_pTeam, 2016, 6, 8);
 
         m_pDraft->SetRounds(5);
-        c.daily ? m_pTeam->AdjustDraftPicksToRounds() : m_pTeam->FitDraftPicksToRounds();
+        c.daily ? TeamDraftPicks::AdjustDraftPicksToRounds(*m_pTeam)
+                : TeamDraftPicks::FitDraftPicksToRounds(*m_pTeam);
         QVector<QVector<int>> fewer = FullTable(2014, 5, club);
         fewer[14][2] = 8;
         EXPECT_EQ(Rows(m_pTeam->m_viFirstPicks), fewer);
         EXPECT_EQ(m_pTeam->m_iFirstPickRows, 20);
 
         m_pDraft->SetRounds(7);
-        c.daily ? m_pTeam->AdjustDraftPicksToRounds() : m_pTeam->FitDraftPicksToRounds();
+        c.daily ? TeamDraftPicks::AdjustDraftPicksToRounds(*m_pTeam)
+                : TeamDraftPicks::FitDraftPicksToRounds(*m_pTeam);
         QVector<QVector<int>> more = FullTable(2014, 7, club);
         more[18][2] = 8; // the traded round 5 stays traded; round 6 comes back as the club's own
         EXPECT_EQ(Rows(m_pTeam->m_viFirstPicks), more);
         EXPECT_EQ(m_pTeam->m_iFirstPickRows, 28);
 
         // Agreeing tables are left alone.
-        c.daily ? m_pTeam->AdjustDraftPicksToRounds() : m_pTeam->FitDraftPicksToRounds();
+        c.daily ? TeamDraftPicks::AdjustDraftPicksToRounds(*m_pTeam)
+                : TeamDraftPicks::FitDraftPicksToRounds(*m_pTeam);
         EXPECT_EQ(Rows(m_pTeam->m_viFirstPicks), more);
     }
 }
@@ -173,18 +177,18 @@ TEST_F(CTeamDraftPicks, FittingToFewerAndMoreRounds)
 TEST_F(CTeamDraftPicks, OwnersAndCellsByYearAndRound)
 {
     m_pTeam->ResetDraftPicks(false);
-    EXPECT_EQ(m_pTeam->GetPickOwner(2013, 1), -1);
-    EXPECT_EQ(m_pTeam->GetPickOwner(2014, 8), -1);
-    m_pTeam->SetPickOwner(2013, 1, 5); // not in the table: nothing changes
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pTeam, 2013, 1), -1);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pTeam, 2014, 8), -1);
+    TeamDraftPicks::SetPickOwner(*m_pTeam, 2013, 1, 5); // not in the table: nothing changes
     EXPECT_EQ(Rows(m_pTeam->m_viFirstPicks), FullTable(2014, 7, m_pTeam->m_iId));
-    EXPECT_EQ(m_pTeam->GetDraftTwoPickOwner(2014, 1), -1);
+    EXPECT_EQ(TeamDraftPicks::GetDraftTwoPickOwner(*m_pTeam, 2014, 1), -1);
 
     LogCapture log;
     m_pTeam->SetDraftPicksDirect(0, 0, 2020);
     m_pTeam->SetDraftPicksDirect(27, 2, 6);
     EXPECT_TRUE(log.Lines().isEmpty());
     EXPECT_EQ(m_pTeam->GetDraftPicks(0, 0), 2020);
-    EXPECT_EQ(m_pTeam->GetPickOwner(2017, 7), 6);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pTeam, 2017, 7), 6);
     m_pTeam->SetDraftPicksDirect(28, 0, 1);
     m_pTeam->SetDaftPicksDirect(0, 0, 1);
     EXPECT_EQ(log.Lines(), QStringList({QStringLiteral("SetDraftPicksDirect -> index out of range "),

@@ -4,6 +4,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamDraftPicks.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -67,13 +68,13 @@ TEST_F(CTeamOfferSheets, BandsAndOwnedPicks)
 {
     EXPECT_TRUE(m_pS->HasOfferSheetCompensationPicks(m_pPlayer, 1000000)) << "at the threshold: nothing owed";
     EXPECT_TRUE(m_pS->HasOfferSheetCompensationPicks(m_pPlayer, 4000001));
-    m_pS->SetPickOwner(2015, 1, m_pThird->m_iId);
+    TeamDraftPicks::SetPickOwner(*m_pS, 2015, 1, m_pThird->m_iId);
     EXPECT_TRUE(m_pS->HasOfferSheetCompensationPicks(m_pPlayer, 3000000))
         << "the lower band asks no first-rounder";
     EXPECT_TRUE(m_pS->HasOfferSheetCompensationPicks(m_pPlayer, 3000001))
         << "only next season's first-rounder";
     EXPECT_FALSE(m_pS->HasOfferSheetCompensationPicks(m_pPlayer, 4000001)) << "the second one is traded";
-    m_pS->SetPickOwner(2014, 1, m_pThird->m_iId);
+    TeamDraftPicks::SetPickOwner(*m_pS, 2014, 1, m_pThird->m_iId);
     EXPECT_FALSE(m_pS->HasOfferSheetCompensationPicks(m_pPlayer, 3000001));
 
     m_pPlayer->m_vLeagueRights = {-1};
@@ -83,14 +84,14 @@ TEST_F(CTeamOfferSheets, BandsAndOwnedPicks)
 TEST_F(CTeamOfferSheets, TheHandOverMovesOnlyThePicksTheClubStillOwns)
 {
     Sheet(4500000);
-    m_pS->SetPickOwner(2015, 1, m_pThird->m_iId);
+    TeamDraftPicks::SetPickOwner(*m_pS, 2015, 1, m_pThird->m_iId);
     m_pS->m_bOfferSheetReady = true;
     m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId);
-    EXPECT_EQ(m_pS->GetPickOwner(2014, 1), m_pR->m_iId);
-    EXPECT_EQ(m_pS->GetPickOwner(2015, 1), m_pThird->m_iId)
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, 1), m_pR->m_iId);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2015, 1), m_pThird->m_iId)
         << "a traded pick is not taken from its new owner";
-    EXPECT_EQ(m_pS->GetPickOwner(2014, 3), m_pR->m_iId);
-    EXPECT_EQ(m_pS->GetPickOwner(2014, 2), m_pS->m_iId);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, 3), m_pR->m_iId);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, 2), m_pS->m_iId);
     EXPECT_FALSE(m_pS->m_bOfferSheetReady);
 }
 
@@ -100,7 +101,7 @@ TEST_F(CTeamOfferSheets, NoRightsHolderOnlyEndsTheReadiness)
     m_pPlayer->m_vLeagueRights = {-2};
     m_pS->m_bOfferSheetReady = true;
     m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId);
-    EXPECT_EQ(m_pS->GetPickOwner(2014, 1), m_pS->m_iId);
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, 1), m_pS->m_iId);
     EXPECT_FALSE(m_pS->m_bOfferSheetReady);
 }
 
@@ -109,5 +110,5 @@ TEST_F(CTeamOfferSheets, ALowSalaryMovesNothing)
     Sheet(1000000);
     m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId);
     for (int round = 1; round <= 3; ++round)
-        EXPECT_EQ(m_pS->GetPickOwner(2014, round), m_pS->m_iId);
+        EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, round), m_pS->m_iId);
 }

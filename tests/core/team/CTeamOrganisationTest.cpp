@@ -5,6 +5,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "support/ClubTest.h"
@@ -172,10 +173,10 @@ TEST_F(CTeamOrganisation, OfferSheetsNeedRestrictedFreeAgentsMoneyAndTheClubsOwn
     m_pTeam->KiUpdateOfferSheetReadiness();
     EXPECT_TRUE(m_pTeam->m_bOfferSheetReady);
 
-    m_pTeam->SetPickOwner(2014, 1, 5);
+    TeamDraftPicks::SetPickOwner(*m_pTeam, 2014, 1, 5);
     m_pTeam->KiUpdateOfferSheetReadiness();
     EXPECT_FALSE(m_pTeam->m_bOfferSheetReady) << "next season's first-round pick is traded";
-    m_pTeam->SetPickOwner(2014, 1, m_pTeam->m_iId);
+    TeamDraftPicks::SetPickOwner(*m_pTeam, 2014, 1, m_pTeam->m_iId);
 
     m_pLeague->m_aiContractBasis[0] = 40000000;
     m_pTeam->KiUpdateOfferSheetReadiness();

@@ -1,5 +1,6 @@
 #include "core/database/CArena.h"
 #include "core/database/CRules.h"
+#include "core/team/TeamStandings.h"
 #include "support/ClubTest.h"
 
 #include <functional>
@@ -52,12 +53,14 @@ TEST_F(CTeamStandings, PointsFollowTheRulesOfTheLeague)
         std::function<int(const CTeam&)> get;
         int points;
     } const cases[] = {
-        {"win", &CTeam::AddPointsForWin, &CTeam::GetPointsForWin, 3},
-        {"overtime win", &CTeam::AddPointsForOvertimeWin, &CTeam::GetPointsForOvertimeWin, 2},
-        {"shootout win", &CTeam::AddPointsForShootoutWin, &CTeam::GetPointsForShootoutWin, 2},
-        {"overtime loss", &CTeam::AddPointsForOvertimeLoss, &CTeam::GetPointsForOvertimeLoss, 1},
-        {"shootout loss", &CTeam::AddPointsForShootoutLoss, &CTeam::GetPointsForShootoutLoss, 1},
-        {"draw", &CTeam::AddPointsForDraw, &CTeam::GetPointsForDraw, 1},
+        {"win", &TeamStandings::AddPointsForWin, &TeamStandings::GetPointsForWin, 3},
+        {"overtime win", &TeamStandings::AddPointsForOvertimeWin, &TeamStandings::GetPointsForOvertimeWin, 2},
+        {"shootout win", &TeamStandings::AddPointsForShootoutWin, &TeamStandings::GetPointsForShootoutWin, 2},
+        {"overtime loss", &TeamStandings::AddPointsForOvertimeLoss, &TeamStandings::GetPointsForOvertimeLoss,
+         1},
+        {"shootout loss", &TeamStandings::AddPointsForShootoutLoss, &TeamStandings::GetPointsForShootoutLoss,
+         1},
+        {"draw", &TeamStandings::AddPointsForDraw, &TeamStandings::GetPointsForDraw, 1},
     };
     CTeam& club = *m_pTeam;
     for (const Case& c : cases)
@@ -72,10 +75,10 @@ TEST_F(CTeamStandings, PointsFollowTheRulesOfTheLeague)
     // A rules record that takes points away stops at 0; a club without rules earns nothing.
     m_pRules->SetPointsDraw(-3);
     m_pTeam->m_currentSeason.m_iPoints = 2;
-    m_pTeam->AddPointsForDraw();
+    TeamStandings::AddPointsForDraw(*m_pTeam);
     EXPECT_EQ(m_pTeam->m_currentSeason.m_iPoints, 0);
     m_pTeam->m_iLeagueId = -1;
-    m_pTeam->AddPointsForWin();
+    TeamStandings::AddPointsForWin(*m_pTeam);
     EXPECT_EQ(m_pTeam->m_currentSeason.m_iPoints, 0);
 }
 
@@ -97,31 +100,32 @@ TEST_F(CTeamStandings, StreakOfTheLatestResults)
         m_pTeam->m_viLastResults.clear();
         for (uint16_t r : c.results)
             m_pTeam->AddLastResult(r);
-        EXPECT_EQ(m_pTeam->GetStreakText(), QLatin1String(c.streak)) << c.results.size() << " results";
+        EXPECT_EQ(TeamStandings::GetStreakText(*m_pTeam), QLatin1String(c.streak))
+            << c.results.size() << " results";
     }
 }
 
 TEST_F(CTeamStandings, AttendanceOfPlayedGames)
 {
-    EXPECT_EQ(m_pTeam->GetAttendancePercent(), 0) << "no played home game";
-    EXPECT_EQ(m_pTeam->GetAttendanceTotal(false, true), 0);
+    EXPECT_EQ(TeamStandings::GetAttendancePercent(*m_pTeam), 0) << "no played home game";
+    EXPECT_EQ(TeamStandings::GetAttendanceTotal(*m_pTeam, false, true), 0);
     for (int i = 0; i < 10; ++i)
         Game(true, 8000);
     Game(true, 10000, false); // not played yet
     Game(false, 9999);
-    EXPECT_EQ(m_pTeam->GetAttendancePercent(), 80);
+    EXPECT_EQ(TeamStandings::GetAttendancePercent(*m_pTeam), 80);
 
     m_pLeague->m_vSchedule.clear();
     Game(true, 10000);
     Game(true, 11000);
     Game(true, 12000);
     Game(false, 5000);
-    EXPECT_EQ(m_pTeam->GetAttendanceTotal(false, true), 11000);
-    EXPECT_EQ(m_pTeam->GetAttendanceTotal(true, true), 33000);
-    EXPECT_EQ(m_pTeam->GetAttendanceTotal(false, false), 5000);
+    EXPECT_EQ(TeamStandings::GetAttendanceTotal(*m_pTeam, false, true), 11000);
+    EXPECT_EQ(TeamStandings::GetAttendanceTotal(*m_pTeam, true, true), 33000);
+    EXPECT_EQ(TeamStandings::GetAttendanceTotal(*m_pTeam, false, false), 5000);
 
     m_pTeam->m_iArenaId = -1;
-    EXPECT_EQ(m_pTeam->GetAttendancePercent(), 0) << "a club without an arena";
+    EXPECT_EQ(TeamStandings::GetAttendancePercent(*m_pTeam), 0) << "a club without an arena";
 }
 
 TEST_F(CTeamStandings, SelloutsFillTheGamesArena)
@@ -135,8 +139,8 @@ TEST_F(CTeamStandings, SelloutsFillTheGamesArena)
     Game(false, 5000);                            // away, in the host's arena
     Game(false, 10000);                           // more than the host's arena holds is no sell-out
     Game(false, 5000, false);                     // not played
-    EXPECT_EQ(m_pTeam->CountSellouts(true), 2);
-    EXPECT_EQ(m_pTeam->CountSellouts(false), 1);
+    EXPECT_EQ(TeamStandings::CountSellouts(*m_pTeam, true), 2);
+    EXPECT_EQ(TeamStandings::CountSellouts(*m_pTeam, false), 1);
 }
 
 TEST_F(CTeamStandings, FansReviewTheSeasonOnce)
@@ -170,7 +174,7 @@ TEST_F(CTeamStandings, FansReviewTheSeasonOnce)
         m_pTeam->m_iFanLoyalty = c.loyaltyBefore;
         m_pTeam->m_iBasisAttendance = 1000;
         g_Random.ScriptReals({c.up, c.down, 0.5});
-        m_pTeam->UpdateFanLoyalty();
+        TeamStandings::UpdateFanLoyalty(*m_pTeam);
         EXPECT_EQ(m_pTeam->m_iFanLoyalty, c.loyaltyAfter) << c.name;
         EXPECT_EQ(m_pTeam->m_iBasisAttendance, c.basisAfter) << c.name;
         EXPECT_EQ(g_Random.ScriptedLeft(), 1) << c.name << ": both draws are made, always";

@@ -1,5 +1,6 @@
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/TradeTestSupport.h"
 
 namespace
@@ -11,7 +12,7 @@ using CTeamTradeAppraisal = TradeWorld;
 TEST_F(CTeamTradeAppraisal, EqualPackagesAreFair)
 {
     CTradeOffer* offer = Offer({Player(m_pProposer, 6.0)}, {Player(m_pPartner, 6.0)});
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), 6);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), 6);
     EXPECT_EQ(offer->m_iReason, CTradeOffer::kReasonNone);
 }
 
@@ -32,7 +33,7 @@ TEST_F(CTeamTradeAppraisal, CodeFollowsTheRatioOfTheTotals)
         CTradeOffer* offer = Offer({}, {});
         offer->m_vecProposerRights.append(RightsPlayer(m_pProposer, c.given)->m_iId);
         offer->m_vecPartnerRights.append(RightsPlayer(m_pPartner, 6.0)->m_iId);
-        EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), c.code) << c.given;
+        EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), c.code) << c.given;
         EXPECT_EQ(offer->m_iReason, c.code == 0 ? 0 : CTradeOffer::kReasonNone) << c.given;
     }
 }
@@ -41,8 +42,8 @@ TEST_F(CTeamTradeAppraisal, CodeFollowsTheRatioOfTheTotals)
 TEST_F(CTeamTradeAppraisal, SwapAnswersForTheProposer)
 {
     CTradeOffer* offer = Offer({Player(m_pProposer, 7.5)}, {Player(m_pPartner, 6.0)});
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), 7);
-    EXPECT_EQ(m_pProposer->EvaluateTradeOffer(offer, true), 3);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), 7);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pProposer, offer, true), 3);
 }
 
 // Each further pick of the proposer counts 0.75 times the one before; a package
@@ -61,7 +62,7 @@ TEST_F(CTeamTradeAppraisal, FurtherPicksCountLess)
         for (int i = 0; i < c.picks; ++i)
             offer->AddProposerPick(AddPick(m_pProposer, 1), m_pProposer->m_iId);
         offer->AddPartnerPick(AddPick(m_pPartner, 1), m_pPartner->m_iId);
-        EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), c.code) << c.picks << " picks";
+        EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), c.code) << c.picks << " picks";
     }
 }
 
@@ -70,7 +71,7 @@ TEST_F(CTeamTradeAppraisal, PicksCountNothingWithoutADraft)
 {
     CTradeOffer* offer = Offer({Player(m_pProposer, 6.0)}, {Player(m_pPartner, 6.0)});
     offer->AddProposerPick(AddPick(m_pProposer, 1), m_pProposer->m_iId);
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), 6);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), 6);
 }
 
 // Taking two players for one costs a roster spot: the partner adds 6 to what
@@ -79,7 +80,7 @@ TEST_F(CTeamTradeAppraisal, ExtraPlayersCostRosterSpots)
 {
     CTradeOffer* offer =
         Offer({Player(m_pProposer, 6.0), Player(m_pProposer, 6.0)}, {Player(m_pPartner, 6.0)});
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), 6);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), 6);
 }
 
 // A computer-run club's manager bargains: his skill / 20 goes on what his club
@@ -91,7 +92,7 @@ TEST_F(CTeamTradeAppraisal, ManagersBargain)
     manager->m_iNegotiating = 20;
     // Out = (6 + 0.4) x 3 + 1 = 20.2 against In = 18: 1.12 times, just too little.
     CTradeOffer* offer = Offer({Player(m_pProposer, 6.0)}, {Player(m_pPartner, 6.0)});
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), 5);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), 5);
 }
 
 // A goalie coming in counts the whole part of his gap to the club's best kept
@@ -109,7 +110,7 @@ TEST_F(CTeamTradeAppraisal, GoalieBehindTheKeptGoalieLosesTheWholeGap)
         CPlayer* in = Player(m_pProposer, c.incoming, CPlayer::PosGoalie, {300000});
         CPlayer* out = Player(m_pPartner, c.incoming, CPlayer::PosGoalie, {300000});
         CTradeOffer* offer = Offer({in}, {out});
-        EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), c.code) << c.incoming;
+        EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), c.code) << c.incoming;
         m_pProposer->m_lPlayers.removeOne(in);
         m_pPartner->m_lPlayers.removeOne(out);
     }
@@ -122,20 +123,20 @@ TEST_F(CTeamTradeAppraisal, MoneyRefusals)
     m_pPartner->m_iBudget = 0;
     CTradeOffer* offer =
         Offer({Player(m_pProposer, 9.0, CPlayer::PosCentre, {3000000})}, {Player(m_pPartner, 6.0)});
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), 0);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), 0);
     EXPECT_EQ(offer->m_iReason, 1);
     EXPECT_EQ(offer->GetAnswerText(), QStringLiteral("We can't add so much money to our payroll."));
 
     m_pPartner->m_iBudget = 100000000;
     m_pRules->SetSalaryCap(1500000);
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), 0);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), 0);
     EXPECT_EQ(offer->m_iReason, 1);
 
     m_pRules->SetSalaryCap(-1);
     m_pRules->SetSalaryFloor(50000000);
     CTradeOffer* cheaper = Offer({Player(m_pProposer, 6.0, CPlayer::PosCentre, {500000})},
                                  {Player(m_pPartner, 6.0, CPlayer::PosCentre, {3000000})});
-    EXPECT_EQ(m_pPartner->EvaluateTradeOffer(cheaper, false), 0);
+    EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, cheaper, false), 0);
     EXPECT_EQ(cheaper->m_iReason, 4);
     EXPECT_EQ(cheaper->GetAnswerText(), QStringLiteral("We can't remove so much money from our payroll."));
 }
@@ -155,7 +156,7 @@ TEST_F(CTeamTradeAppraisal, TransferCodes)
     for (const Case& c : cases)
     {
         CTradeOffer* offer = TransferOffer(key, c.fee);
-        EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, true), c.code) << c.fee;
+        EXPECT_EQ(TeamTrades::EvaluateTransferOffer(*m_pPartner, offer, true), c.code) << c.fee;
         EXPECT_EQ(offer->m_usRounds, 0) << c.fee;
         EXPECT_EQ(key->m_iTransferFeeAsked, 1000000);
         EXPECT_EQ(key->m_dTransferTalkDate, QDate(2013, 10, 15));
@@ -169,7 +170,7 @@ TEST_F(CTeamTradeAppraisal, TransferHagglingLowersThePriceWithinTheAskingPrice)
     key->m_iTransferFeeAsked = value + 1000000;
     CTradeOffer* offer = TransferOffer(key, 1);
     offer->m_iAskingPrice = value;
-    EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, false), 1);
+    EXPECT_EQ(TeamTrades::EvaluateTransferOffer(*m_pPartner, offer, false), 1);
     EXPECT_EQ(offer->m_usRounds, 1);
     EXPECT_EQ(key->m_iTransferFeeAsked, value);
 }
@@ -181,9 +182,9 @@ TEST_F(CTeamTradeAppraisal, UnpricedPlayerIsRatedAgainstHisValue)
     CPlayer* key = Player(m_pPartner, 6.0);
     ASSERT_EQ(key->m_iTransferFeeAsked, 0);
     CTradeOffer* offer = TransferOffer(key, 1);
-    EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, true), 1);
+    EXPECT_EQ(TeamTrades::EvaluateTransferOffer(*m_pPartner, offer, true), 1);
     EXPECT_EQ(key->m_iTransferFeeAsked, 0); // a preview fixes nothing
-    EXPECT_EQ(m_pPartner->EvaluateTransferOffer(offer, false), 1);
+    EXPECT_EQ(TeamTrades::EvaluateTransferOffer(*m_pPartner, offer, false), 1);
     EXPECT_GT(key->m_iTransferFeeAsked, 0);
 }
 
@@ -196,13 +197,13 @@ TEST_F(CTeamTradeAppraisal, ProcessTradeOffer)
     CTradeOffer* offer = Offer({given}, {asked});
     m_pRules->SetHasTradingDeadline(true);
     m_pRules->SetTradingDeadlineDate(QDate(2013, 10, 15));
-    m_pPartner->ProcessTradeOffer(offer->m_iId);
+    TeamTrades::ProcessTradeOffer(*m_pPartner, offer->m_iId);
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateRejected);
     EXPECT_EQ(given->GetFranchiseTeamId(), m_pProposer->m_iId);
 
     m_pRules->SetTradingDeadlineDate(QDate(2014, 2, 1));
     offer->SetState(CTradeOffer::StateComputerProposal);
-    m_pPartner->ProcessTradeOffer(offer->m_iId);
+    TeamTrades::ProcessTradeOffer(*m_pPartner, offer->m_iId);
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
     EXPECT_EQ(asked->GetFranchiseTeamId(), m_pProposer->m_iId);
@@ -212,14 +213,14 @@ TEST_F(CTeamTradeAppraisal, ProcessTradeOffer)
 TEST_F(CTeamTradeAppraisal, ScoutAppraisal)
 {
     CTradeOffer* offer = Offer({Player(m_pProposer, 6.0)}, {Player(m_pPartner, 6.0)});
-    EXPECT_EQ(m_pProposer->GetScoutTradeAppraisal(offer->m_iId),
+    EXPECT_EQ(TeamTrades::GetScoutTradeAppraisal(*m_pProposer, offer->m_iId),
               QStringLiteral("Scout appraisal: I think that they will probably accept this offer."));
     CTradeOffer* poor = Offer({Player(m_pProposer, 2.0)}, {Player(m_pPartner, 6.0)});
-    EXPECT_EQ(m_pProposer->GetScoutTradeAppraisal(poor->m_iId),
+    EXPECT_EQ(TeamTrades::GetScoutTradeAppraisal(*m_pProposer, poor->m_iId),
               QStringLiteral("Scout appraisal: They will never accept this offer!"));
     m_pProposer->m_bHumanManaged = true;
     m_pPartner->m_bHumanManaged = true;
-    EXPECT_TRUE(m_pProposer->GetScoutTradeAppraisal(offer->m_iId).isEmpty());
+    EXPECT_TRUE(TeamTrades::GetScoutTradeAppraisal(*m_pProposer, offer->m_iId).isEmpty());
 }
 
 // The first look at a transfer fixes the price and asks 20 to 40 % above it.
@@ -228,11 +229,11 @@ TEST_F(CTeamTradeAppraisal, TransferInfoFixesTheAskingPrice)
     CPlayer* key = Player(m_pPartner, 6.0);
     CTradeOffer* offer = TransferOffer(key, 0);
     g_Random.ScriptReals({1.0});
-    m_pProposer->GetTradeInfoText(-1, offer);
+    TeamTrades::GetTradeInfoText(*m_pProposer, -1, offer);
     ASSERT_GT(key->m_iTransferFeeAsked, 0);
     EXPECT_GE(offer->m_iAskingPrice, static_cast<int>(key->m_iTransferFeeAsked * 1.4));
     const int asking = offer->m_iAskingPrice;
-    m_pProposer->GetTradeInfoText(-1, offer);
+    TeamTrades::GetTradeInfoText(*m_pProposer, -1, offer);
     EXPECT_EQ(offer->m_iAskingPrice, asking);
 }
 
@@ -256,6 +257,7 @@ TEST_F(CTeamTradeAppraisal, YoungRightsCountTowardsTheirPotential)
         CTradeOffer* offer = Offer({}, {});
         offer->m_vecProposerRights.append(young->m_iId);
         offer->m_vecPartnerRights.append(RightsPlayer(m_pPartner, 5.7)->m_iId);
-        EXPECT_EQ(m_pPartner->EvaluateTradeOffer(offer, false), c.code) << c.strategy << " " << c.juniorType;
+        EXPECT_EQ(TeamTrades::EvaluateTradeOffer(*m_pPartner, offer, false), c.code)
+            << c.strategy << " " << c.juniorType;
     }
 }

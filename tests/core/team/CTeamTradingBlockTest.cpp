@@ -1,3 +1,4 @@
+#include "core/team/TeamStandings.h"
 #include "support/ParameterNames.h"
 #include "tests/core/team/RosterTestSupport.h"
 
@@ -128,7 +129,7 @@ TEST_P(CTeamTradingBlockFifths, NearTheDeadline)
     m_pClub->m_currentSeason.m_iPoints = static_cast<uint16_t>(95 - 10 * place);
     const CPlayer* veteran = Veteran(50);
     m_pClub->KiUpdateTradingBlock();
-    EXPECT_EQ(m_pClub->GetStandingsQuintile(), place + 1);
+    EXPECT_EQ(TeamStandings::GetStandingsQuintile(*m_pClub), place + 1);
     EXPECT_EQ(Block().contains(veteran->m_iId), place == 3);
 }
 

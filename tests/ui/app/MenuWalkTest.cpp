@@ -19,6 +19,7 @@
 #include "ui/dialogs/EnterTextDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerFrame.h"
 
 #include <gtest/gtest.h>

@@ -20,6 +20,7 @@
 #include "ui/game/live/GameScreen.h"
 #include "ui/widgets/GameFlagLabel.h"
 #include "ui/newgame/StartGameDialog.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <QCheckBox>

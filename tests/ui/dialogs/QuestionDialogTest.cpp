@@ -12,6 +12,7 @@
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/DoneDialog.h"
+#include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "core/team/ClubMoney.h"
 #include "support/ParameterNames.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
 #include "ui/game/BoxscoreScreen.h"
 #include "app/BaseScreen.h"
 #include "app/UpperArea.h"
-#include "ui/dialogs/ProgressDialog.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
 #include "support/ScreenShell.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/BoxscoreFixture.h"
+#include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>

@@ -10,6 +10,7 @@
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/LiveGameFixture.h"
+#include "ui/screens/ShellState.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -12,6 +12,7 @@
 #include "support/SuiteNames.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ClubScreenTestSupport.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/DragText.h"
 #include "ui/widgets/LineupLabel.h"

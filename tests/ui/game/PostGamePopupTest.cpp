@@ -1,4 +1,5 @@
 #include "PostGamePopupFixture.h"
+#include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/DraftLogScreen.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"

@@ -8,6 +8,7 @@
 #include "core/sim/CGameInPlay.h"
 #include "core/team/CTeam.h"
 #include "ui/game/live/LiveGameEngine.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 

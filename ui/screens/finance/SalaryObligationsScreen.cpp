@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Table.h"

@@ -6,6 +6,7 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Header.h"

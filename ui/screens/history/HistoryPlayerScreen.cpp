@@ -7,6 +7,7 @@
 #include "core/database/ShellServices.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"

@@ -8,9 +8,10 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
-#include "core/world/CWorld.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/world/CWorld.h"
+#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/tables/Table.h"

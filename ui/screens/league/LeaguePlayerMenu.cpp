@@ -5,6 +5,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerMoves.h"
 
 namespace LeaguePlayerMenu

@@ -8,6 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"

@@ -4,6 +4,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"

@@ -13,6 +13,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeaguePlayerMenu.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/screens/player/PlayerMoves.h"

@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/tables/PlayerTable.h"
@@ -243,13 +244,13 @@ void LeagueStatsScreen::FillAttendance()
         auto* row = new AttendanceItem(m_pTeamTable);
         row->setText(2, team->GetNickname().isEmpty() ? team->GetFullName() : team->GetNickname());
         row->setData(3, Qt::DisplayRole, team->GetGamesPlayed());
-        const int figures[7] = {team->GetAttendanceTotal(true, true),
-                                team->GetAttendanceTotal(true, false),
-                                team->GetAttendanceTotal(false, true),
-                                team->GetAttendanceTotal(false, false),
-                                team->CountSellouts(true),
-                                team->CountSellouts(false),
-                                team->GetAttendancePercent()};
+        const int figures[7] = {TeamStandings::GetAttendanceTotal(*team, true, true),
+                                TeamStandings::GetAttendanceTotal(*team, true, false),
+                                TeamStandings::GetAttendanceTotal(*team, false, true),
+                                TeamStandings::GetAttendanceTotal(*team, false, false),
+                                TeamStandings::CountSellouts(*team, true),
+                                TeamStandings::CountSellouts(*team, false),
+                                TeamStandings::GetAttendancePercent(*team)};
         for (int k = 0; k < 7; ++k)
         {
             row->setText(4 + k, AttendanceFigure(figures[k]));

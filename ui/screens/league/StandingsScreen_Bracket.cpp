@@ -6,6 +6,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/league/StandingsScreen.h"
@@ -148,7 +149,7 @@ void StandingsScreen::ShowCompetitionTable(const TableContext& context, const CT
             continue;
         // Draws have no column here and count as losses.
         const int column = FillResultColumns(row, team->m_CompetitionTotal, otColumn, soColumn, false);
-        row->setText(column, team->GetStreakText());
+        row->setText(column, TeamStandings::GetStreakText(*team));
     }
     FinishTable(headers.size());
 }

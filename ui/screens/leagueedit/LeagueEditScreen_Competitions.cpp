@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "ui/dialogs/QuestionDialog.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/leagueedit/LeagueEditForm.h"
 

@@ -10,6 +10,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/TeamOffers.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/screens/player/PlayerMoves.h"
 #include "ui/tables/Table.h"

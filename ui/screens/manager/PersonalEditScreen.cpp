@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/manager/StaffScreenFrame.h"
 #include "ui/widgets/ElidedName.h"

@@ -13,6 +13,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/manager/StaffScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

@@ -14,6 +14,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/market/MarketListScreen.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

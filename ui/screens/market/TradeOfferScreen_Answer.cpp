@@ -11,8 +11,10 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/TradeAnswer.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/market/MarketListScreen.h"
 #include "ui/tables/TextEdit.h"
 
@@ -98,8 +100,9 @@ void TradeOfferScreen::ShowInfoText()
     const bool humanFirst = proposer->m_bHumanManaged;
     QString report;
     if (partner)
-        report = humanFirst ? partner->GetTradeInfoText(proposer->GetBestScoutIndex(true), offer)
-                            : proposer->GetTradeInfoText(partner->GetBestScoutIndex(true), offer);
+        report = humanFirst
+                     ? TeamTrades::GetTradeInfoText(*partner, proposer->GetBestScoutIndex(true), offer)
+                     : TeamTrades::GetTradeInfoText(*proposer, partner->GetBestScoutIndex(true), offer);
     // Names come from the world's files: shown as text, never as markup.
     report = report.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
     const bool several = HasSeveralHumanManagers();
@@ -140,7 +143,8 @@ void TradeOfferScreen::ShowInfoText()
                 if (key != m_sAppraisalKey)
                 {
                     const int reason = offer->m_iReason;
-                    m_sAppraisal = proposer->GetScoutTradeAppraisal(offer->m_iId).toHtmlEscaped();
+                    m_sAppraisal =
+                        TeamTrades::GetScoutTradeAppraisal(*proposer, offer->m_iId).toHtmlEscaped();
                     offer->m_iReason = reason;
                     m_sAppraisalKey = key;
                 }

@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/market/MarketListScreen.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/StandartLabel.h"

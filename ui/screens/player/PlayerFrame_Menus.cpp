@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerMoves.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerFrame.h"
 
 class CScoutReport;

@@ -8,6 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"

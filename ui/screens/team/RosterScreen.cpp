@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

@@ -17,6 +17,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/OrganisationMoves.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerMoves.h"
 #include "ui/widgets/ContextMenu.h"
 

@@ -10,6 +10,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
@@ -358,8 +359,8 @@ void TeamEditScreen::FillDraftTable(Table* table, const CDraft* draft, bool seco
                 if (club && club->IsActive() && m_pLeague && club->GetLeagueId() == m_pLeague->GetId())
                     owner->addItem(QIcon(QPixmap::fromImage(club->GetLogo())), club->GetFullName(-1), k);
             }
-            const int current =
-                second ? m_pTeam->GetDraftTwoPickOwner(season, round) : m_pTeam->GetPickOwner(season, round);
+            const int current = second ? TeamDraftPicks::GetDraftTwoPickOwner(*m_pTeam, season, round)
+                                       : TeamDraftPicks::GetPickOwner(*m_pTeam, season, round);
             owner->setCurrentIndex(owner->findData(current));
             table->setItemWidget(row, 1, owner);
         }
@@ -527,8 +528,8 @@ void TeamEditScreen::SaveDraftOwners(const CDraft* draft, bool second)
                 continue;
             const int owner = Current(name).toInt();
             if (second)
-                m_pTeam->SetDraftTwoPickOwner(season, round, owner);
+                TeamDraftPicks::SetDraftTwoPickOwner(*m_pTeam, season, round, owner);
             else
-                m_pTeam->SetPickOwner(season, round, owner);
+                TeamDraftPicks::SetPickOwner(*m_pTeam, season, round, owner);
         }
 }

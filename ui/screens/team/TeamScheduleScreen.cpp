@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Table.h"

@@ -8,6 +8,7 @@
 #include "ui/game/live/PlayerInfoBox.h"
 #include "ui/game/live/PlayerStatsBox.h"
 #include "ui/game/live/StatsBox.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/GameFlagLabel.h"
 #include "ui/widgets/PlayerInfoTextLabel.h"

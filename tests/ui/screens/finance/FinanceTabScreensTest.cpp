@@ -1,3 +1,4 @@
+#include "ui/screens/ShellState.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/PossibleFreeAgentsScreen.h"
 #include "ui/screens/finance/SalaryObligationsScreen.h"

@@ -2,6 +2,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PersonnelTable.h"
 #include "ui/tables/SortMemory.h"

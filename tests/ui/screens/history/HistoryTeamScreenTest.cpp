@@ -1,5 +1,6 @@
 #include "ui/screens/history/HistoryTeamScreen.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"

@@ -1,6 +1,7 @@
 #include "ui/screens/history/HofScreen.h"
 #include "core/league/CHallOfFame.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 
 #include <QPushButton>

@@ -2,6 +2,7 @@
 
 #include "core/helper/CHelper.h"
 #include "core/news/CMessageLink.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 

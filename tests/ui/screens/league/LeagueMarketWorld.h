@@ -2,6 +2,7 @@
 
 #include "core/people/CContract.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 
 #include <QMenu>

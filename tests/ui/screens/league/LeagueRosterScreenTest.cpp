@@ -5,6 +5,7 @@
 #include "core/database/CState.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueMarketWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"

@@ -1,6 +1,7 @@
 #include "ui/screens/league/LeagueStatsScreen.h"
 
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueMarketWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"

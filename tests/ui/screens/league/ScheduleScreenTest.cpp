@@ -3,6 +3,7 @@
 #include "core/league/CGameEvent.h"
 #include "core/sim/CSim.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/GameLabel.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/league/ScrollLabel.h"

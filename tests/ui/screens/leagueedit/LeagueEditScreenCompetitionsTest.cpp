@@ -1,6 +1,7 @@
 #include "core/database/CArena.h"
 #include "core/tournament/CTournament.h"
 #include "ui/dialogs/QuestionDialog.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/leagueedit/LeagueEditorWorld.h"
 
 #include <QCheckBox>

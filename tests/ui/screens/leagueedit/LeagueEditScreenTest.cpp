@@ -4,6 +4,7 @@
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/people/CContract.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "support/ScreenShell.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -287,15 +288,15 @@ TEST_F(LeagueEditScreen, PickTablesAreRebuiltOnlyWhenTheyMissFourSeasonsOfRounds
     for (CTeam* club : clubs)
         club->ResetDraftPicks(false);
     // A traded pick in a table of the right size stays traded.
-    clubs[2]->SetPickOwner(2015, 1, clubs[3]->GetId());
+    TeamDraftPicks::SetPickOwner(*clubs[2], 2015, 1, clubs[3]->GetId());
     ::LeagueEditScreen screen(nullptr);
     Save(screen);
-    EXPECT_EQ(clubs[2]->GetPickOwner(2015, 1), clubs[3]->GetId());
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*clubs[2], 2015, 1), clubs[3]->GetId());
     EXPECT_EQ(clubs[2]->GetDraftTwoPickTableSize(), 8);
     Find<QSpinBox>(screen, "_DraftRounds")->setValue(5);
     Save(screen);
     EXPECT_EQ(clubs[2]->GetDraftPickTableSize(), 20);
-    EXPECT_EQ(clubs[2]->GetPickOwner(2015, 1), clubs[2]->GetId());
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*clubs[2], 2015, 1), clubs[2]->GetId());
     // The minor league's clubs are not the editor's.
     for (CTeam* club : g_Teams)
         if (club->GetLeagueId() == minor->GetId())

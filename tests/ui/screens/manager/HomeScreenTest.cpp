@@ -5,6 +5,7 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 

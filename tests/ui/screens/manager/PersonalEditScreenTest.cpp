@@ -3,6 +3,7 @@
 #include "core/database/CNamePool.h"
 #include "core/database/CNation.h"
 #include "core/sim/NewGameFinish.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/widgets/MoneySpinBox.h"
 

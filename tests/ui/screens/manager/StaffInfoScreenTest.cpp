@@ -1,6 +1,7 @@
 #include "ui/screens/manager/StaffInfoScreen.h"
 
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 

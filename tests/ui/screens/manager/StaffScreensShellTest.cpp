@@ -1,3 +1,4 @@
+#include "ui/screens/ShellState.h"
 #include "ui/screens/manager/ManagerOptionsScreen.h"
 #include "ui/screens/manager/PersonalEditScreen.h"
 #include "ui/screens/manager/StaffInfoScreen.h"

@@ -1,6 +1,7 @@
 #include "ui/screens/market/MarketWorld.h"
 
 #include "support/ParameterNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/market/TradeOfferScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"

@@ -1,6 +1,7 @@
 #include "ui/screens/market/MarketWorld.h"
 
 #include "core/league/CTransaction.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/market/TransferCenterScreen.h"
 #include "ui/screens/market/TransferSummaryScreen.h"
 #include "ui/tables/PlayerTable.h"

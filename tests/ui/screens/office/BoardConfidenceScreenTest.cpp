@@ -1,6 +1,7 @@
 #include "ui/screens/office/BoardConfidenceScreen.h"
 
 #include "core/database/CSettings.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
 #include <QGraphicsEffect>

@@ -2,6 +2,7 @@
 
 #include "core/database/CRandom.h"
 #include "core/people/CContract.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 #include "ui/widgets/MoneySpinBox.h"

@@ -3,6 +3,7 @@
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/transactions/CDraft.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/database/CCity.h"
 #include "core/database/GameStream.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 
 #include <QBuffer>

@@ -1,6 +1,7 @@
 #include "ui/screens/player/PlayerFrame.h"
 
 #include "core/sim/CSim.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 

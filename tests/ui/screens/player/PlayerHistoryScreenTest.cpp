@@ -2,6 +2,7 @@
 
 #include "core/league/CAward.h"
 #include "core/league/CTransaction.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
 

@@ -4,6 +4,7 @@
 #include "core/database/CState.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 

@@ -1,6 +1,7 @@
 #include "ui/screens/player/PlayerRatingsScreen.h"
 
 #include "support/ParameterNames.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 
 #include <QEvent>

@@ -1,6 +1,7 @@
 #include "ui/screens/player/PlayerScoutingScreen.h"
 
 #include "core/database/GameStream.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 
 #include <QBuffer>

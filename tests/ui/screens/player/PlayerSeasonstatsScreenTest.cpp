@@ -4,6 +4,7 @@
 #include "core/people/CGoalieGameEntry.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
 

@@ -1,6 +1,7 @@
 #include "ui/screens/team/RosterScreen.h"
 
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/widgets/ContextMenu.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/people/CContract.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
 #include <QMenu>

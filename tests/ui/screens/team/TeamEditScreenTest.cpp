@@ -2,6 +2,7 @@
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
+#include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"
@@ -107,7 +108,7 @@ TEST_F(TeamEditScreen, SavingWithoutAnEditKeepsTheRecordsAsTheyWere)
         arena->SetLuxuryBoxes(static_cast<uint16_t>(c.boxes));
         alpha->m_iBasisAttendance = c.attendance;
         alpha->m_iMarketSize = 9; // a code no row of the list carries
-        alpha->SetPickOwner(2015, 2, gamma->GetId());
+        TeamDraftPicks::SetPickOwner(*alpha, 2015, 2, gamma->GetId());
         const QByteArray before = Bytes(*alpha);
         ::TeamEditScreen screen(nullptr);
         screen.saveSlot();
@@ -202,9 +203,9 @@ TEST_F(TeamEditScreen, EachOwnerIsSavedToTheSeasonAndRoundItsRowShows)
     EXPECT_EQ(second->currentData().toInt(), alpha->GetId());
     second->setCurrentIndex(second->findData(gamma->GetId()));
     screen.saveSlot();
-    EXPECT_EQ(alpha->GetPickOwner(2017, 2), beta->GetId());
-    EXPECT_EQ(alpha->GetPickOwner(2016, 2), alpha->GetId());
-    EXPECT_EQ(alpha->GetDraftTwoPickOwner(2015, 1), gamma->GetId());
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*alpha, 2017, 2), beta->GetId());
+    EXPECT_EQ(TeamDraftPicks::GetPickOwner(*alpha, 2016, 2), alpha->GetId());
+    EXPECT_EQ(TeamDraftPicks::GetDraftTwoPickOwner(*alpha, 2015, 1), gamma->GetId());
     EXPECT_EQ(Find<QComboBox>(screen, QStringLiteral("_DraftOne3"))->currentData().toInt(), beta->GetId());
 }
 

@@ -1,3 +1,4 @@
+#include "ui/screens/ShellState.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
 

@@ -2,7 +2,7 @@
 // modelled on, the expansion draft with its protection day, the active
 // manager taking a new club over, and a world that lacks the model clubs and
 // cities.
-#include "core/league/LeagueExpansion.h"
+#include "core/sim/LeagueExpansion.h"
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"

@@ -1,4 +1,4 @@
-#include "core/league/LeagueExpansion.h"
+#include "core/sim/LeagueExpansion.h"
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
