@@ -6,6 +6,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
 #include "core/database/ShellServices.h"
+#include "core/helper/CHelper.h"
 #include "core/sim/CSim.h"
 #include "support/FileCopies.h"
 #include "support/TestFolders.h"
@@ -58,6 +59,10 @@ protected:
         s_pFolders = new TestFolders(true);
         s_pOldSim = g_pSim;
         g_pSim = new CSim();
+        // The display helper the program makes as it starts: without it every
+        // list of players stays empty and the census reads no rows.
+        s_pOldHelper = g_pHelper;
+        g_pHelper = &s_Helper;
         g_usWindowWidth = 1024;
         g_usWindowHeight = 768;
         // The top bar's full height, whatever a test run before left there.
@@ -107,6 +112,7 @@ protected:
         LiveViewStyle::Settings() = s_OldStyles;
         delete g_pSim;
         g_pSim = s_pOldSim;
+        g_pHelper = s_pOldHelper;
         SetActingManager(0);
         delete s_pFolders;
         s_pFolders = nullptr;
@@ -152,6 +158,8 @@ protected:
     static inline TestFolders* s_pFolders = nullptr;
     static inline BaseScreen* s_pScreens = nullptr;
     static inline CSim* s_pOldSim = nullptr;
+    static inline CHelper s_Helper;
+    static inline CHelper* s_pOldHelper = nullptr;
     static inline QStringList s_OldFolders;
     static inline QPalette s_OldPalette;
     static inline QString s_OldSheet;

@@ -108,7 +108,9 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     Show(table, players, 0, 0, 2);
     EXPECT_EQ(table.topLevelItem(1)->text(11), "-") << "tryout";
     EXPECT_EQ(table.topLevelItem(1)->text(12), "-");
-    EXPECT_EQ(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0)) << "rights held, playing elsewhere";
+    // The rules' green, as it reads on the list's rows.
+    const QColor rightsGreen = ReadableColour::OnRows(QColor(0, 150, 0), &table);
+    EXPECT_EQ(Colour(table.topLevelItem(2), 2), rightsGreen) << "rights held, playing elsewhere";
     EXPECT_EQ(Colour(table.topLevelItem(1), 1), QColor(95, 95, 95)) << "no report: grey";
     EXPECT_NE(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
 
@@ -121,7 +123,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     SetActingManager(kNoManager);
     Show(table, players, 0, 0);
     EXPECT_EQ(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
-    EXPECT_NE(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0));
+    EXPECT_NE(Colour(table.topLevelItem(2), 2), rightsGreen);
 }
 
 // On the skin's dark lists the grey of an unscouted player still reads on

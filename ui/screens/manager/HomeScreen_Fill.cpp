@@ -20,6 +20,7 @@
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ClubMarkColour.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -307,7 +308,7 @@ void HomeScreen::FillOffers(const Context& c)
         row->setText(kIdColumn, QString::number(id));
         if (!offer.m_bAgreed)
             for (int column = 0; column < 6; ++column)
-                row->setForeground(column, kGrey);
+                row->setForeground(column, ReadableColour::OnRows(kGrey, table));
     }
     SortAndShow(table, true);
 }
