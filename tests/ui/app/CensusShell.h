@@ -13,6 +13,7 @@
 #include "ui/app/CensusChecks.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/team/TeamInfoScreen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -131,7 +132,15 @@ protected:
             Settle();
         }
         if (s_pScreens)
+        {
             s_pScreens->closeProgressDialog();
+            // The club page opens as a pop-up over the screen, which the
+            // player closes himself: left open, it would lie over the screens
+            // the next visits open.
+            for (TeamInfoScreen* popup :
+                 s_pScreens->findChildren<TeamInfoScreen*>(Qt::FindDirectChildrenOnly))
+                popup->close();
+        }
         Settle();
     }
 
