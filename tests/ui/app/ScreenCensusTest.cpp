@@ -298,6 +298,8 @@ const MenuVisit kCensusMenus[] = {
     {"LineupAction", ON_SCREEN(LineupScreen), Press("openActionMenu")},
     {"TrainingCoach", ON_SCREEN(TrainingScreen), Press("openContextMenuCoach")},
     {"PersonalEditTeam", ON_SCREEN(PersonalEditScreen), ClickButton("LeagueCombo")},
+    {"PlayerEditTeam", ON_SCREEN(PlayerEditScreen), ClickButton("LeagueCombo")},
+    {"SetUpYourManagerTeam", [](BaseScreen* s) { s->openAddManagerDialog(); }, ClickButton("LeagueCombo")},
     {"LeagueMenuChooser", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu); },
      ClickButton("LeagueCombo")},
 };
