@@ -144,6 +144,27 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, AnUnscoutedPlayersGreyReadsOnADarkLis
     EXPECT_GE(ReadableColour::Contrast(grey, dark.color(QPalette::AlternateBase)), 4.5);
 }
 
+// The training list marks a player's development brakes in the rules' dark
+// red, which stays readable in his row on the skin's dark list too.
+TEST_F_IN(PlayerTable, PlayerTableFixture, TheBrakesReadOnADarkList)
+{
+    QList<CPlayer*> players = AddPlayers(2);
+    PlayerTable table(nullptr);
+    QPalette dark = table.palette();
+    dark.setColor(QPalette::Base, QColor(0x0d, 0x1b, 0x28));
+    dark.setColor(QPalette::AlternateBase, QColor(0x17, 0x2e, 0x42));
+    table.setPalette(dark);
+    Show(table, players, 15, 0);
+    ASSERT_GT(table.topLevelItemCount(), 0);
+    for (int column = 3; column <= 5; ++column)
+    {
+        const QColor brake = Colour(table.topLevelItem(0), column);
+        EXPECT_GT(brake.red(), brake.green()) << "still a red, column " << column;
+        EXPECT_GE(ReadableColour::Contrast(brake, dark.color(QPalette::Base)), 4.5) << column;
+        EXPECT_GE(ReadableColour::Contrast(brake, dark.color(QPalette::AlternateBase)), 4.5) << column;
+    }
+}
+
 TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTheSort)
 {
     struct Case
