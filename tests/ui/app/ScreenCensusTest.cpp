@@ -12,6 +12,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -406,6 +407,17 @@ public:
     bool IsConnected(const QMetaMethod& signal) const { return isSignalConnected(signal); }
 };
 
+// The findings on a page made anew, with what the test changed in the world:
+// another page is opened first, as a page asked for again keeps its rows.
+QString FindingsAnew(const Visit& visit)
+{
+    census::Shell::Screens()->openRosterScreen(false);
+    census::Shell::Settle();
+    visit.open(census::Shell::Screens());
+    census::Shell::Settle();
+    return census::Shell::Findings(QLatin1String(visit.name));
+}
+
 // Opens the screen or dialog and expects no finding.
 void Tour(const Visit& visit)
 {
@@ -780,13 +792,7 @@ TEST_F(ScreenCensusMenus, TheOfferListsReadInEveryState)
          {Visit{"HomeScreen", [](BaseScreen* s) { s->openHomeScreen(false); }},
           Visit{"TransferCenterScreen", [](BaseScreen* s) { s->openTransferCenterScreen(false); }}})
     {
-        // Each page made anew, with the offers of today.
-        Screens()->openRosterScreen(false);
-        Settle();
-        visit.open(Screens());
-        Settle();
-        const QString found = Findings(QLatin1String(visit.name));
-        if (!found.isEmpty())
+        if (const QString found = FindingsAnew(visit); !found.isEmpty())
             findings << found;
         // The offers are on the page the player looks at.
         bool shown = false;
@@ -796,5 +802,38 @@ TEST_F(ScreenCensusMenus, TheOfferListsReadInEveryState)
     }
     for (CPlayer* player : free)
         player->RemoveContract(&player->m_vContracts.last());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The news lists set a message the manager has read apart from one still
+// unread: both read on the lists' rows, on the home pages and in the news.
+TEST_F(ScreenCensusMenus, TheNewsListsReadWhetherReadOrNot)
+{
+    QList<CMessageLink*> marked;
+    bool first = true;
+    for (CMessageLink* link : g_pDatabase->Links())
+        if (link && !link->m_bRead)
+        {
+            if (!first)
+            {
+                link->m_bRead = true;
+                marked << link;
+            }
+            first = false;
+        }
+    ASSERT_FALSE(marked.isEmpty()) << "the new game brought no news";
+    QStringList findings;
+    for (const Visit& visit :
+         {Visit{"HomeScreen", [](BaseScreen* s) { s->openHomeScreen(false); }},
+          Visit{"LeagueHomeScreen", [](BaseScreen* s) { s->openLeagueHomeScreen(false); }},
+          Visit{"ManagerNewsScreen", [](BaseScreen* s) { s->openManagerNewsScreen(false); }},
+          Visit{"LeagueNewsScreen", [](BaseScreen* s) { s->openLeagueNewsScreen(false); }},
+          Visit{"TeamNewsScreen", [](BaseScreen* s) { s->openTeamNewsScreen(false); }}})
+    {
+        if (const QString found = FindingsAnew(visit); !found.isEmpty())
+            findings << found;
+    }
+    for (CMessageLink* link : marked)
+        link->m_bRead = false;
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }

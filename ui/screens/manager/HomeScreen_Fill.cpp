@@ -407,8 +407,8 @@ void HomeScreen::FillNews(const Context& c)
         const CMessageLink* link =
             g_pDatabase ? g_pDatabase->FindMessageLink(message->m_iNumber, c.manager->m_iId) : nullptr;
         const QColor colour = message->m_iNumber == m_iSelectedMessageId ? kMarked
-                              : link && link->m_bRead                    ? kRead
-                                                                         : QColor(0, 0, 0);
+                              : link && link->m_bRead ? ReadableColour::OnRows(kRead, table)
+                                                      : QColor(0, 0, 0);
         row->setForeground(0, colour);
         row->setForeground(1, colour);
     }
