@@ -83,7 +83,8 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, int width, i
     m_pTable->setSortingEnabled(false);
     m_pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTable->setColumnCount(ColCount);
-    m_pTable->SetColumns({65, -100, 115, 55, 90, 100, 150, 100, 85},
+    // The market size list holds "Durchschnitt" whole.
+    m_pTable->SetColumns({65, -100, 115, 55, 90, 106, 144, 100, 85},
                          {tr("Target"), tr("Name"), tr("Nickname"), tr("Abbr."), tr("Fan Loyalty"),
                           tr("Market Size"), tr("City"), tr("Arena Name"), tr("Take Over")});
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -97,7 +97,8 @@ void LineupScreen::BuildLayout()
     m_pActionButton->setGeometry(SW - 165, SH - 30, 160, 28);
     connect(m_pActionButton, &QPushButton::clicked, this, &LineupScreen::openActionMenu);
     m_pActionMenu = new QMenu(this);
-    m_pActionMenu->setFixedWidth(160);
+    // As wide as its button at least, and as wide as its longest entry.
+    m_pActionMenu->setMinimumWidth(160);
     connect(m_pActionMenu, &QMenu::triggered, this, &LineupScreen::setAction);
 
     // The frames: the dressed list down the left, the units in two columns.

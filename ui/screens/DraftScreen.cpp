@@ -24,6 +24,7 @@
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 #include "ui/widgets/PlayerTabBar.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -540,7 +541,7 @@ void DraftScreen::FillOrderList()
                 item->setText(1, team->GetFullName());
             item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
             if (position == first)
-                item->setForeground(1, QColor(0, 150, 0));
+                item->setForeground(1, ReadableColour::OnRows(QColor(0, 150, 0), m_pOrder));
         }
     }
     m_pOrder->show();

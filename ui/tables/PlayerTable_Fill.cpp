@@ -178,20 +178,11 @@ void PlayerTable::ColourRow(const FillContext& context, TableItem* item, const C
     const CTeam* club = context.m_pManagerClub;
     if (club && player->GetTeamId() != club->GetId() &&
         player->GetRightsHolder(club->GetLeagueId()) == club->GetId())
-        item->setForeground(nameColumn, QBrush(kGreen));
+        item->setForeground(nameColumn, QBrush(ReadableColour::OnRows(kGreen, item->treeWidget())));
     if (!club || !club->HasScoutReport(player))
     {
-        // The grey of a player the club has not scouted stays readable on the
-        // list's own ground, which the skin makes dark or light.
-        QColor colour = kGrey;
-        if (const QTreeWidget* list = item->treeWidget())
-        {
-            list->ensurePolished();
-            // Both row grounds: the plain and the alternate.
-            colour = ReadableColour::On(ReadableColour::On(kGrey, list->palette().color(QPalette::Base)),
-                                        list->palette().color(QPalette::AlternateBase));
-        }
-        const QBrush grey(colour);
+        // The grey of a player the club has not scouted.
+        const QBrush grey(ReadableColour::OnRows(kGrey, item->treeWidget()));
         for (int i = 0; i < columns; ++i)
             item->setForeground(i, grey);
     }

@@ -3,6 +3,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -90,7 +91,7 @@ void PlayerTable::FillTrainingView(const FillContext& context)
                        ColourRow(context, item, player, 20);
                        // The brakes stay readable in a grey row.
                        for (int c = 3; c <= 5; ++c)
-                           item->setForeground(c, QBrush(kDarkRed));
+                           item->setForeground(c, QBrush(ReadableColour::OnRows(kDarkRed, this)));
                    });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/ReadableColour.h"
 
+#include <QAbstractItemView>
 #include <algorithm>
 #include <cmath>
 
@@ -52,5 +53,14 @@ QColor On(const QColor& wanted, const QColor& ground)
                 return mixed;
         }
     return darkGround ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+QColor OnRows(const QColor& wanted, const QAbstractItemView* list)
+{
+    if (!list)
+        return wanted;
+    list->ensurePolished();
+    const QPalette& palette = list->palette();
+    return On(On(wanted, palette.color(QPalette::Base)), palette.color(QPalette::AlternateBase));
 }
 } // namespace ReadableColour

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QAbstractItemView;
+
 // A club's colour as text on a fixed ground: the colour itself where it reads
 // (a contrast of at least 4.5:1, the usual accessibility ratio), else the same
 // hue taken towards white or black, whichever reads first.
@@ -9,4 +11,8 @@ namespace ReadableColour
 {
 double Contrast(const QColor& a, const QColor& b);
 QColor On(const QColor& wanted, const QColor& ground);
+// A colour the rules give a list row's text, as it reads on both row grounds
+// of the list (the plain and the alternate), which the skin makes dark or
+// light; the colour itself where no list holds the row yet.
+QColor OnRows(const QColor& wanted, const QAbstractItemView* list);
 } // namespace ReadableColour

@@ -383,6 +383,11 @@ private:
             CheckContrast(combo, text, drawn,
                           Pen(combo, combo->isEditable() ? QPalette::Text : combo->foregroundRole()), m_Shot,
                           m_pWindow);
+            // The chosen entry stands whole in the field beside the arrow.
+            int need = fm.horizontalAdvance(text);
+            if (!combo->itemIcon(combo->currentIndex()).isNull())
+                need += combo->iconSize().width() + 4;
+            CheckFit(combo, text, need, room, ElidedWithTip(combo, text));
         }
         if (combo->isEnabled() && combo->count() > 0)
             CheckPopup(combo);

@@ -6,6 +6,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
 #include "core/database/ShellServices.h"
+#include "core/helper/CHelper.h"
 #include "core/sim/CSim.h"
 #include "support/FileCopies.h"
 #include "support/TestFolders.h"
@@ -13,6 +14,7 @@
 #include "ui/app/CensusLanguage.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/team/TeamInfoScreen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -59,6 +61,10 @@ protected:
         s_pFolders = new TestFolders(true);
         s_pOldSim = g_pSim;
         g_pSim = new CSim();
+        // The display helper the program makes as it starts: without it every
+        // list of players stays empty and the census reads no rows.
+        s_pOldHelper = g_pHelper;
+        g_pHelper = &s_Helper;
         g_usWindowWidth = 1024;
         g_usWindowHeight = 768;
         // The top bar's full height, whatever a test run before left there.
@@ -108,6 +114,7 @@ protected:
         LiveViewStyle::Settings() = s_OldStyles;
         delete g_pSim;
         g_pSim = s_pOldSim;
+        g_pHelper = s_pOldHelper;
         SetActingManager(0);
         delete s_pFolders;
         s_pFolders = nullptr;
@@ -126,7 +133,15 @@ protected:
             Settle();
         }
         if (s_pScreens)
+        {
             s_pScreens->closeProgressDialog();
+            // The club page opens as a pop-up over the screen, which the
+            // player closes himself: left open, it would lie over the screens
+            // the next visits open.
+            for (TeamInfoScreen* popup :
+                 s_pScreens->findChildren<TeamInfoScreen*>(Qt::FindDirectChildrenOnly))
+                popup->close();
+        }
         Settle();
     }
 
@@ -158,6 +173,8 @@ protected:
     static inline TestFolders* s_pFolders = nullptr;
     static inline BaseScreen* s_pScreens = nullptr;
     static inline CSim* s_pOldSim = nullptr;
+    static inline CHelper s_Helper;
+    static inline CHelper* s_pOldHelper = nullptr;
     static inline QStringList s_OldFolders;
     static inline QPalette s_OldPalette;
     static inline QString s_OldSheet;

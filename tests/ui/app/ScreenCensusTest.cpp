@@ -3,6 +3,7 @@
 // in its room (or cut on purpose with the whole text in the tool tip), and
 // nothing outside the window. One table, every screen; a finding names the
 // screen, the widget and its text.
+#include "ui/app/CensusMenus.h"
 #include "ui/app/CensusShell.h"
 
 #include "app/Navigator.h"
@@ -11,6 +12,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -21,16 +23,20 @@
 #include "ui/widgets/GameFlagLabel.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/screens/ShellState.h"
+#include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -207,9 +213,126 @@ const Visit kCensusStartVisits[] = {
     {"QuickStartSetDialog", [](BaseScreen* s) { s->openLoadQuickstartDialog(); }},
 };
 
+// The pop-up menus a player opens on the screens and dialogs: each visit
+// opens its screen and then the menu the way a player does, a click on a
+// list's row or on the button that carries the menu.
+struct MenuVisit
+{
+    const char* name;
+    std::function<void(BaseScreen*)> open;
+    std::function<void(BaseScreen*, const census::MenuCatcher&)> pop;
+};
+void PrintTo(const MenuVisit& v, std::ostream* os)
+{
+    *os << v.name;
+}
+
+// What the player looks at: the open dialog, else the screen.
+QWidget* InFront(BaseScreen* s)
+{
+    return s->CurrentDialog() ? static_cast<QWidget*>(s->CurrentDialog()) : s->CurrentScreen();
+}
+
+// The slot that opens a menu, called on the screen or the part of it that
+// declares it (the player page's frame), as its button's click calls it.
+std::function<void(BaseScreen*, const census::MenuCatcher&)> Press(const char* slot)
+{
+    return [slot](BaseScreen* s, const census::MenuCatcher&)
+    {
+        QWidget* front = InFront(s);
+        ASSERT_NE(front, nullptr);
+        const QByteArray signature = QByteArray(slot) + "()";
+        QList<QObject*> owners{front};
+        owners += front->findChildren<QObject*>();
+        for (QObject* owner : owners)
+            if (owner->metaObject()->indexOfSlot(signature.constData()) >= 0)
+            {
+                QMetaObject::invokeMethod(owner, slot, Qt::DirectConnection);
+                return;
+            }
+        ADD_FAILURE() << "no " << signature.toStdString() << " on " << front->metaObject()->className();
+    };
+}
+
+// A click in `column` (the first column opens the row's page, the others
+// its menu) on the first rows of the lists that show rows, as the list
+// reports it to its screen, until a menu opens: a heading row or a row of
+// nobody opens none.
+std::function<void(BaseScreen*, const census::MenuCatcher&)> ClickRow(int column)
+{
+    return [column](BaseScreen* s, const census::MenuCatcher& catcher)
+    {
+        QWidget* front = InFront(s);
+        ASSERT_NE(front, nullptr);
+        QList<QPointer<QTreeWidget>> lists;
+        for (QTreeWidget* list : front->findChildren<QTreeWidget*>())
+            lists << list;
+        for (const QPointer<QTreeWidget>& list : lists)
+        {
+            for (int r = 0; r < 4 && list && catcher.Caught() == 0; ++r)
+            {
+                if (!list->isVisible() || r >= list->topLevelItemCount() || list->columnCount() <= column ||
+                    list->header()->isSectionHidden(column))
+                    break;
+                QTreeWidgetItem* row = list->topLevelItem(r);
+                list->scrollToItem(row);
+                list->setCurrentItem(row, column);
+                emit list->itemClicked(row, column);
+                census::Shell::Settle();
+            }
+            if (catcher.Caught() > 0)
+                return;
+        }
+    };
+}
+
+// The button of that name, clicked.
+std::function<void(BaseScreen*, const census::MenuCatcher&)> ClickButton(const char* name)
+{
+    return [name](BaseScreen* s, const census::MenuCatcher&)
+    {
+        QWidget* front = InFront(s);
+        ASSERT_NE(front, nullptr);
+        auto* button = front->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        if (button->menu())
+            button->showMenu();
+        else
+            button->click();
+    };
+}
+
+#define ON_SCREEN(slot) [](BaseScreen* s) { s->open##slot(false); }
+
+const MenuVisit kCensusMenus[] = {
+    {"PlayerInfoAction", ON_SCREEN(PlayerInfoScreen), Press("openActionMenu")},
+    {"PlayerInfoPosition", ON_SCREEN(PlayerInfoScreen), Press("openSetPositionMenu")},
+    {"PlayerRatingsAction", ON_SCREEN(PlayerRatingsScreen), Press("openActionMenu")},
+    {"RosterRow", ON_SCREEN(RosterScreen), ClickRow(1)},
+    {"PossibleFreeAgentsRow", ON_SCREEN(PossibleFreeAgentsScreen), ClickRow(1)},
+    {"LeagueRosterRow", ON_SCREEN(LeagueRosterScreen), Press("openContextMenu")},
+    {"LeagueStatsRow", ON_SCREEN(LeagueStatsScreen), Press("openContextMenu")},
+    {"ProtectPlayersRow", ON_SCREEN(ProtectPlayersScreen), Press("openContextMenu")},
+    {"TeamStaffRow", ON_SCREEN(TeamStaffScreen), ClickRow(1)},
+    {"ScoutingScout", ON_SCREEN(ScoutingScreen), Press("OpenScoutContextMenu")},
+    {"DraftRow", ON_SCREEN(DraftScreen), Press("openContextMenu")},
+    {"SearchRow", ON_SCREEN(SearchScreen), Press("openContextMenu")},
+    {"TransferCenterRow", ON_SCREEN(TransferCenterScreen), ClickRow(1)},
+    {"HomePlayer", ON_SCREEN(HomeScreen), Press("openContextMenu")},
+    {"TradeOfferAdd", ON_SCREEN(TradeOfferScreen), Press("OpenContextMenu")},
+    {"LineupAction", ON_SCREEN(LineupScreen), Press("openActionMenu")},
+    {"TrainingCoach", ON_SCREEN(TrainingScreen), Press("openContextMenuCoach")},
+    {"PersonalEditTeam", ON_SCREEN(PersonalEditScreen), ClickButton("LeagueCombo")},
+    {"PlayerEditTeam", ON_SCREEN(PlayerEditScreen), ClickButton("LeagueCombo")},
+    {"SetUpYourManagerTeam", [](BaseScreen* s) { s->openAddManagerDialog(); }, ClickButton("LeagueCombo")},
+    {"LeagueMenuChooser", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu); },
+     ClickButton("LeagueCombo")},
+};
+#undef ON_SCREEN
+
 // The shipped world's current season with the manager at the major league's
 // club of the longest name, so that names meet the fixed rooms at their worst.
-class ScreenCensus : public census::Shell, public ::testing::WithParamInterface<Visit>
+class ScreenCensusGame : public census::Shell
 {
 protected:
     static void SetUpTestSuite()
@@ -264,7 +387,16 @@ protected:
     static inline int s_iClub = -1;
 };
 
+class ScreenCensus : public ScreenCensusGame, public ::testing::WithParamInterface<Visit>
+{
+};
+
 using ScreenCensusDialogs = ScreenCensus;
+
+// The pop-up menus, each opened on its screen in the game of the census.
+class ScreenCensusMenus : public ScreenCensusGame, public ::testing::WithParamInterface<MenuVisit>
+{
+};
 
 // The two steps of a new game between the choice of a world and the first
 // day: the playable leagues and the manager's form, on a world of their own
@@ -298,6 +430,17 @@ class CensusSignalPeek : public QObject
 public:
     bool IsConnected(const QMetaMethod& signal) const { return isSignalConnected(signal); }
 };
+
+// The findings on a page made anew, with what the test changed in the world:
+// another page is opened first, as a page asked for again keeps its rows.
+QString FindingsAnew(const Visit& visit)
+{
+    census::Shell::Screens()->openRosterScreen(false);
+    census::Shell::Settle();
+    visit.open(census::Shell::Screens());
+    census::Shell::Settle();
+    return census::Shell::Findings(QLatin1String(visit.name));
+}
 
 // Opens the screen or dialog and expects no finding.
 void Tour(const Visit& visit)
@@ -394,6 +537,21 @@ TEST_P(ScreenCensusDialogs, ReadsWhole)
     Tour(GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Dialogs, ScreenCensusDialogs, ::testing::ValuesIn(kCensusGameDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ScreenCensusMenus, ReadsWhole)
+{
+    const MenuVisit& visit = GetParam();
+    visit.open(Screens());
+    Settle();
+    census::MenuCatcher catcher(QLatin1String(visit.name));
+    visit.pop(Screens(), catcher);
+    Settle();
+    ASSERT_GT(catcher.Caught(), 0) << "no menu opened";
+    EXPECT_FALSE(catcher.Entries().isEmpty()) << "the menu opened empty";
+    EXPECT_TRUE(catcher.Findings().isEmpty()) << catcher.Findings().join(QLatin1Char('\n')).toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Menus, ScreenCensusMenus, ::testing::ValuesIn(kCensusMenus),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ScreenCensusBeforeAGame, ReadsWhole)
@@ -624,4 +782,127 @@ TEST_F(ScreenCensusBeforeAGame, EnglishLeftOnAGermanScreenIsNamed)
     EXPECT_FALSE(findings.contains(QStringLiteral("german_label"))) << findings.toStdString();
     EXPECT_FALSE(findings.contains(QStringLiteral("shared_button"))) << findings.toStdString();
     EXPECT_FALSE(findings.contains(QStringLiteral("\"NAME\""))) << findings.toStdString();
+}
+
+// The menu census names an entry drawn too faint on its menu's ground, an
+// entry cut by a menu narrower than it, and a submenu's arrow drawn over its
+// entry's text, while a menu in the skin's colours reads whole.
+TEST_F(ScreenCensusBeforeAGame, AFaintCutOrCrowdedMenuEntryIsNamed)
+{
+    struct Case
+    {
+        const char* sheet;
+        int width;
+        bool submenu;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"QMenu { background-color: #14283a; color: #2c4458; }", 0, false, "contrast"},
+        {"", 70, false, "cut off"},
+        {"QMenu::item { padding: 4px 0px 4px 6px; }", 0, true, "arrow"},
+        {"", 0, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        QMenu menu;
+        menu.setStyleSheet(QLatin1String(c.sheet));
+        menu.addAction(QStringLiteral("Change Jersey Number"));
+        QMenu* sub = c.submenu ? menu.addMenu(QStringLiteral("Assign Scout To The Player")) : nullptr;
+        if (sub)
+            sub->addAction(QStringLiteral("Britta Nyqvist"));
+        if (c.width > 0)
+            menu.setFixedWidth(c.width);
+        census::MenuCatcher catcher(QStringLiteral("Fixture"));
+        QTimer::singleShot(0, &menu, [] {});
+        menu.exec(QPoint(10, 10));
+        Settle();
+        ASSERT_EQ(catcher.Caught(), 1) << c.sheet;
+        const QString findings = catcher.Findings().join(QLatin1Char('\n'));
+        if (c.expected)
+        {
+            EXPECT_TRUE(findings.contains(QLatin1String(c.expected))) << c.sheet << "\n"
+                                                                      << findings.toStdString();
+        }
+        else
+        {
+            EXPECT_TRUE(findings.isEmpty()) << findings.toStdString();
+        }
+        if (sub)
+        {
+            EXPECT_TRUE(catcher.Entries().contains(QStringLiteral("Britta Nyqvist")));
+        }
+    }
+}
+
+// The offer lists of the manager's club show an offer the player has agreed
+// to and one he no longer negotiates on, whose row the rules grey: both read
+// on the list's dark rows, on the home page and in the transfer centre.
+TEST_F(ScreenCensusMenus, TheOfferListsReadInEveryState)
+{
+    QList<CPlayer*> free;
+    for (CPlayer* player : g_Players)
+        if (player && player->GetTeamId() < 0 && !player->m_bRetired && free.size() < 2)
+            free << player;
+    ASSERT_EQ(free.size(), 2) << "the world has no free agents";
+    QList<CContract*> offers;
+    for (int i = 0; i < free.size(); ++i)
+    {
+        CContract* offer = free[i]->AppendContract();
+        offer->m_iStatus = CContract::StatusOffer;
+        offer->m_iContractTeamId = s_iClub;
+        offer->m_vSalaries = QVector<int>(CContract::kYearSlots, 650000);
+        offer->m_iSlotCount = 2;
+        offer->m_bAgreed = i == 0;
+        offer->m_iRoundsLeft = i == 0 ? 3 : 0;
+        offers << offer;
+    }
+    QStringList findings;
+    for (const Visit& visit :
+         {Visit{"HomeScreen", [](BaseScreen* s) { s->openHomeScreen(false); }},
+          Visit{"TransferCenterScreen", [](BaseScreen* s) { s->openTransferCenterScreen(false); }}})
+    {
+        if (const QString found = FindingsAnew(visit); !found.isEmpty())
+            findings << found;
+        // The offers are on the page the player looks at.
+        bool shown = false;
+        for (const QTreeWidget* list : Screens()->CurrentScreen()->findChildren<QTreeWidget*>())
+            shown = shown || !list->findItems(free[1]->GetFullName(), Qt::MatchExactly, 1).isEmpty();
+        EXPECT_TRUE(shown) << visit.name;
+    }
+    for (CPlayer* player : free)
+        player->RemoveContract(&player->m_vContracts.last());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The news lists set a message the manager has read apart from one still
+// unread: both read on the lists' rows, on the home pages and in the news.
+TEST_F(ScreenCensusMenus, TheNewsListsReadWhetherReadOrNot)
+{
+    QList<CMessageLink*> marked;
+    bool first = true;
+    for (CMessageLink* link : g_pDatabase->Links())
+        if (link && !link->m_bRead)
+        {
+            if (!first)
+            {
+                link->m_bRead = true;
+                marked << link;
+            }
+            first = false;
+        }
+    ASSERT_FALSE(marked.isEmpty()) << "the new game brought no news";
+    QStringList findings;
+    for (const Visit& visit :
+         {Visit{"HomeScreen", [](BaseScreen* s) { s->openHomeScreen(false); }},
+          Visit{"LeagueHomeScreen", [](BaseScreen* s) { s->openLeagueHomeScreen(false); }},
+          Visit{"ManagerNewsScreen", [](BaseScreen* s) { s->openManagerNewsScreen(false); }},
+          Visit{"LeagueNewsScreen", [](BaseScreen* s) { s->openLeagueNewsScreen(false); }},
+          Visit{"TeamNewsScreen", [](BaseScreen* s) { s->openTeamNewsScreen(false); }}})
+    {
+        if (const QString found = FindingsAnew(visit); !found.isEmpty())
+            findings << found;
+    }
+    for (CMessageLink* link : marked)
+        link->m_bRead = false;
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }

@@ -10,6 +10,7 @@
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,7 +135,8 @@ TEST_P(DraftScreenOwner, TheClubOnTheClockFollowsThePickOwnerRule)
     const QTreeWidgetItem* first = room.OrderList()->topLevelItem(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text(1), expected->GetFullName());
-    EXPECT_EQ(first->foreground(1).color(), QColor(0, 150, 0));
+    // The rules' green, as it reads on the list's rows.
+    EXPECT_EQ(first->foreground(1).color(), ReadableColour::OnRows(QColor(0, 150, 0), room.OrderList()));
     EXPECT_EQ(room.OrderList()->topLevelItemCount(), 8);
 
     g_iSelectedPlayer = prospects[1]->GetId();

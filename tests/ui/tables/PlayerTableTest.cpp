@@ -108,7 +108,9 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     Show(table, players, 0, 0, 2);
     EXPECT_EQ(table.topLevelItem(1)->text(11), "-") << "tryout";
     EXPECT_EQ(table.topLevelItem(1)->text(12), "-");
-    EXPECT_EQ(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0)) << "rights held, playing elsewhere";
+    // The rules' green, as it reads on the list's rows.
+    const QColor rightsGreen = ReadableColour::OnRows(QColor(0, 150, 0), &table);
+    EXPECT_EQ(Colour(table.topLevelItem(2), 2), rightsGreen) << "rights held, playing elsewhere";
     EXPECT_EQ(Colour(table.topLevelItem(1), 1), QColor(95, 95, 95)) << "no report: grey";
     EXPECT_NE(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
 
@@ -121,7 +123,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     SetActingManager(kNoManager);
     Show(table, players, 0, 0);
     EXPECT_EQ(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
-    EXPECT_NE(Colour(table.topLevelItem(2), 2), QColor(0, 150, 0));
+    EXPECT_NE(Colour(table.topLevelItem(2), 2), rightsGreen);
 }
 
 // On the skin's dark lists the grey of an unscouted player still reads on
@@ -140,6 +142,27 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, AnUnscoutedPlayersGreyReadsOnADarkLis
     EXPECT_NE(grey, QColor(95, 95, 95));
     EXPECT_GE(ReadableColour::Contrast(grey, dark.color(QPalette::Base)), 4.5);
     EXPECT_GE(ReadableColour::Contrast(grey, dark.color(QPalette::AlternateBase)), 4.5);
+}
+
+// The training list marks a player's development brakes in the rules' dark
+// red, which stays readable in his row on the skin's dark list too.
+TEST_F_IN(PlayerTable, PlayerTableFixture, TheBrakesReadOnADarkList)
+{
+    QList<CPlayer*> players = AddPlayers(2);
+    PlayerTable table(nullptr);
+    QPalette dark = table.palette();
+    dark.setColor(QPalette::Base, QColor(0x0d, 0x1b, 0x28));
+    dark.setColor(QPalette::AlternateBase, QColor(0x17, 0x2e, 0x42));
+    table.setPalette(dark);
+    Show(table, players, 15, 0);
+    ASSERT_GT(table.topLevelItemCount(), 0);
+    for (int column = 3; column <= 5; ++column)
+    {
+        const QColor brake = Colour(table.topLevelItem(0), column);
+        EXPECT_GT(brake.red(), brake.green()) << "still a red, column " << column;
+        EXPECT_GE(ReadableColour::Contrast(brake, dark.color(QPalette::Base)), 4.5) << column;
+        EXPECT_GE(ReadableColour::Contrast(brake, dark.color(QPalette::AlternateBase)), 4.5) << column;
+    }
 }
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTheSort)

@@ -380,7 +380,9 @@ QMenu* TeamStaffScreen::BuildContextMenu()
 
 void TeamStaffScreen::openContextMenu()
 {
-    BuildContextMenu()->exec(QCursor::pos());
+    // A member of staff with nothing to do about him opens no empty box.
+    if (QMenu* menu = BuildContextMenu(); !menu->isEmpty())
+        menu->exec(QCursor::pos());
 }
 
 void TeamStaffScreen::HireCoach()

@@ -17,6 +17,7 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"
+#include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
 
@@ -355,7 +356,8 @@ void LeagueHomeScreen::ShowNewsTable()
             colour = QColor(147, 15, 15, 255);
         else if (const CMessageLink* link =
                      g_pDatabase->FindMessageLink(message->m_iNumber, ActingManagerId()))
-            colour = link->m_bRead ? QColor(150, 150, 150, 255) : QColor(0, 0, 0, 255);
+            colour = link->m_bRead ? ReadableColour::OnRows(QColor(150, 150, 150, 255), m_pNewsList)
+                                   : QColor(0, 0, 0, 255);
         if (colour.isValid())
         {
             row->setForeground(1, colour);

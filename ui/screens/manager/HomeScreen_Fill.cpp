@@ -20,6 +20,7 @@
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ClubMarkColour.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -307,7 +308,7 @@ void HomeScreen::FillOffers(const Context& c)
         row->setText(kIdColumn, QString::number(id));
         if (!offer.m_bAgreed)
             for (int column = 0; column < 6; ++column)
-                row->setForeground(column, kGrey);
+                row->setForeground(column, ReadableColour::OnRows(kGrey, table));
     }
     SortAndShow(table, true);
 }
@@ -406,8 +407,8 @@ void HomeScreen::FillNews(const Context& c)
         const CMessageLink* link =
             g_pDatabase ? g_pDatabase->FindMessageLink(message->m_iNumber, c.manager->m_iId) : nullptr;
         const QColor colour = message->m_iNumber == m_iSelectedMessageId ? kMarked
-                              : link && link->m_bRead                    ? kRead
-                                                                         : QColor(0, 0, 0);
+                              : link && link->m_bRead ? ReadableColour::OnRows(kRead, table)
+                                                      : QColor(0, 0, 0);
         row->setForeground(0, colour);
         row->setForeground(1, colour);
     }

@@ -24,6 +24,7 @@
 #include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/PlayerTabBar.h"
+#include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
 
@@ -328,7 +329,7 @@ void TransferCenterScreen::FillOffers()
             item->setTextAlignment(5, Qt::AlignCenter);
             if (!active)
                 for (int c = 0; c < 6; ++c)
-                    item->setForeground(c, QColor(95, 95, 95, 255));
+                    item->setForeground(c, ReadableColour::OnRows(QColor(95, 95, 95, 255), m_pOffers));
         }
     }
     m_pOffers->show();

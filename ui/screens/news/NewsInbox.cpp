@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
 
@@ -292,7 +293,7 @@ void NewsInbox::AddRow(CMessage* message)
     if (message->m_iNumber == m_iSelected)
         colour = Rgb(kSelectedRgb);
     else if (const CMessageLink* link = LinkOf(*message, m_pManager))
-        colour = link->m_bRead ? Rgb(kReadRgb) : QColor(0, 0, 0);
+        colour = link->m_bRead ? ReadableColour::OnRows(Rgb(kReadRgb), row->treeWidget()) : QColor(0, 0, 0);
     if (colour.isValid())
     {
         row->setForeground(1, colour);

@@ -338,7 +338,8 @@ void TeamEditScreen::FillDraftTable(Table* table, const CDraft* draft, bool seco
         return;
     }
     table->setColumnCount(2);
-    table->SetColumns({120, 0}, {tr("DRAFT:"), draft->GetName().toUpper()});
+    // A narrow first column leaves the club lists room for the longest name.
+    table->SetColumns({96, 0}, {tr("DRAFT:"), draft->GetName().toUpper()});
     table->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     table->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
     const int first = FirstPickSeason(*draft);

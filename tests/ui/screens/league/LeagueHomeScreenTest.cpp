@@ -1,4 +1,5 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include "core/helper/CHelper.h"
 #include "core/news/CMessageLink.h"
@@ -344,7 +345,9 @@ TEST_F(LeagueHomeScreen, TheNewestMessageIsSelectedShownAndMarkedRead)
     // Choosing the older message: the newest now shows as read.
     screen.changeNewsItem(screen.NewsList()->topLevelItem(1), 1);
     EXPECT_TRUE(screen.NewsText()->text().contains(QStringLiteral("old body")));
-    EXPECT_EQ(screen.NewsList()->topLevelItem(0)->foreground(1).color(), QColor(150, 150, 150));
+    // The rules' grey, as it reads on the list's rows.
+    EXPECT_EQ(screen.NewsList()->topLevelItem(0)->foreground(1).color(),
+              ReadableColour::OnRows(QColor(150, 150, 150), screen.NewsList()));
     EXPECT_EQ(screen.NewsList()->topLevelItem(1)->foreground(1).color(), QColor(147, 15, 15));
 
     QSignalSpy links(&screen, &::LeagueHomeScreen::openLabelLink);

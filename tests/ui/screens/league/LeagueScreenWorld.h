@@ -76,6 +76,10 @@ protected:
         g_pHallOfFame = m_OldHall;
         g_iScreenWidth = m_iOldWidth;
         g_iScreenHeight = m_iOldHeight;
+        // The screens select the clubs and leagues they show, as the player's
+        // clicks do: the next test finds the selection as this one found it.
+        g_iCurrentTeamId = m_iOldTeam;
+        g_usSelectedLeagueId = m_usOldLeague;
         ResetHistory();
     }
 
@@ -201,4 +205,6 @@ private:
     CHallOfFame* m_OldHall;
     int m_iOldWidth = g_iScreenWidth;
     int m_iOldHeight = g_iScreenHeight;
+    int m_iOldTeam = g_iCurrentTeamId;
+    uint16_t m_usOldLeague = g_usSelectedLeagueId;
 };

@@ -1,4 +1,5 @@
 #include "ui/screens/news/NewsInbox.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include "ui/screens/news/LeagueNewsScreen.h"
 #include "ui/screens/news/ManagerNewsScreen.h"
@@ -172,7 +173,9 @@ TEST_F(NewsInbox, TheNewestMessageIsShownAndReadAndItsRowMarked)
 
     // Reading all greys every row of his but the one shown, reports too.
     screen.readAllMessages();
-    EXPECT_EQ(table->topLevelItem(1)->foreground(1).color(), QColor(150, 150, 150));
+    // The rules' grey, as it reads on the list's rows.
+    EXPECT_EQ(table->topLevelItem(1)->foreground(1).color(),
+              ReadableColour::OnRows(QColor(150, 150, 150), table));
     EXPECT_EQ(table->topLevelItem(0)->foreground(1).color(), QColor(147, 15, 15));
     EXPECT_TRUE(Link(report)->m_bRead);
     EXPECT_FALSE(Link(report, rival)->m_bRead);
