@@ -1,5 +1,7 @@
 #include "core/database/KeptRecordBytes.h"
 
+#include "core/database/GameFileBuffer.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <algorithm>
@@ -181,8 +183,8 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
                                    const std::function<void(QDataStream&, qsizetype)>& save)
 {
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    auto* buffer = qobject_cast<QBuffer*>(out.device());
-    if (state.depth == 0 || !buffer)
+    QIODevice* buffer = out.device();
+    if (state.depth == 0 || !(dynamic_cast<GameFileBuffer*>(buffer) || qobject_cast<QBuffer*>(buffer)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
