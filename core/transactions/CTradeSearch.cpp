@@ -314,6 +314,7 @@ bool CTradeSearch::ComputerTrades(const CTeam* t)
 CTeam* CTradeSearch::PickCandidateTeam(bool human)
 {
     QList<CTeam*> eligible;
+    eligible.reserve(m_lTeams.size());
     for (CTeam* t : std::as_const(m_lTeams))
         if (IsCandidate(t) && t->m_bHumanManaged == human)
             eligible.append(t);
