@@ -125,12 +125,13 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
         for (CPlayer* p : g_Players)
         {
             if (!p || p->m_bRetired || p->GetTeamId() < 0 || p->GetTeamId() != p->GetFranchiseTeamId() ||
-                p->m_iInjuryId >= 0 || p->GetBestPosition() != position)
+                p->m_iInjuryId >= 0)
                 continue;
             const CTeam* club = DATABASE::GetTeam(p->GetTeamId());
             const CLeague* source = club ? club->GetLeague() : nullptr;
             const CRules* sourceRules = DATABASE::GetLeagueRules(source);
-            if (!source || !source->m_bTryoutSource || !sourceRules || sourceRules->GetMaxAge() != maximumAge)
+            if (!source || !source->m_bTryoutSource || !sourceRules || sourceRules->GetMaxAge() != maximumAge ||
+                p->GetBestPosition() != position)
                 continue;
             if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||
                 (eligibilityTest && !p->IsEligibleForLeague(league)) || !WithinAbility(*p, *league) ||

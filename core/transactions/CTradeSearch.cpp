@@ -391,15 +391,15 @@ CTeam* CTransferSearch::PickCounterpartTeam(const CTeam* x, const CLeague* marke
 
 void CTradeSearch::MarkCandidates(bool humanTraders)
 {
-    m_hCandidate.clear();
-    m_hTried.clear();
+    m_Candidates.Clear();
+    m_Tried.Clear();
     for (const CTeam* t : std::as_const(m_lTeams))
     {
         bool candidate = t->HasContractSlots(1);
         if (humanTraders && t->m_bHumanManaged && !t->IsAiInCharge(CTeam::AiTrades))
             candidate = true;
-        m_hCandidate.insert(t, candidate);
-        m_hTried.insert(t, candidate ? 0 : 1);
+        m_Candidates.Insert(t, candidate ? 1 : 0);
+        m_Tried.Insert(t, candidate ? 0 : 1);
     }
 }
 
