@@ -10,7 +10,9 @@ constexpr qsizetype kLeastRoom = 64 * 1024;
 
 GameFileBuffer::GameFileBuffer(qsizetype expected)
 {
-    m_bytes.resize(std::max(expected, GameFileBufferLocal::kLeastRoom));
+    // A file of the season's history grows week by week: room beyond its last
+    // size spares copying the whole file into a larger block halfway through.
+    m_bytes.resize(std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom));
     m_pData = m_bytes.data();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }

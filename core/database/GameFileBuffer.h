@@ -10,7 +10,8 @@
 class GameFileBuffer : public QIODevice
 {
 public:
-    // `expected` is room set aside at once (the file's size at the last save).
+    // `expected` is the size the file is likely to have (its size at the last
+    // save); room for it and some growth is set aside at once.
     explicit GameFileBuffer(qsizetype expected = 0);
 
     bool isSequential() const override { return false; }
