@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 
 class CLeague;
 class CPlayer;
@@ -109,6 +110,11 @@ protected:
     // Every builder starts here: clubs that may add a contract are candidates;
     // with humanTraders also the human clubs whose managers trade themselves.
     void MarkCandidates(bool humanTraders);
+    // The same marks for the computer's trade builders, which try one after
+    // another until a trade is made: the clubs' contract counts are taken
+    // once and kept until a trade changes them.
+    void MarkTradeCandidates();
+    void MarkClubs(bool humanTraders);
     bool IsCandidate(const CTeam* t) const { return m_Candidates.Value(t, 0) != 0; }
     void ClearCandidate(const CTeam* t) { m_Candidates.Insert(t, 0); }
     bool IsTried(const CTeam* t) const { return m_Tried.Value(t, 0) != 0; }
@@ -121,6 +127,9 @@ protected:
     CLeague* m_pLeague = nullptr;
     TeamMarks m_Candidates;
     TeamMarks m_Tried;
+    // Whether each club of m_lTeams may add a contract, while no trade was
+    // made; empty when not counted.
+    std::vector<char> m_vContractRoom;
     QSet<int> m_setOfferedPlayers;
 
 private:

@@ -199,7 +199,7 @@ bool CTradeSearch::KiTradeForNeed(CLeague* league, int need, int position)
     CTradeSearch& search = *this;
     const NeedRule rule{Need(need), position};
     RefreshOfferedPlayers();
-    MarkCandidates(false);
+    MarkTradeCandidates();
     const double level = rule.Level();
     while (CTeam* a = PickCandidateTeam(false))
     {
@@ -310,7 +310,7 @@ bool CTradeSearch::KiTradeFromTradingBlock(CLeague* league)
 {
     using namespace TradeSearchBuildersLocal;
     RefreshOfferedPlayers();
-    MarkCandidates(false);
+    MarkTradeCandidates();
     while (CTeam* a = PickCandidateTeam(false))
     {
         CPlayer* x = nullptr;
