@@ -4,11 +4,11 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/league/LeagueGamesToday.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/LeagueGamesToday.h"
 #include "core/world/CWorld.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/league/LeagueGamesToday.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPlayer.h"
+#include "core/tournament/CTournament.h"
 
 QVector<int32_t> CTeam::DestinationTable::DefaultPairs()
 {
@@ -60,13 +60,21 @@ bool CTeam::HasGameToday(bool onlyUnplayed) const
     if (!league)
         return false;
     const QDate today = CPerson::Today();
-    return AnyLeagueGameList(*league,
-                             [&](const QVector<CGame>& games)
-                             {
-                                 for (const CGame& game : games)
-                                     if (game.m_dDate == today && game.Involves(m_iId) &&
-                                         !(onlyUnplayed && game.m_bPlayed))
-                                         return true;
-                                 return false;
-                             });
+    const auto playsIn = [&](const QVector<CGame>& games)
+    {
+        for (const CGame& game : games)
+            if (game.m_dDate == today && game.Involves(m_iId) && !(onlyUnplayed && game.m_bPlayed))
+                return true;
+        return false;
+    };
+    if (playsIn(league->m_vSchedule))
+        return true;
+    // Every competition a club of the league can play in: the promotion
+    // league's clubs play the relegation of the league above.
+    for (const CTournament* competition :
+         {league->GetPlayoffs(false), league->GetPlayoffs(true), league->GetOwnRelegation(),
+          league->GetPreRelegation(), league->GetRelegationUp(), league->GetInterleagueTournament()})
+        if (competition && playsIn(competition->m_vGames))
+            return true;
+    return false;
 }

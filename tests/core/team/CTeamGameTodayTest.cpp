@@ -1,8 +1,8 @@
 #include "core/league/CLeague.h"
-#include "core/league/LeagueGamesToday.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/tournament/LeagueGamesToday.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

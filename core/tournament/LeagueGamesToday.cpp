@@ -1,4 +1,4 @@
-#include "core/league/LeagueGamesToday.h"
+#include "core/tournament/LeagueGamesToday.h"
 
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
