@@ -8,11 +8,14 @@ namespace GameFileBufferLocal
 constexpr qsizetype kLeastRoom = 64 * 1024;
 } // namespace GameFileBufferLocal
 
-GameFileBuffer::GameFileBuffer(qsizetype expected)
+GameFileBuffer::GameFileBuffer(qsizetype expected, QByteArray storage)
 {
     // A file of the season's history grows week by week: room beyond its last
     // size spares copying the whole file into a larger block halfway through.
-    m_bytes.resize(std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom));
+    const qsizetype room = std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom);
+    if (storage.isDetached() && storage.capacity() >= room)
+        m_bytes = std::move(storage);
+    m_bytes.resize(room);
     m_pData = m_bytes.data();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -24,12 +27,12 @@ bool GameFileBuffer::seek(qint64 pos)
     return QIODevice::seek(pos);
 }
 
-QByteArray GameFileBuffer::TakeBytes()
+QByteArray GameFileBuffer::TakeBytes(bool keepRoom)
 {
     m_bytes.truncate(m_iUsed);
     // Room left over by a file that grew is given back: the store keeps every
     // file's last bytes.
-    if (m_bytes.capacity() - m_iUsed > m_iUsed / 8 + GameFileBufferLocal::kLeastRoom)
+    if (!keepRoom && m_bytes.capacity() - m_iUsed > m_iUsed / 8 + GameFileBufferLocal::kLeastRoom)
         m_bytes.squeeze();
     QByteArray bytes = std::move(m_bytes);
     m_bytes = QByteArray();

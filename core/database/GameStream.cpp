@@ -57,7 +57,7 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     bytes.clear();
     // A save writes millions of small fields: into memory they cost a copy
     // each, where a file would take every one through its write buffer.
-    GameFileBuffer buffer(expected);
+    GameFileBuffer buffer(expected, KeptRecordBytes::TakeSpareBlock(name));
     QDataStream stream(&buffer);
     PrepareGameStream(stream);
     const QString& fault = GameStreamFileLocal::WriteFault();
@@ -69,7 +69,8 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
         KeptRecordBytes::FileDone(bytes);
         return false;
     }
-    bytes = buffer.TakeBytes();
+    bytes = buffer.TakeBytes(true);
+    KeptRecordBytes::KeepSpareBlock(name, bytes);
     KeptRecordBytes::FileDone(bytes);
     return true;
 }
