@@ -1,9 +1,9 @@
 #include "core/database/GameStream.h"
 
+#include "core/database/GameFileBuffer.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -55,11 +55,9 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
                        QByteArray& bytes, qsizetype expected)
 {
     bytes.clear();
-    bytes.reserve(expected);
     // A save writes millions of small fields: into memory they cost a copy
     // each, where a file would take every one through its write buffer.
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    GameFileBuffer buffer(expected, KeptRecordBytes::TakeSpareBlock(name));
     QDataStream stream(&buffer);
     PrepareGameStream(stream);
     const QString& fault = GameStreamFileLocal::WriteFault();
@@ -68,13 +66,11 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     if (!writer(stream) || stream.status() != QDataStream::Ok)
     {
         LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
-        bytes.clear();
         KeptRecordBytes::FileDone(bytes);
         return false;
     }
-    // The store keeps the bytes until the next save: a file that outgrew its
-    // room would keep the growth's spare room too, up to its own size again.
-    bytes.squeeze();
+    bytes = buffer.TakeBytes(true);
+    KeptRecordBytes::KeepSpareBlock(name, bytes);
     KeptRecordBytes::FileDone(bytes);
     return true;
 }

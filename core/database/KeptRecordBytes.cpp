@@ -1,5 +1,7 @@
 #include "core/database/KeptRecordBytes.h"
 
+#include "core/database/GameFileBuffer.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <algorithm>
@@ -59,6 +61,8 @@ struct State
     int depth = 0;
     quint32 generation = 0;
     qint64 streamed = 0;
+    // The blocks of the large files' last saves, newest last.
+    QHash<QString, QList<QByteArray>> spare;
 
     // The place of the list in the table, made for a list new to it.
     size_t Find(const Key& key)
@@ -110,6 +114,7 @@ struct State
 
     void Clear()
     {
+        spare.clear();
         entries.clear();
         index.clear();
         written.clear();
@@ -181,8 +186,8 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
                                    const std::function<void(QDataStream&, qsizetype)>& save)
 {
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    auto* buffer = qobject_cast<QBuffer*>(out.device());
-    if (state.depth == 0 || !buffer)
+    QIODevice* buffer = out.device();
+    if (state.depth == 0 || !(dynamic_cast<GameFileBuffer*>(buffer) || qobject_cast<QBuffer*>(buffer)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
@@ -230,4 +235,31 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     if (same < count)
         std::memcpy(kept.copy.data() + same * recordSize, records + same * recordSize,
                     static_cast<size_t>((count - same) * recordSize));
+}
+
+namespace KeptRecordBytesLocal
+{
+// Files smaller than this are made in fresh memory: their page faults cost little.
+constexpr qsizetype kSpareBlockLeast = 1 << 20;
+constexpr qsizetype kSpareBlocks = 2;
+} // namespace KeptRecordBytesLocal
+
+QByteArray KeptRecordBytes::TakeSpareBlock(const QString& file)
+{
+    QList<QByteArray>& blocks = KeptRecordBytesLocal::Current().spare[file];
+    for (qsizetype i = 0; i < blocks.size(); ++i)
+        if (blocks[i].isDetached())
+            return blocks.takeAt(i);
+    return QByteArray();
+}
+
+void KeptRecordBytes::KeepSpareBlock(const QString& file, const QByteArray& bytes)
+{
+    using namespace KeptRecordBytesLocal;
+    if (bytes.size() < kSpareBlockLeast)
+        return;
+    QList<QByteArray>& blocks = Current().spare[file];
+    blocks.append(bytes);
+    while (blocks.size() > kSpareBlocks)
+        blocks.removeFirst();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDataStream>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <type_traits>
@@ -26,8 +28,15 @@ public:
     SaveScope& operator=(const SaveScope&) = delete;
 };
 
-// Forgets every kept list (a game closed or loaded).
+// Forgets every kept list (a game closed or loaded), and the spare blocks.
 void Clear();
+// The large files of a weekly save are made in blocks of the saves before,
+// which nothing holds any more: their memory is in use already, where a fresh
+// block of that size costs the system a page fault every few kilobytes.
+// The last two blocks of each large file are kept; a block that something else
+// still holds (the last save's bytes) is not handed out.
+QByteArray TakeSpareBlock(const QString& file);
+void KeepSpareBlock(const QString& file, const QByteArray& bytes);
 // The file being made is done: the lists written into it keep their bytes
 // there. Empty bytes (the file failed) drop them.
 void FileDone(const QByteArray& bytes);

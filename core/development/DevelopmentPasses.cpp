@@ -8,9 +8,12 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/LeagueGamesToday.h"
 #include "core/world/CWorld.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <QVector>
 #include <algorithm>
 
@@ -103,10 +106,19 @@ void RunDailyPractice()
             player->AddDailyTrainingPoints(nullptr, nullptr);
     }
 
+    // The clubs of each league that play today, found in one walk over its games.
+    QHash<const CLeague*, QSet<int>> playing;
+    const auto playsToday = [&](const CLeague& league, int club)
+    {
+        auto it = playing.find(&league);
+        if (it == playing.end())
+            it = playing.insert(&league, ClubsWithGameOn(league, today));
+        return it->contains(club);
+    };
     for (CTeam* team : g_Teams)
     {
         const CLeague* league = team ? DATABASE::GetLeague(team->m_iLeagueId) : nullptr;
-        if (!league || !league->IsFullyManaged() || !team->IsActive() || team->HasGameToday(false))
+        if (!league || !league->IsFullyManaged() || !team->IsActive() || playsToday(*league, team->m_iId))
             continue;
         const CPersonnel* coaches[3] = {team->GetBestStaffByRating(0), team->GetBestStaffByRating(1),
                                         team->GetBestStaffByRating(2)};

@@ -123,8 +123,12 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
         const CContract* tryout = p->GetTryoutContract();
         if (tryout && tryout->m_iStatus == CContract::StatusCurrent)
             continue;
-        const int g = GroupOf(*p);
         const int holder = p->GetRightsHolder(leagueId);
+        // Only the club's own rights players and those open to every club can
+        // come into a list: the rest of the world is passed over at once.
+        if (holder != team->m_iId && holder >= -1)
+            continue;
+        const int g = GroupOf(*p);
         const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
         const double ability = p->GetAbilityAsSeenBy(team, league);
         bool rights =

@@ -1,13 +1,16 @@
 #include "core/league/CGameEvent.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordWriter.h"
 
-bool CGameEvent::Save(QDataStream& out) const
+bool CGameEvent::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << m_iKind << m_iDetail << m_iTime << m_iPeriod << m_iOvertimeNumber << m_iTeam;
     out << m_iPlayer1 << m_iPlayer2 << m_iPlayer3 << m_iPlayer4;
     out << m_iX << m_iY;
-    return StreamOk(out);
+    out.Flush();
+    return StreamOk(stream);
 }
 
 bool CGameEvent::Load(QDataStream& in)

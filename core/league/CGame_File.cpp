@@ -6,6 +6,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/PlayerIdStream.h"
 
@@ -25,8 +26,9 @@ int TeamFromStore(uint16_t stored)
 constexpr qint64 kStoredEventBytes = 6 * 2 + 4 * 4 + 2 * 2;
 } // namespace
 
-bool CGame::Save(QDataStream& out) const
+bool CGame::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << static_cast<int32_t>(m_iGameNumber);
     out << static_cast<int32_t>(m_dDate.year()) << static_cast<int32_t>(m_dDate.month())
         << static_cast<int32_t>(m_dDate.day());
@@ -51,10 +53,11 @@ bool CGame::Save(QDataStream& out) const
     out << static_cast<int32_t>(m_iCompetitionRound);
     // A played game's events never change: a save reuses their bytes.
     out << static_cast<int32_t>(m_vEvents.size());
-    WriteKeptRecords(out, &m_vEvents, m_vEvents.constData(), m_vEvents.size());
-    WritePlayerIds(out, m_lDressedPlayers);
+    WriteKeptRecords(out.Stream(), &m_vEvents, m_vEvents.constData(), m_vEvents.size());
+    WritePlayerIds(out.Stream(), m_lDressedPlayers);
     out << static_cast<int32_t>(m_iArenaId) << static_cast<int32_t>(m_iPlayingLeagueId);
-    return StreamOk(out);
+    out.Flush();
+    return StreamOk(stream);
 }
 
 bool CGame::Load(QDataStream& in)

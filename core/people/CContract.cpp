@@ -6,11 +6,6 @@
 
 CContract::CContract() : m_dDate(CPerson::Today()), m_vSalaries(2 * kYearSlots, -1) {}
 
-int CContract::GetYearSalary(int slot, int column) const
-{
-    return m_vSalaries.value(2 * slot + column, -1);
-}
-
 void CContract::SetYearSalary(int slot, int column, int value)
 {
     SetSalaryValue(2 * slot + column, value);

@@ -124,7 +124,11 @@ public:
     bool IsReSigning() const { return m_bOwnTeamOffer; }
     const QDate& GetSignDate() const { return m_dDate; }
     void SetSignDate(const QDate& date) { m_dDate = date; }
-    int GetYearSalary(int slot, int column) const;
+    int GetYearSalary(int slot, int column) const
+    {
+        const qsizetype at = 2 * qsizetype(slot) + column;
+        return at >= 0 && at < m_vSalaries.size() ? m_vSalaries.constData()[at] : -1;
+    }
     void SetYearSalary(int slot, int column, int value);
     void SetSalaryValue(int index, int value);
     uint16_t GetYearSlotCount() const { return m_iSlotCount; }

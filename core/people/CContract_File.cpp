@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 
 #include <QDataStream>
@@ -10,13 +11,14 @@
 // Its date is three ints while the end date is a Julian day: both layouts stay
 // as they are because saved games depend on them.
 
-bool CContract::Save(QDataStream& out) const
+bool CContract::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << qint32(m_iNumber) << qint32(m_iContractTeamId);
     out << quint16(m_iStatus) << quint16(m_iKind);
     out << qint32(m_iTerminationLeagueId);
     out << qint32(m_dDate.year()) << qint32(m_dDate.month()) << qint32(m_dDate.day());
-    WriteDate(out, m_dEndDate);
+    out.Date(m_dEndDate);
     out << qint32(m_vSalaries.size());
     for (int value : m_vSalaries)
         out << qint32(value);

@@ -1,13 +1,15 @@
 #include "core/people/CGoalieGameEntry.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordWriter.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
 
 // The two situation counters of the goals against are not stored.
-void CGoalieGameEntry::Save(QDataStream& out) const
+void CGoalieGameEntry::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << m_iSeason << m_iTeamId << m_iLeagueId << m_iGameId << m_iKind << qint32(m_iCompetitionId);
     out << m_iGamesPlayed << m_iGamesDressed << qint32(m_iTimeOnIce);
     out << m_iWins << m_iLosses << m_iOvertimeLosses << m_iEmptyNetGoalsAgainst << m_iShutouts

@@ -1,12 +1,14 @@
 #include "core/people/CGoalieSeasonLine.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordWriter.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
 
-void CGoalieSeasonLine::Save(QDataStream& out) const
+void CGoalieSeasonLine::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
     out << m_iGamesPlayed << qint32(m_iTimeOnIce);
     out << m_iWins << m_iLosses << m_iOvertimeLosses << m_iEmptyNetGoalsAgainst << m_iShutouts

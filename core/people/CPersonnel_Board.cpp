@@ -12,6 +12,7 @@
 #include "core/league/CTransaction.h"
 #include "core/news/BoardNews.h"
 #include "core/people/CPersonnelHooks.h"
+#include "core/people/DaysInYear.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
 
@@ -270,7 +271,7 @@ void CPersonnel::PayDailySalary(int days)
     CTeam* team = DATABASE::GetTeam(m_iTeamId);
     if (!team || days <= 0)
         return;
-    const double daily = static_cast<double>(m_iSalary) / Today().daysInYear();
+    const double daily = static_cast<double>(m_iSalary) / DaysInYear(Today());
     team->m_dStaffSalariesPaid += daily * days;
     // His earnings grow by whole dollars a day: the cents of each day are lost.
     m_iEarnings = static_cast<int32_t>(m_iEarnings + std::trunc(daily) * days);

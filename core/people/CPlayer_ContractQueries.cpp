@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/DaysInYear.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -267,7 +268,7 @@ void CPlayer::PayDailySalary(int days)
     const int column = m_iTeamId == m_iFranchiseTeamId ? 0 : 1;
     // An unset slot pays nothing rather than a negative amount.
     const int yearly = std::max(0, contract->GetYearSalary(contract->m_iCurrentYear, column));
-    const double day = double(yearly) / Today().daysInYear();
+    const double day = double(yearly) / DaysInYear(Today());
     franchise->m_dSalaryRemainder += day * days;
     // The day's payments count in whole dollars: the cents of each day are lost.
     franchise->m_iSalaryPaidToday =

@@ -7,6 +7,7 @@
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
@@ -44,9 +45,17 @@ void Skip(QDataStream& in, int bytes)
     in.skipRawData(bytes);
 }
 
-void WriteYmd(QDataStream& out, const QDate& date)
+void WriteYmd(RecordWriter& out, const QDate& date)
 {
     out << qint32(date.year()) << qint32(date.month()) << qint32(date.day());
+}
+
+// A count followed by the values, as WriteCountedList streams them.
+template <class List> void WriteCounted(RecordWriter& out, const List& list)
+{
+    out << static_cast<int32_t>(list.size());
+    for (const auto& value : list)
+        out << value;
 }
 
 QDate ReadYmd(QDataStream& in)
@@ -173,71 +182,75 @@ QList<int> ConvertEightValueDraftRows(const QList<int>& stored)
 
 bool CPlayer::Save(QDataStream& out) const
 {
-    out << qint32(m_iFirstNameId) << qint32(m_iLastNameId) << qint32(m_iNickNameId);
-    WriteYmd(out, m_dBirthDate);
-    out << m_iNationId << m_iSecondNationId;
-    out << qint32(m_iBirthCityId) << qint32(m_iFavouriteTeamId) << qint32(m_iDislikedTeamId)
-        << qint32(m_iTeamId) << qint32(m_iReserved);
-    out << m_iContentment << m_iHappiness << m_iHappinessReason;
-    out << qint32(m_iId);
-    out << m_sTextId;
+    // The plain fields go out in blocks; texts, contracts and the stat lines
+    // through the stream, in their place.
+    RecordWriter w(out);
+    w << qint32(m_iFirstNameId) << qint32(m_iLastNameId) << qint32(m_iNickNameId);
+    WriteYmd(w, m_dBirthDate);
+    w << m_iNationId << m_iSecondNationId;
+    w << qint32(m_iBirthCityId) << qint32(m_iFavouriteTeamId) << qint32(m_iDislikedTeamId) << qint32(m_iTeamId)
+      << qint32(m_iReserved);
+    w << m_iContentment << m_iHappiness << m_iHappinessReason;
+    w << qint32(m_iId);
+    w << m_sTextId;
     for (const QString& text : m_asExtraTexts)
-        out << text;
-    out << m_iWeight << m_iHeight << m_iShoots;
-    out << qint32(m_vPositionTable.size());
+        w << text;
+    w << m_iWeight << m_iHeight << m_iShoots;
+    w << qint32(m_vPositionTable.size());
     for (int16_t value : m_vPositionTable)
-        out << quint16(value);
-    out << m_iPositionCount << m_iJerseyNumber;
-    out << m_bActiveInDatabase;
-    out << qint32(m_iFranchiseTeamId) << qint32(m_iRosterStatus);
-    out << m_bDressed;
-    WriteCountedList(out, m_lDraftRecords);
-    out << m_iDraftRecordCount << m_iReputation << m_iFitness;
-    out << qint32(m_iInjuryId) << m_iInjuryDays;
-    WriteDate(out, m_dInjuryDate);
-    out << m_bDayToDay << m_iInjuryValue << m_bSevereInjury;
-    out << m_iReservedB << m_iTeamRole;
-    WriteContracts(out, m_vContracts, -1);
-    out << m_iTeamFileValueA << qint32(m_iTeamFileValueB) << qint32(m_iTerminationLeagueId);
-    out << m_bPrefersStrongLeague << m_bWantsMinorSalary << m_iRoleState;
+        w << quint16(value);
+    w << m_iPositionCount << m_iJerseyNumber;
+    w << m_bActiveInDatabase;
+    w << qint32(m_iFranchiseTeamId) << qint32(m_iRosterStatus);
+    w << m_bDressed;
+    WriteCounted(w, m_lDraftRecords);
+    w << m_iDraftRecordCount << m_iReputation << m_iFitness;
+    w << qint32(m_iInjuryId) << m_iInjuryDays;
+    w.Date(m_dInjuryDate);
+    w << m_bDayToDay << m_iInjuryValue << m_bSevereInjury;
+    w << m_iReservedB << m_iTeamRole;
+    WriteContracts(w.Stream(), m_vContracts, -1);
+    w << m_iTeamFileValueA << qint32(m_iTeamFileValueB) << qint32(m_iTerminationLeagueId);
+    w << m_bPrefersStrongLeague << m_bWantsMinorSalary << m_iRoleState;
     for (A a : kFileAttributes)
-        out << m_aAttributes[a];
-    out << qint32(m_iDefensivePotential) << qint32(m_iOffensivePotential) << qint32(m_iGoaliePotential);
+        w << m_aAttributes[a];
+    w << qint32(m_iDefensivePotential) << qint32(m_iOffensivePotential) << qint32(m_iGoaliePotential);
     for (uint16_t points : m_aDevelopmentPoints)
-        out << points;
-    out << m_iInjuryProneness << m_iLegProneness << m_iTorsoProneness << m_iArmProneness << m_iHeadProneness;
-    WriteCountedList(out, m_vInjuryHistory);
-    out << m_iInjuryHistoryCount << m_iReservedC << m_iIrlDaysLeft;
-    WriteCountedList(out, m_vLeagueRights);
-    WriteYmd(out, m_dWaiverDate);
-    out << qint32(m_iWaiverTeamId);
-    WriteRecords(out, m_lSkaterSeasonLines);
-    WriteRecords(out, m_lGoalieSeasonLines);
-    WriteRecords(out, m_lSkaterGameEntries);
-    WriteRecords(out, m_lGoalieGameEntries);
-    out << qint32(m_iHomeTeamHold) << m_iJuniorPath << m_bInactive << m_bRetired << qint32(m_iPosition);
+        w << points;
+    w << m_iInjuryProneness << m_iLegProneness << m_iTorsoProneness << m_iArmProneness << m_iHeadProneness;
+    WriteCounted(w, m_vInjuryHistory);
+    w << m_iInjuryHistoryCount << m_iReservedC << m_iIrlDaysLeft;
+    WriteCounted(w, m_vLeagueRights);
+    WriteYmd(w, m_dWaiverDate);
+    w << qint32(m_iWaiverTeamId);
+    WriteRecords(w.Stream(), m_lSkaterSeasonLines);
+    WriteRecords(w.Stream(), m_lGoalieSeasonLines);
+    WriteRecords(w.Stream(), m_lSkaterGameEntries);
+    WriteRecords(w.Stream(), m_lGoalieGameEntries);
+    w << qint32(m_iHomeTeamHold) << m_iJuniorPath << m_bInactive << m_bRetired << qint32(m_iPosition);
     for (uint16_t year : m_aCareerYears)
-        out << year;
-    out << m_iPeakOffensive << m_iPeakDefensive << m_iPeakGoalie;
-    out << qint32(m_iPeakPhysical) << qint32(m_iPeakMental) << qint32(m_iTemplateId);
+        w << year;
+    w << m_iPeakOffensive << m_iPeakDefensive << m_iPeakGoalie;
+    w << qint32(m_iPeakPhysical) << qint32(m_iPeakMental) << qint32(m_iTemplateId);
     for (uint16_t level : m_aTemplateLevels)
-        out << level;
-    WriteCountedList(out, m_lWaiverClaims);
-    out << m_bWaiverClaimed << m_bWaiverCleared << m_bQualifyingOfferMade;
-    WriteCountedList(out, m_lLeagueDemands);
-    out << qint32(m_iTransferFeeAsked);
-    WriteDate(out, m_dTransferTalkDate);
-    out << m_dOffensiveGrowth << m_dDefensiveGrowth << m_dGoalieGrowth;
-    out << qint32(m_iTrainingFocus) << qint32(m_iTrainingValue);
-    WriteDate(out, m_dRetiredDate);
-    out << m_bUnrestrictedFreeAgent << qint32(m_iEmergencyLink) << m_bInjuryListFlag;
-    out << m_iOverall << m_iPotentialOverall << m_iPreferredNumber;
-    out << qint32(m_iCapRelief) << m_dAbility << m_dPotential << qint32(m_iScoutingError) << m_bTraded;
-    out << qint32(m_lScoutReports.size());
+        w << level;
+    WriteCounted(w, m_lWaiverClaims);
+    w << m_bWaiverClaimed << m_bWaiverCleared << m_bQualifyingOfferMade;
+    WriteCounted(w, m_lLeagueDemands);
+    w << qint32(m_iTransferFeeAsked);
+    w.Date(m_dTransferTalkDate);
+    w << m_dOffensiveGrowth << m_dDefensiveGrowth << m_dGoalieGrowth;
+    w << qint32(m_iTrainingFocus) << qint32(m_iTrainingValue);
+    w.Date(m_dRetiredDate);
+    w << m_bUnrestrictedFreeAgent << qint32(m_iEmergencyLink) << m_bInjuryListFlag;
+    w << m_iOverall << m_iPotentialOverall << m_iPreferredNumber;
+    w << qint32(m_iCapRelief) << m_dAbility << m_dPotential << qint32(m_iScoutingError) << m_bTraded;
+    w << qint32(m_lScoutReports.size());
     for (const CScoutReport* report : m_lScoutReports)
-        report->Save(out);
-    out << m_iContinentMove << m_bSkillDecline << m_bPhysicalDecline << m_bPhysicalDeclineDue;
-    out << m_iBestAbility << qint32(m_iRightsLeagueId) << m_iEnergy;
+        report->Save(w.Stream());
+    w << m_iContinentMove << m_bSkillDecline << m_bPhysicalDecline << m_bPhysicalDeclineDue;
+    w << m_iBestAbility << qint32(m_iRightsLeagueId) << m_iEnergy;
+    w.Flush();
     return StreamOk(out);
 }
 

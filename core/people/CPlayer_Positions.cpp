@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 
 namespace
 {
@@ -75,11 +76,15 @@ QString CPlayer::GetPositionWord() const
 
 int CPlayer::GetBestPosition(int) const
 {
+    // Asked for thousands of players at a time by the computer's searches: the
+    // table is read in place. A position the table lacks rates 0 and is never best.
+    const int16_t* table = m_vPositionTable.constData();
+    const qsizetype stored = std::min<qsizetype>(m_vPositionTable.size(), 2 * kPositions);
     int best = -1;
     int bestRating = 0;
-    for (int p = 0; p < kPositions; ++p)
+    for (int p = 0; 2 * p < stored; ++p)
     {
-        const int rating = GetPositionValue(p, 0);
+        const int rating = table[2 * p];
         if (rating > bestRating)
         {
             bestRating = rating;

@@ -72,27 +72,37 @@ int CPlayer::GetCoachUnitRating(const CPersonnel* coach) const
     return unit;
 }
 
-bool CPlayer::IsTrainingAreaOpen(int area) const
+namespace CPlayerTrainingPointsFileLocal
+{
+// Whether the area's counter still grows; `age` gives the player's age, asked
+// only for the mental areas that close with it.
+template <class Age> bool AreaOpen(const CPlayer& player, int area, Age&& age)
 {
     switch (area)
     {
-    case AreaOffensiveMental:
-    case AreaOffensiveSkill:
-    case AreaDefensiveMental:
-    case AreaDefensiveSkill:
-        return IsSkater() && !m_bSkillDecline;
-    case AreaNonSkating:
-    case AreaSkating:
-        return !m_bPhysicalDecline;
-    case AreaOnIceMental:
-    case AreaOffIceMental:
-        return GetAge() < CPlayerTrainingPointsFileLocal::PhysicalPeakAge() + m_aAttributes[AttrAging] - 5;
-    case AreaGoalieMental:
-    case AreaGoalieSkill:
-        return !IsSkater() && !m_bSkillDecline;
+    case CPlayer::AreaOffensiveMental:
+    case CPlayer::AreaOffensiveSkill:
+    case CPlayer::AreaDefensiveMental:
+    case CPlayer::AreaDefensiveSkill:
+        return player.IsSkater() && !player.m_bSkillDecline;
+    case CPlayer::AreaNonSkating:
+    case CPlayer::AreaSkating:
+        return !player.m_bPhysicalDecline;
+    case CPlayer::AreaOnIceMental:
+    case CPlayer::AreaOffIceMental:
+        return age() < PhysicalPeakAge() + player.GetAttribute(CPlayer::AttrAging) - 5;
+    case CPlayer::AreaGoalieMental:
+    case CPlayer::AreaGoalieSkill:
+        return !player.IsSkater() && !player.m_bSkillDecline;
     default:
         return false;
     }
+}
+} // namespace CPlayerTrainingPointsFileLocal
+
+bool CPlayer::IsTrainingAreaOpen(int area) const
+{
+    return CPlayerTrainingPointsFileLocal::AreaOpen(*this, area, [this] { return GetAge(); });
 }
 
 namespace CPlayerTrainingPointsFileLocal
@@ -101,10 +111,18 @@ namespace CPlayerTrainingPointsFileLocal
 // and the result added to the counters of the open areas.
 void AddToCounters(CPlayer& player, const Values& values)
 {
+    // The age is reckoned once for the areas that ask for it.
+    int age = -1;
+    const auto ageOnce = [&]
+    {
+        if (age < 0)
+            age = player.GetAge();
+        return age;
+    };
     for (int a = 0; a < CPlayer::AreaCount; ++a)
     {
         const int points = std::clamp(values[a], 0, kCaps[a]) + kBases[a];
-        if (player.IsTrainingAreaOpen(a))
+        if (AreaOpen(player, a, ageOnce))
             player.m_aDevelopmentPoints[a] = SaturatedAdd(player.m_aDevelopmentPoints[a], points);
     }
 }

@@ -1,12 +1,14 @@
 #include "core/people/CSkaterGameEntry.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordWriter.h"
 #include "core/people/StatSums.h"
 
 #include <QDataStream>
 
-void CSkaterGameEntry::Save(QDataStream& out) const
+void CSkaterGameEntry::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << m_iSeason << m_iTeamId << m_iLeagueId << m_iGameId << m_iKind << qint32(m_iCompetitionId);
     out << m_iGamesPlayed << m_iGoals << m_iAssists << m_iPenaltyMinutes << m_iPowerPlayGoals
         << m_iPowerPlayAssists << m_iShortHandedGoals << m_iShortHandedAssists << m_iGameWinningGoals

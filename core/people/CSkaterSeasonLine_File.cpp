@@ -1,6 +1,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordWriter.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/StatSums.h"
 
@@ -9,8 +10,9 @@
 // Stored order: the short-handed goals come before the power-play assists; the
 // shots (from kPlayersV10SeasonShots on), then the game-tying goals and the ice
 // counts (from kPlayersV14SeasonIceCounts on) close the line.
-void CSkaterSeasonLine::Save(QDataStream& out) const
+void CSkaterSeasonLine::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
     out << m_iGamesPlayed << m_iGoals << m_iAssists << m_iPenaltyMinutes << m_iPowerPlayGoals
         << m_iShortHandedGoals << m_iPowerPlayAssists << m_iShortHandedAssists << m_iGameWinningGoals

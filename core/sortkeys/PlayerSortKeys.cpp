@@ -94,8 +94,40 @@ PLAYER_KEY(ComparePlayerOverallDesc, PlayerRatingKeys::Overall, Desc, Asc)
 PLAYER_KEY(ComparePlayerOverallAsc, PlayerRatingKeys::Overall, Asc, Asc)
 PLAYER_KEY(ComparePlayerPotentialRatingDesc, PlayerRatingKeys::PotentialRating, Desc, Asc)
 PLAYER_KEY(ComparePlayerPotentialRatingAsc, PlayerRatingKeys::PotentialRating, Asc, Asc)
-PLAYER_KEY(ComparePlayerSortValueDesc, PlayerRatingKeys::SortValues, Desc, None)
-PLAYER_KEY(ComparePlayerSortValueAsc, PlayerRatingKeys::SortValues, Asc, None)
+
+// The working sort values, compared pair by pair thousands of times a day as
+// the computer builds its lines: the two values decide alone, so a pair is
+// compared in place; a sort of a list still builds each key once by the rule.
+namespace PlayerSortValueKeys
+{
+template <bool Descending> bool Before(const CPlayer* a, const CPlayer* b)
+{
+    if (!a || !b)
+        return a && !b;
+    if (a->m_iSortValue != b->m_iSortValue)
+        return Descending ? a->m_iSortValue > b->m_iSortValue : a->m_iSortValue < b->m_iSortValue;
+    return Descending ? a->m_iSecondSortValue > b->m_iSecondSortValue
+                      : a->m_iSecondSortValue < b->m_iSecondSortValue;
+}
+const SortRule<CPlayer> kDescRule{PlayerRatingKeys::SortValues, SortOrder::Desc, NameTie::None};
+const SortRule<CPlayer> kAscRule{PlayerRatingKeys::SortValues, SortOrder::Asc, NameTie::None};
+} // namespace PlayerSortValueKeys
+
+bool ComparePlayerSortValueDesc(const CPlayer* a, const CPlayer* b)
+{
+    return PlayerSortValueKeys::Before<true>(a, b);
+}
+
+bool ComparePlayerSortValueAsc(const CPlayer* a, const CPlayer* b)
+{
+    return PlayerSortValueKeys::Before<false>(a, b);
+}
+
+[[maybe_unused]] static const bool ComparePlayerSortValueDescRegistered =
+    RegisterSortRule(ComparePlayerSortValueDesc, PlayerSortValueKeys::kDescRule);
+[[maybe_unused]] static const bool ComparePlayerSortValueAscRegistered =
+    RegisterSortRule(ComparePlayerSortValueAsc, PlayerSortValueKeys::kAscRule);
+
 PLAYER_KEY(CompareDraftProspects, PlayerRatingKeys::DraftValue, Desc, Asc)
 
 bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const CPlayer* b)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <algorithm>
+#include <vector>
 
 namespace TacticBlockFileLocal
 {
@@ -447,9 +448,10 @@ void TacticBlock::ReadSettings(QDataStream& in)
 void TacticBlock::WriteZones(QDataStream& out) const
 {
     // Thousands of one-byte cells per club: gathered, then written as one block.
-    QByteArray cells;
-    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { cells.append(static_cast<char>(v)); });
-    out.writeRawData(cells.constData(), static_cast<int>(cells.size()));
+    std::vector<char> cells;
+    cells.reserve(8192);
+    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { cells.push_back(static_cast<char>(v)); });
+    out.writeRawData(cells.data(), static_cast<int>(cells.size()));
 }
 
 void TacticBlock::ReadZones(QDataStream& in, bool wideValues)

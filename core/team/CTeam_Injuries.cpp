@@ -38,6 +38,11 @@ void CTeam::ProcessDailyInjury()
     QList<CTeam*> parents;
     GetAffiliateList(parents);
     parents.prepend(this);
+    qsizetype pool = 0;
+    for (const CTeam* club : parents)
+        pool += club->m_vOrganisationIds.size();
+    for (QList<CPlayer*>& group : groups)
+        group.reserve(pool);
     for (const CTeam* club : parents)
         for (int id : club->m_vOrganisationIds)
         {

@@ -105,6 +105,7 @@ bool CTeam::IsInLineUnit(LineUnit unit, int player, int from, int to) const
 void CTeam::CollectPlayingPlayers(QList<CPlayer*>& out) const
 {
     out.clear();
+    out.reserve(m_lPlayers.size() + m_vPlayingIds.size());
     const auto take = [&](const QList<CPlayer*>& organisation)
     {
         for (CPlayer* p : organisation)

@@ -50,6 +50,9 @@ void CTeam::KiClaimFromWaivers()
     if (!league)
         return;
     HelperOrDefault().BuildPlayerList(-1, m_iId, 0, false);
+    // An empty wire has nobody to claim: the money checks below are not needed.
+    if (league->GetWaiverEntryCount() == 0)
+        return;
 
     // A club near the cap, now or next season, leaves the wire alone.
     if (rules && rules->GetSalaryCap() > 0)

@@ -160,6 +160,7 @@ bool CTradeSearch::PrepareSearch(CLeague* league, bool pass, bool transfers)
     using namespace TradeSearchLocal;
     m_pLeague = league;
     m_lTeams.clear();
+    m_vContractRoom.clear();
     m_iAttempts = 0;
     m_bRightsIndexed = false;
     m_hContractOrRights.clear();
@@ -314,6 +315,7 @@ bool CTradeSearch::ComputerTrades(const CTeam* t)
 CTeam* CTradeSearch::PickCandidateTeam(bool human)
 {
     QList<CTeam*> eligible;
+    eligible.reserve(m_lTeams.size());
     for (CTeam* t : std::as_const(m_lTeams))
         if (IsCandidate(t) && t->m_bHumanManaged == human)
             eligible.append(t);
@@ -390,15 +392,34 @@ CTeam* CTransferSearch::PickCounterpartTeam(const CTeam* x, const CLeague* marke
 
 void CTradeSearch::MarkCandidates(bool humanTraders)
 {
-    m_hCandidate.clear();
-    m_hTried.clear();
-    for (const CTeam* t : std::as_const(m_lTeams))
+    m_vContractRoom.clear();
+    MarkClubs(humanTraders);
+    m_vContractRoom.clear();
+}
+
+void CTradeSearch::MarkTradeCandidates()
+{
+    MarkClubs(false);
+}
+
+void CTradeSearch::MarkClubs(bool humanTraders)
+{
+    if (m_vContractRoom.size() != static_cast<size_t>(m_lTeams.size()))
     {
-        bool candidate = t->HasContractSlots(1);
+        m_vContractRoom.clear();
+        for (const CTeam* t : std::as_const(m_lTeams))
+            m_vContractRoom.push_back(t->HasContractSlots(1) ? 1 : 0);
+    }
+    m_Candidates.Clear();
+    m_Tried.Clear();
+    for (qsizetype i = 0; i < m_lTeams.size(); ++i)
+    {
+        const CTeam* t = m_lTeams.at(i);
+        bool candidate = m_vContractRoom[static_cast<size_t>(i)] != 0;
         if (humanTraders && t->m_bHumanManaged && !t->IsAiInCharge(CTeam::AiTrades))
             candidate = true;
-        m_hCandidate.insert(t, candidate);
-        m_hTried.insert(t, candidate ? 0 : 1);
+        m_Candidates.Insert(t, candidate ? 1 : 0);
+        m_Tried.Insert(t, candidate ? 0 : 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transactions/TeamMarks.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QSet>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 
 class CLeague;
 class CPlayer;
@@ -107,18 +110,26 @@ protected:
     // Every builder starts here: clubs that may add a contract are candidates;
     // with humanTraders also the human clubs whose managers trade themselves.
     void MarkCandidates(bool humanTraders);
-    bool IsCandidate(const CTeam* t) const { return m_hCandidate.value(t, false); }
-    void ClearCandidate(const CTeam* t) { m_hCandidate.insert(t, false); }
-    bool IsTried(const CTeam* t) const { return m_hTried.value(t, 0) != 0; }
-    void SetTried(const CTeam* t) { m_hTried.insert(t, 1); }
+    // The same marks for the computer's trade builders, which try one after
+    // another until a trade is made: the clubs' contract counts are taken
+    // once and kept until a trade changes them.
+    void MarkTradeCandidates();
+    void MarkClubs(bool humanTraders);
+    bool IsCandidate(const CTeam* t) const { return m_Candidates.Value(t, 0) != 0; }
+    void ClearCandidate(const CTeam* t) { m_Candidates.Insert(t, 0); }
+    bool IsTried(const CTeam* t) const { return m_Tried.Value(t, 0) != 0; }
+    void SetTried(const CTeam* t) { m_Tried.Insert(t, 1); }
     // The computer handles the club's trades.
     static bool ComputerTrades(const CTeam* t);
     // Picks the (j+1)-th of the eligible items by one draw.
     template <class T> static T* PickOne(const QList<T*>& eligible);
 
     CLeague* m_pLeague = nullptr;
-    QHash<const CTeam*, bool> m_hCandidate;
-    QHash<const CTeam*, int> m_hTried;
+    TeamMarks m_Candidates;
+    TeamMarks m_Tried;
+    // Whether each club of m_lTeams may add a contract, while no trade was
+    // made; empty when not counted.
+    std::vector<char> m_vContractRoom;
     QSet<int> m_setOfferedPlayers;
 
 private:

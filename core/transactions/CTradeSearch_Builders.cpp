@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace TradeSearchBuildersLocal
 {
@@ -41,8 +42,23 @@ struct NeedRule
             return !p.IsSkater();
         if (need == Need::TopDefence || need == Need::DefenceDepth)
             return p.IsDefenceman();
-        return p.GetBestPosition() == position;
+        return BestPosition(p) == position;
     }
+    // A forward's best position, read once per player for the search: the
+    // walk asks for it again with every partner club it weighs.
+    int BestPosition(const CPlayer& p) const
+    {
+        if (p.m_iId < 0)
+            return p.GetBestPosition();
+        const auto at = static_cast<size_t>(p.m_iId);
+        if (at >= bestPositions.size())
+            bestPositions.resize(at + 1, kNotRead);
+        if (bestPositions[at] == kNotRead)
+            bestPositions[at] = static_cast<signed char>(p.GetBestPosition());
+        return bestPositions[at];
+    }
+    static constexpr signed char kNotRead = -2;
+    mutable std::vector<signed char> bestPositions = {};
     // The level a spare or wanted player must be above.
     double Level() const
     {
@@ -183,7 +199,7 @@ bool CTradeSearch::KiTradeForNeed(CLeague* league, int need, int position)
     CTradeSearch& search = *this;
     const NeedRule rule{Need(need), position};
     RefreshOfferedPlayers();
-    MarkCandidates(false);
+    MarkTradeCandidates();
     const double level = rule.Level();
     while (CTeam* a = PickCandidateTeam(false))
     {
@@ -294,7 +310,7 @@ bool CTradeSearch::KiTradeFromTradingBlock(CLeague* league)
 {
     using namespace TradeSearchBuildersLocal;
     RefreshOfferedPlayers();
-    MarkCandidates(false);
+    MarkTradeCandidates();
     while (CTeam* a = PickCandidateTeam(false))
     {
         CPlayer* x = nullptr;

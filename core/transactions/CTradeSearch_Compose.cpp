@@ -116,6 +116,8 @@ void CTradeSearch::ComposeTrade(CPlayer* w, CPlayer* g, CTeam* a, CTeam* b, CLea
     using namespace TradeSearchComposeLocal;
     if (!w || !g || !a || !b || !league)
         return;
+    // The clubs' contract counts change with the trade.
+    m_vContractRoom.clear();
     m_pLeague = league;
     const double vW = w->GetTradeValue(b, a);
     const double vG = g->GetTradeValue(a, b);

@@ -106,7 +106,7 @@ bool CTransferSearch::KiBuy(CLeague* league, Group group, int position)
         CLeague* m = sameLeague ? league : PickMarketLeague(league);
         if (!m)
             break;
-        m_hTried.clear();
+        m_Tried.Clear();
         for (int draw = 0; draw < 5; ++draw)
         {
             CTeam* b = PickCounterpartTeam(a, m, sameLeague, nullptr);

@@ -2,6 +2,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/tournament/LeagueGamesToday.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -76,5 +77,34 @@ TEST_F(CTeamGameToday, LeagueAndCompetitionGamesOfToday)
     CTeam homeless;
     homeless.m_iId = 0;
     EXPECT_FALSE(homeless.HasGameToday(false)) << "a club without a league";
+}
+
+// The day's practice asks once per league which clubs play: the same clubs as
+// each club's own question finds, through the league's games and every
+// competition its clubs play in.
+TEST_F(CTeamGameToday, ClubsWithAGameAreTheClubsThatPlay)
+{
+    const QDate today(2014, 4, 20);
+    const auto agrees = [&](const char* step)
+    {
+        SCOPED_TRACE(step);
+        const QSet<int> playing = ClubsWithGameOn(*m_pLeague, today);
+        for (const CTeam* club : g_Teams)
+            EXPECT_EQ(playing.contains(club->m_iId), club->HasGameToday(false)) << "club " << club->m_iId;
+        return playing.size();
+    };
+    EXPECT_EQ(agrees("nobody plays today"), 0);
+    m_pLeague->m_vSchedule[0].m_dDate = today;
+    m_pLeague->m_vSchedule[0].m_bPlayed = true;
+    EXPECT_EQ(agrees("a league game played today"), 2);
+    m_pLeague->m_vSchedule[0].m_dDate = QDate(2014, 4, 19);
+    CTournament* relegation = Competition(CTournament::KindRelegation);
+    relegation->m_iLeagueId = -1;
+    relegation->m_iOtherLeagueId = m_pLeague->m_iId;
+    EXPECT_EQ(agrees("the relegation of the league above"), 2);
+    relegation->m_bRemoved = true;
+    EXPECT_EQ(agrees("a removed competition"), 0);
+    Competition(CTournament::KindPlayoffs)->m_bPrePlayoffs = true;
+    EXPECT_EQ(agrees("the pre-playoffs"), 2);
 }
 } // namespace

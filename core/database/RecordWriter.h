@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDataStream>
+#include <QDate>
+#include <QString>
+#include <QtEndian>
+#include <cstring>
+#include <type_traits>
+
+// Writes the plain fields of one record into a small block of its own and
+// hands the block to the stream in one write, with exactly the bytes the
+// stream would have written field by field: integers in their own width, a
+// bool as one byte, reals as the stream's precision says, in the stream's
+// byte order. Texts and nested records go through the stream itself (the
+// block written so far goes first), so the order of the bytes never changes.
+// A save writes millions of such fields; the stream costs a device call each.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(QDataStream& out)
+        : m_out(out),
+          m_bBigEndian(out.byteOrder() == QDataStream::BigEndian),
+          m_bDoubleReals(out.floatingPointPrecision() == QDataStream::DoublePrecision)
+    {
+    }
+    ~RecordWriter() { Flush(); }
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+
+    template <class T> RecordWriter& operator<<(const T& value)
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            Put(static_cast<qint8>(value ? 1 : 0));
+        else if constexpr (std::is_enum_v<T>)
+            Put(static_cast<std::underlying_type_t<T>>(value));
+        else if constexpr (std::is_integral_v<T>)
+            Put(value);
+        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>)
+        {
+            if (m_bDoubleReals)
+                Put(static_cast<double>(value));
+            else
+                Put(static_cast<float>(value));
+        }
+        else if constexpr (std::is_same_v<T, QString>)
+            Stream() << value;
+        else
+            static_assert(!sizeof(T), "a field the record writer does not know: write it through Stream()");
+        return *this;
+    }
+
+    // A date as the game files keep it: the Julian day, 0 for no date.
+    void Date(const QDate& date) { Put(static_cast<quint32>(date.isValid() ? date.toJulianDay() : 0)); }
+
+    // The stream itself, for texts and nested records: the block so far is written first.
+    QDataStream& Stream()
+    {
+        Flush();
+        return m_out;
+    }
+
+    void Flush()
+    {
+        if (m_iUsed > 0)
+            m_out.writeRawData(m_acBlock, m_iUsed);
+        m_iUsed = 0;
+    }
+
+private:
+    template <class T> void Put(T value)
+    {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8);
+        if (m_iUsed + static_cast<int>(sizeof(T)) > kBlockSize)
+            Flush();
+        char* at = m_acBlock + m_iUsed;
+        if constexpr (std::is_floating_point_v<T>)
+        {
+            using Bits = std::conditional_t<sizeof(T) == 8, quint64, quint32>;
+            Bits bits;
+            std::memcpy(&bits, &value, sizeof(T));
+            PutBits(at, bits);
+        }
+        else
+            PutBits(at, value);
+        m_iUsed += static_cast<int>(sizeof(T));
+    }
+
+    template <class T> void PutBits(char* at, T value)
+    {
+        if (m_bBigEndian)
+            qToBigEndian(value, at);
+        else
+            qToLittleEndian(value, at);
+    }
+
+    static constexpr int kBlockSize = 2048;
+    QDataStream& m_out;
+    const bool m_bBigEndian;
+    const bool m_bDoubleReals;
+    int m_iUsed = 0;
+    char m_acBlock[kBlockSize];
+};
