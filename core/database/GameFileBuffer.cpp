@@ -31,8 +31,10 @@ QByteArray GameFileBuffer::TakeBytes(bool keepRoom)
 {
     m_bytes.truncate(m_iUsed);
     // Room left over by a file that grew is given back: the store keeps every
-    // file's last bytes.
-    if (!keepRoom && m_bytes.capacity() - m_iUsed > m_iUsed / 8 + GameFileBufferLocal::kLeastRoom)
+    // file's last bytes. Bytes kept to be written over next week keep the room
+    // of a week's growth, never the doubling of a file that outgrew its block.
+    const qsizetype allowed = (keepRoom ? m_iUsed / 4 : m_iUsed / 8) + GameFileBufferLocal::kLeastRoom;
+    if (m_bytes.capacity() - m_iUsed > allowed)
         m_bytes.squeeze();
     QByteArray bytes = std::move(m_bytes);
     m_bytes = QByteArray();

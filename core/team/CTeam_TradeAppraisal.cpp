@@ -365,7 +365,7 @@ uint16_t TeamTrades::EvaluateTradeOffer(CTeam& team, CTradeOffer* offer, bool sw
     return code;
 }
 
-uint16_t TeamTrades::EvaluateTransferOffer(CTeam& team, CTradeOffer* offer, bool preview)
+uint16_t TeamTrades::EvaluateTransferOffer(CTeam& /*team*/, CTradeOffer* offer, bool preview)
 {
     CPlayer* player = offer ? DATABASE::GetPlayer(offer->m_iKeyPlayerId) : nullptr;
     if (!player)

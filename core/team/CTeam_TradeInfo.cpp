@@ -82,7 +82,7 @@ QString TeamTrades::GetTradeInfoText(CTeam& team, int scoutId, CTradeOffer* offe
              player->GetFullName());
 }
 
-QString TeamTrades::GetScoutTradeAppraisal(CTeam& team, int offerId)
+QString TeamTrades::GetScoutTradeAppraisal(CTeam& /*team*/, int offerId)
 {
     using namespace TeamTradeInfoLocal;
     CTradeOffer* offer = DATABASE::GetTradeOffer(offerId);

@@ -2875,7 +2875,7 @@
     </message>
     <message>
         <source>Regular Season Start</source>
-        <translation>Début de la saison régulière</translation>
+        <translation>Début de la saison</translation>
     </message>
     <message>
         <source>Preseason Start</source>
@@ -5659,7 +5659,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <name>EnterGameNameDialog</name>
     <message>
         <source>Database:</source>
-        <translation>Base de données :</translation>
+        <translation>Données :</translation>
     </message>
     <message>
         <source>Opening Day</source>
@@ -18012,7 +18012,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>Regular Season Start</source>
-        <translation>Début de la saison régulière</translation>
+        <translation>Début de la saison</translation>
     </message>
     <message>
         <source>Preseason Start</source>
@@ -18263,7 +18263,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>Regular Season Start</source>
-        <translation>Début de la saison régulière</translation>
+        <translation>Début de la saison</translation>
     </message>
     <message>
         <source>Preseason Start</source>
@@ -18586,7 +18586,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>Regular Season Start</source>
-        <translation>Début de la saison régulière</translation>
+        <translation>Début de la saison</translation>
     </message>
     <message>
         <source>Preseason Start</source>

@@ -443,7 +443,9 @@ TEST_F(CPlayerTraining, TheTurnOfTheSeasonNeverRaisesAYoungPlayersPotential)
         // Counted anew, the young ones' potentials would move.
         ASSERT_NE(counted, given);
         if (c.kept)
+        {
             ASSERT_GT(counted, given);
+        }
         p->m_dPotential = given;
         p->RenewPotentialForSeason();
         EXPECT_DOUBLE_EQ(p->m_dPotential, c.kept ? given : counted);

@@ -46,7 +46,7 @@ const char* const kEveryday[] = {"the",  "and",  "of",   "to",     "for",   "wit
 
 // Words both languages write as English does: units, marks and the
 // abbreviations hockey shares.
-const char* const kShared[] = {"ok", "vs", "gm", "usd", "eur",
+const char* const kShared[] = {"ok", "vs", "gm", "usd", "eur", "id",
                                // the positions' short names, as the engine writes them in every language
                                "ld", "rd", "lw", "rw"};
 
@@ -67,7 +67,7 @@ const LeftToOthers kLeftToOthers[] = {
      "the text engine's phrases of scouting reports and contract talks"},
     {".*", "clip_content_background", ".*", "the text engine's contract talk"},
     {".*", "manager_home_label|zev_header", ".*", "the engine's news and previews"},
-    {".*", "Lineup(Home|Away)\\w+", "\\(GF: -?\\d+ / SF: -?\\d+\\)$", "the engine's player line text"},
+    {".*", "Lineup(Home|Away)\\w+", "\\(GF: -?[\\d:]+ / SF: -?[\\d:]+\\)$", "the engine's player line text"},
     {".*", "QLabel", "^OFF: \\d+ DEF: \\d+ PHY: \\d+ MEN: \\d+$", "the engine's rating sums of a player"},
     {".*", "HeaderTableLabel",
      "^(GAMES|WINS|LOSSES|LOSS OT|LOSS PS|POINTS|GOALS F|GOALS A|DIFF|HOME|AWAY|S/O)$",

@@ -53,6 +53,13 @@ protected:
                 QCoreApplication::installTranslator(s_pTranslator);
             else
                 ADD_FAILURE() << "no built translation data/languages/rimeholt_" << language.toStdString();
+            // The game's settings name the language too: dates and ordinals
+            // follow them, as they do for a player who chose it.
+            s_pOldSettings = g_pSettings;
+            if (!g_pSettings)
+                g_pSettings = &s_Settings;
+            s_iOldLanguage = g_pSettings->m_iLanguage;
+            g_pSettings->m_iLanguage = language == QLatin1String("de") ? 1 : language == QLatin1String("fr") ? 2 : 0;
         }
         s_OldPalette = QApplication::palette();
         s_OldSheet = qApp->styleSheet();
@@ -121,7 +128,11 @@ protected:
         qApp->setStyleSheet(s_OldSheet);
         QApplication::setPalette(s_OldPalette);
         if (s_pTranslator)
+        {
             QCoreApplication::removeTranslator(s_pTranslator);
+            g_pSettings->m_iLanguage = s_iOldLanguage;
+            g_pSettings = s_pOldSettings;
+        }
         delete s_pTranslator;
         s_pTranslator = nullptr;
     }
@@ -179,6 +190,9 @@ protected:
     static inline QPalette s_OldPalette;
     static inline QString s_OldSheet;
     static inline CSettings s_OldStyles;
+    static inline CSettings s_Settings;
+    static inline CSettings* s_pOldSettings = nullptr;
+    static inline int s_iOldLanguage = 0;
     static inline QTranslator* s_pTranslator = nullptr;
 };
 } // namespace census

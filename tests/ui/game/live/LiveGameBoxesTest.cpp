@@ -4,6 +4,7 @@
 #include "ui/game/live/GameFieldBox.h"
 #include "ui/game/live/GameTextBoxSmall.h"
 #include "ui/game/live/LinesBox.h"
+#include "ui/game/live/LiveViewStyle.h"
 #include "ui/game/live/LiveGameFixture.h"
 #include "ui/game/live/Module.h"
 #include "ui/widgets/GameFlagLabel.h"
@@ -385,6 +386,32 @@ TEST_F(LiveGameBoxes, AShotMarkersNumberReadsOnTheClubsColour)
         const QString style = MarkerNumberStyle(m_Game, *m_pHome, CGameEvent::Goal);
         EXPECT_TRUE(style.contains(QLatin1String(wanted))) << primary << ": " << style.toStdString();
     }
+}
+
+// The shipped skin's style for a goal's number reaches the number: it is drawn
+// in the colour the marker chose to read on the club's colour, not in the
+// skin's light grey for labels.
+TEST_F(LiveGameBoxes, TheSkinsGoalNumberStyleColoursTheGoalsNumber)
+{
+    const CSettings saved = LiveViewStyle::Settings();
+    LiveViewStyle::Settings().ReadButtonStyles(QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/skins/default"));
+    m_pHome->m_cPrimary = QColor(QStringLiteral("#801020"));
+    m_pHome->m_cText = QColor(QStringLiteral("#e8eef3"));
+    GameFieldBox rink(nullptr);
+    CGameEvent e;
+    e.m_iKind = CGameEvent::Goal;
+    e.m_iPeriod = 1;
+    e.m_iTeam = static_cast<uint16_t>(m_pHome->m_iId);
+    m_Game.m_vEvents.append(e);
+    m_Game.m_lShownEvents.append(m_Game.m_vEvents.size() - 1);
+    rink.show_shot();
+    ASSERT_FALSE(rink.Markers().isEmpty());
+    QLabel* number = rink.Markers().last()->findChild<QLabel*>();
+    ASSERT_NE(number, nullptr);
+    number->ensurePolished();
+    EXPECT_EQ(number->palette().color(number->foregroundRole()), QColor(QStringLiteral("#e8eef3")))
+        << number->styleSheet().toStdString();
+    LiveViewStyle::Settings() = saved;
 }
 
 // --- The lines on the ice ---

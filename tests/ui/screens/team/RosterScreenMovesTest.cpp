@@ -5,6 +5,7 @@
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/widgets/ContextMenu.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <functional>
 
