@@ -4531,6 +4531,13 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>  %1 in cap penalties and compensation owed</source>
         <translation>  %1 an Cap-Strafen und geschuldeten Abfindungen</translation>
     </message>
+    <message numerus="yes">
+        <source>  %1 for %n player(s) of the roster that the filter hides from this list</source>
+        <translation>
+            <numerusform>  %1 für %n Spieler des Kaders, den der Filter in dieser Liste ausblendet</numerusform>
+            <numerusform>  %1 für %n Spieler des Kaders, die der Filter in dieser Liste ausblendet</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ContractOfferScreen</name>

@@ -4531,6 +4531,13 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>  %1 in cap penalties and compensation owed</source>
         <translation>  %1 de pénalités au plafond et d&apos;indemnités dues</translation>
     </message>
+    <message numerus="yes">
+        <source>  %1 for %n player(s) of the roster that the filter hides from this list</source>
+        <translation>
+            <numerusform>  %1 pour %n joueur de l&apos;effectif que le filtre masque dans cette liste</numerusform>
+            <numerusform>  %1 pour %n joueurs de l&apos;effectif que le filtre masque dans cette liste</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ContractOfferScreen</name>

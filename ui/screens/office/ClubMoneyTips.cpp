@@ -51,11 +51,16 @@ QString CapToday(const ClubMoney& money)
     return ClubMoneyTipText::tr("Salary cap today: %1, the league's cap.").arg(Money(money.cap));
 }
 
-QString FooterSalary(const ClubMoney& money)
+QString FooterSalary(const ClubMoney& money, qint64 hiddenCapHits, int hiddenPlayers)
 {
     QStringList lines;
     lines << ClubMoneyTipText::tr("Salary %1:").arg(Money(money.footerSalary));
-    lines << ClubMoneyTipText::tr("  %1 for the players on this list").arg(Money(money.listedCapHits));
+    lines << ClubMoneyTipText::tr("  %1 for the players on this list")
+                 .arg(Money(money.listedCapHits - (hiddenPlayers > 0 ? hiddenCapHits : 0)));
+    if (hiddenPlayers > 0)
+        lines << ClubMoneyTipText::tr("  %1 for %n player(s) of the roster that the filter hides from this list",
+                                      nullptr, hiddenPlayers)
+                     .arg(Money(hiddenCapHits));
     if (money.waiverCapHits > 0)
         lines << ClubMoneyTipText::tr("  %1 for players on waivers").arg(Money(money.waiverCapHits));
     if (money.elsewhereCapHits > 0)

@@ -13,7 +13,9 @@ namespace ClubMoneyTips
 // The cap in force today, and why it is what it is; empty without a cap.
 QString CapToday(const ClubMoney& money);
 // The footer's salary in its parts; with a cap, the cap today after them.
-QString FooterSalary(const ClubMoney& money);
+// hiddenCapHits and hiddenPlayers: the part of the listed players' cap hits
+// that belongs to players the list's filter hides, and how many they are.
+QString FooterSalary(const ClubMoney& money, qint64 hiddenCapHits = 0, int hiddenPlayers = 0);
 // Sets the cap-today tooltip on a page's "Salary Cap" and "Salary Cap Spare"
 // values, where the page has them.
 void SetOnCapLabels(const QWidget* page, const ClubMoney& money);

@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "core/team/OrganisationCapHits.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/ClubMoneyTips.h"
@@ -334,7 +335,22 @@ QString RosterScreen::HeaderTip() const
     if (m_iListCode != ListActiveRoster && m_iListCode < 0)
         return {};
     const CTeam* headerClub = m_iListCode >= 0 ? DATABASE::GetTeam(m_iListCode) : m_pTeam;
-    return headerClub ? ClubMoneyTips::FooterSalary(GetClubMoney(*headerClub)) : QString();
+    if (!headerClub)
+        return {};
+    // The footer counts the whole roster; the filter may hide some of it.
+    qint64 hidden = 0;
+    int hiddenPlayers = 0;
+    OrganisationCapHits::Walk(*headerClub,
+                              [&](const CPlayer* p, double amount, OrganisationCapHits::Place place)
+                              {
+                                  if (place == OrganisationCapHits::Place::Listed &&
+                                      !m_pTable->m_PlayerList.contains(const_cast<CPlayer*>(p)))
+                                  {
+                                      hidden += qint64(amount);
+                                      ++hiddenPlayers;
+                                  }
+                              });
+    return ClubMoneyTips::FooterSalary(GetClubMoney(*headerClub), hidden, hiddenPlayers);
 }
 
 void RosterScreen::ShowMinorTabs()

@@ -2,6 +2,7 @@
 
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
+#include "core/world/CWorld.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"
@@ -286,6 +287,33 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
     screen.updateScreen();
     EXPECT_TRUE(screen.NumberLabel()->toolTip().contains(QStringLiteral("allow $6,000,000 above it")))
         << screen.NumberLabel()->toolTip().toStdString();
+}
+
+// A player the list's filter hides is still on the roster and in the footer's
+// salary: the tip gives his part apart, and the list's part is what its rows show.
+TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
+{
+    RosterScreen screen(nullptr);
+    const QString whole = screen.HeaderLine();
+    CurrentWorld()->m_abFilterPositions[CPlayer::PosGoalie] = false;
+    screen.updateScreen();
+    qint64 listed = 0;
+    for (int row = 0; row < screen.List()->topLevelItemCount(); ++row)
+        listed += Dollars(screen.List()->topLevelItem(row)->text(12));
+    const QString tip = screen.NumberLabel()->toolTip();
+    const QString onList =
+        tip.section(QStringLiteral(" for the players on this list"), 0, 0).section(QLatin1Char('\n'), -1).trimmed();
+    EXPECT_EQ(Dollars(onList), listed) << tip.toStdString();
+    EXPECT_EQ(Dollars(screen.HeaderLine().section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0)),
+              Dollars(whole.section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0)))
+        << "the footer counts the hidden goalie still";
+    const qint64 goalieHit = goalie->GetCapHit(1);
+    EXPECT_GT(goalieHit, 0);
+    const QString hiddenLine = tip.section(QLatin1Char('\n'), 2, 2).trimmed();
+    EXPECT_TRUE(hiddenLine.endsWith(QStringLiteral("for 1 player(s) of the roster that the filter hides from this list")))
+        << tip.toStdString();
+    EXPECT_EQ(Dollars(hiddenLine.section(QLatin1Char(' '), 0, 0)), goalieHit) << tip.toStdString();
+    g_pSim->ResetPlayerFilter();
 }
 
 TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)
