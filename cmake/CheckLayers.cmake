@@ -6,7 +6,7 @@
 # the order, each to be cut: none may be added, and a line whose include is
 # gone must go too, so that the list only ever shrinks.
 set(layers world database tactics league people sortkeys helper news team tournament text development
-    transactions sim)
+    transactions store sim)
 
 file(STRINGS "${SOURCE_DIR}/cmake/CoreLayerExceptions.txt" known REGEX "^core/")
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp")

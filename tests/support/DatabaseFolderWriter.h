@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/database/DatabaseFolderWriter.h"
-#include "core/database/DatabaseImport.h"
-#include "core/database/RecordLists.h"
 #include "core/database/GameStream.h"
+#include "core/database/RecordLists.h"
+#include "core/store/DatabaseFolderWriter.h"
+#include "core/store/DatabaseImport.h"
 
 #include <QColor>
 #include <QDataStream>

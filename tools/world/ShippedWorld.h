@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/DatabaseFolderWriter.h"
+#include "core/store/DatabaseFolderWriter.h"
 
 #include <QByteArray>
 #include <QDate>

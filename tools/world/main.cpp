@@ -7,9 +7,9 @@
 //
 //   make_world [--seed N] [--out FOLDER] [--names FOLDER] [--database FOLDER]
 #include "core/database/DATABASE.h"
-#include "core/database/DatabaseFolderWriter.h"
 #include "core/sim/CSim.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/store/DatabaseFolderWriter.h"
 #include "tools/world/HistoricalWorld.h"
 #include "tools/world/ShippedWorld.h"
 

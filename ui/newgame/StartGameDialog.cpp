@@ -2,7 +2,6 @@
 
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
-#include "core/database/DatabaseStart.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
@@ -14,6 +13,7 @@
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/NewGameFolder.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/store/DatabaseStart.h"
 #include "core/team/CTeam.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"

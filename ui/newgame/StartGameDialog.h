@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/database/DatabaseImport.h"
-#include "core/database/DatabaseStart.h"
+#include "core/store/DatabaseImport.h"
+#include "core/store/DatabaseStart.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,18 +1,18 @@
 // The world written as a database folder: the import reads every record back
 // as it was written, and a failed write never leaves a listed database.
-#include "core/database/DatabaseFolderWriter.h"
+#include "core/store/DatabaseFolderWriter.h"
 
 #include "core/database/DATABASE.h"
-#include "core/database/DatabaseImport.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/store/DatabaseImport.h"
 #include "core/team/CTeam.h"
-#include "support/GameDate.h"
 #include "support/DatabaseFolderWriter.h"
+#include "support/GameDate.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 #include "tools/world/ShippedWorld.h"

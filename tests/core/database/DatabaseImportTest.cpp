@@ -1,4 +1,4 @@
-#include "core/database/DatabaseImport.h"
+#include "core/store/DatabaseImport.h"
 
 #include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"

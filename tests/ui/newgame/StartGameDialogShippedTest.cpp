@@ -11,8 +11,6 @@
 
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
-#include "core/database/DatabaseFolderWriter.h"
-#include "core/database/DatabaseImport.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -20,6 +18,8 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/CSim.h"
+#include "core/store/DatabaseFolderWriter.h"
+#include "core/store/DatabaseImport.h"
 #include "core/team/CTeam.h"
 #include "support/DatabaseFolderWriter.h"
 #include "support/FileCopies.h"

@@ -1,6 +1,6 @@
 // A new world from a read database: what the selected records still lack
 // before the first day can be played.
-#include "core/database/DatabaseStart.h"
+#include "core/store/DatabaseStart.h"
 
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"

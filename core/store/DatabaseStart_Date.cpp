@@ -1,4 +1,4 @@
-#include "core/database/DatabaseStart.h"
+#include "core/store/DatabaseStart.h"
 
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"

@@ -1,15 +1,15 @@
 // A new world from a read database: which records enter the world and how
 // their references are renumbered.
-#include "core/database/DatabaseStart.h"
+#include "core/store/DatabaseStart.h"
 
 #include "core/database/CArena.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
-#include "core/database/DatabaseImport.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/store/DatabaseImport.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"

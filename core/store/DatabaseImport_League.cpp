@@ -1,4 +1,4 @@
-#include "core/database/DatabaseImport.h"
+#include "core/store/DatabaseImport.h"
 
 #include "core/database/GameStream.h"
 #include "core/database/StreamCounts.h"

@@ -1,8 +1,7 @@
 // The world written as a database folder, entry by entry in the layouts the
 // database import reads (the readers in DatabaseImport*.cpp are the mirror).
-#include "core/database/DatabaseFolderWriter.h"
+#include "core/store/DatabaseFolderWriter.h"
 
-#include "core/database/DatabaseImport.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -10,6 +9,7 @@
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CStaffSeasonLine.h"
+#include "core/store/DatabaseImport.h"
 
 #include <QDir>
 #include <QFile>
