@@ -8,8 +8,6 @@
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
-#include "core/people/CPersonnel.h"
-#include "core/people/CPlayer.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -19,12 +17,12 @@
 
 CNamePool g_NamePool;
 
+const QString CNamePool::kDefaultFirstName = QStringLiteral("Jim");
+const QString CNamePool::kDefaultLastName = QStringLiteral("Unknown");
+const QString CNamePool::kEmptyLastName = QStringLiteral("Smith");
+
 namespace
 {
-const QString kDefaultFirstName = QStringLiteral("Jim");
-const QString kDefaultLastName = QStringLiteral("Unknown");
-const QString kEmptyLastName = QStringLiteral("Smith");
-
 // Reads a leading decimal number the way the name files have always been read:
 // leading blanks, an optional sign, digits; anything else ends the number.
 int LeadingNumber(const QString& text)
@@ -312,53 +310,6 @@ int CNamePool::FindOrAddDefault(const QString& name, bool firstName)
     return recorded;
 }
 
-void CNamePool::AssignRandomName(CPerson* person, int firstList, int lastList, bool withNick)
-{
-    if (!person)
-        return;
-    // A draw that picks nothing falls back on the one default entry of the pool,
-    // so that repeated draws never add names.
-    auto name = [this](int table, int list, CNamePoolEntry*& entry, int& index)
-    {
-        const bool first = table == kFirstNames;
-        CNamePoolEntry* pick = (list >= 0 && list < kPlayList && !m_alTables[table][list].isEmpty())
-                                   ? DrawFromTable(table, list)
-                                   : DrawUniform(first);
-        if (!pick)
-            pick = GetNameEntry(FindOrAddDefault(first ? kDefaultFirstName : kDefaultLastName, first));
-        entry = pick;
-        index = pick->m_iIndex;
-    };
-    name(kFirstNames, firstList, person->m_pFirstName, person->m_iFirstNameId);
-    name(kLastNames, lastList, person->m_pLastName, person->m_iLastNameId);
-    if (!withNick)
-        return;
-    QList<CNamePoolEntry*> nicks;
-    qint64 total = 0;
-    for (CNamePoolEntry* entry : m_lEntries)
-    {
-        if (entry->m_bNickName && !entry->m_bNoDraw)
-        {
-            nicks.append(entry);
-            total += entry->m_iFrequency;
-        }
-    }
-    if (nicks.isEmpty())
-        return;
-    const qint64 target = static_cast<qint64>(g_Random.NextReal() * static_cast<double>(total));
-    qint64 sum = 0;
-    for (CNamePoolEntry* entry : nicks)
-    {
-        sum += entry->m_iFrequency;
-        if (sum >= target)
-        {
-            person->m_pNickName = entry;
-            person->m_iNickNameId = entry->m_iIndex;
-            return;
-        }
-    }
-}
-
 void CNamePool::RepairName(CNamePoolEntry*& entry, const QString& missing, const QString& empty,
                            bool firstName)
 {
@@ -370,40 +321,6 @@ void CNamePool::RepairName(CNamePoolEntry*& entry, const QString& missing, const
     }
     if (entry->m_sName.isEmpty())
         RenameEntry(entry, empty);
-}
-
-void CNamePool::RepairPersonNames(CPerson* person)
-{
-    if (!person)
-        return;
-    person->m_pFirstName = GetNameEntry(person->m_iFirstNameId);
-    person->m_pLastName = GetNameEntry(person->m_iLastNameId);
-    person->m_pNickName = GetNameEntry(person->m_iNickNameId);
-    if (person->m_pNickName && person->m_pNickName->m_sName == QLatin1String("NULL"))
-    {
-        person->m_pNickName = nullptr;
-        person->m_iNickNameId = 0;
-    }
-    RepairName(person->m_pFirstName, kDefaultFirstName, kDefaultFirstName, true);
-    RepairName(person->m_pLastName, kDefaultLastName, kEmptyLastName, false);
-}
-
-void CNamePool::RepairNullNames()
-{
-    auto repair = [this](CPerson* person) { RepairPersonNames(person); };
-    for (CPlayer* player : g_Players)
-        repair(player);
-    for (CPlayer* player : g_RetiredPlayers)
-        repair(player);
-    for (CPersonnel* staff : g_Personnel)
-        repair(staff);
-
-    CNamePoolEntry* unknown = nullptr;
-    RepairName(unknown, kDefaultLastName, kEmptyLastName, false);
-    m_iDefaultLastName = unknown->m_iIndex;
-    CNamePoolEntry* jim = nullptr;
-    RepairName(jim, kDefaultFirstName, kDefaultFirstName, true);
-    m_iDefaultFirstName = jim->m_iIndex;
 }
 
 bool CNamePool::Save(QDataStream& out) const

@@ -112,6 +112,11 @@ public:
     bool Load(QDataStream& in);
 
 private:
+    // The names a person gets when his own are missing or empty.
+    static const QString kDefaultFirstName;
+    static const QString kDefaultLastName;
+    static const QString kEmptyLastName;
+
     int Append(CNamePoolEntry* entry);
     void AddToTable(int table, const CNamePoolEntry* entry);
     CNamePoolEntry* AddPlayName(const QString& name, bool firstName, bool nickName);

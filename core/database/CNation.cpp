@@ -4,7 +4,6 @@
 #include "core/database/CRandom.h"
 #include "core/database/FileNames.h"
 #include "core/database/RecordLists.h"
-#include "core/league/CLeague.h"
 
 #include <QDir>
 #include <algorithm>
@@ -26,16 +25,6 @@ QString CNation::FlagFileName() const
 {
     // The abbreviation comes from the saved game: it never names a path.
     return SanitizeFileName(m_sAbbreviation.toLower() + QStringLiteral(".png"));
-}
-
-bool CNation::HasManagedLeague() const
-{
-    for (const CLeague* league : g_Leagues)
-    {
-        if (league && league->IsActive() && league->IsFullyManaged() && league->GetNationRecordId() == m_iId)
-            return true;
-    }
-    return false;
 }
 
 int CNation::GetStrengthLevel(double x) const

@@ -1,28 +1,6 @@
 #include "core/database/CRules.h"
 
-#include "core/database/CNation.h"
-#include "core/database/DATABASE.h"
-#include "core/league/CLeague.h"
-#include "core/team/CTeam.h"
-
-#include <algorithm>
-
 CRules::CRules() = default;
-
-uint16_t CRules::GetMaxForeignDressed(const CTeam* team) const
-{
-    uint16_t limit = m_iMaxForeignPlayers;
-    if (team)
-    {
-        // A club from outside the league's nation plays under the limit for clubs abroad.
-        const CNation* nation = team->GetNation();
-        const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
-        const int leagueNation = league ? league->GetNationRecordId() : 9999;
-        if (nation && nation->m_iId != leagueNation)
-            limit = m_iMaxForeignPlayersAbroad;
-    }
-    return std::min(m_iMaxForeignPlayersRoster, limit);
-}
 
 void CRules::AddEntryLevelLength(uint16_t age, uint16_t years)
 {
