@@ -122,7 +122,8 @@ public:
     // none. Exact, case-sensitive comparison with the translated headings.
     QString GetColumnTooltip(const QString& heading) const;
 
-    // --- Injury draw, chance test and stop tests (CHelper_Injuries.cpp) --
+    // --- Injury draw, chance test and stop tests (CHelper_Injuries.cpp; the
+    // draft day in core/transactions/CHelper_Draft.cpp) ---
     // A weighted draw among the injury types that fit; null (and no draw)
     // when none fits. skater and goalie say which kind of player is hurt;
     // offIce is set by the clubs' daily draw.
@@ -159,7 +160,8 @@ public:
     bool IsDayToDayStopForManager(const CPersonnel& manager, int playerId) const;
     bool IsDraftDayForManager(const CPersonnel& manager) const;
 
-    // --- The computer clubs' free-agent rounds and the November placement (CHelper_FreeAgents.cpp) ---
+    // --- The computer clubs' free-agent rounds and the November placement
+    // (core/transactions/CHelper_FreeAgents.cpp) ---
     // The month's order of the computer clubs that sign free agents, strongest
     // league and best negotiators first, and how many of them go each day.
     void KiPrepareFreeAgentRounds() const;
@@ -188,7 +190,8 @@ public:
     int PickRandomCityOfState(int state) const;
     int PickRandomStateOfNation(int nation) const;
     QString PickRandomNickName() const;
-    // Voids every pending trade offer that names the player on either side.
+    // Voids every pending trade offer that names the player on either side
+    // (core/transactions/CHelper_Trades.cpp).
     void VoidTradeOffersWithPlayer(const CPlayer* player) const;
     // Teams files before kTeamsV11OfferTotal lack the clubs' offered-salary totals.
     void RebuildOfferedSalaryTotals() const;
@@ -197,7 +200,8 @@ public:
     // every entry has an equal share of the draws.
     static int PickIndex(double u, int n);
 
-    // --- The turn of the season (CHelper_NextSeason.cpp, CHelper_StaffPool.cpp) ---
+    // --- The turn of the season (core/transactions/CHelper_NextSeason.cpp,
+    // CHelper_StaffPool.cpp) ---
     // Every player into the next season: per-season marks cleared, the aging
     // rating of regulars, contracts moved on a year, slid, ended or passed to
     // the signed next contract, unattached youngsters placed with a junior

@@ -4,12 +4,8 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
-#include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
-#include "core/transactions/CDraft.h"
-#include "core/world/CWorld.h"
 
 #include <cmath>
 #include <iterator>
@@ -148,23 +144,4 @@ bool CHelper::IsDayToDayStopForManager(const CPersonnel& manager, int playerId) 
     if (option >= 1 && option <= 6)
         return player->m_iInjuryValue >= option * 5;
     return false;
-}
-
-bool CHelper::IsDraftDayForManager(const CPersonnel& manager) const
-{
-    const CTeam* team = DATABASE::GetTeam(manager.GetTeamId());
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    if (!league || !CurrentWorld())
-        return false;
-    const CWorld& world = *CurrentWorld();
-    const QDate today = world.GetDate();
-    const CDraft* first = DATABASE::GetDraft(league->GetDraftOneId());
-    if (first && first->GetDate() == today && !first->m_bFinished)
-        return true;
-    const CDraft* second = DATABASE::GetDraft(league->GetDraftTwoId());
-    if (!second || second->m_bFinished)
-        return false;
-    // A historical game keeps the second draft's date a year ahead.
-    const QDate secondDate = world.m_iWorldKind == 2 ? second->GetDate().addYears(-1) : second->GetDate();
-    return secondDate == today;
 }

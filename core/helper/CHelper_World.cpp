@@ -13,7 +13,6 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/CTradeOffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,18 +183,6 @@ QString CHelper::PickRandomNickName() const
         CNamePool::ReadNickNames(g_FolderList.value(4) + QStringLiteral("/database/nick_names.txt"));
     // An empty or missing file still takes its draw and gives no name.
     return names.value(PickIndex(g_Random.NextReal(), names.size()));
-}
-
-void CHelper::VoidTradeOffersWithPlayer(const CPlayer* player) const
-{
-    if (!player)
-        return;
-    const int id = player->m_iId;
-    for (CTradeOffer* offer : g_TradeOffers)
-    {
-        if (offer && offer->GetState() != CTradeOffer::StateFree && offer->IsPlayerListed(id, false))
-            offer->SetState(CTradeOffer::StateFree);
-    }
 }
 
 void CHelper::RebuildOfferedSalaryTotals() const
