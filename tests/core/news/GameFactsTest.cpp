@@ -1,4 +1,4 @@
-#include "core/news/GameFacts.h"
+#include "core/text/GameFacts.h"
 
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
