@@ -9,7 +9,6 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/CDraft.h"
 
 #include <algorithm>
 #include <functional>
@@ -138,9 +137,9 @@ void FileRanking(const CLeague* league, int32_t kind, int32_t category, int32_t 
 
 using namespace RankingNewsLocal;
 
-void PostZevRankingNews(const CLeague* league, const CDraft* draft, QList<const CPlayer*> players)
+void PostZevRankingNews(const CLeague* league, const QString& draftName, QList<const CPlayer*> players)
 {
-    const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
+    const QString name = draftName.toHtmlEscaped();
     FileRanking(league, CMessage::KindNews, CMessage::CategoryGeneral, CMessage::RefLeague, -1, 0,
                 NewsText::tr("%1 %2 ZEV Preview").arg(RankingYear(), name),
                 NewsText::tr("%1 %2 Top 25 - ZEV Ranking!").arg(RankingYear(), name) + kParagraph +
@@ -156,9 +155,9 @@ QList<const CPlayer*> RankProspectsFor(const CTeam* club, QList<const CPlayer*> 
 }
 
 void PostProspectRankingNews(const CLeague* league, const CTeam* club, const CPersonnel* scout,
-                             const CDraft* draft, QList<const CPlayer*> players)
+                             const QString& draftName, QList<const CPlayer*> players)
 {
-    const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
+    const QString name = draftName.toHtmlEscaped();
     const QString scoutName = PersonName(scout);
     FileRanking(league, CMessage::KindClubNews, CMessage::CategoryGeneral, CMessage::RefStaff, IdOf(scout),
                 IdOf(club), NewsText::tr("%1 %2 %3 Evaluation").arg(RankingYear(), name, scoutName),

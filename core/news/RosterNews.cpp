@@ -7,7 +7,6 @@
 #include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/transactions/CDraft.h"
 
 using namespace NewsSupport;
 
@@ -138,9 +137,9 @@ void PostCalledUpNews(const CPlayer* player, const CTeam* club)
                        QT_TRANSLATE_NOOP("News", "You have just been informed that %1 %2 is called up."));
 }
 
-void PostDraftConcludedNews(const CTeam* club, const CDraft* draft)
+void PostDraftConcludedNews(const CTeam* club, const QString& draftName)
 {
-    const QString name = draft ? draft->GetName().toHtmlEscaped() : QString();
+    const QString name = draftName.toHtmlEscaped();
     FileToManager(
         club, CMessage::CategoryGeneral, CMessage::RefTeam, IdOf(club),
         NewsText::tr("The %1 is concluded, Negotiations Begin").arg(name),

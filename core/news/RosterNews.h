@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-class CDraft;
 class CLeague;
 class CPlayer;
 class CTeam;
@@ -26,7 +25,7 @@ void PostRetirementNews(const CPlayer* player, const CTeam* club, const CLeague*
 void PostSentDownNews(const CPlayer* player, const CTeam* club);
 void PostCalledUpNews(const CPlayer* player, const CTeam* club);
 // To the club's manager: the draft is over, the draftees can be signed.
-void PostDraftConcludedNews(const CTeam* club, const CDraft* draft);
+void PostDraftConcludedNews(const CTeam* club, const QString& draftName);
 // To the club's manager: this month's development lines and ageing lines
 // (rich text, one line each). Awaits his answer.
 void PostDevelopmentReportNews(const CTeam* club, const QStringList& development, const QStringList& ageing);

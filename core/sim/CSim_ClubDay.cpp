@@ -201,7 +201,7 @@ void CSim::RunClubDay()
             const int scout = team->GetBestScoutIndex(false);
             const CPersonnel* by =
                 DATABASE::GetPersonnel(scout >= 0 ? scout : team->GetAssistantCoachIndex());
-            PostProspectRankingNews(league, team, by, draft, top);
+            PostProspectRankingNews(league, team, by, draft->GetName(), top);
         }
     }
     RunDailyInjuries();

@@ -116,7 +116,7 @@ void CDraft::PrepareDraftClass(int league, int secondLeague, int thirdLeague)
             m_lstClass.append(p);
         }
         SortPlayers(m_lstClass, ComparePlayerOverallDesc);
-        PostZevRankingNews(main, this, Best(m_lstClass, kPreviewSize));
+        PostZevRankingNews(main, GetName(), Best(m_lstClass, kPreviewSize));
         return;
     }
 
@@ -188,7 +188,7 @@ void CDraft::PrepareDraftClass(int league, int secondLeague, int thirdLeague)
             }
         SortPlayers(m_lstClass, ComparePlayerOverallDesc);
         for (const CLeague* l : std::as_const(leagues))
-            PostZevRankingNews(l, this, Best(m_lstClass, kPreviewSize));
+            PostZevRankingNews(l, GetName(), Best(m_lstClass, kPreviewSize));
 
         int scoutId = team->GetBestScoutIndex(false);
         if (scoutId < 0)
@@ -198,7 +198,7 @@ void CDraft::PrepareDraftClass(int league, int secondLeague, int thirdLeague)
         const CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
         const CTeam* managed = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
         if (scout && managed && IsGivenLeague(managed->m_iLeagueId, league, secondLeague, thirdLeague))
-            PostProspectRankingNews(managed->GetLeague(), managed, scout, this,
+            PostProspectRankingNews(managed->GetLeague(), managed, scout, GetName(),
                                     Best(m_lstClass, kPreviewSize));
     }
     SetPickValues();

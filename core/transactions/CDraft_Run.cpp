@@ -448,7 +448,7 @@ QList<CLeague*> CDraft::GetSharingLeagues(const CLeague* league) const
 void CDraft::Conclude(const CTeam* managerClub, const CLeague* league)
 {
     if (managerClub)
-        PostDraftConcludedNews(managerClub, this);
+        PostDraftConcludedNews(managerClub, GetName());
     if (!m_bInitialDraft && !m_bExpansionDraft && g_pDatabase)
     {
         QList<const CLeague*> leagues;

@@ -49,7 +49,7 @@ TEST_F(RankingNews, RankingsListThePlayersGiven)
                                          "2. [L. Vik] (C), Age: 17, Free Agent<br>"
                                          "3. [K. Ness] (RD), Age: 24, Free Agent<br>");
 
-    PostZevRankingNews(m_pLeague, &m_Draft, players);
+    PostZevRankingNews(m_pLeague, m_Draft.GetName(), players);
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2015 Entry Draft ZEV Preview"));
     EXPECT_EQ(Readable(m->GetBody()),
@@ -60,7 +60,7 @@ TEST_F(RankingNews, RankingsListThePlayersGiven)
 
     CPersonnel* scout = m_World.AddStaff(CPersonnel::RoleScout, m_pClub->m_iId);
     Name(scout, QStringLiteral("Eero"), QStringLiteral("Salo"));
-    PostProspectRankingNews(m_pLeague, m_pClub, scout, &m_Draft, players);
+    PostProspectRankingNews(m_pLeague, m_pClub, scout, m_Draft.GetName(), players);
     m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("2015 Entry Draft Eero Salo Evaluation"));
     EXPECT_EQ(Readable(m->GetBody()),
@@ -72,7 +72,7 @@ TEST_F(RankingNews, RankingsListThePlayersGiven)
     EXPECT_EQ(m->m_iRecipientId, m_pClub->m_iId);
     EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
 
-    PostZevRankingNews(m_pLeague, &m_Draft, {});
+    PostZevRankingNews(m_pLeague, m_Draft.GetName(), {});
     EXPECT_EQ(Last()->GetBody(), QStringLiteral("2015 Entry Draft Top 25 - ZEV Ranking!<br><br>"));
 }
 

@@ -176,7 +176,7 @@ TEST_F(RosterNews, DraftConcludedAndDevelopmentReport)
 {
     CDraft draft;
     draft.m_strName = QStringLiteral("Entry Draft");
-    PostDraftConcludedNews(m_pClub, &draft);
+    PostDraftConcludedNews(m_pClub, draft.GetName());
     CMessage* m = Last();
     EXPECT_EQ(m->GetSubject(), QStringLiteral("The Entry Draft is concluded, Negotiations Begin"));
     EXPECT_EQ(m->GetBody(),
