@@ -851,17 +851,6 @@ public:
     // Its clubs give away players beyond the roster and foreigner limits.
     void FillBackgroundRosters();
 
-    // --- Pre-season roster fill (CLeague_PreseasonFill.cpp) ---
-    // 31 August: each computer-run club of this fully managed league without a
-    // farm club releases players with no future here, then signs the players
-    // whose rights it holds, the best now first, then the best prospects.
-    void FillRostersBeforeSeason();
-
-    // One club's fill; and one signing of it, which returns the salary counted
-    // against the club's money.
-    void FillTeamRosterBeforeSeason(CTeam& team, const CRules& rules);
-    int SignBeforeSeason(CTeam& team, CPlayer& player, const CRules& rules, int demand, bool firstPass);
-
     // Draws a league from the player's current club's destination table (a
     // CTeam::Destination) and moves him to a club there; true when done (also
     // when he was released or retired instead).

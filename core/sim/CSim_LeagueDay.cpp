@@ -9,6 +9,7 @@
 #include "core/sim/CSim.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/LeaguePreseasonFill.h"
 
 #include <algorithm>
 #include <vector>
@@ -108,7 +109,7 @@ void CSim::FillRostersBeforeSeason()
     std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
     for (int i = 0; i < leagues.size(); ++i)
     {
-        leagues[i]->FillRostersBeforeSeason();
+        LeaguePreseasonFill::FillRostersBeforeSeason(*leagues[i]);
         emit UpdateProgressBar(i + 1, leagues[i]->GetName());
     }
 }

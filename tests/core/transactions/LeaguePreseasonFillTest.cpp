@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/LeaguePreseasonFill.h"
 #include "support/ScriptedDraws.h"
 #include "support/TestWorld.h"
 
@@ -89,7 +90,7 @@ TEST_F(CLeaguePreseasonFill, SignsTheReadyPlayersFirstAtTheJuniorRateThenThePros
     CPlayer* prospect = AddRightsHolder(5.0, 12.0);
     g_Random.ScriptReals(Draws({0.99}, 40, 0.0));
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     const CContract* first = SignedWith(ready, m_pClub);
     const CContract* second = SignedWith(prospect, m_pClub);
@@ -117,7 +118,7 @@ TEST_F(CLeaguePreseasonFill, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
     hurt->m_iInjuryDays = 20;
     CPlayer* keeper = AddRosterPlayer(9.0);
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(first->GetFranchiseTeamId(), -1);
     EXPECT_EQ(second->GetFranchiseTeamId(), -1);
@@ -139,7 +140,7 @@ TEST_F(CLeaguePreseasonFill, OnlyTheClubsOwnRightsAreCandidates)
     CTeam* parent = m_World.AddTeam();
     other->m_aiAffiliates[0] = parent->m_iId;
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(SignedWith(elsewhere, m_pClub), nullptr);
     EXPECT_EQ(SignedWith(elsewhere, other), nullptr);
@@ -160,7 +161,7 @@ TEST_F(CLeaguePreseasonFill, APlayerUnderContractInALeagueThatClosesItsPlayersSt
     {
         m_pLeague->m_viTransferRules = QVector<int>(2, 1);
         m_pLeague->m_viTransferRules[pro->m_iId] = relation;
-        m_pLeague->FillRostersBeforeSeason();
+        LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
         EXPECT_EQ(held->GetFranchiseTeamId(), proClub->m_iId) << "relation " << relation;
     }
 }
@@ -175,7 +176,7 @@ TEST_F(CLeaguePreseasonFill, AClubWithoutOpenContractPlacesSignsNobody)
     AddRosterPlayer(9.0);
     CPlayer* candidate = AddRightsHolder(9.0, 10.0);
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }
@@ -186,7 +187,7 @@ TEST_F(CLeaguePreseasonFill, AClubWithoutMoneySignsNobody)
     m_pClub->m_iBudget = 0;
     CPlayer* candidate = AddRightsHolder(9.0, 10.0);
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }
