@@ -364,21 +364,13 @@ public:
     int GetWaiverValue(uint16_t i, uint16_t c) const;
     void SetWaiverValue(uint16_t i, uint16_t c, int value);
     uint16_t GetWaiverEntryCount() const { return m_iWaiverEntryCount; }
-    // --- The waiver wire (CLeague_Waivers.cpp) ---
+    // --- The waiver wire (CLeague_Waivers.cpp; its outcomes are in
+    // core/transactions/LeagueWaivers.h) ---
     // Puts the player on the wire for the days (a free entry is reused); the
     // caller then sets where he goes when he clears (a club, or -2 to be
     // released). A player already on the wire keeps his one entry with the
     // new days.
     void MoveOnWaiver(int playerId, int days);
-    // The day's countdown: every entry loses a day, then those at 0 are resolved.
-    void CountDownWaivers();
-    // Ends the player's waiver period: the claiming club placed highest in the
-    // standings gets him; unclaimed he is released or goes where his club sent
-    // him. His entry is freed.
-    void ResolveWaiver(int playerId);
-    // A player won by the active manager's club goes to the next claimant
-    // placed highest; its id, or -1 when no other club claims him.
-    int AwardToNextClaimant(CPlayer* player);
 
     void AddFromTradingBlock(CPlayer* player);
     void RemoveFromTradingBlock(CPlayer* player);
@@ -859,10 +851,6 @@ public:
     void MovePlayerToTeam(CPlayer* player, CTeam* team);
 
 private:
-    // The outcomes of a waiver period.
-    void AwardClaimedPlayer(CPlayer& player, CTeam& winner);
-    void ReleaseUnclaimedPlayer(CPlayer& player);
-    void ClearWaivedPlayer(CPlayer& player);
     // The first and last game dates found while the schedules are held, and
     // the hold they were found in (0 for none).
     void FindHeldGameDates() const;

@@ -10,6 +10,7 @@
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/LeaguePreseasonFill.h"
+#include "core/transactions/LeagueWaivers.h"
 
 #include <algorithm>
 #include <vector>
@@ -53,7 +54,7 @@ void CSim::RunWaiverCountdowns()
     {
         const CRules* rules = DATABASE::GetLeagueRules(league);
         if (league && league->IsFullyManaged() && rules && rules->HasWaivers())
-            league->CountDownWaivers();
+            LeagueWaivers::CountDownWaivers(*league);
     }
 }
 
