@@ -806,11 +806,8 @@ public:
     void DeleteConference(int conference);
     void DeleteDivision(int conference, int division);
 
-    // --- Leagues played in the background (CLeague_Background.cpp) ---
-    // Per club id, the players who play for it, in player-list order: built
-    // once a day and shared by the day's background matchdays.
-    using TeamRosters = std::vector<std::vector<CPlayer*>>;
-    static void BuildTeamRosters(TeamRosters& out);
+    // --- Leagues played in the background (CLeague_Background.cpp; the
+    // matchday itself is core/sim/LeagueBackground.h) ---
     // Matchdays a background league owes a day: its games per club over the
     // 210 days from October to April; 0 without rules.
     double GetBackgroundMatchdaysPerDay() const;
@@ -819,22 +816,6 @@ public:
     // The day's accrual of a background league that still owes matchdays; a
     // whole matchday accrued makes one due.
     void AccrueBackgroundMatchdays(int month);
-    // Plays the due matchday of a background league (at most one a day);
-    // true when one was played. rosters may be null.
-    bool PlayDueBackgroundMatchday(int month, const TeamRosters* rosters);
-    // A skater's penalty count of a background matchday split into
-    // misconducts, majors and minors (odd remainders on a coin).
-    struct BackgroundPenalties
-    {
-        int misconducts = 0;
-        int majors = 0;
-        int minors = 0;
-    };
-    static BackgroundPenalties SplitBackgroundPenalties(int n);
-    // One background matchday (1-based) for every club of the league: the
-    // skaters' and goalies' statistics of one game. Without rosters the
-    // players are bucketed here.
-    void SimulateBackgroundMatchday(int matchday, const TeamRosters* rosters = nullptr);
 
     // --- Player movement of background leagues (CLeague_Movement.cpp) ---
     // The season rollover's moves of this background league's players: up,

@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/LeagueBackground.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/LeaguePreseasonFill.h"
@@ -69,7 +70,7 @@ void CSim::PlayBackgroundMatchdays()
 {
     // The players are put into their clubs once for all of the day's matchdays;
     // nobody changes clubs while they are played.
-    CLeague::TeamRosters rosters;
+    LeagueBackground::TeamRosters rosters;
     bool bucketed = false;
     const int month = m_World.GetCurrentMonth();
     for (CLeague* league : g_Leagues)
@@ -78,10 +79,10 @@ void CSim::PlayBackgroundMatchdays()
             continue;
         if (!bucketed)
         {
-            CLeague::BuildTeamRosters(rosters);
+            LeagueBackground::BuildTeamRosters(rosters);
             bucketed = true;
         }
-        league->PlayDueBackgroundMatchday(month, &rosters);
+        LeagueBackground::PlayDueBackgroundMatchday(*league, month, &rosters);
     }
 }
 
