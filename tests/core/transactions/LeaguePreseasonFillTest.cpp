@@ -15,7 +15,7 @@ namespace
 {
 // A major-junior league with one computer-run club on 31 August; the club holds
 // the league rights of the players the tests add.
-class CLeaguePreseasonFill : public ::testing::Test
+class LeaguePreseasonFillClubs : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -84,7 +84,7 @@ protected:
 };
 } // namespace
 
-TEST_F(CLeaguePreseasonFill, SignsTheReadyPlayersFirstAtTheJuniorRateThenTheProspects)
+TEST_F(LeaguePreseasonFillClubs, SignsTheReadyPlayersFirstAtTheJuniorRateThenTheProspects)
 {
     CPlayer* ready = AddRightsHolder(8.0, 9.0);
     CPlayer* prospect = AddRightsHolder(5.0, 12.0);
@@ -109,7 +109,7 @@ TEST_F(CLeaguePreseasonFill, SignsTheReadyPlayersFirstAtTheJuniorRateThenThePros
     EXPECT_EQ(m_pClub->m_iRosterChanged, 1);
 }
 
-TEST_F(CLeaguePreseasonFill, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
+TEST_F(LeaguePreseasonFillClubs, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
 {
     CPlayer* first = AddRosterPlayer(3.0);
     CPlayer* second = AddRosterPlayer(4.0);
@@ -126,7 +126,7 @@ TEST_F(CLeaguePreseasonFill, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
     EXPECT_EQ(keeper->GetFranchiseTeamId(), m_pClub->m_iId);
 }
 
-TEST_F(CLeaguePreseasonFill, OnlyTheClubsOwnRightsAreCandidates)
+TEST_F(LeaguePreseasonFillClubs, OnlyTheClubsOwnRightsAreCandidates)
 {
     CTeam* other = m_World.AddTeam(m_pLeague);
     CPlayer* elsewhere = AddRightsHolder(9.0, 10.0);
@@ -148,7 +148,7 @@ TEST_F(CLeaguePreseasonFill, OnlyTheClubsOwnRightsAreCandidates)
     EXPECT_EQ(SignedWith(inactive, m_pClub), nullptr);
 }
 
-TEST_F(CLeaguePreseasonFill, APlayerUnderContractInALeagueThatClosesItsPlayersStays)
+TEST_F(LeaguePreseasonFillClubs, APlayerUnderContractInALeagueThatClosesItsPlayersStays)
 {
     CLeague* pro = m_World.AddLeague();
     m_World.AddRules(pro);
@@ -166,7 +166,7 @@ TEST_F(CLeaguePreseasonFill, APlayerUnderContractInALeagueThatClosesItsPlayersSt
     }
 }
 
-TEST_F(CLeaguePreseasonFill, AClubWithoutOpenContractPlacesSignsNobody)
+TEST_F(LeaguePreseasonFillClubs, AClubWithoutOpenContractPlacesSignsNobody)
 {
     // The limit is the contract maximum less one, but at least twice the
     // active roster: 2 x 1 here, both places taken.
@@ -181,7 +181,7 @@ TEST_F(CLeaguePreseasonFill, AClubWithoutOpenContractPlacesSignsNobody)
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }
 
-TEST_F(CLeaguePreseasonFill, AClubWithoutMoneySignsNobody)
+TEST_F(LeaguePreseasonFillClubs, AClubWithoutMoneySignsNobody)
 {
     // A junior demand is 0; money of 0 is not more than it.
     m_pClub->m_iBudget = 0;
@@ -192,7 +192,7 @@ TEST_F(CLeaguePreseasonFill, AClubWithoutMoneySignsNobody)
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }
 
-TEST_F(CLeaguePreseasonFill, TheSimFillsTheFullyManagedLeaguesOnly)
+TEST_F(LeaguePreseasonFillClubs, TheSimFillsTheFullyManagedLeaguesOnly)
 {
     CLeague* background = m_World.AddLeague();
     background->m_iJuniorType = CLeague::KindMajorJunior;
