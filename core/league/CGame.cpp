@@ -1,6 +1,6 @@
 #include "core/league/CGame.h"
 
-#include "core/people/CPerson.h"
+#include "core/world/WorldDate.h"
 
 void CGame::AddEvent(const CGameEvent& event)
 {
@@ -9,7 +9,7 @@ void CGame::AddEvent(const CGameEvent& event)
 
 bool CGame::IsToday() const
 {
-    return m_dDate == CPerson::Today();
+    return m_dDate == WorldToday();
 }
 
 QString CGame::GetGameTypeName() const
@@ -67,7 +67,7 @@ int CGame::GetTableValue(StoredTable table, int row, int column, int rowWidth) c
 
 CGame* CGame::FindUnplayedToday(QVector<CGame>& games, int team)
 {
-    const QDate today = CPerson::Today();
+    const QDate today = WorldToday();
     for (CGame& game : games)
         if (!game.m_bPlayed && game.m_dDate == today && game.Involves(team))
             return &game;

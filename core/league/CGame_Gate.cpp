@@ -8,8 +8,8 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
-#include "core/people/CPerson.h"
 #include "core/team/CTeam.h"
+#include "core/world/WorldDate.h"
 
 namespace GameGateLocal
 {
@@ -65,10 +65,10 @@ void CGame::CalculateAttendance()
     a = std::max(a, -basis);
     a += home->m_iMarketSize * home->m_iFanLoyalty * 2 * 60;
     a = std::max(a, 0);
-    a = static_cast<int>(a * WeekdayFactor(CPerson::Today()));
+    a = static_cast<int>(a * WeekdayFactor(WorldToday()));
 
     // Last season's record, projected over this season, moves the crowd.
-    const int lastSeason = CPerson::CurrentSeason() - 1;
+    const int lastSeason = WorldSeason() - 1;
     for (const CTeamHistoryEntry& entry : home->m_vHistory)
     {
         if (entry.m_iSeason != lastSeason)

@@ -54,7 +54,7 @@ public:
     };
 
     // A retired player's career numbers in the league seasons he played, each
-    // season weighed by the prestige of its league.
+    // season weighed by the prestige of its league (HallOfFameVote::WeighCareer).
     struct Career
     {
         uint16_t goals = 0;
@@ -66,26 +66,10 @@ public:
         uint16_t shutouts = 0;
     };
 
-    // Players are named by their place in the retired list.
+    // Players are named by their place in the retired list. The nomination
+    // and the vote are core/sim/HallOfFameVote.h.
     void AddInductee(int player);
     bool IsInducted(int player) const;
-    bool IsInducted(const CPlayer* player) const;
-    // Seven days before the vote: the retired players who have waited long
-    // enough and meet enough of their position's criteria.
-    void SelectNominees();
-    // The vote day: every nominee goes in (automatic), or a committee votes in
-    // ballots; the nominees are gone afterwards.
-    void HoldVote();
-    // The day's part of the world's calendar: the vote on its date (which then
-    // moves a year on), the nomination a week before it.
-    void RunDay(const QDate& today);
-
-    static Career WeighCareer(CPlayer& player);
-    // Points towards a nomination: one a criterion met plus its bonus; `met`
-    // receives the number of criteria met.
-    int NominationScore(const CPlayer& player, const Career& career, int& met) const;
-    // The committee's view of a nominee.
-    int VoteScore(const CPlayer& player, const Career& career) const;
     // Votes of each nominee in his last ballot, by retired-list place; kept for
     // the run only.
     QHash<int, int> m_hLastVotes;

@@ -364,21 +364,13 @@ public:
     int GetWaiverValue(uint16_t i, uint16_t c) const;
     void SetWaiverValue(uint16_t i, uint16_t c, int value);
     uint16_t GetWaiverEntryCount() const { return m_iWaiverEntryCount; }
-    // --- The waiver wire (CLeague_Waivers.cpp) ---
+    // --- The waiver wire (CLeague_Waivers.cpp; its outcomes are in
+    // core/transactions/LeagueWaivers.h) ---
     // Puts the player on the wire for the days (a free entry is reused); the
     // caller then sets where he goes when he clears (a club, or -2 to be
     // released). A player already on the wire keeps his one entry with the
     // new days.
     void MoveOnWaiver(int playerId, int days);
-    // The day's countdown: every entry loses a day, then those at 0 are resolved.
-    void CountDownWaivers();
-    // Ends the player's waiver period: the claiming club placed highest in the
-    // standings gets him; unclaimed he is released or goes where his club sent
-    // him. His entry is freed.
-    void ResolveWaiver(int playerId);
-    // A player won by the active manager's club goes to the next claimant
-    // placed highest; its id, or -1 when no other club claims him.
-    int AwardToNextClaimant(CPlayer* player);
 
     void AddFromTradingBlock(CPlayer* player);
     void RemoveFromTradingBlock(CPlayer* player);
@@ -814,11 +806,8 @@ public:
     void DeleteConference(int conference);
     void DeleteDivision(int conference, int division);
 
-    // --- Leagues played in the background (CLeague_Background.cpp) ---
-    // Per club id, the players who play for it, in player-list order: built
-    // once a day and shared by the day's background matchdays.
-    using TeamRosters = std::vector<std::vector<CPlayer*>>;
-    static void BuildTeamRosters(TeamRosters& out);
+    // --- Leagues played in the background (CLeague_Background.cpp; the
+    // matchday itself is core/sim/LeagueBackground.h) ---
     // Matchdays a background league owes a day: its games per club over the
     // 210 days from October to April; 0 without rules.
     double GetBackgroundMatchdaysPerDay() const;
@@ -827,22 +816,6 @@ public:
     // The day's accrual of a background league that still owes matchdays; a
     // whole matchday accrued makes one due.
     void AccrueBackgroundMatchdays(int month);
-    // Plays the due matchday of a background league (at most one a day);
-    // true when one was played. rosters may be null.
-    bool PlayDueBackgroundMatchday(int month, const TeamRosters* rosters);
-    // A skater's penalty count of a background matchday split into
-    // misconducts, majors and minors (odd remainders on a coin).
-    struct BackgroundPenalties
-    {
-        int misconducts = 0;
-        int majors = 0;
-        int minors = 0;
-    };
-    static BackgroundPenalties SplitBackgroundPenalties(int n);
-    // One background matchday (1-based) for every club of the league: the
-    // skaters' and goalies' statistics of one game. Without rosters the
-    // players are bucketed here.
-    void SimulateBackgroundMatchday(int matchday, const TeamRosters* rosters = nullptr);
 
     // --- Player movement of background leagues (CLeague_Movement.cpp) ---
     // The season rollover's moves of this background league's players: up,
@@ -850,17 +823,6 @@ public:
     void PromoteBackgroundPlayers();
     // Its clubs give away players beyond the roster and foreigner limits.
     void FillBackgroundRosters();
-
-    // --- Pre-season roster fill (CLeague_PreseasonFill.cpp) ---
-    // 31 August: each computer-run club of this fully managed league without a
-    // farm club releases players with no future here, then signs the players
-    // whose rights it holds, the best now first, then the best prospects.
-    void FillRostersBeforeSeason();
-
-    // One club's fill; and one signing of it, which returns the salary counted
-    // against the club's money.
-    void FillTeamRosterBeforeSeason(CTeam& team, const CRules& rules);
-    int SignBeforeSeason(CTeam& team, CPlayer& player, const CRules& rules, int demand, bool firstPass);
 
     // Draws a league from the player's current club's destination table (a
     // CTeam::Destination) and moves him to a club there; true when done (also
@@ -870,10 +832,6 @@ public:
     void MovePlayerToTeam(CPlayer* player, CTeam* team);
 
 private:
-    // The outcomes of a waiver period.
-    void AwardClaimedPlayer(CPlayer& player, CTeam& winner);
-    void ReleaseUnclaimedPlayer(CPlayer& player);
-    void ClearWaivedPlayer(CPlayer& player);
     // The first and last game dates found while the schedules are held, and
     // the hold they were found in (0 for none).
     void FindHeldGameDates() const;

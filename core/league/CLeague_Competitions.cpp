@@ -7,8 +7,8 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
-#include "core/people/CPerson.h"
 #include "core/tournament/CTournament.h"
+#include "core/world/WorldDate.h"
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ bool CLeague::HasConferencesOrDivisions() const
 
 bool CLeague::AreCompetitionsFinished() const
 {
-    const QDate today = CPerson::Today();
+    const QDate today = WorldToday();
     for (const CTournament* t : g_Tournaments)
     {
         // A competition switched off in the editor never starts, so it can

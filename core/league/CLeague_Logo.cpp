@@ -3,8 +3,8 @@
 #include "core/database/DATABASE.h"
 #include "core/database/FileNames.h"
 #include "core/league/CLeague.h"
-#include "core/people/CPerson.h"
 #include "core/world/CWorld.h"
+#include "core/world/WorldDate.h"
 
 namespace CLeagueLogoFileLocal
 {
@@ -30,7 +30,7 @@ QString CLeague::GetLogoFileStem(bool withExtension) const
 
 bool CLeague::LoadLogo()
 {
-    if (DATABASE::LoadSeasonLogo(true, CLeagueLogoFileLocal::LogoStems(*this), CPerson::CurrentSeason(), true,
+    if (DATABASE::LoadSeasonLogo(true, CLeagueLogoFileLocal::LogoStems(*this), WorldSeason(), true,
                                  m_Logo))
         return true;
     m_Logo = QImage();
@@ -39,6 +39,6 @@ bool CLeague::LoadLogo()
 
 bool CLeague::ReloadSeasonLogo()
 {
-    return DATABASE::LoadSeasonLogo(true, CLeagueLogoFileLocal::LogoStems(*this), CPerson::CurrentSeason(),
+    return DATABASE::LoadSeasonLogo(true, CLeagueLogoFileLocal::LogoStems(*this), WorldSeason(),
                                     false, m_Logo);
 }

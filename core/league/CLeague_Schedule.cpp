@@ -2,7 +2,7 @@
 // kind as the players name it.
 #include "core/league/CLeague.h"
 
-#include "core/people/CPerson.h"
+#include "core/world/WorldDate.h"
 
 #include <QCoreApplication>
 
@@ -169,7 +169,7 @@ int CLeague::GetSeasonLengthDays() const
 
 int CLeague::GetDaysLeftInSeason() const
 {
-    return static_cast<int>(CPerson::Today().daysTo(GetLastGameDate())) - 1;
+    return static_cast<int>(WorldToday().daysTo(GetLastGameDate())) - 1;
 }
 
 QString CLeague::GetSeasonPhaseText() const

@@ -6,7 +6,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
 #include "core/helper/CHelper.h"
-#include "core/world/CWorld.h"
+#include "core/world/WorldDate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,9 +140,7 @@ QString CPerson::GetAgeText() const
 
 QDate CPerson::Today()
 {
-    if (CurrentWorld())
-        return CurrentWorld()->GetDate();
-    return QDate::currentDate();
+    return WorldToday();
 }
 
 int CPerson::CurrentYear()

@@ -1,10 +1,10 @@
 #include "core/people/CPerson.h"
 
-#include "core/world/CWorld.h"
+#include "core/world/WorldDate.h"
 
 int CPerson::CurrentSeason()
 {
-    return CurrentWorld() ? CurrentWorld()->m_iSeasonYear : CurrentYear();
+    return WorldSeason();
 }
 
 int CPerson::GetAgeInSeason(int year) const

@@ -15,6 +15,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/HallOfFameVote.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/team/TeamTrades.h"
@@ -236,7 +237,7 @@ void CSim::RunClosingSweeps()
     }
 
     if (g_pHallOfFame)
-        g_pHallOfFame->RunDay(today);
+        HallOfFameVote::RunDay(*g_pHallOfFame, today);
 
     if (m_bSimPageShown)
         emit UpdateSimScreen(Animation(0), m_Day.managerLeague);

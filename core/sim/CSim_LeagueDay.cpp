@@ -7,8 +7,11 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/LeagueBackground.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/LeaguePreseasonFill.h"
+#include "core/transactions/LeagueWaivers.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,7 +55,7 @@ void CSim::RunWaiverCountdowns()
     {
         const CRules* rules = DATABASE::GetLeagueRules(league);
         if (league && league->IsFullyManaged() && rules && rules->HasWaivers())
-            league->CountDownWaivers();
+            LeagueWaivers::CountDownWaivers(*league);
     }
 }
 
@@ -67,7 +70,7 @@ void CSim::PlayBackgroundMatchdays()
 {
     // The players are put into their clubs once for all of the day's matchdays;
     // nobody changes clubs while they are played.
-    CLeague::TeamRosters rosters;
+    LeagueBackground::TeamRosters rosters;
     bool bucketed = false;
     const int month = m_World.GetCurrentMonth();
     for (CLeague* league : g_Leagues)
@@ -76,10 +79,10 @@ void CSim::PlayBackgroundMatchdays()
             continue;
         if (!bucketed)
         {
-            CLeague::BuildTeamRosters(rosters);
+            LeagueBackground::BuildTeamRosters(rosters);
             bucketed = true;
         }
-        league->PlayDueBackgroundMatchday(month, &rosters);
+        LeagueBackground::PlayDueBackgroundMatchday(*league, month, &rosters);
     }
 }
 
@@ -108,7 +111,7 @@ void CSim::FillRostersBeforeSeason()
     std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
     for (int i = 0; i < leagues.size(); ++i)
     {
-        leagues[i]->FillRostersBeforeSeason();
+        LeaguePreseasonFill::FillRostersBeforeSeason(*leagues[i]);
         emit UpdateProgressBar(i + 1, leagues[i]->GetName());
     }
 }

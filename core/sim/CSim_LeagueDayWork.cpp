@@ -15,6 +15,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeSearch.h"
+#include "core/transactions/LeagueWaivers.h"
 
 namespace CSimLeagueDayWorkLocal
 {
@@ -122,7 +123,7 @@ void CSim::RunLeagueDay(CLeague& league)
     RunLeagueDrafts(league);
 
     if (fully && rules && rules->HasWaivers())
-        league.CountDownWaivers();
+        LeagueWaivers::CountDownWaivers(league);
 
     if (fully && rules)
     {

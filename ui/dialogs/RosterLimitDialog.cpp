@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "core/transactions/LeagueWaivers.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -341,7 +342,7 @@ void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
 {
     if (!r.league)
         return;
-    const int claimant = r.league->AwardToNextClaimant(r.player);
+    const int claimant = LeagueWaivers::AwardToNextClaimant(r.player);
     const CTeam* winner = DATABASE::GetTeam(claimant);
     const QString text =
         winner ? RosterLimitDialog::tr("%1 picked from %2")

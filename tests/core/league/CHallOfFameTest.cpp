@@ -2,6 +2,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"
 #include "core/news/NewsTestSupport.h"
+#include "core/sim/HallOfFameVote.h"
 #include "support/EntryStreams.h"
 #include "support/ScriptedDraws.h"
 
@@ -122,11 +123,11 @@ TEST_F(CHallOfFameRules, CareersMeetTheCriteriaOfTheirPosition)
     {
         SCOPED_TRACE(c.name);
         CPlayer* p = Retired(c.name, c.position, c.numbers);
-        const CHallOfFame::Career career = CHallOfFame::WeighCareer(*p);
+        const CHallOfFame::Career career = HallOfFameVote::WeighCareer(*p);
         int met = 0;
-        EXPECT_EQ(hall.NominationScore(*p, career, met), c.nominationScore);
+        EXPECT_EQ(HallOfFameVote::NominationScore(hall, *p, career, met), c.nominationScore);
         EXPECT_EQ(met, c.met);
-        EXPECT_EQ(hall.VoteScore(*p, career), c.voteScore);
+        EXPECT_EQ(HallOfFameVote::VoteScore(hall, *p, career), c.voteScore);
     }
 }
 
@@ -138,7 +139,7 @@ TEST_F(CHallOfFameRules, SeasonsWeighByTheirLeaguesPrestige)
     AddLine(p, minor->m_iId, 2001, {51, 0, -5, 10});
     // A league that no longer exists adds nothing.
     AddLine(p, 999, 2002, {400, 400, 400, 400});
-    const CHallOfFame::Career c = CHallOfFame::WeighCareer(*p);
+    const CHallOfFame::Career c = HallOfFameVote::WeighCareer(*p);
     EXPECT_EQ(c.goals, 126);     // 101, then whole part of 101 + 25.5
     EXPECT_EQ(c.plusMinus, -11); // -9, then whole part of -9 - 2.5 toward zero
     EXPECT_EQ(c.games, 15);
@@ -151,11 +152,11 @@ TEST_F(CHallOfFameYear, RetiredPlayersWaitTheirYearsBeforeANomination)
     Retired("Short", CPlayer::PosCentre, {500, 700, 100});
     CPlayer* inducted = Retired("Inducted", CPlayer::PosCentre, {500, 800, 100});
     hall.AddInductee(inducted->m_iId);
-    hall.SelectNominees();
+    HallOfFameVote::SelectNominees(hall);
     EXPECT_EQ(hall.m_lNominees, QList<int>({waited->m_iId}));
     EXPECT_EQ(Filed(), 0); // automatic nominations are no news
 
-    hall.HoldVote();
+    HallOfFameVote::HoldVote(hall);
     EXPECT_EQ(InductedIds(), QList<int>({inducted->m_iId, waited->m_iId}));
     EXPECT_EQ(hall.m_lInductees.last(), CPerson::CurrentYear());
     EXPECT_EQ(hall.m_iInducteeCount, 2);
@@ -163,7 +164,7 @@ TEST_F(CHallOfFameYear, RetiredPlayersWaitTheirYearsBeforeANomination)
     EXPECT_EQ(Filed(), 1);
 
     // Once in, never nominated again.
-    hall.SelectNominees();
+    HallOfFameVote::SelectNominees(hall);
     EXPECT_TRUE(hall.m_lNominees.isEmpty());
 }
 
@@ -171,7 +172,7 @@ TEST_F(CHallOfFameYear, AutomaticInductionSkipsNomineesWhoAreNoRetiredPlayer)
 {
     CPlayer* a = Forward3("A");
     hall.m_lNominees = {a->m_iId, 57};
-    hall.HoldVote();
+    HallOfFameVote::HoldVote(hall);
     EXPECT_EQ(InductedIds(), QList<int>({a->m_iId}));
     EXPECT_EQ(Filed(), 1);
 }
@@ -184,7 +185,7 @@ TEST_F(CHallOfFameYear, CommitteeNominatesTheBestAndTellsTheWorldOnce)
     CPlayer* low = Forward3("Low");
     CPlayer* high = Retired("High", CPlayer::PosCentre, {900, 1500, 300});
     CPlayer* mid = Forward11("Mid");
-    hall.SelectNominees();
+    HallOfFameVote::SelectNominees(hall);
     EXPECT_EQ(hall.m_lNominees, QList<int>({high->m_iId, mid->m_iId}));
     EXPECT_FALSE(hall.m_lNominees.contains(low->m_iId));
     EXPECT_EQ(Filed(), 1);
@@ -244,7 +245,7 @@ TEST_F(CHallOfFameYear, CommitteeBallots)
         const QList<int> nominees = c.nominees(*this);
         hall.m_lNominees = nominees;
         g_Random.ScriptReals(c.draws);
-        hall.HoldVote();
+        HallOfFameVote::HoldVote(hall);
         EXPECT_EQ(g_Random.ScriptedLeft(), 0);
         QList<int> expected;
         for (int place : c.inducted)
@@ -267,12 +268,12 @@ TEST_F(CHallOfFameYear, CalendarNominatesAWeekAheadAndMovesTheVoteOn)
         hall.m_iInductionType = type;
         hall.m_VoteDate = QDate(2015, 6, 26);
         CPlayer* p = Forward3("Eligible");
-        hall.RunDay(QDate(2015, 6, 18));
+        HallOfFameVote::RunDay(hall, QDate(2015, 6, 18));
         EXPECT_TRUE(hall.m_lNominees.isEmpty());
-        hall.RunDay(QDate(2015, 6, 19));
+        HallOfFameVote::RunDay(hall, QDate(2015, 6, 19));
         EXPECT_EQ(hall.m_lNominees.size(), type == CHallOfFame::InductionAutomatic ? 1 : 0);
-        hall.RunDay(QDate(2015, 6, 26));
-        EXPECT_EQ(hall.IsInducted(p), type == CHallOfFame::InductionAutomatic);
+        HallOfFameVote::RunDay(hall, QDate(2015, 6, 26));
+        EXPECT_EQ(HallOfFameVote::IsInducted(hall, p), type == CHallOfFame::InductionAutomatic);
         EXPECT_EQ(hall.m_VoteDate, QDate(2016, 6, 26));
         EXPECT_TRUE(hall.m_lNominees.isEmpty());
     }
@@ -311,11 +312,11 @@ TEST_F(CHallOfFameYear, AWorldStartedAfterTheVoteDayVotesTheNextYear)
 {
     hall.m_VoteDate = QDate(2013, 6, 26);
     Forward3("Eligible");
-    hall.RunDay(QDate(2013, 8, 15));
+    HallOfFameVote::RunDay(hall, QDate(2013, 8, 15));
     EXPECT_EQ(hall.m_VoteDate, QDate(2014, 6, 26));
-    hall.RunDay(QDate(2014, 6, 19));
+    HallOfFameVote::RunDay(hall, QDate(2014, 6, 19));
     EXPECT_EQ(hall.m_lNominees.size(), 1);
-    hall.RunDay(QDate(2014, 6, 26));
+    HallOfFameVote::RunDay(hall, QDate(2014, 6, 26));
     EXPECT_EQ(hall.m_iInducteeCount, 1);
     EXPECT_EQ(hall.m_VoteDate, QDate(2015, 6, 26));
 }

@@ -4,6 +4,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/LeagueBackground.h"
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 
@@ -161,7 +162,7 @@ TEST_P(CLeagueBackgroundPenalties, SplitsTheCount)
     const PenaltyCase& c = GetParam();
     g_Random.ScriptReals(c.coins);
     g_Random.ResetDrawCount();
-    const CLeague::BackgroundPenalties p = CLeague::SplitBackgroundPenalties(c.count);
+    const LeagueBackground::BackgroundPenalties p = LeagueBackground::SplitBackgroundPenalties(c.count);
     EXPECT_EQ(p.misconducts, c.misconducts);
     EXPECT_EQ(p.majors, c.majors);
     EXPECT_EQ(p.minors, c.minors);
@@ -181,7 +182,7 @@ TEST_F(CLeagueBackground, OnlyThePlayersOfTheLeaguesClubsPlay)
     CPlayer* free = Player(nullptr, CPlayer::PosCentre);
     CLeague* other = m_World.AddLeague();
     CPlayer* elsewhere = Player(m_World.AddTeam(other), CPlayer::PosCentre);
-    m_pLeague->SimulateBackgroundMatchday(1);
+    LeagueBackground::SimulateBackgroundMatchday(*m_pLeague, 1);
     EXPECT_TRUE(free->m_lSkaterSeasonLines.empty());
     EXPECT_TRUE(elsewhere->m_lSkaterSeasonLines.empty());
     int goaliesPlayed = 0;
@@ -199,7 +200,7 @@ TEST_F(CLeagueBackground, ASkaterOfProneness200AlwaysPlaysAndTheDrawDecides)
     CPlayer* fragile = Player(team, CPlayer::PosCentre);
     fragile->m_iInjuryProneness = 0;
     for (int day = 1; day <= 40; ++day)
-        m_pLeague->SimulateBackgroundMatchday(day);
+        LeagueBackground::SimulateBackgroundMatchday(*m_pLeague, day);
     EXPECT_EQ(SkaterGames(sturdy), 40);
     EXPECT_LT(SkaterGames(fragile), 40);
     EXPECT_GT(SkaterGames(fragile), 20);
@@ -211,7 +212,7 @@ TEST_F(CLeagueBackground, AClubsOnlyGoalieKeepsTheNetAndAYouthLeaguePlaysAllGoal
     CTeam* team = m_World.AddTeam(m_pLeague);
     CPlayer* only = Player(team, CPlayer::PosGoalie);
     for (int day = 1; day <= 5; ++day)
-        m_pLeague->SimulateBackgroundMatchday(day);
+        LeagueBackground::SimulateBackgroundMatchday(*m_pLeague, day);
     EXPECT_EQ(GoalieGames(only), 5);
     const CGoalieSeasonLine& line = only->m_lGoalieSeasonLines.front();
     EXPECT_EQ(line.m_iTimeOnIce, 5 * 3600);
@@ -221,7 +222,7 @@ TEST_F(CLeagueBackground, AClubsOnlyGoalieKeepsTheNetAndAYouthLeaguePlaysAllGoal
     m_pLeague->m_bYouthLeague = true;
     CPlayer* second = Player(team, CPlayer::PosGoalie);
     for (int day = 6; day <= 45; ++day)
-        m_pLeague->SimulateBackgroundMatchday(day);
+        LeagueBackground::SimulateBackgroundMatchday(*m_pLeague, day);
     EXPECT_GT(GoalieGames(second), 10) << "each youth goalie gets his own chance";
     EXPECT_GT(GoalieGames(only) + GoalieGames(second) - 5, 40) << "both play on many days";
 }
@@ -233,7 +234,7 @@ TEST_F(CLeagueBackground, TheDayBucketGivesTheSameMatchdayAsTheFullWalk)
     std::vector<int> byMatchday;
     std::vector<int> byDay;
     g_Random.InitGenrand(99);
-    m_pLeague->SimulateBackgroundMatchday(1);
+    LeagueBackground::SimulateBackgroundMatchday(*m_pLeague, 1);
     for (CPlayer* p : g_Players)
         byMatchday.push_back(p->m_lSkaterSeasonLines.empty() ? -1
                                                              : p->m_lSkaterSeasonLines.front().m_iTimeEven);
@@ -245,9 +246,9 @@ TEST_F(CLeagueBackground, TheDayBucketGivesTheSameMatchdayAsTheFullWalk)
         p->m_lGoalieGameEntries.clear();
     }
     g_Random.InitGenrand(99);
-    CLeague::TeamRosters rosters;
-    CLeague::BuildTeamRosters(rosters);
-    m_pLeague->SimulateBackgroundMatchday(1, &rosters);
+    LeagueBackground::TeamRosters rosters;
+    LeagueBackground::BuildTeamRosters(rosters);
+    LeagueBackground::SimulateBackgroundMatchday(*m_pLeague, 1, &rosters);
     for (CPlayer* p : g_Players)
         byDay.push_back(p->m_lSkaterSeasonLines.empty() ? -1 : p->m_lSkaterSeasonLines.front().m_iTimeEven);
     EXPECT_EQ(byMatchday, byDay);

@@ -2,12 +2,13 @@
 // managed league that have no farm club let their hopeless players go and
 // sign the players whose rights they hold, the best first, while contract
 // places, money and cap room last.
-#include "core/league/CLeague.h"
+#include "core/transactions/LeaguePreseasonFill.h"
 
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
@@ -55,121 +56,13 @@ int SigningMoney(const CTeam& team, const CRules& rules)
         money = static_cast<qint64>(money * 0.95);
     return static_cast<int>(std::clamp<qint64>(money, INT32_MIN, INT32_MAX));
 }
-} // namespace LeaguePreseasonFillLocal
 
-void CLeague::FillRostersBeforeSeason()
+// One signing of a club's fill; it returns the salary counted against the
+// club's money.
+int SignBeforeSeason(CLeague& league, CTeam& team, CPlayer& player, const CRules& rules, int demand,
+                     bool firstPass)
 {
-    using namespace LeaguePreseasonFillLocal;
-    const CRules* rules = DATABASE::GetLeagueRules(this);
-    if (!rules)
-        return;
-    for (CTeam* team : g_Teams)
-    {
-        if (!team || !team->IsActive() || team->HasAffiliates() || !ComputerSigns(*team) ||
-            team->GetLeagueId() != m_iId)
-            continue;
-        FillTeamRosterBeforeSeason(*team, *rules);
-    }
-}
-
-void CLeague::FillTeamRosterBeforeSeason(CTeam& team, const CRules& rules)
-{
-    using namespace LeaguePreseasonFillLocal;
-
-    // Hopeless players are let go first; the roster is walked on a copy since
-    // each release takes the player off it.
-    const QVector<int> roster = team.m_vOrganisationIds;
-    for (const int id : roster)
-    {
-        CPlayer* player = DATABASE::GetPlayer(id);
-        if (player && player->m_iInjuryId < 0 && !player->IsOnLoan() && !player->HasTryoutContract() &&
-            player->GetPotentialInLeague(this) <= kHopelessPotential)
-            team.ReleasePlayer(player, false);
-    }
-
-    int limit = rules.GetContractMaximum() - 1;
-    if (limit < 2 * rules.GetActiveRosterSize())
-        limit = 2 * rules.GetActiveRosterSize();
-    int open = limit - team.GetContractCount();
-    if (open <= 0)
-        return;
-    int money = SigningMoney(team, rules);
-
-    const bool countForeigners = rules.m_iMaxForeignPlayersRoster != 99 || rules.m_iMaxForeignPlayers != 99;
-    QList<CPlayer*> candidates;
-    for (CPlayer* player : g_Players)
-    {
-        if (!player || player->m_bInactive || player->m_bRetired || player->HasTryoutContract() ||
-            player->GetRightsHolder(m_iId) != team.GetId())
-            continue;
-        if (countForeigners && IsPlayerForeigner(player, &team))
-            continue;
-        const CLeague* from = FranchiseLeague(*player);
-        if (from)
-        {
-            const int relation = GetTransferRule(from->GetId());
-            if (relation == kRelationClosed || relation == kRelationNoSignings)
-                continue;
-        }
-        candidates.append(player);
-    }
-
-    const bool professional = GetJuniorType() == KindProfessional;
-    const auto signablePass = [&](bool firstPass)
-    {
-        for (int i = 0; i < candidates.size() && open >= 1;)
-        {
-            CPlayer* player = candidates[i];
-            if (firstPass && player->GetAbilityAsSeenBy(&team, nullptr) < kFirstPassAbility)
-            {
-                ++i;
-                continue;
-            }
-            if (!firstPass && !professional && !player->IsEligibleForLeague(this))
-            {
-                ++i;
-                continue;
-            }
-            if (!(team.is_signing_possible(player, false) || team.CanTransferPlayer(player)) ||
-                !team.CanAddPlayer(player))
-            {
-                ++i;
-                continue;
-            }
-            const int demand = player->GetContractDemand(this, &team, false, false);
-            if (demand >= money)
-            {
-                ++i;
-                continue;
-            }
-            if (const CLeague* from = FranchiseLeague(*player))
-            {
-                const int relation = GetTransferRule(from->GetId());
-                if (relation <= 0 && relation != kRelationOpenToAll)
-                {
-                    ++i;
-                    continue;
-                }
-            }
-            money -= SignBeforeSeason(team, *player, rules, demand, firstPass);
-            --open;
-            candidates.removeAt(i);
-        }
-    };
-
-    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
-    signablePass(true);
-    if (open > 0)
-    {
-        std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerPotentialDesc);
-        signablePass(false);
-    }
-}
-
-int CLeague::SignBeforeSeason(CTeam& team, CPlayer& player, const CRules& rules, int demand, bool firstPass)
-{
-    using namespace LeaguePreseasonFillLocal;
-    const bool professional = GetJuniorType() == KindProfessional;
+    const bool professional = league.GetJuniorType() == CLeague::KindProfessional;
     team.SetRosterChanged(true);
     if (player.IsEntryLevelEligible(team.GetId()))
     {
@@ -183,7 +76,7 @@ int CLeague::SignBeforeSeason(CTeam& team, CPlayer& player, const CRules& rules,
     int years = 2;
     if (!professional)
     {
-        salary = firstPass && GetJuniorType() == KindMajorJunior ? 3000 : 1000;
+        salary = firstPass && league.GetJuniorType() == CLeague::KindMajorJunior ? 3000 : 1000;
         if (rules.GetMaxAge() < 99)
             years = team.GetMaxContractLength(&player, false, false);
         else
@@ -207,4 +100,114 @@ int CLeague::SignBeforeSeason(CTeam& team, CPlayer& player, const CRules& rules,
     team.ReserveOfferMoney(*contract);
     player.SignContract(contract, true, true);
     return salary;
+}
+
+// One club's fill.
+void FillTeamRosterBeforeSeason(CLeague& league, CTeam& team, const CRules& rules)
+{
+
+    // Hopeless players are let go first; the roster is walked on a copy since
+    // each release takes the player off it.
+    const QVector<int> roster = team.m_vOrganisationIds;
+    for (const int id : roster)
+    {
+        CPlayer* player = DATABASE::GetPlayer(id);
+        if (player && player->m_iInjuryId < 0 && !player->IsOnLoan() && !player->HasTryoutContract() &&
+            player->GetPotentialInLeague(&league) <= kHopelessPotential)
+            team.ReleasePlayer(player, false);
+    }
+
+    int limit = rules.GetContractMaximum() - 1;
+    if (limit < 2 * rules.GetActiveRosterSize())
+        limit = 2 * rules.GetActiveRosterSize();
+    int open = limit - team.GetContractCount();
+    if (open <= 0)
+        return;
+    int money = SigningMoney(team, rules);
+
+    const bool countForeigners = rules.m_iMaxForeignPlayersRoster != 99 || rules.m_iMaxForeignPlayers != 99;
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bInactive || player->m_bRetired || player->HasTryoutContract() ||
+            player->GetRightsHolder(league.GetId()) != team.GetId())
+            continue;
+        if (countForeigners && league.IsPlayerForeigner(player, &team))
+            continue;
+        const CLeague* from = FranchiseLeague(*player);
+        if (from)
+        {
+            const int relation = league.GetTransferRule(from->GetId());
+            if (relation == kRelationClosed || relation == kRelationNoSignings)
+                continue;
+        }
+        candidates.append(player);
+    }
+
+    const bool professional = league.GetJuniorType() == CLeague::KindProfessional;
+    const auto signablePass = [&](bool firstPass)
+    {
+        for (int i = 0; i < candidates.size() && open >= 1;)
+        {
+            CPlayer* player = candidates[i];
+            if (firstPass && player->GetAbilityAsSeenBy(&team, nullptr) < kFirstPassAbility)
+            {
+                ++i;
+                continue;
+            }
+            if (!firstPass && !professional && !player->IsEligibleForLeague(&league))
+            {
+                ++i;
+                continue;
+            }
+            if (!(team.is_signing_possible(player, false) || team.CanTransferPlayer(player)) ||
+                !team.CanAddPlayer(player))
+            {
+                ++i;
+                continue;
+            }
+            const int demand = player->GetContractDemand(&league, &team, false, false);
+            if (demand >= money)
+            {
+                ++i;
+                continue;
+            }
+            if (const CLeague* from = FranchiseLeague(*player))
+            {
+                const int relation = league.GetTransferRule(from->GetId());
+                if (relation <= 0 && relation != kRelationOpenToAll)
+                {
+                    ++i;
+                    continue;
+                }
+            }
+            money -= SignBeforeSeason(league, team, *player, rules, demand, firstPass);
+            --open;
+            candidates.removeAt(i);
+        }
+    };
+
+    std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerAbilityDesc);
+    signablePass(true);
+    if (open > 0)
+    {
+        std::stable_sort(candidates.begin(), candidates.end(), ComparePlayerPotentialDesc);
+        signablePass(false);
+    }
+}
+} // namespace LeaguePreseasonFillLocal
+
+void LeaguePreseasonFill::FillRostersBeforeSeason(CLeague& league)
+{
+    using namespace LeaguePreseasonFillLocal;
+    const CRules* rules = DATABASE::GetLeagueRules(&league);
+    if (!rules)
+        return;
+    for (CTeam* team : g_Teams)
+    {
+        if (!team || !team->IsActive() || team->HasAffiliates() || !ComputerSigns(*team) ||
+            team->GetLeagueId() != league.GetId())
+            continue;
+        FillTeamRosterBeforeSeason(league, *team, *rules);
+    }
 }

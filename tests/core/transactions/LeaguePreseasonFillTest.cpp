@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/LeaguePreseasonFill.h"
 #include "support/ScriptedDraws.h"
 #include "support/TestWorld.h"
 
@@ -14,7 +15,7 @@ namespace
 {
 // A major-junior league with one computer-run club on 31 August; the club holds
 // the league rights of the players the tests add.
-class CLeaguePreseasonFill : public ::testing::Test
+class LeaguePreseasonFillClubs : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -83,13 +84,13 @@ protected:
 };
 } // namespace
 
-TEST_F(CLeaguePreseasonFill, SignsTheReadyPlayersFirstAtTheJuniorRateThenTheProspects)
+TEST_F(LeaguePreseasonFillClubs, SignsTheReadyPlayersFirstAtTheJuniorRateThenTheProspects)
 {
     CPlayer* ready = AddRightsHolder(8.0, 9.0);
     CPlayer* prospect = AddRightsHolder(5.0, 12.0);
     g_Random.ScriptReals(Draws({0.99}, 40, 0.0));
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     const CContract* first = SignedWith(ready, m_pClub);
     const CContract* second = SignedWith(prospect, m_pClub);
@@ -108,7 +109,7 @@ TEST_F(CLeaguePreseasonFill, SignsTheReadyPlayersFirstAtTheJuniorRateThenThePros
     EXPECT_EQ(m_pClub->m_iRosterChanged, 1);
 }
 
-TEST_F(CLeaguePreseasonFill, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
+TEST_F(LeaguePreseasonFillClubs, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
 {
     CPlayer* first = AddRosterPlayer(3.0);
     CPlayer* second = AddRosterPlayer(4.0);
@@ -117,7 +118,7 @@ TEST_F(CLeaguePreseasonFill, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
     hurt->m_iInjuryDays = 20;
     CPlayer* keeper = AddRosterPlayer(9.0);
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(first->GetFranchiseTeamId(), -1);
     EXPECT_EQ(second->GetFranchiseTeamId(), -1);
@@ -125,7 +126,7 @@ TEST_F(CLeaguePreseasonFill, ReleasesEveryHopelessHealthyPlayerButNotTheInjured)
     EXPECT_EQ(keeper->GetFranchiseTeamId(), m_pClub->m_iId);
 }
 
-TEST_F(CLeaguePreseasonFill, OnlyTheClubsOwnRightsAreCandidates)
+TEST_F(LeaguePreseasonFillClubs, OnlyTheClubsOwnRightsAreCandidates)
 {
     CTeam* other = m_World.AddTeam(m_pLeague);
     CPlayer* elsewhere = AddRightsHolder(9.0, 10.0);
@@ -139,7 +140,7 @@ TEST_F(CLeaguePreseasonFill, OnlyTheClubsOwnRightsAreCandidates)
     CTeam* parent = m_World.AddTeam();
     other->m_aiAffiliates[0] = parent->m_iId;
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(SignedWith(elsewhere, m_pClub), nullptr);
     EXPECT_EQ(SignedWith(elsewhere, other), nullptr);
@@ -147,7 +148,7 @@ TEST_F(CLeaguePreseasonFill, OnlyTheClubsOwnRightsAreCandidates)
     EXPECT_EQ(SignedWith(inactive, m_pClub), nullptr);
 }
 
-TEST_F(CLeaguePreseasonFill, APlayerUnderContractInALeagueThatClosesItsPlayersStays)
+TEST_F(LeaguePreseasonFillClubs, APlayerUnderContractInALeagueThatClosesItsPlayersStays)
 {
     CLeague* pro = m_World.AddLeague();
     m_World.AddRules(pro);
@@ -160,12 +161,12 @@ TEST_F(CLeaguePreseasonFill, APlayerUnderContractInALeagueThatClosesItsPlayersSt
     {
         m_pLeague->m_viTransferRules = QVector<int>(2, 1);
         m_pLeague->m_viTransferRules[pro->m_iId] = relation;
-        m_pLeague->FillRostersBeforeSeason();
+        LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
         EXPECT_EQ(held->GetFranchiseTeamId(), proClub->m_iId) << "relation " << relation;
     }
 }
 
-TEST_F(CLeaguePreseasonFill, AClubWithoutOpenContractPlacesSignsNobody)
+TEST_F(LeaguePreseasonFillClubs, AClubWithoutOpenContractPlacesSignsNobody)
 {
     // The limit is the contract maximum less one, but at least twice the
     // active roster: 2 x 1 here, both places taken.
@@ -175,23 +176,23 @@ TEST_F(CLeaguePreseasonFill, AClubWithoutOpenContractPlacesSignsNobody)
     AddRosterPlayer(9.0);
     CPlayer* candidate = AddRightsHolder(9.0, 10.0);
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }
 
-TEST_F(CLeaguePreseasonFill, AClubWithoutMoneySignsNobody)
+TEST_F(LeaguePreseasonFillClubs, AClubWithoutMoneySignsNobody)
 {
     // A junior demand is 0; money of 0 is not more than it.
     m_pClub->m_iBudget = 0;
     CPlayer* candidate = AddRightsHolder(9.0, 10.0);
 
-    m_pLeague->FillRostersBeforeSeason();
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
 
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }
 
-TEST_F(CLeaguePreseasonFill, TheSimFillsTheFullyManagedLeaguesOnly)
+TEST_F(LeaguePreseasonFillClubs, TheSimFillsTheFullyManagedLeaguesOnly)
 {
     CLeague* background = m_World.AddLeague();
     background->m_iJuniorType = CLeague::KindMajorJunior;
