@@ -930,7 +930,7 @@ public:
     static QString TextIdBase(const QString& firstName, const QString& lastName);
     // --- end of display texts ---
 
-    // --- HTML profile page (CPlayer_Profile.cpp) ---
+    // --- HTML profile page (export/CPlayer_Profile.cpp) ---
     // Writes "<text id>_profile.html" into the folder; false when it could not be written.
     bool WriteHtmlProfile(const QDir& folder, const CLeague* league) const;
     // --- end of HTML profile page ---
