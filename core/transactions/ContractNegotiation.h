@@ -32,6 +32,10 @@ int FindClubOffer(const CPlayer& player, int team);
 // his contract list, or -1 when the rules made no offer.
 int StartOffer(CPlayer& player, int team, const CLeague* league);
 
+// An entry-level offer of `team` takes the junior age limit and club from the
+// draft that gave the team the player, else from his organisation.
+void TakeJuniorAgeLimit(CContract& offer, const CPlayer& player, int team);
+
 // The lengths in years the club may offer on this offer, and the length the
 // page starts on.
 struct OfferLengths
