@@ -269,9 +269,7 @@ public:
     // --- Jobs and season lines (CPersonnel_Jobs.cpp) ---
     // The owner's answer to the manager who talks terms with him (null: none).
     QString GetJobNegotiationAnswer(CPersonnel* manager, int salary, uint16_t years, bool opening, bool repeat);
-    void TakeOverTeam(CTeam* team);
-    void TakeOverRunningTeam(CTeam* team);
-    int LeaveTeam();
+    // (A manager taking over or leaving a club: core/transactions/StaffJobs.h.)
     CStaffSeasonLine* FindSeasonLine(int league, int competition, int team, int kind, int season) const;
     int GetNextSeasonLineNumber(int league, int season, int kind) const;
     void AddGameToSeasonLines(const CStaffSeasonLine& gameLine, const CGame& game);
