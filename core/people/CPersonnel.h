@@ -289,13 +289,13 @@ public:
 
     // --- Salary, texts and picture (CPersonnel_Salary.cpp) ---
     int GetSalaryDemand(const CLeague* league) const;
-    bool WouldJoinTeam(const CTeam* team) const;
+    // A free staff member would take a job in the league (null: no).
+    bool WouldJoinLeague(const CLeague* league) const;
     QString GetConfidenceText() const;
     QString GetPatienceText(bool financial) const;
     QString GetTacticAdjustmentText() const;
     QString GetTrainingAdjustmentText() const;
     QString GetPlayerPreferenceText() const;
-    const QString& GetProfileHeaderLine() const;
     const QString& GetNameHeader() const;
     QImage GetPicture();
     // Files the picture in the open game's staff picture folder under his
