@@ -53,6 +53,9 @@ public:
     // The amount (US dollars) in the currency of the settings: "$1,234",
     // or "1.234" and the euro sign.
     QString GetMoneyText(int amount) const;
+    // The trading block's line for the player ("Rights: " in front for rights
+    // only) (CHelper_TradeBlock.cpp).
+    QString GetTradeBlockText(const CPlayer& player, bool rights) const;
 
     // --- Dates, times and durations (CHelper_Dates.cpp) ------------------
     QString GetDateTextLong(const QDate& date) const;

@@ -1045,8 +1045,6 @@ public:
     void MoveToRetiredList(CTeam* team, bool withTransaction);
     // Frees every live trade offer that names him.
     void CloseTradeOffers();
-    // The trading block's line for him ("Rights: " in front for rights only).
-    QString GetTradeBlockText(bool rights) const;
     // The forward line or defence pair (from 0) he skates on for his team; 99 none.
     int GetLineNumber() const;
     // The team of his latest season line; -1 without one.
