@@ -303,17 +303,15 @@ public:
     // is no such folder or it cannot be written.
     bool KeepPicture(const QImage& picture);
 
-    // --- Scouting (CPersonnel_Scouting.cpp) ---
+    // --- Scouting (CPersonnel_Scouting.cpp; his week of work: core/development/ScoutWeek.h) ---
     void AssignScoutJob(int region, int league, int team, int draft, int minBirthYear, int maxBirthYear,
                         int position, bool rightsOnly, bool focusAbility, double minAbility,
                         double maxAbility, double minPotential, double maxPotential, int days,
                         bool rescanWeekly, bool noForeigners, bool shortlist, int interval, bool freeAgents);
-    void ScoutPlayerAndTeamMates(CPlayer* player);
     void ClearScoutJob();
     bool IsInScoutHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     int GetWeeklyScoutCount(const CRegion* region, const CLeague* league, const CTeam* team) const;
     bool MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skipReported) const;
-    void DoScoutWeek();
     QString GetScoutJobDurationText() const;
     QString GetScoutJobText() const;
     // The value at an index of the assignment; -1 when the assignment lacks it.
@@ -321,5 +319,4 @@ public:
 
 private:
     void FreeOwned();
-    void OrderScoutTargets();
 };
