@@ -1020,9 +1020,7 @@ public:
     // What he says about the offer at that place of his contract list; also
     // closes the talks he refuses and remembers the average salary offered.
     QString GetNegotiationAnswerText(int index);
-    // The day's look at his agreed offers: he prefers one, turns the others down,
-    // counts down and signs on the day he decides (CPlayer_OfferDecision.cpp).
-    void DecideOnContractOffers();
+    // (The day's look at his agreed offers: core/transactions/OfferDecision.h.)
     // The offer becomes his contract (CPlayer_SignContract.cpp). placeNow puts him
     // on the new club at once; announce files the league's signing news.
     void SignContract(CContract* offer, bool placeNow, bool announce);

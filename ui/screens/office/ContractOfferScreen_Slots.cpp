@@ -14,6 +14,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/OfferDecision.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/widgets/MoneySpinBox.h"
 
@@ -311,7 +312,7 @@ void ContractOfferScreen::ContinueSlot()
         if (phase == 0 && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
         {
             offer->m_iDecisionDays = 0;
-            m_pPlayer->DecideOnContractOffers();
+            OfferDecision::DecideOnContractOffers(*m_pPlayer);
         }
         else
             offer->m_iDecisionDays = DecisionDays(*m_pPlayer, m_pLeague);
