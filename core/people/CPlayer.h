@@ -1011,15 +1011,8 @@ public:
     // or what the last row of the rules' length table for his age or older says.
     short GetEntryLevelYears(const CRules& rules) const;
 
-    // --- Negotiation (CPlayer_Negotiation.cpp) ---
-    // One round of talks on the offer the screen has just written: he may agree,
-    // lower his demand, lose patience, break off, or (his own club's restricted
-    // free agent) turn to offer sheets. True when the round ends with him ready
-    // to sign or with a lowered demand that now meets the offer.
-    bool AskForResponse(CContract* offer);
-    // What he says about the offer at that place of his contract list; also
-    // closes the talks he refuses and remembers the average salary offered.
-    QString GetNegotiationAnswerText(int index);
+    // --- Negotiation ---
+    // (The rounds of talks on an offer: core/transactions/ContractNegotiation.h.)
     // (The day's look at his agreed offers: core/transactions/OfferDecision.h.)
     // The offer becomes his contract (CPlayer_SignContract.cpp). placeNow puts him
     // on the new club at once; announce files the league's signing news.

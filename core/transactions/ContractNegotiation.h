@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 class CContract;
@@ -11,7 +12,7 @@ class CTeam;
 // The opening of a club's contract talks with a player: the offer taken up or
 // started, the rounds he gives the club, the refusals he makes at once, and the
 // lengths the club may offer. The contract page and the computer manager open
-// talks through these.
+// talks through these; the rounds of the talks follow.
 namespace ContractNegotiation
 {
 // Days within which a player the club let go will not talk to it again.
@@ -46,4 +47,14 @@ struct OfferLengths
 };
 OfferLengths LengthsFor(const CPlayer& player, const CContract& offer, const CTeam& team,
                         const CRules* rules);
+
+// The rounds (ContractNegotiation_Rounds.cpp). One round of talks on the offer
+// the screen has just written: he may agree, lower his demand, lose patience,
+// break off, or (his own club's restricted free agent) turn to offer sheets.
+// True when the round ends with him ready to sign or with a lowered demand
+// that now meets the offer.
+bool AskForResponse(CPlayer& player, CContract* offer);
+// What he says about the offer at that place of his contract list; also
+// closes the talks he refuses and remembers the average salary offered.
+QString GetNegotiationAnswerText(CPlayer& player, int index);
 } // namespace ContractNegotiation

@@ -14,6 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "core/transactions/ContractNegotiation.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -356,7 +357,7 @@ void ContractOfferScreen::ShowComment()
             offer.GetKind() != CContract::KindJunior)
         {
             // An offer sheet may still be made: the talks go on.
-            text += QLatin1Char('\n') + p.GetNegotiationAnswerText(m_iOfferIndex);
+            text += QLatin1Char('\n') + ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex);
             if (!offer.m_bAgreed && offer.m_bAnswerReady)
                 text += QLatin1Char('\n') + GlobalTr("Please submit your offer sheet!");
             SetText(this, "clip_content_background", text);
@@ -380,7 +381,7 @@ void ContractOfferScreen::ShowComment()
         SetText(this, "clip_content_background", text);
         return;
     }
-    text = p.GetNegotiationAnswerText(m_iOfferIndex);
+    text = ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex);
     if (!Offer()->m_bAgreed && Offer()->m_bAnswerReady)
         text += QLatin1Char('\n') + GlobalTr("Please submit your offer!");
     SetText(this, "clip_content_background", text);

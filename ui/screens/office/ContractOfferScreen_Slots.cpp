@@ -14,6 +14,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/ContractNegotiation.h"
 #include "core/transactions/OfferDecision.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/widgets/MoneySpinBox.h"
@@ -259,7 +260,7 @@ void ContractOfferScreen::AskForRespond()
     WriteClauses(*offer);
     offer->m_bAskedForResponse = true;
     offer->m_bAgreed = false;
-    const bool accepted = m_pPlayer->AskForResponse(offer);
+    const bool accepted = ContractNegotiation::AskForResponse(*m_pPlayer, offer);
     offer = Offer();
     offer->m_bAnswerReady = accepted;
     m_pTeam->ReserveOfferMoney(*offer);
