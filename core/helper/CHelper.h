@@ -14,6 +14,7 @@ class CInjuryType;
 class QDir;
 class QVariant;
 class CLeague;
+class CPerson;
 class CPersonnel;
 class CPlayer;
 class CTeam;
@@ -59,6 +60,9 @@ public:
 
     // --- Dates, times and durations (CHelper_Dates.cpp) ------------------
     QString GetDateTextLong(const QDate& date) const;
+    // The person's birthday as a long date: "March 3rd, 1990" or "3. March,
+    // 1990" by the settings, with the helper's month names and ordinals.
+    QString GetBirthDateText(const CPerson& person) const;
     QString GetDateTextShort(const QDate& date) const;
     QString GetDateTextNumeric(const QDate& date) const;
     QString GetDayMonthText(const QDate& date) const;

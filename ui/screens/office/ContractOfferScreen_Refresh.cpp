@@ -158,7 +158,7 @@ void ContractOfferScreen::ShowPersonalDetails()
     const CCity* city = p.GetBirthCityId() >= 0 ? DATABASE::GetCity(p.GetBirthCityId()) : nullptr;
     const CNation* nation = p.GetNationId() != 9999 ? DATABASE::GetNation(p.GetNationId()) : nullptr;
     SetText(this, "_Age", p.GetAgeText());
-    SetText(this, "_DateOfBirth", p.GetBirthDateText());
+    SetText(this, "_DateOfBirth", HelperOrDefault().GetBirthDateText(p));
     SetText(this, "_City", city ? city->GetFullPlaceName() : QStringLiteral("-"));
     SetText(this, "_Nation", nation ? nation->GetName() : QStringLiteral("-"));
     SetText(this, "_Height", p.GetHeightText());
