@@ -14,6 +14,7 @@ class CInjuryType;
 class QDir;
 class QVariant;
 class CLeague;
+class CPerson;
 class CPersonnel;
 class CPlayer;
 class CTeam;
@@ -53,9 +54,15 @@ public:
     // The amount (US dollars) in the currency of the settings: "$1,234",
     // or "1.234" and the euro sign.
     QString GetMoneyText(int amount) const;
+    // The trading block's line for the player ("Rights: " in front for rights
+    // only) (CHelper_TradeBlock.cpp).
+    QString GetTradeBlockText(const CPlayer& player, bool rights) const;
 
     // --- Dates, times and durations (CHelper_Dates.cpp) ------------------
     QString GetDateTextLong(const QDate& date) const;
+    // The person's birthday as a long date: "March 3rd, 1990" or "3. March,
+    // 1990" by the settings, with the helper's month names and ordinals.
+    QString GetBirthDateText(const CPerson& person) const;
     QString GetDateTextShort(const QDate& date) const;
     QString GetDateTextNumeric(const QDate& date) const;
     QString GetDayMonthText(const QDate& date) const;

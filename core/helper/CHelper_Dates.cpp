@@ -1,5 +1,6 @@
 #include "core/database/CSettings.h"
 #include "core/helper/CHelper.h"
+#include "core/people/CPerson.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -126,6 +127,11 @@ QString CHelper::GetShortMonthName(int month) const
 QString CHelper::GetDateTextLong(const QDate& date) const
 {
     return DateText(*this, date, QLocale::LongFormat);
+}
+
+QString CHelper::GetBirthDateText(const CPerson& person) const
+{
+    return GetDateTextLong(person.GetBirthDate());
 }
 
 QString CHelper::GetDateTextShort(const QDate& date) const

@@ -152,9 +152,6 @@ public:
     void PickNoTradeTeams(const CPlayer* player);
     bool IsNoTradeTeam(int team) const { return m_lNoTradeTeams.contains(team); }
     void SetJuniorContract(int team, int years);
-    // An entry-level offer of `team` takes the junior age limit and club from
-    // the draft that gave the team the player, else from his organisation.
-    void TakeJuniorAgeLimit(const CPlayer& player, int team);
     void PushAnswer(int answer);
     void LowerPatience(int severity);
 };

@@ -5,7 +5,6 @@
 #include "core/database/CNamePool.h"
 #include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
-#include "core/helper/CHelper.h"
 #include "core/world/WorldDate.h"
 
 #include <QCoreApplication>
@@ -124,13 +123,6 @@ QString CPerson::GetRoleText(int role)
 QString CPerson::GetRoleText() const
 {
     return GetRoleText(m_iRole);
-}
-
-QString CPerson::GetBirthDateText() const
-{
-    // The long date of the display helper: "March 3rd, 1990" or "3. March, 1990"
-    // by the settings, with the helper's month names and ordinals.
-    return HelperOrDefault().GetDateTextLong(m_dBirthDate);
 }
 
 QString CPerson::GetAgeText() const

@@ -64,7 +64,6 @@ public:
     QString GetRoleText() const;
     static QString GetRoleText(int role);
 
-    QString GetBirthDateText() const;
     const QString& GetBirthPlaceText(bool withState) const;
     QString GetAgeText() const;
 

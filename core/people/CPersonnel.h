@@ -269,9 +269,7 @@ public:
     // --- Jobs and season lines (CPersonnel_Jobs.cpp) ---
     // The owner's answer to the manager who talks terms with him (null: none).
     QString GetJobNegotiationAnswer(CPersonnel* manager, int salary, uint16_t years, bool opening, bool repeat);
-    void TakeOverTeam(CTeam* team);
-    void TakeOverRunningTeam(CTeam* team);
-    int LeaveTeam();
+    // (A manager taking over or leaving a club: core/transactions/StaffJobs.h.)
     CStaffSeasonLine* FindSeasonLine(int league, int competition, int team, int kind, int season) const;
     int GetNextSeasonLineNumber(int league, int season, int kind) const;
     void AddGameToSeasonLines(const CStaffSeasonLine& gameLine, const CGame& game);
@@ -291,13 +289,13 @@ public:
 
     // --- Salary, texts and picture (CPersonnel_Salary.cpp) ---
     int GetSalaryDemand(const CLeague* league) const;
-    bool WouldJoinTeam(const CTeam* team) const;
+    // A free staff member would take a job in the league (null: no).
+    bool WouldJoinLeague(const CLeague* league) const;
     QString GetConfidenceText() const;
     QString GetPatienceText(bool financial) const;
     QString GetTacticAdjustmentText() const;
     QString GetTrainingAdjustmentText() const;
     QString GetPlayerPreferenceText() const;
-    const QString& GetProfileHeaderLine() const;
     const QString& GetNameHeader() const;
     QImage GetPicture();
     // Files the picture in the open game's staff picture folder under his
@@ -305,17 +303,15 @@ public:
     // is no such folder or it cannot be written.
     bool KeepPicture(const QImage& picture);
 
-    // --- Scouting (CPersonnel_Scouting.cpp) ---
+    // --- Scouting (CPersonnel_Scouting.cpp; his week of work: core/development/ScoutWeek.h) ---
     void AssignScoutJob(int region, int league, int team, int draft, int minBirthYear, int maxBirthYear,
                         int position, bool rightsOnly, bool focusAbility, double minAbility,
                         double maxAbility, double minPotential, double maxPotential, int days,
                         bool rescanWeekly, bool noForeigners, bool shortlist, int interval, bool freeAgents);
-    void ScoutPlayerAndTeamMates(CPlayer* player);
     void ClearScoutJob();
     bool IsInScoutHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
     int GetWeeklyScoutCount(const CRegion* region, const CLeague* league, const CTeam* team) const;
     bool MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skipReported) const;
-    void DoScoutWeek();
     QString GetScoutJobDurationText() const;
     QString GetScoutJobText() const;
     // The value at an index of the assignment; -1 when the assignment lacks it.
@@ -323,5 +319,4 @@ public:
 
 private:
     void FreeOwned();
-    void OrderScoutTargets();
 };

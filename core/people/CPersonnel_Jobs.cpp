@@ -1,5 +1,6 @@
-// A staff member's job: the owner's side of a job negotiation, taking over and
-// leaving a team, and the season lines of coaches and managers.
+// A staff member's job: the owner's side of a job negotiation and the season
+// lines of coaches and managers (a manager taking over or leaving a club is in
+// core/transactions/StaffJobs.cpp).
 #include "core/people/CPersonnel.h"
 
 #include "core/database/CRandom.h"
@@ -7,11 +8,7 @@
 #include "core/database/Log.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
-#include "core/news/BoardNews.h"
-#include "core/news/StaffNews.h"
-#include "core/people/CPersonnelHooks.h"
 #include "core/people/CPersonnelSupport.h"
-#include "core/team/CTeam.h"
 
 using namespace PersonnelSupport;
 
@@ -27,14 +24,6 @@ const char* const kOfferAgain = QT_TRANSLATE_NOOP(
     "CPersonnel", "Here is my offer again: A yearly salary of %1 and a contract length of %2 year(s).");
 const char* const kCounterOffer =
     QT_TRANSLATE_NOOP("CPersonnel", "A yearly salary of %1 and a contract length of %2 year(s).");
-
-void ClearSlotsNaming(CTeam* team, int staffId)
-{
-    if (team->m_iGeneralManagerId == staffId)
-        team->m_iGeneralManagerId = -1;
-    if (team->m_iHeadCoachId == staffId)
-        team->m_iHeadCoachId = -1;
-}
 } // namespace
 
 QString CPersonnel::GetJobNegotiationAnswer(CPersonnel* manager, int salary, uint16_t years, bool opening,
@@ -152,123 +141,6 @@ QString CPersonnel::GetJobNegotiationAnswer(CPersonnel* manager, int salary, uin
     return answer;
 }
 
-void CPersonnel::TakeOverTeam(CTeam* team)
-{
-    if (!team)
-        return;
-    CLeague* league = team->GetLeague();
-    SetTeamId(team->m_iId);
-    team->m_iGeneralManagerId = m_iId;
-    team->m_iHeadCoachId = m_iId;
-    m_iSalary = GetSalaryDemand(league);
-    m_iContractYears = static_cast<uint16_t>(2 + static_cast<int>(g_Random.NextReal() * 2));
-    const QDate today = Today();
-    AddHistoryEntry(team->m_iId, m_iSalary, today.year(), today.month(), today.day());
-    team->m_bHumanManaged = true;
-    PostNewJobNews(team, this, league);
-    if (PersonnelHooks().countRosterPlayers(team) > 0)
-        PostLeagueRulesNews(team, this, league);
-}
-
-void CPersonnel::TakeOverRunningTeam(CTeam* team)
-{
-    if (!team)
-        return;
-    CPersonnel* owner = DATABASE::GetPersonnel(team->GetOwnerIndex());
-    // The club's manager and its head coach both make way for him.
-    CPersonnel* leaving[2] = {DATABASE::GetPersonnel(team->GetManagerIndex()),
-                              DATABASE::GetPersonnel(team->m_iHeadCoachId)};
-    if (leaving[1] == leaving[0])
-        leaving[1] = nullptr;
-    for (CPersonnel* staff : leaving)
-    {
-        if (!staff || staff == this)
-            continue;
-        staff->SetTeamId(-1);
-        ClearSlotsNaming(team, staff->m_iId);
-        staff->m_iSalary = 0;
-        staff->m_iContractYears = 0;
-        if (CStaffSeasonLine* line = staff->FindSeasonLine(team->m_iLeagueId, -1, team->m_iId, 1, -1))
-            line->m_bFlag1 = true;
-        staff->CloseHistoryEntry();
-    }
-
-    // His career entry with the club he leaves ends today, also when he takes
-    // over his own club anew: the new entry below starts the new contract.
-    CTeam* old = DATABASE::GetTeam(m_iTeamId);
-    if (old)
-        CloseHistoryEntry();
-    if (old && old != team)
-    {
-        ClearSlotsNaming(old, m_iId);
-        SetTeamId(-1);
-        CTeam::KiHireGeneralManagerChain(old, true);
-        old->m_bHumanManaged = false;
-        // He coached the club as well: its bench needs a man of its own.
-        if (!DATABASE::GetPersonnel(old->m_iHeadCoachId))
-            CTeam::KiHireHeadCoachChain(old);
-    }
-
-    SetTeamId(team->m_iId);
-    team->m_iGeneralManagerId = m_iId;
-    team->m_iHeadCoachId = m_iId;
-    if (owner)
-        owner->m_iConfidence = 70;
-    team->m_bPendingManager = false;
-    team->KiAssignScouts();
-    m_iSalary = 100000;
-    m_iContractYears = 5;
-    const QDate today = Today();
-    AddHistoryEntry(team->m_iId, m_iSalary, today.year(), today.month(), today.day());
-
-    if (owner)
-    {
-        owner->m_iOfferSalary = 0;
-        owner->m_iOfferYears = 0;
-        owner->m_iNegotiationRounds = 0;
-        owner->m_bDealAgreed = false;
-    }
-    m_iLastDemandSalary = 0;
-    m_iLastDemandYears = 0;
-
-    CLeague* league = team->GetLeague();
-    PostNewJobNews(team, this, league);
-    PostLeagueRulesNews(team, this, league);
-    if (team->GetStaffBudgetLeft() < 0)
-        team->m_iStaffBudget += team->m_iOtherStaffExpenses + 50000;
-    team->m_bHumanManaged = true;
-}
-
-int CPersonnel::LeaveTeam()
-{
-    CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team)
-        return 0;
-    CPersonnelHooks& hooks = PersonnelHooks();
-    PostManagerLeftNews(team, this);
-    m_iSalary = 0;
-    m_iContractYears = 0;
-    SetTeamId(-1);
-    ClearSlotsNaming(team, m_iId);
-    team->m_bHumanManaged = false;
-    team->RemoveScoutReports();
-    CloseHistoryEntry();
-    CTeam::KiHireGeneralManagerChain(team, true);
-    // The new general manager's hiring may already have brought a head coach.
-    if (m_iRole == RoleManagerCoach && team->m_iHeadCoachId < 0)
-        CTeam::KiHireHeadCoachChain(team);
-    if (m_iReputation > 35)
-        m_iReputation -= 20;
-
-    const CLeague* league = team->GetLeague();
-    if (!league)
-        return 0;
-    if (league->GetSeasonPhase() == 2)
-        return 2;
-    hooks.checkRoster(team);
-    return team->AutoLineup();
-}
-
 // --- Season lines ---
 
 CStaffSeasonLine* CPersonnel::FindSeasonLine(int league, int competition, int team, int kind,
@@ -288,9 +160,6 @@ CStaffSeasonLine* CPersonnel::FindSeasonLine(int league, int competition, int te
 
 int CPersonnel::GetNextSeasonLineNumber(int league, int season, int kind) const
 {
-    if (league == -1)
-        if (const CTeam* team = DATABASE::GetTeam(m_iTeamId))
-            league = team->m_iLeagueId;
     int next = 0;
     for (const CStaffSeasonLine* line : m_lSeasonLines)
         if (line->m_iSeason == season && (league == -1 || line->m_iLeague == league) && line->m_iKind == kind)

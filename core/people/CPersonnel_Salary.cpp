@@ -7,7 +7,6 @@
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnelSupport.h"
-#include "core/team/CTeam.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,10 +93,9 @@ int CPersonnel::GetSalaryDemand(const CLeague* league) const
     return RoundMoneyUp(demand);
 }
 
-bool CPersonnel::WouldJoinTeam(const CTeam* team) const
+bool CPersonnel::WouldJoinLeague(const CLeague* league) const
 {
-    const CLeague* league = team ? team->GetLeague() : nullptr;
-    if (!LogIfNull(league, "CPersonnel::WouldJoinTeam", "League"))
+    if (!LogIfNull(league, "CPersonnel::WouldJoinLeague", "League"))
         return false;
     const double v = league->GetLeagueValue();
     const int r = m_iReputation;
@@ -164,18 +162,6 @@ QString CPersonnel::GetPlayerPreferenceText() const
                                       QT_TRANSLATE_NOOP("CPersonnel", "Physical-Defensive"),
                                       QT_TRANSLATE_NOOP("CPersonnel", "Mental-Offensive"),
                                       QT_TRANSLATE_NOOP("CPersonnel", "Mental-Defensive")});
-}
-
-const QString& CPersonnel::GetProfileHeaderLine() const
-{
-    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    const QString teamName = team ? team->m_sName.toHtmlEscaped() : PersonnelText::tr("UNEMPLOYED");
-    const QString text = PersonnelText::tr("%1 | %2 |  Age: %3 | Salary: %4")
-                             .arg(GetRoleText(), teamName)
-                             .arg(GetAge())
-                             .arg(Money(m_iSalary));
-    return StyledLink(QStringLiteral("teamInfo#") + QString::number(team ? team->m_iId : -1),
-                      QStringLiteral("16px"), text);
 }
 
 const QString& CPersonnel::GetNameHeader() const

@@ -1,5 +1,5 @@
-// A scout's assignment: setting it, the players it covers, the weekly work and
-// the texts that describe it.
+// A scout's assignment: setting it, the players it covers and the texts that
+// describe it (his weekly work is in core/development/ScoutWeek.cpp).
 #include "core/people/CPersonnel.h"
 
 #include "core/database/CCity.h"
@@ -10,11 +10,9 @@
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
-#include "core/news/ScoutingNews.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPersonnelSupport.h"
 #include "core/people/CPlayer.h"
-#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -114,25 +112,6 @@ void CPersonnel::AssignScoutJob(int region, int league, int team, int draft, int
     const QDate today = Today();
     // Nobody scouts over the summer break: a job given then starts in September.
     m_dScoutJobStart = (today.month() == 7 || today.month() == 8) ? QDate(today.year(), 9, 1) : today;
-}
-
-void CPersonnel::ScoutPlayerAndTeamMates(CPlayer* player)
-{
-    m_lScoutTargets.clear();
-    m_iScoutJobActive = 1;
-    if (!LogIfNull(player, "CPersonnel::ScoutPlayerAndTeamMates", "Player"))
-        return;
-    if (player->m_iTeamId >= 0)
-    {
-        // The club's own index lists who plays there, in player-list order.
-        if (const CTeam* club = DATABASE::GetTeam(player->m_iTeamId))
-            for (int id : club->m_vPlayingIds)
-                if (CPlayer* mate = DATABASE::GetPlayer(id); mate && mate != player)
-                    m_lScoutTargets.append(mate);
-        SortPlayers(m_lScoutTargets,
-                    ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotentialDesc : ComparePlayerAbilityDesc);
-    }
-    m_lScoutTargets.prepend(player);
 }
 
 void CPersonnel::ClearScoutJob()
@@ -236,81 +215,6 @@ bool CPersonnel::MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skip
     if (IsSet(ScoutJobValue(JobDraft)) && !DraftMatches(static_cast<int>(ScoutJobValue(JobDraft)), player))
         return false;
     return true;
-}
-
-void CPersonnel::OrderScoutTargets()
-{
-    SortPlayers(m_lScoutTargets,
-                ScoutJobValue(JobFocus) == 1 ? ComparePlayerPotentialDesc : ComparePlayerAbilityDesc);
-    if (ScoutJobValue(JobOrderMode) == 1)
-        SortPlayers(m_lScoutTargets, ComparePlayerReportLevel);
-}
-
-void CPersonnel::DoScoutWeek()
-{
-    CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team || !team->GetLeague() || !m_iScoutJobActive || m_lScoutJob.size() < JobValueCount)
-        return;
-    const QDate today = Today();
-    const int daysSinceStart =
-        m_dScoutJobStart.isValid() ? static_cast<int>(m_dScoutJobStart.daysTo(today)) : 0;
-    if (daysSinceStart < 5)
-        return;
-
-    const CRegion* region = DATABASE::FindRegionById(static_cast<int>(ScoutJobValue(JobRegion)));
-    const CLeague* league =
-        IsSet(ScoutJobValue(JobLeague)) ? DATABASE::GetLeague(int(ScoutJobValue(JobLeague))) : nullptr;
-    const CTeam* area =
-        IsSet(ScoutJobValue(JobTeam)) ? DATABASE::GetTeam(int(ScoutJobValue(JobTeam))) : nullptr;
-    int count = GetWeeklyScoutCount(IsSet(ScoutJobValue(JobRegion)) ? region : nullptr, league, area);
-
-    const bool listJob = ScoutJobValue(JobShortlist) == 0 || ScoutJobValue(JobFreeAgents) == 0;
-    if (m_lScoutTargets.isEmpty() &&
-        (IsSet(ScoutJobValue(JobRegion)) || IsSet(ScoutJobValue(JobLeague)) || listJob))
-    {
-        for (CPlayer* player : g_Players)
-            if (MatchesScoutJob(player, false, false))
-                m_lScoutTargets.append(player);
-        OrderScoutTargets();
-    }
-    CPlayer* single = nullptr;
-    if (!m_lScoutTargets.isEmpty() && !IsSet(ScoutJobValue(JobRegion)) && !IsSet(ScoutJobValue(JobLeague)) &&
-        !IsSet(ScoutJobValue(JobTeam)) && ScoutJobValue(JobShortlist) != 0 &&
-        ScoutJobValue(JobFreeAgents) != 0)
-        single = m_lScoutTargets.first();
-
-    while (count > 0 && m_iScoutCursor < m_lScoutTargets.size())
-    {
-        CPlayer* player = m_lScoutTargets.at(m_iScoutCursor);
-        ++m_iScoutCursor;
-        --count;
-        if (!player)
-            continue;
-        bool isNew = false;
-        CScoutReport* report = CScoutReport::FindOrCreate(*player, *team, &isNew);
-        report->Generate(player, team, this, isNew, true);
-    }
-
-    if (m_lScoutJob[JobDaysLeft] > 0)
-        m_lScoutJob[JobDaysLeft] = static_cast<int>(m_lScoutJob[JobDaysLeft] - 7);
-
-    if (m_lScoutJob[JobDaysLeft] <= 0 || m_lScoutTargets.isEmpty())
-    {
-        PostScoutingReportNews(this, single);
-        ClearScoutJob();
-        const CPersonnel* manager = DATABASE::GetPersonnel(team->GetManagerIndex());
-        if (team->m_bHumanManaged && manager && !manager->m_bOwnScouting)
-            team->KiAssignScouts();
-    }
-    else
-    {
-        const int interval = static_cast<int>(ScoutJobValue(JobInterval));
-        if (interval == 0 || (interval == 1 && daysSinceStart % 2 == 0) ||
-            (interval == 2 && (daysSinceStart == 28 || daysSinceStart == 56 || daysSinceStart == 84)))
-            PostScoutingReportNews(this, single);
-    }
-    if (m_iScoutJobActive && ScoutJobValue(JobOrderMode) == 0)
-        m_iScoutCursor = 0;
 }
 
 QString CPersonnel::GetScoutJobDurationText() const

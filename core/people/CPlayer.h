@@ -930,7 +930,7 @@ public:
     static QString TextIdBase(const QString& firstName, const QString& lastName);
     // --- end of display texts ---
 
-    // --- HTML profile page (CPlayer_Profile.cpp) ---
+    // --- HTML profile page (export/CPlayer_Profile.cpp) ---
     // Writes "<text id>_profile.html" into the folder; false when it could not be written.
     bool WriteHtmlProfile(const QDir& folder, const CLeague* league) const;
     // --- end of HTML profile page ---
@@ -1011,18 +1011,9 @@ public:
     // or what the last row of the rules' length table for his age or older says.
     short GetEntryLevelYears(const CRules& rules) const;
 
-    // --- Negotiation (CPlayer_Negotiation.cpp) ---
-    // One round of talks on the offer the screen has just written: he may agree,
-    // lower his demand, lose patience, break off, or (his own club's restricted
-    // free agent) turn to offer sheets. True when the round ends with him ready
-    // to sign or with a lowered demand that now meets the offer.
-    bool AskForResponse(CContract* offer);
-    // What he says about the offer at that place of his contract list; also
-    // closes the talks he refuses and remembers the average salary offered.
-    QString GetNegotiationAnswerText(int index);
-    // The day's look at his agreed offers: he prefers one, turns the others down,
-    // counts down and signs on the day he decides (CPlayer_OfferDecision.cpp).
-    void DecideOnContractOffers();
+    // --- Negotiation ---
+    // (The rounds of talks on an offer: core/transactions/ContractNegotiation.h.)
+    // (The day's look at his agreed offers: core/transactions/OfferDecision.h.)
     // The offer becomes his contract (CPlayer_SignContract.cpp). placeNow puts him
     // on the new club at once; announce files the league's signing news.
     void SignContract(CContract* offer, bool placeNow, bool announce);
@@ -1045,8 +1036,6 @@ public:
     void MoveToRetiredList(CTeam* team, bool withTransaction);
     // Frees every live trade offer that names him.
     void CloseTradeOffers();
-    // The trading block's line for him ("Rights: " in front for rights only).
-    QString GetTradeBlockText(bool rights) const;
     // The forward line or defence pair (from 0) he skates on for his team; 99 none.
     int GetLineNumber() const;
     // The team of his latest season line; -1 without one.

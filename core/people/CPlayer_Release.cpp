@@ -1,11 +1,10 @@
-// A player leaves his club (release) or the game (retirement), and the two
-// small queries the trading block shows.
+// A player leaves his club (release) or the game (retirement), and his line
+// number, which the trading block weighs.
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
-#include "core/helper/CHelper.h"
 #include "core/league/CAward.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
@@ -268,19 +267,6 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
     }
     if (team && withTransaction && league)
         league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredRecord, team->GetId(), QString());
-}
-
-QString CPlayer::GetTradeBlockText(bool rights) const
-{
-    const CHelper& helper = HelperOrDefault();
-    const QString format =
-        rights ? QCoreApplication::translate("CPlayer",
-                                             "Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5")
-               : QCoreApplication::translate("CPlayer", "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5");
-    return format.arg(GetFullName(), GetPositionShort())
-        .arg(GetAge())
-        .arg(helper.GetMoneyText(GetSalary()))
-        .arg(GetContractYearsLeft(true));
 }
 
 int CPlayer::GetLineNumber() const

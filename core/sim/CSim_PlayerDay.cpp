@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/OfferDecision.h"
 
 #include <algorithm>
 
@@ -105,7 +106,7 @@ void CSim::RunPlayerDayFor(CPlayer& player)
         team->m_iHealthyOnInjuryListId = player.GetId();
 
     if ((player.GetContractCount() > 0 && player.HasOpenContractOffer()) || player.GetFranchiseTeamId() == -1)
-        player.DecideOnContractOffers();
+        OfferDecision::DecideOnContractOffers(player);
     if (player.GetFranchiseTeamId() != -1)
         player.PayDailySalary();
     if (!player.IsSkater())

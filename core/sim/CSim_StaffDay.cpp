@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/development/ScoutWeek.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
@@ -24,7 +25,7 @@ void CSim::RunStaffDay()
         if (team && team->m_bHumanManaged && person->GetRole() == CPersonnel::RoleScout &&
             today.month() != 7 && today.month() != 8 && person->m_dScoutJobStart.isValid() &&
             person->m_dScoutJobStart.daysTo(today) % 7 == 0)
-            person->DoScoutWeek();
+            ScoutWeek::Do(*person);
 
         if (person->GetTeamId() > -1)
             person->PayDailySalary();

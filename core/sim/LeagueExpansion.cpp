@@ -15,6 +15,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/StaffJobs.h"
 
 #include <QCoreApplication>
 
@@ -251,8 +252,8 @@ QVector<int> LeagueExpansion::Expand(int leagueId, const QVector<Club>& clubs, c
         // not the new general manager and head coach, holds both posts.
         if (c.takeOver && manager)
         {
-            manager->LeaveTeam();
-            manager->TakeOverTeam(club);
+            StaffJobs::LeaveTeam(*manager);
+            StaffJobs::TakeOverTeam(*manager, club);
         }
         if (row < 2)
             ModelOn(*club, kModels[row]);

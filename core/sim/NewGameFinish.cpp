@@ -26,6 +26,7 @@
 #include "core/team/StaffDismissal.h"
 #include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/StaffJobs.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -115,7 +116,7 @@ int InstallHumanManagers()
                 staff->GetRole() <= CPersonnel::RoleHeadCoach)
                 DismissStaff(*team, *staff, false);
         }
-        human->TakeOverTeam(team);
+        StaffJobs::TakeOverTeam(*human, team);
     }
     return count;
 }

@@ -1,21 +1,20 @@
 #include "core/tactics/CTacticTemplate.h"
 
 #include "core/database/RecordLists.h"
-#include "core/team/CTeam.h"
 
 CTacticTemplate::CTacticTemplate() = default;
 
-void CTacticTemplate::ApplyTo(CTeam& team) const
+void CTacticTemplate::ApplyTo(TacticBlock& clubTactics) const
 {
-    team.m_Tactics = m_Tactics;
+    clubTactics = m_Tactics;
 }
 
-CTacticTemplate* CTacticTemplate::AddFromClub(const CTeam& team)
+CTacticTemplate* CTacticTemplate::AddFromClub(const TacticBlock& clubTactics)
 {
     auto* made = new CTacticTemplate();
     made->m_iId = g_TacticTemplates.append(made);
     made->m_sName = QStringLiteral("Template %1").arg(made->m_iId);
-    made->m_Tactics = team.m_Tactics;
+    made->m_Tactics = clubTactics;
     return made;
 }
 

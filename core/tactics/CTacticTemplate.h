@@ -6,7 +6,6 @@
 #include <QString>
 #include <cstdint>
 
-class CTeam;
 class QDataStream;
 
 // A named, stored set of tactics. The user applies one to his club on the
@@ -38,12 +37,12 @@ public:
     // 3 far ahead, 4 close) and a strength class (0..2; -1 ignores it).
     bool MatchesSituation(uint16_t scoreClass, int strengthClass) const;
 
-    // The club takes the template's whole block, zone tables included; its
-    // name, id and situation code stay with the template.
-    void ApplyTo(CTeam& team) const;
-    // A new template of the club's tactics at the end of the open game's list,
+    // A club's tactics take the template's whole block, zone tables included;
+    // its name, id and situation code stay with the template.
+    void ApplyTo(TacticBlock& clubTactics) const;
+    // A new template of a club's tactics at the end of the open game's list,
     // named "Template <id>", for no situation of the coach's.
-    static CTacticTemplate* AddFromClub(const CTeam& team);
+    static CTacticTemplate* AddFromClub(const TacticBlock& clubTactics);
 
     // --- Stored entry (CTacticTemplate_File.cpp) ---
     // Writes one entry in the current form.

@@ -59,7 +59,7 @@ int StartOffer(CPlayer& player, int team, const CLeague* league)
         return -1;
     const int index = player.GetContractCount() - 1;
     CContract& offer = *player.GetContractAt(static_cast<uint16_t>(index));
-    offer.TakeJuniorAgeLimit(player, team);
+    TakeJuniorAgeLimit(offer, player, team);
     if (released)
         Close(offer);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 class CContract;
@@ -11,7 +12,7 @@ class CTeam;
 // The opening of a club's contract talks with a player: the offer taken up or
 // started, the rounds he gives the club, the refusals he makes at once, and the
 // lengths the club may offer. The contract page and the computer manager open
-// talks through these.
+// talks through these; the rounds of the talks follow.
 namespace ContractNegotiation
 {
 // Days within which a player the club let go will not talk to it again.
@@ -32,6 +33,10 @@ int FindClubOffer(const CPlayer& player, int team);
 // his contract list, or -1 when the rules made no offer.
 int StartOffer(CPlayer& player, int team, const CLeague* league);
 
+// An entry-level offer of `team` takes the junior age limit and club from the
+// draft that gave the team the player, else from his organisation.
+void TakeJuniorAgeLimit(CContract& offer, const CPlayer& player, int team);
+
 // The lengths in years the club may offer on this offer, and the length the
 // page starts on.
 struct OfferLengths
@@ -42,4 +47,14 @@ struct OfferLengths
 };
 OfferLengths LengthsFor(const CPlayer& player, const CContract& offer, const CTeam& team,
                         const CRules* rules);
+
+// The rounds (ContractNegotiation_Rounds.cpp). One round of talks on the offer
+// the screen has just written: he may agree, lower his demand, lose patience,
+// break off, or (his own club's restricted free agent) turn to offer sheets.
+// True when the round ends with him ready to sign or with a lowered demand
+// that now meets the offer.
+bool AskForResponse(CPlayer& player, CContract* offer);
+// What he says about the offer at that place of his contract list; also
+// closes the talks he refuses and remembers the average salary offered.
+QString GetNegotiationAnswerText(CPlayer& player, int index);
 } // namespace ContractNegotiation

@@ -3208,14 +3208,6 @@
         <translation>Hier ist mein Gegenangebot:</translation>
     </message>
     <message>
-        <source>UNEMPLOYED</source>
-        <translation>ARBEITSLOS</translation>
-    </message>
-    <message>
-        <source>%1 | %2 |  Age: %3 | Salary: %4</source>
-        <translation>%1 | %2 |  Alter: %3 | Gehalt: %4</translation>
-    </message>
-    <message>
         <source>%1 Weeks</source>
         <translation>%1 Wochen</translation>
     </message>

@@ -3208,14 +3208,6 @@
         <translation>Voici ma contre-offre :</translation>
     </message>
     <message>
-        <source>UNEMPLOYED</source>
-        <translation>SANS EMPLOI</translation>
-    </message>
-    <message>
-        <source>%1 | %2 |  Age: %3 | Salary: %4</source>
-        <translation>%1 | %2 |  Âge : %3 | Salaire : %4</translation>
-    </message>
-    <message>
         <source>%1 Weeks</source>
         <translation>%1 semaines</translation>
     </message>

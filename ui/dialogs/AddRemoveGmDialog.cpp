@@ -9,6 +9,7 @@
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/StaffJobs.h"
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -136,7 +137,7 @@ void AddRemoveGmDialog::SetGmToAISlot()
     m_pSelected->m_bUsePassword = false;
     m_pSelected->SetPassword(QString());
     g_HumanManagers.removeAll(m_pSelected);
-    m_pSelected->LeaveTeam();
+    StaffJobs::LeaveTeam(*m_pSelected);
     updateDialog();
 }
 
@@ -147,7 +148,7 @@ void AddRemoveGmDialog::ChangeTeam(QAction* action)
     CTeam* team = DATABASE::GetTeam(action->data().toInt());
     if (team && team->m_iId != m_pSelected->m_iTeamId && !NewGame::HasOtherHumanManager(*team, m_pSelected))
     {
-        m_pSelected->TakeOverRunningTeam(team);
+        StaffJobs::TakeOverRunningTeam(*m_pSelected, team);
         NewGame::Progress progress;
         progress.open = [this](int max) { emit OpenProgressBar(max); };
         progress.update = [this](int step, const QString& text) { emit UpdateProgressBar(step, text); };

@@ -8,6 +8,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/transactions/StaffJobs.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -261,7 +262,7 @@ void QuestionDialog::okReactionSlot()
     case kResign:
         if (parties.manager)
         {
-            parties.manager->LeaveTeam();
+            StaffJobs::LeaveTeam(*parties.manager);
             emit openHomeScreen(false);
             emit updateUpperArea(-1, -1, -1, -1, ActingManagerId());
         }

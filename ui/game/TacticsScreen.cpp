@@ -126,7 +126,7 @@ void TacticsScreen::SelectTemplateSlot(int val)
         }
     if (!chosen)
         return;
-    chosen->ApplyTo(*m_pTeam);
+    chosen->ApplyTo(m_pTeam->m_Tactics);
     SelectActiveZone(0);
     updateScreen();
 }
@@ -135,7 +135,7 @@ void TacticsScreen::SaveSettingsSlot()
 {
     if (!m_bEditable || !m_pTeam)
         return;
-    const CTacticTemplate* made = CTacticTemplate::AddFromClub(*m_pTeam);
+    const CTacticTemplate* made = CTacticTemplate::AddFromClub(m_pTeam->m_Tactics);
     // The new template can be applied at once, without leaving the page.
     m_pTemplateCombo->addItem(made->m_sName, made->m_iId);
     emit openMessageDialog(tr("Attention!"), tr("%1 Saved").arg(made->m_sName), tr("OK"), QString(), QString());

@@ -1,5 +1,6 @@
 #include "core/development/CScoutReport.h"
 #include "core/development/ScoutReports.h"
+#include "core/development/ScoutWeek.h"
 #include "support/ScriptedDraws.h"
 #include "tests/core/development/ScoutingTestSupport.h"
 
@@ -139,7 +140,7 @@ TEST_F(ScoutReportsCalls, AScoutsAssignmentWritesFullReports)
     m_pScout->AssignScoutJob(-1, m_pLeague->m_iId, other->m_iId, -1, -1, -1, 0, false, true, 0, 99, 0, 99, 28,
                              false, false, false, 3, false);
     SetToday(QDate(2014, 4, 10));
-    m_pScout->DoScoutWeek();
+    ScoutWeek::Do(*m_pScout);
     const CScoutReport* r = m_pTeam->GetScoutReport(p);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->m_usLevel, 1);

@@ -10,6 +10,7 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/team/CTeam.h"
 #include "core/text/TEXT_CATEGORY.h"
+#include "core/transactions/StaffJobs.h"
 
 #include <QFile>
 #include <functional>
@@ -173,17 +174,17 @@ TEST_F(StaffNews, JobChangesFileTheirNews)
     expansion->m_sName = QStringLiteral("Narvik");
     PersonnelHooks().countRosterPlayers = [](CTeam*) { return 0; };
     g_Random.ScriptReals({0.5});
-    m_pPerson->TakeOverTeam(expansion);
+    StaffJobs::TakeOverTeam(*m_pPerson, expansion);
     ASSERT_EQ(Filed(), 1);
     EXPECT_EQ(Last()->GetSubject(), QStringLiteral("C3: Narvik / Kari Lund"));
 
     PersonnelHooks().countRosterPlayers = [](CTeam*) { return 22; };
-    m_pPerson->LeaveTeam();
+    StaffJobs::LeaveTeam(*m_pPerson);
     ASSERT_EQ(Filed(), 2);
     EXPECT_EQ(Last()->GetSubject(), QStringLiteral("C309: Narvik / Kari Lund"));
 
     g_Random.ScriptReals({0.5});
-    m_pPerson->TakeOverTeam(m_pClub);
+    StaffJobs::TakeOverTeam(*m_pPerson, m_pClub);
     ASSERT_EQ(Filed(), 4);
     EXPECT_EQ(m_Store.GetMessage(3)->GetSubject(), QStringLiteral("C3: Tromsø / Kari Lund"));
     EXPECT_EQ(Last()->GetSubject(), QStringLiteral("C248: Tromsø / Olav Brekke"));

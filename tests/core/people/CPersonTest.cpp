@@ -5,6 +5,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/CState.h"
 #include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "support/TestWorld.h"
@@ -148,11 +149,11 @@ TEST(CPerson, BodyTextsInBothUnits)
     EXPECT_EQ(p.GetWeightText(), QStringLiteral("91 kg"));
     settings.m_iDateFormat = 0;
     p.SetBirthDate(1990, 3, 3);
-    EXPECT_EQ(p.GetBirthDateText(), QStringLiteral("March 3rd, 1990"));
+    EXPECT_EQ(HelperOrDefault().GetBirthDateText(p), QStringLiteral("March 3rd, 1990"));
     for (int day : {1, 2, 11, 12, 13, 21, 22, 23, 24, 31})
     {
         p.SetBirthDate(1990, 1, day);
-        const QString text = p.GetBirthDateText();
+        const QString text = HelperOrDefault().GetBirthDateText(p);
         const char* ending = (day == 1 || day == 21 || day == 31) ? "st"
                              : (day == 2 || day == 22)            ? "nd"
                              : (day == 23)                        ? "rd"
@@ -160,7 +161,7 @@ TEST(CPerson, BodyTextsInBothUnits)
         EXPECT_TRUE(text.contains(QString::number(day) + QLatin1String(ending))) << text.toStdString();
     }
     settings.m_iDateFormat = 7;
-    EXPECT_EQ(p.GetBirthDateText(), QString());
+    EXPECT_EQ(HelperOrDefault().GetBirthDateText(p), QString());
     g_pSettings = old;
 }
 
@@ -191,9 +192,9 @@ TEST(CPerson, BirthDateTakesTheHelpersMonthNames)
     p.SetBirthDate(1990, 3, 13);
     MonthTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    EXPECT_EQ(p.GetBirthDateText(), QStringLiteral("Mars 13th, 1990"));
+    EXPECT_EQ(HelperOrDefault().GetBirthDateText(p), QStringLiteral("Mars 13th, 1990"));
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_EQ(p.GetBirthDateText(), QStringLiteral("March 13th, 1990"));
+    EXPECT_EQ(HelperOrDefault().GetBirthDateText(p), QStringLiteral("March 13th, 1990"));
     g_pSettings = old;
 }
 

@@ -5,6 +5,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/StaffJobs.h"
 
 namespace
 {
@@ -150,7 +151,7 @@ TEST_F(CPersonnelJobs, LeavingTheTeamClearsTheJobAndCostsReputation)
         gm->m_iReputation = static_cast<uint16_t>(reputation);
         team->m_iGeneralManagerId = team->m_iHeadCoachId = gm->m_iId;
         team->m_bHumanManaged = true;
-        EXPECT_EQ(gm->LeaveTeam(), 2);
+        EXPECT_EQ(StaffJobs::LeaveTeam(*gm), 2);
         EXPECT_EQ(gm->m_iReputation, reputation == 36 ? 16 : 35);
         // The computer takes over the club: somebody else runs it, with a new
         // head coach.
@@ -161,7 +162,7 @@ TEST_F(CPersonnelJobs, LeavingTheTeamClearsTheJobAndCostsReputation)
         EXPECT_EQ(coach->GetRole(), CPersonnel::RoleHeadCoach);
         EXPECT_EQ(coach->GetTeamId(), team->m_iId);
         EXPECT_FALSE(team->m_bHumanManaged);
-        EXPECT_EQ(gm->LeaveTeam(), 0);
+        EXPECT_EQ(StaffJobs::LeaveTeam(*gm), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/database/CState.h"
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
+#include "core/development/ScoutWeek.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
@@ -143,10 +144,10 @@ TEST_F(CPersonnelScouting, AssignmentInJulyStartsOnFirstSeptember)
     EXPECT_EQ(m_scout->m_dScoutJobStart, QDate(2013, 9, 1));
     AddPlayer(5, m_other->m_iId);
     SetToday(QDate(2013, 9, 4)); // fewer than 5 days in
-    m_scout->DoScoutWeek();
+    ScoutWeek::Do(*m_scout);
     EXPECT_TRUE(m_scout->m_lScoutTargets.isEmpty());
     SetToday(QDate(2013, 9, 8));
-    m_scout->DoScoutWeek();
+    ScoutWeek::Do(*m_scout);
     EXPECT_EQ(m_scout->m_lScoutTargets.size(), 1);
 }
 
@@ -157,7 +158,7 @@ TEST_F(CPersonnelScouting, WeeklyStepWorksThroughTheTargets)
         AddPlayer(i + 1, m_other->m_iId);
     AssignLeague(13, false);
     SetToday(QDate(2013, 10, 8));
-    m_scout->DoScoutWeek();
+    ScoutWeek::Do(*m_scout);
     // 3 a week, highest ability first; the cursor stays for the next week.
     ASSERT_EQ(m_scout->m_lScoutTargets.size(), 5);
     EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_dAbility, 5);
@@ -168,7 +169,7 @@ TEST_F(CPersonnelScouting, WeeklyStepWorksThroughTheTargets)
     EXPECT_EQ(m_store.Messages().size(), 0); // report interval 3: only the final report
 
     SetToday(QDate(2013, 10, 15));
-    m_scout->DoScoutWeek();
+    ScoutWeek::Do(*m_scout);
     // The final report lists the five players the scout has seen so far.
     ASSERT_EQ(m_store.Messages().size(), 1);
     const QString body = m_store.GetMessage(1)->GetBody();
@@ -186,10 +187,10 @@ TEST_F(CPersonnelScouting, RestartingScanScoutsTheSameTopPlayers)
         AddPlayer(i + 1, m_other->m_iId);
     AssignLeague(70, true);
     SetToday(QDate(2013, 10, 8));
-    m_scout->DoScoutWeek();
+    ScoutWeek::Do(*m_scout);
     EXPECT_EQ(m_scout->m_iScoutCursor, 0);
     SetToday(QDate(2013, 10, 15));
-    m_scout->DoScoutWeek();
+    ScoutWeek::Do(*m_scout);
     EXPECT_EQ(m_scout->m_lScoutTargets.first()->m_lScoutReports.first()->m_usLevel, 2);
     EXPECT_TRUE(m_scout->m_lScoutTargets.last()->m_lScoutReports.isEmpty());
     EXPECT_EQ(m_scout->GetScoutJobDurationText(), QStringLiteral("8 Weeks"));
@@ -401,7 +402,7 @@ TEST_F(CPersonnelScouting, ScoutingAPlayerAddsHisTeamMatesBestFirst)
         p->SetTeamId(m_other->m_iId);
     g_Players.at(2)->SetTeamId(m_team->m_iId);
 
-    m_scout->ScoutPlayerAndTeamMates(target);
+    ScoutWeek::ScoutPlayerAndTeamMates(*m_scout, target);
     ASSERT_EQ(m_scout->m_lScoutTargets.size(), 3);
     EXPECT_EQ(m_scout->m_lScoutTargets.at(0), target);
     EXPECT_EQ(m_scout->m_lScoutTargets.at(1), strong);
@@ -409,7 +410,7 @@ TEST_F(CPersonnelScouting, ScoutingAPlayerAddsHisTeamMatesBestFirst)
 
     // A free agent brings nobody along.
     CPlayer* free = AddPlayer(5.0, -1);
-    m_scout->ScoutPlayerAndTeamMates(free);
+    ScoutWeek::ScoutPlayerAndTeamMates(*m_scout, free);
     ASSERT_EQ(m_scout->m_lScoutTargets.size(), 1);
     EXPECT_EQ(m_scout->m_lScoutTargets.at(0), free);
 }

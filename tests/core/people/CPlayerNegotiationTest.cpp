@@ -1,4 +1,5 @@
 #include "NegotiationTestSupport.h"
+#include "core/transactions/ContractNegotiation.h"
 
 #include <QFile>
 
@@ -9,14 +10,14 @@ using CPlayerNegotiation = NegotiationTest;
 
 TEST_F(CPlayerNegotiation, NoOfferIsNoAnswer)
 {
-    EXPECT_FALSE(m_pPlayer->AskForResponse(nullptr));
+    EXPECT_FALSE(ContractNegotiation::AskForResponse(*m_pPlayer, nullptr));
 }
 
 TEST_F(CPlayerNegotiation, FreeAgentReadyToSignDrawsHisDecisionDays)
 {
     const int i = Offer(m_pBears, 1000000, 2, 1000000);
     g_Random.ScriptReals({0.5});
-    EXPECT_TRUE(m_pPlayer->AskForResponse(&At(i)));
+    EXPECT_TRUE(ContractNegotiation::AskForResponse(*m_pPlayer, &At(i)));
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
     EXPECT_EQ(At(i).m_iDecisionDays, 3);
     EXPECT_EQ(At(i).m_iLastAnswer, 0);
@@ -26,7 +27,7 @@ TEST_F(CPlayerNegotiation, FreeAgentReadyToSignDrawsHisDecisionDays)
 
     const int j = Offer(m_pWolves, 1000000, 2, 1000000);
     g_Random.ScriptReals({1.0});
-    m_pPlayer->AskForResponse(&At(j));
+    ContractNegotiation::AskForResponse(*m_pPlayer, &At(j));
     EXPECT_EQ(At(j).m_iDecisionDays, 5) << "only the very top draw gives five days";
 }
 
@@ -35,13 +36,13 @@ TEST_F(CPlayerNegotiation, AClubThatDoesNotMoveCostsPatienceButNotDemand)
     const int i = Offer(m_pBears, 1000000, 2, 1040000, 3);
     At(i).m_iLastAnswer = 5; // the last round's grade, at the same money
     At(i).m_iOfferAmount = 1000000;
-    EXPECT_FALSE(m_pPlayer->AskForResponse(&At(i)));
+    EXPECT_FALSE(ContractNegotiation::AskForResponse(*m_pPlayer, &At(i)));
     EXPECT_EQ(At(i).m_iAskedSalary, 1040000) << "no draw, no lower demand";
     EXPECT_EQ(At(i).m_iRoundsLeft, 1) << "a grade of 3 or more costs two rounds";
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusOffer);
 
     At(i).m_bAskedForResponse = true;
-    EXPECT_FALSE(m_pPlayer->AskForResponse(&At(i)));
+    EXPECT_FALSE(ContractNegotiation::AskForResponse(*m_pPlayer, &At(i)));
     EXPECT_EQ(At(i).m_iRoundsLeft, 0);
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusClosed) << "out of patience, the talks end";
 }
@@ -52,7 +53,7 @@ TEST_F(CPlayerNegotiation, MoreMoneyLowersTheDemandAndClosesOnlyAtTheNextRequest
     At(i).m_iLastAnswer = 5;
     At(i).m_iOfferAmount = 1000000;
     g_Random.ScriptReals({0.99});
-    m_pPlayer->AskForResponse(&At(i));
+    ContractNegotiation::AskForResponse(*m_pPlayer, &At(i));
     EXPECT_EQ(g_Random.ScriptedLeft(), 0) << "the demand was lowered";
     EXPECT_LT(At(i).m_iAskedSalary, 1040000);
     EXPECT_EQ(At(i).m_iRoundsLeft, 0);
@@ -63,7 +64,7 @@ TEST_F(CPlayerNegotiation, MoreMoneyLowersTheDemandAndClosesOnlyAtTheNextRequest
     At(i).SetYearSalary(1, 0, 1012000);
     At(i).m_iAskedSalary = 1060000;
     g_Random.ScriptReals({0.99});
-    m_pPlayer->AskForResponse(&At(i));
+    ContractNegotiation::AskForResponse(*m_pPlayer, &At(i));
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusClosed);
 }
 
@@ -75,13 +76,13 @@ TEST_F(CPlayerNegotiation, OwnRestrictedFreeAgentTurnsToOfferSheets)
     const int i = Offer(m_pClub, 1000000, 2, 1040000, 1);
     At(i).m_iLastAnswer = 5;
     At(i).m_iOfferAmount = 1000000;
-    EXPECT_FALSE(m_pPlayer->AskForResponse(&At(i)));
+    EXPECT_FALSE(ContractNegotiation::AskForResponse(*m_pPlayer, &At(i)));
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusOffer);
     EXPECT_TRUE(At(i).m_bOfferSheet);
     EXPECT_TRUE(At(i).m_bAgreed);
     EXPECT_EQ(At(i).m_iRoundsLeft, 0);
     EXPECT_TRUE(m_pPlayer->m_bQualifyingOfferMade) << "he waits for offer sheets";
-    EXPECT_EQ(m_pPlayer->GetNegotiationAnswerText(i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
               QStringLiteral("I'm not interested in further negotiations!\nI will wait for offer sheets."));
 }
 
@@ -92,7 +93,7 @@ TEST_F(CPlayerNegotiation, OwnUnrestrictedFreeAgentBreaksOffUnhappy)
     const int i = Offer(m_pClub, 1000000, 2, 1040000, 1);
     At(i).m_iLastAnswer = 5;
     At(i).m_iOfferAmount = 1000000;
-    m_pPlayer->AskForResponse(&At(i));
+    ContractNegotiation::AskForResponse(*m_pPlayer, &At(i));
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusClosed);
     EXPECT_FALSE(At(i).m_bOfferSheet);
     EXPECT_EQ(m_pPlayer->m_iContentment, 40);
@@ -102,13 +103,13 @@ TEST_F(CPlayerNegotiation, AnotherClubsPlayerAgreesOnlyWhereHeMaySign)
 {
     Contract(m_pBears, 800000, 2);
     const int i = Offer(m_pClub, 1000000, 2, 1000000);
-    EXPECT_FALSE(m_pPlayer->AskForResponse(&At(i))) << "no agreement with the Bears";
+    EXPECT_FALSE(ContractNegotiation::AskForResponse(*m_pPlayer, &At(i))) << "no agreement with the Bears";
     EXPECT_TRUE(At(i).m_bAskedForResponse) << "nothing changes";
     EXPECT_EQ(At(i).m_iLastAnswer, -1);
 
     m_pClub->m_lTransferAgreements = {{m_pPlayer->m_iId, 250000, 5}};
     g_Random.ScriptReals({0.0});
-    EXPECT_TRUE(m_pPlayer->AskForResponse(&At(i)));
+    EXPECT_TRUE(ContractNegotiation::AskForResponse(*m_pPlayer, &At(i)));
     EXPECT_TRUE(At(i).m_bAgreed);
     EXPECT_EQ(At(i).m_iDecisionDays, 2);
 }
@@ -116,11 +117,11 @@ TEST_F(CPlayerNegotiation, AnotherClubsPlayerAgreesOnlyWhereHeMaySign)
 TEST_F(CPlayerNegotiation, RefusalsCloseTheTalksFromTheText)
 {
     const int i = Offer(m_pBears, 1000000, 2, -99);
-    EXPECT_EQ(m_pPlayer->GetNegotiationAnswerText(i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
               QStringLiteral("I'm not interested to play for %1!").arg(m_pBears->GetDisplayName()));
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusClosed);
     const int j = Offer(m_pWolves, 1000000, 2, -98);
-    EXPECT_EQ(m_pPlayer->GetNegotiationAnswerText(j),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, j),
               QStringLiteral("I don't want to renew my contract. I will test the market."));
     EXPECT_EQ(At(j).m_iStatus, CContract::StatusClosed);
 }
@@ -131,7 +132,7 @@ TEST_F(CPlayerNegotiation, AnswerTextsOfAFreeAgent)
     const int i = Offer(m_pBears, 1000000, 2, 1040000);
     At(i).m_iAskedRole = CPlayer::RoleCorePlayer;
     At(i).m_bAskNoTrade = true;
-    const QString opening = m_pPlayer->GetNegotiationAnswerText(i);
+    const QString opening = ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i);
     EXPECT_TRUE(opening.startsWith(QStringLiteral("C18: "))) << opening.toStdString();
     EXPECT_TRUE(opening.contains(terms + QStringLiteral("\nI want the following team role: ")));
     EXPECT_TRUE(opening.endsWith(QStringLiteral("\nAdditionally I want a No Trade Clause!")));
@@ -142,23 +143,25 @@ TEST_F(CPlayerNegotiation, AnswerTextsOfAFreeAgent)
     At(i).m_bAskNoTrade = false;
     At(i).m_iPreviousAnswer = 5;
     At(i).m_iLastAnswer = 5;
-    EXPECT_TRUE(m_pPlayer->GetNegotiationAnswerText(i).startsWith(QStringLiteral("C20: ")));
-    EXPECT_TRUE(m_pPlayer->GetNegotiationAnswerText(i).endsWith(terms));
+    EXPECT_TRUE(
+        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C20: ")));
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).endsWith(terms));
 
     // A better grade: in the regular season terms that fit exactly are taken.
     At(i).m_iLastAnswer = 0;
     At(i).m_iLengthVerdict = 0;
     At(i).m_iSalaryVerdict = 0;
-    EXPECT_EQ(m_pPlayer->GetNegotiationAnswerText(i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
               QStringLiteral("Thank you for your offer, it certainly fits my needs. I'm ready to sign this "
                              "contract and join the ") +
                   m_pBears->GetFullName());
     At(i).m_iSalaryVerdict = 1;
-    EXPECT_TRUE(m_pPlayer->GetNegotiationAnswerText(i).startsWith(QStringLiteral("C17: ")));
+    EXPECT_TRUE(
+        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C17: ")));
 
     // His preferred offer is confirmed with its cap hit.
     At(i).m_bFinalOffer = true;
-    EXPECT_EQ(m_pPlayer->GetNegotiationAnswerText(i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
               QStringLiteral("I prefer your offer so far!\nOffer: %1 and 2 year(s).")
                   .arg(m_Helper.GetMoneyText(1000000)));
 }
@@ -170,11 +173,13 @@ TEST_F(CPlayerNegotiation, TwoWayTermsAreRefusedByThoseWhoWantNone)
     At(i).SetYearSalary(1, 1, 100000);
     ASSERT_TRUE(At(i).IsTwoWay());
     m_pPlayer->SetAcceptsTwoWayTerms(false);
-    EXPECT_TRUE(m_pPlayer->GetNegotiationAnswerText(i).startsWith(QStringLiteral("C19: ")));
+    EXPECT_TRUE(
+        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C19: ")));
     At(i).m_iPreviousAnswer = 9;
     At(i).m_iLastAnswer = 29;
     At(i).m_iOfferAmount = 0;
-    EXPECT_TRUE(m_pPlayer->GetNegotiationAnswerText(i).startsWith(QStringLiteral("C19: ")))
+    EXPECT_TRUE(
+        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C19: ")))
         << "in every round with progress";
 }
 
@@ -184,7 +189,7 @@ TEST_F(CPlayerNegotiation, OwnClubsFirstRoundNamesTheStatus)
     MakeRavensHuman();
     m_pPlayer->m_bUnrestrictedFreeAgent = true;
     const int i = Offer(m_pClub, 1000000, 2, 1040000);
-    const QString text = m_pPlayer->GetNegotiationAnswerText(i);
+    const QString text = ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i);
     EXPECT_TRUE(text.startsWith(
         QStringLiteral("I will become an unrestricted free agent and I'm currently earning %1.\nC18: ")
             .arg(m_Helper.GetMoneyText(800000))))

@@ -1,4 +1,5 @@
 #include "core/database/DATABASE.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CAward.h"
 #include "core/league/CTransaction.h"
 #include "core/people/PlayerEdits.h"
@@ -252,11 +253,11 @@ TEST_F(CPlayerRelease, LineNumberAndTradeBlockText)
     m_pClub->SetGoaliePlayer(p->m_iId, 0);
     EXPECT_EQ(p->GetLineNumber(), 99);
 
-    const QString text = p->GetTradeBlockText(true);
+    const QString text = HelperOrDefault().GetTradeBlockText(*p, true);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Rights: Sven Tumba - Pos: C - Age: 23 - Contract: ")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral(" - Length: 2"))) << text.toStdString();
-    EXPECT_TRUE(p->GetTradeBlockText(false).startsWith(QStringLiteral("Sven Tumba - Pos")));
+    EXPECT_TRUE(HelperOrDefault().GetTradeBlockText(*p, false).startsWith(QStringLiteral("Sven Tumba - Pos")));
 }
 
 TEST_F(CPlayerRelease, LeavingTheClubByHandClearsEveryRosterLinkButTheClubs)

@@ -22,6 +22,7 @@
 #include "core/team/CTeamHistoryEntry.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/OfferDecision.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
@@ -192,7 +193,7 @@ TEST_F(NewGameSeason, OneClubPlaysThroughThePlayoffsTheDraftAndFreeAgencyIntoThe
     // No draft waits for him: the offer page lets the club talk to him.
     EXPECT_EQ(signing->GetRightsHolder(major->GetId()), -2);
     ASSERT_NE(OfferDemand(*signing, *club), nullptr);
-    signing->DecideOnContractOffers();
+    OfferDecision::DecideOnContractOffers(*signing);
     EXPECT_EQ(signing->GetFranchiseTeamId(), club->m_iId) << "the free agent signs";
 
     // A player of the club in the last year of his contract is offered his

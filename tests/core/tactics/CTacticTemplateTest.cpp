@@ -189,7 +189,7 @@ TEST(CTacticTemplate, ClubsGiveAndTakeWholeBlocks)
     CTeam first;
     first.m_Tactics.ZoneAssignment[0][0][0] = 9;
     first.m_Tactics.IcetimeForwards = {30, 30, 0, 0};
-    CTacticTemplate* made = CTacticTemplate::AddFromClub(first);
+    CTacticTemplate* made = CTacticTemplate::AddFromClub(first.m_Tactics);
     EXPECT_EQ(made->m_iId, 1);
     EXPECT_EQ(DATABASE::GetTacticTemplate(1), made);
     EXPECT_EQ(made->m_sName, QStringLiteral("Template 1"));
@@ -198,7 +198,7 @@ TEST(CTacticTemplate, ClubsGiveAndTakeWholeBlocks)
 
     CTeam second;
     second.m_Tactics.ZoneAssignment[5][5][5] = 1; // an edited zone the template replaces
-    made->ApplyTo(second);
+    made->ApplyTo(second.m_Tactics);
     EXPECT_EQ(second.m_Tactics, first.m_Tactics);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/LineTestSupport.h"
+#include "core/transactions/StaffJobs.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -331,7 +332,7 @@ TEST_F(CTeamGenerateLines, AStaffMemberLeavingInSeasonHasTheLinesRebuilt)
         p->m_bDressed = false;
     CPersonnel* manager = m_Lines.m_World.AddStaff(CPersonnel::RoleGeneralManager, Team().m_iId);
     Team().m_iGeneralManagerId = manager->m_iId;
-    EXPECT_EQ(manager->LeaveTeam(), 1);
+    EXPECT_EQ(StaffJobs::LeaveTeam(*manager), 1);
     EXPECT_EQ(Filled(Unit(U::LinesForwards), 0, 12), 12);
     EXPECT_EQ(Filled(Unit(U::LinesGoalies), 0, 2), 2);
 }

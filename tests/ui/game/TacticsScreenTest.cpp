@@ -256,13 +256,13 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, AppliesTheTemplateTheRowNames)
     // The coach's templates for game situations come first in the list.
     for (uint16_t code : {0, 4, 10})
     {
-        CTacticTemplate* coach = CTacticTemplate::AddFromClub(*m_pHome);
+        CTacticTemplate* coach = CTacticTemplate::AddFromClub(m_pHome->m_Tactics);
         coach->SituationCode = code;
         coach->m_Tactics.Tempo.fill(0);
     }
-    CTacticTemplate* first = CTacticTemplate::AddFromClub(*m_pHome);
+    CTacticTemplate* first = CTacticTemplate::AddFromClub(m_pHome->m_Tactics);
     first->m_sName = QStringLiteral("Trap");
-    CTacticTemplate* second = CTacticTemplate::AddFromClub(*m_pHome);
+    CTacticTemplate* second = CTacticTemplate::AddFromClub(m_pHome->m_Tactics);
     second->m_sName = QStringLiteral("Run and Gun");
     second->m_Tactics.Tempo.fill(4);
     second->m_Tactics.IcetimeForwards = {30, 15, 10, 5};
@@ -279,7 +279,7 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, AppliesTheTemplateTheRowNames)
 
 TEST_F_IN(TacticsScreen, TacticsScreenFixture, ASavedTemplateRestoresTheClubsTactics)
 {
-    CTacticTemplate::AddFromClub(*m_pHome)->SituationCode = 3;
+    CTacticTemplate::AddFromClub(m_pHome->m_Tactics)->SituationCode = 3;
     Club().Tempo.fill(3);
     Table(6)[4][3] = 9;
     const TacticBlock saved = Club();

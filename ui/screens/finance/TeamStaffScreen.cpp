@@ -193,7 +193,7 @@ void TeamStaffScreen::updateScreen()
         else if (person->m_iTeamId == -1 && person->m_iRole != CPersonnel::RoleOwner &&
                  person->m_iRole != CPersonnel::RoleGeneralManager &&
                  person->m_iRole != CPersonnel::RoleManagerCoach && !person->m_bRetired &&
-                 person->WouldJoinTeam(m_pTeam))
+                 person->WouldJoinLeague(m_pTeam->GetLeague()))
             freeStaff << person;
     }
     m_pScoutTable->m_sFirstColumnHeader = tr("%1 STAFF").arg(m_pTeam->GetDisplayName(false).toUpper());

@@ -8,6 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/StaffJobs.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
 
@@ -163,7 +164,7 @@ bool JobOffersScreen::TakeOverTeam(ManagerTabScreen& screen, CPersonnel& manager
     s_bTakingOver = true;
     // The club's manager and head coach go, the club he leaves hires, he signs
     // for five years and the news is filed.
-    manager.TakeOverRunningTeam(&club);
+    StaffJobs::TakeOverRunningTeam(manager, &club);
     ScoutReports::Progress progress;
     progress.open = [&screen](int steps) { emit screen.OpenProgressBar(steps); };
     progress.step = [&screen](int step)

@@ -4,6 +4,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoryEntry.h"
+#include "core/helper/CHelper.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
@@ -410,8 +411,8 @@ void ManagerOptionsScreen::updateScreen()
     show("_FirstName", m_pManager->GetFirstName());
     show("_LastName", m_pManager->GetLastName());
     show("_NickName", m_pManager->GetNickName());
-    show("_DOB", m_pManager->GetBirthDateText() + QStringLiteral(" (") + m_pManager->GetAgeText() +
-                     QStringLiteral(")"));
+    show("_DOB", HelperOrDefault().GetBirthDateText(*m_pManager) + QStringLiteral(" (") +
+                     m_pManager->GetAgeText() + QStringLiteral(")"));
     const CNation* nation = m_pManager->m_iNationId == CPerson::kNoNation
                                 ? nullptr
                                 : DATABASE::GetNation(m_pManager->m_iNationId);

@@ -328,7 +328,7 @@ void StaffInfoScreen::FillDetails(const CPersonnel& staff)
     const CCity* city = staff.m_iBirthCityId >= 0 ? DATABASE::GetCity(staff.m_iBirthCityId) : nullptr;
 
     show("_Age", QString::number(staff.GetAge()));
-    show("_DateOfBirth", staff.GetBirthDateText());
+    show("_DateOfBirth", HelperOrDefault().GetBirthDateText(staff));
     show("_City", city ? city->GetFullPlaceName() : InfoDash());
     auto* flag = findChild<QLabel*>(QStringLiteral("_Nation"));
     if (nation && !nation->GetFlag().isNull())

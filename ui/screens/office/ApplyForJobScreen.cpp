@@ -17,6 +17,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/JobOffer.h"
+#include "core/transactions/StaffJobs.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -327,7 +328,7 @@ void ApplyForJobScreen::TakeNewJob(CPersonnel& manager, int salary, int years)
         coach->SetTeamId(-1);
     // The take-over dismisses the club's manager, gives the old club a computer
     // manager, files the new job's news and resets the owner's talks.
-    manager.TakeOverRunningTeam(m_pTeam);
+    StaffJobs::TakeOverRunningTeam(manager, m_pTeam);
     MakeScoutingReports(manager);
     manager.m_iContractYears = static_cast<uint16_t>(years);
     manager.SetSalary(salary);

@@ -175,7 +175,7 @@ void BoardConfidenceScreen::updateScreen()
     };
     set("_Name", owner ? owner->GetFullName() : Dash());
     set("_Age", owner ? QString::number(owner->GetAge()) : Dash());
-    set("_DateOfBirth", owner ? owner->GetBirthDateText() : Dash());
+    set("_DateOfBirth", owner ? HelperOrDefault().GetBirthDateText(*owner) : Dash());
     set("_City", city ? city->GetFullPlaceName() : Dash());
     if (auto* flag = OfficeScreenFrame::FindChild<QLabel>(this, "_Nation"))
     {

@@ -14,6 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "core/transactions/ContractNegotiation.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -157,7 +158,7 @@ void ContractOfferScreen::ShowPersonalDetails()
     const CCity* city = p.GetBirthCityId() >= 0 ? DATABASE::GetCity(p.GetBirthCityId()) : nullptr;
     const CNation* nation = p.GetNationId() != 9999 ? DATABASE::GetNation(p.GetNationId()) : nullptr;
     SetText(this, "_Age", p.GetAgeText());
-    SetText(this, "_DateOfBirth", p.GetBirthDateText());
+    SetText(this, "_DateOfBirth", HelperOrDefault().GetBirthDateText(p));
     SetText(this, "_City", city ? city->GetFullPlaceName() : QStringLiteral("-"));
     SetText(this, "_Nation", nation ? nation->GetName() : QStringLiteral("-"));
     SetText(this, "_Height", p.GetHeightText());
@@ -356,7 +357,7 @@ void ContractOfferScreen::ShowComment()
             offer.GetKind() != CContract::KindJunior)
         {
             // An offer sheet may still be made: the talks go on.
-            text += QLatin1Char('\n') + p.GetNegotiationAnswerText(m_iOfferIndex);
+            text += QLatin1Char('\n') + ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex);
             if (!offer.m_bAgreed && offer.m_bAnswerReady)
                 text += QLatin1Char('\n') + GlobalTr("Please submit your offer sheet!");
             SetText(this, "clip_content_background", text);
@@ -380,7 +381,7 @@ void ContractOfferScreen::ShowComment()
         SetText(this, "clip_content_background", text);
         return;
     }
-    text = p.GetNegotiationAnswerText(m_iOfferIndex);
+    text = ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex);
     if (!Offer()->m_bAgreed && Offer()->m_bAnswerReady)
         text += QLatin1Char('\n') + GlobalTr("Please submit your offer!");
     SetText(this, "clip_content_background", text);

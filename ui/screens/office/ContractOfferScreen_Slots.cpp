@@ -14,6 +14,8 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/ContractNegotiation.h"
+#include "core/transactions/OfferDecision.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/widgets/MoneySpinBox.h"
 
@@ -258,7 +260,7 @@ void ContractOfferScreen::AskForRespond()
     WriteClauses(*offer);
     offer->m_bAskedForResponse = true;
     offer->m_bAgreed = false;
-    const bool accepted = m_pPlayer->AskForResponse(offer);
+    const bool accepted = ContractNegotiation::AskForResponse(*m_pPlayer, offer);
     offer = Offer();
     offer->m_bAnswerReady = accepted;
     m_pTeam->ReserveOfferMoney(*offer);
@@ -311,7 +313,7 @@ void ContractOfferScreen::ContinueSlot()
         if (phase == 0 && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
         {
             offer->m_iDecisionDays = 0;
-            m_pPlayer->DecideOnContractOffers();
+            OfferDecision::DecideOnContractOffers(*m_pPlayer);
         }
         else
             offer->m_iDecisionDays = DecisionDays(*m_pPlayer, m_pLeague);

@@ -186,7 +186,7 @@ void PlayerFrame::FillPersonalDetails()
     const Records& r = m_Records;
     SetPlain(m_pNickname, p.GetNickName().isEmpty() ? kNone : p.GetNickName());
     m_pAge->setNum(p.GetAge());
-    SetPlain(m_pBirthDate, p.GetBirthDateText());
+    SetPlain(m_pBirthDate, HelperOrDefault().GetBirthDateText(p));
     SetPlain(m_pCity, r.birthCity ? r.birthCity->GetPlaceName() : kNone);
     if (r.nation)
         SetFlag(m_pNation, r.nation);

@@ -160,7 +160,7 @@ bool CPlayer::WriteHtmlProfile(const QDir& folder, const CLeague* league) const
         QString value;
         int width;
     } details[3][4] = {
-        {{"Date of Birth", Esc(GetBirthDateText()), 150},
+        {{"Date of Birth", Esc(HelperOrDefault().GetBirthDateText(*this)), 150},
          {"Height", Esc(GetHeightText()), 100},
          {"Team", TeamLink(team), 163},
          {"Contracted To", TeamLink(organisation), 164}},

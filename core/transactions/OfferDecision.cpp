@@ -1,5 +1,7 @@
 // The player's daily look at his offers: which one he prefers, which he turns
 // down, and on the day he decides, the signing or the offer-sheet match.
+#include "core/transactions/OfferDecision.h"
+
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -372,13 +374,13 @@ struct Decision
 };
 } // namespace PlayerOfferDecisionLocal
 
-void CPlayer::DecideOnContractOffers()
+void OfferDecision::DecideOnContractOffers(CPlayer& player)
 {
     using namespace PlayerOfferDecisionLocal;
-    Decision decision{*this};
+    Decision decision{player};
     decision.manager = ActingManager();
     decision.managerTeam = decision.manager ? DATABASE::GetTeam(decision.manager->GetTeamId()) : nullptr;
-    if (m_iFranchiseTeamId < 0)
+    if (player.m_iFranchiseTeamId < 0)
         decision.FreeAgentDay();
     else
         decision.ContractedDay();

@@ -1,6 +1,8 @@
 // The junior age limit of an entry-level offer: a drafted junior may stay with
 // his junior club up to the age its league allows, and the offer that brings
 // him into the club's organisation records that age and that club.
+#include "core/transactions/ContractNegotiation.h"
+
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -17,14 +19,14 @@ int JuniorAgeLimitOf(const CTeam* team)
 }
 } // namespace
 
-void CContract::TakeJuniorAgeLimit(const CPlayer& player, int team)
+void ContractNegotiation::TakeJuniorAgeLimit(CContract& offer, const CPlayer& player, int team)
 {
-    if (m_iKind != KindEntryLevel)
+    if (offer.m_iKind != CContract::KindEntryLevel)
         return;
-    const auto take = [this](int age, int club)
+    const auto take = [&offer](int age, int club)
     {
-        m_usClaimValue = static_cast<uint16_t>(age);
-        m_iClaimTeamId = club;
+        offer.m_usClaimValue = static_cast<uint16_t>(age);
+        offer.m_iClaimTeamId = club;
     };
     bool found = false;
     const QList<int>& rows = player.m_lDraftRecords;

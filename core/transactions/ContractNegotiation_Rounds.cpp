@@ -1,4 +1,6 @@
 // Talks on an offer: the player's answer to each round and the words he says.
+#include "core/transactions/ContractNegotiation.h"
+
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -55,7 +57,7 @@ void AppendLine(QString& text, const QString& line)
 }
 } // namespace
 
-bool CPlayer::AskForResponse(CContract* offer)
+bool ContractNegotiation::AskForResponse(CPlayer& player, CContract* offer)
 {
     if (!offer)
     {
@@ -68,10 +70,10 @@ bool CPlayer::AskForResponse(CContract* offer)
     uint16_t code = 0;
     const bool open = offer->m_iStatus == CContract::StatusOffer && offer->m_bAskedForResponse;
 
-    if (open && (m_iFranchiseTeamId < 0 || offer->m_bOfferSheet))
+    if (open && (player.m_iFranchiseTeamId < 0 || offer->m_bOfferSheet))
     {
         offer->m_bAskedForResponse = false;
-        const bool moved = GradeRound(*this, *offer, code);
+        const bool moved = GradeRound(player, *offer, code);
         if (moved || code == 0)
         {
             if (code == 0)
@@ -81,8 +83,8 @@ bool CPlayer::AskForResponse(CContract* offer)
             }
             else
             {
-                ReduceContractDemand(code, index);
-                offer = GetContractAt(index);
+                player.ReduceContractDemand(code, index);
+                offer = player.GetContractAt(index);
                 if (offer->m_bAgreed)
                 {
                     offer->m_bAgreed = false;
@@ -103,10 +105,10 @@ bool CPlayer::AskForResponse(CContract* offer)
         return result;
     }
 
-    if (open && team && team->GetId() == m_iFranchiseTeamId)
+    if (open && team && team->GetId() == player.m_iFranchiseTeamId)
     {
         offer->m_bAskedForResponse = false;
-        const bool moved = GradeRound(*this, *offer, code);
+        const bool moved = GradeRound(player, *offer, code);
         bool breakOff = false;
         if (moved)
         {
@@ -114,8 +116,8 @@ bool CPlayer::AskForResponse(CContract* offer)
                 result = !offer->m_bAgreed;
             else
             {
-                ReduceContractDemand(code, index);
-                offer = GetContractAt(index);
+                player.ReduceContractDemand(code, index);
+                offer = player.GetContractAt(index);
                 if (offer->m_iRoundsLeft > 0)
                 {
                     offer->LowerPatience(code);
@@ -133,16 +135,16 @@ bool CPlayer::AskForResponse(CContract* offer)
         }
         if (breakOff)
         {
-            if (m_bUnrestrictedFreeAgent)
+            if (player.m_bUnrestrictedFreeAgent)
             {
                 offer->m_iStatus = CContract::StatusClosed;
-                ChangeContentment(-15);
+                player.ChangeContentment(-15);
             }
             else
             {
                 // His own club's talks failed: he waits for other clubs' offer
                 // sheets, and the club's offer stands as one.
-                m_bQualifyingOfferMade = true;
+                player.m_bQualifyingOfferMade = true;
                 offer->m_bOfferSheet = true;
                 offer->m_bAgreed = true;
             }
@@ -151,10 +153,10 @@ bool CPlayer::AskForResponse(CContract* offer)
         return result;
     }
 
-    if (!team || !team->is_signing_possible(this, true))
+    if (!team || !team->is_signing_possible(&player, true))
         return false;
     offer->m_bAskedForResponse = false;
-    const bool moved = GradeRound(*this, *offer, code);
+    const bool moved = GradeRound(player, *offer, code);
     if (moved || code == 0)
     {
         if (code == 0)
@@ -165,8 +167,8 @@ bool CPlayer::AskForResponse(CContract* offer)
         }
         else
         {
-            ReduceContractDemand(code, index);
-            offer = GetContractAt(index);
+            player.ReduceContractDemand(code, index);
+            offer = player.GetContractAt(index);
             if (offer->m_iRoundsLeft > 0)
                 offer->LowerPatience(code);
             else
@@ -182,9 +184,9 @@ bool CPlayer::AskForResponse(CContract* offer)
     return result;
 }
 
-QString CPlayer::GetNegotiationAnswerText(int index)
+QString ContractNegotiation::GetNegotiationAnswerText(CPlayer& player, int index)
 {
-    CContract* offer = index >= 0 ? GetContractAt(static_cast<uint16_t>(index)) : nullptr;
+    CContract* offer = index >= 0 ? player.GetContractAt(static_cast<uint16_t>(index)) : nullptr;
     if (!offer)
         return QString();
     CTeam* team = DATABASE::GetTeam(offer->m_iContractTeamId);
@@ -196,7 +198,7 @@ QString CPlayer::GetNegotiationAnswerText(int index)
         if (!g_pTextEngine)
             return QString();
         using namespace TextKind;
-        return g_pTextEngine->GetText(category, static_cast<const CPlayer*>(this), Person,
+        return g_pTextEngine->GetText(category, static_cast<const CPlayer*>(&player), Person,
                                       static_cast<const CTeam*>(team), Team, league, League,
                                       static_cast<const CContract*>(offer), Contract);
     };
@@ -206,12 +208,12 @@ QString CPlayer::GetNegotiationAnswerText(int index)
     const QString wantLine =
         NegotiationText::tr("I want %1 and %2 year(s).").arg(Money(offer->m_iAskedSalary), years);
     const bool twoWay = offer->IsTwoWay();
-    const bool twoWayRefusal = !AcceptsTwoWayTerms() && (twoWay || offer->m_bMinorOption);
-    const bool minorComplaint = AcceptsTwoWayTerms() && twoWay && !offer->m_bMinorsSalaryOk;
+    const bool twoWayRefusal = !player.AcceptsTwoWayTerms() && (twoWay || offer->m_bMinorOption);
+    const bool minorComplaint = player.AcceptsTwoWayTerms() && twoWay && !offer->m_bMinorsSalaryOk;
     const QString higherMinors = NegotiationText::tr("I need a higher minor league salary!");
 
     QString extras;
-    const CLeague* clauseLeague = DATABASE::GetLeague(m_iTerminationLeagueId);
+    const CLeague* clauseLeague = DATABASE::GetLeague(player.m_iTerminationLeagueId);
     if (clauseLeague && (!managerTeam || managerTeam->GetLeagueId() != clauseLeague->GetId()))
         extras += QLatin1Char('\n') + NegotiationText::tr("Additionally I want a %1 termination clause.")
                                           .arg(clauseLeague->GetAbbreviation());
@@ -257,21 +259,22 @@ QString CPlayer::GetNegotiationAnswerText(int index)
         offer->m_iStatus = CContract::StatusClosed;
         return NegotiationText::tr("I don't want to renew my contract. I will test the market.");
     }
-    if (!IsOpenToTeam(managerTeam ? managerTeam->GetId() : -1) ||
+    if (!player.IsOpenToTeam(managerTeam ? managerTeam->GetId() : -1) ||
         (offer->m_bOfferSheet && offer->m_iRoundsLeft == 0))
     {
         QString text = NegotiationText::tr("I'm not interested in further negotiations!");
-        if (!m_bUnrestrictedFreeAgent && managerTeam && managerTeam->GetId() == m_iFranchiseTeamId)
+        if (!player.m_bUnrestrictedFreeAgent && managerTeam &&
+            managerTeam->GetId() == player.m_iFranchiseTeamId)
             text += QLatin1Char('\n') + NegotiationText::tr("I will wait for offer sheets.");
         return text;
     }
 
-    if (team && team->is_signing_possible(this, true))
+    if (team && team->is_signing_possible(&player, true))
     {
         if (offer->m_bFinalOffer)
             return NegotiationText::tr("I prefer your offer so far!") + QLatin1Char('\n') +
                    NegotiationText::tr("Offer: %1 and %2 year(s).")
-                       .arg(Money(static_cast<int>(offer->GetCapHit(this))),
+                       .arg(Money(static_cast<int>(offer->GetCapHit(&player))),
                             QString::number(offer->GetRemainingYears()));
         if (firstRound)
             return twoWayRefusal ? phrase(19) + termsLine : phrase(18) + termsLine + extras;
@@ -279,7 +282,7 @@ QString CPlayer::GetNegotiationAnswerText(int index)
             return noProgress();
         if (twoWayRefusal)
             return phrase(19) + termsLine;
-        if (league && league->GetSeasonPhase() == 0 && m_iFranchiseTeamId < 0 &&
+        if (league && league->GetSeasonPhase() == 0 && player.m_iFranchiseTeamId < 0 &&
             offer->m_iLengthVerdict == 0 && offer->m_iSalaryVerdict == 0)
             return NegotiationText::tr("Thank you for your offer, it certainly fits my needs. I'm ready to "
                                        "sign this contract "
@@ -297,18 +300,18 @@ QString CPlayer::GetNegotiationAnswerText(int index)
             if (twoWayRefusal)
                 return phrase(19) + termsLine;
             QString status;
-            if (m_bUnrestrictedFreeAgent)
+            if (player.m_bUnrestrictedFreeAgent)
                 status = NegotiationText::tr(
                              "I will become an unrestricted free agent and I'm currently earning %1.")
-                             .arg(Money(GetSalary()));
+                             .arg(Money(player.GetSalary()));
             else
             {
-                const int qualifying = GetQualifyingOffer(league, 1);
-                const QString earning = Money(GetSalary(false, true));
+                const int qualifying = player.GetQualifyingOffer(league, 1);
+                const QString earning = Money(player.GetSalary(false, true));
                 if (qualifying < 1)
                     status = NegotiationText::tr("I'm a restricted free agent and I'm currently earning %1.")
                                  .arg(earning);
-                else if (IsTwoWayQualifyingAllowed(league))
+                else if (player.IsTwoWayQualifyingAllowed(league))
                     status = NegotiationText::tr(
                                  "I'm a restricted free agent and I'm currently earning %1. The minimum "
                                  "qualifying offer is %2.")
