@@ -195,9 +195,10 @@ void CSim::ApplyRatingsOfTheMoment()
                 shift(p, CPlayer::AttrShootingAccuracy, -7);
                 shift(p, CPlayer::AttrShootingRange, 5);
             }
+    // Fresh legs (shift energy above 0) cost nothing.
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         for (CPlayer* p : g.onIce[side])
-            if (p)
+            if (p && p->m_Game.m_iShiftEnergy <= 0)
                 p->ApplyShiftFatigue();
 }
 
@@ -235,31 +236,39 @@ void CSim::RestoreStepRatings()
 {
     CGameInPlay& g = m_Play;
     // Only the players the step may have touched: those on the ice when it
-    // began and when it ended, and those a handler marked.
-    // Those already put back, a bit for each game index.
+    // began and when it ended, and those a handler marked. Each is put back
+    // once, straight from his snapshot entry; the bits mark those done.
     uint64_t restored = 0;
-    for (CPlayer* p : g.playersOnIce)
+    const int snapshots = static_cast<int>(g.snapshot.size());
+    const CGameInPlay::RatingsSnapshot* entries = g.snapshot.constData();
+    const auto restore = [&](CPlayer* p)
     {
-        RestoreRatings(p);
-        if (const int index = g.GameIndexOf(p); index >= 0 && index < 64)
-            restored |= uint64_t(1) << index;
-    }
+        const int index = g.GameIndexOf(p);
+        if (index < 0 || index >= 64 || index >= snapshots || entries[index].player != p->GetId())
+        {
+            RestoreRatings(p);
+            return;
+        }
+        const uint64_t bit = uint64_t(1) << index;
+        if (restored & bit)
+            return;
+        restored |= bit;
+        uint16_t* ratings = p->m_Game.m_aAttributes;
+        std::copy(entries[index].ratings.begin(), entries[index].ratings.end(), ratings);
+        ratings[CPlayer::AttrTeamplayer] = p->m_aAttributes[CPlayer::AttrTeamplayer];
+        ratings[CPlayer::AttrAggression] = p->m_aAttributes[CPlayer::AttrAggression];
+    };
+    for (CPlayer* p : g.playersOnIce)
+        restore(p);
     for (const auto& ice : g.onIce)
         for (CPlayer* p : ice)
-        {
-            if (!p)
-                continue;
-            const int index = g.GameIndexOf(p);
-            const bool done = index >= 0 && index < 64
-                                  ? (restored >> index & 1) != 0
-                                  : std::find(g.playersOnIce.begin(), g.playersOnIce.end(), p) !=
-                                        g.playersOnIce.end();
-            if (!done)
-                RestoreRatings(p);
-        }
+            if (p)
+                restore(p);
     for (CPlayer* p : g.ratingsTouched)
-        RestoreRatings(p);
+        restore(p);
     g.ratingsTouched.Clear();
+    // Their stamina may come back changed: the clock looks at their legs again.
+    g.fullLegsBits &= ~restored;
 }
 
 QString CSim::ResolveLoosePuck(int p)
