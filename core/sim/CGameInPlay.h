@@ -242,6 +242,11 @@ struct CGameInPlay
     uint64_t fullLegsBits = 0;
     // A bit for each game index that holds a skater.
     uint64_t skaterBits = 0;
+    // A bit for each game index whose box or misconduct clock may be running;
+    // with the men in the penalty queues, the clock looks at no one else.
+    // Only while each dressed man's game index is his place in the dressed list.
+    uint64_t timerBits = 0;
+    bool timersIndexed = false;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

@@ -130,6 +130,8 @@ public:
     // player's, or one player's by his game index.
     void BookShiftTime();
     void BookShiftTime(int index);
+    // The man's box or misconduct clock has started: the clock counts it down.
+    void MarkClockTimer(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.
     int GameEvenSeconds(const CPlayer* player) const;
     // Whether the side's forwards and defence stay on the ice, gather around

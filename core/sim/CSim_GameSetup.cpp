@@ -400,7 +400,13 @@ void CSim::InitGame()
     g.fullLegs.fill({}, dressed);
     g.fullLegsBits = 0;
     g.skaterBits = 0;
+    g.timerBits = 0;
+    g.timersIndexed = dressed <= 64;
     for (int i = 0; i < dressed && i < 64; ++i)
-        if (game->m_lDressedPlayers.at(i)->IsSkater())
+    {
+        const CPlayer* p = game->m_lDressedPlayers.at(i);
+        if (p->IsSkater())
             g.skaterBits |= uint64_t(1) << i;
+        g.timersIndexed = g.timersIndexed && g.GameIndexOf(p) == i;
+    }
 }

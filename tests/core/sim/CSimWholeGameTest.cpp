@@ -15,18 +15,7 @@ namespace
 class CSimWholeGame : public GameInPlayFixture
 {
 protected:
-    void SetUp() override
-    {
-        FillRoster(m_pHome);
-        FillRoster(m_pAway);
-        for (CTeam* team : {m_pHome, m_pAway})
-            for (int id : team->m_vPlayingIds)
-                if (CPlayer* p = DATABASE::GetPlayer(id))
-                    for (int a = 0; a < CPlayer::AttrConsistency; ++a)
-                        p->m_aAttributes[a] = static_cast<uint16_t>(8 + (id + a) % 7);
-        SetUpGame();
-        Sim().Play().league = m_pLeague;
-    }
+    void SetUp() override { SetUpWholeGame(); }
 
     struct Result
     {
@@ -170,14 +159,7 @@ int SituationOfTheBox(int home, int away)
 
 TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
 {
-    CPenaltyType minor;
-    minor.m_iClass = 1;
-    minor.m_iMinutes = 2;
-    minor.m_abFlags[2] = true;
-    CPenaltyType major = minor;
-    major.m_iMinutes = 5;
-    major.m_abFlags[2] = false;
-    m_pLeague->m_vPenaltyTypes = {minor, major};
+    UseMinorAndMajor();
     m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
     g_Random.InitGenrand(4502);
     Sim().InitGame();
@@ -189,20 +171,8 @@ TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
     {
         // Now and then the side without the puck takes a penalty.
         if (step % 61 == 60 && g.phase == CGameInPlay::PhasePuckInPlay &&
-            g.period < CGameInPlay::PeriodOvertime)
-        {
-            const int side = 1 - g.puckSide;
-            CPlayer* p = g.onIce[side][1] ? g.onIce[side][1] : g.onIce[side][3];
-            if (p && p->m_Game.m_iPenaltyTimeLeft < 0)
-            {
-                g.penaltyQueues[side].append(
-                    std::array<int, 5>{0, p->m_iId, 0, ++calls % 5 == 0 ? 1 : 0, -1});
-                g.phase = CGameInPlay::PhaseFaceoff;
-                g.penaltyStoppage = true;
-                g.puckCarrier = nullptr;
-                g.loosePuck = false;
-            }
-        }
+            g.period < CGameInPlay::PeriodOvertime && CallPenaltyOnDefence((calls + 1) % 5 == 0 ? 1 : 0))
+            ++calls;
         const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
         Sim().ChangeLines();
         if (faceoff && g.period < CGameInPlay::PeriodOvertime)
