@@ -247,6 +247,13 @@ struct CGameInPlay
     // Only while each dressed man's game index is his place in the dressed list.
     uint64_t timerBits = 0;
     bool timersIndexed = false;
+    // A headless game books the bench's off-ice shot counts once, after the
+    // game: by side, the counts of every credit the side's skaters shared; by
+    // game index, those of the credits a skater was on the ice for. His
+    // off-ice counts are the difference.
+    bool offIceAfterGame = false;
+    std::array<CSkaterIceCounts, 2> sideIceCounts = {};
+    QVector<CSkaterIceCounts> onIceAtCredits;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

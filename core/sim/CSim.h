@@ -130,6 +130,9 @@ public:
     // player's, or one player's by his game index.
     void BookShiftTime();
     void BookShiftTime(int index);
+    // The off-ice shot counts a headless game kept back, into every dressed
+    // skater's game entry.
+    void BookOffIceCounts();
     // The man's box or misconduct clock has started: the clock counts it down.
     void MarkClockTimer(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.

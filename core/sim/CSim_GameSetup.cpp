@@ -319,6 +319,7 @@ void CSim::InitGame()
         fresh.rules = g.rules;
         fresh.competition = g.competition;
         fresh.commentary = g.commentary;
+        fresh.offIceAfterGame = g.offIceAfterGame;
         fresh.overtimeSkaters = g.overtimeSkaters;
         g = std::move(fresh);
     }
@@ -398,6 +399,8 @@ void CSim::InitGame()
     g.outOfPositionSeconds.fill({}, dressed);
     g.shiftSeconds.fill({}, dressed);
     g.fullLegs.fill({}, dressed);
+    g.sideIceCounts = {};
+    g.onIceAtCredits.fill({}, dressed);
     g.fullLegsBits = 0;
     g.skaterBits = 0;
     g.timerBits = 0;

@@ -36,10 +36,7 @@ public:
 
     Run PlayGame(uint32_t seed, bool everyMan)
     {
-        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
-        m_Game.m_vEvents.clear();
-        g_Random.InitGenrand(seed);
-        Sim().InitGame();
+        StartSeededGame(seed);
         CGameInPlay& g = Sim().Play();
         if (everyMan)
             g.timersIndexed = false;

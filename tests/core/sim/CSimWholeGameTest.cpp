@@ -27,10 +27,7 @@ protected:
 
     Result Play(uint32_t seed)
     {
-        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
-        m_Game.m_vEvents.clear();
-        g_Random.InitGenrand(seed);
-        Sim().InitGame();
+        StartSeededGame(seed);
         Result r;
         while (Sim().Play().gameClock >= 0 && r.steps < 20000)
         {
@@ -264,10 +261,7 @@ TEST_F(CSimWholeGame, ShippedPenaltiesPutClubsOnThePowerPlay)
     int penalties = 0, powerPlayGoals = 0, powerPlaySteps = 0;
     for (uint32_t seed = 7100; seed < 7120; ++seed)
     {
-        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
-        m_Game.m_vEvents.clear();
-        g_Random.InitGenrand(seed);
-        Sim().InitGame();
+        StartSeededGame(seed);
         const CGameInPlay& g = Sim().Play();
         for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
         {

@@ -110,6 +110,15 @@ protected:
         return p;
     }
 
+    // The game set up anew from the opening faceoff, its draws from the seed.
+    void StartSeededGame(uint32_t seed)
+    {
+        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
+        m_Game.m_vEvents.clear();
+        g_Random.InitGenrand(seed);
+        Sim().InitGame();
+    }
+
     // Both clubs' rosters and their regular-season game, set up.
     void StartFullGame()
     {
