@@ -76,6 +76,26 @@ struct CGameInPlay
         CounterLate,           // in the third period with less than ten minutes left
         GoalieCounterKinds
     };
+    // What the side with the puck does in a step, as the action draw gives it.
+    enum Action
+    {
+        ActionShot = 0,
+        ActionPenalty = 1,
+        ActionFight = 2,
+        ActionGiveaway = 3,
+        ActionTakeaway = 4,
+        ActionHit = 5,
+        ActionNone = 6, // no event: a restart, or a stoppage draw that found none
+        ActionOffside = 7,
+        ActionFrozenPuck = 8,
+        ActionPuckOverGlass = 9,
+        ActionPass = 10,
+        ActionMove = 11,
+        ActionDumpIn = 12,
+        ActionClear = 13,
+        ActionIcing = 14,
+        ActionNoMovement = 15 // the draw of how the puck moves found no weight
+    };
     // What the step's last shot came to.
     enum ShotResult
     {
@@ -279,9 +299,9 @@ struct CGameInPlay
     std::array<CPlayer*, 2> passers = {}; // the last and the second-to-last touch of the side in possession
     std::array<CPlayer*, 2> faceoffCentres = {}; // by side
     std::array<bool, 2> centreWavedOut = {};     // by side
-    int lastAction = -1;
+    int lastAction = -1; // Action of the last step with a puck carrier; -1 before the first
     bool scrambleFreeze = false; // the goalie covered the puck after a scramble; a faceoff follows
-    int currentAction = 6;
+    int currentAction = ActionNone; // the Action of the step under way
     int shotKind = -1;   // the range class of the shot about to be taken: 0 close .. 3 long range
     int stepResult = -1; // ShotResult of the step's last shot
     // 0 no follow-up shot asked for, 1 a follow-up shot comes next, 2 or more the step's shots are over.

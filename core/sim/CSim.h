@@ -237,7 +237,7 @@ public:
 
     // The step's tactic factors from one side's line tactics.
     void ComputeTacticFactors(bool home);
-    // The action of the step (codes 0-15).
+    // The action of the step, a CGameInPlay::Action.
     int ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender);
     // How often the action choice ran with the puck in each zone, games of the first league only.
     static int GetZoneChoiceCount(int zone);

@@ -3,6 +3,7 @@
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 
 #include <algorithm>
 
@@ -260,7 +261,7 @@ void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance)
             n -= 2 * ZoneDistance(g.zone, zone);
         // A pass goes more easily to the side of the carrier's stick, in his
         // own half and the middle of the rink.
-        const bool open = zone >= 1 && zone <= 21;
+        const bool open = RinkZones::InRows(zone, 1, 7);
         if (open && ((hand == 1 && GetZoneColumn(zone) == 0) || (hand == 2 && GetZoneColumn(zone) == 2)))
             n += 2;
         for (int i = 0; i < std::max(1, n); ++i)
@@ -271,13 +272,13 @@ void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance)
 int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
 {
     const int z = GetSlotZone(team, GetSlotIndex(player));
-    if (z == 0)
+    if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
     FixedList<int, 40> zones;
     zones.Append(z);
     zones.Append(z);
     const uint32_t mask = NeighbourMask(z);
-    for (int j = 1; j <= 24; ++j)
+    for (int j = RinkZones::kFirstZone; j <= RinkZones::kLastZone; ++j)
     {
         if (!(mask >> (j - 1) & 1u))
             continue;

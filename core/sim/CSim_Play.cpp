@@ -3,6 +3,7 @@
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 
 namespace CSimPlayLocal
 {
-constexpr int kShotAction = 0;
-
 // What a man out of position does worse.
 constexpr int kPositionalRatings[] = {CPlayer::AttrGettingOpen,   CPlayer::AttrPassing,
                                       CPlayer::AttrOffensiveRead, CPlayer::AttrChecking,
@@ -78,10 +77,10 @@ void CSim::RunPlayStep(QStringList& lines)
             g.defender = PickMatchedDefender(side);
             if (g_Random.NextReal() <= 0.15 * g.tacticReals[CGameInPlay::TempoFactor])
                 ++g.stepSeconds;
-            g.currentAction = g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : 6;
+            g.currentAction = g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : CGameInPlay::ActionNone;
             switch (g.currentAction)
             {
-            case kShotAction:
+            case CGameInPlay::ActionShot:
                 g.shotSequence = 0;
                 do
                 {
@@ -90,47 +89,47 @@ void CSim::RunPlayStep(QStringList& lines)
                         g.shotSequence = 2;
                 } while (g.shotSequence < 2);
                 break;
-            case 1:
+            case CGameInPlay::ActionPenalty:
                 text += HandlePenalty(side);
                 break;
-            case 2:
+            case CGameInPlay::ActionFight:
                 text += HandleFight(side);
                 break;
-            case 3:
+            case CGameInPlay::ActionGiveaway:
                 text += HandleGiveaway();
                 break;
-            case 4:
+            case CGameInPlay::ActionTakeaway:
                 text += HandleTakeaway();
                 break;
-            case 5:
+            case CGameInPlay::ActionHit:
                 text += HandleHit(side);
                 break;
-            case 7:
+            case CGameInPlay::ActionOffside:
                 text += HandleOffside();
                 break;
-            case 8:
+            case CGameInPlay::ActionFrozenPuck:
                 text += HandleFrozenPuck();
                 break;
-            case 9:
+            case CGameInPlay::ActionPuckOverGlass:
                 text += HandlePuckOverGlass(side);
                 break;
-            case 10:
+            case CGameInPlay::ActionPass:
                 text += HandlePass(side);
                 break;
-            case 11:
+            case CGameInPlay::ActionMove:
                 text += HandleMove(side);
                 break;
-            case 12:
+            case CGameInPlay::ActionDumpIn:
                 text += HandleDumpIn(side);
                 break;
-            case 13:
+            case CGameInPlay::ActionClear:
                 text += HandleClear(side);
                 break;
-            case 14:
+            case CGameInPlay::ActionIcing:
                 text += HandleIcing(side);
                 break;
             default:
-                ++g.stepSeconds; // the play of an action whose handler the engine does not have yet
+                ++g.stepSeconds; // no event (ActionNone, ActionNoMovement): the play goes on
                 break;
             }
             g.lastAction = g.currentAction;
@@ -141,11 +140,11 @@ void CSim::RunPlayStep(QStringList& lines)
     RestoreStepRatings();
     if (!text.isEmpty())
         lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    if (g.zone < 1 || g.zone > 24)
+    if (!RinkZones::IsZone(g.zone))
     {
         LogLine(QStringLiteral("Match Engine - Puck out of zone index!"));
         // The puck stays on the rink: the zone is a row of every zone table.
-        g.zone = std::clamp(g.zone, 1, 24);
+        g.zone = std::clamp(g.zone, RinkZones::kFirstZone, RinkZones::kLastZone);
     }
 }
 
@@ -340,19 +339,19 @@ QString CSim::ResolveLoosePuck(int p)
     PairPhrase phrase = PbpLoosePuckWonPhrase;
     switch (g.lastAction)
     {
-    case 5:
+    case CGameInPlay::ActionHit:
         phrase = PbpLoosePuckAfterHitPhrase;
         break;
-    case 10:
+    case CGameInPlay::ActionPass:
         phrase = PbpLoosePuckAfterPassPhrase;
         break;
-    case 12:
+    case CGameInPlay::ActionDumpIn:
         phrase = PbpLoosePuckAfterDumpInPhrase;
         break;
-    case 13:
+    case CGameInPlay::ActionClear:
         phrase = PbpLoosePuckAfterClearPhrase;
         break;
-    case kShotAction:
+    case CGameInPlay::ActionShot:
         if (g.stepResult == CGameInPlay::ShotMissed)
             phrase = PbpLoosePuckAfterSavePhrase;
         else if (g.stepResult == CGameInPlay::ShotBlocked)

@@ -2,6 +2,7 @@
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 
 #include <algorithm>
 #include <bit>
@@ -290,7 +291,7 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
         return;
     auto& zones = g.slotZones[team];
     zones.fill(0);
-    if (puckZone < 1 || puckZone > 24)
+    if (!RinkZones::IsZone(puckZone))
         return;
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;
