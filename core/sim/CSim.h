@@ -233,6 +233,12 @@ public:
     double GetBestAcceleration(int team);
     CPlayer* PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerList& groupB, bool offensive);
     void BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const;
+    // The man the raffle's draw gives (one real drawn), without writing the
+    // raffle out: the same tickets in the same order, as many as it holds.
+    // None, and no draw, when the raffle would be empty.
+    CPlayer* PickReceiver(int team, bool withDistance) const;
+    // The raffle tickets of the man in the slot; 0 for an empty slot or the carrier.
+    int ReceiverTickets(int team, int slot, bool withDistance) const;
     int PickPassTargetZone(const CPlayer* player, int team, int currentZone);
 
     // The step's tactic factors from one side's line tactics.

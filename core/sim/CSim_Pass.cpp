@@ -57,12 +57,10 @@ QString CSim::HandlePass(int s)
     const bool longPass = PassRoll() > threshold;
     ++g.stepSeconds;
 
-    ReceiverRaffle raffle;
-    BuildReceiverRaffle(raffle, s, !longPass);
+    CPlayer* receiver = PickReceiver(s, !longPass);
     // Nobody to pass to: the carrier keeps the puck.
-    if (raffle.IsEmpty())
+    if (!receiver)
         return QString();
-    CPlayer* receiver = raffle[CHelper::PickIndex(g_Random.NextReal(), raffle.Size())];
     const int distance = std::max(0, ZoneDistance(g.zone, GetSlotZone(s, GetSlotIndex(receiver))));
 
     auto pr = [](const CPlayer* p, int a) { return PassRating(p, a); };
