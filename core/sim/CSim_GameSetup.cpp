@@ -13,6 +13,7 @@
 #include "core/text/TextEngine.h"
 
 #include <algorithm>
+#include <type_traits>
 
 QStringList g_PlayByPlayLines;
 
@@ -253,10 +254,10 @@ void CSim::CopyClubLinesAndTactics()
 void CSim::ApplyMatchSettings(int side, const TacticBlock& t)
 {
     CGameInPlay& g = m_Play;
+    // A table is copied whole: the game keeps it in the club's own layout.
+    static_assert(std::is_same_v<std::decay_t<decltype(g.zoneTables[side][0])>, TacticBlock::ZoneTable>);
     for (int table : ZoneTablesInPlay::kTables)
-        for (int row = 0; row < TacticBlock::kZoneRows; ++row)
-            for (int col = 0; col < TacticBlock::kZoneColumns; ++col)
-                g.zoneTables[side][table][row][col] = t.ZoneAssignment[table][row][col];
+        g.zoneTables[side][table] = t.ZoneAssignment[table];
     // The settings in their stored order: shot target, two spare values, the
     // pull-goalie times, the ice-time targets, then the line tactics.
     const std::array<uint16_t, TacticBlock::kSettings> settings = t.GetSettings();
