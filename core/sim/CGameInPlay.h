@@ -159,6 +159,8 @@ struct CGameInPlay
     // game index (GameIndexOf) is his entry.
     QList<RatingsSnapshot> snapshot;
     FixedList<CPlayer*, 2 * kSlots> playersOnIce;
+    // The slots as they stood when playersOnIce was taken.
+    std::array<std::array<CPlayer*, kSlots>, 2> ratedIce = {};
     // Players off the ice whose game ratings a step changed for the moment:
     // the step's restore puts them back along with the players on the ice.
     FixedList<CPlayer*, 8> ratingsTouched;

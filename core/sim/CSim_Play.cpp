@@ -171,6 +171,7 @@ void CSim::ApplyRatingsOfTheMoment()
         for (CPlayer* p : g.onIce[side])
             if (p)
                 g.playersOnIce.Append(p);
+    g.ratedIce = g.onIce;
     // A defenceman up front shoots closer in, a forward on the point from further out.
     auto shift = [](CPlayer* p, int attribute, int by)
     {
@@ -259,10 +260,12 @@ void CSim::RestoreStepRatings()
     };
     for (CPlayer* p : g.playersOnIce)
         restore(p);
-    for (const auto& ice : g.onIce)
-        for (CPlayer* p : ice)
-            if (p)
-                restore(p);
+    // Slots that still hold the men the step began with hold nobody new.
+    if (g.onIce != g.ratedIce)
+        for (const auto& ice : g.onIce)
+            for (CPlayer* p : ice)
+                if (p)
+                    restore(p);
     for (CPlayer* p : g.ratingsTouched)
         restore(p);
     g.ratingsTouched.Clear();
