@@ -5,6 +5,7 @@
 #include "core/sim/RinkZones.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 // Who stands where: the on-ice slots, the configured units of the game, the
@@ -109,14 +110,23 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         if (ice[slot] && zones[slot] == zone)
             inZone.Append(ice[slot]);
-    // The neighbouring zones in their order, each with its slots in slot order.
-    for (uint32_t mask = NeighbourMask(zone); mask != 0; mask &= mask - 1)
+    // The neighbouring zones in their order, each with its slots in slot
+    // order: the men standing next to the zone, sorted by their zone alone.
+    const uint32_t mask = NeighbourMask(zone);
+    std::array<int, CGameInPlay::kSlots> around;
+    int count = 0;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
-        const int z = std::countr_zero(mask) + 1;
-        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-            if (ice[slot] && zones[slot] == z)
-                nearby.Append(ice[slot]);
+        const int z = zones[slot];
+        if (!ice[slot] || !RinkZones::IsZone(z) || !(mask >> (z - 1) & 1u))
+            continue;
+        int i = count++;
+        for (; i > 0 && zones[around[i - 1]] > z; --i)
+            around[i] = around[i - 1];
+        around[i] = slot;
     }
+    for (int i = 0; i < count; ++i)
+        nearby.Append(ice[around[i]]);
 }
 
 CPlayer* CSim::FindNearestPlayer(int team, int zone) const
