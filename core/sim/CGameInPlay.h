@@ -76,6 +76,26 @@ struct CGameInPlay
         CounterLate,           // in the third period with less than ten minutes left
         GoalieCounterKinds
     };
+    // What the side with the puck does in a step, as the action draw gives it.
+    enum Action
+    {
+        ActionShot = 0,
+        ActionPenalty = 1,
+        ActionFight = 2,
+        ActionGiveaway = 3,
+        ActionTakeaway = 4,
+        ActionHit = 5,
+        ActionNone = 6, // no event: a restart, or a stoppage draw that found none
+        ActionOffside = 7,
+        ActionFrozenPuck = 8,
+        ActionPuckOverGlass = 9,
+        ActionPass = 10,
+        ActionMove = 11,
+        ActionDumpIn = 12,
+        ActionClear = 13,
+        ActionIcing = 14,
+        ActionNoMovement = 15 // the draw of how the puck moves found no weight
+    };
     // What the step's last shot came to.
     enum ShotResult
     {
@@ -139,6 +159,8 @@ struct CGameInPlay
     // game index (GameIndexOf) is his entry.
     QList<RatingsSnapshot> snapshot;
     FixedList<CPlayer*, 2 * kSlots> playersOnIce;
+    // The slots as they stood when playersOnIce was taken.
+    std::array<std::array<CPlayer*, kSlots>, 2> ratedIce = {};
     // Players off the ice whose game ratings a step changed for the moment:
     // the step's restore puts them back along with the players on the ice.
     FixedList<CPlayer*, 8> ratingsTouched;
@@ -242,6 +264,18 @@ struct CGameInPlay
     uint64_t fullLegsBits = 0;
     // A bit for each game index that holds a skater.
     uint64_t skaterBits = 0;
+    // A bit for each game index whose box or misconduct clock may be running;
+    // with the men in the penalty queues, the clock looks at no one else.
+    // Only while each dressed man's game index is his place in the dressed list.
+    uint64_t timerBits = 0;
+    bool timersIndexed = false;
+    // A headless game books the bench's off-ice shot counts once, after the
+    // game: by side, the counts of every credit the side's skaters shared; by
+    // game index, those of the credits a skater was on the ice for. His
+    // off-ice counts are the difference.
+    bool offIceAfterGame = false;
+    std::array<CSkaterIceCounts, 2> sideIceCounts = {};
+    QVector<CSkaterIceCounts> onIceAtCredits;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};
@@ -267,9 +301,9 @@ struct CGameInPlay
     std::array<CPlayer*, 2> passers = {}; // the last and the second-to-last touch of the side in possession
     std::array<CPlayer*, 2> faceoffCentres = {}; // by side
     std::array<bool, 2> centreWavedOut = {};     // by side
-    int lastAction = -1;
+    int lastAction = -1; // Action of the last step with a puck carrier; -1 before the first
     bool scrambleFreeze = false; // the goalie covered the puck after a scramble; a faceoff follows
-    int currentAction = 6;
+    int currentAction = ActionNone; // the Action of the step under way
     int shotKind = -1;   // the range class of the shot about to be taken: 0 close .. 3 long range
     int stepResult = -1; // ShotResult of the step's last shot
     // 0 no follow-up shot asked for, 1 a follow-up shot comes next, 2 or more the step's shots are over.

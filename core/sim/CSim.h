@@ -130,6 +130,11 @@ public:
     // player's, or one player's by his game index.
     void BookShiftTime();
     void BookShiftTime(int index);
+    // The off-ice shot counts a headless game kept back, into every dressed
+    // skater's game entry.
+    void BookOffIceCounts();
+    // The man's box or misconduct clock has started: the clock counts it down.
+    void MarkClockTimer(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.
     int GameEvenSeconds(const CPlayer* player) const;
     // Whether the side's forwards and defence stay on the ice, gather around
@@ -228,11 +233,17 @@ public:
     double GetBestAcceleration(int team);
     CPlayer* PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerList& groupB, bool offensive);
     void BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const;
+    // The man the raffle's draw gives (one real drawn), without writing the
+    // raffle out: the same tickets in the same order, as many as it holds.
+    // None, and no draw, when the raffle would be empty.
+    CPlayer* PickReceiver(int team, bool withDistance) const;
+    // The raffle tickets of the man in the slot; 0 for an empty slot or the carrier.
+    int ReceiverTickets(int team, int slot, bool withDistance) const;
     int PickPassTargetZone(const CPlayer* player, int team, int currentZone);
 
     // The step's tactic factors from one side's line tactics.
     void ComputeTacticFactors(bool home);
-    // The action of the step (codes 0-15).
+    // The action of the step, a CGameInPlay::Action.
     int ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender);
     // How often the action choice ran with the puck in each zone, games of the first league only.
     static int GetZoneChoiceCount(int zone);

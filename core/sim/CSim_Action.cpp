@@ -2,6 +2,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,10 @@ enum Rate
     RateHit,
     RateStoppage
 };
+// The first six rates are the first six actions.
+static_assert(RateShot == CGameInPlay::ActionShot && RatePenalty == CGameInPlay::ActionPenalty &&
+              RateFight == CGameInPlay::ActionFight && RateGiveaway == CGameInPlay::ActionGiveaway &&
+              RateTakeaway == CGameInPlay::ActionTakeaway && RateHit == CGameInPlay::ActionHit);
 
 // The manpower of the side with the puck.
 enum Manpower
@@ -117,7 +122,7 @@ using namespace CSimActionLocal;
 
 int CSim::GetZoneChoiceCount(int zone)
 {
-    return zone >= 1 && zone <= 24 ? g_aZoneChoiceCounts[zone - 1] : 0;
+    return RinkZones::IsZone(zone) ? g_aZoneChoiceCounts[zone - 1] : 0;
 }
 
 int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender)
@@ -200,7 +205,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
 
     // 4. The weights of the zone.
     const int z = g.zone;
-    const bool valid = z >= 1 && z <= 24;
+    const bool valid = RinkZones::IsZone(z);
     double weights[7] = {};
     int offside = 0, overGlass = 0, frozen = 0, icing = 0;
     uint16_t pass = 0, move = 0, dumpIn = 0, clear = 0;
@@ -209,20 +214,20 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         const ZoneWeights& zw = kZoneWeights[z - 1];
         const auto& t = g.tacticReals;
         double shotBase = zw.shot;
-        if (z >= 13 && z <= 15)
+        if (RinkZones::InRow(z, 5))
             shotBase = (zw.shot - neutralCut) * k;
-        else if ((z >= 16 && z <= 18) || z == 23)
+        else if (RinkZones::InRow(z, 6) || z == RinkZones::kCrease)
             shotBase = (zw.shot - shotCut) * k;
-        else if (z >= 19 && z <= 21)
+        else if (RinkZones::InRow(z, 7))
             shotBase = (zw.shot - shotCut) * k * m;
-        else if (z == 22 || z == 24)
+        else if (RinkZones::IsGoalLineSide(z))
             shotBase = 0;
         const double checkShot = t[CGameInPlay::CheckShot];
         const double riskShot = t[CGameInPlay::RiskShot];
         const auto& R = g.stepRates;
         weights[RateShot] = R[RateShot] * mult[0] * shotBase * checkShot * riskShot;
         weights[RatePenalty] = R[RatePenalty] * mult[1] * p * zw.penalty;
-        if (z == 22 || z == 24)
+        if (RinkZones::IsGoalLineSide(z))
             weights[RatePenalty] *= checkShot * riskShot;
         weights[RateFight] = R[RateFight] * mult[2] * F;
         weights[RateGiveaway] = R[RateGiveaway] * mult[3] * (zw.giveaway + addition) * giveF *
@@ -232,7 +237,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         weights[RateHit] = R[RateHit] * mult[5] * (zw.hit + addition) * hitF;
         weights[RateStoppage] = R[RateStoppage] * zw.stoppage;
         offside = zw.offside, overGlass = zw.overGlass, frozen = zw.frozen, icing = zw.icing;
-        const bool neutral = z >= 10 && z <= 15;
+        const bool neutral = RinkZones::InRows(z, 4, 5);
         const int passBase = zw.pass + (neutral ? g.tacticInts[CGameInPlay::PassWeightBonus] : 0);
         const int moveBase = zw.move + (neutral ? g.tacticInts[CGameInPlay::CarryWeightBonus] : 0);
         pass = static_cast<uint16_t>(std::max(0, static_cast<int>(passBase * mult[6])));
@@ -254,29 +259,29 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         if (sum < u)
             continue;
         if (i < RateStoppage)
-            return i; // SHOT 0 to HIT 5
+            return i; // ActionShot to ActionHit, in the order of the rates
         // 7. Which stoppage.
         const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
         if (n <= offside)
-            return 7;
+            return CGameInPlay::ActionOffside;
         if (n <= offside + overGlass)
-            return 9;
+            return CGameInPlay::ActionPuckOverGlass;
         if (n <= offside + overGlass + frozen)
-            return 8;
+            return CGameInPlay::ActionFrozenPuck;
         if (n <= offside + overGlass + frozen + icing)
-            return 14;
-        return 6;
+            return CGameInPlay::ActionIcing;
+        return CGameInPlay::ActionNone;
     }
     // 8. How the puck moves.
     const int S = pass + move + dumpIn + clear;
     const int n = static_cast<int>(g_Random.NextReal() * (S < 100 ? S : 100) + 1);
     if (n <= pass)
-        return 10;
+        return CGameInPlay::ActionPass;
     if (n <= pass + move)
-        return 11;
+        return CGameInPlay::ActionMove;
     if (n <= pass + move + dumpIn)
-        return 12;
+        return CGameInPlay::ActionDumpIn;
     if (n <= S)
-        return 13;
-    return 15;
+        return CGameInPlay::ActionClear;
+    return CGameInPlay::ActionNoMovement;
 }

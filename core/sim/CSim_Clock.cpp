@@ -92,9 +92,9 @@ QStringList CSim::AdvanceClock()
             else
                 bitsHold = false;
         }
-    for (int i = 0; i < count; ++i)
+    // The box and misconduct clocks, in the dressed order. Whether one still runs.
+    const auto countDown = [&returning, s](CPlayer* p)
     {
-        CPlayer* p = men[i];
         CGameDayCopy& d = p->m_Game;
         if (d.m_iPenaltyTimeLeft > 0)
             d.m_iPenaltyTimeLeft = std::max(0, d.m_iPenaltyTimeLeft - s);
@@ -107,7 +107,39 @@ QStringList CSim::AdvanceClock()
                 returning.Append(p);
             }
         }
+        return d.m_iPenaltyTimeLeft > 0 ||
+               (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting);
+    };
+    // Only the men whose clocks were started and the men in the queues can
+    // have one running; everybody else is passed over.
+    bool timersHold = g.timersIndexed && g.fullLegs.size() == count;
+    uint64_t timed = g.timerBits;
+    for (int side = 0; side < 2 && timersHold; ++side)
+        for (const std::array<int, 5>& entry : std::as_const(g.penaltyQueues[side]))
+        {
+            const CPlayer* p = DATABASE::GetPlayer(entry[1]);
+            const int index = g.GameIndexOf(p);
+            if (!p || index < 0)
+                continue;
+            if (index >= count || men[index] != p)
+                timersHold = false;
+            else
+                timed |= uint64_t(1) << index;
+        }
+    if (timersHold)
+    {
+        g.timerBits = 0;
+        while (timed != 0)
+        {
+            const int i = std::countr_zero(timed);
+            timed &= timed - 1;
+            if (countDown(men[i]))
+                g.timerBits |= uint64_t(1) << i;
+        }
     }
+    else
+        for (int i = 0; i < count; ++i)
+            countDown(men[i]);
     if (!bitsHold)
         for (int i = 0; i < count; ++i)
         {
@@ -291,7 +323,10 @@ void CSim::ReleaseOnPowerPlayGoal(int side)
                 CountPowerPlay(1 - side);
         }
         if (CPlayer* follower = DATABASE::GetPlayer(entry[4]))
+        {
             follower->m_Game.m_iMisconductTimeLeft = kMisconductSeconds;
+            MarkClockTimer(follower);
+        }
         return;
     }
 }
@@ -304,7 +339,10 @@ bool CSim::FreeFromBox(int side, int entry)
     if (CPlayer* p = DATABASE::GetPlayer(e[1]))
         p->m_Game.m_iPenaltyTimeLeft = -1;
     if (CPlayer* follower = DATABASE::GetPlayer(e[4]))
+    {
         follower->m_Game.m_iMisconductTimeLeft = kMisconductSeconds;
+        MarkClockTimer(follower);
+    }
     queue.removeAt(entry);
     const CPenaltyType* type = GetPenaltyType(e[3]);
     const int index =
@@ -453,6 +491,15 @@ void CSim::BookShiftTime()
 {
     for (int index = 0; index < m_Play.shiftSeconds.size(); ++index)
         BookShiftTime(index);
+}
+
+void CSim::MarkClockTimer(const CPlayer* player)
+{
+    const int index = m_Play.GameIndexOf(player);
+    if (index >= 0 && index < 64)
+        m_Play.timerBits |= uint64_t(1) << index;
+    else if (player)
+        m_Play.timersIndexed = false;
 }
 
 int CSim::GameEvenSeconds(const CPlayer* player) const

@@ -3,6 +3,7 @@
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/team/CTeam.h"
 #include "core/text/PbpPhrases.h"
 
@@ -26,7 +27,7 @@ int DumpRating(const CPlayer* p, int attribute)
 // Column 0, 1 or 2 of a zone; the middle for anything else.
 int DumpColumn(int zone)
 {
-    return zone >= 1 && zone <= 24 ? (zone - 1) % 3 : 1;
+    return RinkZones::IsZone(zone) ? (zone - 1) % 3 : 1;
 }
 
 bool ShootsRight(const CPlayer* p)
@@ -51,7 +52,7 @@ using namespace CSimDumpClearLocal;
 int CSim::IcingAllowance(int side, int attribute) const
 {
     const CGameInPlay& g = m_Play;
-    if (g.ShortHanded(side) || g.zone > 12)
+    if (g.ShortHanded(side) || !RinkZones::UpToRow(g.zone, 4))
         return 0;
     return std::max(1, 20 - DumpRating(g.puckCarrier, attribute));
 }
@@ -74,9 +75,9 @@ QString CSim::HandleDumpIn(int side)
         ++g.stepSeconds;
         if (g.commentary)
             text = PbpDumpInStoppedPhrase(g.game, p);
-        if (g.zone >= 10 && g.zone <= 15)
+        if (RinkZones::InRows(g.zone, 4, 5))
             LeavePuckLoose(g.zone);
-        else if (g.zone >= 16 && g.zone <= 24)
+        else if (RinkZones::InRows(g.zone, 6, 8))
         {
             MoveZoneForward();
             LeavePuckLoose(g.zone);

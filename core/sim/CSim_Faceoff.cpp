@@ -3,6 +3,7 @@
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -10,9 +11,9 @@
 bool CSim::ChooseFaceoffSide()
 {
     const int column = (m_Play.zone - 1) % 3; // 0 first, 1 middle, 2 third
-    if (m_Play.zone >= 1 && m_Play.zone <= 24 && column == 2)
+    if (RinkZones::IsZone(m_Play.zone) && column == 2)
         return true;
-    if (m_Play.zone >= 1 && m_Play.zone <= 24 && column == 0)
+    if (RinkZones::IsZone(m_Play.zone) && column == 0)
         return false;
     return g_Random.NextReal() > 0.5;
 }
@@ -50,7 +51,7 @@ void CSim::RunFaceoff(QStringList& lines)
     g.puckSide = CGameInPlay::Home;
     g.loosePuck = false;
     g.shotKind = -1;
-    g.currentAction = 6;
+    g.currentAction = CGameInPlay::ActionNone;
 
     CPlayer* centre[2] = {};
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})

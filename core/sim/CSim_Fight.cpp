@@ -4,6 +4,7 @@
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -101,10 +102,10 @@ QString CSim::HandleFight(int side)
     g.penaltyStoppage = true;
     g.phase = CGameInPlay::PhaseFaceoff;
     // A scuffle at centre ice is faced off in the neutral zone on the side it drifted to.
-    if (g.zone == 11)
-        g.zone = 10;
-    else if (g.zone == 14)
-        g.zone = 15;
+    if (g.zone == RinkZones::kCentreIce)
+        g.zone = RinkZones::kCentreIce - 1;
+    else if (g.zone == RinkZones::kFarCentre)
+        g.zone = RinkZones::kFarCentre + 1;
     else
         g.zone = StoppageFaceoffZone();
     g.stepSeconds += 2;

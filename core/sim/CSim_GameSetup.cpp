@@ -13,6 +13,7 @@
 #include "core/text/TextEngine.h"
 
 #include <algorithm>
+#include <type_traits>
 
 QStringList g_PlayByPlayLines;
 
@@ -253,10 +254,10 @@ void CSim::CopyClubLinesAndTactics()
 void CSim::ApplyMatchSettings(int side, const TacticBlock& t)
 {
     CGameInPlay& g = m_Play;
+    // A table is copied whole: the game keeps it in the club's own layout.
+    static_assert(std::is_same_v<std::decay_t<decltype(g.zoneTables[side][0])>, TacticBlock::ZoneTable>);
     for (int table : ZoneTablesInPlay::kTables)
-        for (int row = 0; row < TacticBlock::kZoneRows; ++row)
-            for (int col = 0; col < TacticBlock::kZoneColumns; ++col)
-                g.zoneTables[side][table][row][col] = t.ZoneAssignment[table][row][col];
+        g.zoneTables[side][table] = t.ZoneAssignment[table];
     // The settings in their stored order: shot target, two spare values, the
     // pull-goalie times, the ice-time targets, then the line tactics.
     const std::array<uint16_t, TacticBlock::kSettings> settings = t.GetSettings();
@@ -319,6 +320,7 @@ void CSim::InitGame()
         fresh.rules = g.rules;
         fresh.competition = g.competition;
         fresh.commentary = g.commentary;
+        fresh.offIceAfterGame = g.offIceAfterGame;
         fresh.overtimeSkaters = g.overtimeSkaters;
         g = std::move(fresh);
     }
@@ -398,9 +400,17 @@ void CSim::InitGame()
     g.outOfPositionSeconds.fill({}, dressed);
     g.shiftSeconds.fill({}, dressed);
     g.fullLegs.fill({}, dressed);
+    g.sideIceCounts = {};
+    g.onIceAtCredits.fill({}, dressed);
     g.fullLegsBits = 0;
     g.skaterBits = 0;
+    g.timerBits = 0;
+    g.timersIndexed = dressed <= 64;
     for (int i = 0; i < dressed && i < 64; ++i)
-        if (game->m_lDressedPlayers.at(i)->IsSkater())
+    {
+        const CPlayer* p = game->m_lDressedPlayers.at(i);
+        if (p->IsSkater())
             g.skaterBits |= uint64_t(1) << i;
+        g.timersIndexed = g.timersIndexed && g.GameIndexOf(p) == i;
+    }
 }

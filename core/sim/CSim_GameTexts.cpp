@@ -6,6 +6,7 @@
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 
 #include <algorithm>
@@ -301,13 +302,13 @@ void CSim::GetShotPosition(int& x, int& y, int side, bool breakaway)
     int zone = m_Play.zoneBeforeStep;
     if (breakaway)
     {
-        zone = 20;
+        zone = RinkZones::kSlot;
         side = CGameInPlay::Away;
     }
     if (m_Play.puckSide == CGameInPlay::Home)
-        zone = 25 - zone;
+        zone = RinkZones::Mirrored(zone);
     x = y = 0;
-    if (zone < 1 || zone > 24)
+    if (!RinkZones::IsZone(zone))
         return;
     const ShotArea* area = nullptr;
     for (const ShotArea& a : kShotAreas)
@@ -316,9 +317,9 @@ void CSim::GetShotPosition(int& x, int& y, int side, bool breakaway)
     if (!area)
         return;
     int bx = area->x, bxr = area->xr, by = area->y, byr = area->yr;
-    if (breakaway && (zone == 5 || zone == 20))
+    if (breakaway && (zone == RinkZones::kOwnSlot || zone == RinkZones::kSlot))
     {
-        bx = zone == 5 ? 60 : 540;
+        bx = zone == RinkZones::kOwnSlot ? 60 : 540;
         bxr = 5;
     }
     else

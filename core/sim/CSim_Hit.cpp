@@ -2,6 +2,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -24,9 +25,9 @@ int HitAttr(const CPlayer* p, int attribute)
 
 CSim::PairPhrase HitPhraseFor(int zone)
 {
-    if (zone == 2 || zone == 23)
+    if (zone == RinkZones::kOwnEndCentre || zone == RinkZones::kCrease)
         return PbpHitAtGoalLinePhrase;
-    if (zone == 1 || zone == 3 || zone == 22 || zone == 24)
+    if (zone == RinkZones::kOwnEndLeft || zone == RinkZones::kOwnEndRight || RinkZones::IsGoalLineSide(zone))
         return PbpHitInCornerPhrase;
     if (CSim::GetZoneColumn(zone) == 1)
         return PbpHitPhrase;

@@ -9,6 +9,7 @@
 #include "core/people/CSkaterGameEntry.h"
 #include "core/sim/CSim.h"
 #include "core/sim/GameStatSums.h"
+#include "core/sim/RinkZones.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -702,7 +703,7 @@ bool CSim::SetManpowerAtFaceoff()
             CountPowerPlay(side);
 
     // Play back in the own half ends one pull.
-    if (g.zone <= 12)
+    if (RinkZones::UpToRow(g.zone, 4))
     {
         if (g.pullPending[CGameInPlay::Home])
             g.pullPending[CGameInPlay::Home] = false;
@@ -754,9 +755,11 @@ void CSim::ChangeLinesOnTheFly()
         }
         const bool home = side == CGameInPlay::Home;
         const int f = home ? 0 : 2;
-        const bool forwardWindow = home ? awayHadPuck && zone <= 6 : !awayHadPuck && zone <= 3;
-        const bool defenceWindow = home ? (awayHadPuck && zone <= 12) || (!awayHadPuck && zone >= 19)
-                                        : (!awayHadPuck && zone <= 6) || (awayHadPuck && zone >= 22);
+        using RinkZones::FromRow, RinkZones::UpToRow;
+        const bool forwardWindow = home ? awayHadPuck && UpToRow(zone, 2) : !awayHadPuck && UpToRow(zone, 1);
+        const bool defenceWindow =
+            home ? (awayHadPuck && UpToRow(zone, 4)) || (!awayHadPuck && FromRow(zone, 7))
+                 : (!awayHadPuck && UpToRow(zone, 2)) || (awayHadPuck && FromRow(zone, 8));
         if (std::exchange(requests[f], false))
             DecideLineChange(side, false, tired[0], tired[1], tired[2], false, false, false);
         else if (forwardWindow)
@@ -781,7 +784,7 @@ void CSim::DecideGoaliePull()
         return;
     // Three goals down nobody pulls; the attack must be in the other half.
     const int behind = std::abs(diff);
-    if (behind > 2 || g.puckSide != trailing || g.zone < 13)
+    if (behind > 2 || g.puckSide != trailing || !RinkZones::FromRow(g.zone, 5))
         return;
     if (g.gameClock <= g.pullTimes[trailing][behind - 1])
         g.pullPending[trailing] = true;

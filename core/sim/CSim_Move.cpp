@@ -2,6 +2,7 @@
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -117,9 +118,12 @@ QString CSim::HandleMove(int side)
     MoveKind kind = MoveKind::Forward;
     if (way == 0)
     {
-        if (z >= 22)
+        if (RinkZones::FromRow(z, 8))
         {
-            MoveZoneSideways(z == 22 ? 1 : z == 24 ? 0 : g_Random.NextReal() <= 0.5 ? 1 : 0);
+            MoveZoneSideways(z == RinkZones::kGoalLineLeft    ? 1
+                             : z == RinkZones::kGoalLineRight ? 0
+                             : g_Random.NextReal() <= 0.5     ? 1
+                                                              : 0);
             kind = MoveKind::Across;
         }
         else
@@ -131,7 +135,7 @@ QString CSim::HandleMove(int side)
                 MoveZoneForwardDiagonal();
                 kind = MoveKind::ForwardDiagonal;
             }
-            if (z >= 10)
+            if (RinkZones::FromRow(z, 4))
                 g.changeOpportunity[side == CGameInPlay::Home ? 1 : 3] = true;
         }
     }
@@ -140,9 +144,12 @@ QString CSim::HandleMove(int side)
         MoveZoneSideways(g_Random.NextReal() <= 0.5 ? 1 : 0);
         kind = MoveKind::Across;
     }
-    else if (z <= 3)
+    else if (RinkZones::UpToRow(z, 1))
     {
-        MoveZoneSideways(z == 1 ? 1 : z == 3 ? 0 : g_Random.NextReal() <= 0.5 ? 1 : 0);
+        MoveZoneSideways(z == RinkZones::kOwnEndLeft    ? 1
+                         : z == RinkZones::kOwnEndRight ? 0
+                         : g_Random.NextReal() <= 0.5   ? 1
+                                                        : 0);
         kind = MoveKind::BackAcross;
     }
     else if (g_Random.NextReal() <= 0.75)
@@ -160,17 +167,17 @@ QString CSim::HandleMove(int side)
         return text;
 
     const int before = g.zoneBeforeStep;
-    if (z >= 13 && z <= 15 && before <= 12)
+    if (RinkZones::InRow(z, 5) && RinkZones::UpToRow(before, 4))
         return PbpSkateIntoNeutralZonePhrase(g.game, g.puckCarrier);
-    if (z >= 16 && z <= 18 && before <= 15)
+    if (RinkZones::InRow(z, 6) && RinkZones::UpToRow(before, 5))
         return PbpSkateOverBlueLinePhrase(g.game, g.puckCarrier);
-    if ((z == 17 || z == 20) && g.shotKind == 1)
+    if ((z == RinkZones::kHighSlot || z == RinkZones::kSlot) && g.shotKind == 1)
         return PbpSkateToShotSpotPhrase(g.game, g.puckCarrier);
-    if (z == 20 && g.shotKind == 0)
+    if (z == RinkZones::kSlot && g.shotKind == 0)
         return PbpSkateToSlotPhrase(g.game, g.puckCarrier);
-    if (z == 23)
+    if (z == RinkZones::kCrease)
         return PbpSkateToCreasePhrase(g.game, g.puckCarrier);
-    if (z == 22 || z == 24)
+    if (RinkZones::IsGoalLineSide(z))
         return PbpSkateToGoalLinePhrase(g.game, g.puckCarrier);
     switch (kind)
     {

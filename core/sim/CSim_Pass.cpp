@@ -4,6 +4,7 @@
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -49,16 +50,17 @@ QString CSim::HandlePass(int s)
     CPlayer* passer = g.puckCarrier;
     const CPlayer* o = g.defender;
     const double f = g.defenderWeight;
-    const int threshold = g.zone <= 9 ? 90 : g.zone <= 15 ? 80 : g.zone <= 21 ? 70 : 60;
+    const int threshold = RinkZones::UpToRow(g.zone, 3)   ? 90
+                          : RinkZones::UpToRow(g.zone, 5) ? 80
+                          : RinkZones::UpToRow(g.zone, 7) ? 70
+                                                          : 60;
     const bool longPass = PassRoll() > threshold;
     ++g.stepSeconds;
 
-    ReceiverRaffle raffle;
-    BuildReceiverRaffle(raffle, s, !longPass);
+    CPlayer* receiver = PickReceiver(s, !longPass);
     // Nobody to pass to: the carrier keeps the puck.
-    if (raffle.IsEmpty())
+    if (!receiver)
         return QString();
-    CPlayer* receiver = raffle[CHelper::PickIndex(g_Random.NextReal(), raffle.Size())];
     const int distance = std::max(0, ZoneDistance(g.zone, GetSlotZone(s, GetSlotIndex(receiver))));
 
     auto pr = [](const CPlayer* p, int a) { return PassRating(p, a); };
@@ -99,16 +101,16 @@ QString CSim::HandlePass(int s)
         const int z = g.zone;
         const int c = g.shotKind;
         PairPhrase line = lines.general;
-        if (z == 20 && c == 0)
+        if (z == RinkZones::kSlot && c == 0)
             line = lines.closeRange;
-        else if (c == 1 && (z == 17 || z == 20))
+        else if (c == 1 && (z == RinkZones::kHighSlot || z == RinkZones::kSlot))
             line = lines.midRangeCentre;
-        else if (z >= 16 && z <= 18 && c == 2 && g.zoneBeforeStep >= 20 &&
+        else if (RinkZones::InRow(z, 6) && c == 2 && g.zoneBeforeStep >= RinkZones::kSlot &&
                  (GetSlotOf(receiver, s) == 3 || GetSlotOf(receiver, s) == 4))
             line = lines.backToPoint;
-        else if (z == 22 || z == 24)
+        else if (RinkZones::IsGoalLineSide(z))
             line = lines.row8Side;
-        else if (z == 23)
+        else if (z == RinkZones::kCrease)
             line = lines.zone23;
         return line(g.game, passer, receiver);
     };
@@ -129,7 +131,7 @@ QString CSim::HandlePass(int s)
     }
 
     ++g.stepSeconds;
-    const bool breakaway = g_Random.NextReal() <= (g.zone <= 15 ? kBreakawayChance : -1.0);
+    const bool breakaway = g_Random.NextReal() <= (RinkZones::UpToRow(g.zone, 5) ? kBreakawayChance : -1.0);
     if (!breakaway)
     {
         g.zone = PickPassTargetZone(receiver, s, g.zone);
@@ -146,7 +148,7 @@ QString CSim::HandlePass(int s)
         text = lines.general(g.game, passer, receiver) + QStringLiteral("#??") +
                lines.breakaway(g.game, passer, receiver);
     TakeOverPuck(receiver);
-    g.zone = 20;
+    g.zone = RinkZones::kSlot;
     CPlayer* goalie = g.GoalieInNet(1 - s);
     bool deke = false;
     int chance = 100;

@@ -93,6 +93,7 @@ void CSim::SetPenaltyTime(CPlayer* player, int typeId)
     // credits may be a placeholder and never runs on the clock.
     player->m_Game.m_iPenaltyTimeLeft = type->m_iMinutes * 60;
     player->m_Game.m_bPenaltyEndsOnGoal = type->m_abFlags[2];
+    MarkClockTimer(player);
 }
 
 void CSim::WritePenaltyEvent(CPlayer* player, int side, int typeId, int serverId)

@@ -3,6 +3,7 @@
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 
 #include <algorithm>
 
@@ -245,39 +246,61 @@ CPlayer* CSim::PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerL
     return nullptr;
 }
 
-void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const
+int CSim::ReceiverTickets(int team, int slot, bool withDistance) const
 {
     const CGameInPlay& g = m_Play;
+    const CPlayer* p = g.onIce[team][slot];
+    if (!p || p == g.puckCarrier)
+        return 0;
     const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
+    const int zone = GetSlotZone(team, slot);
+    int n = PickAttr(p, CPlayer::AttrGettingOpen);
+    if (withDistance)
+        n -= 2 * ZoneDistance(g.zone, zone);
+    // A pass goes more easily to the side of the carrier's stick, in his
+    // own half and the middle of the rink.
+    const bool open = RinkZones::InRows(zone, 1, 7);
+    if (open && ((hand == 1 && GetZoneColumn(zone) == 0) || (hand == 2 && GetZoneColumn(zone) == 2)))
+        n += 2;
+    return std::max(1, n);
+}
+
+void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const
+{
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        for (int i = 0, n = ReceiverTickets(team, slot, withDistance); i < n; ++i)
+            out.Append(m_Play.onIce[team][slot]);
+}
+
+CPlayer* CSim::PickReceiver(int team, bool withDistance) const
+{
+    std::array<int, CGameInPlay::kSlots> tickets = {};
+    int total = 0;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        total += tickets[slot] = ReceiverTickets(team, slot, withDistance);
+    const int size = std::min(total, ReceiverRaffle::kCapacity);
+    if (size == 0)
+        return nullptr;
+    int ticket = CHelper::PickIndex(g_Random.NextReal(), size);
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
-        CPlayer* p = g.onIce[team][slot];
-        if (!p || p == g.puckCarrier)
-            continue;
-        const int zone = GetSlotZone(team, slot);
-        int n = PickAttr(p, CPlayer::AttrGettingOpen);
-        if (withDistance)
-            n -= 2 * ZoneDistance(g.zone, zone);
-        // A pass goes more easily to the side of the carrier's stick, in his
-        // own half and the middle of the rink.
-        const bool open = zone >= 1 && zone <= 21;
-        if (open && ((hand == 1 && GetZoneColumn(zone) == 0) || (hand == 2 && GetZoneColumn(zone) == 2)))
-            n += 2;
-        for (int i = 0; i < std::max(1, n); ++i)
-            out.Append(p);
+        if (ticket < tickets[slot])
+            return m_Play.onIce[team][slot];
+        ticket -= tickets[slot];
     }
+    return nullptr;
 }
 
 int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
 {
     const int z = GetSlotZone(team, GetSlotIndex(player));
-    if (z == 0)
+    if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
     FixedList<int, 40> zones;
     zones.Append(z);
     zones.Append(z);
     const uint32_t mask = NeighbourMask(z);
-    for (int j = 1; j <= 24; ++j)
+    for (int j = RinkZones::kFirstZone; j <= RinkZones::kLastZone; ++j)
     {
         if (!(mask >> (j - 1) & 1u))
             continue;

@@ -3,6 +3,7 @@
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 
 namespace CSimPlayLocal
 {
-constexpr int kShotAction = 0;
-
 // What a man out of position does worse.
 constexpr int kPositionalRatings[] = {CPlayer::AttrGettingOpen,   CPlayer::AttrPassing,
                                       CPlayer::AttrOffensiveRead, CPlayer::AttrChecking,
@@ -78,10 +77,10 @@ void CSim::RunPlayStep(QStringList& lines)
             g.defender = PickMatchedDefender(side);
             if (g_Random.NextReal() <= 0.15 * g.tacticReals[CGameInPlay::TempoFactor])
                 ++g.stepSeconds;
-            g.currentAction = g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : 6;
+            g.currentAction = g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : CGameInPlay::ActionNone;
             switch (g.currentAction)
             {
-            case kShotAction:
+            case CGameInPlay::ActionShot:
                 g.shotSequence = 0;
                 do
                 {
@@ -90,47 +89,47 @@ void CSim::RunPlayStep(QStringList& lines)
                         g.shotSequence = 2;
                 } while (g.shotSequence < 2);
                 break;
-            case 1:
+            case CGameInPlay::ActionPenalty:
                 text += HandlePenalty(side);
                 break;
-            case 2:
+            case CGameInPlay::ActionFight:
                 text += HandleFight(side);
                 break;
-            case 3:
+            case CGameInPlay::ActionGiveaway:
                 text += HandleGiveaway();
                 break;
-            case 4:
+            case CGameInPlay::ActionTakeaway:
                 text += HandleTakeaway();
                 break;
-            case 5:
+            case CGameInPlay::ActionHit:
                 text += HandleHit(side);
                 break;
-            case 7:
+            case CGameInPlay::ActionOffside:
                 text += HandleOffside();
                 break;
-            case 8:
+            case CGameInPlay::ActionFrozenPuck:
                 text += HandleFrozenPuck();
                 break;
-            case 9:
+            case CGameInPlay::ActionPuckOverGlass:
                 text += HandlePuckOverGlass(side);
                 break;
-            case 10:
+            case CGameInPlay::ActionPass:
                 text += HandlePass(side);
                 break;
-            case 11:
+            case CGameInPlay::ActionMove:
                 text += HandleMove(side);
                 break;
-            case 12:
+            case CGameInPlay::ActionDumpIn:
                 text += HandleDumpIn(side);
                 break;
-            case 13:
+            case CGameInPlay::ActionClear:
                 text += HandleClear(side);
                 break;
-            case 14:
+            case CGameInPlay::ActionIcing:
                 text += HandleIcing(side);
                 break;
             default:
-                ++g.stepSeconds; // the play of an action whose handler the engine does not have yet
+                ++g.stepSeconds; // no event (ActionNone, ActionNoMovement): the play goes on
                 break;
             }
             g.lastAction = g.currentAction;
@@ -141,11 +140,11 @@ void CSim::RunPlayStep(QStringList& lines)
     RestoreStepRatings();
     if (!text.isEmpty())
         lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    if (g.zone < 1 || g.zone > 24)
+    if (!RinkZones::IsZone(g.zone))
     {
         LogLine(QStringLiteral("Match Engine - Puck out of zone index!"));
         // The puck stays on the rink: the zone is a row of every zone table.
-        g.zone = std::clamp(g.zone, 1, 24);
+        g.zone = std::clamp(g.zone, RinkZones::kFirstZone, RinkZones::kLastZone);
     }
 }
 
@@ -172,6 +171,7 @@ void CSim::ApplyRatingsOfTheMoment()
         for (CPlayer* p : g.onIce[side])
             if (p)
                 g.playersOnIce.Append(p);
+    g.ratedIce = g.onIce;
     // A defenceman up front shoots closer in, a forward on the point from further out.
     auto shift = [](CPlayer* p, int attribute, int by)
     {
@@ -195,9 +195,10 @@ void CSim::ApplyRatingsOfTheMoment()
                 shift(p, CPlayer::AttrShootingAccuracy, -7);
                 shift(p, CPlayer::AttrShootingRange, 5);
             }
+    // Fresh legs (shift energy above 0) cost nothing.
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         for (CPlayer* p : g.onIce[side])
-            if (p)
+            if (p && p->m_Game.m_iShiftEnergy <= 0)
                 p->ApplyShiftFatigue();
 }
 
@@ -235,31 +236,41 @@ void CSim::RestoreStepRatings()
 {
     CGameInPlay& g = m_Play;
     // Only the players the step may have touched: those on the ice when it
-    // began and when it ended, and those a handler marked.
-    // Those already put back, a bit for each game index.
+    // began and when it ended, and those a handler marked. Each is put back
+    // once, straight from his snapshot entry; the bits mark those done.
     uint64_t restored = 0;
-    for (CPlayer* p : g.playersOnIce)
+    const int snapshots = static_cast<int>(g.snapshot.size());
+    const CGameInPlay::RatingsSnapshot* entries = g.snapshot.constData();
+    const auto restore = [&](CPlayer* p)
     {
-        RestoreRatings(p);
-        if (const int index = g.GameIndexOf(p); index >= 0 && index < 64)
-            restored |= uint64_t(1) << index;
-    }
-    for (const auto& ice : g.onIce)
-        for (CPlayer* p : ice)
+        const int index = g.GameIndexOf(p);
+        if (index < 0 || index >= 64 || index >= snapshots || entries[index].player != p->GetId())
         {
-            if (!p)
-                continue;
-            const int index = g.GameIndexOf(p);
-            const bool done = index >= 0 && index < 64
-                                  ? (restored >> index & 1) != 0
-                                  : std::find(g.playersOnIce.begin(), g.playersOnIce.end(), p) !=
-                                        g.playersOnIce.end();
-            if (!done)
-                RestoreRatings(p);
+            RestoreRatings(p);
+            return;
         }
+        const uint64_t bit = uint64_t(1) << index;
+        if (restored & bit)
+            return;
+        restored |= bit;
+        uint16_t* ratings = p->m_Game.m_aAttributes;
+        std::copy(entries[index].ratings.begin(), entries[index].ratings.end(), ratings);
+        ratings[CPlayer::AttrTeamplayer] = p->m_aAttributes[CPlayer::AttrTeamplayer];
+        ratings[CPlayer::AttrAggression] = p->m_aAttributes[CPlayer::AttrAggression];
+    };
+    for (CPlayer* p : g.playersOnIce)
+        restore(p);
+    // Slots that still hold the men the step began with hold nobody new.
+    if (g.onIce != g.ratedIce)
+        for (const auto& ice : g.onIce)
+            for (CPlayer* p : ice)
+                if (p)
+                    restore(p);
     for (CPlayer* p : g.ratingsTouched)
-        RestoreRatings(p);
+        restore(p);
     g.ratingsTouched.Clear();
+    // Their stamina may come back changed: the clock looks at their legs again.
+    g.fullLegsBits &= ~restored;
 }
 
 QString CSim::ResolveLoosePuck(int p)
@@ -331,19 +342,19 @@ QString CSim::ResolveLoosePuck(int p)
     PairPhrase phrase = PbpLoosePuckWonPhrase;
     switch (g.lastAction)
     {
-    case 5:
+    case CGameInPlay::ActionHit:
         phrase = PbpLoosePuckAfterHitPhrase;
         break;
-    case 10:
+    case CGameInPlay::ActionPass:
         phrase = PbpLoosePuckAfterPassPhrase;
         break;
-    case 12:
+    case CGameInPlay::ActionDumpIn:
         phrase = PbpLoosePuckAfterDumpInPhrase;
         break;
-    case 13:
+    case CGameInPlay::ActionClear:
         phrase = PbpLoosePuckAfterClearPhrase;
         break;
-    case kShotAction:
+    case CGameInPlay::ActionShot:
         if (g.stepResult == CGameInPlay::ShotMissed)
             phrase = PbpLoosePuckAfterSavePhrase;
         else if (g.stepResult == CGameInPlay::ShotBlocked)

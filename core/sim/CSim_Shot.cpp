@@ -4,6 +4,7 @@
 #include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -47,11 +48,11 @@ CSim::PairPhrase RangeLine(int range, int zone)
     switch (range)
     {
     case 0:
-        return zone == 20 ? PbpShotClass0SlotPhrase : PbpShotClass0Phrase;
+        return zone == RinkZones::kSlot ? PbpShotClass0SlotPhrase : PbpShotClass0Phrase;
     case 1:
-        return zone == 17 || zone == 20 ? PbpShotClass1SlotPhrase : PbpShotClass1Phrase;
+        return zone == RinkZones::kHighSlot || zone == RinkZones::kSlot ? PbpShotClass1SlotPhrase : PbpShotClass1Phrase;
     case 2:
-        return zone == 17 ? PbpShotClass2SlotPhrase : PbpShotClass2Phrase;
+        return zone == RinkZones::kHighSlot ? PbpShotClass2SlotPhrase : PbpShotClass2Phrase;
     default:
         return PbpShotClass3Phrase;
     }
@@ -60,9 +61,9 @@ CSim::PairPhrase RangeLine(int range, int zone)
 // The chance that a shot on net is tipped on its way.
 double DeflectionChance(int zone, int shooterSlot)
 {
-    if (zone >= 16 && zone <= 18)
+    if (RinkZones::InRow(zone, 6))
         return 0.4;
-    if (zone == 23)
+    if (zone == RinkZones::kCrease)
         return 0.3;
     return shooterSlot == 3 || shooterSlot == 4 ? 0.4 : 0.18;
 }
@@ -121,7 +122,7 @@ QString CSim::HandleShot(int s, bool followUp)
                            100 +
                        1;
     }
-    if (g.zone >= 16 && g.zone <= 18)
+    if (RinkZones::InRow(g.zone, 6))
         w.block *= 1.3;
     for (double* v : {&w.block, &w.miss, &w.goal, &w.save})
         *v = std::max(0.0, *v);
@@ -143,19 +144,19 @@ QString CSim::HandleShot(int s, bool followUp)
     else if (g.commentary)
     {
         CSim::PairPhrase line = RangeLine(range, g.zone);
-        if (g.zone == 23)
+        if (g.zone == RinkZones::kCrease)
             line = PbpShotFromCreasePhrase;
-        else if (g.lastAction == 10)
+        else if (g.lastAction == CGameInPlay::ActionPass)
         {
             double chance = 0;
-            if (g.zone >= 16 && g.zone <= 18)
+            if (RinkZones::InRow(g.zone, 6))
                 chance = range == 2 ? 0.4 : range == 1 ? 0.2 : 0;
-            else if (g.zone >= 19 && g.zone <= 21 && range == 1)
+            else if (RinkZones::InRow(g.zone, 7) && range == 1)
                 chance = 0.1;
             if (g_Random.NextReal() <= chance)
                 line = PbpShotOffPassPhrase;
         }
-        else if (g.lastAction == 11 && g.zone == 20)
+        else if (g.lastAction == CGameInPlay::ActionMove && g.zone == RinkZones::kSlot)
             line = PbpShotOffMovePhrase;
         text += line(g.game, shooter, goalieShown);
     }
@@ -275,7 +276,7 @@ QString CSim::HandleShot(int s, bool followUp)
                 g.passers = {g.passers[1], nullptr};
             g.passers = {shooter, g.passers[0]};
             g.puckCarrier = d;
-            g.zone = 20;
+            g.zone = RinkZones::kSlot;
             g.shotKind = 0;
         }
         if (!emptyNet && !g.passers[1] && g_Random.NextReal() <= 0.4)

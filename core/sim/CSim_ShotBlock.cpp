@@ -3,6 +3,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/PuckContestMixes.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 // A blocked shot: the puck goes out of play, stays deep, drops in front of the
@@ -93,18 +94,19 @@ QString CSim::ResolveBlockedShot(int s)
         g.stepSeconds += 2;
         const int r2 = BlockRoll();
         const int shotZone = g.zone;
-        int zone = 23;
+        int zone = RinkZones::kCrease;
         PairPhrase line = PbpBlockedRow8CentrePhrase;
         if (r2 <= 30)
         {
-            zone = ChooseFaceoffSide() ? 22 : 24;
+            zone = ChooseFaceoffSide() ? RinkZones::kGoalLineLeft : RinkZones::kGoalLineRight;
             line = PbpBlockedRow8SideBPhrase;
         }
         else if (r2 > 60)
         {
             line = PbpBlockedRow8SidePhrase;
-            if (shotZone != 20 && shotZone != 17 && shotZone != 14)
-                zone = ChooseFaceoffSide() ? 24 : 22;
+            if (shotZone != RinkZones::kSlot && shotZone != RinkZones::kHighSlot &&
+                shotZone != RinkZones::kFarCentre)
+                zone = ChooseFaceoffSide() ? RinkZones::kGoalLineRight : RinkZones::kGoalLineLeft;
         }
         arrive(zone);
         const double turnover = 50 + PuckContestPull(field, o, kRow8TurnoverFor) -

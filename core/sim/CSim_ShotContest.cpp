@@ -155,6 +155,8 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
     CGameInPlay& g = m_Play;
     if (!g.game)
         return;
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    const int count = static_cast<int>(dressed.size());
     for (int side : {shootingSide, 1 - shootingSide})
     {
         const int shift = side == shootingSide ? 0 : 1; // the "against" count follows each "for" count
@@ -167,10 +169,59 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
             if (p)
                 p->AddGameIceCounts(counts, none, g.game);
         const bool home = side == CGameInPlay::Home;
-        for (CPlayer* p : std::as_const(g.game->m_lDressedPlayers))
-            if (p && p->m_Game.m_bGameHome == home && p->IsSkater() &&
-                std::none_of(ice.begin(), ice.end(),
-                             [p](const CPlayer* q) { return q && q->GetId() == p->GetId(); }))
-                p->AddGameIceCounts(none, counts, g.game);
+        const auto onTheBench = [&](const CPlayer* p)
+        {
+            return p && p->m_Game.m_bGameHome == home && p->IsSkater() &&
+                   std::none_of(ice.begin(), ice.end(),
+                                [p](const CPlayer* q) { return q && q->GetId() == p->GetId(); });
+        };
+        // The bench's share waits for the end of the game when every man on
+        // the ice is known by his game index.
+        bool known = g.offIceAfterGame && g.onIceAtCredits.size() == count;
+        for (const CPlayer* p : ice)
+            if (const int index = g.GameIndexOf(p); p && (index < 0 || index >= count || dressed.at(index) != p))
+                known = false;
+        if (!known)
+        {
+            for (CPlayer* p : dressed)
+                if (onTheBench(p))
+                    p->AddGameIceCounts(none, counts, g.game);
+            continue;
+        }
+        g.sideIceCounts[side].Add(counts);
+        for (auto it = ice.begin(); it != ice.end(); ++it)
+        {
+            const CPlayer* p = *it;
+            // A man in two slots is on the ice once.
+            if (p && p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
+                g.onIceAtCredits[g.GameIndexOf(p)].Add(counts);
+        }
     }
+}
+
+void CSim::BookOffIceCounts()
+{
+    CGameInPlay& g = m_Play;
+    if (!g.game || g.onIceAtCredits.size() != g.game->m_lDressedPlayers.size())
+        return;
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    const CSkaterIceCounts none;
+    for (int i = 0; i < dressed.size(); ++i)
+    {
+        CPlayer* p = dressed.at(i);
+        if (!p || !p->IsSkater())
+            continue;
+        const CSkaterIceCounts& side = g.sideIceCounts[p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away];
+        CSkaterIceCounts off;
+        bool any = false;
+        for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
+        {
+            off[c] = static_cast<uint16_t>(side[c] - g.onIceAtCredits[i][c]);
+            any = any || off[c] != 0;
+        }
+        if (any)
+            p->AddGameIceCounts(none, off, g.game);
+    }
+    g.sideIceCounts = {};
+    g.onIceAtCredits.fill({});
 }

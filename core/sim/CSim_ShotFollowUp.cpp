@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/PuckContestMixes.h"
+#include "core/sim/RinkZones.h"
 #include "core/team/CTeam.h"
 #include "core/text/PbpPhrases.h"
 
@@ -121,7 +122,11 @@ QString CSim::ShotFollowUp(int s, int range, bool breakaway, bool deke)
     const double shootingBase = helped ? 50 : 60;
 
     const int z = FollowUpRoll();
-    const int zone = z <= 50 ? 20 : z <= 70 ? 19 : z <= 90 ? 21 : z <= 95 ? 22 : 24;
+    const int zone = z <= 50   ? RinkZones::kSlot
+                     : z <= 70 ? RinkZones::kSlot - 1
+                     : z <= 90 ? RinkZones::kSlot + 1
+                     : z <= 95 ? RinkZones::kGoalLineLeft
+                               : RinkZones::kGoalLineRight;
     g.zone = zone;
     PuckContestField field;
     GatherPuckContest(field, s, zone);

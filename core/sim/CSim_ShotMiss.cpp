@@ -3,6 +3,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/PuckContestMixes.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 // A shot that goes wide: the puck rings round the boards or flies up the ice,
@@ -90,13 +91,14 @@ QString CSim::ResolveMissedShot(int s)
         // Round the end boards.
         const int b2 = MissRoll();
         PairPhrase line = PbpOnGoalRow8SidePhrase;
-        int zone = 23;
+        int zone = RinkZones::kCrease;
         if (b2 <= 50)
-            zone = ChooseFaceoffSide() ? 22 : 24;
+            zone = ChooseFaceoffSide() ? RinkZones::kGoalLineLeft : RinkZones::kGoalLineRight;
         else if (b2 <= 60)
             line = PbpOnGoalRow8CentrePhrase;
-        else if (shotZone != 14 && shotZone != 17 && shotZone != 20)
-            zone = ChooseFaceoffSide() ? 24 : 22;
+        else if (shotZone != RinkZones::kFarCentre && shotZone != RinkZones::kHighSlot &&
+                 shotZone != RinkZones::kSlot)
+            zone = ChooseFaceoffSide() ? RinkZones::kGoalLineRight : RinkZones::kGoalLineLeft;
         arrive(zone, 0);
         const double turnover = 50 + PuckContestPull(field, o, kRow8TurnoverFor) -
                                 PuckContestPull(field, s, kRow8TurnoverAgainst);

@@ -2,8 +2,11 @@
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 // Who stands where: the on-ice slots, the configured units of the game, the
 // team's place on the zone grid and the player who meets the puck carrier.
@@ -107,12 +110,23 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         if (ice[slot] && zones[slot] == zone)
             inZone.Append(ice[slot]);
+    // The neighbouring zones in their order, each with its slots in slot
+    // order: the men standing next to the zone, sorted by their zone alone.
     const uint32_t mask = NeighbourMask(zone);
-    for (int z = 1; z <= 24; ++z)
-        if (mask >> (z - 1) & 1u)
-            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-                if (ice[slot] && zones[slot] == z)
-                    nearby.Append(ice[slot]);
+    std::array<int, CGameInPlay::kSlots> around;
+    int count = 0;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+    {
+        const int z = zones[slot];
+        if (!ice[slot] || !RinkZones::IsZone(z) || !(mask >> (z - 1) & 1u))
+            continue;
+        int i = count++;
+        for (; i > 0 && zones[around[i - 1]] > z; --i)
+            around[i] = around[i - 1];
+        around[i] = slot;
+    }
+    for (int i = 0; i < count; ++i)
+        nearby.Append(ice[around[i]]);
 }
 
 CPlayer* CSim::FindNearestPlayer(int team, int zone) const
@@ -161,16 +175,22 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     if (carrierSlot >= 0)
         write(n, carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
-    const int zoneSlot = GetSlotForZone(defending, g.zone);
+    // The first slot standing in a zone, occupied or not.
+    const auto& zones = g.slotZones[defending];
+    const auto slotFor = [&zones](int zone)
+    {
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            if (zones[slot] == zone)
+                return slot;
+        return -1;
+    };
+    const int zoneSlot = slotFor(g.zone);
     if (CPlayer* p = zoneSlot >= 0 ? g.onIce[defending][zoneSlot] : nullptr)
         write(n, p, CSimSlotsOutOfPosition(p) ? kZoneTickets / 2 : kZoneTickets);
 
-    const uint32_t mask = NeighbourMask(g.zone);
-    for (int z = 1; z <= 24; ++z)
+    for (uint32_t mask = NeighbourMask(g.zone); mask != 0; mask &= mask - 1)
     {
-        if (!(mask >> (z - 1) & 1u))
-            continue;
-        const int slot = GetSlotForZone(defending, z);
+        const int slot = slotFor(std::countr_zero(mask) + 1);
         if (CPlayer* p = slot >= 0 ? g.onIce[defending][slot] : nullptr)
         {
             write(n, p, CSimSlotsOutOfPosition(p) ? kNeighbourTickets / 2 : kNeighbourTickets);
@@ -281,7 +301,7 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
         return;
     auto& zones = g.slotZones[team];
     zones.fill(0);
-    if (puckZone < 1 || puckZone > 24)
+    if (!RinkZones::IsZone(puckZone))
         return;
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;

@@ -169,6 +169,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
         }
     };
 
+    // Nobody looks at the bench's off-ice counts while a headless game runs.
+    g.offIceAfterGame = true;
     InitGame();
     int steps = 0;
     while (g.gameClock >= 0 && ++steps <= kMaxSteps)
@@ -179,6 +181,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
             break;
         AdvanceClock();
     }
+    BookOffIceCounts();
+    g.offIceAfterGame = false;
     if (!textPath.isEmpty())
     {
         QFile::remove(textPath);

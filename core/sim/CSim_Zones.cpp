@@ -1,5 +1,6 @@
 #include "core/database/CRandom.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/LiveGameContext.h"
 
 #include <array>
@@ -12,7 +13,7 @@ namespace CSimZonesLocal
 {
 constexpr bool IsZone(int z)
 {
-    return z >= 1 && z <= 24;
+    return RinkZones::IsZone(z);
 }
 
 constexpr int RowOf(int z)
@@ -37,8 +38,8 @@ constexpr int Distance(int a, int b)
 constexpr std::array<uint32_t, 24> BuildNeighbourMasks()
 {
     std::array<uint32_t, 24> masks = {};
-    for (int z = 1; z <= 24; ++z)
-        for (int j = 1; j <= 24; ++j)
+    for (int z = RinkZones::kFirstZone; z <= RinkZones::kLastZone; ++z)
+        for (int j = RinkZones::kFirstZone; j <= RinkZones::kLastZone; ++j)
             if (Distance(z, j) == 1)
                 masks[z - 1] |= 1u << (j - 1);
     return masks;
@@ -71,25 +72,25 @@ bool CSim::IsAdjacentZone(int a, int b)
 void CSim::MirrorZone()
 {
     if (IsZone(m_Play.zone))
-        m_Play.zone = 25 - m_Play.zone;
+        m_Play.zone = RinkZones::Mirrored(m_Play.zone);
 }
 
 void CSim::MoveZoneForward()
 {
-    if (m_Play.zone < 22)
+    if (!RinkZones::FromRow(m_Play.zone, 8))
         m_Play.zone += 3;
 }
 
 void CSim::MoveZoneBack()
 {
-    if (m_Play.zone > 3)
+    if (!RinkZones::UpToRow(m_Play.zone, 1))
         m_Play.zone -= 3;
 }
 
 void CSim::MoveZoneForwardDiagonal()
 {
     int& z = m_Play.zone;
-    if (z < 1 || z > 21)
+    if (!RinkZones::InRows(z, 1, 7))
         return;
     const int column = ColumnOf(z);
     const int rowStart = z - column + 3; // first zone of the next row
@@ -105,7 +106,7 @@ void CSim::MoveZoneBackDiagonal()
     if (!IsZone(z))
         return;
     // The puck on its own end boards cannot go back: it goes straight up ice.
-    if (z <= 3)
+    if (RinkZones::UpToRow(z, 1))
     {
         z += 3;
         return;

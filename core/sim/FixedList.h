@@ -7,6 +7,7 @@
 template <typename T, int N>
 struct FixedList
 {
+    static constexpr int kCapacity = N;
     std::array<T, N> items = {};
     int count = 0;
 

@@ -1,3 +1,4 @@
+#include "core/helper/CHelper.h"
 #include "core/sim/GameInPlayFixture.h"
 
 #include <map>
@@ -88,6 +89,41 @@ TEST_F(CSimPicks, ReceiverRaffle)
     EXPECT_EQ(tickets(false), (std::map<int, int>{{0, 8}, {2, 6}, {3, 8}, {4, 6}}));
     Play().puckCarrier->m_iShoots = 2; // left-handed: column 2 below the last row
     EXPECT_EQ(tickets(false), (std::map<int, int>{{0, 6}, {2, 8}, {3, 6}, {4, 6}}));
+}
+
+TEST_F(CSimPicks, ThePickedReceiverHoldsTheRafflesDrawnTicket)
+{
+    Play().onIce[1][5] = nullptr;
+    Play().puckCarrier = OnIce(1, 1);
+    Play().puckCarrier->m_iShoots = 1;
+    Play().zone = 4;
+    Play().slotZones[1] = {4, 4, 21, 7, 22, 0};
+    // Few tickets, and more than the raffle holds: it keeps the first ones.
+    for (int gettingOpen : {6, 90})
+        for (bool withDistance : {true, false})
+        {
+            for (int s = 0; s < 5; ++s)
+                Set(OnIce(1, s), CPlayer::AttrGettingOpen, gettingOpen + s);
+            CSim::ReceiverRaffle raffle;
+            Sim().BuildReceiverRaffle(raffle, 1, withDistance);
+            ASSERT_FALSE(raffle.IsEmpty());
+            for (double r : {0.0, 0.07, 0.33, 0.5, 0.71, 0.93, 0.9999, 1.0})
+            {
+                g_Random.ScriptReals({r});
+                EXPECT_EQ(Sim().PickReceiver(1, withDistance), raffle[CHelper::PickIndex(r, raffle.Size())])
+                    << "getting open " << gettingOpen << ", draw " << r;
+                EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+            }
+        }
+    EXPECT_EQ(CSim::ReceiverRaffle::kCapacity, 256);
+    // Nobody to pass to: no draw.
+    for (int s = 0; s < 5; ++s)
+        if (s != 1)
+            Play().onIce[1][s] = nullptr;
+    g_Random.ScriptReals({0.5});
+    EXPECT_EQ(Sim().PickReceiver(1, true), nullptr);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 1);
+    g_Random.ClearScript();
 }
 
 TEST_F(CSimPicks, ScoreAndSortPicks)

@@ -15,18 +15,7 @@ namespace
 class CSimWholeGame : public GameInPlayFixture
 {
 protected:
-    void SetUp() override
-    {
-        FillRoster(m_pHome);
-        FillRoster(m_pAway);
-        for (CTeam* team : {m_pHome, m_pAway})
-            for (int id : team->m_vPlayingIds)
-                if (CPlayer* p = DATABASE::GetPlayer(id))
-                    for (int a = 0; a < CPlayer::AttrConsistency; ++a)
-                        p->m_aAttributes[a] = static_cast<uint16_t>(8 + (id + a) % 7);
-        SetUpGame();
-        Sim().Play().league = m_pLeague;
-    }
+    void SetUp() override { SetUpWholeGame(); }
 
     struct Result
     {
@@ -38,10 +27,7 @@ protected:
 
     Result Play(uint32_t seed)
     {
-        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
-        m_Game.m_vEvents.clear();
-        g_Random.InitGenrand(seed);
-        Sim().InitGame();
+        StartSeededGame(seed);
         Result r;
         while (Sim().Play().gameClock >= 0 && r.steps < 20000)
         {
@@ -170,14 +156,7 @@ int SituationOfTheBox(int home, int away)
 
 TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
 {
-    CPenaltyType minor;
-    minor.m_iClass = 1;
-    minor.m_iMinutes = 2;
-    minor.m_abFlags[2] = true;
-    CPenaltyType major = minor;
-    major.m_iMinutes = 5;
-    major.m_abFlags[2] = false;
-    m_pLeague->m_vPenaltyTypes = {minor, major};
+    UseMinorAndMajor();
     m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
     g_Random.InitGenrand(4502);
     Sim().InitGame();
@@ -189,20 +168,8 @@ TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
     {
         // Now and then the side without the puck takes a penalty.
         if (step % 61 == 60 && g.phase == CGameInPlay::PhasePuckInPlay &&
-            g.period < CGameInPlay::PeriodOvertime)
-        {
-            const int side = 1 - g.puckSide;
-            CPlayer* p = g.onIce[side][1] ? g.onIce[side][1] : g.onIce[side][3];
-            if (p && p->m_Game.m_iPenaltyTimeLeft < 0)
-            {
-                g.penaltyQueues[side].append(
-                    std::array<int, 5>{0, p->m_iId, 0, ++calls % 5 == 0 ? 1 : 0, -1});
-                g.phase = CGameInPlay::PhaseFaceoff;
-                g.penaltyStoppage = true;
-                g.puckCarrier = nullptr;
-                g.loosePuck = false;
-            }
-        }
+            g.period < CGameInPlay::PeriodOvertime && CallPenaltyOnDefence((calls + 1) % 5 == 0 ? 1 : 0))
+            ++calls;
         const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
         Sim().ChangeLines();
         if (faceoff && g.period < CGameInPlay::PeriodOvertime)
@@ -294,10 +261,7 @@ TEST_F(CSimWholeGame, ShippedPenaltiesPutClubsOnThePowerPlay)
     int penalties = 0, powerPlayGoals = 0, powerPlaySteps = 0;
     for (uint32_t seed = 7100; seed < 7120; ++seed)
     {
-        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
-        m_Game.m_vEvents.clear();
-        g_Random.InitGenrand(seed);
-        Sim().InitGame();
+        StartSeededGame(seed);
         const CGameInPlay& g = Sim().Play();
         for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
         {

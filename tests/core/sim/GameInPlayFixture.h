@@ -5,6 +5,7 @@
 #include "core/database/DATABASE.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
@@ -59,6 +60,63 @@ protected:
         g.league = nullptr; // the players keep their ratings as set
         g.rules = m_pRules;
         g.commentary = false;
+    }
+
+    // Both rosters, their players rated 8-14 with each attribute a little
+    // apart, for a game the players play by the league: a whole game played
+    // from the opening faceoff.
+    void SetUpWholeGame()
+    {
+        FillRoster(m_pHome);
+        FillRoster(m_pAway);
+        for (CTeam* team : {m_pHome, m_pAway})
+            for (int id : team->m_vPlayingIds)
+                if (CPlayer* p = DATABASE::GetPlayer(id))
+                    for (int a = 0; a < CPlayer::AttrConsistency; ++a)
+                        p->m_aAttributes[a] = static_cast<uint16_t>(8 + (id + a) % 7);
+        SetUpGame();
+        Sim().Play().league = m_pLeague;
+    }
+
+    // The league's penalty types: 0 a minor that a goal against ends, 1 a major.
+    void UseMinorAndMajor()
+    {
+        CPenaltyType minor;
+        minor.m_iClass = 1;
+        minor.m_iMinutes = 2;
+        minor.m_abFlags[2] = true;
+        CPenaltyType major = minor;
+        major.m_iMinutes = 5;
+        major.m_abFlags[2] = false;
+        m_pLeague->m_vPenaltyTypes = {minor, major};
+    }
+
+    // The side without the puck takes a penalty of the type, with the
+    // follower's misconduct to come after it (-1 for none): its centre, else
+    // its left defenceman, unless he is in the box already. Play stops for
+    // it. The man called, or none.
+    CPlayer* CallPenaltyOnDefence(int type, int followerId = -1)
+    {
+        CGameInPlay& g = Play();
+        const int side = 1 - g.puckSide;
+        CPlayer* p = g.onIce[side][1] ? g.onIce[side][1] : g.onIce[side][3];
+        if (!p || p->m_Game.m_iPenaltyTimeLeft >= 0)
+            return nullptr;
+        g.penaltyQueues[side].append(std::array<int, 5>{0, p->m_iId, 0, type, followerId});
+        g.phase = CGameInPlay::PhaseFaceoff;
+        g.penaltyStoppage = true;
+        g.puckCarrier = nullptr;
+        g.loosePuck = false;
+        return p;
+    }
+
+    // The game set up anew from the opening faceoff, its draws from the seed.
+    void StartSeededGame(uint32_t seed)
+    {
+        m_Game.m_iHomeGoals = m_Game.m_iAwayGoals = 0;
+        m_Game.m_vEvents.clear();
+        g_Random.InitGenrand(seed);
+        Sim().InitGame();
     }
 
     // Both clubs' rosters and their regular-season game, set up.
