@@ -77,6 +77,25 @@ int NextForwardPosition(Sides& s)
     ++(position == CPlayer::PosLeftWing ? s.lw : position == CPlayer::PosRightWing ? s.rw : s.c);
     return position;
 }
+
+// Whether a farm club leaves the player to the clubs of its first parent's
+// league: that league stands above the farm club's own and he plays at least
+// at its average level for his position.
+bool LeavesToParentLeague(const CTeam& farm, const CLeague& own, const CPlayer& player)
+{
+    for (const int slot : farm.m_aiAffiliates)
+    {
+        const CTeam* parent = slot >= 0 ? DATABASE::GetTeam(slot) : nullptr;
+        if (!parent)
+            continue;
+        const CLeague* league = parent->GetLeague();
+        if (!league || league == &own || league->GetLeagueValue() <= own.GetLeagueValue())
+            return false;
+        const int best = std::max(player.GetBestPosition(), 0);
+        return player.m_iOverall >= league->GetAverageLevelForPosition(static_cast<uint16_t>(best), true);
+    }
+    return false;
+}
 } // namespace TeamRosterNeedsLocal
 
 void CTeam::AddNeed(int position, int level)
@@ -284,8 +303,13 @@ void CTeam::KiBuildRosterNeeds()
     const auto withinReach = [&](CPlayer* p)
     {
         const int demand = p->m_lLeagueDemands.value(m_iLeagueId, 0);
+        // A farm club leaves the free agents good enough for its parents'
+        // league to the clubs of that league: signed by the farm club for
+        // itself, they would play out their best years below the league they
+        // are good enough for, and that league's depth would wear thin.
         return CanAddPlayer(p) && demand < 1.5 * basisMax && demand < money && is_signing_possible(p, true) &&
-               1.15 * p->GetMarketSalary(league, this, true, false, false) >= demand;
+               1.15 * p->GetMarketSalary(league, this, true, false, false) >= demand &&
+               !LeavesToParentLeague(*this, *league, *p);
     };
     constexpr double kShortlistFloor = 5.5;
     for (CPlayer* p : std::as_const(freeAgents))

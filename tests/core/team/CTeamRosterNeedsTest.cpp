@@ -205,6 +205,37 @@ TEST_F(CTeamRosterNeeds, PromotesOnlyPlayersBetterThanTheWeakestAtTheirPosition)
     EXPECT_EQ(better->GetRosterStatus(), 0);
 }
 
+// A farm club looking for players in a summer whose free agents include men
+// good enough for its parent's league: it signs those below that league's
+// average level for itself and leaves the others to the parent league's
+// clubs, which would otherwise find their league's depth gone to the farm.
+TEST_F(CTeamRosterNeeds, AFarmClubLeavesPlayersOfItsParentsLevelToThatLeague)
+{
+    AddFarm();
+    m_pLeague->m_dLeagueValue = 1.0;
+    m_pFarmLeague->m_dLeagueValue = 0.5;
+    m_pFarmLeague->m_aiContractBasis[0] = 1000000;
+    m_pFarm->m_iBudget = 20000000;
+    for (int area = 0; area < CLeague::AreaCount; ++area)
+        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::Area(area), CLeague::LevelAverage)] = 62;
+    CPlayer* major = Add(nullptr, nullptr, CPlayer::PosLeftWing, 6.5);
+    CPlayer* farmer = Add(nullptr, nullptr, CPlayer::PosLeftWing, 6.0);
+    CPlayer* goalie = Add(nullptr, nullptr, CPlayer::PosGoalie, 6.3);
+    CPlayer::RebuildTeamIndexes();
+    m_pFarm->KiBuildRosterNeeds();
+    const QList<CPlayer*>& shortlist = m_pFarm->m_lKiRosterNeedPlayers;
+    EXPECT_TRUE(shortlist.contains(farmer)) << "below the parent league's average: the farm club's man";
+    EXPECT_FALSE(shortlist.contains(major)) << "at the parent league's level: left to its clubs";
+    EXPECT_FALSE(shortlist.contains(goalie)) << "the goalies alike";
+
+    // A club whose parent plays in a league no higher than its own signs
+    // whom it likes.
+    m_pLeague->m_dLeagueValue = 0.5;
+    m_pFarm->KiBuildRosterNeeds();
+    EXPECT_TRUE(shortlist.contains(major));
+    EXPECT_TRUE(shortlist.contains(goalie));
+}
+
 // Counts of G, LD, RD, LW, C, RW and the marks they give before quality.
 struct MarksCase
 {
