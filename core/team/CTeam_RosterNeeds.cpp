@@ -21,6 +21,8 @@ namespace TeamRosterNeedsLocal
 {
 constexpr int kPromotedKind = 10;
 constexpr uint16_t kPromotionHappiness = 25;
+// The free goalies a club weak in net looks at, in case some say no.
+constexpr int kGoalieUpgrades = 2;
 
 // Defence and forward counts by side and position.
 struct Sides
@@ -95,6 +97,24 @@ bool LeavesToParentLeague(const CTeam& farm, const CLeague& own, const CPlayer& 
         return player.m_iOverall >= league->GetAverageLevelForPosition(static_cast<uint16_t>(best), true);
     }
     return false;
+}
+
+// The best goalie of the club's active roster by overall rating, or null.
+const CPlayer* FirstGoalie(const CTeam& team)
+{
+    const CPlayer* first = nullptr;
+    for (const CPlayer* p : team.m_lGoalieRoster)
+        if (p && (!first || p->m_iOverall > first->m_iOverall))
+            first = p;
+    return first;
+}
+
+// A club's first goalie who plays below the league's average level for
+// goalies: the club looks for a better one, as it does for its weak skaters.
+bool IsWeakInNet(const CTeam& team, const CLeague& league)
+{
+    const CPlayer* first = FirstGoalie(team);
+    return first && first->m_iOverall < league.GetAverageLevelForPosition(CPlayer::PosGoalie, true);
 }
 } // namespace TeamRosterNeedsLocal
 
@@ -231,6 +251,13 @@ void CTeam::KiBuildRosterNeeds()
             AddNeed(NextForwardPosition(own), skaterLevel);
     }
 
+    // Goalies age and decline like everyone else; a club that kept its two
+    // would otherwise never replace a first goalie who has fallen below the
+    // league, and the lesser leagues' goaltending would wear out season by
+    // season.
+    const bool weakInNet = !isFarm && goalieShort <= 0 && IsWeakInNet(*this, *league);
+    if (weakInNet)
+        AddNeed(CPlayer::PosGoalie, 2);
     if (!isFarm)
     {
         if (GetNeedCount() < 6)
@@ -331,5 +358,23 @@ void CTeam::KiBuildRosterNeeds()
             continue;
         m_lKiRosterNeedPlayers.append(p);
         --fillers;
+    }
+    // A club weak in net looks at the free goalies better than its first one,
+    // whatever the floor of the shortlist: in a lesser league they are the
+    // goalies its level plays with.
+    if (weakInNet)
+    {
+        const CPlayer* first = FirstGoalie(*this);
+        int upgrades = kGoalieUpgrades;
+        for (CPlayer* p : std::as_const(freeAgents))
+        {
+            if (upgrades <= 0)
+                break;
+            if (p->IsSkater() || p->m_iOverall <= first->m_iOverall || m_lKiRosterNeedPlayers.contains(p) ||
+                !withinReach(p))
+                continue;
+            m_lKiRosterNeedPlayers.append(p);
+            --upgrades;
+        }
     }
 }

@@ -142,6 +142,17 @@ const NeedsCase kNeedsCases[] = {
      },
      {{2, 1}, {5, 0}, {4, 0}},
      {}},
+    {"AFirstGoalieBelowTheLeaguesAverageBecomesAQualityNeed",
+     [](F& f)
+     {
+         for (const CLeague::Area area : {CLeague::AreaGoalie, CLeague::AreaPhysical, CLeague::AreaMental})
+             f.m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] = 60;
+         AddAt(f, {CPlayer::PosGoalie}, 40);
+         AddAt(f, {CPlayer::PosGoalie}, 58);
+         AddRoster(f, {0, 4, 3, 5, 4, 4});
+     },
+     {{0, 2}, {2, 0}, {5, 0}, {4, 0}},
+     {}},
     {"WeakSkatersBecomeQualityNeeds",
      [](F& f)
      {
@@ -234,6 +245,33 @@ TEST_F(CTeamRosterNeeds, AFarmClubLeavesPlayersOfItsParentsLevelToThatLeague)
     m_pFarm->KiBuildRosterNeeds();
     EXPECT_TRUE(shortlist.contains(major));
     EXPECT_TRUE(shortlist.contains(goalie));
+}
+
+// A club whose first goalie has fallen below its league looks at the free
+// goalies better than him, though none is good enough for the shortlist of
+// the men it would sign whatever its needs; the weaker ones it passes over.
+TEST_F(CTeamRosterNeeds, AClubWeakInNetLooksAtTheBetterFreeGoalies)
+{
+    m_pClub->m_iBudget = 20000000;
+    m_pLeague->m_aiContractBasis[0] = 1000000;
+    for (const CLeague::Area area : {CLeague::AreaGoalie, CLeague::AreaPhysical, CLeague::AreaMental})
+        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] = 45;
+    AddRoster(*this, {2, 4, 4, 5, 5, 5}, 40);
+    CPlayer* better = Add(nullptr, nullptr, CPlayer::PosGoalie, 4.4);
+    CPlayer* weaker = Add(nullptr, nullptr, CPlayer::PosGoalie, 3.5);
+    CPlayer::RebuildTeamIndexes();
+    m_pClub->KiBuildRosterNeeds();
+    EXPECT_GE(m_pClub->FindNeed(CPlayer::PosGoalie, 2), 0);
+    const QList<CPlayer*>& shortlist = m_pClub->m_lKiRosterNeedPlayers;
+    EXPECT_TRUE(shortlist.contains(better)) << "better than his first goalie";
+    EXPECT_FALSE(shortlist.contains(weaker));
+
+    // With a first goalie at the league's level he looks no further.
+    for (CPlayer* p : m_pClub->m_lGoalieRoster)
+        p->m_iOverall = 45;
+    m_pClub->KiBuildRosterNeeds();
+    EXPECT_LT(m_pClub->FindNeed(CPlayer::PosGoalie, 2), 0);
+    EXPECT_FALSE(shortlist.contains(better));
 }
 
 // Counts of G, LD, RD, LW, C, RW and the marks they give before quality.
