@@ -21,8 +21,27 @@ namespace TeamRosterNeedsLocal
 {
 constexpr int kPromotedKind = 10;
 constexpr uint16_t kPromotionHappiness = 25;
-// The free goalies a club weak in net looks at, in case some say no.
-constexpr int kGoalieUpgrades = 2;
+// The free agents a club looks at for each of its weak spots, in case some
+// say no.
+constexpr int kUpgradesPerSpot = 2;
+
+// A place of the roster the club would fill with a better man: the position
+// and the overall rating of the man who holds it.
+struct WeakSpot
+{
+    int position = -1;
+    int overall = 0;
+    int looks = kUpgradesPerSpot;
+};
+
+// Whether a player of that best position may take the spot: the same
+// position, a goalie's only for a goalie, either defence side for a
+// defenceman.
+bool FitsSpot(const WeakSpot& spot, int position)
+{
+    const auto defence = [](int p) { return p == CPlayer::PosLeftDefence || p == CPlayer::PosRightDefence; };
+    return spot.position == position || (defence(spot.position) && defence(position));
+}
 
 // Defence and forward counts by side and position.
 struct Sides
@@ -255,9 +274,12 @@ void CTeam::KiBuildRosterNeeds()
     // would otherwise never replace a first goalie who has fallen below the
     // league, and the lesser leagues' goaltending would wear out season by
     // season.
-    const bool weakInNet = !isFarm && goalieShort <= 0 && IsWeakInNet(*this, *league);
-    if (weakInNet)
+    QVector<WeakSpot> weakSpots;
+    if (!isFarm && goalieShort <= 0 && IsWeakInNet(*this, *league))
+    {
         AddNeed(CPlayer::PosGoalie, 2);
+        weakSpots.append({CPlayer::PosGoalie, FirstGoalie(*this)->m_iOverall});
+    }
     if (!isFarm)
     {
         if (GetNeedCount() < 6)
@@ -269,6 +291,7 @@ void CTeam::KiBuildRosterNeeds()
                 if (p->m_iOverall >= league->m_aiValueLevels[CLeague::LevelAverage])
                     break;
                 AddNeed(p->GetBestPosition(), 2);
+                weakSpots.append({p->GetBestPosition(), p->m_iOverall});
                 if (GetNeedCount() > 5)
                     break;
             }
@@ -359,22 +382,24 @@ void CTeam::KiBuildRosterNeeds()
         m_lKiRosterNeedPlayers.append(p);
         --fillers;
     }
-    // A club weak in net looks at the free goalies better than its first one,
-    // whatever the floor of the shortlist: in a lesser league they are the
-    // goalies its level plays with.
-    if (weakInNet)
+    // A weak spot takes a free agent better than the man who holds it,
+    // whatever the floor of the shortlist: the regulars and the goalies of a
+    // league below the very best are all below that floor, and a club that
+    // looked only above it would fill its weak spots with whoever is cheapest
+    // season after season, until its depth had worn out.
+    for (CPlayer* p : std::as_const(freeAgents))
     {
-        const CPlayer* first = FirstGoalie(*this);
-        int upgrades = kGoalieUpgrades;
-        for (CPlayer* p : std::as_const(freeAgents))
-        {
-            if (upgrades <= 0)
+        if (m_lKiRosterNeedPlayers.contains(p))
+            continue;
+        for (WeakSpot& spot : weakSpots)
+            if (spot.looks > 0 && FitsSpot(spot, p->GetBestPosition()) && p->m_iOverall > spot.overall)
+            {
+                if (withinReach(p))
+                {
+                    m_lKiRosterNeedPlayers.append(p);
+                    --spot.looks;
+                }
                 break;
-            if (p->IsSkater() || p->m_iOverall <= first->m_iOverall || m_lKiRosterNeedPlayers.contains(p) ||
-                !withinReach(p))
-                continue;
-            m_lKiRosterNeedPlayers.append(p);
-            --upgrades;
-        }
+            }
     }
 }

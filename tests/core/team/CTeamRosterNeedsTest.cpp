@@ -274,6 +274,29 @@ TEST_F(CTeamRosterNeeds, AClubWeakInNetLooksAtTheBetterFreeGoalies)
     EXPECT_FALSE(shortlist.contains(better));
 }
 
+// A club whose weakest wing plays below the league's average looks at the
+// free wings better than him, below the shortlist's floor as they are; not
+// at weaker ones, nor at men of another forward position.
+TEST_F(CTeamRosterNeeds, AWeakSpotLooksAtTheFreeAgentsBetterThanItsMan)
+{
+    m_pClub->m_iBudget = 20000000;
+    m_pLeague->m_aiContractBasis[0] = 1000000;
+    m_pLeague->m_aiValueLevels[CLeague::LevelAverage] = 40;
+    AddRoster(*this, {2, 4, 4, 4, 5, 5}, 50);
+    AddAt(*this, {CPlayer::PosLeftWing}, 30);
+    CPlayer* better = Add(nullptr, nullptr, CPlayer::PosLeftWing, 3.5);
+    CPlayer* weaker = Add(nullptr, nullptr, CPlayer::PosLeftWing, 2.5);
+    CPlayer* centre = Add(nullptr, nullptr, CPlayer::PosCentre, 3.8);
+    CPlayer::RebuildTeamIndexes();
+    g_Random.InitGenrand(2014); // the depth needs' positions may be drawn
+    m_pClub->KiBuildRosterNeeds();
+    ASSERT_GE(m_pClub->FindNeed(CPlayer::PosLeftWing, 2), 0);
+    const QList<CPlayer*>& shortlist = m_pClub->m_lKiRosterNeedPlayers;
+    EXPECT_TRUE(shortlist.contains(better)) << "better than the club's weakest wing";
+    EXPECT_FALSE(shortlist.contains(weaker));
+    EXPECT_FALSE(shortlist.contains(centre)) << "no weak spot at centre";
+}
+
 // Counts of G, LD, RD, LW, C, RW and the marks they give before quality.
 struct MarksCase
 {
