@@ -21,6 +21,27 @@ namespace TeamRosterNeedsLocal
 {
 constexpr int kPromotedKind = 10;
 constexpr uint16_t kPromotionHappiness = 25;
+// The free agents a club looks at for each of its weak spots, in case some
+// say no.
+constexpr int kUpgradesPerSpot = 2;
+
+// A place of the roster the club would fill with a better man: the position
+// and the overall rating of the man who holds it.
+struct WeakSpot
+{
+    int position = -1;
+    int overall = 0;
+    int looks = kUpgradesPerSpot;
+};
+
+// Whether a player of that best position may take the spot: the same
+// position, a goalie's only for a goalie, either defence side for a
+// defenceman.
+bool FitsSpot(const WeakSpot& spot, int position)
+{
+    const auto defence = [](int p) { return p == CPlayer::PosLeftDefence || p == CPlayer::PosRightDefence; };
+    return spot.position == position || (defence(spot.position) && defence(position));
+}
 
 // Defence and forward counts by side and position.
 struct Sides
@@ -76,6 +97,43 @@ int NextForwardPosition(Sides& s)
     }
     ++(position == CPlayer::PosLeftWing ? s.lw : position == CPlayer::PosRightWing ? s.rw : s.c);
     return position;
+}
+
+// Whether a farm club leaves the player to the clubs of its first parent's
+// league: that league stands above the farm club's own and he plays at least
+// at its average level for his position.
+bool LeavesToParentLeague(const CTeam& farm, const CLeague& own, const CPlayer& player)
+{
+    for (const int slot : farm.m_aiAffiliates)
+    {
+        const CTeam* parent = slot >= 0 ? DATABASE::GetTeam(slot) : nullptr;
+        if (!parent)
+            continue;
+        const CLeague* league = parent->GetLeague();
+        if (!league || league == &own || league->GetLeagueValue() <= own.GetLeagueValue())
+            return false;
+        const int best = std::max(player.GetBestPosition(), 0);
+        return player.m_iOverall >= league->GetAverageLevelForPosition(static_cast<uint16_t>(best), true);
+    }
+    return false;
+}
+
+// The best goalie of the club's active roster by overall rating, or null.
+const CPlayer* FirstGoalie(const CTeam& team)
+{
+    const CPlayer* first = nullptr;
+    for (const CPlayer* p : team.m_lGoalieRoster)
+        if (p && (!first || p->m_iOverall > first->m_iOverall))
+            first = p;
+    return first;
+}
+
+// A club's first goalie who plays below the league's average level for
+// goalies: the club looks for a better one, as it does for its weak skaters.
+bool IsWeakInNet(const CTeam& team, const CLeague& league)
+{
+    const CPlayer* first = FirstGoalie(team);
+    return first && first->m_iOverall < league.GetAverageLevelForPosition(CPlayer::PosGoalie, true);
 }
 } // namespace TeamRosterNeedsLocal
 
@@ -212,6 +270,16 @@ void CTeam::KiBuildRosterNeeds()
             AddNeed(NextForwardPosition(own), skaterLevel);
     }
 
+    // Goalies age and decline like everyone else; a club that kept its two
+    // would otherwise never replace a first goalie who has fallen below the
+    // league, and the lesser leagues' goaltending would wear out season by
+    // season.
+    QVector<WeakSpot> weakSpots;
+    if (!isFarm && goalieShort <= 0 && IsWeakInNet(*this, *league))
+    {
+        AddNeed(CPlayer::PosGoalie, 2);
+        weakSpots.append({CPlayer::PosGoalie, FirstGoalie(*this)->m_iOverall});
+    }
     if (!isFarm)
     {
         if (GetNeedCount() < 6)
@@ -223,6 +291,7 @@ void CTeam::KiBuildRosterNeeds()
                 if (p->m_iOverall >= league->m_aiValueLevels[CLeague::LevelAverage])
                     break;
                 AddNeed(p->GetBestPosition(), 2);
+                weakSpots.append({p->GetBestPosition(), p->m_iOverall});
                 if (GetNeedCount() > 5)
                     break;
             }
@@ -284,8 +353,13 @@ void CTeam::KiBuildRosterNeeds()
     const auto withinReach = [&](CPlayer* p)
     {
         const int demand = p->m_lLeagueDemands.value(m_iLeagueId, 0);
+        // A farm club leaves the free agents good enough for its parents'
+        // league to the clubs of that league: signed by the farm club for
+        // itself, they would play out their best years below the league they
+        // are good enough for, and that league's depth would wear thin.
         return CanAddPlayer(p) && demand < 1.5 * basisMax && demand < money && is_signing_possible(p, true) &&
-               1.15 * p->GetMarketSalary(league, this, true, false, false) >= demand;
+               1.15 * p->GetMarketSalary(league, this, true, false, false) >= demand &&
+               !LeavesToParentLeague(*this, *league, *p);
     };
     constexpr double kShortlistFloor = 5.5;
     for (CPlayer* p : std::as_const(freeAgents))
@@ -307,5 +381,25 @@ void CTeam::KiBuildRosterNeeds()
             continue;
         m_lKiRosterNeedPlayers.append(p);
         --fillers;
+    }
+    // A weak spot takes a free agent better than the man who holds it,
+    // whatever the floor of the shortlist: the regulars and the goalies of a
+    // league below the very best are all below that floor, and a club that
+    // looked only above it would fill its weak spots with whoever is cheapest
+    // season after season, until its depth had worn out.
+    for (CPlayer* p : std::as_const(freeAgents))
+    {
+        if (m_lKiRosterNeedPlayers.contains(p))
+            continue;
+        for (WeakSpot& spot : weakSpots)
+            if (spot.looks > 0 && FitsSpot(spot, p->GetBestPosition()) && p->m_iOverall > spot.overall)
+            {
+                if (withinReach(p))
+                {
+                    m_lKiRosterNeedPlayers.append(p);
+                    --spot.looks;
+                }
+                break;
+            }
     }
 }

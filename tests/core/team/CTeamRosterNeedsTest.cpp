@@ -142,6 +142,17 @@ const NeedsCase kNeedsCases[] = {
      },
      {{2, 1}, {5, 0}, {4, 0}},
      {}},
+    {"AFirstGoalieBelowTheLeaguesAverageBecomesAQualityNeed",
+     [](F& f)
+     {
+         for (const CLeague::Area area : {CLeague::AreaGoalie, CLeague::AreaPhysical, CLeague::AreaMental})
+             f.m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] = 60;
+         AddAt(f, {CPlayer::PosGoalie}, 40);
+         AddAt(f, {CPlayer::PosGoalie}, 58);
+         AddRoster(f, {0, 4, 3, 5, 4, 4});
+     },
+     {{0, 2}, {2, 0}, {5, 0}, {4, 0}},
+     {}},
     {"WeakSkatersBecomeQualityNeeds",
      [](F& f)
      {
@@ -203,6 +214,87 @@ TEST_F(CTeamRosterNeeds, PromotesOnlyPlayersBetterThanTheWeakestAtTheirPosition)
     m_pClub->KiPromotePlayers(99);
     EXPECT_EQ(worse->GetRosterStatus(), 3);
     EXPECT_EQ(better->GetRosterStatus(), 0);
+}
+
+// A farm club looking for players in a summer whose free agents include men
+// good enough for its parent's league: it signs those below that league's
+// average level for itself and leaves the others to the parent league's
+// clubs, which would otherwise find their league's depth gone to the farm.
+TEST_F(CTeamRosterNeeds, AFarmClubLeavesPlayersOfItsParentsLevelToThatLeague)
+{
+    AddFarm();
+    m_pLeague->m_dLeagueValue = 1.0;
+    m_pFarmLeague->m_dLeagueValue = 0.5;
+    m_pFarmLeague->m_aiContractBasis[0] = 1000000;
+    m_pFarm->m_iBudget = 20000000;
+    for (int area = 0; area < CLeague::AreaCount; ++area)
+        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::Area(area), CLeague::LevelAverage)] = 62;
+    CPlayer* major = Add(nullptr, nullptr, CPlayer::PosLeftWing, 6.5);
+    CPlayer* farmer = Add(nullptr, nullptr, CPlayer::PosLeftWing, 6.0);
+    CPlayer* goalie = Add(nullptr, nullptr, CPlayer::PosGoalie, 6.3);
+    CPlayer::RebuildTeamIndexes();
+    m_pFarm->KiBuildRosterNeeds();
+    const QList<CPlayer*>& shortlist = m_pFarm->m_lKiRosterNeedPlayers;
+    EXPECT_TRUE(shortlist.contains(farmer)) << "below the parent league's average: the farm club's man";
+    EXPECT_FALSE(shortlist.contains(major)) << "at the parent league's level: left to its clubs";
+    EXPECT_FALSE(shortlist.contains(goalie)) << "the goalies alike";
+
+    // A club whose parent plays in a league no higher than its own signs
+    // whom it likes.
+    m_pLeague->m_dLeagueValue = 0.5;
+    m_pFarm->KiBuildRosterNeeds();
+    EXPECT_TRUE(shortlist.contains(major));
+    EXPECT_TRUE(shortlist.contains(goalie));
+}
+
+// A club whose first goalie has fallen below its league looks at the free
+// goalies better than him, though none is good enough for the shortlist of
+// the men it would sign whatever its needs; the weaker ones it passes over.
+TEST_F(CTeamRosterNeeds, AClubWeakInNetLooksAtTheBetterFreeGoalies)
+{
+    m_pClub->m_iBudget = 20000000;
+    m_pLeague->m_aiContractBasis[0] = 1000000;
+    for (const CLeague::Area area : {CLeague::AreaGoalie, CLeague::AreaPhysical, CLeague::AreaMental})
+        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] = 45;
+    AddRoster(*this, {2, 4, 4, 5, 5, 5}, 40);
+    CPlayer* better = Add(nullptr, nullptr, CPlayer::PosGoalie, 4.4);
+    CPlayer* weaker = Add(nullptr, nullptr, CPlayer::PosGoalie, 3.5);
+    CPlayer::RebuildTeamIndexes();
+    m_pClub->KiBuildRosterNeeds();
+    EXPECT_GE(m_pClub->FindNeed(CPlayer::PosGoalie, 2), 0);
+    const QList<CPlayer*>& shortlist = m_pClub->m_lKiRosterNeedPlayers;
+    EXPECT_TRUE(shortlist.contains(better)) << "better than his first goalie";
+    EXPECT_FALSE(shortlist.contains(weaker));
+
+    // With a first goalie at the league's level he looks no further.
+    for (CPlayer* p : m_pClub->m_lGoalieRoster)
+        p->m_iOverall = 45;
+    m_pClub->KiBuildRosterNeeds();
+    EXPECT_LT(m_pClub->FindNeed(CPlayer::PosGoalie, 2), 0);
+    EXPECT_FALSE(shortlist.contains(better));
+}
+
+// A club whose weakest wing plays below the league's average looks at the
+// free wings better than him, below the shortlist's floor as they are; not
+// at weaker ones, nor at men of another forward position.
+TEST_F(CTeamRosterNeeds, AWeakSpotLooksAtTheFreeAgentsBetterThanItsMan)
+{
+    m_pClub->m_iBudget = 20000000;
+    m_pLeague->m_aiContractBasis[0] = 1000000;
+    m_pLeague->m_aiValueLevels[CLeague::LevelAverage] = 40;
+    AddRoster(*this, {2, 4, 4, 4, 5, 5}, 50);
+    AddAt(*this, {CPlayer::PosLeftWing}, 30);
+    CPlayer* better = Add(nullptr, nullptr, CPlayer::PosLeftWing, 3.5);
+    CPlayer* weaker = Add(nullptr, nullptr, CPlayer::PosLeftWing, 2.5);
+    CPlayer* centre = Add(nullptr, nullptr, CPlayer::PosCentre, 3.8);
+    CPlayer::RebuildTeamIndexes();
+    g_Random.InitGenrand(2014); // the depth needs' positions may be drawn
+    m_pClub->KiBuildRosterNeeds();
+    ASSERT_GE(m_pClub->FindNeed(CPlayer::PosLeftWing, 2), 0);
+    const QList<CPlayer*>& shortlist = m_pClub->m_lKiRosterNeedPlayers;
+    EXPECT_TRUE(shortlist.contains(better)) << "better than the club's weakest wing";
+    EXPECT_FALSE(shortlist.contains(weaker));
+    EXPECT_FALSE(shortlist.contains(centre)) << "no weak spot at centre";
 }
 
 // Counts of G, LD, RD, LW, C, RW and the marks they give before quality.
