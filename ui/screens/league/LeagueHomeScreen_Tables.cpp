@@ -16,10 +16,7 @@
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/tables/Table.h"
-#include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/ReadableColour.h"
-#include "ui/widgets/StandartLabel.h"
-#include "ui/widgets/StandartLabelHead.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,14 +41,6 @@ QString Abbreviation(int team)
 {
     const CTeam* club = DATABASE::GetTeam(team);
     return club ? club->GetAbbreviation() : QStringLiteral("-");
-}
-
-template <class Label> Label* CellLabel(const QString& text)
-{
-    auto* label = new Label();
-    label->setText(text);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
 }
 
 // The sub-tab look: the chosen tab drawn pressed and bold.
@@ -212,22 +201,25 @@ void LeagueHomeScreen::ShowTransactions()
 
     const QDate today = CPerson::Today();
     QDate headerDate = today.addDays(1);
+    // The rows are the list's own cells, in its colours on its light ground: a
+    // date heads its entries in bold.
     const auto addRow = [this](const QString& first, const QString& second, const QString& third, bool head,
                                int player, int retired)
     {
         auto* row = new TableItem(m_pPlayerList);
+        row->setText(0, first);
+        row->setText(1, second);
+        row->setText(2, third);
         row->setText(kPlayerIdColumn, QString::number(player));
         row->setText(kRetiredIdColumn, QString::number(retired));
-        if (head)
+        for (int column = 0; column < 3; ++column)
         {
-            m_pPlayerList->setItemWidget(row, 0, CellLabel<HeaderLabel>(first));
-            m_pPlayerList->setItemWidget(row, 1, CellLabel<HeaderLabel>(second));
-            m_pPlayerList->setItemWidget(row, 2, CellLabel<HeaderLabel>(third));
-            return;
+            if (!head && column == 2)
+                continue;
+            QFont font = row->font(column);
+            font.setBold(true);
+            row->setFont(column, font);
         }
-        m_pPlayerList->setItemWidget(row, 0, CellLabel<StandartLabelHead>(first));
-        m_pPlayerList->setItemWidget(row, 1, CellLabel<StandartLabelHead>(second));
-        m_pPlayerList->setItemWidget(row, 2, CellLabel<StandartLabel>(third));
     };
 
     const QVector<CTransaction>& log = m_pLeague->m_vTransactions;

@@ -1,4 +1,6 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
+#include "app/SkinSetup.h"
+#include "ui/app/CensusChecks.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "core/helper/CHelper.h"
@@ -7,6 +9,7 @@
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,11 +27,11 @@ protected:
     {
         return Text(screen, QLatin1String(prefix) + QLatin1String(rank) + QStringLiteral("Number"));
     }
-    // The cell widget's text of a row of the transactions list.
+    // The text of a cell of the transactions list.
     static QString Cell(const Table* list, int row, int column)
     {
-        const auto* label = qobject_cast<QLabel*>(list->itemWidget(list->topLevelItem(row), column));
-        return label ? label->text() : QString();
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        return item ? item->text(column) : QString();
     }
 };
 
@@ -286,6 +289,38 @@ TEST_F(LeagueHomeScreen, TransactionsRunNewestFirstUnderTheirDatesAndStopAfterNi
     ASSERT_EQ(profile.count(), 1);
     EXPECT_EQ(g_iSelectedPlayer, traded->m_iId);
     EXPECT_FALSE(profile.at(0).at(1).toBool());
+}
+
+// In the game's skin the transactions are read on the list's light ground:
+// the date over its entries, the player and what happened to him all stand
+// out from it as the list's other rows do.
+TEST_F(LeagueHomeScreen, TransactionsReadOnTheListsGroundInTheSkin)
+{
+    clubs[0]->m_sAbbreviation = QStringLiteral("AAA");
+    clubs[1]->m_sAbbreviation = QStringLiteral("BBB");
+    CPlayer* traded = Skater(clubs[1], "Traded", 1, 0, 0);
+    AddTransaction(major, 0, 1, traded->m_iId, clubs[1]->m_iId, clubs[0]->m_iId);
+    const QString date = g_pHelper->GetDateTextLong(CPerson::Today());
+    const QString oldSheet = qApp->styleSheet();
+    const QPalette oldPalette = QApplication::palette();
+    SkinSetup::Apply(*qApp, QStringLiteral("./data/skins/default"));
+    QStringList unreadable;
+    int rows = 0;
+    {
+        ::LeagueHomeScreen screen(nullptr);
+        screen.show();
+        screen.openTransactionsSlot();
+        QCoreApplication::processEvents();
+        rows = screen.PlayerList()->topLevelItemCount();
+        for (const QString& finding : census::Survey(&screen, QStringLiteral("LeagueHome")))
+            if (finding.contains(date) || finding.contains(QStringLiteral("Traded")) ||
+                finding.contains(QStringLiteral("Trade (from AAA)")) || finding.contains(QStringLiteral("BBB")))
+                unreadable << finding;
+    }
+    qApp->setStyleSheet(oldSheet);
+    QApplication::setPalette(oldPalette);
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(LeagueHomeScreen, ARetiredRecordOpensTheRetiredPlayersProfile)
