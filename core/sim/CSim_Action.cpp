@@ -28,9 +28,10 @@ enum Rate
     RateStoppage
 };
 // The first six rates are the first six actions.
-static_assert(RateShot == CGameInPlay::ActionShot && RatePenalty == CGameInPlay::ActionPenalty &&
-              RateFight == CGameInPlay::ActionFight && RateGiveaway == CGameInPlay::ActionGiveaway &&
-              RateTakeaway == CGameInPlay::ActionTakeaway && RateHit == CGameInPlay::ActionHit);
+static_assert(int{RateShot} == int{CGameInPlay::ActionShot} && int{RatePenalty} == int{CGameInPlay::ActionPenalty} &&
+              int{RateFight} == int{CGameInPlay::ActionFight} &&
+              int{RateGiveaway} == int{CGameInPlay::ActionGiveaway} &&
+              int{RateTakeaway} == int{CGameInPlay::ActionTakeaway} && int{RateHit} == int{CGameInPlay::ActionHit});
 
 // The manpower of the side with the puck.
 enum Manpower
