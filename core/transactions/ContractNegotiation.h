@@ -42,4 +42,10 @@ struct OfferLengths
 };
 OfferLengths LengthsFor(const CPlayer& player, const CContract& offer, const CTeam& team,
                         const CRules* rules);
+
+// The days within which a player answers an offer the club submits, drawn: a
+// player below the average level of his position in `league` (or without a
+// league) answers within one to three days, one below the good level within
+// two to four, a better one looks around for four to seven.
+int DecisionDays(const CPlayer& player, const CLeague* league);
 } // namespace ContractNegotiation

@@ -1,7 +1,6 @@
 #include "ui/screens/office/ApplyForJobScreen.h"
 
 #include "core/database/CNation.h"
-#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -356,7 +355,7 @@ void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
             continue;
         const bool ownPlayer =
             player->GetFranchiseTeamId() == manager.GetTeamId() || player->GetTeamId() == manager.GetTeamId();
-        const int passes = ownPlayer ? 4 : static_cast<int>(g_Random.NextReal() * 3 + 1);
+        const int passes = JobOffer::ScoutingPasses(ownPlayer);
         bool created = false;
         CScoutReport* report = CScoutReport::FindOrCreate(*player, *m_pTeam, &created);
         for (int pass = 0; pass < passes && report; ++pass)
