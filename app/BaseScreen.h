@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/HistoryEntry.h"
+#include "app/Navigation.h"
 #include "ui/widgets/DragText.h"
 
 #include <QColor>
@@ -99,6 +99,8 @@ public:
     void UpdateScreenArea();
 
     UpperArea* GetUpperArea() const { return m_pUpperArea; }
+    // The way back and forward through the screens the manager left.
+    Navigation& GetNavigation() { return m_Navigation; }
     // The run of simulated days, made with the top bar.
     DayRunner* GetDayRunner() const { return m_pDayRunner; }
     QWidget* CurrentScreen() const { return m_pCurrentScreen; }
@@ -328,6 +330,7 @@ private:
     // A screen shown for a run hands the run its stop button.
     void HandStopButton(QWidget* screen);
 
+    Navigation m_Navigation;
     QPointer<UpperArea> m_pUpperArea;
     DayRunner* m_pDayRunner = nullptr; // a child of the manager
     QPointer<QWidget> m_pCurrentScreen;

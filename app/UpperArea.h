@@ -6,6 +6,7 @@
 
 class Calendar;
 class CPersonnel;
+class Navigation;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +26,8 @@ class UpperArea : public QWidget
 public:
     static constexpr int kHeight = 154;
 
-    explicit UpperArea(QWidget* parent);
+    // Back and next step through `navigation` (none: the buttons stay disabled).
+    explicit UpperArea(QWidget* parent, Navigation* navigation = nullptr);
 
     Calendar* GetCalendar() const { return m_pCalendar; }
     QPushButton* BackButton() const { return m_pBackButton; }
@@ -189,6 +191,7 @@ private:
     void ApplyClubColours(const QColor& primary, const QColor& text);
 
     Info m_Info;
+    Navigation* m_pNavigation = nullptr;
     // A run of several days is in progress: the buttons stay disabled.
     bool m_bRunning = false;
     Calendar* m_pCalendar = nullptr; // a child of the bar

@@ -1,7 +1,6 @@
+#include "app/Navigation.h"
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
-#include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "ui/dialogs/ProgressDialog.h"
 
 // Back and next through the navigation history: a step moves the place, sets
@@ -49,28 +48,32 @@ using namespace UpperAreaHistoryLocal;
 
 void UpperArea::BackSlot()
 {
-    g_bHistoryBack = true;
-    if (g_iHistoryCurrent > 0)
-        --g_iHistoryCurrent;
+    if (m_pNavigation)
+    {
+        m_pNavigation->m_bBack = true;
+        if (m_pNavigation->m_iCurrent > 0)
+            --m_pNavigation->m_iCurrent;
+    }
     OpenHistoryEntry(true);
     UpdateUpperArea();
 }
 
 void UpperArea::NextSlot()
 {
-    g_bHistorySuppress = true;
-    if (g_iHistoryCurrent < g_iHistoryCount)
-        ++g_iHistoryCurrent;
+    if (m_pNavigation)
+    {
+        m_pNavigation->m_bSuppress = true;
+        if (m_pNavigation->m_iCurrent < m_pNavigation->m_iCount)
+            ++m_pNavigation->m_iCurrent;
+    }
     OpenHistoryEntry(false);
     UpdateUpperArea();
 }
 
 void UpperArea::OpenHistoryEntry(bool back)
 {
-    const int place = g_iHistoryCurrent;
-    const int id = place >= 0 && place < 10 && place < static_cast<int>(g_History.size())
-                       ? g_History[static_cast<size_t>(place)].m_iScreenType
-                       : -1;
+    const HistoryEntry* entry = m_pNavigation ? m_pNavigation->CurrentEntry() : nullptr;
+    const int id = entry && m_pNavigation->m_iCurrent < Navigation::kCapacity ? entry->m_iScreenType : -1;
     bool sent = false;
     if (!HasNoCase(id))
     {

@@ -1,4 +1,5 @@
 #include "ui/screens/history/MilestoneWatchScreen.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
@@ -252,7 +253,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest,
         screen.setGoalies();
         history_test::ExpectRenders(screen);
     }
-    ASSERT_GT(g_iHistoryCurrent, 0);
+    ASSERT_GT(Nav().m_iCurrent, 0);
     MilestoneWatchScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), MilestoneWatchScreen::ViewGoalies);
     g_usSelectedLeagueId = 77;

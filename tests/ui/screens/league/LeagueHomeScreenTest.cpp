@@ -1,4 +1,5 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
+#include "support/NavigationSupport.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "core/helper/CHelper.h"
@@ -369,8 +370,8 @@ TEST_F(LeagueHomeScreen, ItsHistoryEntryBringsBackTheListAndTheDivision)
         screen.TableContentSlot(0); // East
         screen.openTransactionsSlot();
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    const HistoryEntry& entry = g_History[0];
+    ASSERT_EQ(Nav().m_iCount, 1);
+    const HistoryEntry& entry = Nav().m_vEntries[0];
     EXPECT_EQ(entry.m_iScreenType, 41);
     EXPECT_EQ(entry.GetValue(0).toInt(), major->GetId());
     EXPECT_EQ(entry.GetValue(1).toInt(), 2010);

@@ -1,4 +1,5 @@
 #include "ui/screens/office/ContractOfferScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CRandom.h"
 #include "core/people/CContract.h"
@@ -561,8 +562,8 @@ TEST_F(ContractOfferScreenPage, TheHistoryKeepsThePlayer)
     {
         auto screen = Open();
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, ContractOfferScreen::kScreenType);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), player->m_iId);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, ContractOfferScreen::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), player->m_iId);
 }
 
 TEST_F(ContractOfferScreenPage, RendersWithoutSkinFiles)
