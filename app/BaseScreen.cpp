@@ -360,6 +360,11 @@ void BaseScreen::Init()
         g_pSettings->ReadButtonStyles(FolderSetup::FindSkinFolder(QCoreApplication::applicationDirPath()));
 
     m_pUpperArea = new UpperArea(this, &m_Navigation);
+    m_Navigation.m_WayForwardStored = [this]
+    {
+        if (m_pUpperArea)
+            m_pUpperArea->WayForwardStored();
+    };
     m_pUpperArea->setAttribute(Qt::WA_DeleteOnClose);
     m_pUpperArea->hide();
     // The bar's signals reach the slots of the same name (or their routes).

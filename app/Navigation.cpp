@@ -64,6 +64,10 @@ void Navigation::Record(int screenType, const QList<QVariant>& values)
             Store(last, screenType, values);
             --m_iCurrent;
         }
+        m_bBack = false;
+        if (m_WayForwardStored)
+            m_WayForwardStored();
+        return;
     }
     m_bBack = false;
 }

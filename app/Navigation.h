@@ -2,6 +2,7 @@
 
 #include "ui/screens/ScreenHistory.h"
 
+#include <functional>
 #include <vector>
 
 // The main window's way back and forward through the screens the manager
@@ -40,6 +41,9 @@ public:
     bool m_bBack = false;
     // Set by a next step: the next record stores nothing.
     bool m_bSuppress = false;
+    // Called when a back step's record has stored the screen it left after
+    // the current place: the way forward is open from then on.
+    std::function<void()> m_WayForwardStored;
 
 private:
     void Store(int place, int screenType, const QList<QVariant>& values);

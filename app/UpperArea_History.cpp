@@ -115,3 +115,11 @@ void UpperArea::OpenHistoryEntry(bool back)
                                QStringLiteral("Page History Error: page_id %1 not found").arg(id),
                                QStringLiteral("OK"), QString(), QString());
 }
+
+void UpperArea::WayForwardStored()
+{
+    // A back step closes its screen after the bar was brought up to date; the
+    // screen is stored only then. The bar keeps its buttons off while disabled.
+    if (!m_bRunning && m_pHomeButton->isEnabled() && m_pNavigation)
+        m_pNextButton->setEnabled(m_pNavigation->CanGoForward());
+}

@@ -54,7 +54,7 @@ struct Case
     int shown;
 };
 
-TEST(HistoryEntry, PushesFollowTheManagersWalkThroughTheScreens)
+TEST(Navigation, PushesFollowTheManagersWalkThroughTheScreens)
 {
     const Case cases[] = {
         {"ordinary changes store the screens left, oldest first", "o1 o2 o3", {0, 1, 2}, 3, 3},
@@ -109,7 +109,7 @@ TEST(HistoryEntry, PushesFollowTheManagersWalkThroughTheScreens)
     }
 }
 
-TEST(HistoryEntry, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
+TEST(Navigation, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
 {
     Nav().Reset();
     PushHistoryEntry(4, {7, QStringLiteral("tab"), 3});
@@ -129,7 +129,7 @@ TEST(HistoryEntry, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
     EXPECT_EQ(entry.GetValue(0).toInt(), -1);
 }
 
-TEST(HistoryEntry, AnIntValueFallsBackWhereTheEntryHoldsNoNumber)
+TEST(Navigation, AnIntValueFallsBackWhereTheEntryHoldsNoNumber)
 {
     HistoryEntry entry;
     entry.SetValues({30, true, QStringLiteral("12"), QStringLiteral("row"), QVariant()});
@@ -143,7 +143,7 @@ TEST(HistoryEntry, AnIntValueFallsBackWhereTheEntryHoldsNoNumber)
     EXPECT_EQ(entry.GetIntValue(HistoryEntry::kValueCount, 5), -1);
 }
 
-TEST(HistoryEntry, AStepWhoseScreenCannotOpenLeavesThePlaceAsItWas)
+TEST(Navigation, AStepWhoseScreenCannotOpenLeavesThePlaceAsItWas)
 {
     Nav().Reset();
     Walk walk;
@@ -163,7 +163,7 @@ TEST(HistoryEntry, AStepWhoseScreenCannotOpenLeavesThePlaceAsItWas)
     EXPECT_FALSE(Nav().m_bSuppress);
 }
 
-TEST(HistoryEntry, NothingIsRecordedWhileNoGameIsOpen)
+TEST(Navigation, NothingIsRecordedWhileNoGameIsOpen)
 {
     Nav().m_vEntries.clear();
     Nav().m_iCurrent = Nav().m_iCount = 0;

@@ -165,6 +165,30 @@ TEST_F(ScreenManager, AGameOpenedStartsWithAWayBackOfItsOwn)
     EXPECT_EQ(Nav().m_vEntries[1].m_iScreenType, -1);
 }
 
+// A back step on the bar stores the screen it leaves once that screen is
+// gone: from then on the bar offers the step forward to it again.
+TEST_F(ScreenManager, TheBarOffersTheWayForwardAfterABackStep)
+{
+    Screens()->SetUpperAreaVisible(true);
+    Screens()->openStandingsScreen(false);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    UpperArea* bar = Screens()->GetUpperArea();
+    g_bFirstUpperAreaInfo = false; // past the first update after the start
+    bar->EnableButtons();
+    ASSERT_TRUE(bar->BackButton()->isEnabled());
+    EXPECT_FALSE(bar->NextButton()->isEnabled());
+    bar->BackSlot();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 7);
+    EXPECT_EQ(Nav().m_iCount, 2);
+    EXPECT_TRUE(bar->NextButton()->isEnabled());
+    bar->NextSlot();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 8);
+    EXPECT_FALSE(bar->NextButton()->isEnabled());
+}
+
 TEST_F(ScreenManager, AStepToAScreenThatCannotOpenKeepsTheShownScreenAndItsPlace)
 {
     Screens()->openStandingsScreen(false);
