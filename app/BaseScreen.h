@@ -313,7 +313,7 @@ private:
     // Builds the screen of a table row; null when the row is missing.
     QWidget* BuildScreen(int key, bool hist, const QVariant& argument);
     // Connects a screen's (or dialog's) signals to the manager's slots and
-    // signals of the same signature, or where the routing table sends them.
+    // signals of the same signature, or else to the top bar's slot of it.
     void ConnectSignals(QObject* sender);
     // The manager's signals that the screen of this type listens to.
     void ConnectManagerSignals(int type, QWidget* screen);

@@ -1,5 +1,5 @@
-// Where the screens' and dialogs' signals go: each signal reaches the screen
-// manager's slot or signal of the same signature, or the one its route names.
+// Where the screens' and dialogs' signals go: each signal is named as the
+// screen manager's slot or signal it reaches, or else as the top bar's slot.
 #include "app/BaseScreen.h"
 #include "app/UpperArea.h"
 #include "core/database/Log.h"
@@ -8,58 +8,12 @@
 
 namespace BaseScreenRoutesLocal
 {
-// Where a screen's or dialog's signal goes when not to the manager's slot or
-// signal of the same signature. An empty receiver means the top bar.
-struct Route
+// The method of the same signature on the receiver: any slot or signal of
+// the screen manager, only a slot of the top bar.
+int MethodIndex(const QObject* receiver, const QByteArray& signature, bool slotsOnly)
 {
-    const char* signal;
-    bool toUpperArea;
-    const char* target;
-};
-const Route kRoutes[] = {
-    {"ReloadUpperArea()", false, "ReloadUpperArea()"},
-    {"UpdateUpperArea()", false, "ReloadUpperArea()"},
-    {"UpdateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
-    {"updateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
-    {"updateUpperArea(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
-    {"updateUpperAreaButtons()", true, "UpdateUpperArea()"},
-    {"openAddRemoveGmsDialog()", false, "openAddRemoveGmDialog()"},
-    {"openBackSlot()", true, "BackSlot()"},
-    {"openOfficeScreen(bool)", false, "openHomeScreen(bool)"},
-    {"openComplexMenu(int)", false, "openComplexMenuDialog(int)"},
-    {"openSettingsScreen(bool)", false, "openGameSettingsScreen(bool)"},
-    {"openPlayerSeasonStatsScreen(bool)", false, "openPlayerSeasonstatsScreen(bool)"},
-    {"openPlayerCareerStatsScreen(bool)", false, "openPlayerCareerstatsScreen(bool)"},
-    {"OpenProgressBar(int)", false, "openProgressDialog(int)"},
-    {"CloseProgressBar()", false, "closeProgressDialog()"},
-    {"UpdateProgressBar(int,QString)", false, "updateProgressDialog(int,QString)"},
-    {"openOfferContractScreen(bool)", false, "openContractOfferScreen(bool)"},
-    {"openStaffScreen(bool)", false, "openTeamStaffScreen(bool)"},
-    {"openRosterWorldScreen()", false, "openRosterScreen()"},
-    {"openPersonalInfoScreen(bool)", false, "openStaffInfoScreen(bool)"},
-    {"openHelpPage(int)", false, "openHelpDialog(int)"},
-    {"openReportScreen(bool)", false, "openBoxscoreScreen(bool)"},
-    {"openColorPicker(QColor)", false, "openColorPickerDialog(QColor)"},
-    {"CreateGame()", false, "createGame()"},
-    {"StartGame()", false, "createGame()"},
-    {"CloseGame()", false, "openCloseGameDialog()"},
-    {"ContinueGame(QString)", false, "loadGame(QString)"},
-    {"LoadGame(QString)", false, "loadGame(QString)"},
-    {"openStartHistoricalGame()", false, "openStartHistoricalDialog()"},
-    {"openStartFictionalGame()", false, "openStartFictionalDialog()"},
-    {"prepareForClose()", false, "closeGameScreen()"},
-    {"closeMatch()", false, "finishMatch()"},
-    {"openReportGamestatsScreen()", false, "openGameReportGamestatsScreen()"},
-    {"openReportPlayerstatsScreen()", false, "openGameReportPlayerstatsScreen()"},
-    {"openReportPbPScreen()", false, "openGameReportPbPScreen()"},
-    {"UpdateMainScreen()", false, "updateMainScreen()"},
-    {"UpdateWaiverWidget()", false, "UpdateUpperArea()"},
-    {"okReaction(QString,QString,USHORT)", false, "startModernGame(QString,QString,USHORT)"},
-};
-
-int MethodIndex(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
+    const QMetaObject* meta = receiver->metaObject();
+    return slotsOnly ? meta->indexOfSlot(signature.constData()) : meta->indexOfMethod(signature.constData());
 }
 } // namespace BaseScreenRoutesLocal
 
@@ -75,17 +29,12 @@ void BaseScreen::ConnectSignals(QObject* sender)
             continue;
         const QByteArray signature = signal.methodSignature();
         QObject* receiver = this;
-        QByteArray target = signature;
-        for (const Route& route : kRoutes)
+        int index = MethodIndex(this, signature, false);
+        if (index < 0 && m_pUpperArea && sender != m_pUpperArea)
         {
-            if (signature == route.signal)
-            {
-                receiver = route.toUpperArea ? static_cast<QObject*>(m_pUpperArea.data()) : this;
-                target = route.target;
-                break;
-            }
+            receiver = m_pUpperArea;
+            index = MethodIndex(receiver, signature, true);
         }
-        const int index = receiver ? MethodIndex(receiver, target.constData()) : -1;
         if (index < 0)
         {
             DebugLogLine(QStringLiteral("Screens - %1::%2 reaches nothing")

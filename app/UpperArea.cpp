@@ -581,25 +581,25 @@ void UpperArea::SearchPlayerSlot()
 
 void UpperArea::OpenLeagueMenu()
 {
-    emit openComplexMenu(0);
+    emit openComplexMenuDialog(0);
 }
 
 void UpperArea::OpenTeamMenu()
 {
-    emit openComplexMenu(1);
+    emit openComplexMenuDialog(1);
 }
 
 void UpperArea::OpenGameMenu()
 {
-    emit openComplexMenu(2);
+    emit openComplexMenuDialog(2);
 }
 
 void UpperArea::OpenManagerMenu()
 {
-    emit openComplexMenu(3);
+    emit openComplexMenuDialog(3);
 }
 
 void UpperArea::OpenSimMenu()
 {
-    emit openComplexMenu(4);
+    emit openComplexMenuDialog(4);
 }

@@ -73,12 +73,12 @@ public:
 signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString desc);
     // A link of the bar (the labels, the info lines, the calendar strip) was clicked.
     void openLabelLink(QString link);
-    void openComplexMenu(int menu);
+    void openComplexMenuDialog(int menu);
     void openSearchScreen(bool hist);
 
     // --- The run of days ---
@@ -91,7 +91,6 @@ signals:
 
     // --- The screens the run and the history steps open ---
     void openHomeScreen(bool hist);
-    void openOfficeScreen(bool hist);
     void openRosterScreen(bool hist, int roster);
     void openTacticScreen(bool hist);
     void openGameTacticScreen(bool hist);
@@ -101,8 +100,8 @@ signals:
     void openScheduleScreen(bool hist);
     void openManagerNewsScreen(bool hist, int message);
     void openPlayerInfoScreen(bool hist);
-    void openPlayerSeasonStatsScreen(bool hist);
-    void openPlayerCareerStatsScreen(bool hist);
+    void openPlayerSeasonstatsScreen(bool hist);
+    void openPlayerCareerstatsScreen(bool hist);
     void openPlayerScoutingScreen(bool hist);
     void openPlayerRatingsScreen(bool hist);
     void openPlayerContractScreen(bool hist);
@@ -142,7 +141,7 @@ signals:
     void openJobOffersScreen(bool hist);
     void openApplyForJobScreen(bool hist);
     void openTeamTransactionsScreen(bool hist);
-    void openSettingsScreen(bool hist);
+    void openGameSettingsScreen(bool hist);
     void openHistoryPlayerScreen(bool hist);
     void openHistoryStaffScreen(bool hist);
     void openHistoryTeamScreen(bool hist);
@@ -186,7 +185,7 @@ protected:
 
 private:
     // Emits the open signal of a history entry's screen, or the error message.
-    void OpenHistoryEntry(bool back);
+    void OpenHistoryEntry();
     // The button state that follows the history's flags.
     void UpdateHistoryButtons();
     void ApplyCalendarStyle(const QString& sheet);

@@ -28,11 +28,8 @@ const Special kSpecials[] = {
     {3, "openGameTacticScreen", Extra::None},
     {9, "openLineupScreen", Extra::None},
     {10, "openManagerNewsScreen", Extra::Int},
-    {12, "openPlayerSeasonStatsScreen", Extra::None},
-    {13, "openPlayerCareerStatsScreen", Extra::None},
     {38, "openLeagueRosterScreen", Extra::Int},
     {54, "openTransferCenterScreen", Extra::Bool},
-    {59, "openSettingsScreen", Extra::None},
     {69, "openGameStatsScreen", Extra::None},
 };
 // Screens that never stand in the history, or that record themselves but
@@ -54,7 +51,7 @@ void UpperArea::BackSlot()
         if (m_pNavigation->m_iCurrent > 0)
             --m_pNavigation->m_iCurrent;
     }
-    OpenHistoryEntry(true);
+    OpenHistoryEntry();
     UpdateUpperArea();
 }
 
@@ -66,11 +63,11 @@ void UpperArea::NextSlot()
         if (m_pNavigation->m_iCurrent < m_pNavigation->m_iCount)
             ++m_pNavigation->m_iCurrent;
     }
-    OpenHistoryEntry(false);
+    OpenHistoryEntry();
     UpdateUpperArea();
 }
 
-void UpperArea::OpenHistoryEntry(bool back)
+void UpperArea::OpenHistoryEntry()
 {
     const HistoryEntry* entry = m_pNavigation ? m_pNavigation->CurrentEntry() : nullptr;
     const int id = entry && m_pNavigation->m_iCurrent < Navigation::kCapacity ? entry->m_iScreenType : -1;
@@ -79,10 +76,7 @@ void UpperArea::OpenHistoryEntry(bool back)
     {
         if (id == 0)
         {
-            if (back)
-                emit openHomeScreen(true);
-            else
-                emit openOfficeScreen(true);
+            emit openHomeScreen(true);
             sent = true;
         }
         else

@@ -380,7 +380,7 @@ void LineupScreen::openFinanceSlot()
 
 void LineupScreen::openStaffSlot()
 {
-    emit openStaffScreen(false);
+    emit openTeamStaffScreen(false);
 }
 
 void LineupScreen::openNewsSlot()

@@ -612,7 +612,7 @@ void TrainingScreen::openFinanceSlot()
 
 void TrainingScreen::openStaffSlot()
 {
-    emit openStaffScreen(false);
+    emit openTeamStaffScreen(false);
 }
 
 void TrainingScreen::openNewsSlot()

@@ -114,12 +114,12 @@ TEST_F(ScreenManager, AScreensSignalsReachTheManagerThroughTheRouting)
 {
     auto* start = qobject_cast<StartScreen*>(Screens()->CurrentScreen());
     ASSERT_NE(start, nullptr);
-    emit start->OpenProgressBar(12);
+    emit start->openProgressDialog(12);
     ASSERT_NE(Screens()->GetProgressDialog(), nullptr);
     EXPECT_EQ(Screens()->GetProgressDialog()->Bar()->maximum(), 12);
-    emit start->UpdateProgressBar(5, QStringLiteral("Step"));
+    emit start->updateProgressDialog(5, QStringLiteral("Step"));
     EXPECT_EQ(Screens()->GetProgressDialog()->Bar()->value(), 5);
-    emit start->CloseProgressBar();
+    emit start->closeProgressDialog();
     EXPECT_EQ(Screens()->GetProgressDialog(), nullptr);
     emit start->openMessageDialog("Title", "Text", "OK", "", "");
     EXPECT_NE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()), nullptr);

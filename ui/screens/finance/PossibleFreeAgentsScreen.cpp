@@ -227,7 +227,7 @@ QMenu* PossibleFreeAgentsScreen::BuildContextMenu()
                 entry = m_pContextMenu->addAction(QIcon(QStringLiteral(" ")), tr("Match Offer Sheet"));
         }
         if (entry)
-            connect(entry, &QAction::triggered, this, [this] { emit openOfferContractScreen(false); });
+            connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(false); });
     }
     if (manager->IsOnShortlist(player->GetId()))
         connect(m_pContextMenu->addAction(tr("Remove From Shortlist")), &QAction::triggered, this,

@@ -126,5 +126,5 @@ void HistoryStaffScreen::OpenStaffSlot(QTreeWidgetItem* item, int button)
     if (!ok || !DATABASE::GetPersonnel(id))
         return;
     g_iSelectedPersonnel = id;
-    emit openPersonalInfoScreen(false);
+    emit openStaffInfoScreen(false);
 }

@@ -165,11 +165,11 @@ bool JobOffersScreen::TakeOverTeam(ManagerTabScreen& screen, CPersonnel& manager
     // for five years and the news is filed.
     manager.TakeOverRunningTeam(&club);
     ScoutReports::Progress progress;
-    progress.open = [&screen](int steps) { emit screen.OpenProgressBar(steps); };
+    progress.open = [&screen](int steps) { emit screen.openProgressDialog(steps); };
     progress.step = [&screen](int step)
-    { emit screen.UpdateProgressBar(step, tr("Create Scouting Reports")); };
+    { emit screen.updateProgressDialog(step, tr("Create Scouting Reports")); };
     ScoutReports::ScoutLeagueForNewManager(club, progress);
-    emit screen.CloseProgressBar();
+    emit screen.closeProgressDialog();
     s_bTakingOver = false;
     return true;
 }

@@ -452,7 +452,7 @@ QMenu* TransferCenterScreen::BuildOffersMenu()
     }
     if (preferred != m_pTeam)
         connect(m_pOffersMenu->addAction(tr("New Offer")), &QAction::triggered, this,
-                [this] { emit openOfferContractScreen(false); });
+                [this] { emit openContractOfferScreen(false); });
     return m_pOffersMenu;
 }
 

@@ -336,7 +336,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             if (transfer && humanBuyer)
             {
                 g_iSelectedPlayer = player;
-                emit openOfferContractScreen(false);
+                emit openContractOfferScreen(false);
             }
             break;
         }
@@ -381,7 +381,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             g_iSelectedPlayer = message->m_iRefId;
             if (const CPlayer* player = DATABASE::GetPlayer(message->m_iRefId);
                 player && player->m_iTeamId == -1)
-                emit openOfferContractScreen(false);
+                emit openContractOfferScreen(false);
         }
         break;
     case AnswerNewAssignment:

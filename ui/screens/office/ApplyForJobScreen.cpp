@@ -336,7 +336,7 @@ void ApplyForJobScreen::TakeNewJob(CPersonnel& manager, int salary, int years)
 void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
 {
     const int count = g_Players.size();
-    emit OpenProgressBar(count / 100);
+    emit openProgressDialog(count / 100);
     QCoreApplication::processEvents();
     const CPersonnel* scout = DATABASE::GetPersonnel(m_pTeam->GetBestScoutIndex(true));
     const int league = m_pTeam->GetLeagueId();
@@ -344,7 +344,7 @@ void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
     {
         if (i % 100 == 0)
         {
-            emit UpdateProgressBar(i / 100, tr("Create Scouting Reports"));
+            emit updateProgressDialog(i / 100, tr("Create Scouting Reports"));
             QCoreApplication::processEvents();
         }
         CPlayer* player = g_Players.at(i);
@@ -364,5 +364,5 @@ void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
     for (CPlayer* player : g_Players)
         if (CScoutReport* report = player ? m_pTeam->GetScoutReport(player) : nullptr)
             report->WriteSummary();
-    emit CloseProgressBar();
+    emit closeProgressDialog();
 }

@@ -301,7 +301,7 @@ void ContractOfferScreen::ContinueSlot()
             offer->m_iDecisionDays = ContractNegotiation::DecisionDays(*m_pPlayer, m_pLeague);
     }
     const QString outcome = SubmitOutcomeText();
-    emit openBackSlot();
+    emit BackSlot();
     if (!outcome.isEmpty())
         emit openMessageDialog(tr("Contract Offer"), outcome, tr("Ok"), QString(), QString());
 }

@@ -817,7 +817,7 @@ void PlayerEditScreen::Browse(CPlayer* player)
         return;
     m_iPlayerId = player->GetId();
     g_iSelectedPlayer = m_iPlayerId;
-    emit updateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
+    emit UpdateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
     updateScreen();
     updateBirthdayCombos();
 }

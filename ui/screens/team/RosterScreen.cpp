@@ -476,7 +476,7 @@ void RosterScreen::openFinanceSlot()
 
 void RosterScreen::openStaffSlot()
 {
-    emit openStaffScreen(false);
+    emit openTeamStaffScreen(false);
 }
 
 void RosterScreen::openNewsSlot()

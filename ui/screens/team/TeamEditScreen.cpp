@@ -410,7 +410,7 @@ void TeamEditScreen::PickColour(uint16_t slot)
     m_iPendingColourSlot = slot;
     const QColor stored[] = {m_pTeam->GetPrimaryColor(), m_pTeam->GetSecondaryColor(),
                              m_pTeam->GetTextColor()};
-    emit openColorPicker(stored[slot]);
+    emit openColorPickerDialog(stored[slot]);
 }
 
 void TeamEditScreen::setPrimaryColor()

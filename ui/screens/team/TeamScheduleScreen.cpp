@@ -164,5 +164,5 @@ void TeamScheduleScreen::OpenReportSlot(QTreeWidgetItem* item, int column)
     g_usSelectedLeagueId = static_cast<uint16_t>(m_pTeam->GetLeagueId());
     const CGame* game = DATABASE::GetGame(g_usSelectedLeagueId, g_iSelectedTournament, g_iSelectedGame);
     if (game && game->IsPlayed())
-        emit openReportScreen(false);
+        emit openBoxscoreScreen(false);
 }

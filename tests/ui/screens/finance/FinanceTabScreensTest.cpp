@@ -186,7 +186,7 @@ TEST_F(FinanceTabScreensPage, TheOwnTabIsDisabledAndTheOthersOpenTheirPages)
     ASSERT_TRUE(own);
     EXPECT_EQ(own->text(), QStringLiteral("FINANCES"));
     EXPECT_FALSE(own->isEnabled());
-    QSignalSpy staff(&screen, &FinanceTabScreen::openStaffScreen);
+    QSignalSpy staff(&screen, &FinanceTabScreen::openTeamStaffScreen);
     for (QPushButton* tab : screen.findChildren<QPushButton*>(QStringLiteral("tab_first")))
         if (tab->text() == QStringLiteral("PERSONNEL"))
             tab->click();

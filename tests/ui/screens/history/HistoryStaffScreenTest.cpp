@@ -182,7 +182,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothin
     CPersonnel* s = AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Click"));
     AddLine(s, 2013, 82, 40);
     HistoryStaffScreen screen(nullptr);
-    QSignalSpy opened(&screen, &HistoryStaffScreen::openPersonalInfoScreen);
+    QSignalSpy opened(&screen, &HistoryStaffScreen::openStaffInfoScreen);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
     ASSERT_NE(row, nullptr);
     screen.OpenStaffSlot(row, 1);

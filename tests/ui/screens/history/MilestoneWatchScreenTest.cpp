@@ -187,7 +187,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ASubTabClickedDuringTheRefreshWai
     Goalie(AddPlayer(QStringLiteral("Keeper"), true), 10, 150);
     MilestoneWatchScreen screen(nullptr);
     bool clicked = false;
-    QObject::connect(&screen, &MilestoneWatchScreen::UpdateProgressBar, &screen,
+    QObject::connect(&screen, &MilestoneWatchScreen::updateProgressDialog, &screen,
                      [&](int step, const QString&)
                      {
                          if (step == 1 && !clicked)
@@ -196,7 +196,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ASubTabClickedDuringTheRefreshWai
                              screen.PageButton(1)->click();
                          }
                      });
-    QSignalSpy closed(&screen, &MilestoneWatchScreen::CloseProgressBar);
+    QSignalSpy closed(&screen, &MilestoneWatchScreen::closeProgressDialog);
     screen.updateScreen();
     EXPECT_TRUE(clicked);
     EXPECT_EQ(closed.count(), 2);

@@ -474,7 +474,7 @@ TEST_F(LeagueRosterScreen, OwnPlayerOffTheBlockAsksTheRosterQuestionAndContractC
     g_iSelectedPlayer = free->m_iId;
     manager->m_bOwnTransactions = false;
     QSignalSpy messages(&screen, &::LeagueRosterScreen::openMessageDialog);
-    QSignalSpy talks(&screen, &::LeagueRosterScreen::openOfferContractScreen);
+    QSignalSpy talks(&screen, &::LeagueRosterScreen::openContractOfferScreen);
     screen.openOfferContractSlot();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Manage Transactions is set to AI!"));

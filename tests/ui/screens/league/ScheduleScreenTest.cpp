@@ -174,7 +174,7 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(Cell(labels[2], columns[c], 3), header[c]);
 
-    QSignalSpy report(&screen, &::ScheduleScreen::openReportScreen);
+    QSignalSpy report(&screen, &::ScheduleScreen::openBoxscoreScreen);
     labels[1]->findChild<QPushButton*>()->click();
     ASSERT_EQ(report.count(), 1);
     EXPECT_EQ(g_iSelectedGame, 1);

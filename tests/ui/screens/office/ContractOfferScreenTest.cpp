@@ -428,7 +428,7 @@ TEST_F(ContractOfferScreenPage, AskingBooksTheFirstYearOnceAndSigningGivesItBack
     EXPECT_EQ(booked, screen->Offer()->GetFirstYearSalary());
     screen->AskForRespond();
     EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, booked);
-    QSignalSpy back(screen.get(), &ContractOfferScreen::openBackSlot);
+    QSignalSpy back(screen.get(), &ContractOfferScreen::BackSlot);
     screen->ContinueSlot();
     EXPECT_EQ(back.count(), 1);
     EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, 0);

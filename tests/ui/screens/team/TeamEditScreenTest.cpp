@@ -225,7 +225,7 @@ TEST_F(TeamEditScreen, ALeagueWithoutDraftsShowsNoPickRows)
 TEST_F(TeamEditScreen, PickedColoursAreWrittenOnlyBySaving)
 {
     ::TeamEditScreen screen(nullptr);
-    QSignalSpy picker(&screen, &::TeamEditScreen::openColorPicker);
+    QSignalSpy picker(&screen, &::TeamEditScreen::openColorPickerDialog);
     screen.setPrimaryColor();
     ASSERT_EQ(picker.count(), 1);
     EXPECT_EQ(picker.at(0).at(0).value<QColor>(), QColor(10, 20, 30));
