@@ -137,7 +137,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <algorithm>
@@ -282,70 +281,15 @@ std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
     return table;
 }
 
-bool CanBuild(int key, bool hist)
+bool CanBuild(int key, bool hist, const Navigation* navigation = nullptr)
 {
     const auto it = ScreenTable().find(key);
     if (it == ScreenTable().end())
         return false;
     // A step through the history restores from its current entry, which must be there.
     if (hist)
-        return it->second.restore && g_iHistoryCurrent >= 0 &&
-               g_iHistoryCurrent < static_cast<int>(g_History.size());
+        return it->second.restore && navigation && navigation->CurrentEntry();
     return static_cast<bool>(it->second.make);
-}
-
-// Where a screen's or dialog's signal goes when not to the manager's slot or
-// signal of the same signature. An empty receiver means the top bar.
-struct Route
-{
-    const char* signal;
-    bool toUpperArea;
-    const char* target;
-};
-const Route kRoutes[] = {
-    {"ReloadUpperArea()", false, "ReloadUpperArea()"},
-    {"UpdateUpperArea()", false, "ReloadUpperArea()"},
-    {"UpdateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
-    {"updateUpperAreaInfo(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
-    {"updateUpperArea(int,int,int,int,int)", true, "UpdateUpperAreaInfo(int,int,int,int,int)"},
-    {"updateUpperAreaButtons()", true, "UpdateUpperArea()"},
-    {"openAddRemoveGmsDialog()", false, "openAddRemoveGmDialog()"},
-    {"openBackSlot()", true, "BackSlot()"},
-    {"openOfficeScreen(bool)", false, "openHomeScreen(bool)"},
-    {"openComplexMenu(int)", false, "openComplexMenuDialog(int)"},
-    {"openSettingsScreen(bool)", false, "openGameSettingsScreen(bool)"},
-    {"openPlayerSeasonStatsScreen(bool)", false, "openPlayerSeasonstatsScreen(bool)"},
-    {"openPlayerCareerStatsScreen(bool)", false, "openPlayerCareerstatsScreen(bool)"},
-    {"OpenProgressBar(int)", false, "openProgressDialog(int)"},
-    {"CloseProgressBar()", false, "closeProgressDialog()"},
-    {"UpdateProgressBar(int,QString)", false, "updateProgressDialog(int,QString)"},
-    {"openOfferContractScreen(bool)", false, "openContractOfferScreen(bool)"},
-    {"openStaffScreen(bool)", false, "openTeamStaffScreen(bool)"},
-    {"openRosterWorldScreen()", false, "openRosterScreen()"},
-    {"openPersonalInfoScreen(bool)", false, "openStaffInfoScreen(bool)"},
-    {"openHelpPage(int)", false, "openHelpDialog(int)"},
-    {"openReportScreen(bool)", false, "openBoxscoreScreen(bool)"},
-    {"openColorPicker(QColor)", false, "openColorPickerDialog(QColor)"},
-    {"CreateGame()", false, "createGame()"},
-    {"StartGame()", false, "createGame()"},
-    {"CloseGame()", false, "openCloseGameDialog()"},
-    {"ContinueGame(QString)", false, "loadGame(QString)"},
-    {"LoadGame(QString)", false, "loadGame(QString)"},
-    {"openStartHistoricalGame()", false, "openStartHistoricalDialog()"},
-    {"openStartFictionalGame()", false, "openStartFictionalDialog()"},
-    {"prepareForClose()", false, "closeGameScreen()"},
-    {"closeMatch()", false, "finishMatch()"},
-    {"openReportGamestatsScreen()", false, "openGameReportGamestatsScreen()"},
-    {"openReportPlayerstatsScreen()", false, "openGameReportPlayerstatsScreen()"},
-    {"openReportPbPScreen()", false, "openGameReportPbPScreen()"},
-    {"UpdateMainScreen()", false, "updateMainScreen()"},
-    {"UpdateWaiverWidget()", false, "UpdateUpperArea()"},
-    {"okReaction(QString,QString,USHORT)", false, "startModernGame(QString,QString,USHORT)"},
-};
-
-int MethodIndex(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
 }
 } // namespace BaseScreenLocal
 
@@ -374,10 +318,14 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
 BaseScreen::~BaseScreen()
 {
     SetProgressHook({});
+    // The screens closing with the window record nothing.
+    if (ScreenHistory::InUse() == &m_Navigation)
+        ScreenHistory::Use(nullptr);
 }
 
 void BaseScreen::Init()
 {
+    ScreenHistory::Use(&m_Navigation);
     m_pUpperArea = nullptr;
     m_pGameScreen = nullptr;
     m_pCurrentScreen = nullptr;
@@ -411,7 +359,12 @@ void BaseScreen::Init()
     if (g_pSettings)
         g_pSettings->ReadButtonStyles(FolderSetup::FindSkinFolder(QCoreApplication::applicationDirPath()));
 
-    m_pUpperArea = new UpperArea(this);
+    m_pUpperArea = new UpperArea(this, &m_Navigation);
+    m_Navigation.m_WayForwardStored = [this]
+    {
+        if (m_pUpperArea)
+            m_pUpperArea->WayForwardStored();
+    };
     m_pUpperArea->setAttribute(Qt::WA_DeleteOnClose);
     m_pUpperArea->hide();
     // The bar's signals reach the slots of the same name (or their routes).
@@ -520,9 +473,9 @@ int BaseScreen::CurrentScreenType() const
 
 void BaseScreen::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::XButton1 && g_iHistoryCurrent > 0)
+    if (event->button() == Qt::XButton1 && m_Navigation.CanGoBack())
         emit BackSlotClicked();
-    else if (event->button() == Qt::XButton2 && g_iHistoryCurrent < g_iHistoryCount - 1)
+    else if (event->button() == Qt::XButton2 && m_Navigation.CanGoForward())
         emit NextSlotClicked();
 }
 
@@ -541,43 +494,10 @@ QWidget* BaseScreen::BuildScreen(int key, bool hist, const QVariant& argument)
         return nullptr;
     if (hist)
     {
-        if (!it->second.restore || g_iHistoryCurrent < 0 ||
-            g_iHistoryCurrent >= static_cast<int>(g_History.size()))
-            return nullptr;
-        return it->second.restore(g_History[g_iHistoryCurrent], this);
+        const HistoryEntry* entry = m_Navigation.CurrentEntry();
+        return it->second.restore && entry ? it->second.restore(*entry, this) : nullptr;
     }
     return it->second.make ? it->second.make(this, argument) : nullptr;
-}
-
-void BaseScreen::ConnectSignals(QObject* sender)
-{
-    const QMetaObject* meta = sender->metaObject();
-    for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
-    {
-        const QMetaMethod signal = meta->method(i);
-        if (signal.methodType() != QMetaMethod::Signal)
-            continue;
-        const QByteArray signature = signal.methodSignature();
-        QObject* receiver = this;
-        QByteArray target = signature;
-        for (const Route& route : kRoutes)
-        {
-            if (signature == route.signal)
-            {
-                receiver = route.toUpperArea ? static_cast<QObject*>(m_pUpperArea.data()) : this;
-                target = route.target;
-                break;
-            }
-        }
-        const int index = receiver ? MethodIndex(receiver, target.constData()) : -1;
-        if (index < 0)
-        {
-            DebugLogLine(QStringLiteral("Screens - %1::%2 reaches nothing")
-                             .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(signature)));
-            continue;
-        }
-        connect(sender, signal, receiver, receiver->metaObject()->method(index));
-    }
 }
 
 void BaseScreen::RefreshTopBar(TopBar context, bool retired)
@@ -635,14 +555,14 @@ bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBa
     bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
     if (m_pCurrentScreen && CurrentScreenType() != type)
     {
-        if (!CanBuild(type, hist))
+        if (!CanBuild(type, hist, &m_Navigation))
         {
             // The shown screen stays; a step that led here keeps its place.
             LogLine(QStringLiteral("Screens - %1: no screen of type %2 in this version")
                         .arg(Navigator::Name(type))
                         .arg(type));
             if (hist)
-                UndoHistoryStep();
+                m_Navigation.UndoStep();
         }
         else
         {
@@ -665,7 +585,7 @@ bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBa
     else
     {
         if (hist)
-            UndoHistoryStep();
+            m_Navigation.UndoStep();
         if (refresh)
             updateMainScreen();
         else if (auto* page = qobject_cast<PlayerFrame*>(m_pCurrentScreen.data()); page && !hist)
@@ -681,15 +601,16 @@ bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBa
 
 void BaseScreen::OpenHistoryScreen()
 {
-    if (g_iHistoryCurrent < 0 || g_iHistoryCurrent >= static_cast<int>(g_History.size()))
+    const HistoryEntry* entry = m_Navigation.CurrentEntry();
+    if (!entry)
     {
-        UndoHistoryStep();
+        m_Navigation.UndoStep();
         return;
     }
-    if (!Navigator(*this).Open(g_History[g_iHistoryCurrent].m_iScreenType, -1, true))
+    if (!Navigator(*this).Open(entry->m_iScreenType, -1, true))
     {
-        LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(g_iHistoryCurrent));
-        UndoHistoryStep();
+        LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(m_Navigation.m_iCurrent));
+        m_Navigation.UndoStep();
     }
 }
 
@@ -707,7 +628,7 @@ void BaseScreen::openHomeScreen(bool hist)
     }
     if ((m_pCurrentScreen && CurrentScreenType() != kHomeScreen) || live)
     {
-        if (CanBuild(kHomeScreen, hist))
+        if (CanBuild(kHomeScreen, hist, &m_Navigation))
         {
             CloseCurrentScreen();
             UpdateScreenArea();
@@ -723,7 +644,7 @@ void BaseScreen::openHomeScreen(bool hist)
         {
             LogLine(QStringLiteral("Screens - openHomeScreen: no home screen in this version"));
             if (hist)
-                UndoHistoryStep();
+                m_Navigation.UndoStep();
             // A game's first page never stays on the start screen, and the
             // sim page never outlives its run.
             if ((startScreen || CurrentScreenType() == kSimScreen) && g_pDatabase &&
@@ -732,7 +653,7 @@ void BaseScreen::openHomeScreen(bool hist)
         }
     }
     else if (hist)
-        UndoHistoryStep();
+        m_Navigation.UndoStep();
     UpdateUpperArea();
     RefreshTopBar(TopBar::Manager);
     if (ActingManagerId() == kNoManager)
@@ -1349,6 +1270,8 @@ void BaseScreen::closeStartScreenFromGamme()
 
 void BaseScreen::createGame()
 {
+    // Every game opens with a way back of its own.
+    m_Navigation.Reset();
     ConnectDatabase();
     SetUpperAreaVisible(true);
     if (m_pUpperArea)
@@ -1372,7 +1295,7 @@ void BaseScreen::loadGame(QString dest)
 {
     CloseGameOfWindow();
     openProgressDialog(61);
-    ResetHistory();
+    m_Navigation.Reset();
 
     updateProgressDialog(3, tr("Load Injuries"));
     RunProgressHook();

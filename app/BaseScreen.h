@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/HistoryEntry.h"
+#include "app/Navigation.h"
 #include "ui/widgets/DragText.h"
 
 #include <QColor>
@@ -99,6 +99,8 @@ public:
     void UpdateScreenArea();
 
     UpperArea* GetUpperArea() const { return m_pUpperArea; }
+    // The way back and forward through the screens the manager left.
+    Navigation& GetNavigation() { return m_Navigation; }
     // The run of simulated days, made with the top bar.
     DayRunner* GetDayRunner() const { return m_pDayRunner; }
     QWidget* CurrentScreen() const { return m_pCurrentScreen; }
@@ -311,7 +313,7 @@ private:
     // Builds the screen of a table row; null when the row is missing.
     QWidget* BuildScreen(int key, bool hist, const QVariant& argument);
     // Connects a screen's (or dialog's) signals to the manager's slots and
-    // signals of the same signature, or where the routing table sends them.
+    // signals of the same signature, or else to the top bar's slot of it.
     void ConnectSignals(QObject* sender);
     // The manager's signals that the screen of this type listens to.
     void ConnectManagerSignals(int type, QWidget* screen);
@@ -328,6 +330,7 @@ private:
     // A screen shown for a run hands the run its stop button.
     void HandStopButton(QWidget* screen);
 
+    Navigation m_Navigation;
     QPointer<UpperArea> m_pUpperArea;
     DayRunner* m_pDayRunner = nullptr; // a child of the manager
     QPointer<QWidget> m_pCurrentScreen;

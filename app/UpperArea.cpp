@@ -1,4 +1,5 @@
 #include "app/UpperArea.h"
+#include "app/Navigation.h"
 #include "app/TopBarIcons.h"
 
 #include "core/database/CSettings.h"
@@ -160,7 +161,7 @@ QString UpperArea::ShortGameName(const QString& name)
     return name.size() > 18 ? name.left(18) + QStringLiteral("...") : name;
 }
 
-UpperArea::UpperArea(QWidget* parent) : QWidget(parent)
+UpperArea::UpperArea(QWidget* parent, Navigation* navigation) : QWidget(parent), m_pNavigation(navigation)
 {
     const int w = g_usWindowWidth;
     const int s = w - 170;
@@ -524,14 +525,14 @@ void UpperArea::UpdateHistoryButtons()
         m_pNextButton->setEnabled(false);
         return;
     }
-    bool back = g_iHistoryCurrent > 0;
-    if (g_bFirstUpperAreaInfo && !g_bHistoryBack && !g_bHistorySuppress)
+    bool back = m_pNavigation && m_pNavigation->CanGoBack();
+    if (g_bFirstUpperAreaInfo && !(m_pNavigation && (m_pNavigation->m_bBack || m_pNavigation->m_bSuppress)))
     {
         back = false;
         g_bFirstUpperAreaInfo = false;
     }
     m_pBackButton->setEnabled(back);
-    m_pNextButton->setEnabled(g_iHistoryCurrent < g_iHistoryCount - 1);
+    m_pNextButton->setEnabled(m_pNavigation && m_pNavigation->CanGoForward());
 }
 
 void UpperArea::DisableButtons()
@@ -555,8 +556,8 @@ void UpperArea::EnableButtons()
     if (m_pSearchBox)
         m_pSearchBox->setEnabled(true);
     // Back and next follow the history, not the run.
-    m_pBackButton->setEnabled(!m_bRunning && g_iHistoryCurrent > 0);
-    m_pNextButton->setEnabled(!m_bRunning && g_iHistoryCurrent < g_iHistoryCount - 1);
+    m_pBackButton->setEnabled(!m_bRunning && m_pNavigation && m_pNavigation->CanGoBack());
+    m_pNextButton->setEnabled(!m_bRunning && m_pNavigation && m_pNavigation->CanGoForward());
 }
 
 void UpperArea::keyPressEvent(QKeyEvent* event)
@@ -580,25 +581,25 @@ void UpperArea::SearchPlayerSlot()
 
 void UpperArea::OpenLeagueMenu()
 {
-    emit openComplexMenu(0);
+    emit openComplexMenuDialog(0);
 }
 
 void UpperArea::OpenTeamMenu()
 {
-    emit openComplexMenu(1);
+    emit openComplexMenuDialog(1);
 }
 
 void UpperArea::OpenGameMenu()
 {
-    emit openComplexMenu(2);
+    emit openComplexMenuDialog(2);
 }
 
 void UpperArea::OpenManagerMenu()
 {
-    emit openComplexMenu(3);
+    emit openComplexMenuDialog(3);
 }
 
 void UpperArea::OpenSimMenu()
 {
-    emit openComplexMenu(4);
+    emit openComplexMenuDialog(4);
 }

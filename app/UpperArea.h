@@ -6,6 +6,7 @@
 
 class Calendar;
 class CPersonnel;
+class Navigation;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +26,8 @@ class UpperArea : public QWidget
 public:
     static constexpr int kHeight = 154;
 
-    explicit UpperArea(QWidget* parent);
+    // Back and next step through `navigation` (none: the buttons stay disabled).
+    explicit UpperArea(QWidget* parent, Navigation* navigation = nullptr);
 
     Calendar* GetCalendar() const { return m_pCalendar; }
     QPushButton* BackButton() const { return m_pBackButton; }
@@ -71,12 +73,12 @@ public:
 signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString desc);
     // A link of the bar (the labels, the info lines, the calendar strip) was clicked.
     void openLabelLink(QString link);
-    void openComplexMenu(int menu);
+    void openComplexMenuDialog(int menu);
     void openSearchScreen(bool hist);
 
     // --- The run of days ---
@@ -89,7 +91,6 @@ signals:
 
     // --- The screens the run and the history steps open ---
     void openHomeScreen(bool hist);
-    void openOfficeScreen(bool hist);
     void openRosterScreen(bool hist, int roster);
     void openTacticScreen(bool hist);
     void openGameTacticScreen(bool hist);
@@ -99,8 +100,8 @@ signals:
     void openScheduleScreen(bool hist);
     void openManagerNewsScreen(bool hist, int message);
     void openPlayerInfoScreen(bool hist);
-    void openPlayerSeasonStatsScreen(bool hist);
-    void openPlayerCareerStatsScreen(bool hist);
+    void openPlayerSeasonstatsScreen(bool hist);
+    void openPlayerCareerstatsScreen(bool hist);
     void openPlayerScoutingScreen(bool hist);
     void openPlayerRatingsScreen(bool hist);
     void openPlayerContractScreen(bool hist);
@@ -140,7 +141,7 @@ signals:
     void openJobOffersScreen(bool hist);
     void openApplyForJobScreen(bool hist);
     void openTeamTransactionsScreen(bool hist);
-    void openSettingsScreen(bool hist);
+    void openGameSettingsScreen(bool hist);
     void openHistoryPlayerScreen(bool hist);
     void openHistoryStaffScreen(bool hist);
     void openHistoryTeamScreen(bool hist);
@@ -164,6 +165,8 @@ public slots:
     // One step back or forth through the navigation history.
     void BackSlot();
     void NextSlot();
+    // The next button opens once the screen a back step left is stored.
+    void WayForwardStored();
     void openSearchScreen();
     // The bar's search box: the active players whose names hold its text (at
     // least two characters) become the search page's list, which then opens.
@@ -182,13 +185,14 @@ protected:
 
 private:
     // Emits the open signal of a history entry's screen, or the error message.
-    void OpenHistoryEntry(bool back);
+    void OpenHistoryEntry();
     // The button state that follows the history's flags.
     void UpdateHistoryButtons();
     void ApplyCalendarStyle(const QString& sheet);
     void ApplyClubColours(const QColor& primary, const QColor& text);
 
     Info m_Info;
+    Navigation* m_pNavigation = nullptr;
     // A run of several days is in progress: the buttons stay disabled.
     bool m_bRunning = false;
     Calendar* m_pCalendar = nullptr; // a child of the bar

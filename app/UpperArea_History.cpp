@@ -1,7 +1,6 @@
+#include "app/Navigation.h"
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
-#include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "ui/dialogs/ProgressDialog.h"
 
 // Back and next through the navigation history: a step moves the place, sets
@@ -29,11 +28,8 @@ const Special kSpecials[] = {
     {3, "openGameTacticScreen", Extra::None},
     {9, "openLineupScreen", Extra::None},
     {10, "openManagerNewsScreen", Extra::Int},
-    {12, "openPlayerSeasonStatsScreen", Extra::None},
-    {13, "openPlayerCareerStatsScreen", Extra::None},
     {38, "openLeagueRosterScreen", Extra::Int},
     {54, "openTransferCenterScreen", Extra::Bool},
-    {59, "openSettingsScreen", Extra::None},
     {69, "openGameStatsScreen", Extra::None},
 };
 // Screens that never stand in the history, or that record themselves but
@@ -49,37 +45,38 @@ using namespace UpperAreaHistoryLocal;
 
 void UpperArea::BackSlot()
 {
-    g_bHistoryBack = true;
-    if (g_iHistoryCurrent > 0)
-        --g_iHistoryCurrent;
-    OpenHistoryEntry(true);
+    if (m_pNavigation)
+    {
+        m_pNavigation->m_bBack = true;
+        if (m_pNavigation->m_iCurrent > 0)
+            --m_pNavigation->m_iCurrent;
+    }
+    OpenHistoryEntry();
     UpdateUpperArea();
 }
 
 void UpperArea::NextSlot()
 {
-    g_bHistorySuppress = true;
-    if (g_iHistoryCurrent < g_iHistoryCount)
-        ++g_iHistoryCurrent;
-    OpenHistoryEntry(false);
+    if (m_pNavigation)
+    {
+        m_pNavigation->m_bSuppress = true;
+        if (m_pNavigation->m_iCurrent < m_pNavigation->m_iCount)
+            ++m_pNavigation->m_iCurrent;
+    }
+    OpenHistoryEntry();
     UpdateUpperArea();
 }
 
-void UpperArea::OpenHistoryEntry(bool back)
+void UpperArea::OpenHistoryEntry()
 {
-    const int place = g_iHistoryCurrent;
-    const int id = place >= 0 && place < 10 && place < static_cast<int>(g_History.size())
-                       ? g_History[static_cast<size_t>(place)].m_iScreenType
-                       : -1;
+    const HistoryEntry* entry = m_pNavigation ? m_pNavigation->CurrentEntry() : nullptr;
+    const int id = entry && m_pNavigation->m_iCurrent < Navigation::kCapacity ? entry->m_iScreenType : -1;
     bool sent = false;
     if (!HasNoCase(id))
     {
         if (id == 0)
         {
-            if (back)
-                emit openHomeScreen(true);
-            else
-                emit openOfficeScreen(true);
+            emit openHomeScreen(true);
             sent = true;
         }
         else
@@ -111,4 +108,12 @@ void UpperArea::OpenHistoryEntry(bool back)
         emit openMessageDialog(tr("Error!"),
                                QStringLiteral("Page History Error: page_id %1 not found").arg(id),
                                QStringLiteral("OK"), QString(), QString());
+}
+
+void UpperArea::WayForwardStored()
+{
+    // A back step closes its screen after the bar was brought up to date; the
+    // screen is stored only then. The bar keeps its buttons off while disabled.
+    if (!m_bRunning && m_pHomeButton->isEnabled() && m_pNavigation)
+        m_pNextButton->setEnabled(m_pNavigation->CanGoForward());
 }

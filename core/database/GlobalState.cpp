@@ -5,10 +5,6 @@ QString g_strStartupLog;
 int g_iCurrentTeamId = -1;
 int g_iSelectedDraftId = -1;
 uint16_t g_usSelectedLeagueId = 0;
-int g_iHistoryCurrent = 0;
-int g_iHistoryCount = 0;
-bool g_bHistoryBack = false;
-bool g_bHistorySuppress = false;
 QDate g_ScheduleDay;
 
 QList<CPlayer*> g_BrowsePlayers;

@@ -36,18 +36,6 @@ extern uint16_t g_usSelectedLeagueId;
 extern QDate g_ScheduleDay;
 // --- end of the selections ---
 
-// --- The navigation history's places (the screen manager keeps the entries) ---
-// Position of the screen shown now; equal to the count when that screen is newer
-// than every stored entry.
-extern int g_iHistoryCurrent;
-// Entries 0 to count - 1 hold screens that were left, oldest first.
-extern int g_iHistoryCount;
-// Set by a back step: the next push treats the screen being left as left by it.
-extern bool g_bHistoryBack;
-// Set by a next step: the next push stores nothing.
-extern bool g_bHistorySuppress;
-// --- end of the navigation history ---
-
 // --- Player lists and folders read by the display helper ---
 class CPlayer;
 // The players of the list that was shown last, in display order; the player

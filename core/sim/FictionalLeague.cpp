@@ -940,7 +940,6 @@ FictionalGameResult CreateFictionalGame(const QString& name, FictionalWorldSetti
     g_pDatabase = new DATABASE(folder.Name());
     g_pDatabase->SetupGameFolder();
     g_pDatabase->SetGameOpen(true);
-    NewGameFolder::ResetNavigation();
     NewGameFolder::NewTextEngine();
 
     settings.progress = [&progress](int step, const QString& text) { progress.Update(step, text); };

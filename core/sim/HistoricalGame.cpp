@@ -15,7 +15,6 @@
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/HistoricalStartSet.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
@@ -976,9 +975,7 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     }
     report.Close();
 
-    // 13. The game opens, with a navigation history of its own (a game open
-    // before left its ten entries, which appending would double).
-    ResetHistory();
+    // 13. The game opens.
     delete g_pTextEngine;
     g_pTextEngine = new TextEngine();
     if (g_FolderList.size() > DMPT_CUST)

@@ -7,7 +7,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
@@ -609,8 +608,6 @@ bool FinishNewGame(int shownManager, const Progress& progress)
         if (CRules* rules = DATABASE::GetRules(third->GetRulesId()))
             rules->m_bRosterLimitRule = true;
 
-    // A new game starts with an empty way back.
-    ResetHistory();
     progress.Open(15);
     // Clubs and leagues the new world brings without a crest get one in their colours.
     if (g_pDatabase)

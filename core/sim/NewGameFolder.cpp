@@ -3,7 +3,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/Log.h"
 #include "core/database/ShellServices.h"
 #include "core/text/TextEngine.h"
@@ -77,11 +76,6 @@ bool NewGameFolder::Create(const QString& entered)
     m_sPath = folder.absoluteFilePath(m_sName);
     m_bMadeHere = true;
     return true;
-}
-
-void NewGameFolder::ResetNavigation()
-{
-    ResetHistory();
 }
 
 void NewGameFolder::CopyFiles(const QString& from, const QString& to, const NewGameProgress& progress) const

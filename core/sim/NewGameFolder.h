@@ -28,9 +28,6 @@ public:
     // Error() set when the check fails or the folder cannot be made.
     bool Create(const QString& entered);
 
-    // The navigation history starts anew for the new game.
-    static void ResetNavigation();
-
     // Copies the plain files of the set folder (no sub-folders), in name
     // order, into the game folder. A file that cannot be copied is left out.
     void CopySetFiles(const QString& setFolder, const NewGameProgress& progress) const;

@@ -101,7 +101,6 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
         outcome.text = folder.Error();
         return outcome;
     }
-    NewGameFolder::ResetNavigation();
     folder.CopySetFiles(setFolder, progress);
     if (!folder.MakePictureFolders())
     {

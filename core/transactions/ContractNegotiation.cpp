@@ -2,6 +2,7 @@
 
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
+#include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/people/ContractRefusal.h"
@@ -91,5 +92,19 @@ OfferLengths LengthsFor(const CPlayer& player, const CContract& offer, const CTe
     if (lengths.length < lengths.min)
         lengths.length = static_cast<uint16_t>(lengths.min);
     return lengths;
+}
+
+int DecisionDays(const CPlayer& player, const CLeague* league)
+{
+    const double x = g_Random.NextReal();
+    const auto pick = [x](int a, int b, int c) { return x < 0.25 ? a : (x < 0.75 ? b : c); };
+    if (!league)
+        return pick(1, 2, 3);
+    const uint16_t position = static_cast<uint16_t>(std::max(0, player.m_iPosition));
+    if (player.m_iOverall < league->GetAverageLevelForPosition(position, false))
+        return pick(1, 2, 3);
+    if (player.m_iOverall < league->GetGoodLevelForPosition(position, false))
+        return pick(2, 3, 4);
+    return pick(4, 5, 7);
 }
 } // namespace ContractNegotiation

@@ -48,6 +48,12 @@ struct OfferLengths
 OfferLengths LengthsFor(const CPlayer& player, const CContract& offer, const CTeam& team,
                         const CRules* rules);
 
+// The days within which a player answers an offer the club submits, drawn: a
+// player below the average level of his position in `league` (or without a
+// league) answers within one to three days, one below the good level within
+// two to four, a better one looks around for four to seven.
+int DecisionDays(const CPlayer& player, const CLeague* league);
+
 // The rounds (ContractNegotiation_Rounds.cpp). One round of talks on the offer
 // the screen has just written: he may agree, lower his demand, lose patience,
 // break off, or (his own club's restricted free agent) turn to offer sheets.

@@ -87,4 +87,9 @@ void AcceptRenewal(CPersonnel& owner, CPersonnel& manager, CTeam& team)
     if (team.GetStaffBudgetLeft() < 0)
         team.m_iStaffBudget += team.m_iOtherStaffExpenses + 50000;
 }
+
+int ScoutingPasses(bool ownPlayer)
+{
+    return ownPlayer ? 4 : static_cast<int>(g_Random.NextReal() * 3 + 1);
+}
 } // namespace JobOffer

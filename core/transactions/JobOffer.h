@@ -18,4 +18,9 @@ void Make(CPersonnel& owner, const CPersonnel& manager, const CTeam& team);
 // salary, the contract news, the owner's and the manager's talks cleared, and
 // the staff budget raised when the new salary leaves it short.
 void AcceptRenewal(CPersonnel& owner, CPersonnel& manager, CTeam& team);
+
+// How often the best scout of a manager's new club looks at a player of its
+// league when the manager takes the job: four times at a player of the
+// manager's own club, one to three times, drawn, at any other.
+int ScoutingPasses(bool ownPlayer);
 } // namespace JobOffer

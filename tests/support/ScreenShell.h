@@ -2,7 +2,7 @@
 
 #include "app/BaseScreen.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "support/NavigationSupport.h"
 #include "support/TestFolders.h"
 #include "ui/screens/ShellState.h"
 
@@ -40,7 +40,7 @@ protected:
         s_pScreens->openStartScreen();
         Settle();
         if (freshHistory)
-            ResetHistory();
+            Nav().Reset();
     }
     // Puts the screen class into the shell's table under its type (another
     // suite of the program may have put a stand-in there).
@@ -61,7 +61,7 @@ protected:
     // A back (or next) step of the navigation history, as the top bar takes it.
     static void Step(bool back)
     {
-        ASSERT_TRUE(back ? BeginHistoryBack() : BeginHistoryNext());
+        ASSERT_TRUE(back ? Nav().BeginBack() : Nav().BeginNext());
         s_pScreens->OpenHistoryScreen();
         Settle();
     }

@@ -16,9 +16,9 @@ public:
 
 signals:
     void ReloadUpperArea();
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString desc);
     void updateMainScreen();
 
 public slots:

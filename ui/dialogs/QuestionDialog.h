@@ -40,7 +40,6 @@ public:
     QLabel* Line(int i) const { return m_apLines[i]; }
 
 signals:
-    void ReloadTeamStaffScreen();
     void updateMainScreen();
     void finalizeDraftPick();
     void finalizeDraftProtection();

@@ -1,7 +1,7 @@
 #include "ui/game/BoxscoreScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "ui/game/ScrollBoxLabel.h"
 #include "ui/screens/ShellState.h"

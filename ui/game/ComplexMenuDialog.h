@@ -63,12 +63,12 @@ signals:
     void openTransferSummaryScreen(bool hist);
     void openManagerOptionsScreen(bool hist);
     void openSimToDateDialog();
-    void OpenProgressBar(int max);
+    void openProgressDialog(int max);
     void progressWorld(int type);
     void updateUpperArea(int nation, int league, int team, int player, int personal);
     void updateUpperAreaButtons();
-    void CloseGame();
-    void CloseProgressBar();
+    void openCloseGameDialog();
+    void closeProgressDialog();
     void updateMainScreen();
     void openJobOffersScreen(bool hist);
     void openGmRankingsScreen(bool hist);
@@ -81,7 +81,7 @@ signals:
     void openSaveAsDialog();
     void openCreateTeamFileDialog();
     void openSelectGmDialog(bool start);
-    void openAddRemoveGmsDialog();
+    void openAddRemoveGmDialog();
     void openHistoryLeagueScreen(bool hist);
     void openHistoryTeamScreen(bool hist);
     void openMilestoneWatchScreen(bool hist);

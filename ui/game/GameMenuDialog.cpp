@@ -39,7 +39,7 @@ void GameMenuDialog::createDialog()
     left.Header(MenuPanel::kIconBasic, tr("Rimeholt"));
     left.Entry(tr("Start Screen"), this, &GameMenuDialog::openStartScreenSlot);
     // The quit question opens above the menu, which stays open beneath it.
-    connect(left.Entry(tr("Exit Rimeholt")), &QPushButton::clicked, this, &GameMenuDialog::CloseGame);
+    connect(left.Entry(tr("Exit Rimeholt")), &QPushButton::clicked, this, &GameMenuDialog::openCloseGameDialog);
 
     MenuPanel::Column right(this, 241, 214, 55);
     right.Header(MenuPanel::kIconAdvanced, tr("ADVANCED"));
@@ -54,9 +54,9 @@ void GameMenuDialog::SaveGame()
     if (m_bSaving || !g_pDatabase)
         return;
     m_bSaving = true;
-    emit OpenProgressBar(15);
+    emit openProgressDialog(15);
     const bool saved = g_pDatabase->SaveGame();
-    emit CloseProgressBar();
+    emit closeProgressDialog();
     m_bSaving = false;
     if (!saved)
     {
@@ -96,7 +96,7 @@ void GameMenuDialog::SelectGm()
 void GameMenuDialog::AddRemoveGms()
 {
     emit closeComplexMenu();
-    emit openAddRemoveGmsDialog();
+    emit openAddRemoveGmDialog();
 }
 
 void GameMenuDialog::SaveQuickstart()

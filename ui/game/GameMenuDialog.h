@@ -14,16 +14,16 @@ public:
 signals:
     void ReloadUpperArea();
     void closeComplexMenu();
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void CloseGame();
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void openCloseGameDialog();
     void openGameSettingsScreen(bool hist);
     void openLeagueZevScreen(bool hist = false);
     void openSaveQuickstartDialog();
     void openSaveAsDialog();
     void openCreateTeamFileDialog();
     void openSelectGmDialog(bool start);
-    void openAddRemoveGmsDialog();
+    void openAddRemoveGmDialog();
     void openStartScreenFromGame();
     // A save that failed says why.
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,

@@ -70,13 +70,13 @@ public:
 
 signals:
     void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
-    void openHelpPage(int id);
+    void openHelpDialog(int id);
     void openRosterScreen(bool hist = false, int roster = -1);
     void openTacticScreen(bool hist = false);
     void openTrainingScreen(bool hist);
     void openScoutingScreen(bool hist);
     void openFinanceScreen(bool hist);
-    void openStaffScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
     void openTeamNewsScreen(bool hist);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);

@@ -175,7 +175,7 @@ void PostGamePopup::PlaceHeaderBesideTabs()
 void PostGamePopup::openReportPlayerstatsSlot()
 {
     close();
-    emit openReportPlayerstatsScreen();
+    emit openGameReportPlayerstatsScreen();
 }
 
 void PostGamePopup::openGameReportSlot()
@@ -187,13 +187,13 @@ void PostGamePopup::openGameReportSlot()
 void PostGamePopup::openReportPbPSlot()
 {
     close();
-    emit openReportPbPScreen();
+    emit openGameReportPbPScreen();
 }
 
 void PostGamePopup::openReportGamestatsSlot()
 {
     close();
-    emit openReportGamestatsScreen();
+    emit openGameReportGamestatsScreen();
 }
 
 void PostGamePopup::openGameStatsSlot()

@@ -48,13 +48,13 @@ public:
     static QString HeaderText(const CTeam* away, const CTeam* home, const CGame* game);
 
 signals:
-    void openReportPlayerstatsScreen();
+    void openGameReportPlayerstatsScreen();
     void openGameReportScreen();
-    void openReportPbPScreen();
+    void openGameReportPbPScreen();
     void openGameScreen();
     void openGameTacticScreen();
     void openGameLineupScreen();
-    void openReportGamestatsScreen();
+    void openGameReportGamestatsScreen();
     void openGameFinalScreen();
 
 public slots:

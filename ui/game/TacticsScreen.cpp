@@ -3,7 +3,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"

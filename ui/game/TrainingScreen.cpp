@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -612,7 +612,7 @@ void TrainingScreen::openFinanceSlot()
 
 void TrainingScreen::openStaffSlot()
 {
-    emit openStaffScreen(false);
+    emit openTeamStaffScreen(false);
 }
 
 void TrainingScreen::openNewsSlot()

@@ -70,7 +70,7 @@ signals:
     void openTrainingScreen(bool hist);
     void openScoutingScreen(bool hist);
     void openFinanceScreen(bool hist);
-    void openStaffScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
     void openTeamNewsScreen(bool hist);
     void openPlayerInfoScreen(bool hist);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);

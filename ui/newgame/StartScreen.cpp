@@ -97,7 +97,7 @@ StartScreen::StartScreen(QWidget* parent) : QWidget(parent)
     auto* exit = new QPushButton(tr("EXIT"), this);
     exit->setObjectName(QLatin1String(kExit));
     exit->setGeometry(w - 97, 0, 97, 33);
-    connect(exit, &QPushButton::clicked, this, &StartScreen::CloseGame);
+    connect(exit, &QPushButton::clicked, this, &StartScreen::openCloseGameDialog);
 
     BuildBox(boxHeight, false);
 
@@ -243,8 +243,8 @@ void StartScreen::LeaveOpenGameThen(const QString& leaving, std::function<void()
     QWidget* host = parentWidget() ? parentWidget() : this;
     if (LeaveGameDialog* question = LeaveGameDialog::AskThen(host, leaving, std::move(then)))
     {
-        connect(question, &LeaveGameDialog::OpenProgressBar, this, &StartScreen::OpenProgressBar);
-        connect(question, &LeaveGameDialog::CloseProgressBar, this, &StartScreen::CloseProgressBar);
+        connect(question, &LeaveGameDialog::OpenProgressBar, this, &StartScreen::openProgressDialog);
+        connect(question, &LeaveGameDialog::CloseProgressBar, this, &StartScreen::closeProgressDialog);
         connect(question, &LeaveGameDialog::openMessageDialog, this, &StartScreen::openMessageDialog);
     }
 }
@@ -281,7 +281,7 @@ void StartScreen::StartHistGame()
                       [this]
                       {
                           CloseGameOfWindow();
-                          emit openStartHistoricalGame();
+                          emit openStartHistoricalDialog();
                       });
 }
 
@@ -291,7 +291,7 @@ void StartScreen::StartFictionalGame()
                       [this]
                       {
                           CloseGameOfWindow();
-                          emit openStartFictionalGame();
+                          emit openStartFictionalDialog();
                       });
 }
 
@@ -300,7 +300,7 @@ void StartScreen::ContinueGameSlot()
     if (g_pDatabase)
         emit closeStartScreenFromGamme();
     else if (HasLastGameName())
-        emit ContinueGame(g_pSettings->m_sLastGameName);
+        emit loadGame(g_pSettings->m_sLastGameName);
 }
 
 namespace StartScreenPagesLocal
@@ -341,14 +341,14 @@ void StartScreen::LoadModernGame(QString dest, QString game, USHORT dbId)
 
     const QString set = QuickstartGame::SetName(game, dbId);
     NewGameProgress progress;
-    progress.open = [this](int max) { emit OpenProgressBar(max); };
-    progress.update = [this](int step, const QString& text) { emit UpdateProgressBar(step, text); };
-    progress.close = [this] { emit CloseProgressBar(); };
+    progress.open = [this](int max) { emit openProgressDialog(max); };
+    progress.update = [this](int step, const QString& text) { emit updateProgressDialog(step, text); };
+    progress.close = [this] { emit closeProgressDialog(); };
     const QuickstartGame::Outcome outcome =
         QuickstartGame::Start(QuickstartGame::SetFolder(set), dest, progress);
     if (!outcome.ok)
     {
-        emit CloseProgressBar();
+        emit closeProgressDialog();
         emit openMessageDialog(outcome.title, outcome.text, QStringLiteral("OK"), QString(), QString());
         return;
     }

@@ -57,18 +57,18 @@ signals:
                             QString help_button);
     void openCreditsScreen();
     void openSettingsScreen();
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString desc);
     void closeDialog();
     void openSelectLeaguesDialog();
-    void openStartHistoricalGame();
-    void openStartFictionalGame();
+    void openStartHistoricalDialog();
+    void openStartFictionalDialog();
     void openLoadQuickstartDialog();
     void openAddManagerDialog();
-    void CreateGame();
-    void CloseGame();
-    void ContinueGame(QString dest);
+    void createGame();
+    void openCloseGameDialog();
+    void loadGame(QString dest);
     void closeStartScreenFromGamme();
 
 public slots:

@@ -34,7 +34,7 @@ public:
     uint16_t Season() const { return m_usSeason; }
 
 signals:
-    void openOfferContractScreen(bool hist = false);
+    void openContractOfferScreen(bool hist = false);
     void openPlayerInfoScreen(bool hist = false, bool retired = false);
     void BackSlotClicked();
     void NextSlotClicked();

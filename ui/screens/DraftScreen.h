@@ -92,9 +92,9 @@ signals:
     void openQuestionDialog(int question);
     void openMessageDialog(QString title, QString text, QString okButton, QString cancelButton,
                            QString helpButton);
-    void OpenProgressBar(int maximum);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString text);
+    void openProgressDialog(int maximum);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString text);
     void openFilterDialog();
 
 public slots:

@@ -188,7 +188,7 @@ void DraftScreen::RunToEnd(bool managerPasses)
     SetRunning(true);
     const CTeam* club = ManagerClub();
     const int draftId = m_iDraftId;
-    emit OpenProgressBar(m_pDraft->GetRounds() - m_pDraft->GetCurrentRound());
+    emit openProgressDialog(m_pDraft->GetRounds() - m_pDraft->GetCurrentRound());
     int completed = 0;
     bool stopped = false;
     while (!stopped && m_pDraft && m_pDraft->IsRunningToday())
@@ -208,7 +208,7 @@ void DraftScreen::RunToEnd(bool managerPasses)
         }
         if (stopped)
             break;
-        emit UpdateProgressBar(++completed, tr("Drafting"));
+        emit updateProgressDialog(++completed, tr("Drafting"));
         QCoreApplication::processEvents();
         // The game may have been closed while the events ran.
         if (DATABASE::GetDraft(draftId) != m_pDraft)
@@ -216,7 +216,7 @@ void DraftScreen::RunToEnd(bool managerPasses)
     }
     if (!stopped && m_pDraft)
         ConcludeIfThrough();
-    emit CloseProgressBar();
+    emit closeProgressDialog();
     SetRunning(false);
     updateScreen();
 }

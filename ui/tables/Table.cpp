@@ -1,7 +1,7 @@
 #include "ui/tables/Table.h"
 
-#include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/widgets/DragText.h"
 
 #include <QDrag>
@@ -152,9 +152,9 @@ TableWidgets::HistoryStep TableWidgets::Release(QTreeWidget* tree, QMouseEvent* 
 {
     QTreeWidgetItem* item = tree->itemAt(event->position().toPoint());
     emit tree->itemClicked(item, event->button() == Qt::LeftButton ? 0 : 1);
-    if (event->button() == Qt::BackButton && g_iHistoryCurrent > 0)
+    if (event->button() == Qt::BackButton && CanStepBack())
         return HistoryStep::Back;
-    if (event->button() == Qt::ForwardButton && g_iHistoryCurrent < g_iHistoryCount - 1)
+    if (event->button() == Qt::ForwardButton && CanStepForward())
         return HistoryStep::Next;
     return HistoryStep::None;
 }

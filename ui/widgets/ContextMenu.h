@@ -16,7 +16,7 @@ signals:
     void openTradeOfferScreen(bool hist);
     void openTeamInfoScreen();
     void openOfferContractDialog();
-    void openOfferContractScreen(bool hist = false);
+    void openContractOfferScreen(bool hist = false);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void updateScreen();

@@ -1,7 +1,7 @@
 #include "ui/widgets/LineupLabel.h"
 
 #include "core/database/DATABASE.h"
-#include "core/database/GlobalState.h"
+#include "ui/screens/ScreenHistory.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -43,12 +43,12 @@ void LineupLabel::mouseReleaseEvent(QMouseEvent* event)
         emit labelClicked(m_usLabel);
         break;
     case Qt::BackButton:
-        if (g_iHistoryCurrent > 0)
+        if (CanStepBack())
             emit BackSlotClicked();
         break;
     case Qt::ForwardButton:
         // A step forward needs a stored entry after the current one.
-        if (g_iHistoryCurrent < g_iHistoryCount - 1)
+        if (CanStepForward())
             emit NextSlotClicked();
         break;
     default:

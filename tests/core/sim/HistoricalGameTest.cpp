@@ -7,7 +7,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
@@ -60,7 +59,6 @@ protected:
         delete g_pTextEngine;
         g_pTextEngine = nullptr;
         TestWorld::Clear();
-        g_History.clear();
         g_pDatabase = m_pOldStore;
         g_pHallOfFame = m_pOldHall;
         g_FolderList = m_OldFolders;
@@ -211,8 +209,6 @@ TEST_F(HistoricalGame, TheRivalLeaguePlaysOnlyInItsOwnSeasons)
 
 TEST_F(HistoricalGame, AWorldOf1975StartsWithItsPeopleAndCalendar)
 {
-    // A game was open before: its navigation history gives way to the new game's.
-    ResetHistory();
     ImportSet();
     const int setClubs = m_Set.clubs.size();
     ASSERT_EQ(Create(1975), HistoricalGameResult::Created);
@@ -222,7 +218,6 @@ TEST_F(HistoricalGame, AWorldOf1975StartsWithItsPeopleAndCalendar)
     EXPECT_TRUE(g_pDatabase->IsGameOpen());
     EXPECT_TRUE(g_pSim->World().IsHistorical());
     EXPECT_EQ(g_pSim->World().m_iSeasonYear, 1975);
-    EXPECT_EQ(g_History.size(), 10u);
 
     // Careers end before the season, oldest first; histories too.
     for (const CPlayer* p : g_Players)

@@ -9,7 +9,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
@@ -111,7 +110,6 @@ protected:
 TEST_F(QuickstartGameStart, ASetBecomesTheOpenGameUnderTheSimplifiedName)
 {
     WriteSmallSet("Small.quick");
-    g_History.clear();
     m_Date.World().SetNewGameFlag(false);
 
     const QuickstartGame::Outcome outcome = Start("Small.quick", "  My  Game ");
@@ -131,7 +129,6 @@ TEST_F(QuickstartGameStart, ASetBecomesTheOpenGameUnderTheSimplifiedName)
     EXPECT_TRUE(m_Date.World().m_bNewGame);
     ASSERT_EQ(g_Personnel.size(), 2);
     EXPECT_EQ(ActingManagerId(), 1) << "the last staff member plays";
-    EXPECT_EQ(g_History.size(), static_cast<size_t>(HistoryEntry::kCapacity));
     ASSERT_EQ(g_Teams.size(), 2);
     EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
 

@@ -188,4 +188,31 @@ TEST_F(ContractNegotiationOpening, TheLengthsLieBetweenTheRulesShortestAndTheClu
     lengths = ContractNegotiation::LengthsFor(*m_pPlayer, At(index), *m_pClub, m_pRules);
     EXPECT_EQ(lengths.length, longest);
 }
+
+// A submitted offer is answered within days drawn by how good Ola is against
+// the levels of a centre in the Ravens' league (average 400, good 600): the
+// better he is, the longer he looks around; without a league, as a weak one.
+TEST_F(ContractNegotiationOpening, TheDaysToAnswerGrowWithHisLevelInTheLeague)
+{
+    m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaOffence, CLeague::LevelAverage)] = 400;
+    m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaOffence, CLeague::LevelGood)] = 600;
+    struct Case
+    {
+        int overall;
+        bool inLeague;
+        double draw;
+        int days;
+    };
+    for (const Case c : {Case{399, true, 0.0, 1}, Case{399, true, 0.25, 2}, Case{399, true, 0.75, 3},
+                         Case{400, true, 0.24, 2}, Case{599, true, 0.5, 3}, Case{599, true, 0.9, 4},
+                         Case{600, true, 0.1, 4}, Case{600, true, 0.5, 5}, Case{900, true, 0.75, 7},
+                         Case{900, false, 0.5, 2}})
+    {
+        SCOPED_TRACE(testing::Message() << c.overall << " " << c.draw);
+        m_pPlayer->m_iOverall = c.overall;
+        g_Random.ScriptReals({c.draw});
+        EXPECT_EQ(ContractNegotiation::DecisionDays(*m_pPlayer, c.inLeague ? m_pLeague : nullptr), c.days);
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+    }
+}
 } // namespace contract_negotiation_test

@@ -103,4 +103,28 @@ TEST_F(JobOfferTerms, ARenewalSignedClearsTheTalksAndCoversTheStaffBudget)
     EXPECT_EQ(m_pManager->m_iLastDemandYears, 0);
     EXPECT_EQ(m_pClub->m_iStaffBudget, 70000);
 }
+
+// A manager who takes a job has his new club's scout look at the league's
+// players: four looks at his own club's players without a draw, one to three
+// drawn looks at anyone else.
+TEST(JobOfferScouting, OwnPlayersAreLookedAtFourTimesOthersOneToThreeByTheDraw)
+{
+    struct Case
+    {
+        bool own;
+        double draw;
+        int passes;
+        int draws;
+    };
+    for (const Case c : {Case{true, 0.0, 4, 0}, Case{false, 0.0, 1, 1}, Case{false, 0.34, 2, 1},
+                         Case{false, 0.67, 3, 1}, Case{false, 0.999, 3, 1}})
+    {
+        SCOPED_TRACE(c.draw);
+        g_Random.ScriptReals({c.draw});
+        g_Random.ResetDrawCount();
+        EXPECT_EQ(JobOffer::ScoutingPasses(c.own), c.passes);
+        EXPECT_EQ(static_cast<int>(g_Random.DrawCount()), c.draws);
+        g_Random.ClearScript();
+    }
+}
 } // namespace job_offer_test

@@ -16,6 +16,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/live/GameMenuBox.h"
@@ -492,20 +493,28 @@ const char* const kLooseSignals[] = {
     "ProtectPlayersScreen::openOfferContractDialog()",
     "RemovePlayersScreen::openOfferContractDialog()",
     "HistoryTeamScreen::openTeamInfoScreen(bool)",
+    "EnterTextDialog::okReaction(QString,QString)",
+    "ProgressDialog::closeDialog()",
+    "ComplexMenuDialog::openNewsScreen(bool)",
+    "ComplexMenuDialog::openGmRankingsScreen(bool)",
+    // A menu's pop-up restyles the top bar through its host, which does it
+    // when the menu closes.
+    "LeagueMenuDialog::ReloadUpperArea()",
+    "TeamMenuDialog::ReloadUpperArea()",
+    "GameMenuDialog::ReloadUpperArea()",
+    "SimMenuDialog::ReloadUpperArea()",
 };
 
-// Every signal a screen declares reaches the screen manager, the top bar or
-// a widget of its own: a request that reaches nothing is a click the player
-// makes in vain.
-TEST_P(ScreenCensus, ConnectsEverySignal)
+// The signals of a screen, dialog or menu that reach nothing and are not
+// listed as loose, and those listed that are connected now.
+struct SignalFindings
 {
-    GetParam().open(Screens());
-    Settle();
-    QWidget* screen = Screens()->CurrentScreen();
-    ASSERT_NE(screen, nullptr);
-    const QMetaObject* meta = screen->metaObject();
     QStringList loose;
     QStringList mended;
+};
+void FindLooseSignals(const QObject* sender, SignalFindings& findings)
+{
+    const QMetaObject* meta = sender->metaObject();
     for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
     {
         const QMetaMethod method = meta->method(i);
@@ -516,16 +525,42 @@ TEST_P(ScreenCensus, ConnectsEverySignal)
         const bool known = std::find_if(std::begin(kLooseSignals), std::end(kLooseSignals),
                                         [&](const char* entry)
                                         { return name == QLatin1String(entry); }) != std::end(kLooseSignals);
-        const bool connected =
-            static_cast<const CensusSignalPeek*>(static_cast<QObject*>(screen))->IsConnected(method);
+        const bool connected = static_cast<const CensusSignalPeek*>(sender)->IsConnected(method);
         if (!connected && !known)
-            loose << name;
+            findings.loose << name;
         else if (connected && known)
-            mended << name;
+            findings.mended << name;
     }
-    EXPECT_TRUE(loose.isEmpty()) << "reaches nothing: " << loose.join(", ").toStdString();
-    EXPECT_TRUE(mended.isEmpty()) << "connected now, remove from kLooseSignals: "
-                                  << mended.join(", ").toStdString();
+}
+void ExpectEverySignalConnected(const QObject* sender)
+{
+    SignalFindings findings;
+    FindLooseSignals(sender, findings);
+    // A menu's entries sit on a pop-up inside its host: the pop-up's signals
+    // reach the host's of the same name.
+    if (const auto* host = qobject_cast<const ComplexMenuDialog*>(sender); host && host->Popup())
+        FindLooseSignals(host->Popup(), findings);
+    EXPECT_TRUE(findings.loose.isEmpty()) << "reaches nothing: " << findings.loose.join(", ").toStdString();
+    EXPECT_TRUE(findings.mended.isEmpty()) << "connected now, remove from kLooseSignals: "
+                                           << findings.mended.join(", ").toStdString();
+}
+
+// Opens the visit and checks the screen or dialog it brings up.
+void ExpectVisitConnected(const Visit& visit, const std::function<QWidget*(BaseScreen*)>& shown)
+{
+    visit.open(census::Shell::Screens());
+    census::Shell::Settle();
+    QWidget* front = shown(census::Shell::Screens());
+    ASSERT_NE(front, nullptr);
+    ExpectEverySignalConnected(front);
+}
+
+// Every signal a screen declares reaches the screen manager, the top bar or
+// a widget of its own: a request that reaches nothing is a click the player
+// makes in vain.
+TEST_P(ScreenCensus, ConnectsEverySignal)
+{
+    ExpectVisitConnected(GetParam(), [](BaseScreen* s) { return s->CurrentScreen(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenCensus, ::testing::ValuesIn(kCensusScreens),
@@ -535,6 +570,18 @@ TEST_P(ScreenCensusDialogs, ReadsWhole)
 {
     Screens()->openHomeScreen(false);
     Tour(GetParam());
+}
+// The same for every dialog and menu a game in progress opens.
+TEST_P(ScreenCensusDialogs, ConnectsEverySignal)
+{
+    Screens()->openHomeScreen(false);
+    // The progress bar stands beside the dialog in front.
+    ExpectVisitConnected(GetParam(),
+                         [](BaseScreen* s)
+                         {
+                             QWidget* dialog = s->CurrentDialog();
+                             return dialog ? dialog : s->findChild<ProgressDialog*>();
+                         });
 }
 INSTANTIATE_TEST_SUITE_P(Dialogs, ScreenCensusDialogs, ::testing::ValuesIn(kCensusGameDialogs),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -558,12 +605,21 @@ TEST_P(ScreenCensusBeforeAGame, ReadsWhole)
 {
     Tour(GetParam());
 }
+// The same for the start screen and the dialogs on the way into a game.
+TEST_P(ScreenCensusBeforeAGame, ConnectsEverySignal)
+{
+    ExpectVisitConnected(GetParam(), InFront);
+}
 INSTANTIATE_TEST_SUITE_P(Start, ScreenCensusBeforeAGame, ::testing::ValuesIn(kCensusStartVisits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ScreenCensusNewGame, ReadsWhole)
 {
     Tour(GetParam());
+}
+TEST_P(ScreenCensusNewGame, ConnectsEverySignal)
+{
+    ExpectVisitConnected(GetParam(), [](BaseScreen* s) { return s->CurrentDialog(); });
 }
 INSTANTIATE_TEST_SUITE_P(NewGame, ScreenCensusNewGame, ::testing::ValuesIn(kCensusNewGameDialogs),
                          [](const auto& info) { return std::string(info.param.name); });

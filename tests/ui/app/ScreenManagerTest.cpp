@@ -4,12 +4,12 @@
 #include "core/database/CInjuryType.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/PlatformFolders.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
+#include "support/NavigationSupport.h"
 #include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
@@ -50,7 +50,7 @@ protected:
         Screens()->closeProgressDialog();
         Screens()->openStartScreen();
         Settle();
-        ResetHistory();
+        Nav().Reset();
         g_Events.clear();
         SetActingManager(0);
     }
@@ -94,9 +94,9 @@ TEST_F(ScreenManager, TheScreenLeftRecordsItselfAfterTheNewOneIsBuilt)
     EXPECT_EQ(g_Events, (QStringList{"build 7", "build 8"})) << "the old screen is still alive";
     Settle();
     EXPECT_EQ(g_Events, (QStringList{"build 7", "build 8", "push 7"}));
-    EXPECT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, 7);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), 3);
+    EXPECT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 7);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), 3);
     EXPECT_EQ(Screens()->CurrentScreenType(), 8);
 }
 
@@ -114,12 +114,12 @@ TEST_F(ScreenManager, AScreensSignalsReachTheManagerThroughTheRouting)
 {
     auto* start = qobject_cast<StartScreen*>(Screens()->CurrentScreen());
     ASSERT_NE(start, nullptr);
-    emit start->OpenProgressBar(12);
+    emit start->openProgressDialog(12);
     ASSERT_NE(Screens()->GetProgressDialog(), nullptr);
     EXPECT_EQ(Screens()->GetProgressDialog()->Bar()->maximum(), 12);
-    emit start->UpdateProgressBar(5, QStringLiteral("Step"));
+    emit start->updateProgressDialog(5, QStringLiteral("Step"));
     EXPECT_EQ(Screens()->GetProgressDialog()->Bar()->value(), 5);
-    emit start->CloseProgressBar();
+    emit start->closeProgressDialog();
     EXPECT_EQ(Screens()->GetProgressDialog(), nullptr);
     emit start->openMessageDialog("Title", "Text", "OK", "", "");
     EXPECT_NE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()), nullptr);
@@ -133,19 +133,60 @@ TEST_F(ScreenManager, BackAndNextRestoreTheScreensAsTheyWereLeft)
     Shown()->m_iState = 4;
     Screens()->openScheduleScreen(false);
     Settle();
-    ASSERT_TRUE(BeginHistoryBack());
+    ASSERT_TRUE(Nav().BeginBack());
     Screens()->OpenHistoryScreen();
     Settle();
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->GetScreenType(), 7);
     EXPECT_EQ(Shown()->m_iState, 4);
-    EXPECT_EQ(g_iHistoryCurrent, 0);
-    EXPECT_EQ(g_iHistoryCount, 2);
-    ASSERT_TRUE(BeginHistoryNext());
+    EXPECT_EQ(Nav().m_iCurrent, 0);
+    EXPECT_EQ(Nav().m_iCount, 2);
+    ASSERT_TRUE(Nav().BeginNext());
     Screens()->OpenHistoryScreen();
     Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), 8);
-    EXPECT_EQ(g_iHistoryCount, 2) << "a next step stores nothing";
+    EXPECT_EQ(Nav().m_iCount, 2) << "a next step stores nothing";
+}
+
+// A game opened in the window starts with a way back of its own: only the
+// screen left for its home page is there, none of the screens before.
+TEST_F(ScreenManager, AGameOpenedStartsWithAWayBackOfItsOwn)
+{
+    Screens()->openStandingsScreen(false);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    ASSERT_EQ(Nav().m_iCount, 1);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, 7);
+    Screens()->createGame();
+    Settle();
+    EXPECT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_iCurrent, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 8);
+    EXPECT_EQ(Nav().m_vEntries[1].m_iScreenType, -1);
+}
+
+// A back step on the bar stores the screen it leaves once that screen is
+// gone: from then on the bar offers the step forward to it again.
+TEST_F(ScreenManager, TheBarOffersTheWayForwardAfterABackStep)
+{
+    Screens()->SetUpperAreaVisible(true);
+    Screens()->openStandingsScreen(false);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    UpperArea* bar = Screens()->GetUpperArea();
+    g_bFirstUpperAreaInfo = false; // past the first update after the start
+    bar->EnableButtons();
+    ASSERT_TRUE(bar->BackButton()->isEnabled());
+    EXPECT_FALSE(bar->NextButton()->isEnabled());
+    bar->BackSlot();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 7);
+    EXPECT_EQ(Nav().m_iCount, 2);
+    EXPECT_TRUE(bar->NextButton()->isEnabled());
+    bar->NextSlot();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 8);
+    EXPECT_FALSE(bar->NextButton()->isEnabled());
 }
 
 TEST_F(ScreenManager, AStepToAScreenThatCannotOpenKeepsTheShownScreenAndItsPlace)
@@ -154,17 +195,17 @@ TEST_F(ScreenManager, AStepToAScreenThatCannotOpenKeepsTheShownScreenAndItsPlace
     Screens()->openScheduleScreen(false);
     Settle();
     BaseScreen::SetScreenFactory(7, {});
-    ASSERT_TRUE(BeginHistoryBack());
+    ASSERT_TRUE(Nav().BeginBack());
     Screens()->OpenHistoryScreen();
     Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), 8);
-    EXPECT_EQ(g_iHistoryCurrent, 1);
-    EXPECT_FALSE(g_bHistoryBack);
+    EXPECT_EQ(Nav().m_iCurrent, 1);
+    EXPECT_FALSE(Nav().m_bBack);
     // The next ordinary change stores the shown screen where it belongs.
     Screens()->openLineupScreen(false);
     Settle();
-    EXPECT_EQ(g_iHistoryCount, 2);
-    EXPECT_EQ(g_History[1].m_iScreenType, 8);
+    EXPECT_EQ(Nav().m_iCount, 2);
+    EXPECT_EQ(Nav().m_vEntries[1].m_iScreenType, 8);
 }
 
 TEST_F(ScreenManager, APlayerScreenLeftInRetiredModeComesBackInIt)
@@ -173,7 +214,7 @@ TEST_F(ScreenManager, APlayerScreenLeftInRetiredModeComesBackInIt)
     EXPECT_TRUE(Screens()->GetUpperArea()->GetInfo().retired);
     Screens()->openScheduleScreen(false);
     Settle();
-    ASSERT_TRUE(BeginHistoryBack());
+    ASSERT_TRUE(Nav().BeginBack());
     Screens()->OpenHistoryScreen();
     EXPECT_EQ(Screens()->CurrentScreenType(), 11);
     EXPECT_TRUE(Screens()->GetUpperArea()->GetInfo().retired);
@@ -185,12 +226,12 @@ TEST_F(ScreenManager, AScreenThatCannotBeBuiltLeavesTheShownScreen)
     Settle();
     ASSERT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
     // Going back to a page with no history entry to restore it from builds nothing.
-    const int savedCurrent = g_iHistoryCurrent;
-    g_iHistoryCurrent = -1;
+    const int savedCurrent = Nav().m_iCurrent;
+    Nav().m_iCurrent = -1;
     Screens()->openPlayerEditScreen(true);
     Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
-    g_iHistoryCurrent = savedCurrent;
+    Nav().m_iCurrent = savedCurrent;
 }
 
 TEST_F(ScreenManager, DialogsStayOverAScreenChange)
@@ -472,6 +513,6 @@ TEST_F(ScreenManager, ARefusedSaveLeavesNoGameOpen)
     EXPECT_EQ(Screens()->GetProgressDialog(), nullptr);
     EXPECT_NE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()), nullptr);
     EXPECT_NE(qobject_cast<StartScreen*>(Screens()->CurrentScreen()), nullptr) << "the start screen stays";
-    EXPECT_EQ(g_History.size(), 10u);
+    EXPECT_EQ(Nav().m_vEntries.size(), 10u);
 }
 } // namespace screen_manager_test

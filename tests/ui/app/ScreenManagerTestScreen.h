@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/database/HistoryEntry.h"
+#include "support/NavigationSupport.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QStringList>

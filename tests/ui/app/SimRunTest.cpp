@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "support/NavigationSupport.h"
 #include "ui/app/SimRunWorld.h"
 #include "ui/screens/ShellState.h"
 
@@ -136,7 +137,7 @@ TEST_F(SimRun, TheExpansionDialogOpensOncePerGame)
 
 TEST_F(SimRun, AStopRequestLetsTheDayCompleteAndEndsTheRun)
 {
-    UpperArea bar(nullptr);
+    UpperArea bar(nullptr, &Nav());
     DayRunner runner(bar);
     bool buttonsOffDuringTheRun = true;
     onDay = [&]
@@ -148,8 +149,8 @@ TEST_F(SimRun, AStopRequestLetsTheDayCompleteAndEndsTheRun)
         if (days == 3)
             manager->RequestStop();
     };
-    g_iHistoryCurrent = 2;
-    g_iHistoryCount = 2;
+    Nav().m_iCurrent = 2;
+    Nav().m_iCount = 2;
     QSignalSpy home(&bar, qOverload<bool>(&UpperArea::openHomeScreen));
     QSignalSpy page(&bar, &UpperArea::openSimScreen);
     runner.Run(-4);
@@ -166,8 +167,8 @@ TEST_F(SimRun, AStopRequestLetsTheDayCompleteAndEndsTheRun)
     onDay = nullptr;
     runner.Run(-1);
     EXPECT_EQ(days, 4);
-    g_iHistoryCurrent = 0;
-    g_iHistoryCount = 0;
+    Nav().m_iCurrent = 0;
+    Nav().m_iCount = 0;
 }
 
 TEST_F(SimRun, EscapeOnTheBarAsksForAStopButKeepsADismissal)

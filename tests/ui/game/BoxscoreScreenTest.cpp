@@ -2,7 +2,7 @@
 #include "app/BaseScreen.h"
 #include "app/UpperArea.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "support/NavigationSupport.h"
 #include "support/ScreenShell.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/BoxscoreFixture.h"
@@ -33,7 +33,7 @@ public:
     void SetUp() override
     {
         BoxscoreFixture::SetUp();
-        ResetHistory();
+        Nav().Reset();
         // A second played game of the league, 4 : 1.
         CGame& other = m_pLeague->m_vSchedule[kOtherGame];
         other.m_iGameNumber = kOtherGame;
@@ -63,13 +63,13 @@ TEST_F(BoxscoreScreenFrame, HistoryBringsBackItsOwnGameScrolledWhereItWasLeft)
         EXPECT_EQ(FinalScore(screen->Page(), false), QStringLiteral("3"));
         screen->ScrollArea()->verticalScrollBar()->setValue(900);
     }
-    ASSERT_EQ(g_History.at(0).m_iScreenType, BoxscoreScreen::kScreenType);
-    EXPECT_EQ(g_History.at(0).GetIntValue(2, -9), kGameIndex);
-    EXPECT_EQ(g_History.at(0).GetIntValue(3, -9), 900);
+    ASSERT_EQ(Nav().m_vEntries.at(0).m_iScreenType, BoxscoreScreen::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries.at(0).GetIntValue(2, -9), kGameIndex);
+    EXPECT_EQ(Nav().m_vEntries.at(0).GetIntValue(3, -9), 900);
 
     // Another game is selected since; the entry still holds the first.
     g_iSelectedGame = kOtherGame;
-    BoxscoreScreen restored(g_History.at(0), nullptr);
+    BoxscoreScreen restored(Nav().m_vEntries.at(0), nullptr);
     restored.show();
     EXPECT_EQ(restored.GameIndex(), kGameIndex);
     EXPECT_EQ(FinalScore(restored.Page(), true), QStringLiteral("2"));
@@ -123,7 +123,7 @@ public:
         SetRow<BoxscoreScreen>();
         Screens()->openStartScreen();
         Settle();
-        ResetHistory();
+        Nav().Reset();
     }
     void TearDown() override
     {
@@ -138,11 +138,11 @@ TEST_F(BoxscoreScreenShell, AGameLinkWhileShownRebuildsThePage)
     Screens()->openBoxscoreScreen(false);
     auto* screen = qobject_cast<BoxscoreScreen*>(Screens()->CurrentScreen());
     ASSERT_NE(screen, nullptr);
-    const int entries = g_iHistoryCount;
+    const int entries = Nav().m_iCount;
     g_iSelectedGame = kOtherGame;
     Screens()->openBoxscoreScreen(false);
     EXPECT_EQ(Screens()->CurrentScreen(), screen) << "the screen stays";
     EXPECT_EQ(screen->GameIndex(), kOtherGame);
     EXPECT_EQ(FinalScore(screen->Page(), true), QStringLiteral("4"));
-    EXPECT_EQ(g_iHistoryCount, entries) << "no entry is added";
+    EXPECT_EQ(Nav().m_iCount, entries) << "no entry is added";
 }

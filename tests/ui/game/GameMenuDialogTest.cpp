@@ -73,7 +73,7 @@ TEST_F(GameMenuDialogCases, EntriesCloseTheMenuAndAskForTheirDialog)
     QSignalSpy close(&menu, &GameMenuDialog::closeComplexMenu);
     QSignalSpy select(&menu, &GameMenuDialog::openSelectGmDialog);
     QSignalSpy saveAs(&menu, &GameMenuDialog::openSaveAsDialog);
-    QSignalSpy quit(&menu, &GameMenuDialog::CloseGame);
+    QSignalSpy quit(&menu, &GameMenuDialog::openCloseGameDialog);
     Entry(menu, QStringLiteral("Select Human GM"))->click();
     Entry(menu, QStringLiteral("Save Game As..."))->click();
     EXPECT_EQ(close.count(), 2);
@@ -118,8 +118,8 @@ TEST_F(GameMenuDialogCases, AFailedSaveSaysWhyAndTheMenuStays)
     const QStringList folders = g_FolderList;
     g_FolderList.clear();
     GameMenuDialog menu(nullptr);
-    QSignalSpy open(&menu, &GameMenuDialog::OpenProgressBar);
-    QSignalSpy closeBar(&menu, &GameMenuDialog::CloseProgressBar);
+    QSignalSpy open(&menu, &GameMenuDialog::openProgressDialog);
+    QSignalSpy closeBar(&menu, &GameMenuDialog::closeProgressDialog);
     QSignalSpy message(&menu, &GameMenuDialog::openMessageDialog);
     QSignalSpy close(&menu, &GameMenuDialog::closeComplexMenu);
     Entry(menu, QStringLiteral("Save Current Game"))->click();
@@ -136,7 +136,7 @@ TEST_F(GameMenuDialogCases, ASecondSaveClickDuringASaveStartsNoSecondSave)
 {
     GameMenuDialog menu(nullptr);
     int saves = 0;
-    QObject::connect(&menu, &GameMenuDialog::OpenProgressBar,
+    QObject::connect(&menu, &GameMenuDialog::openProgressDialog,
                      [&]
                      {
                          ++saves;

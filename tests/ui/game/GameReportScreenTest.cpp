@@ -1,9 +1,9 @@
 #include "ui/game/GameReportScreen.h"
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/league/CLeague.h"
 #include "core/tournament/CTournament.h"
+#include "support/NavigationSupport.h"
 #include "ui/game/BoxscorePage.h"
 #include "ui/game/live/LiveGameFixture.h"
 #include "ui/game/live/LiveViewStyle.h"
@@ -93,7 +93,7 @@ TEST_F(GameReportScreenTabs, TabsTakeTheSelectedClubsColoursWhenTheSettingAsks)
 
 TEST_F(GameReportScreenTabs, TabsAskForTheirScreensAndNothingIsRecorded)
 {
-    ResetHistory();
+    Nav().Reset();
     {
         GameReportScreen screen(nullptr);
         QSignalSpy game(&screen, &GameReportScreen::openGameScreen);
@@ -103,7 +103,7 @@ TEST_F(GameReportScreenTabs, TabsAskForTheirScreensAndNothingIsRecorded)
         EXPECT_EQ(game.count(), 1);
         EXPECT_EQ(stats.count(), 1);
     }
-    EXPECT_EQ(g_iHistoryCount, 0) << "the back step could not reopen the live game's page";
+    EXPECT_EQ(Nav().m_iCount, 0) << "the back step could not reopen the live game's page";
 }
 
 TEST_F(GameReportScreenTabs, ACompetitionGameUsesTheCompetitionsLeague)

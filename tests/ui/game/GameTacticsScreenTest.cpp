@@ -1,4 +1,5 @@
 #include "ui/game/GameTacticsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "ui/game/TacticsScreen.h"
 #include "ui/game/TacticsTestSupport.h"
@@ -126,12 +127,12 @@ TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, LaysOutTheGamePage)
 
 TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, RecordsNoHistoryAndStartsAfreshEachVisit)
 {
-    ResetHistory();
+    Nav().Reset();
     GameTacticsScreen* s = Open();
     ChooseLine(s, 5);
     s->DefensiveButton()->setChecked(true);
     s = Open();
-    EXPECT_EQ(g_iHistoryCount, 0);
+    EXPECT_EQ(Nav().m_iCount, 0);
     EXPECT_EQ(s->SelectedLine(), 0);
     EXPECT_TRUE(s->IsOffensive());
     EXPECT_EQ(s->ActiveZone(), 0);

@@ -3,11 +3,11 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/LineTestSupport.h"
 #include "support/GameDate.h"
+#include "support/NavigationSupport.h"
 #include "support/ScreenShell.h"
 #include "support/SuiteNames.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         m_pScreen.reset();
-        g_History.clear();
+        Nav().m_vEntries.clear();
     }
 
     int Id(Who who) const { return who == Nobody ? -1 : m_pPlayers[who]->GetId(); }
@@ -553,13 +553,13 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, ShowingTheLineupClearsTheInjuryAler
 
 TEST_F_IN(LineupScreen, LineupScreenFixture, HistoryRoundTripKeepsColumnsSplitAndRow)
 {
-    ResetHistory();
+    Nav().Reset();
     LineupScreen* screen = Open();
     screen->TableContentSlot(3);
     screen->OpenPlayerSlot(nullptr, 1);
     m_pScreen.reset();
-    ASSERT_EQ(g_iHistoryCount, 1);
-    const HistoryEntry entry = g_History[0];
+    ASSERT_EQ(Nav().m_iCount, 1);
+    const HistoryEntry entry = Nav().m_vEntries[0];
     EXPECT_EQ(entry.m_iScreenType, LineupScreen::kScreenType);
     EXPECT_EQ(entry.GetValue(1).toInt(), LineupScreen::kGoalieColumns);
     EXPECT_EQ(entry.GetValue(4).toInt(), 1);

@@ -51,8 +51,8 @@ TEST_P(PostGamePopupTabs, OwnTabIsPressedEveryOtherClosesThePopupAndAsksForItsPa
     EXPECT_TRUE(tab->isEnabled());
     QSignalSpy asked(popup.data(), c.signal);
     std::vector<std::unique_ptr<QSignalSpy>> others;
-    for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openReportPlayerstatsScreen,
-                        &PostGamePopup::openReportGamestatsScreen, &PostGamePopup::openReportPbPScreen,
+    for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openGameReportPlayerstatsScreen,
+                        &PostGamePopup::openGameReportGamestatsScreen, &PostGamePopup::openGameReportPbPScreen,
                         &PostGamePopup::openGameFinalScreen, &PostGamePopup::openGameScreen})
         if (signal != c.signal)
             others.push_back(std::make_unique<QSignalSpy>(popup.data(), signal));
@@ -67,21 +67,21 @@ TEST_P(PostGamePopupTabs, OwnTabIsPressedEveryOtherClosesThePopupAndAsksForItsPa
 
 const TabCase kTabCases[] = {
     {"FinalGameReport", PostGamePopupFixture::Final, 0, &PostGamePopup::openGameReportScreen},
-    {"FinalPlayerStats", PostGamePopupFixture::Final, 1, &PostGamePopup::openReportPlayerstatsScreen},
-    {"FinalGameStats", PostGamePopupFixture::Final, 2, &PostGamePopup::openReportGamestatsScreen},
-    {"FinalPlayByPlay", PostGamePopupFixture::Final, 3, &PostGamePopup::openReportPbPScreen},
+    {"FinalPlayerStats", PostGamePopupFixture::Final, 1, &PostGamePopup::openGameReportPlayerstatsScreen},
+    {"FinalGameStats", PostGamePopupFixture::Final, 2, &PostGamePopup::openGameReportGamestatsScreen},
+    {"FinalPlayByPlay", PostGamePopupFixture::Final, 3, &PostGamePopup::openGameReportPbPScreen},
     {"PlayerstatsGameReport", PostGamePopupFixture::Playerstats, 0, &PostGamePopup::openGameReportScreen},
     {"PlayerstatsOwn", PostGamePopupFixture::Playerstats, 1, nullptr},
-    {"PlayerstatsGameStats", PostGamePopupFixture::Playerstats, 2, &PostGamePopup::openReportGamestatsScreen},
-    {"PlayerstatsPlayByPlay", PostGamePopupFixture::Playerstats, 3, &PostGamePopup::openReportPbPScreen},
+    {"PlayerstatsGameStats", PostGamePopupFixture::Playerstats, 2, &PostGamePopup::openGameReportGamestatsScreen},
+    {"PlayerstatsPlayByPlay", PostGamePopupFixture::Playerstats, 3, &PostGamePopup::openGameReportPbPScreen},
     {"GamestatsGameReport", PostGamePopupFixture::Gamestats, 0, &PostGamePopup::openGameReportScreen},
-    {"GamestatsPlayerStats", PostGamePopupFixture::Gamestats, 1, &PostGamePopup::openReportPlayerstatsScreen},
+    {"GamestatsPlayerStats", PostGamePopupFixture::Gamestats, 1, &PostGamePopup::openGameReportPlayerstatsScreen},
     {"GamestatsOwn", PostGamePopupFixture::Gamestats, 2, nullptr},
-    {"GamestatsPlayByPlay", PostGamePopupFixture::Gamestats, 3, &PostGamePopup::openReportPbPScreen},
+    {"GamestatsPlayByPlay", PostGamePopupFixture::Gamestats, 3, &PostGamePopup::openGameReportPbPScreen},
     {"PlayByPlayGameReport", PostGamePopupFixture::PlayByPlay, 0, &PostGamePopup::openGameReportScreen},
     {"PlayByPlayPlayerStats", PostGamePopupFixture::PlayByPlay, 1,
-     &PostGamePopup::openReportPlayerstatsScreen},
-    {"PlayByPlayGameStats", PostGamePopupFixture::PlayByPlay, 2, &PostGamePopup::openReportGamestatsScreen},
+     &PostGamePopup::openGameReportPlayerstatsScreen},
+    {"PlayByPlayGameStats", PostGamePopupFixture::PlayByPlay, 2, &PostGamePopup::openGameReportGamestatsScreen},
     {"PlayByPlayOwn", PostGamePopupFixture::PlayByPlay, 3, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Strip, PostGamePopupTabs, ::testing::ValuesIn(kTabCases),
@@ -207,8 +207,8 @@ TEST_P(PostGamePopupClose, TheReportClosesWithoutAskingForAnotherPage)
         EXPECT_TRUE(popup->rect().contains(popup->CloseButton()->geometry())) << kind;
         EXPECT_FALSE(popup->CloseButton()->toolTip().isEmpty());
         std::vector<std::unique_ptr<QSignalSpy>> pages;
-        for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openReportPlayerstatsScreen,
-                            &PostGamePopup::openReportGamestatsScreen, &PostGamePopup::openReportPbPScreen,
+        for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openGameReportPlayerstatsScreen,
+                            &PostGamePopup::openGameReportGamestatsScreen, &PostGamePopup::openGameReportPbPScreen,
                             &PostGamePopup::openGameFinalScreen, &PostGamePopup::openGameScreen})
             pages.push_back(std::make_unique<QSignalSpy>(popup.data(), signal));
         if (GetParam().key == 0)

@@ -1,4 +1,5 @@
 #include "ui/game/TacticsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "app/UpperArea.h"
 #include "core/tactics/CTacticTemplate.h"
@@ -482,13 +483,13 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, AZoneEditSurvivesSaveAndLoad)
 
 TEST_F_IN(TacticsScreen, TacticsScreenFixture, RecordsAndRestoresTheLine)
 {
-    ResetHistory();
+    Nav().Reset();
     TacticsScreen* s = Open();
     ChooseLine(s, 9);
     emit s->Zones().at(17)->labelClicked(17);
     m_pScreen.reset();
-    ASSERT_GE(g_iHistoryCount, 1);
-    const HistoryEntry& entry = g_History[static_cast<size_t>(g_iHistoryCount - 1)];
+    ASSERT_GE(Nav().m_iCount, 1);
+    const HistoryEntry& entry = Nav().m_vEntries[static_cast<size_t>(Nav().m_iCount - 1)];
     EXPECT_EQ(entry.m_iScreenType, 2);
     EXPECT_EQ(entry.GetIntValue(0, -1), m_pAway->m_iId);
     EXPECT_EQ(entry.GetIntValue(1, -1), 9);

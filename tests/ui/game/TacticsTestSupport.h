@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/GameInPlayFixture.h"
 #include "core/tactics/CTacticTemplate.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/ClubTacticsTarget.h"
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        g_History.clear();
+        Nav().m_vEntries.clear();
         g_TacticTemplates.clear();
         SetActingManager(m_iOldManager);
         g_iCurrentTeamId = m_iOldTeam;

@@ -2,12 +2,12 @@
 #include "app/UpperArea.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CTrainingSchedule.h"
 #include "core/team/LineTestSupport.h"
 #include "support/GameDate.h"
+#include "support/NavigationSupport.h"
 #include "support/ScreenShell.h"
 #include "support/SuiteNames.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         m_pScreen.reset();
-        g_History.clear();
+        Nav().m_vEntries.clear();
     }
 
     CPersonnel* AddAssistant(int team, const QString& last)
@@ -314,11 +314,11 @@ TEST_F_IN(TrainingScreen, TrainingScreenFixture, AnEmptyListSelectsNothing)
 
 TEST_F_IN(TrainingScreen, TrainingScreenFixture, HistoryRoundTripRecordsTheSameValues)
 {
-    ResetHistory();
+    Nav().Reset();
     Open();
     m_pScreen.reset();
-    ASSERT_EQ(g_iHistoryCount, 1);
-    const HistoryEntry first = g_History[0];
+    ASSERT_EQ(Nav().m_iCount, 1);
+    const HistoryEntry first = Nav().m_vEntries[0];
     EXPECT_EQ(first.m_iScreenType, TrainingScreen::kScreenType);
     const QList<QVariant> expected = {m_Lines.m_pTeam->m_iId, 0, 0, 1, 1, true};
     for (int i = 0; i < expected.size(); ++i)
@@ -326,7 +326,7 @@ TEST_F_IN(TrainingScreen, TrainingScreenFixture, HistoryRoundTripRecordsTheSameV
 
     m_pScreen = std::make_unique<TrainingScreen>(first, nullptr);
     m_pScreen.reset();
-    const HistoryEntry second = g_History[g_iHistoryCount - 1];
+    const HistoryEntry second = Nav().m_vEntries[Nav().m_iCount - 1];
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(second.GetValue(i).toInt(), expected.at(i).toInt()) << "value " << i;
 }

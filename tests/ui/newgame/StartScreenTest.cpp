@@ -162,7 +162,7 @@ TEST_F(StartScreenMenu, ContinueIsOffWithoutALastGameAndLoadsItWithOne)
 
     m_Settings.m_sLastGameName = "Saved.lg";
     screen = Make();
-    QSignalSpy resume(screen, &StartScreen::ContinueGame);
+    QSignalSpy resume(screen, &StartScreen::loadGame);
     QSignalSpy back(screen, &StartScreen::closeStartScreenFromGamme);
     Button(screen, StartScreen::kContinue)->click();
     ASSERT_EQ(resume.count(), 1);
@@ -175,7 +175,7 @@ TEST_F(StartScreenMenu, ContinueGoesBackToAnOpenGameInsteadOfLoading)
     m_Settings.m_sLastGameName = "Saved.lg";
     g_pDatabase = new DATABASE("Open");
     StartScreen* screen = Make();
-    QSignalSpy resume(screen, &StartScreen::ContinueGame);
+    QSignalSpy resume(screen, &StartScreen::loadGame);
     QSignalSpy back(screen, &StartScreen::closeStartScreenFromGamme);
     Button(screen, StartScreen::kContinue)->click();
     EXPECT_EQ(back.count(), 1);
@@ -207,12 +207,12 @@ TEST_P(StartScreenCloses, TheOpenGameBeforeItsDialogOpens)
         screen->UpdateScreen();
     g_pDatabase = new DATABASE("Open");
     g_usUpperAreaHeight = 0;
-    QSignalSpy historical(screen, &StartScreen::openStartHistoricalGame);
-    QSignalSpy fictional(screen, &StartScreen::openStartFictionalGame);
+    QSignalSpy historical(screen, &StartScreen::openStartHistoricalDialog);
+    QSignalSpy fictional(screen, &StartScreen::openStartFictionalDialog);
     bool openWhenAsked = true;
-    QObject::connect(screen, &StartScreen::openStartHistoricalGame,
+    QObject::connect(screen, &StartScreen::openStartHistoricalDialog,
                      [&] { openWhenAsked = g_pDatabase != nullptr; });
-    QObject::connect(screen, &StartScreen::openStartFictionalGame,
+    QObject::connect(screen, &StartScreen::openStartFictionalDialog,
                      [&] { openWhenAsked = g_pDatabase != nullptr; });
     Button(screen, c.button)->click();
     EXPECT_EQ(g_pDatabase, nullptr);
@@ -238,7 +238,7 @@ TEST_F(StartScreenMenu, TheOtherButtonsAskTheScreenManagerAndLeaveAnOpenGameOpen
     QSignalSpy load(screen, &StartScreen::openLoadGameDialog);
     QSignalSpy sets(screen, &StartScreen::openLoadQuickstartDialog);
     QSignalSpy preferences(screen, &StartScreen::openSettingsScreen);
-    QSignalSpy quit(screen, &StartScreen::CloseGame);
+    QSignalSpy quit(screen, &StartScreen::openCloseGameDialog);
     QSignalSpy credits(screen, &StartScreen::openCreditsScreen);
     Button(screen, StartScreen::kModern)->click();
     Button(screen, StartScreen::kLoad)->click();

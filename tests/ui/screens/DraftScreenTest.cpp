@@ -254,8 +254,8 @@ TEST_F(DraftScreenWorld, FinishDraftLetsTheManagersPicksPassAndConcludes)
 {
     const int messages = Messages();
     DraftScreen room(nullptr);
-    QSignalSpy opened(&room, &DraftScreen::OpenProgressBar);
-    QSignalSpy closed(&room, &DraftScreen::CloseProgressBar);
+    QSignalSpy opened(&room, &DraftScreen::openProgressDialog);
+    QSignalSpy closed(&room, &DraftScreen::closeProgressDialog);
     room.FinishDraftSlot();
     EXPECT_TRUE(draft->IsThrough());
     EXPECT_TRUE(draft->m_bFinished);

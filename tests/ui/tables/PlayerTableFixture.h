@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
@@ -28,8 +29,8 @@ protected:
         m_iSavedTeam = g_iCurrentTeamId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
-        m_iSavedHistoryCurrent = g_iHistoryCurrent;
-        m_iSavedHistoryCount = g_iHistoryCount;
+        m_iSavedHistoryCurrent = Nav().m_iCurrent;
+        m_iSavedHistoryCount = Nav().m_iCount;
 
         m_pLeague = m_World.AddLeague();
         m_pRules = m_World.AddRules(m_pLeague);
@@ -45,8 +46,8 @@ protected:
         g_iCurrentTeamId = m_iSavedTeam;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;
-        g_iHistoryCurrent = m_iSavedHistoryCurrent;
-        g_iHistoryCount = m_iSavedHistoryCount;
+        Nav().m_iCurrent = m_iSavedHistoryCurrent;
+        Nav().m_iCount = m_iSavedHistoryCount;
     }
 
     // Players named "P<index>" in the club, scouted by it when even.

@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
 #include "ui/tables/Header.h"
@@ -234,16 +235,16 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, ReleasesReportTheButtonAndStepTheHist
     EXPECT_EQ(clicked[0][0].value<QTreeWidgetItem*>(), table.topLevelItem(0));
     EXPECT_EQ(clicked[0][1].toInt(), 1);
 
-    g_iHistoryCount = 3;
-    g_iHistoryCurrent = 0; // at the first entry: no way back
+    Nav().m_iCount = 3;
+    Nav().m_iCurrent = 0; // at the first entry: no way back
     release(Qt::BackButton);
     EXPECT_EQ(back.count(), 0);
-    g_iHistoryCurrent = 2; // at the last entry: no way forward
+    Nav().m_iCurrent = 2; // at the last entry: no way forward
     release(Qt::ForwardButton);
     EXPECT_EQ(next.count(), 0);
     release(Qt::BackButton);
     EXPECT_EQ(back.count(), 1);
-    g_iHistoryCurrent = 1;
+    Nav().m_iCurrent = 1;
     release(Qt::ForwardButton);
     EXPECT_EQ(next.count(), 1);
     EXPECT_EQ(clicked.count(), 5);

@@ -1,4 +1,5 @@
 #include "core/database/GlobalState.h"
+#include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 #include "ui/widgets/DragText.h"
 #include "ui/widgets/LineupLabel.h"
@@ -27,14 +28,14 @@ protected:
         for (int i = 0; i < 30; ++i)
             m_World.AddPlayer();
         DragText::SetDragRunner([this](QDrag* drag) { m_Dragged << drag->mimeData()->text(); });
-        m_iSavedCurrent = g_iHistoryCurrent;
-        m_iSavedCount = g_iHistoryCount;
+        m_iSavedCurrent = Nav().m_iCurrent;
+        m_iSavedCount = Nav().m_iCount;
     }
     void TearDown() override
     {
         DragText::SetDragRunner({});
-        g_iHistoryCurrent = m_iSavedCurrent;
-        g_iHistoryCount = m_iSavedCount;
+        Nav().m_iCurrent = m_iSavedCurrent;
+        Nav().m_iCount = m_iSavedCount;
     }
 
     // Sends a drop of the text; own marks it as this program's drag.
@@ -232,7 +233,7 @@ TEST_F(DragDropLabels, ClicksOnASlot)
 TEST_F(DragDropLabels, TheExtraButtonsStepThroughTheHistory)
 {
     // Entries 0 to 3 stored.
-    g_iHistoryCount = 4;
+    Nav().m_iCount = 4;
     struct Case
     {
         int current;
@@ -241,7 +242,7 @@ TEST_F(DragDropLabels, TheExtraButtonsStepThroughTheHistory)
         {0, false, true}, {1, true, true}, {2, true, true}, {3, true, false}, {4, true, false}};
     for (const Case& c : cases)
     {
-        g_iHistoryCurrent = c.current;
+        Nav().m_iCurrent = c.current;
         LineupLabel slot;
         QSignalSpy back(&slot, &LineupLabel::BackSlotClicked);
         QSignalSpy next(&slot, &LineupLabel::NextSlotClicked);

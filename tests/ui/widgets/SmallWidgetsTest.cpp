@@ -151,8 +151,8 @@ TEST_F(SmallWidgets, MoneyIsShownInTheChosenCurrency)
 TEST_F(SmallWidgets, TheContextMenuCarriesTheScreensRequests)
 {
     ContextMenu menu;
-    QSignalSpy offer(&menu, SIGNAL(openOfferContractScreen(bool)));
-    emit menu.openOfferContractScreen();
+    QSignalSpy offer(&menu, SIGNAL(openContractOfferScreen(bool)));
+    emit menu.openContractOfferScreen();
     ASSERT_EQ(offer.count(), 1);
     EXPECT_FALSE(offer.at(0).at(0).toBool());
     EXPECT_STREQ(menu.metaObject()->className(), "ContextMenu");

@@ -394,7 +394,7 @@ void GameScreen::openGameTacticSlot()
 
 void GameScreen::openGameStatsSlot()
 {
-    emit openReportGamestatsScreen();
+    emit openGameReportGamestatsScreen();
 }
 
 void GameScreen::openGameScoringSlot()
@@ -404,12 +404,12 @@ void GameScreen::openGameScoringSlot()
 
 void GameScreen::openGamePlayerStatsSlot()
 {
-    emit openReportPlayerstatsScreen();
+    emit openGameReportPlayerstatsScreen();
 }
 
 void GameScreen::openGamePlayByPlaySlot()
 {
-    emit openReportPbPScreen();
+    emit openGameReportPbPScreen();
 }
 
 void GameScreen::openGameFinalSlot()
@@ -419,6 +419,6 @@ void GameScreen::openGameFinalSlot()
 
 void GameScreen::closePopup()
 {
-    emit prepareForClose();
+    emit closeGameScreen();
     close();
 }

@@ -115,12 +115,12 @@ signals:
     void openGameLineupScreen();
     void openGameStatsScreen();
     void openGameReportScreen();
-    void openReportGamestatsScreen();
-    void openReportPlayerstatsScreen();
-    void openReportPbPScreen();
+    void openGameReportGamestatsScreen();
+    void openGameReportPlayerstatsScreen();
+    void openGameReportPbPScreen();
     void openGameFinalScreen();
-    void prepareForClose();
-    void closeMatch();
+    void closeGameScreen();
+    void finishMatch();
     void openHomeScreen(bool hist);
     void openHomeScreen();
     void openPlayerInfoGameScreen();

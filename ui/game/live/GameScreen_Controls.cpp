@@ -179,7 +179,7 @@ void GameScreen::FinishGame()
         g.game->m_bPlayed = true;
         g.game->m_lTexts = m_ReportLines;
     }
-    emit closeMatch();
+    emit finishMatch();
 }
 
 void GameScreen::SetTurnBasedMode(bool on)

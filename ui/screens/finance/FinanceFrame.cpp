@@ -83,7 +83,7 @@ void FinanceTabScreen::BuildFrame(Tab selected)
                         emit openScoutingScreen(false);
                         break;
                     case TabPersonnel:
-                        emit openStaffScreen(false);
+                        emit openTeamStaffScreen(false);
                         break;
                     case TabTransactions:
                     case TabCount:

@@ -39,7 +39,7 @@ signals:
     void openSalaryObligationsScreen(bool hist);
     void openPossibleFreeAgentsScreen(bool hist);
     void openScoutingScreen(bool hist);
-    void openStaffScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
     void openTeamTransactionsScreen(bool hist);
     void openPlayerInfoScreen(bool hist, bool retired);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);

@@ -5,7 +5,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"

@@ -24,7 +24,7 @@ public:
     static int AverageAttendance(qint64 total, int games);
 
 signals:
-    void openHelpPage(int id);
+    void openHelpDialog(int id);
 
 public slots:
     void updateScreen() override;

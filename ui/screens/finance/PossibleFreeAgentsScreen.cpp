@@ -4,7 +4,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -227,7 +227,7 @@ QMenu* PossibleFreeAgentsScreen::BuildContextMenu()
                 entry = m_pContextMenu->addAction(QIcon(QStringLiteral(" ")), tr("Match Offer Sheet"));
         }
         if (entry)
-            connect(entry, &QAction::triggered, this, [this] { emit openOfferContractScreen(false); });
+            connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(false); });
     }
     if (manager->IsOnShortlist(player->GetId()))
         connect(m_pContextMenu->addAction(tr("Remove From Shortlist")), &QAction::triggered, this,

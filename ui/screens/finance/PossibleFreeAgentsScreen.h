@@ -47,7 +47,7 @@ public:
 
 signals:
     void openRosterLimitDialog(int answer, int team);
-    void openOfferContractScreen(bool hist);
+    void openContractOfferScreen(bool hist);
     void openFilterDialog();
 
 public slots:

@@ -3,7 +3,7 @@
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
@@ -309,12 +309,12 @@ void HistoryLeaderboardsScreen::Rebuild()
 template <class Step> void HistoryLeaderboardsScreen::ScanSeasons(Step&& step)
 {
     const int archived = HistoryFrame::ArchivedSeasons(*m_pLeague);
-    emit OpenProgressBar(archived);
+    emit openProgressDialog(archived);
     for (int i = 0; i <= archived; ++i)
     {
         // The progress dialog repaints from the screen manager's side; the
         // work itself never runs the event loop, so no click lands in it.
-        emit UpdateProgressBar(i, HistoryLeaderboardsScreen::tr("Processing"));
+        emit updateProgressDialog(i, HistoryLeaderboardsScreen::tr("Processing"));
         const int year = i < archived ? m_pLeague->GetStructureHistory(i, 0) : CPerson::CurrentSeason();
         if (year == kNoYear)
             continue;
@@ -399,7 +399,7 @@ void HistoryLeaderboardsScreen::BuildRecordBook(bool goalies)
         if (code == kPlusMinus ? v >= 1 : v != 0)
             career[k].Take(*leader, code, -1);
     }
-    emit CloseProgressBar();
+    emit closeProgressDialog();
 
     m_RowLabels.clear();
     for (int k = 0; k < count; ++k)
@@ -579,7 +579,7 @@ void HistoryLeaderboardsScreen::BuildSeasonBoard()
                     break; // the season's later lines are no better
             }
         });
-    emit CloseProgressBar();
+    emit closeProgressDialog();
 
     const CHelper& helper = HistoryFrame::Helper();
     int rank = 0;

@@ -60,9 +60,9 @@ signals:
     void openHistoryAwardsScreen(bool hist);
     void openLabelLink(QString link);
     void openHistoryStaffScreen(bool hist);
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString desc);
     void BackSlotClicked();
     void NextSlotClicked();
 

@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "ui/screens/ShellState.h"
@@ -126,5 +126,5 @@ void HistoryStaffScreen::OpenStaffSlot(QTreeWidgetItem* item, int button)
     if (!ok || !DATABASE::GetPersonnel(id))
         return;
     g_iSelectedPersonnel = id;
-    emit openPersonalInfoScreen(false);
+    emit openStaffInfoScreen(false);
 }

@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
@@ -264,14 +264,14 @@ void MilestoneWatchScreen::Rebuild()
                         {tr("PLAYER"), tr("AGE"), tr("TEAM"), tr("MILESTONE"), tr("CURRENT"), tr("NEEDS")});
     HistoryFrame::AlignHeader(m_pList, QList<Qt::Alignment>(6, Qt::AlignLeft));
 
-    emit OpenProgressBar(5);
+    emit openProgressDialog(5);
     QList<CPlayer*> players =
         DATABASE::GetLeague(m_iLeagueId) ? WatchedPlayers(m_iLeagueId, goalies) : QList<CPlayer*>();
     const Section* sections = goalies ? kGoalieSections : kSkaterSections;
     for (int s = 0; s < 4; ++s)
     {
         const Section& section = sections[s];
-        emit UpdateProgressBar(s + 1, tr("Processing"));
+        emit updateProgressDialog(s + 1, tr("Processing"));
         SortPlayers(players, section.order);
         auto* head = new TableItem(m_pList);
         for (int c = 0; c < 6; ++c)
@@ -299,8 +299,8 @@ void MilestoneWatchScreen::Rebuild()
             item->setData(kIdColumn, Qt::DisplayRole, p->GetId());
         }
     }
-    emit UpdateProgressBar(5, tr("Processing"));
-    emit CloseProgressBar();
+    emit updateProgressDialog(5, tr("Processing"));
+    emit closeProgressDialog();
     m_pList->show();
 }
 

@@ -50,9 +50,9 @@ signals:
     void openHistoryLeaderboardsScreen(bool hist);
     void openHistoryAwardsScreen(bool hist);
     void openLabelLink(QString link);
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString desc);
     void BackSlotClicked();
     void NextSlotClicked();
 

@@ -198,7 +198,7 @@ void GameLabel::openReportScreenSlot()
 {
     g_iSelectedGame = m_iGame;
     g_iSelectedTournament = m_iCompetition;
-    emit openReportScreen(false);
+    emit openBoxscoreScreen(false);
 }
 
 void GameLabel::openGameSlot()

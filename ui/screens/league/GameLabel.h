@@ -31,7 +31,7 @@ public:
     int m_iCompetition = -1;
 
 signals:
-    void openReportScreen(bool hist);
+    void openBoxscoreScreen(bool hist);
     void openGameScreen();
     void openGamePreviewScreen();
     void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);

@@ -1,7 +1,7 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/league/LeagueHomeBoards.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/StandartLabel.h"

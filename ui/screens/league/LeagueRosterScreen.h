@@ -69,7 +69,7 @@ public:
 signals:
     void openPlayerInfoScreen(bool hist, bool retired);
     void openTradeOfferScreen(bool hist);
-    void openOfferContractScreen(bool hist);
+    void openContractOfferScreen(bool hist);
     void openRosterLimitDialog(int answer, int team);
     void openFilterDialog();
     void openLeagueInfoScreen(bool hist);

@@ -61,7 +61,7 @@ QMenu* LeagueRosterScreen::BuildContextMenu()
     // An offer sheet goes straight to the talks: the offer sheet rules decide there.
     if (m_iListCode == ListRestrictedFreeAgents)
         connect(m_pContextMenu->addAction(tr("Offer Contract")), &QAction::triggered, this,
-                [this] { emit openOfferContractScreen(false); });
+                [this] { emit openContractOfferScreen(false); });
     return m_pContextMenu;
 }
 
@@ -105,7 +105,7 @@ void LeagueRosterScreen::openOfferContractSlot()
     const QString refusal = PlayerMoves::ContractOfferRefusal(DATABASE::GetPlayer(g_iSelectedPlayer), manager,
                                                               LeaguePlayerMenu::ManagersClub(manager), &ok);
     if (ok)
-        emit openOfferContractScreen(false);
+        emit openContractOfferScreen(false);
     else if (!refusal.isEmpty())
         SendAttention(refusal);
 }

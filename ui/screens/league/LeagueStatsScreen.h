@@ -89,7 +89,7 @@ signals:
                            QString help_button);
     void openDraftScreen(bool hist);
     void openFilterDialog();
-    void openOfferContractScreen(bool hist);
+    void openContractOfferScreen(bool hist);
 
 public slots:
     void updateScreen() override;

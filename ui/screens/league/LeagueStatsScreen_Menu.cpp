@@ -107,7 +107,7 @@ QMenu* LeagueStatsScreen::BuildContextMenu()
             add(tr("Place On Trade Block"), &LeagueStatsScreen::PlaceOnTradeList);
         if (LeagueStatsMenuLocal::MayExtend(*player, *club, rules))
             connect(m_pContextMenu->addAction(tr("Offer New Contract")), &QAction::triggered, this,
-                    [this] { emit openOfferContractScreen(false); });
+                    [this] { emit openContractOfferScreen(false); });
 
         QMenu* roles = submenu(tr("Change Team Role"), &LeagueStatsScreen::AssignRole);
         for (const LeagueStatsMenuLocal::MenuEntry& role : LeagueStatsMenuLocal::kRoleEntries)

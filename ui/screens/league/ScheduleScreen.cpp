@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "ui/screens/league/ScrollLabel.h"
@@ -92,7 +92,7 @@ void ScheduleScreen::updateScreen()
     if (height < m_iContentBottom - 49)
         height = m_iContentBottom - 49;
     container->setGeometry(0, 53, w - 13, height);
-    connect(container, &ScrollLabel::openReportScreen, this, &ScheduleScreen::openReportScreen);
+    connect(container, &ScrollLabel::openBoxscoreScreen, this, &ScheduleScreen::openBoxscoreScreen);
     connect(container, &ScrollLabel::openGameScreen, this, &ScheduleScreen::openGameScreen);
     connect(container, &ScrollLabel::openGamePreviewScreen, this, &ScheduleScreen::openGamePreviewScreen);
     connect(container, &ScrollLabel::openMessageDialog, this, &ScheduleScreen::openMessageDialog);

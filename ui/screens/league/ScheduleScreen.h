@@ -29,11 +29,11 @@ public:
     ScrollLabel* GetScrollLabel() const;
 
 signals:
-    void openReportScreen(bool hist);
+    void openBoxscoreScreen(bool hist);
     void openGameScreen();
     void openGamePreviewScreen();
     void openDraftScreen(bool hist);
-    void openHelpPage(int id);
+    void openHelpDialog(int id);
     void openLeagueInfoScreen(bool hist);
     void openLeagueZevScreen(bool hist);
     void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);

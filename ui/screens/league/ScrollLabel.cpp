@@ -52,7 +52,7 @@ void ScrollLabel::SetGameLabel()
         label->m_iCompetition = competition;
         label->BuildLabel();
         m_GameLabels.append(label);
-        connect(label, &GameLabel::openReportScreen, this, &ScrollLabel::openReportScreen);
+        connect(label, &GameLabel::openBoxscoreScreen, this, &ScrollLabel::openBoxscoreScreen);
         connect(label, &GameLabel::openGameScreen, this, &ScrollLabel::openGameScreen);
         connect(label, &GameLabel::openGamePreviewScreen, this, &ScrollLabel::openGamePreviewScreen);
         connect(label, &GameLabel::openMessageDialog, this, &ScrollLabel::openMessageDialog);

@@ -27,7 +27,7 @@ public:
     static QVector<QPair<int, int>> GamesOfDay(int league, const QDate& day);
 
 signals:
-    void openReportScreen(bool hist);
+    void openBoxscoreScreen(bool hist);
     void openGameScreen();
     void openGamePreviewScreen();
     void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);

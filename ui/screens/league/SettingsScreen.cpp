@@ -1,6 +1,6 @@
 #include "ui/screens/league/SettingsScreen.h"
 
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/league/CHallOfFame.h"
 #include "core/sim/CSim.h"
 #include "ui/screens/league/LeagueScreenFrame.h"

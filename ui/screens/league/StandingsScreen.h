@@ -70,7 +70,7 @@ signals:
     void openLeagueZevScreen(bool hist);
     void openRosterScreen(bool hist, int roster);
     void openDraftScreen(bool hist);
-    void openHelpPage(int id);
+    void openHelpDialog(int id);
 
 public slots:
     void showStandings();

@@ -76,9 +76,9 @@ public:
     bool CanEdit() const;
 
 signals:
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
-    void UpdateProgressBar(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
+    void updateProgressDialog(int step, QString desc);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openQuestionDialog(int question);

@@ -361,33 +361,33 @@ void LeagueEditScreen::randomPlayerNamesSlot()
 {
     if (!CanEdit())
         return;
-    emit OpenProgressBar(static_cast<int>(g_Players.size()));
+    emit openProgressDialog(static_cast<int>(g_Players.size()));
     int step = 0;
     for (CPlayer* player : g_Players)
     {
-        emit UpdateProgressBar(++step, tr("Create Names"));
+        emit updateProgressDialog(++step, tr("Create Names"));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (PlaysInLeague(player))
             player->GenerateName();
     }
-    emit CloseProgressBar();
+    emit closeProgressDialog();
 }
 
 void LeagueEditScreen::randomPersonnelNamesSlot()
 {
     if (!CanEdit())
         return;
-    emit OpenProgressBar(static_cast<int>(g_Personnel.size()));
+    emit openProgressDialog(static_cast<int>(g_Personnel.size()));
     int step = 0;
     for (CPersonnel* member : g_Personnel)
     {
-        emit UpdateProgressBar(++step, tr("Create Names"));
+        emit updateProgressDialog(++step, tr("Create Names"));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const CTeam* team = member ? DATABASE::GetTeam(member->GetTeamId()) : nullptr;
         if (team && team->GetLeagueId() == m_iLeagueId)
             member->GenerateName();
     }
-    emit CloseProgressBar();
+    emit closeProgressDialog();
 }
 
 void LeagueEditScreen::clearRosterSlot()

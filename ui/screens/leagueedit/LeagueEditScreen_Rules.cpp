@@ -589,8 +589,8 @@ LeagueEditScreen::RulesChanges LeagueEditScreen::SaveRules()
     changes.minimumAgeRaised = rules.m_iMinimumAge > before.m_iMinimumAge;
     changes.maximumAgeLowered = rules.m_iMaximumAge < before.m_iMaximumAge;
 
-    emit OpenProgressBar(static_cast<int>(g_Teams.size()) + kProgressLead);
-    emit UpdateProgressBar(1, tr("Processing"));
+    emit openProgressDialog(static_cast<int>(g_Teams.size()) + kProgressLead);
+    emit updateProgressDialog(1, tr("Processing"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return changes;
 }
@@ -601,7 +601,7 @@ void LeagueEditScreen::ApplyRulesToTeams(const RulesChanges& changes)
     const CRules* rules = m_pRules;
     if (!rules || !m_pLeague)
     {
-        emit CloseProgressBar();
+        emit closeProgressDialog();
         return;
     }
     const bool managed = m_pLeague->IsFullyManaged();
@@ -659,7 +659,7 @@ void LeagueEditScreen::ApplyRulesToTeams(const RulesChanges& changes)
     const bool rebuildNeeds = managed && CPerson::Today().month() < 7;
     for (int i = 0; i < g_Teams.size(); ++i)
     {
-        emit UpdateProgressBar(kProgressLead + i, tr("Processing"));
+        emit updateProgressDialog(kProgressLead + i, tr("Processing"));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         CTeam* team = g_Teams.at(i);
         if (!team || team->GetLeagueId() != m_iLeagueId)
@@ -675,7 +675,7 @@ void LeagueEditScreen::ApplyRulesToTeams(const RulesChanges& changes)
         if (rebuildNeeds)
             team->KiBuildRosterNeeds();
     }
-    emit CloseProgressBar();
+    emit closeProgressDialog();
 }
 
 void LeagueEditScreen::SaveRulesEvents()

@@ -724,7 +724,7 @@ void LeagueEditScreen::SetUpJoiningTeam(CTeam& team)
     using namespace LeagueEditScreenStructureLocal;
     const auto step = [this](int n)
     {
-        emit UpdateProgressBar(n, tr("Processing"));
+        emit updateProgressDialog(n, tr("Processing"));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     // The club's own budget counts for nothing in the average it takes;

@@ -101,7 +101,7 @@ public:
 signals:
     void openPlayerInfoScreen(bool hist, bool retired);
     void openRosterScreen(bool hist, int roster);
-    void openOfferContractScreen(bool hist);
+    void openContractOfferScreen(bool hist);
     void openTradeOfferScreen(bool hist);
 
 public slots:

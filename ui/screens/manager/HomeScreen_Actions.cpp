@@ -173,7 +173,7 @@ void HomeScreen::openContextMenuOffers()
         }
     if (!preferred || preferred->m_iContractTeamId != club->m_iId)
         connect(m_pOffersMenu->addAction(tr("New Offer")), &QAction::triggered, this,
-                [this] { emit openOfferContractScreen(false); });
+                [this] { emit openContractOfferScreen(false); });
     ShowMenu(m_pOffersMenu);
 }
 
@@ -211,7 +211,7 @@ void HomeScreen::openContextMenu()
     {
         if (HomeScreenActionsLocal::MayExtend(*club, *player))
             connect(m_pPlayerMenu->addAction(tr("Offer New Contract")), &QAction::triggered, this,
-                    [this] { emit openOfferContractScreen(false); });
+                    [this] { emit openContractOfferScreen(false); });
     }
     else if (manager->GetRole() == CPersonnel::RoleManagerCoach ||
              manager->GetRole() == CPersonnel::RoleGeneralManager)
@@ -304,7 +304,7 @@ const CPlayer* HomeScreen::SignablePlayer()
 void HomeScreen::offerContractSlot()
 {
     if (SignablePlayer())
-        emit openOfferContractScreen(false);
+        emit openContractOfferScreen(false);
 }
 
 void HomeScreen::openTradeOfferSlot()

@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/development/ScoutReports.h"
 #include "core/league/CLeague.h"
@@ -166,11 +166,11 @@ bool JobOffersScreen::TakeOverTeam(ManagerTabScreen& screen, CPersonnel& manager
     // for five years and the news is filed.
     StaffJobs::TakeOverRunningTeam(manager, &club);
     ScoutReports::Progress progress;
-    progress.open = [&screen](int steps) { emit screen.OpenProgressBar(steps); };
+    progress.open = [&screen](int steps) { emit screen.openProgressDialog(steps); };
     progress.step = [&screen](int step)
-    { emit screen.UpdateProgressBar(step, tr("Create Scouting Reports")); };
+    { emit screen.updateProgressDialog(step, tr("Create Scouting Reports")); };
     ScoutReports::ScoutLeagueForNewManager(club, progress);
-    emit screen.CloseProgressBar();
+    emit screen.closeProgressDialog();
     s_bTakingOver = false;
     return true;
 }

@@ -43,9 +43,9 @@ signals:
     void BackSlotClicked();
     void NextSlotClicked();
     // The take-over's progress, shown by the shell's progress dialog.
-    void OpenProgressBar(int max);
-    void UpdateProgressBar(int step, QString text);
-    void CloseProgressBar();
+    void openProgressDialog(int max);
+    void updateProgressDialog(int step, QString text);
+    void closeProgressDialog();
     void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
     // The top bar shows the manager's club anew (after a take-over).
     void UpdateUpperArea();

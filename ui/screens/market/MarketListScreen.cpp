@@ -247,7 +247,7 @@ void MarketListScreen::openOfferContractSlot()
     const QString refusal = PlayerMoves::ContractOfferRefusal(DATABASE::GetPlayer(g_iSelectedPlayer),
                                                               ActiveManager(), ClubOf(ActiveManager()), &ok);
     if (ok)
-        emit openOfferContractScreen(false);
+        emit openContractOfferScreen(false);
     else if (!refusal.isEmpty())
         Refuse(refusal);
 }

@@ -73,7 +73,7 @@ public:
     virtual QMenu* BuildContextMenu();
 
 signals:
-    void openOfferContractScreen(bool hist = false);
+    void openContractOfferScreen(bool hist = false);
     void openTradeOfferScreen(bool hist);
     void openMessageDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                            QString help_button);

@@ -4,7 +4,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"

@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
@@ -336,7 +336,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             if (transfer && humanBuyer)
             {
                 g_iSelectedPlayer = player;
-                emit openOfferContractScreen(false);
+                emit openContractOfferScreen(false);
             }
             break;
         }
@@ -381,7 +381,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             g_iSelectedPlayer = message->m_iRefId;
             if (const CPlayer* player = DATABASE::GetPlayer(message->m_iRefId);
                 player && player->m_iTeamId == -1)
-                emit openOfferContractScreen(false);
+                emit openContractOfferScreen(false);
         }
         break;
     case AnswerNewAssignment:

@@ -62,11 +62,11 @@ public:
     void SetMenuShown(bool shown) { m_bShowMenu = shown; }
 
 signals:
-    void openOfferContractScreen(bool hist);
+    void openContractOfferScreen(bool hist);
     void openTradeOfferScreen(bool hist);
     void openDoneDialog(int reason);
     void updateOfficeScreen();
-    void openHelpPage(int page);
+    void openHelpDialog(int page);
     void openAddScoutJobDialog(int scout);
 
 public slots:

@@ -3,7 +3,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"

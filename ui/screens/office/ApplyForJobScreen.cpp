@@ -1,11 +1,10 @@
 #include "ui/screens/office/ApplyForJobScreen.h"
 
 #include "core/database/CNation.h"
-#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
@@ -338,7 +337,7 @@ void ApplyForJobScreen::TakeNewJob(CPersonnel& manager, int salary, int years)
 void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
 {
     const int count = g_Players.size();
-    emit OpenProgressBar(count / 100);
+    emit openProgressDialog(count / 100);
     QCoreApplication::processEvents();
     const CPersonnel* scout = DATABASE::GetPersonnel(m_pTeam->GetBestScoutIndex(true));
     const int league = m_pTeam->GetLeagueId();
@@ -346,7 +345,7 @@ void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
     {
         if (i % 100 == 0)
         {
-            emit UpdateProgressBar(i / 100, tr("Create Scouting Reports"));
+            emit updateProgressDialog(i / 100, tr("Create Scouting Reports"));
             QCoreApplication::processEvents();
         }
         CPlayer* player = g_Players.at(i);
@@ -357,7 +356,7 @@ void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
             continue;
         const bool ownPlayer =
             player->GetFranchiseTeamId() == manager.GetTeamId() || player->GetTeamId() == manager.GetTeamId();
-        const int passes = ownPlayer ? 4 : static_cast<int>(g_Random.NextReal() * 3 + 1);
+        const int passes = JobOffer::ScoutingPasses(ownPlayer);
         bool created = false;
         CScoutReport* report = CScoutReport::FindOrCreate(*player, *m_pTeam, &created);
         for (int pass = 0; pass < passes && report; ++pass)
@@ -366,5 +365,5 @@ void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
     for (CPlayer* player : g_Players)
         if (CScoutReport* report = player ? m_pTeam->GetScoutReport(player) : nullptr)
             report->WriteSummary();
-    emit CloseProgressBar();
+    emit closeProgressDialog();
 }

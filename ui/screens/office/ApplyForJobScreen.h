@@ -26,16 +26,16 @@ public:
     void SaveHistoryEntry() override;
 
 signals:
-    void openHelpPage(int id);
+    void openHelpDialog(int id);
     void ReloadUpperArea();
     void openHomeScreen(bool hist = false);
     void openRosterScreen(bool hist = false, int roster = -1);
-    void openBackSlot();
+    void BackSlot();
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
-    void UpdateProgressBar(int step, QString desc);
-    void OpenProgressBar(int max);
-    void CloseProgressBar();
+    void updateProgressDialog(int step, QString desc);
+    void openProgressDialog(int max);
+    void closeProgressDialog();
     void openLabelLink(QString link);
 
 public slots:

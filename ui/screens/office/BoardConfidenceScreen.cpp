@@ -4,7 +4,7 @@
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"

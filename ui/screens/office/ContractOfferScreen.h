@@ -43,12 +43,12 @@ public:
     bool IsMatchMode() const { return m_bMatchMode; }
 
 signals:
-    void openHelpPage(int id);
+    void openHelpDialog(int id);
     void ReloadUpperArea();
     void openHomeScreen(bool hist = false);
     void openPlayerInfoScreen(bool hist = false);
     void openRosterScreen(bool hist = false, int roster = -1);
-    void openBackSlot();
+    void BackSlot();
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
 

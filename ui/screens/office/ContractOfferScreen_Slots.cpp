@@ -4,7 +4,6 @@
 // money reserved for an open offer is given back before the offer is
 // rewritten and taken again after, so each standing offer holds its first
 // year once.
-#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/helper/CHelper.h"
@@ -25,22 +24,6 @@
 
 namespace ContractOfferScreenSlotsLocal
 {
-// Days until a player decides on a submitted offer: the better he is against
-// the league's levels, the longer he looks around.
-int DecisionDays(const CPlayer& player, const CLeague* league)
-{
-    const double x = g_Random.NextReal();
-    const auto pick = [x](int a, int b, int c) { return x < 0.25 ? a : (x < 0.75 ? b : c); };
-    if (!league)
-        return pick(1, 2, 3);
-    const uint16_t position = static_cast<uint16_t>(std::max(0, player.m_iPosition));
-    if (player.m_iOverall < league->GetAverageLevelForPosition(position, false))
-        return pick(1, 2, 3);
-    if (player.m_iOverall < league->GetGoodLevelForPosition(position, false))
-        return pick(2, 3, 4);
-    return pick(4, 5, 7);
-}
-
 void SetQuietly(QSpinBox* box, int value)
 {
     if (!box)
@@ -316,10 +299,10 @@ void ContractOfferScreen::ContinueSlot()
             OfferDecision::DecideOnContractOffers(*m_pPlayer);
         }
         else
-            offer->m_iDecisionDays = DecisionDays(*m_pPlayer, m_pLeague);
+            offer->m_iDecisionDays = ContractNegotiation::DecisionDays(*m_pPlayer, m_pLeague);
     }
     const QString outcome = SubmitOutcomeText();
-    emit openBackSlot();
+    emit BackSlot();
     if (!outcome.isEmpty())
         emit openMessageDialog(tr("Contract Offer"), outcome, tr("Ok"), QString(), QString());
 }

@@ -5,7 +5,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
@@ -817,7 +817,7 @@ void PlayerEditScreen::Browse(CPlayer* player)
         return;
     m_iPlayerId = player->GetId();
     g_iSelectedPlayer = m_iPlayerId;
-    emit updateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
+    emit UpdateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
     updateScreen();
     updateBirthdayCombos();
 }

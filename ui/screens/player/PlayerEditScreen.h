@@ -73,7 +73,7 @@ signals:
     void openPlayerSeasonstatsScreen(bool hist);
     void openPlayerCareerstatsScreen(bool hist);
     void openPlayerHistoryScreen(bool hist);
-    void updateUpperAreaInfo(int nation, int league, int team, int player, int personal);
+    void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
 
 public slots:
     // --- The tab row: the same player on another page; nothing is recorded ---

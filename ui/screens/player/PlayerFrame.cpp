@@ -3,7 +3,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -349,7 +349,7 @@ void PlayerFrame::Browse(CPlayer* player)
     // retired list, never as the active player of the same index.
     m_bRetired = DATABASE::GetRetiredPlayer(m_iPlayerId) == player;
     g_iSelectedPlayer = m_iPlayerId;
-    emit updateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
+    emit UpdateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
     updateScreen();
 }
 

@@ -102,14 +102,14 @@ signals:
     void openPlayerCareerstatsScreen(bool hist = false, bool retired = false);
     void openPlayerHistoryScreen(bool hist = false, bool retired = false);
     void openPlayerEditScreen(bool hist = false);
-    void openOfferContractScreen(bool hist = false);
+    void openContractOfferScreen(bool hist = false);
     void openTradeOfferScreen(bool hist = false);
     void openRosterLimitDialog(int answer, int team);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openRosterScreen(bool hist = false, int roster = -1);
     void openLabelLink(QString link);
-    void updateUpperAreaInfo(int nation, int league, int team, int player, int personal);
+    void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void BackSlotClicked();
     void NextSlotClicked();
 

@@ -304,7 +304,7 @@ void PlayerFrame::setPosition(QAction* action)
     if (!action || !m_pPlayer)
         return;
     m_pPlayer->m_iPosition = action->data().toInt();
-    emit updateUpperAreaInfo(-1, -1, -1, m_pPlayer->GetId(), -1);
+    emit UpdateUpperAreaInfo(-1, -1, -1, m_pPlayer->GetId(), -1);
     updateScreen();
 }
 
@@ -321,7 +321,7 @@ void PlayerFrame::OfferContract()
     const QString refusal =
         PlayerMoves::ContractOfferRefusal(m_pPlayer, m_Records.manager, m_Records.managersClub, &ok);
     if (ok)
-        emit openOfferContractScreen(false);
+        emit openContractOfferScreen(false);
     else if (!refusal.isEmpty())
         SendMessage(refusal);
 }

@@ -1,7 +1,7 @@
 #include "ui/screens/player/PlayerInfoScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"

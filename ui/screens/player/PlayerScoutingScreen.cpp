@@ -1,7 +1,7 @@
 #include "ui/screens/player/PlayerScoutingScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"

@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/people/CGoalieTotals.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterTotals.h"

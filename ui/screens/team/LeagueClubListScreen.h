@@ -39,8 +39,8 @@ signals:
     void openDoneDialog(int reason);
     void openQuestionDialog(int question);
     void openOfferContractDialog();
-    void openOfferContractScreen(bool hist = false);
-    void openHelpPage(int id);
+    void openContractOfferScreen(bool hist = false);
+    void openHelpDialog(int id);
     void openRosterLimitDialog(int answer, int team);
     void BackSlotClicked();
     void NextSlotClicked();

@@ -4,7 +4,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
@@ -476,7 +476,7 @@ void RosterScreen::openFinanceSlot()
 
 void RosterScreen::openStaffSlot()
 {
-    emit openStaffScreen(false);
+    emit openTeamStaffScreen(false);
 }
 
 void RosterScreen::openNewsSlot()

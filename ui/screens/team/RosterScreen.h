@@ -94,8 +94,8 @@ signals:
     void openDoneDialog(int reason);
     void openQuestionDialog(int question);
     void openOfferContractDialog();
-    void openOfferContractScreen(bool hist = false);
-    void openHelpPage(int id);
+    void openContractOfferScreen(bool hist = false);
+    void openHelpDialog(int id);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
@@ -104,7 +104,7 @@ signals:
     void openTrainingScreen(bool hist);
     void openScoutingScreen(bool hist);
     void openFinanceScreen(bool hist);
-    void openStaffScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
     void openTeamNewsScreen(bool hist);
     void openFilterDialog();
     void BackSlotClicked();

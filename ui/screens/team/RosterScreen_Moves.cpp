@@ -224,7 +224,7 @@ void RosterScreen::AddExtensionEntry(const MoveContext& c, bool minorList, const
     if (!minorList && contract && contract->GetKind() == CContract::KindJunior)
         return;
     QAction* entry = m_pContextMenu->addAction(text);
-    connect(entry, &QAction::triggered, this, [this] { emit openOfferContractScreen(); });
+    connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(); });
 }
 
 void RosterScreen::AddTradeListEntries(const MoveContext& c, const char* removeText, const char* placeText)
@@ -501,7 +501,7 @@ void RosterScreen::AddOtherClubEntries(const MoveContext& c)
                     !(contract && contract->GetKind() == CContract::KindJunior))
                 {
                     QAction* entry = m_pContextMenu->addAction(tr("Offer New contract"));
-                    connect(entry, &QAction::triggered, this, [this] { emit openOfferContractScreen(); });
+                    connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(); });
                 }
                 if (!waivers)
                     AddEntry(tr("Buyout Rights"), &RosterScreen::ReleasePlayerSlot);
@@ -836,7 +836,7 @@ void RosterScreen::offerContractSlot()
              PlayerMoves::ForeignerLimitReached(c.player, club))
         SendMessage(tr("Too many Foreigners on the Active Roster."));
     else
-        emit openOfferContractScreen(false);
+        emit openContractOfferScreen(false);
 }
 
 void RosterScreen::openOfferContractSlot()

@@ -5,7 +5,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
@@ -410,7 +410,7 @@ void TeamEditScreen::PickColour(uint16_t slot)
     m_iPendingColourSlot = slot;
     const QColor stored[] = {m_pTeam->GetPrimaryColor(), m_pTeam->GetSecondaryColor(),
                              m_pTeam->GetTextColor()};
-    emit openColorPicker(stored[slot]);
+    emit openColorPickerDialog(stored[slot]);
 }
 
 void TeamEditScreen::setPrimaryColor()

@@ -58,7 +58,7 @@ signals:
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void BackSlotClicked();
     void NextSlotClicked();
-    void openColorPicker(QColor color);
+    void openColorPickerDialog(QColor color);
 
 public slots:
     void updateScreen() override;

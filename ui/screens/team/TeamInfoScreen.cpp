@@ -138,5 +138,5 @@ void TeamInfoScreen::BuildPage()
 void TeamInfoScreen::openRosterWorldSlot()
 {
     close();
-    emit openRosterWorldScreen();
+    emit openRosterScreen();
 }

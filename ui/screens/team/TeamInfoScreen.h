@@ -12,7 +12,7 @@ public:
     explicit TeamInfoScreen(QWidget* parent);
 
 signals:
-    void openRosterWorldScreen();
+    void openRosterScreen();
 
 public slots:
     void openRosterWorldSlot();

@@ -2,7 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
+#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CGame.h"
@@ -164,5 +164,5 @@ void TeamScheduleScreen::OpenReportSlot(QTreeWidgetItem* item, int column)
     g_usSelectedLeagueId = static_cast<uint16_t>(m_pTeam->GetLeagueId());
     const CGame* game = DATABASE::GetGame(g_usSelectedLeagueId, g_iSelectedTournament, g_iSelectedGame);
     if (game && game->IsPlayed())
-        emit openReportScreen(false);
+        emit openBoxscoreScreen(false);
 }

@@ -43,7 +43,7 @@ public:
 signals:
     void openTeamHomeScreen(bool hist);
     void openTeamScheduleScreen(bool hist);
-    void openReportScreen(bool hist);
+    void openBoxscoreScreen(bool hist);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void BackSlotClicked();
     void NextSlotClicked();

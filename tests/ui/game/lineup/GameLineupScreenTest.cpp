@@ -1,9 +1,9 @@
 #include "ui/game/lineup/GameLineupScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/GameInPlayFixture.h"
+#include "support/NavigationSupport.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/screens/ShellState.h"
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         m_pScreen.reset();
-        g_History.clear();
+        Nav().m_vEntries.clear();
         SetActingManager(m_iOldManager);
         GameInPlayFixture::TearDown();
     }

@@ -281,7 +281,7 @@ TEST_F(LiveGameRun, SimPeriodEndAtABreakHurriesThroughTheNextPeriod)
 TEST_F(LiveGameRun, SimEndPlaysTheRestAndEndGameFinishesOnce)
 {
     GameScreen& screen = Screen();
-    QSignalSpy closed(&screen, &GameScreen::closeMatch);
+    QSignalSpy closed(&screen, &GameScreen::finishMatch);
     AddOpening();
     AddPlay({QStringLiteral("Smith shoots"), QStringLiteral("&&GOAL! Smith scores")}, 30, 0, 0);
     m_Engine.Add({{QStringLiteral("**The Bears pull their goalie for an extra attacker!")},

@@ -1,8 +1,8 @@
 #include "ui/game/preview/GamePreviewScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/sim/GameInPlayFixture.h"
+#include "support/NavigationSupport.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/screens/ShellState.h"
@@ -85,7 +85,7 @@ protected:
     void TearDown() override
     {
         m_pScreen.reset();
-        g_History.clear();
+        Nav().m_vEntries.clear();
         LiveViewStyle::Settings() = m_OldSettings;
         GameInPlayFixture::TearDown();
     }

@@ -1,4 +1,5 @@
 #include "ui/screens/ShellState.h"
+#include "support/NavigationSupport.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/PossibleFreeAgentsScreen.h"
 #include "ui/screens/finance/SalaryObligationsScreen.h"
@@ -185,7 +186,7 @@ TEST_F(FinanceTabScreensPage, TheOwnTabIsDisabledAndTheOthersOpenTheirPages)
     ASSERT_TRUE(own);
     EXPECT_EQ(own->text(), QStringLiteral("FINANCES"));
     EXPECT_FALSE(own->isEnabled());
-    QSignalSpy staff(&screen, &FinanceTabScreen::openStaffScreen);
+    QSignalSpy staff(&screen, &FinanceTabScreen::openTeamStaffScreen);
     for (QPushButton* tab : screen.findChildren<QPushButton*>(QStringLiteral("tab_first")))
         if (tab->text() == QStringLiteral("PERSONNEL"))
             tab->click();
@@ -198,7 +199,7 @@ TEST_F(FinanceTabScreensPage, APageBroughtBackShowsTheClubOfItsEntry)
     auto screen = std::make_unique<FinanceScreen>(nullptr);
     screen.reset(); // left: its entry records club A
     g_iCurrentTeamId = clubs[2]->m_iId;
-    FinanceScreen restored(g_History[0], nullptr);
+    FinanceScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetTeamId(), clubs[0]->m_iId);
     EXPECT_EQ(g_iCurrentTeamId, clubs[0]->m_iId) << "the tabs keep the restored club";
 }
@@ -554,7 +555,7 @@ TEST_F(FinanceTabScreensPage, TheRestoredSplitIsTheOneTheBoxShows)
         screen.TableContentSlot(PossibleFreeAgentsScreen::PositionOf(10, false));
         screen.TableSplitSlot(1);
     }
-    PossibleFreeAgentsScreen restored(g_History[0], nullptr);
+    PossibleFreeAgentsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.Content(), 10);
     EXPECT_EQ(restored.Split(), 5);
     EXPECT_EQ(restored.SplitBox()->currentData().toInt(), 5);

@@ -2,6 +2,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/tournament/CTournament.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/Table.h"
@@ -219,10 +220,10 @@ TEST_F_IN(HistoryAwardsScreen, AwardsTest, RestoredScreenKeepsItsPageButShowsThe
         EXPECT_EQ(screen.GetLeagueId(), m_pLeague->GetId());
         EXPECT_FALSE(screen.PageButton(2)->isEnabled());
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, 66);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), m_pLeague->GetId());
-    EXPECT_EQ(g_History[0].GetValue(1).toInt(), 2);
+    ASSERT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 66);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), m_pLeague->GetId());
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toInt(), 2);
 }
 
 TEST_F_IN(HistoryAwardsScreen, AwardsTest, EveryPageRendersWithAndWithoutAwards)

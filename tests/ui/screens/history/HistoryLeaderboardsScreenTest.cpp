@@ -214,7 +214,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest,
         AddSkaterLine(AddPlayer(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'))), 2013, 10, 10 + i);
     HistoryLeaderboardsScreen screen(nullptr);
     screen.updateScreen();
-    QSignalSpy progress(&screen, &HistoryLeaderboardsScreen::UpdateProgressBar);
+    QSignalSpy progress(&screen, &HistoryLeaderboardsScreen::updateProgressDialog);
     screen.openLabelLinkSlot(QStringLiteral("Season#0"));
     EXPECT_EQ(screen.GetMode(), HistoryLeaderboardsScreen::ModeSeasonBoard);
     EXPECT_EQ(screen.GetBoardCode(), 518);
@@ -288,7 +288,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, AClickDuringTheScanWaitsF
     HistoryLeaderboardsScreen screen(nullptr);
     bool clicked = false;
     // The goalie button pressed while the skater book is still being built.
-    QObject::connect(&screen, &HistoryLeaderboardsScreen::UpdateProgressBar, &screen,
+    QObject::connect(&screen, &HistoryLeaderboardsScreen::updateProgressDialog, &screen,
                      [&]()
                      {
                          if (clicked)
@@ -345,7 +345,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, EveryPageRendersWithAndWi
             AddGoalieLine(AddPlayer(QStringLiteral("Keeper"), true), 2013, 30, 900, 70, 20);
         }
         HistoryLeaderboardsScreen screen(nullptr);
-        QSignalSpy open(&screen, &HistoryLeaderboardsScreen::OpenProgressBar);
+        QSignalSpy open(&screen, &HistoryLeaderboardsScreen::openProgressDialog);
         screen.updateScreen();
         ASSERT_EQ(open.count(), 1);
         EXPECT_EQ(open.at(0).at(0).toInt(), history ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "ui/screens/history/HistoryLeagueScreen.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/Table.h"
@@ -308,10 +309,10 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, RestoredScreenShowsTheCurrentLeagueIn
         EXPECT_EQ(screen.GetSeason(), 2011);
         history_test::ExpectRenders(screen);
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, 64);
+    ASSERT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 64);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(g_History[0].GetValue(i).toInt(), (QList<int>{m_pLeague->GetId(), 1, 2011, 3, 4}[i])) << i;
+        EXPECT_EQ(Nav().m_vEntries[0].GetValue(i).toInt(), (QList<int>{m_pLeague->GetId(), 1, 2011, 3, 4}[i])) << i;
 }
 
 TEST_F_IN(HistoryLeagueScreen, LeagueTest, EveryViewRendersAlsoWithoutHistory)

@@ -1,4 +1,5 @@
 #include "ui/screens/history/HistoryPlayerScreen.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
@@ -168,7 +169,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheHistoryKeepsLetterRegister
     }
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
-    ASSERT_GT(g_iHistoryCurrent, 0);
+    ASSERT_GT(Nav().m_iCurrent, 0);
     HistoryPlayerScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetLetter(), QStringLiteral("K"));
     EXPECT_FALSE(restored.ShowsSkaters());

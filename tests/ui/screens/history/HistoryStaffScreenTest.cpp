@@ -1,6 +1,7 @@
 #include "ui/screens/history/HistoryStaffScreen.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CStaffSeasonLine.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
@@ -75,7 +76,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, NewAndRestoredScreensShowTheManagersReg
         EXPECT_TRUE(screen.ShowsManagers());
         EXPECT_EQ(Names(screen.List()), QStringList{QStringLiteral("Coach Manager")});
     }
-    ASSERT_GT(g_iHistoryCurrent, 0);
+    ASSERT_GT(Nav().m_iCurrent, 0);
     HistoryStaffScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(Names(restored.List()), QStringList{QStringLiteral("Coach Manager")});
     restored.setCoaches();
@@ -181,7 +182,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothin
     CPersonnel* s = AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Click"));
     AddLine(s, 2013, 82, 40);
     HistoryStaffScreen screen(nullptr);
-    QSignalSpy opened(&screen, &HistoryStaffScreen::openPersonalInfoScreen);
+    QSignalSpy opened(&screen, &HistoryStaffScreen::openStaffInfoScreen);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
     ASSERT_NE(row, nullptr);
     screen.OpenStaffSlot(row, 1);

@@ -1,4 +1,5 @@
 #include "ui/screens/history/HistoryTeamScreen.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
@@ -279,7 +280,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, EveryViewRendersAlsoForALeagueWithoutHist
         EXPECT_EQ(screen.TotalsLabels()[2]->text(), QStringLiteral("0"));
     }
     g_iCurrentTeamId = -1;
-    ASSERT_GT(g_iHistoryCurrent, 0);
+    ASSERT_GT(Nav().m_iCurrent, 0);
     HistoryTeamScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), HistoryTeamScreen::ViewGoalies);
     EXPECT_EQ(g_iCurrentTeamId, club->GetId());

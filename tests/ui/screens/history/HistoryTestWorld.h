@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CGoalieSeasonLine.h"
@@ -9,6 +8,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
+#include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 
 #include "ui/screens/ShellState.h"
@@ -36,7 +36,7 @@ protected:
         g_iScreenTop = 154;
         g_iScreenWidth = 1280;
         g_iScreenHeight = 870;
-        ResetHistory();
+        Nav().Reset();
         m_pLeague->m_sName = QStringLiteral("Northern League");
         g_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->GetId());
     }
@@ -46,7 +46,7 @@ protected:
         g_iScreenTop = m_iSaved[1];
         g_iScreenWidth = m_iSaved[2];
         g_iScreenHeight = m_iSaved[3];
-        g_History.clear();
+        Nav().m_vEntries.clear();
         g_usSelectedLeagueId = 0;
     }
 
@@ -146,7 +146,7 @@ inline QString CellText(Table* table, int row, int column)
 // The entry the screen closed last recorded in the history.
 inline const HistoryEntry& LastEntry()
 {
-    return g_History.at(static_cast<size_t>(std::max(0, g_iHistoryCurrent - 1)));
+    return Nav().m_vEntries.at(static_cast<size_t>(std::max(0, Nav().m_iCurrent - 1)));
 }
 
 // Every child of the screen grabs to a picture of its own size: nothing the

@@ -1,5 +1,6 @@
 #include "ui/screens/history/HofScreen.h"
 #include "core/league/CHallOfFame.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
@@ -126,7 +127,7 @@ TEST_F_IN(HofScreen, HofTest, TheHistoryKeepsTheViewAndTheRowAndEveryViewRenders
         screen.OpenPlayerSlot(screen.List()->topLevelItem(0), 1);
         history_test::ExpectRenders(screen);
     }
-    ASSERT_GT(g_iHistoryCurrent, 0);
+    ASSERT_GT(Nav().m_iCurrent, 0);
     HofScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), HofScreen::ViewGoalies);
     EXPECT_EQ(restored.GetLastRow(), 0);

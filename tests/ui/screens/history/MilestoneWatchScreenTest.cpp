@@ -1,4 +1,5 @@
 #include "ui/screens/history/MilestoneWatchScreen.h"
+#include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
@@ -186,7 +187,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ASubTabClickedDuringTheRefreshWai
     Goalie(AddPlayer(QStringLiteral("Keeper"), true), 10, 150);
     MilestoneWatchScreen screen(nullptr);
     bool clicked = false;
-    QObject::connect(&screen, &MilestoneWatchScreen::UpdateProgressBar, &screen,
+    QObject::connect(&screen, &MilestoneWatchScreen::updateProgressDialog, &screen,
                      [&](int step, const QString&)
                      {
                          if (step == 1 && !clicked)
@@ -195,7 +196,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ASubTabClickedDuringTheRefreshWai
                              screen.PageButton(1)->click();
                          }
                      });
-    QSignalSpy closed(&screen, &MilestoneWatchScreen::CloseProgressBar);
+    QSignalSpy closed(&screen, &MilestoneWatchScreen::closeProgressDialog);
     screen.updateScreen();
     EXPECT_TRUE(clicked);
     EXPECT_EQ(closed.count(), 2);
@@ -252,7 +253,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest,
         screen.setGoalies();
         history_test::ExpectRenders(screen);
     }
-    ASSERT_GT(g_iHistoryCurrent, 0);
+    ASSERT_GT(Nav().m_iCurrent, 0);
     MilestoneWatchScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), MilestoneWatchScreen::ViewGoalies);
     g_usSelectedLeagueId = 77;

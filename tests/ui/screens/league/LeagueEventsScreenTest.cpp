@@ -1,4 +1,5 @@
 #include "ui/screens/league/LeagueEventsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
@@ -46,11 +47,11 @@ TEST_F(LeagueEventsScreen, FollowsTheShownLeagueAndKeepsItInTheHistory)
         EXPECT_EQ(own->text(), QStringLiteral("LEAGUE EVENTS"));
         EXPECT_FALSE(own->isEnabled());
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, 46);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), major->GetId());
+    ASSERT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 46);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), major->GetId());
     g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::LeagueEventsScreen restored(g_History[0], nullptr);
+    ::LeagueEventsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetLeague(), minor->GetId());
     EXPECT_EQ(restored.findChild<Table*>(QStringLiteral("alternate_row_color"))->topLevelItemCount(), 1);
 }

@@ -1,6 +1,7 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "app/SkinSetup.h"
 #include "ui/app/CensusChecks.h"
+#include "support/NavigationSupport.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "core/helper/CHelper.h"
@@ -404,8 +405,8 @@ TEST_F(LeagueHomeScreen, ItsHistoryEntryBringsBackTheListAndTheDivision)
         screen.TableContentSlot(0); // East
         screen.openTransactionsSlot();
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    const HistoryEntry& entry = g_History[0];
+    ASSERT_EQ(Nav().m_iCount, 1);
+    const HistoryEntry& entry = Nav().m_vEntries[0];
     EXPECT_EQ(entry.m_iScreenType, 41);
     EXPECT_EQ(entry.GetValue(0).toInt(), major->GetId());
     EXPECT_EQ(entry.GetValue(1).toInt(), 2010);

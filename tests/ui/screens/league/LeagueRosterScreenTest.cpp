@@ -1,4 +1,5 @@
 #include "ui/screens/league/LeagueRosterScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
@@ -227,7 +228,7 @@ TEST_F(LeagueRosterScreen, GoingBackRestoresListPageColumnsSplitSortAndRow)
     }
     g_pSim->World().m_iFilterMinAge = 20; // set in the filter dialog meanwhile
     g_iRememberedSortColumn = 1;
-    ::LeagueRosterScreen restored(g_History[0], nullptr);
+    ::LeagueRosterScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetListCode(), -5);
     EXPECT_EQ(restored.GetPage(), 1);
     EXPECT_EQ(restored.GetContent(), 10);
@@ -473,7 +474,7 @@ TEST_F(LeagueRosterScreen, OwnPlayerOffTheBlockAsksTheRosterQuestionAndContractC
     g_iSelectedPlayer = free->m_iId;
     manager->m_bOwnTransactions = false;
     QSignalSpy messages(&screen, &::LeagueRosterScreen::openMessageDialog);
-    QSignalSpy talks(&screen, &::LeagueRosterScreen::openOfferContractScreen);
+    QSignalSpy talks(&screen, &::LeagueRosterScreen::openContractOfferScreen);
     screen.openOfferContractSlot();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Manage Transactions is set to AI!"));

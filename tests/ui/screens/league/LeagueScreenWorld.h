@@ -3,7 +3,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CHallOfFame.h"
@@ -16,6 +15,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
+#include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 #include "ui/screens/ShellState.h"
 
@@ -44,7 +44,7 @@ protected:
             g_pHelper = &m_Helper;
         g_pDatabase = &m_Store;
         g_pHallOfFame = &m_Hall;
-        ResetHistory();
+        Nav().Reset();
         SetScreen(1280, 720);
 
         major = world.AddLeague();
@@ -80,7 +80,7 @@ protected:
         // clicks do: the next test finds the selection as this one found it.
         g_iCurrentTeamId = m_iOldTeam;
         g_usSelectedLeagueId = m_usOldLeague;
-        ResetHistory();
+        Nav().Reset();
     }
 
     void SetScreen(int width, int height)

@@ -1,5 +1,6 @@
 #include "app/BaseScreen.h"
 #include "app/UpperArea.h"
+#include "support/NavigationSupport.h"
 #include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -91,9 +92,9 @@ TEST_P(LeagueScreensRender, ComesBackFromItsHistoryEntry)
     Fill();
     GetParam().make()->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, GetParam().type);
-    std::unique_ptr<ScreenBase> restored(GetParam().restore(g_History[0]));
+    ASSERT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, GetParam().type);
+    std::unique_ptr<ScreenBase> restored(GetParam().restore(Nav().m_vEntries[0]));
     Check(*restored, GetParam().type);
 }
 
@@ -143,7 +144,7 @@ TEST_F(LeagueScreensShell, TabsAndSubTabsWalkTheLeagueScreens)
     Button(QStringLiteral("tab_first"), QStringLiteral("LEAGUE EVENTS"))->click();
     Settle();
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 46);
-    EXPECT_EQ(g_History[0].m_iScreenType, 41);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 41);
 
     s_pScreens->openLeagueInfoScreen(false);
     Settle();
@@ -158,7 +159,7 @@ TEST_F(LeagueScreensShell, TabsAndSubTabsWalkTheLeagueScreens)
     s_pScreens->openGameSettingsScreen(false);
     Settle();
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 59);
-    EXPECT_EQ(g_History[g_iHistoryCount - 1].m_iScreenType, 29);
+    EXPECT_EQ(Nav().m_vEntries[Nav().m_iCount - 1].m_iScreenType, 29);
 }
 
 TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
@@ -170,7 +171,7 @@ TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
     Button(QStringLiteral("tab_first"), QStringLiteral("SCHEDULE"))->click();
     Settle();
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 8);
-    EXPECT_EQ(g_History[g_iHistoryCount - 1].m_iScreenType, 7);
+    EXPECT_EQ(Nav().m_vEntries[Nav().m_iCount - 1].m_iScreenType, 7);
     Button(QStringLiteral("tab_first"), QStringLiteral("STANDINGS"))->click();
     Settle();
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 7);

@@ -1,4 +1,5 @@
 #include "ui/screens/league/LeagueSettingsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
@@ -100,11 +101,11 @@ TEST_F(LeagueSettingsScreen, ItsHistoryEntryHoldsTheLeague)
     {
         ::LeagueSettingsScreen screen(nullptr);
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, 52);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), major->GetId());
+    ASSERT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 52);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), major->GetId());
     g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::LeagueSettingsScreen restored(g_History[0], nullptr);
+    ::LeagueSettingsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetLeague(), minor->GetId());
 }
 } // namespace league_settings_screen_test

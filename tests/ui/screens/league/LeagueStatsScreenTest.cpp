@@ -1,4 +1,5 @@
 #include "ui/screens/league/LeagueStatsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/transactions/CTradeOffer.h"
 #include "ui/screens/ShellState.h"
@@ -260,7 +261,7 @@ TEST_F(LeagueStatsScreen, GoingBackRestoresViewColumnsSplitAndSort)
     }
     g_pSim->World().m_iFilterMinAge = 20;
     g_iRememberedSortColumn = -1;
-    ::LeagueStatsScreen restored(g_History[0], nullptr);
+    ::LeagueStatsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetView(), 2);
     EXPECT_EQ(restored.GetPlayerStatsSet(), 3);
     EXPECT_EQ(restored.GetTeamScope(), 0) << "the column set no longer rides on the team scope";

@@ -1,4 +1,5 @@
 #include "ui/screens/league/ScheduleScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/league/CGameEvent.h"
 #include "core/sim/CSim.h"
@@ -173,7 +174,7 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(Cell(labels[2], columns[c], 3), header[c]);
 
-    QSignalSpy report(&screen, &::ScheduleScreen::openReportScreen);
+    QSignalSpy report(&screen, &::ScheduleScreen::openBoxscoreScreen);
     labels[1]->findChild<QPushButton*>()->click();
     ASSERT_EQ(report.count(), 1);
     EXPECT_EQ(g_iSelectedGame, 1);
@@ -195,9 +196,9 @@ TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
 
     // The history brings back the day for the league shown now.
     screen.SaveHistoryEntry();
-    ASSERT_GE(g_iHistoryCount, 1);
+    ASSERT_GE(Nav().m_iCount, 1);
     g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::ScheduleScreen restored(g_History[g_iHistoryCount - 1], nullptr);
+    ::ScheduleScreen restored(Nav().m_vEntries[Nav().m_iCount - 1], nullptr);
     EXPECT_EQ(restored.GetLeague(), minor->GetId());
     EXPECT_EQ(Text(restored, QStringLiteral("title_label_no_bg_white")), QStringLiteral("1 / 1 / 2016"));
 }

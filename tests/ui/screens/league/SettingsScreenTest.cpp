@@ -1,4 +1,5 @@
 #include "ui/screens/league/SettingsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
 
@@ -207,8 +208,8 @@ TEST_F(SettingsScreen, TheGameSetupHeadingAndItsOnlySubTabLeadNowhere)
         EXPECT_EQ(screen.findChildren<QPushButton*>(QStringLiteral("sub_first")).size(), 1);
         EXPECT_EQ(screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo")), nullptr);
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, 59);
+    ASSERT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 59);
 }
 
 TEST(SettingsScreenAgingSpeed, MapsBetweenTheStoredSpeedAndTheChoice)

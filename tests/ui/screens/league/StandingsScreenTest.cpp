@@ -1,4 +1,5 @@
 #include "ui/screens/league/StandingsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
@@ -293,8 +294,8 @@ TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)
     g_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
     screen.setConference();
     screen.SaveHistoryEntry();
-    ASSERT_GE(g_iHistoryCount, 1);
-    ::StandingsScreen restored(g_History[g_iHistoryCount - 1], nullptr);
+    ASSERT_GE(Nav().m_iCount, 1);
+    ::StandingsScreen restored(Nav().m_vEntries[Nav().m_iCount - 1], nullptr);
     EXPECT_EQ(restored.GetView(), ::StandingsScreen::ViewConference);
 }
 

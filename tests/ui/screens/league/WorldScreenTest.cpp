@@ -1,4 +1,5 @@
 #include "ui/screens/league/WorldScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CCity.h"
 #include "core/database/CContinent.h"
@@ -123,9 +124,9 @@ TEST_F(WorldScreen, OnlyShowsAndRendersAndComesBack)
         EXPECT_EQ(table->topLevelItemCount(), 3);
         EXPECT_FALSE(screen.grab().isNull());
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    EXPECT_EQ(g_History[0].m_iScreenType, 53);
-    ::WorldScreen restored(g_History[0], nullptr);
+    ASSERT_EQ(Nav().m_iCount, 1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 53);
+    ::WorldScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.findChild<Table*>(QLatin1String(::WorldScreen::kNationList))->topLevelItemCount(), 3);
 }
 } // namespace world_screen_test

@@ -704,8 +704,8 @@ TEST_F(LeagueEditScreenRules, AChangedCapBecomesTheClubsCeiling)
     for (CTeam* club : clubs)
         club->m_iRunningSalaryCeiling = 1;
     ::LeagueEditScreen screen(nullptr);
-    QSignalSpy opened(&screen, &::LeagueEditScreen::OpenProgressBar);
-    QSignalSpy closed(&screen, &::LeagueEditScreen::CloseProgressBar);
+    QSignalSpy opened(&screen, &::LeagueEditScreen::openProgressDialog);
+    QSignalSpy closed(&screen, &::LeagueEditScreen::closeProgressDialog);
     Type(screen, "_SalaryCap", 70000000);
     screen.saveSlot();
     for (const CTeam* club : clubs)

@@ -1,4 +1,5 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "app/UpperArea.h"
 #include "core/database/CNation.h"
@@ -358,9 +359,9 @@ TEST_F(LeagueEditScreen, TheHistoryBringsBackThePageForTheShownLeague)
         ::LeagueEditScreen screen(nullptr);
         screen.openFinanceWidget();
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, ::LeagueEditScreen::kScreenType);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, ::LeagueEditScreen::kScreenType);
     g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::LeagueEditScreen restored(g_History[0], nullptr);
+    ::LeagueEditScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetPage(), ::LeagueEditScreen::PageFinances);
     EXPECT_EQ(restored.GetLeagueId(), minor->GetId());
     EXPECT_FALSE(restored.PageWidget(::LeagueEditScreen::PageFinances)->isHidden());
@@ -546,11 +547,11 @@ TEST_F(LeagueEditScreen, TheNextSeasonPageOffersEditLeagueToACommissionerOnly)
 
 TEST_F(LeagueEditScreen, TheNextSeasonPageRecordsNoHistory)
 {
-    const int before = g_iHistoryCount;
+    const int before = Nav().m_iCount;
     {
         NextSeasonScreen page(nullptr);
     }
-    EXPECT_EQ(g_iHistoryCount, before);
+    EXPECT_EQ(Nav().m_iCount, before);
 }
 // The shell opens the season page and, from its EDIT LEAGUE tab, the editor.
 class LeagueEditScreenShell : public ScreenShell<EditorWorld>

@@ -1,4 +1,5 @@
 #include "ui/screens/manager/HomeScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/RecordLists.h"
 #include "core/people/CContract.h"
@@ -522,8 +523,8 @@ TEST_F(HomeScreen, TheNewsRowAndWaiverRowComeBackFromTheHistory)
         EXPECT_EQ(screen.SelectedMessage(), number);
         EXPECT_EQ(screen.NewsRow(), 7);
     }
-    ASSERT_GT(g_iHistoryCount, 0);
-    const HistoryEntry entry = g_History[g_iHistoryCount - 1];
+    ASSERT_GT(Nav().m_iCount, 0);
+    const HistoryEntry entry = Nav().m_vEntries[Nav().m_iCount - 1];
     EXPECT_EQ(entry.m_iScreenType, ::HomeScreen::kScreenType);
     ::HomeScreen restored(entry, nullptr);
     EXPECT_EQ(restored.NewsRow(), 7);

@@ -154,9 +154,9 @@ TEST_F(JobOffersScreen, TakingOverSwapsTheClubsAndScoutsTheLeague)
     CPlayer* rival = Player(clubs[2], "Rival");
     CPlayer* away = Player(world.AddTeam(minor), "Away");
     ::HomeScreen home(nullptr);
-    QSignalSpy opened(&home, &::HomeScreen::OpenProgressBar);
-    QSignalSpy steps(&home, &::HomeScreen::UpdateProgressBar);
-    QSignalSpy closed(&home, &::HomeScreen::CloseProgressBar);
+    QSignalSpy opened(&home, &::HomeScreen::openProgressDialog);
+    QSignalSpy steps(&home, &::HomeScreen::updateProgressDialog);
+    QSignalSpy closed(&home, &::HomeScreen::closeProgressDialog);
     QSignalSpy topBar(&home, &::HomeScreen::UpdateUpperAreaInfo);
     // A second take-over asked for while the first lets the window breathe is refused.
     bool second = true;

@@ -1,4 +1,5 @@
 #include "ui/screens/manager/StaffInfoScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/tournament/CTournament.h"
 #include "ui/screens/ShellState.h"
@@ -240,8 +241,8 @@ TEST_F(StaffInfoScreen, TheHistoryEntryKeepsTheStaffIndex)
     {
         auto screen = Open();
     }
-    ASSERT_EQ(g_iHistoryCount, 1);
-    const HistoryEntry& entry = g_History.at(0);
+    ASSERT_EQ(Nav().m_iCount, 1);
+    const HistoryEntry& entry = Nav().m_vEntries.at(0);
     EXPECT_EQ(entry.m_iScreenType, ::StaffInfoScreen::kScreenType);
     EXPECT_EQ(entry.GetValue(0).toInt(), staff->m_iId);
 }

@@ -193,7 +193,7 @@ TEST_F(MarketListScreenPage, AManagerWhoLeftTransactionsToHisAssistantIsTold)
     g_iSelectedPlayer = player->GetId();
     SearchScreen screen(nullptr);
     QSignalSpy message(&screen, &SearchScreen::openMessageDialog);
-    QSignalSpy contract(&screen, &SearchScreen::openOfferContractScreen);
+    QSignalSpy contract(&screen, &SearchScreen::openContractOfferScreen);
     screen.openOfferContractSlot();
     ASSERT_EQ(message.size(), 1);
     EXPECT_EQ(message.at(0).at(0).toString(), QStringLiteral("Attention!"));

@@ -1,4 +1,5 @@
 #include "ui/screens/news/LeagueZevScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CSettings.h"
 #include "ui/screens/news/LeagueNewsScreen.h"
@@ -113,7 +114,7 @@ TEST_F(LeagueZevScreen, TheHistoryBringsBackTheShownReportAndTheBarsTakeTheNetwo
         EXPECT_FALSE(screen.grab().isNull());
     }
     g_pSettings = old;
-    ::LeagueZevScreen restored(g_History[g_iHistoryCurrent - 1], nullptr);
+    ::LeagueZevScreen restored(Nav().m_vEntries[Nav().m_iCurrent - 1], nullptr);
     EXPECT_EQ(restored.ShownReport(), older->m_iNumber);
     EXPECT_EQ(Header(restored), QStringLiteral("Older"));
     EXPECT_NE(restored.findChild<QLabel*>(QStringLiteral("zev_teaser")), nullptr);

@@ -1,4 +1,5 @@
 #include "ui/screens/news/NewsInbox.h"
+#include "support/NavigationSupport.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "ui/screens/news/LeagueNewsScreen.h"
@@ -396,13 +397,13 @@ TEST_F(NewsInbox, TheHistoryBringsBackSelectionFilterAndRow)
         screen.changeNewsItem(screen.Inbox().List()->topLevelItem(1), 0);
         screen.newsFilterSlot(1);
     }
-    HistoryEntry league = g_History[g_iHistoryCurrent - 1];
+    HistoryEntry league = Nav().m_vEntries[Nav().m_iCurrent - 1];
     EXPECT_EQ(league.m_iScreenType, LeagueNewsScreen::kScreenType);
     {
         ManagerNewsScreen screen(nullptr, general->m_iNumber);
         screen.newsFilterSlot(3);
     }
-    HistoryEntry inbox = g_History[g_iHistoryCurrent - 1];
+    HistoryEntry inbox = Nav().m_vEntries[Nav().m_iCurrent - 1];
     EXPECT_EQ(inbox.m_iScreenType, ManagerNewsScreen::kScreenType);
 
     LeagueNewsScreen restored(league, nullptr);

@@ -1,4 +1,5 @@
 #include "ui/screens/office/BoardConfidenceScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CSettings.h"
 #include "ui/screens/ShellState.h"
@@ -125,8 +126,8 @@ TEST_F(BoardConfidenceScreenPage, TheHistoryKeepsTheStaffMemberItWasOpenedWith)
         EXPECT_EQ(screen->GetStaffId(), owners[2]->m_iId);
     }
     g_iSelectedPersonnel = owners[3]->m_iId;
-    ASSERT_EQ(g_History[0].m_iScreenType, BoardConfidenceScreen::kScreenType);
-    BoardConfidenceScreen restored(g_History[0], nullptr);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, BoardConfidenceScreen::kScreenType);
+    BoardConfidenceScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetStaffId(), owners[2]->m_iId);
 }
 

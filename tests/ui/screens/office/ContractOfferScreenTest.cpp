@@ -1,4 +1,5 @@
 #include "ui/screens/office/ContractOfferScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CRandom.h"
 #include "core/people/CContract.h"
@@ -427,7 +428,7 @@ TEST_F(ContractOfferScreenPage, AskingBooksTheFirstYearOnceAndSigningGivesItBack
     EXPECT_EQ(booked, screen->Offer()->GetFirstYearSalary());
     screen->AskForRespond();
     EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, booked);
-    QSignalSpy back(screen.get(), &ContractOfferScreen::openBackSlot);
+    QSignalSpy back(screen.get(), &ContractOfferScreen::BackSlot);
     screen->ContinueSlot();
     EXPECT_EQ(back.count(), 1);
     EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, 0);
@@ -561,8 +562,8 @@ TEST_F(ContractOfferScreenPage, TheHistoryKeepsThePlayer)
     {
         auto screen = Open();
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, ContractOfferScreen::kScreenType);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), player->m_iId);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, ContractOfferScreen::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), player->m_iId);
 }
 
 TEST_F(ContractOfferScreenPage, RendersWithoutSkinFiles)

@@ -3,7 +3,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -11,6 +10,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
+#include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 #include "ui/screens/ShellState.h"
 
@@ -30,7 +30,7 @@ public:
         if (!g_pHelper)
             g_pHelper = &m_Helper;
         g_pDatabase = &m_Store;
-        ResetHistory();
+        Nav().Reset();
         m_iOldWidth = g_iScreenWidth;
         m_iOldHeight = g_iScreenHeight;
         g_iScreenLeft = 0;
@@ -71,7 +71,7 @@ public:
         g_pDatabase = m_OldStore;
         g_iScreenWidth = m_iOldWidth;
         g_iScreenHeight = m_iOldHeight;
-        ResetHistory();
+        Nav().Reset();
     }
 
     template <class T = QLabel> static QString Text(const QWidget& screen, const char* name)

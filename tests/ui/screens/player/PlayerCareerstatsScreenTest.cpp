@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
@@ -331,14 +332,14 @@ TEST_F(PlayerCareerstatsScreen, HistoryKeepsSetSplitAndRetiredFlag)
         emit screen.SplitBox()->activated(1);
         EXPECT_EQ(screen.CareerTable()->topLevelItemCount(), 2);
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, 13);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), retired->GetId());
-    EXPECT_EQ(g_History[0].GetValue(1).toInt(), 2);
-    EXPECT_EQ(g_History[0].GetValue(2).toInt(), 5);
-    EXPECT_TRUE(g_History[0].GetValue(3).toBool());
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, 13);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), retired->GetId());
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toInt(), 2);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(2).toInt(), 5);
+    EXPECT_TRUE(Nav().m_vEntries[0].GetValue(3).toBool());
 
     g_iSelectedPlayer = -1;
-    ::PlayerCareerstatsScreen restored(g_History[0], nullptr);
+    ::PlayerCareerstatsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(g_iSelectedPlayer, retired->GetId());
     EXPECT_TRUE(restored.property("retired").toBool());
     EXPECT_EQ(restored.GetColumnSet(), 2);
@@ -350,12 +351,12 @@ TEST_F(PlayerCareerstatsScreen, HistoryKeepsSetSplitAndRetiredFlag)
     for (const char* tab : {"ratings", "season_stats", "contract", "career_stats"})
         EXPECT_FALSE(restored.findChild<QPushButton*>(QLatin1String(tab))->isEnabled()) << tab;
 
-    ResetHistory();
+    Nav().Reset();
     {
         ::PlayerCareerstatsScreen screen(nullptr, true);
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
 }
 
 // Stored values this page does not know open it as a new page would.

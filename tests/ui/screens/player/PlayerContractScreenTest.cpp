@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerContractScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/transactions/CDraft.h"
 #include "support/ParameterNames.h"
@@ -407,12 +408,12 @@ TEST_F(PlayerContractScreen, LeavingRecordsThePageAndATabDoesNot)
         EXPECT_FALSE(screen.findChild<QPushButton*>(QStringLiteral("contract"))->isEnabled());
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
         ::PlayerContractScreen screen(nullptr);
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, ::PlayerContractScreen::kScreenType);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), p->GetId());
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, ::PlayerContractScreen::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
 }
 
 TEST_F(PlayerContractScreen, TablesSitInTheThreeColumns)

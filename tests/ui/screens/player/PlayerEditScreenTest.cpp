@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerEditScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CCity.h"
 #include "core/database/GameStream.h"
@@ -407,18 +408,18 @@ TEST_F(PlayerEditScreen, TheYearListRunsSeventyYearsFromTenYearsAgo)
 TEST_F(PlayerEditScreen, LeavingByTheTabRowRecordsNoHistoryEntry)
 {
     CPlayer* p = AddSkater(beta);
-    const int before = g_iHistoryCount;
+    const int before = Nav().m_iCount;
     {
         auto screen = Open(p);
         QSignalSpy spy(screen.get(), &::PlayerEditScreen::openPlayerContractScreen);
         screen->openPlayerContractSlot();
         EXPECT_EQ(spy.count(), 1);
     }
-    EXPECT_EQ(g_iHistoryCount, before);
+    EXPECT_EQ(Nav().m_iCount, before);
     {
         auto screen = Open(p);
     }
-    EXPECT_EQ(g_iHistoryCount, before + 1);
+    EXPECT_EQ(Nav().m_iCount, before + 1);
 }
 
 TEST_F(PlayerEditScreen, SubPagesSwitchAndTheRightsRowsCloseUp)

@@ -234,7 +234,7 @@ TEST_F(PlayerFrameMenus, IdleScoutsByNameWithoutDuplicatesAndNoActionCodeRuns)
     EXPECT_TRUE(scouts->actions()[0]->icon().isNull());
 
     QSignalSpy roster(&screen, &::PlayerFrame::openRosterLimitDialog);
-    QSignalSpy offer(&screen, &::PlayerFrame::openOfferContractScreen);
+    QSignalSpy offer(&screen, &::PlayerFrame::openContractOfferScreen);
     QSignalSpy trade(&screen, &::PlayerFrame::openTradeOfferScreen);
     QAction* zedEntry = scouts->actions()[0];
     zedEntry->trigger();

@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerFrame.h"
+#include "support/NavigationSupport.h"
 
 #include "core/sim/CSim.h"
 #include "ui/screens/ShellState.h"
@@ -92,7 +93,7 @@ TEST_F(PlayerFrame, BrowsingLeavesNothingOfTheFormerPlayer)
     EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("bottom_bar_bg"))->graphicsEffect(), nullptr);
     EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("background_sub"))->graphicsEffect(), nullptr);
     // Browsing records nothing.
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
 }
 
 TEST_F(PlayerFrame, APlayerOutsideTheBrowseListGetsNoBrowseButtons)
@@ -165,13 +166,13 @@ TEST_F(PlayerFrame, TabsRecordNothingAndLeavingRecordsThePage)
         ASSERT_EQ(ratings.size(), 1);
         EXPECT_EQ(ratings[0][1].toBool(), false);
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
         PlayerInfoScreen screen(nullptr, false);
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, PlayerInfoScreen::kScreenType);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), p->GetId());
-    EXPECT_EQ(g_History[0].GetValue(1).toBool(), false);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, PlayerInfoScreen::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toBool(), false);
 }
 
 TEST_F(PlayerFrame, ARestoredPageSelectsItsPlayer)

@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerHistoryScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/league/CAward.h"
 #include "core/league/CTransaction.h"
@@ -249,25 +250,25 @@ TEST_F(PlayerHistoryScreen, HistoryKeepsTheSubPage)
         EXPECT_EQ(page.GetSubPage(), 2);
         EXPECT_FALSE(page.SubTab(2)->isEnabled());
         EXPECT_TRUE(page.SubTab(0)->isEnabled());
-        EXPECT_EQ(g_History[0].m_iScreenType, -1);
+        EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, 18);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), p->GetId());
-    EXPECT_FALSE(g_History[0].GetValue(1).toBool());
-    EXPECT_EQ(g_History[0].GetValue(2).toInt(), 2);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, 18);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
+    EXPECT_FALSE(Nav().m_vEntries[0].GetValue(1).toBool());
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(2).toInt(), 2);
 
     g_iSelectedPlayer = -1;
-    ::PlayerHistoryScreen restored(g_History[0], nullptr);
+    ::PlayerHistoryScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(g_iSelectedPlayer, p->GetId());
     EXPECT_EQ(restored.GetSubPage(), 2);
     EXPECT_EQ(restored.HistoryTable()->headerItem()->text(1), QStringLiteral("Injury"));
 
-    ResetHistory();
+    Nav().Reset();
     {
         ::PlayerHistoryScreen page(nullptr);
         page.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
 }
 
 // The page draws for an active, a retired and a missing player; the missing

@@ -253,7 +253,7 @@ TEST_F(PlayerMoves, TheOfferEntryShowsTheRefusalInAMessage)
     g_iSelectedPlayer = target->GetId();
     PlayerInfoScreen screen(nullptr);
     QSignalSpy message(&screen, &::PlayerFrame::openMessageDialog);
-    QSignalSpy offer(&screen, &::PlayerFrame::openOfferContractScreen);
+    QSignalSpy offer(&screen, &::PlayerFrame::openContractOfferScreen);
     QAction offerEntry(QStringLiteral("Offer Contract"));
     offerEntry.setData(::PlayerFrame::ActionOfferContract);
     screen.setAction(&offerEntry);

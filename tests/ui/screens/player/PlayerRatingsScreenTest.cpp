@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerRatingsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "support/ParameterNames.h"
 #include "ui/screens/ShellState.h"
@@ -493,13 +494,13 @@ TEST_F(PlayerRatingsScreen, TabsRecordNothingAndLeavingRecordsThePage)
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
         ASSERT_EQ(profile.size(), 1);
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
         Page screen(nullptr);
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, Page::kScreenType);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), p->GetId());
-    EXPECT_EQ(g_History[0].GetValue(1).toBool(), false);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, Page::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toBool(), false);
 }
 
 TEST_F(PlayerRatingsScreen, ARetiredPageRestoresAsRetired)
@@ -512,9 +513,9 @@ TEST_F(PlayerRatingsScreen, ARetiredPageRestoresAsRetired)
         Page screen(nullptr, true);
         EXPECT_TRUE(screen.get_retired());
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, Page::kScreenType);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, Page::kScreenType);
     g_iSelectedPlayer = -1;
-    Page restored(g_History[0], nullptr);
+    Page restored(Nav().m_vEntries[0], nullptr);
     EXPECT_TRUE(restored.get_retired());
     EXPECT_EQ(restored.GetPlayerId(), retired->GetId());
     EXPECT_EQ(g_iSelectedPlayer, retired->GetId());

@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerScoutingScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/GameStream.h"
 #include "ui/screens/ShellState.h"
@@ -127,14 +128,14 @@ TEST_F(PlayerScoutingScreen, HistoryAndRendering)
         ::PlayerScoutingScreen screen(nullptr);
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
         ::PlayerScoutingScreen screen(nullptr);
         EXPECT_FALSE(screen.grab().isNull());
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, 14);
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, 14);
     g_iSelectedPlayer = -1;
-    ::PlayerScoutingScreen restored(g_History[0], nullptr);
+    ::PlayerScoutingScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(g_iSelectedPlayer, p->GetId());
 
     auto* retired = new CPlayer();

@@ -6,7 +6,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/database/HistoryEntry.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/development/CScoutReport.h"
@@ -16,6 +15,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
+#include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 #include "ui/screens/ShellState.h"
 
@@ -42,7 +42,7 @@ public:
             g_pHelper = &m_Helper;
         g_pSettings = &m_Settings;
         g_pDatabase = &m_Store;
-        ResetHistory();
+        Nav().Reset();
         ClearBrowsePlayers();
         SetScreen(1280, 768);
         g_bDebugMode = false;
@@ -76,7 +76,7 @@ public:
         g_iScreenWidth = m_iOldWidth;
         g_iScreenHeight = m_iOldHeight;
         g_bDebugMode = false;
-        ResetHistory();
+        Nav().Reset();
     }
 
     static void SetScreen(int width, int height)

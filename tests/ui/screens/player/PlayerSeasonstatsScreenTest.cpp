@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerSeasonstatsScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/league/CGame.h"
 #include "core/people/CGoalieGameEntry.h"
@@ -287,23 +288,23 @@ TEST_F(PlayerSeasonstatsScreen, HistoryAndTheTablesMouseButtons)
             emit screen.StatsTable(t)->BackSlotClicked();
         EXPECT_EQ(back.size(), 1);
     }
-    ASSERT_EQ(g_History[0].m_iScreenType, 12);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), p->GetId());
-    EXPECT_EQ(g_History[0].GetValue(1).toInt(), 0);
-    EXPECT_FALSE(g_History[0].GetValue(2).toBool());
+    ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, 12);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toInt(), 0);
+    EXPECT_FALSE(Nav().m_vEntries[0].GetValue(2).toBool());
 
     g_iSelectedPlayer = -1;
-    ::PlayerSeasonstatsScreen restored(g_History[0], nullptr);
+    ::PlayerSeasonstatsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(g_iSelectedPlayer, p->GetId());
     EXPECT_EQ(restored.GetColumnSet(), 0);
     EXPECT_FALSE(restored.findChild<QPushButton*>(QStringLiteral("season_stats"))->isEnabled());
 
-    ResetHistory();
+    Nav().Reset();
     {
         ::PlayerSeasonstatsScreen screen(nullptr);
         screen.findChild<QPushButton*>(QStringLiteral("career_stats"))->click();
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, -1);
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
 }
 
 // The page draws for a skater, a goalie, a retired player and a missing one

@@ -1,4 +1,5 @@
 #include "ui/screens/team/RosterScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
@@ -185,7 +186,7 @@ TEST_F(RosterScreenPage, ADetailedRatingSetRestoredInBlindModeShowsInfo)
         EXPECT_EQ(screen.Content(), 6);
     }
     m_Date.World().m_bBlindMode = true;
-    RosterScreen restored(g_History[g_iHistoryCount - 1], nullptr);
+    RosterScreen restored(Nav().m_vEntries[Nav().m_iCount - 1], nullptr);
     EXPECT_EQ(restored.Content(), 0);
     EXPECT_EQ(restored.ContentBox()->currentIndex(), 0);
 }

@@ -1,4 +1,5 @@
 #include "ui/screens/team/TeamEditScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
@@ -224,7 +225,7 @@ TEST_F(TeamEditScreen, ALeagueWithoutDraftsShowsNoPickRows)
 TEST_F(TeamEditScreen, PickedColoursAreWrittenOnlyBySaving)
 {
     ::TeamEditScreen screen(nullptr);
-    QSignalSpy picker(&screen, &::TeamEditScreen::openColorPicker);
+    QSignalSpy picker(&screen, &::TeamEditScreen::openColorPickerDialog);
     screen.setPrimaryColor();
     ASSERT_EQ(picker.count(), 1);
     EXPECT_EQ(picker.at(0).at(0).value<QColor>(), QColor(10, 20, 30));
@@ -245,16 +246,16 @@ TEST_F(TeamEditScreen, PickedColoursAreWrittenOnlyBySaving)
 
 TEST_F(TeamEditScreen, ARestoredEditorEditsTheClubOfItsEntry)
 {
-    const int before = g_iHistoryCount;
+    const int before = Nav().m_iCount;
     {
         g_iCurrentTeamId = beta->GetId();
         ::TeamEditScreen screen(nullptr);
     }
-    ASSERT_EQ(g_iHistoryCount, before + 1);
-    EXPECT_EQ(g_History.at(before).m_iScreenType, ::TeamEditScreen::kScreenType);
-    EXPECT_EQ(g_History.at(before).GetValue(0).toInt(), beta->GetId());
+    ASSERT_EQ(Nav().m_iCount, before + 1);
+    EXPECT_EQ(Nav().m_vEntries.at(before).m_iScreenType, ::TeamEditScreen::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries.at(before).GetValue(0).toInt(), beta->GetId());
     g_iCurrentTeamId = alpha->GetId();
-    const HistoryEntry entry = g_History.at(before);
+    const HistoryEntry entry = Nav().m_vEntries.at(before);
     ::TeamEditScreen restored(entry, nullptr);
     EXPECT_EQ(restored.GetTeamId(), beta->GetId());
     EXPECT_EQ(Find<QLineEdit>(restored, QStringLiteral("_TeamName"))->text(), QStringLiteral("Beta"));

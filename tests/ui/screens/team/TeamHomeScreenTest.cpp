@@ -1,4 +1,5 @@
 #include "ui/screens/team/TeamHomeScreen.h"
+#include "support/NavigationSupport.h"
 
 #include "core/league/CGame.h"
 #include "core/people/CSkaterGameEntry.h"
@@ -263,8 +264,8 @@ TEST_F(TeamHomeScreen, GoingBackShowsTheClubOfTheEntryAndLeavingRecordsIt)
         EXPECT_EQ(screen.GetTeamId(), beta->GetId());
         EXPECT_EQ(g_iCurrentTeamId, beta->GetId());
     }
-    EXPECT_EQ(g_History[0].m_iScreenType, ::TeamHomeScreen::kScreenType);
-    EXPECT_EQ(g_History[0].GetValue(0).toInt(), beta->GetId());
+    EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, ::TeamHomeScreen::kScreenType);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), beta->GetId());
 }
 
 TEST_F(TeamHomeScreen, AMissingClubShowsEmptyBoxes)

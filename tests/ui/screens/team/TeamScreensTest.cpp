@@ -68,7 +68,7 @@ TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
     EXPECT_EQ(playoff->text(2), away->GetFullName(-1));
     EXPECT_EQ(games->topLevelItem(1)->text(5), QStringLiteral("-"));
 
-    QSignalSpy report(&screen, &TeamScheduleScreen::openReportScreen);
+    QSignalSpy report(&screen, &TeamScheduleScreen::openBoxscoreScreen);
     screen.OpenReportSlot(games->topLevelItem(1), 0);
     EXPECT_EQ(report.count(), 0) << "not played yet";
     screen.OpenReportSlot(games->topLevelItem(0), 1);
@@ -144,7 +144,7 @@ TEST_F(TeamScreensPage, ThePopupShowsTheClubsFacts)
     EXPECT_EQ(Value(popup, QStringLiteral("Club Seats")), QStringLiteral("80"));
     EXPECT_EQ(Value(popup, QStringLiteral("League")), QStringLiteral("Major League"));
     EXPECT_EQ(Value(popup, QStringLiteral("Conference")), QStringLiteral("-"));
-    QSignalSpy roster(&popup, &TeamInfoScreen::openRosterWorldScreen);
+    QSignalSpy roster(&popup, &TeamInfoScreen::openRosterScreen);
     popup.openRosterWorldSlot();
     EXPECT_EQ(roster.count(), 1);
 }

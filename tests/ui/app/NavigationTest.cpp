@@ -1,5 +1,4 @@
-#include "core/database/HistoryEntry.h"
-#include "core/database/GlobalState.h"
+#include "support/NavigationSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +26,10 @@ struct Walk
             }
             else if (step == QLatin1String("b") || step == QLatin1String("n"))
             {
-                const bool moved = step == QLatin1String("b") ? BeginHistoryBack() : BeginHistoryNext();
+                const bool moved = step == QLatin1String("b") ? Nav().BeginBack() : Nav().BeginNext();
                 if (!moved)
                     continue;
-                const int restored = g_History[g_iHistoryCurrent].m_iScreenType;
+                const int restored = Nav().m_vEntries[Nav().m_iCurrent].m_iScreenType;
                 PushHistoryEntry(shown, {shown});
                 shown = restored;
             }
@@ -41,8 +40,8 @@ struct Walk
 std::vector<int> StoredTypes()
 {
     std::vector<int> types;
-    for (int i = 0; i < g_iHistoryCount; ++i)
-        types.push_back(g_History[i].m_iScreenType);
+    for (int i = 0; i < Nav().m_iCount; ++i)
+        types.push_back(Nav().m_vEntries[i].m_iScreenType);
     return types;
 }
 
@@ -55,7 +54,7 @@ struct Case
     int shown;
 };
 
-TEST(HistoryEntry, PushesFollowTheManagersWalkThroughTheScreens)
+TEST(Navigation, PushesFollowTheManagersWalkThroughTheScreens)
 {
     const Case cases[] = {
         {"ordinary changes store the screens left, oldest first", "o1 o2 o3", {0, 1, 2}, 3, 3},
@@ -95,28 +94,28 @@ TEST(HistoryEntry, PushesFollowTheManagersWalkThroughTheScreens)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ResetHistory();
+        Nav().Reset();
         Walk walk;
         walk.Run(QString::fromLatin1(c.steps));
         EXPECT_EQ(StoredTypes(), c.stored);
-        EXPECT_EQ(g_iHistoryCurrent, c.current);
+        EXPECT_EQ(Nav().m_iCurrent, c.current);
         EXPECT_EQ(walk.shown, c.shown);
-        EXPECT_FALSE(g_bHistoryBack);
-        EXPECT_FALSE(g_bHistorySuppress);
-        for (int i = 0; i < g_iHistoryCount; ++i)
-            EXPECT_EQ(g_History[i].GetValue(0).toInt(), g_History[i].m_iScreenType) << "entry " << i;
-        for (int i = g_iHistoryCount; i < HistoryEntry::kCapacity; ++i)
-            EXPECT_EQ(g_History[i].m_iScreenType, -1) << "entry " << i;
+        EXPECT_FALSE(Nav().m_bBack);
+        EXPECT_FALSE(Nav().m_bSuppress);
+        for (int i = 0; i < Nav().m_iCount; ++i)
+            EXPECT_EQ(Nav().m_vEntries[i].GetValue(0).toInt(), Nav().m_vEntries[i].m_iScreenType) << "entry " << i;
+        for (int i = Nav().m_iCount; i < HistoryEntry::kCapacity; ++i)
+            EXPECT_EQ(Nav().m_vEntries[i].m_iScreenType, -1) << "entry " << i;
     }
 }
 
-TEST(HistoryEntry, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
+TEST(Navigation, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
 {
-    ResetHistory();
+    Nav().Reset();
     PushHistoryEntry(4, {7, QStringLiteral("tab"), 3});
-    EXPECT_EQ(g_History[0].GetValue(1).toString(), QStringLiteral("tab"));
-    EXPECT_EQ(g_History[0].GetValue(10).toInt(), -1);
-    EXPECT_EQ(g_History[0].GetValue(11).toInt(), -1);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toString(), QStringLiteral("tab"));
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(10).toInt(), -1);
+    EXPECT_EQ(Nav().m_vEntries[0].GetValue(11).toInt(), -1);
 
     // Stored over through a back step, a shorter list keeps the values behind it.
     HistoryEntry entry;
@@ -130,7 +129,7 @@ TEST(HistoryEntry, ValuesAreWrittenOverOnlyAsFarAsTheListReaches)
     EXPECT_EQ(entry.GetValue(0).toInt(), -1);
 }
 
-TEST(HistoryEntry, AnIntValueFallsBackWhereTheEntryHoldsNoNumber)
+TEST(Navigation, AnIntValueFallsBackWhereTheEntryHoldsNoNumber)
 {
     HistoryEntry entry;
     entry.SetValues({30, true, QStringLiteral("12"), QStringLiteral("row"), QVariant()});
@@ -144,34 +143,34 @@ TEST(HistoryEntry, AnIntValueFallsBackWhereTheEntryHoldsNoNumber)
     EXPECT_EQ(entry.GetIntValue(HistoryEntry::kValueCount, 5), -1);
 }
 
-TEST(HistoryEntry, AStepWhoseScreenCannotOpenLeavesThePlaceAsItWas)
+TEST(Navigation, AStepWhoseScreenCannotOpenLeavesThePlaceAsItWas)
 {
-    ResetHistory();
+    Nav().Reset();
     Walk walk;
     walk.Run(QStringLiteral("o1 o2 o3"));
-    ASSERT_TRUE(BeginHistoryBack());
-    UndoHistoryStep();
-    EXPECT_EQ(g_iHistoryCurrent, 3);
-    EXPECT_FALSE(g_bHistoryBack);
+    ASSERT_TRUE(Nav().BeginBack());
+    Nav().UndoStep();
+    EXPECT_EQ(Nav().m_iCurrent, 3);
+    EXPECT_FALSE(Nav().m_bBack);
     // The next ordinary change stores the shown screen at its proper place.
     walk.Run(QStringLiteral("o4"));
     EXPECT_EQ(StoredTypes(), (std::vector<int>{0, 1, 2, 3}));
 
     walk.Run(QStringLiteral("b b"));
-    ASSERT_TRUE(BeginHistoryNext());
-    UndoHistoryStep();
-    EXPECT_EQ(g_iHistoryCurrent, 2);
-    EXPECT_FALSE(g_bHistorySuppress);
+    ASSERT_TRUE(Nav().BeginNext());
+    Nav().UndoStep();
+    EXPECT_EQ(Nav().m_iCurrent, 2);
+    EXPECT_FALSE(Nav().m_bSuppress);
 }
 
-TEST(HistoryEntry, NothingIsRecordedWhileNoGameIsOpen)
+TEST(Navigation, NothingIsRecordedWhileNoGameIsOpen)
 {
-    g_History.clear();
-    g_iHistoryCurrent = g_iHistoryCount = 0;
-    g_bHistoryBack = true;
+    Nav().m_vEntries.clear();
+    Nav().m_iCurrent = Nav().m_iCount = 0;
+    Nav().m_bBack = true;
     PushHistoryEntry(3, {1});
-    EXPECT_TRUE(g_History.empty());
-    EXPECT_FALSE(g_bHistoryBack);
-    EXPECT_FALSE(BeginHistoryBack());
+    EXPECT_TRUE(Nav().m_vEntries.empty());
+    EXPECT_FALSE(Nav().m_bBack);
+    EXPECT_FALSE(Nav().BeginBack());
 }
 } // namespace
