@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
@@ -179,7 +180,7 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
                (team->is_signing_possible(const_cast<CPlayer*>(p), false) || team->CanTransferPlayer(p));
     };
     CPlayer* chosen = nullptr;
-    std::stable_sort(rightsList.begin(), rightsList.end(), ComparePlayerAbilityDesc);
+    SortPlayers(rightsList, ComparePlayerAbilityDesc);
     for (CPlayer* p : rightsList)
     {
         if (!interesting(p))
@@ -209,7 +210,7 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
     }
     const auto pickFrom = [&](QList<CPlayer*>& list, bool byDemand)
     {
-        std::stable_sort(list.begin(), list.end(), ComparePlayerPotentialDesc);
+        SortPlayers(list, ComparePlayerPotentialDesc);
         for (CPlayer* p : list)
         {
             if (!interesting(p))
