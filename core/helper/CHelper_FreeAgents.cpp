@@ -126,9 +126,6 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
         // come into a list: the rest of the world is passed over at once.
         if (holder != team->m_iId && holder >= -1)
             continue;
-        const CContract* tryout = p->GetTryoutContract();
-        if (tryout && tryout->m_iStatus == CContract::StatusCurrent)
-            continue;
         const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
         bool rights =
             holder == team->m_iId && p->GetFranchiseTeamId() != team->m_iId && p->GetTeamId() != team->m_iId;
@@ -139,6 +136,9 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
         // What follows can only close a list: a player neither list takes is
         // not weighed (his position and ability cost a look at his ratings).
         if (!rights && !(market && holder < 0))
+            continue;
+        const CContract* tryout = p->GetTryoutContract();
+        if (tryout && tryout->m_iStatus == CContract::StatusCurrent)
             continue;
         const int g = GroupOf(*p);
         const double ability = p->GetAbilityAsSeenBy(team, league);
