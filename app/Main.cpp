@@ -179,7 +179,7 @@ void Main::Init()
     PersonnelHooks().checkRoster = [](CTeam* team)
     {
         if (team)
-            team->KiCheckRoster();
+            team->KiCheckRoster(ActingManager());
     };
     connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);

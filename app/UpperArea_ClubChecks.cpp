@@ -129,7 +129,7 @@ private:
                 Stop(QString(), QString());
         }
         else if (m_bActive)
-            t->KiCheckRoster();
+            t->KiCheckRoster(ActingManager());
         else
             acted = false;
         note = -1;
@@ -169,7 +169,7 @@ private:
                 t->AutoLineup();
             else
             {
-                t->KiCheckRoster();
+                t->KiCheckRoster(ActingManager());
                 if (t->HasIncompleteLines(false))
                     StopOnLineup(notEnough);
             }
@@ -216,7 +216,7 @@ private:
             {
                 t->AutoLineup();
                 if (t->HasIncompleteLines(false))
-                    t->KiCheckRoster();
+                    t->KiCheckRoster(ActingManager());
             }
             return true;
         }
@@ -293,7 +293,7 @@ private:
         const bool applies = r && t && m_bPhaseOk && r->GetActiveRosterSize() > 0;
         return Limit(
             applies, [this] { return t->CountRosterPlayers() > r->GetActiveRosterSize(); },
-            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves,
+            [this] { t->KiCheckRoster(ActingManager()); }, m.m_bOwnRosterMoves,
             UpperArea::tr("Too many players on the Active Roster"));
     }
     bool ProtectedTooLarge()
@@ -309,7 +309,7 @@ private:
         const bool applies = r && t && m_bPhaseOk && r->GetSalaryCap() > 0;
         return Limit(
             applies, [this] { return r->GetSalaryCap() > 0 && t->GetCapRoom() < 0; },
-            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves || m.m_bOwnTrades,
+            [this] { t->KiCheckRoster(ActingManager()); }, m.m_bOwnRosterMoves || m.m_bOwnTrades,
             UpperArea::tr("Your Payroll exceeds the Salary Cap"));
     }
     bool BelowFloor()
@@ -328,7 +328,7 @@ private:
                 // The lift first: the roster check would fill a free place
                 // with its cheapest player, who cannot reach the floor.
                 t->KiLiftPayrollToFloor();
-                t->KiCheckRoster();
+                t->KiCheckRoster(ActingManager());
             },
             m.m_bOwnRosterMoves, UpperArea::tr("Your Payroll is below the Salary Floor"));
     }
@@ -336,7 +336,7 @@ private:
     {
         return Limit(
             t && l && m_bPhaseOk, [this] { return !t->IsForeignerLimitKept(); },
-            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves,
+            [this] { t->KiCheckRoster(ActingManager()); }, m.m_bOwnRosterMoves,
             UpperArea::tr("Too many foreigners on the Active Roster"));
     }
     bool TooFewProspects()
@@ -347,7 +347,7 @@ private:
                                : QString();
         return Limit(
             t && l && m_bPhaseOk, [this] { return !t->HasMinimumProspects(); },
-            [this] { t->KiCheckRoster(); }, m.m_bOwnRosterMoves, text,
+            [this] { t->KiCheckRoster(ActingManager()); }, m.m_bOwnRosterMoves, text,
             UpperArea::tr("Insufficient number of prospects!"));
     }
 
@@ -364,7 +364,7 @@ private:
             return false;
         if (m_bSeveral)
         {
-            t->KiCheckRoster();
+            t->KiCheckRoster(ActingManager());
             return true;
         }
         const QString text = dayToDay ? UpperArea::tr("%1 has a day-to-day injury! Please check your lineup.")
@@ -383,7 +383,7 @@ private:
             !m_bActive)
             return false;
         if (m_bSeveral)
-            t->KiCheckRoster();
+            t->KiCheckRoster(ActingManager());
         else
         {
             const int id = std::exchange(t->m_iHealthyOnInjuryListId, -1);
@@ -502,7 +502,7 @@ private:
             return false;
         if (m_bSeveral)
         {
-            t->KiCheckRoster();
+            t->KiCheckRoster(ActingManager());
             return true;
         }
         if (!m.m_bOwnRosterMoves && !m.m_bOwnLineups)

@@ -13,9 +13,22 @@ GameFileBuffer::GameFileBuffer(qsizetype expected, QByteArray storage)
     // A file of the season's history grows week by week: room beyond its last
     // size spares copying the whole file into a larger block halfway through.
     const qsizetype room = std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom);
-    if (storage.isDetached() && storage.capacity() >= room)
+    // The block of an earlier save (two weeks back) serves while it holds the
+    // last size and twice the growth since that save; a fresh block is set
+    // aside at its exact size, so that handing it out keeps it whole and it
+    // can serve again in two weeks.
+    const qsizetype growth = std::max<qsizetype>(0, expected - storage.size());
+    if (storage.isDetached() &&
+        storage.capacity() >= std::max(expected + 2 * growth, GameFileBufferLocal::kLeastRoom))
+    {
         m_bytes = std::move(storage);
-    m_bytes.resize(room);
+        m_bytes.resize(m_bytes.capacity());
+    }
+    else
+    {
+        m_bytes.reserve(room);
+        m_bytes.resize(room);
+    }
     m_pData = m_bytes.data();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }

@@ -6,6 +6,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 void PrepareGameStream(QDataStream& stream)
 {
@@ -93,6 +97,46 @@ bool WriteGameFileBytes(const QString& path, const QByteArray& bytes)
     {
         LogLine(QStringLiteral("SaveGameFile - cannot replace %1 -> %2 ").arg(path, file.errorString()));
         return false;
+    }
+    return true;
+}
+
+bool WriteFolderFiles(const QList<std::pair<QString, QByteArray>>& files, QString& failed)
+{
+    failed.clear();
+    std::vector<std::unique_ptr<QFile>> open;
+    open.reserve(static_cast<size_t>(files.size()));
+    for (const auto& [path, bytes] : files)
+    {
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+            file->write(bytes) != bytes.size())
+        {
+            LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, file->errorString()));
+            failed = path;
+            return false;
+        }
+        open.push_back(std::move(file));
+    }
+    // The waits for the disk overlap: the system gathers them into few commits.
+    std::vector<int> synced(open.size(), 0);
+    {
+        std::vector<std::thread> waits;
+        waits.reserve(open.size());
+        for (size_t i = 0; i < open.size(); ++i)
+            waits.emplace_back([&synced, &open, i] { synced[i] = ::fdatasync(open[i]->handle()); });
+        for (std::thread& wait : waits)
+            wait.join();
+    }
+    for (size_t i = 0; i < open.size(); ++i)
+    {
+        open[i]->close();
+        if (synced[i] != 0 || open[i]->error() != QFileDevice::NoError)
+        {
+            LogLine(QStringLiteral("SaveGameFile - %1 did not reach the disk ").arg(open[i]->fileName()));
+            failed = open[i]->fileName();
+            return false;
+        }
     }
     return true;
 }

@@ -3,7 +3,9 @@
 #include <QDataStream>
 #include <QDate>
 #include <QString>
+#include <QList>
 #include <functional>
+#include <utility>
 
 // Every game file (saved games, quick-start sets, team files, settings.dat, the
 // list of saved games) is a data stream with one fixed layout: big-endian, the
@@ -39,6 +41,13 @@ bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& 
 bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
                        QByteArray& bytes, qsizetype expected = 0);
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
+
+// Files of a folder that is put in place as a whole once they are written (a
+// save's staging folder): each written in one call under its own name, then
+// all brought to the disk with their waits side by side, so that a save of
+// twenty files waits about as long as for its largest. False (and logs, with
+// the path in `failed`) when any byte did not reach the disk.
+bool WriteFolderFiles(const QList<std::pair<QString, QByteArray>>& files, QString& failed);
 
 // Test seam: every later write of a game file with this name (the last part of
 // its path) fails midway, as a full disk would make it; an empty name ends it.

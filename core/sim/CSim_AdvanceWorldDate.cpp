@@ -216,7 +216,7 @@ void CSim::RunClosingSweeps()
             emit UpdateSimScreen(Animation(0), m_Day.managerLeague);
             Breathe();
         }
-        team->KiCheckRoster();
+        team->KiCheckRoster(m_Day.manager);
         if (team->m_bLineupRebuildPending && league->GetSeasonPhase() != 2)
         {
             team->AutoLineup();

@@ -1,5 +1,6 @@
 // A game set up for the live game view, and the lines repair every game of
 // the day gets before its face-off.
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
@@ -54,5 +55,5 @@ void CSim::RepairLinesForGame(CTeam* team)
     if (team->CheckRosterComposition())
         team->AutoLineup();
     else
-        team->KiCheckRoster();
+        team->KiCheckRoster(ActingManager());
 }

@@ -266,7 +266,7 @@ void CSim::RebuildRosterNeeds()
         CTeam* club = g_Teams.at(t);
         const CLeague* league = club && club->IsActive() ? club->GetLeague() : nullptr;
         if (league && league->IsActive() && league->IsFullyManaged() &&
-            league->GetJuniorType() == CLeague::KindProfessional && !club->IsHumanTransactionsClub() &&
+            league->GetJuniorType() == CLeague::KindProfessional && !club->IsHumanTransactionsClub(ActingManager()) &&
             !club->HasAffiliates())
             club->KiBuildRosterNeeds();
         progress.BarStep(t);

@@ -150,7 +150,7 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
         LogLine((home ? QStringLiteral("SimGame - Home Lineup Open Spot (%1) - %2 ")
                       : QStringLiteral("SimGame - Away Lineup Open Spot (%1) - %2 "))
                     .arg(team->GetFullName(-1), today));
-        team->KiCheckRoster();
+        team->KiCheckRoster(ActingManager());
         team->AutoLineup();
     }
 

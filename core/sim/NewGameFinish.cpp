@@ -381,7 +381,7 @@ void MendComputerRosters()
         team->UpdateRosterCounts(false);
         if (team->CheckRosterComposition() && !team->HasIncompleteLines(false))
             continue;
-        team->KiCheckRoster();
+        team->KiCheckRoster(ActingManager());
         if (team->IsAiInCharge(CTeam::AiLineups) && team->HasIncompleteLines(false))
             team->AutoLineup();
     }

@@ -14,6 +14,13 @@ const QString& EmptyName()
     return empty;
 }
 
+const QString& NameOf(const SortKey& key)
+{
+    if (key.m_pName)
+        return *key.m_pName;
+    return key.m_pNamed ? key.m_pNamed->GetLastName() : EmptyName();
+}
+
 template <class T> bool InOrder(const T& a, const T& b, SortOrder order)
 {
     return order == SortOrder::Asc ? a < b : b < a;
@@ -32,8 +39,8 @@ bool SortKeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie 
         return InOrder(a.m_sText, b.m_sText, order);
     if (tie == NameTie::None)
         return false;
-    const QString& na = a.m_pName ? *a.m_pName : EmptyName();
-    const QString& nb = b.m_pName ? *b.m_pName : EmptyName();
+    const QString& na = NameOf(a);
+    const QString& nb = NameOf(b);
     return InOrder(na, nb, tie == NameTie::Asc ? SortOrder::Asc : SortOrder::Desc);
 }
 
@@ -65,7 +72,7 @@ SortKey SortRule<Record>::KeyOf(const Record* record, const SortContext& context
     }
     m_pKey(record, context, key);
     if (!key.m_pName)
-        key.m_pName = &record->GetLastName();
+        key.m_pNamed = record;
     return key;
 }
 

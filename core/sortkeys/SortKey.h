@@ -5,6 +5,7 @@
 
 class CDraft;
 class CLeague;
+class CPerson;
 class CPersonnel;
 class CTeam;
 
@@ -39,8 +40,11 @@ struct SortKey
     // numbers before the text.
     double m_adValue[3] = {0, 0, 0};
     QString m_sText;
-    // The last name that breaks ties; null counts as an empty name.
+    // The last name that breaks ties; null counts as an empty name. A key
+    // that names no text of its own breaks ties by the record's last name,
+    // read only when two keys tie: a sort of a long list rarely needs it.
     const QString* m_pName = nullptr;
+    const CPerson* m_pNamed = nullptr;
 
     // Sets one level; a NaN (a ratio of nothing to nothing) counts as 0.
     void Set(int level, double value) { m_adValue[level] = value == value ? value : 0.0; }

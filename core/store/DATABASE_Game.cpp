@@ -359,6 +359,7 @@ bool DATABASE::WriteGameFolder(const QString& game)
     const QHash<QString, QByteArray> nothingSaved;
     const QHash<QString, QByteArray>& lastSaved = ownFolder ? m_hSavedFiles : nothingSaved;
     QHash<QString, QByteArray> saved;
+    QList<std::pair<QString, QByteArray>> toDisk;
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
     {
         const QString name = QLatin1String(file);
@@ -368,8 +369,8 @@ bool DATABASE::WriteGameFolder(const QString& game)
             return false;
         const bool unchanged = last != lastSaved.cend() && *last == bytes &&
                                QFileInfo::exists(game + QLatin1Char('/') + name);
-        if (!unchanged && !WriteGameFileBytes(staging + QLatin1Char('/') + name, bytes))
-            return false;
+        if (!unchanged)
+            toDisk.append({staging + QLatin1Char('/') + name, bytes});
         saved.insert(name, bytes);
         return true;
     };
@@ -440,6 +441,8 @@ bool DATABASE::WriteGameFolder(const QString& game)
     RunProgressHook();
     if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
         return fail(kNames);
+    if (QString failed; !WriteFolderFiles(toDisk, failed))
+        return fail(QFileInfo(failed).fileName().toLatin1().constData());
 
     // Every file is written: the game's other entries (message texts,
     // graphics) move into the new folder, the old folder steps aside, the new

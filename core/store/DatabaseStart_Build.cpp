@@ -751,7 +751,7 @@ void DatabaseStart::ProcessTeams()
                     }
                 }
                 team->AutoDressPlayers();
-                team->KiCheckRoster();
+                team->KiCheckRoster(ActingManager());
                 if (team->IsRosterComplete() && team->HasMinimumDressed())
                     team->AutoLineup();
                 team->ChooseCaptains();

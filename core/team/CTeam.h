@@ -702,8 +702,9 @@ public:
     // sends players down, a small one is filled to 23; then training, the
     // franchise roster of a club not fully managed, the lineup, and, when
     // anything changed, the checks of its affiliates. Every count and money
-    // value it reads comes from the club's own indexes.
-    void KiCheckRoster();
+    // value it reads comes from the club's own indexes (RosterCheck.h).
+    // `manager` is the human manager at the keys, null for none.
+    void KiCheckRoster(const CPersonnel* manager);
 
     // Cuts the cap hits of the organisation's contracts, best players first and
     // never to or below the minimum salary, until the club has room under the
@@ -825,8 +826,9 @@ public:
     bool KiReleaseSurplusTryouts(int goalieNeed, int defenceNeed, int forwardNeed);
 
     // --- Moves off and onto the active roster (CTeam_RosterMoves.cpp) ---
-    // The active manager runs this club and makes its transactions himself.
-    bool IsHumanTransactionsClub() const;
+    // The manager (the one at the keys; null for none) runs this club and
+    // makes its transactions himself.
+    bool IsHumanTransactionsClub(const CPersonnel* manager) const;
     // The league lets the club release players today: its offseason, or
     // releases allowed during the season.
     bool MayReleaseNow() const;
@@ -851,15 +853,17 @@ public:
     // Takes players off the active roster: tryouts first, the injured to the
     // injury list, then the chosen players to an affiliate, waivers, their
     // junior club, the reserve list or a release; in cap mode (cap room below
-    // 0) until the club is under the cap.
-    void KiSendDownPlayers(uint16_t count, int capRoom, bool byPosition);
+    // 0) until the club is under the cap. `manager` is the human manager at
+    // the keys: the moves of a club whose transactions he makes are his.
+    void KiSendDownPlayers(uint16_t count, int capRoom, bool byPosition, const CPersonnel* manager);
 
     // --- Call-ups (CTeam_CallUps.cpp) ---
     // Fills the needs (lowered as they are met) from the organisation, free
-    // agents and tryouts; true when every need is met.
+    // agents and tryouts; true when every need is met. `manager` is the human
+    // manager at the keys.
     bool KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed, int& prospectNeed, int capRoom,
                          int floorGap, uint16_t count, bool waiverCheck, bool maySign, bool exemptOnly,
-                         bool cheapFirst);
+                         bool cheapFirst, const CPersonnel* manager);
     // Below the salary floor with room on the roster: one player more whose
     // cost lifts the payroll to the floor (CTeam_Floor.cpp); true when the
     // club then meets the floor.

@@ -83,7 +83,7 @@ struct Needs
 
 bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed, int& prospectNeed,
                             int capRoom, int floorGap, uint16_t countIn, bool waiverCheck, bool maySign,
-                            bool exemptOnly, bool cheapFirst)
+                            bool exemptOnly, bool cheapFirst, const CPersonnel* manager)
 {
     using namespace TeamCallUpsLocal;
     CLeague* league = GetLeague();
@@ -100,7 +100,7 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
     { return league->IsPlayerForeigner(p, this) && m_iForeignersCount >= maxForeign; };
     const int totalNeed =
         Positive(goalieNeed) + Positive(defenceNeed) + Positive(forwardNeed) + Positive(prospectNeed);
-    const bool humanTransactions = IsHumanTransactionsClub();
+    const bool humanTransactions = IsHumanTransactionsClub(manager);
     const bool signing = maySign && HasContractSlots(static_cast<uint16_t>(totalNeed));
     const auto callUpCost = [](const CPlayer* p) { return p->GetSendDownCapChange(true); };
 

@@ -4,6 +4,7 @@
 // that the season can go on. A full roster trades its cheapest forward for
 // that player: the newcomer comes first and the cheapest goes only when he
 // came, so a club that finds nobody keeps the roster it had.
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
@@ -57,7 +58,8 @@ bool CTeam::KiLiftPayrollToFloor()
     const int room = GetCapRoom() + replaced;
     // In a full roster's place only one who lifts the payroll will do: the
     // cheapest of those, and none called up beyond the cap.
-    KiCallUpPlayers(goalies, defence, forwards, prospects, room, gap() + replaced, 0, false, true, false, full);
+    KiCallUpPlayers(goalies, defence, forwards, prospects, room, gap() + replaced, 0, false, true, false, full,
+                    ActingManager());
     UpdateRosterCounts(false);
     if (leaving && CountRosterPlayers() > maximum)
     {

@@ -3,6 +3,7 @@
 // of dressed players who can play, nobody on two lines or pairs.
 #include "core/team/CTeam.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
@@ -160,7 +161,7 @@ bool CTeam::AssistantMendLineup()
     if (GetLineupFaults().isEmpty() && IsDressedInFull() && StartsTheBestGoalie())
         return true;
     if (IsAiInCharge(AiRosterMoves) && (!CheckRosterComposition() || !HasMinimumDressed()))
-        KiCheckRoster();
+        KiCheckRoster(ActingManager());
     AssistantDressAndLines();
     return GetLineupFaults().isEmpty();
 }

@@ -4,6 +4,7 @@
 // the computer's readiness for offer sheets.
 #include "core/team/CTeam.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
@@ -356,5 +357,5 @@ void CTeam::SetupOrganisation(bool placeNewPlayers)
     }
     if (!placeNewPlayers)
         m_bInjuryReturnDue = false;
-    KiCheckRoster();
+    KiCheckRoster(ActingManager());
 }

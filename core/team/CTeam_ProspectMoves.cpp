@@ -218,7 +218,7 @@ void CTeam::KiPromoteYoungPlayers()
     }
 
     if (promotedAny && league->IsFullyManaged())
-        KiCheckRoster();
+        KiCheckRoster(ActingManager());
     else
         PickTrainingFocusForAll(true);
     if (promotedFromFarm && farm->GetLeague() && farm->GetLeague()->IsFullyManaged())
@@ -227,7 +227,7 @@ void CTeam::KiPromoteYoungPlayers()
         const bool assistantMoves =
             manager && manager->GetTeamId() == farm->m_iId && farm->IsAiInCharge(CTeam::AiRosterMoves);
         if (!assistantMoves)
-            farm->KiCheckRoster();
+            farm->KiCheckRoster(ActingManager());
     }
 }
 
@@ -277,5 +277,5 @@ void CTeam::KiSendIdleProspectsDown()
         moved = true;
     }
     if (moved && secondLeague->IsFullyManaged())
-        second->KiCheckRoster();
+        second->KiCheckRoster(ActingManager());
 }

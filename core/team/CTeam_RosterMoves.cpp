@@ -57,9 +57,8 @@ void SortInListOrder(const CTeam& team, QList<CPlayer*>& players)
 }
 } // namespace TeamRosterMovesLocal
 
-bool CTeam::IsHumanTransactionsClub() const
+bool CTeam::IsHumanTransactionsClub(const CPersonnel* manager) const
 {
-    const CPersonnel* manager = ActingManager();
     return manager && manager->GetTeamId() == m_iId && manager->m_bOwnTransactions;
 }
 
@@ -174,7 +173,7 @@ void CTeam::WaiveOrRelease(CPlayer* player)
     RemoveFromLines(player->m_iId);
 }
 
-void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition)
+void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition, const CPersonnel* manager)
 {
     using namespace TeamRosterMovesLocal;
     CLeague* league = GetLeague();
@@ -474,7 +473,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition)
                 SendDownOrWaive(p, target, true);
                 moved = p;
             }
-            else if (IsHumanTransactionsClub() || p->GetTeamId() != p->GetFranchiseTeamId() ||
+            else if (IsHumanTransactionsClub(manager) || p->GetTeamId() != p->GetFranchiseTeamId() ||
                      !MayReleaseNow())
             {
                 ++count;

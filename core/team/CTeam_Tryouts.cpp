@@ -17,6 +17,9 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace TeamTryoutsLocal
 {
 constexpr uint8_t kTryoutSigning = 15;
@@ -118,10 +121,11 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
 
     // Nobody free: a player of a club that lets its players try out elsewhere,
     // from leagues without an age limit first, then from the youngest ones.
-    for (const int maximumAge : {99, 20, 19, 18})
+    // One walk keeps the best of each age limit.
+    if (!chosen)
     {
-        if (chosen)
-            break;
+        constexpr int kSourceAges[] = {99, 20, 19, 18};
+        CPlayer* bestOfAge[std::size(kSourceAges)] = {};
         for (CPlayer* p : g_Players)
         {
             if (!p || p->m_bRetired || p->GetTeamId() < 0 || p->GetTeamId() != p->GetFranchiseTeamId() ||
@@ -130,16 +134,21 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
             const CTeam* club = DATABASE::GetTeam(p->GetTeamId());
             const CLeague* source = club ? club->GetLeague() : nullptr;
             const CRules* sourceRules = DATABASE::GetLeagueRules(source);
-            if (!source || !source->m_bTryoutSource || !sourceRules || sourceRules->GetMaxAge() != maximumAge ||
-                p->GetBestPosition() != position)
+            if (!source || !source->m_bTryoutSource || !sourceRules)
+                continue;
+            const auto age = std::find(std::begin(kSourceAges), std::end(kSourceAges), sourceRules->GetMaxAge());
+            if (age == std::end(kSourceAges) || p->GetBestPosition() != position)
                 continue;
             if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||
                 (eligibilityTest && !p->IsEligibleForLeague(league)) || !WithinAbility(*p, *league) ||
                 league->IsPlayerForeigner(p, this) || !CanAddPlayer(p) || (asProspect && !IsProspect(p)) ||
                 RatingAverage(*p) >= levelLimit)
                 continue;
-            Keep(chosen, p);
+            Keep(bestOfAge[age - std::begin(kSourceAges)], p);
         }
+        for (CPlayer* best : bestOfAge)
+            if (!chosen)
+                chosen = best;
     }
     if (!chosen)
     {

@@ -3,6 +3,7 @@
 // pick is already in, and what the draft hands on when it is over.
 #include "core/transactions/CDraft.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/development/CScoutReport.h"
@@ -140,7 +141,7 @@ void SignForOpenPlaces(CTeam& team)
     if (goalies <= 0 && defence <= 0 && forwards <= 0)
         return;
     team.KiCallUpPlayers(goalies, defence, forwards, prospects, CTeam::kNoCapRoom, 0, 0, false, true, false,
-                         true);
+                         true, ActingManager());
 }
 
 // A finished initial draft sets its leagues up for the season under way: back

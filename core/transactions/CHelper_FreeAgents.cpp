@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
@@ -120,23 +121,27 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
             continue;
         if (p->GetFranchiseTeamId() == team->m_iId)
             ++contracted;
-        const CContract* tryout = p->GetTryoutContract();
-        if (tryout && tryout->m_iStatus == CContract::StatusCurrent)
-            continue;
         const int holder = p->GetRightsHolder(leagueId);
         // Only the club's own rights players and those open to every club can
         // come into a list: the rest of the world is passed over at once.
         if (holder != team->m_iId && holder >= -1)
             continue;
-        const int g = GroupOf(*p);
         const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
-        const double ability = p->GetAbilityAsSeenBy(team, league);
         bool rights =
             holder == team->m_iId && p->GetFranchiseTeamId() != team->m_iId && p->GetTeamId() != team->m_iId;
         bool market = holder < -1 || holder == team->m_iId;
         if (market && franchise)
             market = TransferRule(*league, franchise->GetLeagueId()) == -1 &&
                      IsBornInRegion(*p, league->GetRegionId());
+        // What follows can only close a list: a player neither list takes is
+        // not weighed (his position and ability cost a look at his ratings).
+        if (!rights && !(market && holder < 0))
+            continue;
+        const CContract* tryout = p->GetTryoutContract();
+        if (tryout && tryout->m_iStatus == CContract::StatusCurrent)
+            continue;
+        const int g = GroupOf(*p);
+        const double ability = p->GetAbilityAsSeenBy(team, league);
         if (league->GetLeagueValue() != 1.0 && ability > 10)
             market = false;
         if (rights && p->GetPotentialAsSeenBy(team, league) < minPotential[g])
@@ -175,7 +180,7 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
                (team->is_signing_possible(const_cast<CPlayer*>(p), false) || team->CanTransferPlayer(p));
     };
     CPlayer* chosen = nullptr;
-    std::stable_sort(rightsList.begin(), rightsList.end(), ComparePlayerAbilityDesc);
+    SortPlayers(rightsList, ComparePlayerAbilityDesc);
     for (CPlayer* p : rightsList)
     {
         if (!interesting(p))
@@ -205,7 +210,7 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
     }
     const auto pickFrom = [&](QList<CPlayer*>& list, bool byDemand)
     {
-        std::stable_sort(list.begin(), list.end(), ComparePlayerPotentialDesc);
+        SortPlayers(list, ComparePlayerPotentialDesc);
         for (CPlayer* p : list)
         {
             if (!interesting(p))

@@ -193,7 +193,7 @@ void RepairAffiliate(int id)
     if (affiliate->CheckRosterComposition())
         affiliate->AutoLineup();
     else
-        affiliate->KiCheckRoster();
+        affiliate->KiCheckRoster(ActingManager());
 }
 } // namespace TradeOfferExecuteLocal
 

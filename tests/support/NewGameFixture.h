@@ -46,7 +46,7 @@ protected:
         PersonnelHooks().checkRoster = [](CTeam* team)
         {
             if (team)
-                team->KiCheckRoster();
+                team->KiCheckRoster(ActingManager());
         };
     }
     void TearDown() override

@@ -860,7 +860,7 @@ bool PlayShippedWorldUntil(const QDate& until)
         team->UpdateRosterCounts(false);
         if (team->CheckRosterComposition() && !team->HasIncompleteLines(false))
             continue;
-        team->KiCheckRoster();
+        team->KiCheckRoster(ActingManager());
         team->UpdateRosterCounts(false);
         if (!team->CheckRosterComposition() || team->HasIncompleteLines(false))
             team->AutoLineup();

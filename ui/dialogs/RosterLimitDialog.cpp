@@ -147,7 +147,7 @@ void SendBackCallUp(CPlayer& called, const Records& r)
     {
         called.m_iRosterStatus = 0;
         ChangeClub(called, affiliate);
-        affiliate->KiCheckRoster();
+        affiliate->KiCheckRoster(ActingManager());
         if (r.league)
             r.league->AddTransaction(called.GetId(), r.club->GetId(), kSentDownKind, affiliate->GetId(),
                                      QStringLiteral("Sent Down"));

@@ -1,5 +1,6 @@
 #include "tests/core/team/RosterTestSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/development/CScoutReport.h"
 #include "core/people/CPersonnel.h"
 
@@ -22,7 +23,7 @@ protected:
     {
         int goalies = 0, defence = 0, forwards = 1, prospects = -99;
         const bool met = m_pClub->KiCallUpPlayers(goalies, defence, forwards, prospects, capRoom, -99999999,
-                                                  0, false, false, false, cheapFirst);
+                                                  0, false, false, false, cheapFirst, ActingManager());
         EXPECT_EQ(forwards, met ? 0 : 1);
         return met;
     }
@@ -83,7 +84,7 @@ TEST_F(CTeamCallUps, ACountBringsUpSkatersOnlyAndStops)
     Add(m_pClub, m_pFarm, CPlayer::PosGoalie, 9.0);
     int none[4] = {0, 0, 0, 0};
     m_pClub->KiCallUpPlayers(none[0], none[1], none[2], none[3], 99999999, -99999999, 2, false, false, false,
-                             false);
+                             false, ActingManager());
     EXPECT_EQ(Moves(QStringLiteral("Player Promoted")), (QList<int>{m_pGood->m_iId, m_pCheap->m_iId}));
 }
 

@@ -218,7 +218,7 @@ const Scenario kScenarios[] = {
 TEST_P(CTeamRosterCheckScenarios, RepairsTheRosterAndKeepsTheWorldConsistent)
 {
     GetParam().build(*this);
-    m_pClub->KiCheckRoster();
+    m_pClub->KiCheckRoster(ActingManager());
     GetParam().check(*this);
     EXPECT_EQ(m_pClub->m_iRosterChanged, 0);
     ExpectConsistentWorld();
@@ -238,7 +238,7 @@ TEST_F(CTeamRosterCheck, AffiliatesAreCheckedAfterAChangeAndALoopOfLinksEnds)
     Fill(3, 7, 13);
     // A club naming its own farm club as its parent must not check forever.
     m_pClub->m_aiAffiliates[0] = m_pFarm->m_iId;
-    m_pClub->KiCheckRoster();
+    m_pClub->KiCheckRoster(ActingManager());
     EXPECT_EQ(m_pFarm->m_iRosterChanged, 0) << "the farm's check ran and cleared its flag";
     ExpectConsistentWorld();
 }
@@ -249,6 +249,25 @@ TEST_F(CTeamRosterCheck, AnUnchangedRosterLeavesTheAffiliatesAlone)
     m_pFarmLeague->m_bFullyManaged = true;
     Fill(2, 8, 13);
     m_pFarm->m_iRosterChanged = 1;
-    m_pClub->KiCheckRoster();
+    m_pClub->KiCheckRoster(ActingManager());
     EXPECT_EQ(m_pFarm->m_iRosterChanged, 1) << "nothing changed: the farm is not checked";
+}
+
+// The check is told who sits at the keys: a manager who sets his lines himself
+// keeps them, and with nobody at the keys the computer makes the club's lines.
+TEST_F(CTeamRosterCheck, TheManagerHandedToTheCheckKeepsTheLinesHeSets)
+{
+    Fill(2, 8, 13);
+    CPersonnel* manager = m_World.AddActiveManager(m_pClub);
+    manager->m_bOwnLineups = true;
+    QVector<int32_t>& forwards = m_pClub->m_aLines[CTeam::LinesForwards];
+    const auto unfilled = [&forwards] { return forwards.count(-1); };
+    forwards.fill(-1);
+
+    m_pClub->KiCheckRoster(manager);
+    EXPECT_EQ(unfilled(), forwards.size()) << "his own lines stay as he left them";
+
+    m_pClub->KiCheckRoster(nullptr);
+    EXPECT_LT(unfilled(), forwards.size()) << "the computer makes the lines";
+    ExpectConsistentWorld();
 }

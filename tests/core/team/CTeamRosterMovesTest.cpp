@@ -19,7 +19,7 @@ TEST_F(CTeamRosterMoves, ACountOfZeroChangesNothingWhateverTheCapRoom)
 {
     Fill(2, 8, 15);
     m_pClub->UpdateRosterCounts(false);
-    m_pClub->KiSendDownPlayers(0, -5000000, false);
+    m_pClub->KiSendDownPlayers(0, -5000000, false, ActingManager());
     EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty());
     EXPECT_EQ(m_pClub->m_lForwardRoster.size(), 15);
 }
@@ -37,7 +37,7 @@ TEST_F(CTeamRosterMoves, TryoutsGoFirstAndByPositionOnlyWhereThereIsASurplus)
     }
     Add(m_pClub, m_pClub, CPlayer::PosCentre, 9.0); // forwards 15, defence 8
     m_pClub->UpdateRosterCounts(false);
-    m_pClub->KiSendDownPlayers(1, 0, true);
+    m_pClub->KiSendDownPlayers(1, 0, true, ActingManager());
     // Both groups have a surplus: the weakest tryout goes and uses up the count.
     EXPECT_FALSE(tryoutDefender->HasTryoutContract());
     EXPECT_EQ(tryoutDefender->GetTeamId(), -1) << "a tryout without a contract becomes a free agent";
@@ -54,7 +54,7 @@ TEST_F(CTeamRosterMoves, CapModeSendsDownPastTheCountUntilUnderTheCap)
     m_pClub->UpdateRosterCounts(false);
     const int before = m_pClub->m_iPayrollCapHit;
     // 1,000,000 over the cap: one player counted, but the moves go on.
-    m_pClub->KiSendDownPlayers(1, -1000000, false);
+    m_pClub->KiSendDownPlayers(1, -1000000, false, ActingManager());
     const QList<int> down = Moves(QStringLiteral("Sent Down"));
     ASSERT_FALSE(down.isEmpty());
     EXPECT_EQ(down.first(), expensive->m_iId) << "the largest saving first";
@@ -68,7 +68,7 @@ TEST_F(CTeamRosterMoves, CapModeMovesPastTheCountUntilTheOverageIsGone)
     Fill(2, 8, 15);
     m_pClub->UpdateRosterCounts(false);
     // 1,500,000 over: three players of 600,000 each are needed for one counted.
-    m_pClub->KiSendDownPlayers(1, -1500000, true);
+    m_pClub->KiSendDownPlayers(1, -1500000, true, ActingManager());
     EXPECT_EQ(Moves(QStringLiteral("Sent Down")).size(), 3);
     ExpectConsistentWorld();
 }
@@ -79,7 +79,7 @@ TEST_F(CTeamRosterMoves, WithoutAPlaceAndOutsideTheOffseasonNobodyIsReleased)
     DATABASE::GetLeagueRules(m_pFarmLeague)->m_iMaximumAge = 20; // the farm cannot take him
     Fill(2, 8, 14);
     m_pClub->UpdateRosterCounts(false);
-    m_pClub->KiSendDownPlayers(1, 0, true);
+    m_pClub->KiSendDownPlayers(1, 0, true, ActingManager());
     EXPECT_EQ(m_pClub->CountRosterPlayers(), 24);
     EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty());
 }
@@ -98,7 +98,7 @@ TEST_F(CTeamRosterMoves, ADraftedGoalieWithoutMinorOptionGoesBackToHisJuniorClub
     drafted->m_lDraftRecords[4] = m_pClub->m_iId;
     drafted->m_lDraftRecords[6] = junior->m_iId;
     m_pClub->UpdateRosterCounts(false);
-    m_pClub->KiSendDownPlayers(1, 0, true);
+    m_pClub->KiSendDownPlayers(1, 0, true, ActingManager());
     EXPECT_EQ(drafted->GetTeamId(), junior->m_iId);
     EXPECT_EQ(drafted->GetFranchiseTeamId(), m_pClub->m_iId) << "his contract stays with the club";
     EXPECT_EQ(drafted->GetRightsHolder(juniorLeague->m_iId), junior->m_iId);

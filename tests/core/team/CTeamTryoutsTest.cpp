@@ -62,6 +62,47 @@ TEST_F(CTeamTryouts, APlayerOfAnotherClubGoesBackThereWhenHisTryoutEnds)
     ExpectConsistentWorld();
 }
 
+// With nobody free, clubs that lend players for tryouts are asked by their
+// league's age limit: leagues without one first, then the oldest juniors;
+// within one limit the best player goes.
+TEST_F(CTeamTryouts, LendingClubsAreAskedByTheirLeaguesAgeLimit)
+{
+    const auto lendingClub = [this](int maximumAge)
+    {
+        CLeague* league = m_World.AddLeague();
+        m_World.AddRules(league)->m_iMaximumAge = maximumAge;
+        league->m_bTryoutSource = true;
+        return m_World.AddTeam(league);
+    };
+    CTeam* under19 = lendingClub(19);
+    CTeam* under20 = lendingClub(20);
+    CTeam* open = lendingClub(99);
+    CTeam* under18 = lendingClub(18);
+
+    CPlayer* youngest = Add(under19, under19, CPlayer::PosCentre, 5.0);
+    CPlayer* weakerOlder = Add(under20, under20, CPlayer::PosCentre, 3.5);
+    CPlayer* older = Add(under20, under20, CPlayer::PosCentre, 4.5);
+    CPlayer* weakerButOpen = Add(open, open, CPlayer::PosCentre, 2.0);
+    Add(under18, under18, CPlayer::PosCentre, 5.5);
+
+    m_pClub->GetTryoutPlayer(CPlayer::PosCentre, false);
+    EXPECT_EQ(weakerButOpen->GetTeamId(), m_pClub->m_iId) << "a league without an age limit goes first";
+
+    CTeam* second = m_World.AddTeam(m_pLeague);
+    second->GetTryoutPlayer(CPlayer::PosCentre, false);
+    EXPECT_EQ(older->GetTeamId(), second->m_iId) << "then the best of the oldest juniors";
+
+    CTeam* third = m_World.AddTeam(m_pLeague);
+    third->GetTryoutPlayer(CPlayer::PosCentre, false);
+    EXPECT_EQ(weakerOlder->GetTeamId(), third->m_iId)
+        << "a player of the under-20 league is still there before the under-19 league is asked";
+
+    CTeam* fourth = m_World.AddTeam(m_pLeague);
+    fourth->GetTryoutPlayer(CPlayer::PosCentre, false);
+    EXPECT_EQ(youngest->GetTeamId(), fourth->m_iId) << "the under-18 league is asked last";
+    ExpectConsistentWorld();
+}
+
 TEST_F(CTeamTryouts, NationalCandidatesBeatRegionalOnesWhoBeatTheRest)
 {
     m_World.BuildStandardWorld();

@@ -2,6 +2,7 @@
 // below it, which act on the league's players and clubs at once.
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/FileNames.h"
@@ -328,7 +329,7 @@ void LeagueEditScreen::cpuManagerSlot()
         return;
     for (CTeam* team : LeagueTeams())
     {
-        team->KiCheckRoster();
+        team->KiCheckRoster(ActingManager());
         team->AutoLineup();
     }
 }

@@ -2,6 +2,7 @@
 // what a save does to its clubs when a limit was tightened.
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
@@ -671,7 +672,7 @@ void LeagueEditScreen::ApplyRulesToTeams(const RulesChanges& changes)
             if (team->GetCapRoom() < 2 * m_pLeague->m_aiContractBasis[2])
                 team->KiFitPayrollToCap();
         }
-        team->KiCheckRoster();
+        team->KiCheckRoster(ActingManager());
         if (rebuildNeeds)
             team->KiBuildRosterNeeds();
     }

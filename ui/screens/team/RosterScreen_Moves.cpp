@@ -797,7 +797,7 @@ void RosterScreen::SetupOrg()
     {
         const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*team);
         team->SetupOrganisation(false);
-        team->KiCheckRoster();
+        team->KiCheckRoster(ActingManager());
         team->AutoLineup();
         // The notices about the injury list are answered by the new set-up.
         team->m_iInjuredPlayerToReport = -1;
