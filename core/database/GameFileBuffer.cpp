@@ -8,13 +8,11 @@ namespace GameFileBufferLocal
 constexpr qsizetype kLeastRoom = 64 * 1024;
 } // namespace GameFileBufferLocal
 
-GameFileBuffer::GameFileBuffer(qsizetype expected, QByteArray storage)
+GameFileBuffer::GameFileBuffer(qsizetype expected)
 {
     // A file of the season's history grows week by week: room beyond its last
     // size spares copying the whole file into a larger block halfway through.
     const qsizetype room = std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom);
-    if (storage.isDetached() && storage.capacity() >= room)
-        m_bytes = std::move(storage);
     m_bytes.resize(room);
     m_pData = m_bytes.data();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -27,13 +25,12 @@ bool GameFileBuffer::seek(qint64 pos)
     return QIODevice::seek(pos);
 }
 
-QByteArray GameFileBuffer::TakeBytes(bool keepRoom)
+QByteArray GameFileBuffer::TakeBytes()
 {
     m_bytes.truncate(m_iUsed);
-    // Room left over by a file that grew is given back: the store keeps every
-    // file's last bytes. Bytes kept to be written over next week keep the room
-    // of a week's growth, never the doubling of a file that outgrew its block.
-    const qsizetype allowed = (keepRoom ? m_iUsed / 4 : m_iUsed / 8) + GameFileBufferLocal::kLeastRoom;
+    // Room left over by a file that grew is given back: the caller may keep
+    // the bytes a while, never the doubling of a file that outgrew its block.
+    const qsizetype allowed = m_iUsed / 8 + GameFileBufferLocal::kLeastRoom;
     if (m_bytes.capacity() - m_iUsed > allowed)
         m_bytes.squeeze();
     QByteArray bytes = std::move(m_bytes);

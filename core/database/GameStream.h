@@ -40,6 +40,14 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
                        QByteArray& bytes, qsizetype expected = 0);
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
 
+// A file of a saved game streamed to `folder` as it is made, with the kept
+// bytes of the season's history (KeptRecordBytes) copied where they still
+// hold. `unchanged` tells that it came out byte for byte as the same file of
+// `lastFolder` (empty: none to compare with): then nothing was put in
+// `folder`. False (logged, naming the file) when the writer or the disk failed.
+bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
+                      const std::function<bool(QDataStream&)>& writer, bool& unchanged);
+
 // Test seam: every later write of a game file with this name (the last part of
 // its path) fails midway, as a full disk would make it; an empty name ends it.
 void SetGameFileWriteFault(const QString& fileName);
