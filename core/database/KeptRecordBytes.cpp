@@ -340,6 +340,10 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
             save(out, i);
         return;
     }
+    // An empty list has nothing to reuse: it keeps no entry, as most of the
+    // players' game logs stand empty after the turn of the season.
+    if (count == 0)
+        return;
     const KeptRecordBytesLocal::Key key{list, type};
     const size_t at = state.Find(key);
     KeptRecordBytesLocal::Kept& kept = state.entries[at].kept;

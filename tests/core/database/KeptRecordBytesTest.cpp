@@ -116,6 +116,14 @@ TEST_F(KeptRecordBytesSave, KeepsAFewBytesARecordNotACopyOfTheHistory)
     ASSERT_TRUE(SaveLines(m_sFolder, lists));
     EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
     EXPECT_LE(KeptRecordBytes::KeptBytes(), 200 * 12 + 200 * 256);
+
+    // Most game logs stand empty after the turn of the season: they keep nothing.
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i].resize(i < 10 ? 1 : 0);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+    EXPECT_EQ(KeptRecordBytes::KeptLists(), 10);
+    EXPECT_LE(KeptRecordBytes::KeptBytes(), 10 * 12 + 10 * 256 + 4096) << "beside the index's least room";
     KeptRecordBytes::Clear();
     EXPECT_EQ(KeptRecordBytes::KeptBytes(), 0);
 }
