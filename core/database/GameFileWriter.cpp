@@ -67,11 +67,11 @@ qint64 GameFileWriter::writeData(const char* data, qint64 size)
     while (size > 0)
     {
         const qint64 room = m_Block.size() - m_iUsed;
-        const qint64 part = std::min(room, size);
-        std::memcpy(m_Block.data() + m_iUsed, data, static_cast<size_t>(part));
-        m_iUsed += part;
-        data += part;
-        size -= part;
+        const qint64 taken = std::min(room, size);
+        std::memcpy(m_Block.data() + m_iUsed, data, static_cast<size_t>(taken));
+        m_iUsed += taken;
+        data += taken;
+        size -= taken;
         if (m_iUsed == m_Block.size() && !Flush())
             return -1;
     }
