@@ -398,11 +398,6 @@ private:
     void GatherMessageTexts();
     // The text files of the older saves, once "messages.dat" holds the texts.
     void RemoveMessageTextFiles();
-    // What the last save put in the game folder, file by file: a file whose
-    // bytes have not changed since is carried over from the folder instead of
-    // written again.
-    QHash<QString, QByteArray> m_hSavedFiles;
-    QString m_sSavedFilesFolder;
     bool LoadMessagesFrom(const QString& folderPath);
     bool ReadWholeGame();
 

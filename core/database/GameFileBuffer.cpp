@@ -8,27 +8,12 @@ namespace GameFileBufferLocal
 constexpr qsizetype kLeastRoom = 64 * 1024;
 } // namespace GameFileBufferLocal
 
-GameFileBuffer::GameFileBuffer(qsizetype expected, QByteArray storage)
+GameFileBuffer::GameFileBuffer(qsizetype expected)
 {
     // A file of the season's history grows week by week: room beyond its last
     // size spares copying the whole file into a larger block halfway through.
     const qsizetype room = std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom);
-    // The block of an earlier save (two weeks back) serves while it holds the
-    // last size and twice the growth since that save; a fresh block is set
-    // aside at its exact size, so that handing it out keeps it whole and it
-    // can serve again in two weeks.
-    const qsizetype growth = std::max<qsizetype>(0, expected - storage.size());
-    if (storage.isDetached() &&
-        storage.capacity() >= std::max(expected + 2 * growth, GameFileBufferLocal::kLeastRoom))
-    {
-        m_bytes = std::move(storage);
-        m_bytes.resize(m_bytes.capacity());
-    }
-    else
-    {
-        m_bytes.reserve(room);
-        m_bytes.resize(room);
-    }
+    m_bytes.resize(room);
     m_pData = m_bytes.data();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -40,13 +25,12 @@ bool GameFileBuffer::seek(qint64 pos)
     return QIODevice::seek(pos);
 }
 
-QByteArray GameFileBuffer::TakeBytes(bool keepRoom)
+QByteArray GameFileBuffer::TakeBytes()
 {
     m_bytes.truncate(m_iUsed);
-    // Room left over by a file that grew is given back: the store keeps every
-    // file's last bytes. Bytes kept to be written over next week keep the room
-    // of a week's growth, never the doubling of a file that outgrew its block.
-    const qsizetype allowed = (keepRoom ? m_iUsed / 4 : m_iUsed / 8) + GameFileBufferLocal::kLeastRoom;
+    // Room left over by a file that grew is given back: the caller may keep
+    // the bytes a while, never the doubling of a file that outgrew its block.
+    const qsizetype allowed = m_iUsed / 8 + GameFileBufferLocal::kLeastRoom;
     if (m_bytes.capacity() - m_iUsed > allowed)
         m_bytes.squeeze();
     QByteArray bytes = std::move(m_bytes);

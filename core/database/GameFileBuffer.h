@@ -12,17 +12,14 @@ class GameFileBuffer : public QIODevice
 public:
     // `expected` is the size the file is likely to have (its size at the last
     // save); room for it and some growth is set aside at once.
-    // `storage` is a block of an earlier save that nothing else holds any
-    // more: its memory is written again instead of fresh memory.
-    explicit GameFileBuffer(qsizetype expected = 0, QByteArray storage = QByteArray());
+    explicit GameFileBuffer(qsizetype expected = 0);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_iUsed; }
     bool seek(qint64 pos) override;
 
-    // The bytes written so far; the buffer is empty after. With `keepRoom` the
-    // block keeps its spare room, for a later save to write into again.
-    QByteArray TakeBytes(bool keepRoom = false);
+    // The bytes written so far; the buffer is empty after.
+    QByteArray TakeBytes();
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

@@ -1,15 +1,12 @@
 #include "core/database/GameStream.h"
 
 #include "core/database/GameFileBuffer.h"
+#include "core/database/GameFileWriter.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <memory>
-#include <thread>
-#include <unistd.h>
-#include <vector>
 
 void PrepareGameStream(QDataStream& stream)
 {
@@ -48,6 +45,12 @@ QString& WriteFault()
     static QString name;
     return name;
 }
+
+bool IsWriteFault(const QString& name)
+{
+    const QString& fault = WriteFault();
+    return !fault.isEmpty() && name.section(QLatin1Char('/'), -1) == fault;
+}
 } // namespace GameStreamFileLocal
 
 void SetGameFileWriteFault(const QString& fileName)
@@ -61,22 +64,42 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     bytes.clear();
     // A save writes millions of small fields: into memory they cost a copy
     // each, where a file would take every one through its write buffer.
-    GameFileBuffer buffer(expected, KeptRecordBytes::TakeSpareBlock(name));
+    GameFileBuffer buffer(expected);
     QDataStream stream(&buffer);
     PrepareGameStream(stream);
-    const QString& fault = GameStreamFileLocal::WriteFault();
-    if (!fault.isEmpty() && name.section(QLatin1Char('/'), -1) == fault)
+    if (GameStreamFileLocal::IsWriteFault(name))
         stream.setStatus(QDataStream::WriteFailed);
     if (!writer(stream) || stream.status() != QDataStream::Ok)
     {
         LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
-        KeptRecordBytes::FileDone(bytes);
         return false;
     }
-    bytes = buffer.TakeBytes(true);
-    KeptRecordBytes::KeepSpareBlock(name, bytes);
-    KeptRecordBytes::FileDone(bytes);
+    bytes = buffer.TakeBytes();
     return true;
+}
+
+bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
+                      const std::function<bool(QDataStream&)>& writer, bool& unchanged)
+{
+    unchanged = false;
+    const QString path = folder + QLatin1Char('/') + name;
+    // The last save's file is read from disk, where it stays until the save is over.
+    QFile last(lastFolder.isEmpty() ? QString() : lastFolder + QLatin1Char('/') + name);
+    QByteArrayView lastBytes;
+    if (!lastFolder.isEmpty() && last.open(QIODevice::ReadOnly) && last.size() > 0)
+        if (const uchar* mapped = last.map(0, last.size()))
+            lastBytes = QByteArrayView(reinterpret_cast<const char*>(mapped), last.size());
+    GameFileWriter file(path, lastBytes);
+    QDataStream stream(&file);
+    PrepareGameStream(stream);
+    if (GameStreamFileLocal::IsWriteFault(name))
+        stream.setStatus(QDataStream::WriteFailed);
+    KeptRecordBytes::FileBegins(name);
+    const bool written = writer(stream) && stream.status() == QDataStream::Ok && file.Finish(unchanged);
+    KeptRecordBytes::FileDone(written);
+    if (!written)
+        LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, file.ErrorString()));
+    return written;
 }
 
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes)
@@ -97,46 +120,6 @@ bool WriteGameFileBytes(const QString& path, const QByteArray& bytes)
     {
         LogLine(QStringLiteral("SaveGameFile - cannot replace %1 -> %2 ").arg(path, file.errorString()));
         return false;
-    }
-    return true;
-}
-
-bool WriteFolderFiles(const QList<std::pair<QString, QByteArray>>& files, QString& failed)
-{
-    failed.clear();
-    std::vector<std::unique_ptr<QFile>> open;
-    open.reserve(static_cast<size_t>(files.size()));
-    for (const auto& [path, bytes] : files)
-    {
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-            file->write(bytes) != bytes.size())
-        {
-            LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, file->errorString()));
-            failed = path;
-            return false;
-        }
-        open.push_back(std::move(file));
-    }
-    // The waits for the disk overlap: the system gathers them into few commits.
-    std::vector<int> synced(open.size(), 0);
-    {
-        std::vector<std::thread> waits;
-        waits.reserve(open.size());
-        for (size_t i = 0; i < open.size(); ++i)
-            waits.emplace_back([&synced, &open, i] { synced[i] = ::fdatasync(open[i]->handle()); });
-        for (std::thread& wait : waits)
-            wait.join();
-    }
-    for (size_t i = 0; i < open.size(); ++i)
-    {
-        open[i]->close();
-        if (synced[i] != 0 || open[i]->error() != QFileDevice::NoError)
-        {
-            LogLine(QStringLiteral("SaveGameFile - %1 did not reach the disk ").arg(open[i]->fileName()));
-            failed = open[i]->fileName();
-            return false;
-        }
     }
     return true;
 }

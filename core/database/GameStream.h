@@ -42,12 +42,13 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
                        QByteArray& bytes, qsizetype expected = 0);
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
 
-// Files of a folder that is put in place as a whole once they are written (a
-// save's staging folder): each written in one call under its own name, then
-// all brought to the disk with their waits side by side, so that a save of
-// twenty files waits about as long as for its largest. False (and logs, with
-// the path in `failed`) when any byte did not reach the disk.
-bool WriteFolderFiles(const QList<std::pair<QString, QByteArray>>& files, QString& failed);
+// A file of a saved game streamed to `folder` as it is made, with the kept
+// bytes of the season's history (KeptRecordBytes) copied where they still
+// hold. `unchanged` tells that it came out byte for byte as the same file of
+// `lastFolder` (empty: none to compare with): then nothing was put in
+// `folder`. False (logged, naming the file) when the writer or the disk failed.
+bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
+                      const std::function<bool(QDataStream&)>& writer, bool& unchanged);
 
 // Test seam: every later write of a game file with this name (the last part of
 // its path) fails midway, as a full disk would make it; an empty name ends it.

@@ -1,11 +1,16 @@
 #include "core/database/KeptRecordBytes.h"
 
 #include "core/database/GameFileBuffer.h"
+#include "core/database/GameFileWriter.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace KeptRecordBytesLocal
@@ -22,16 +27,43 @@ size_t qHash(const Key& key, size_t seed = 0)
     return qHashMulti(seed, key.list, key.type);
 }
 
-// One list as the last save streamed it: the records' memory, and where
-// their bytes stand in the file that save made (shared with the store's copy
-// of that file, not held twice), each record's end counted from the list's start,
-// with the stream settings they were made with.
+// The fingerprint of a record's memory. A change to any one 8-byte word of a
+// record always changes it (each step is a bijection of the running value);
+// changes to several words leave it unchanged by chance once in 2^64.
+quint64 Fingerprint(const char* record, qsizetype size)
+{
+    constexpr quint64 kMultiplier = 0xff51afd7ed558ccdULL;
+    quint64 h = 0x9e3779b97f4a7c15ULL ^ static_cast<quint64>(size);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8)
+    {
+        quint64 word = 0;
+        std::memcpy(&word, record + i, 8);
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 32;
+    }
+    if (i < size)
+    {
+        quint64 word = 0;
+        std::memcpy(&word, record + i, static_cast<size_t>(size - i));
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 32;
+    }
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// One list as the last save streamed it: the file it went into, where its
+// bytes start there and each record's end counted from that start, each
+// record's fingerprint, with the stream settings they were made with.
 struct Kept
 {
-    QByteArray copy;
-    QByteArray file;
-    qsizetype offset = 0;
+    std::vector<quint64> fingerprints;
     std::vector<qint32> ends;
+    int file = -1;
+    qint64 offset = 0;
     int version = 0;
     QDataStream::ByteOrder order = QDataStream::BigEndian;
     QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision;
@@ -47,6 +79,18 @@ struct Entry
     bool dropped = false;
 };
 
+// A file of the last save, as it stood when the save was committed, and its
+// bytes while a save reads them.
+struct Source
+{
+    QString name;
+    qint64 size = -1;
+    QDateTime modified;
+    std::unique_ptr<QFile> file;
+    QByteArrayView bytes;
+    bool opened = false;
+};
+
 struct State
 {
     // In the order the last save wrote them, so that a save finds each list
@@ -56,13 +100,16 @@ struct State
     size_t cursor = 0;
     // Lists in the order the save being made writes them.
     std::vector<size_t> written;
-    // Lists written into the file being made, which learn its bytes when it is done.
+    // Lists written into the file being made, which learn its place when it is done.
     std::vector<size_t> pending;
     int depth = 0;
+    bool committed = false;
     quint32 generation = 0;
     qint64 streamed = 0;
-    // The blocks of the large files' last saves, newest last.
-    QHash<QString, QList<QByteArray>> spare;
+    // The folder of the last committed save and its files; the file being made.
+    QString folder;
+    std::vector<Source> sources;
+    int current = -1;
 
     // The place of the list in the table, made for a list new to it.
     size_t Find(const Key& key)
@@ -91,7 +138,8 @@ struct State
         entries[at].dropped = true;
     }
 
-    // The save is over: the lists it wrote stay, in the order it wrote them.
+    // The save is over: the lists it wrote stay, in the order it wrote them,
+    // each without the room a longer list of an earlier season took.
     void Keep()
     {
         std::vector<Entry> kept;
@@ -103,6 +151,8 @@ struct State
             Entry& entry = entries[at];
             if (entry.dropped || entry.kept.generation != generation || keptIndex.contains(entry.key))
                 continue;
+            entry.kept.fingerprints.shrink_to_fit();
+            entry.kept.ends.shrink_to_fit();
             keptIndex.insert(entry.key, kept.size());
             kept.push_back(std::move(entry));
         }
@@ -112,13 +162,62 @@ struct State
         cursor = 0;
     }
 
+    int SourceIndex(const QString& name)
+    {
+        for (size_t i = 0; i < sources.size(); ++i)
+            if (sources[i].name == name)
+                return static_cast<int>(i);
+        Source source;
+        source.name = name;
+        sources.push_back(std::move(source));
+        return static_cast<int>(sources.size() - 1);
+    }
+
+    // The bytes of the last save's file, read from disk; empty when the file
+    // is no longer the one that save left there.
+    QByteArrayView Bytes(int file)
+    {
+        if (file < 0 || file >= static_cast<int>(sources.size()))
+            return {};
+        Source& source = sources[static_cast<size_t>(file)];
+        if (!source.opened)
+        {
+            source.opened = true;
+            const QString path = folder + QLatin1Char('/') + source.name;
+            const QFileInfo info(path);
+            if (folder.isEmpty() || source.size <= 0 || !info.exists() || info.size() != source.size ||
+                info.lastModified() != source.modified)
+                return {};
+            source.file = std::make_unique<QFile>(path);
+            if (!source.file->open(QIODevice::ReadOnly))
+                return {};
+            if (const uchar* mapped = source.file->map(0, source.size))
+                source.bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), source.size);
+        }
+        return source.bytes;
+    }
+
+    void Release()
+    {
+        for (Source& source : sources)
+        {
+            source.file.reset();
+            source.bytes = QByteArrayView();
+            source.opened = false;
+        }
+    }
+
     void Clear()
     {
-        spare.clear();
-        entries.clear();
-        index.clear();
-        written.clear();
-        pending.clear();
+        // A closed game keeps no room either.
+        Release();
+        std::vector<Entry>().swap(entries);
+        index = QHash<Key, size_t>();
+        std::vector<size_t>().swap(written);
+        std::vector<size_t>().swap(pending);
+        std::vector<Source>().swap(sources);
+        folder.clear();
+        current = -1;
         cursor = 0;
     }
 };
@@ -137,6 +236,7 @@ KeptRecordBytes::SaveScope::SaveScope()
     {
         ++state.generation;
         state.cursor = 0;
+        state.committed = false;
         state.written.clear();
     }
 }
@@ -146,10 +246,31 @@ KeptRecordBytes::SaveScope::~SaveScope()
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     if (--state.depth > 0)
         return;
+    state.Release();
     for (const size_t at : state.pending)
         state.Drop(at);
     state.pending.clear();
+    state.current = -1;
+    if (!state.committed)
+    {
+        state.Clear();
+        return;
+    }
     state.Keep();
+}
+
+void KeptRecordBytes::SaveScope::Commit(const QString& folder)
+{
+    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    state.Release();
+    state.committed = true;
+    state.folder = folder;
+    for (KeptRecordBytesLocal::Source& source : state.sources)
+    {
+        const QFileInfo info(folder + QLatin1Char('/') + source.name);
+        source.size = info.exists() ? info.size() : -1;
+        source.modified = info.lastModified();
+    }
 }
 
 void KeptRecordBytes::Clear()
@@ -157,23 +278,46 @@ void KeptRecordBytes::Clear()
     KeptRecordBytesLocal::Current().Clear();
 }
 
-void KeptRecordBytes::FileDone(const QByteArray& bytes)
+void KeptRecordBytes::ReleaseSources()
+{
+    KeptRecordBytesLocal::Current().Release();
+}
+
+void KeptRecordBytes::FileBegins(const QString& name)
+{
+    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    state.current = state.depth > 0 ? state.SourceIndex(name) : -1;
+}
+
+void KeptRecordBytes::FileDone(bool written)
 {
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     for (const size_t at : state.pending)
     {
-        if (bytes.isEmpty())
+        if (!written)
             state.Drop(at);
         else if (!state.entries[at].dropped)
-            state.entries[at].kept.file = bytes;
+            state.entries[at].kept.file = state.current;
     }
     state.pending.clear();
+    state.current = -1;
 }
 
 qsizetype KeptRecordBytes::KeptLists()
 {
     const auto& entries = KeptRecordBytesLocal::Current().entries;
     return std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return !entry.dropped; });
+}
+
+qint64 KeptRecordBytes::KeptBytes()
+{
+    const KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    qint64 bytes = static_cast<qint64>(state.entries.capacity() * sizeof(KeptRecordBytesLocal::Entry)) +
+                   state.index.capacity() * qint64(sizeof(KeptRecordBytesLocal::Key) + sizeof(size_t));
+    for (const KeptRecordBytesLocal::Entry& entry : state.entries)
+        bytes += static_cast<qint64>(entry.kept.fingerprints.capacity() * sizeof(quint64) +
+                                     entry.kept.ends.capacity() * sizeof(qint32));
+    return bytes;
 }
 
 qint64 KeptRecordBytes::StreamedRecords()
@@ -185,19 +329,29 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
                                    qsizetype count, qsizetype recordSize,
                                    const std::function<void(QDataStream&, qsizetype)>& save)
 {
+    using KeptRecordBytesLocal::Fingerprint;
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    QIODevice* buffer = out.device();
-    if (state.depth == 0 || !(dynamic_cast<GameFileBuffer*>(buffer) || qobject_cast<QBuffer*>(buffer)))
+    QIODevice* device = out.device();
+    if (state.depth == 0 || state.current < 0 ||
+        !(dynamic_cast<GameFileWriter*>(device) || dynamic_cast<GameFileBuffer*>(device) ||
+          qobject_cast<QBuffer*>(device)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
         return;
     }
+    // An empty list has nothing to reuse: it keeps no entry, as most of the
+    // players' game logs stand empty after the turn of the season.
+    if (count == 0)
+        return;
     const KeptRecordBytesLocal::Key key{list, type};
     const size_t at = state.Find(key);
     KeptRecordBytesLocal::Kept& kept = state.entries[at].kept;
     kept.generation = state.generation;
-    if (kept.file.isEmpty() || kept.version != out.version() || kept.order != out.byteOrder() ||
+    const QByteArrayView source = state.Bytes(kept.file);
+    const qint64 keptEnd = kept.ends.empty() ? 0 : kept.ends.back();
+    if (source.isEmpty() || kept.offset < 0 || kept.offset + keptEnd > source.size() ||
+        kept.version != out.version() || kept.order != out.byteOrder() ||
         kept.precision != out.floatingPointPrecision())
     {
         kept = KeptRecordBytesLocal::Kept();
@@ -207,59 +361,25 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         kept.precision = out.floatingPointPrecision();
     }
 
-    // The leading records that equal their kept copies keep their bytes.
-    qsizetype same = std::min<qsizetype>(count, static_cast<qsizetype>(kept.ends.size()));
-    const char* copy = kept.copy.constData();
-    if (same > 0 && std::memcmp(records, copy, static_cast<size_t>(same * recordSize)) != 0)
-    {
-        qsizetype k = 0;
-        while (k < same &&
-               std::memcmp(records + k * recordSize, copy + k * recordSize, static_cast<size_t>(recordSize)) == 0)
-            ++k;
-        same = k;
-    }
-    const qint64 start = buffer->pos();
+    // The leading records whose memory still has its fingerprint keep their bytes.
+    const qsizetype most = std::min<qsizetype>(count, static_cast<qsizetype>(kept.ends.size()));
+    qsizetype same = 0;
+    while (same < most &&
+           Fingerprint(records + same * recordSize, recordSize) == kept.fingerprints[static_cast<size_t>(same)])
+        ++same;
+    const qint64 start = device->pos();
     if (same > 0)
-        out.writeRawData(kept.file.constData() + kept.offset, kept.ends[static_cast<size_t>(same - 1)]);
+        out.writeRawData(source.data() + kept.offset, kept.ends[static_cast<size_t>(same - 1)]);
     kept.ends.resize(static_cast<size_t>(same));
+    kept.fingerprints.resize(static_cast<size_t>(same));
     for (qsizetype i = same; i < count; ++i)
     {
         save(out, i);
-        kept.ends.push_back(static_cast<qint32>(buffer->pos() - start));
+        kept.ends.push_back(static_cast<qint32>(device->pos() - start));
+        kept.fingerprints.push_back(Fingerprint(records + i * recordSize, recordSize));
     }
     state.streamed += count - same;
     kept.offset = start;
-    kept.file = QByteArray();
+    kept.file = -1;
     state.pending.push_back(at);
-    kept.copy.resize(count * recordSize);
-    if (same < count)
-        std::memcpy(kept.copy.data() + same * recordSize, records + same * recordSize,
-                    static_cast<size_t>((count - same) * recordSize));
-}
-
-namespace KeptRecordBytesLocal
-{
-// Files smaller than this are made in fresh memory: their page faults cost little.
-constexpr qsizetype kSpareBlockLeast = 1 << 20;
-constexpr qsizetype kSpareBlocks = 2;
-} // namespace KeptRecordBytesLocal
-
-QByteArray KeptRecordBytes::TakeSpareBlock(const QString& file)
-{
-    QList<QByteArray>& blocks = KeptRecordBytesLocal::Current().spare[file];
-    for (qsizetype i = 0; i < blocks.size(); ++i)
-        if (blocks[i].isDetached())
-            return blocks.takeAt(i);
-    return QByteArray();
-}
-
-void KeptRecordBytes::KeepSpareBlock(const QString& file, const QByteArray& bytes)
-{
-    using namespace KeptRecordBytesLocal;
-    if (bytes.size() < kSpareBlockLeast)
-        return;
-    QList<QByteArray>& blocks = Current().spare[file];
-    blocks.append(bytes);
-    while (blocks.size() > kSpareBlocks)
-        blocks.removeFirst();
 }

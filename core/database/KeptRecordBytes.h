@@ -9,16 +9,19 @@
 
 // A season's history is mostly plain records that never change once written:
 // every player's game lines, the events of every played game, the season lines
-// of past seasons. While a game is being saved, the stored bytes of each such
-// list are kept with a copy of the records they were made from; at the next
-// save a record whose memory equals its kept copy is not streamed again, its
-// bytes are copied from the file the last save made. A weekly save so streams the week's new records only, and
-// its files hold exactly the bytes a full streaming would give.
+// of past seasons. While a game is being saved, each such list keeps where its
+// bytes stand in the file the save made and a fingerprint of each record's
+// memory; at the next save a record whose memory still has its fingerprint is
+// not streamed again, its bytes are copied from the last save's file on disk.
+// A weekly save so streams the week's new records only, and its files hold
+// exactly the bytes a full streaming would give. Nothing of the history is
+// held twice in memory: a record costs twelve bytes of fingerprint and place.
 namespace KeptRecordBytes
 {
 // Open while a game is saved: the lists written meanwhile are kept. When the
 // outermost scope closes, lists the save did not write (records that left the
-// world) are dropped.
+// world) are dropped; a save that was not committed keeps nothing, for its
+// lists stand in files that never took the place of the last save's.
 class SaveScope
 {
 public:
@@ -26,27 +29,30 @@ public:
     ~SaveScope();
     SaveScope(const SaveScope&) = delete;
     SaveScope& operator=(const SaveScope&) = delete;
+
+    // The save's files are in place in `folder`: the next save copies the
+    // kept bytes from there, as long as the files are those this save left.
+    void Commit(const QString& folder);
 };
 
-// Forgets every kept list (a game closed or loaded), and the spare blocks.
+// Forgets every kept list (a game closed or loaded).
 void Clear();
-// The large files of a weekly save are made in blocks of the saves before,
-// which nothing holds any more: their memory is in use already, where a fresh
-// block of that size costs the system a page fault every few kilobytes.
-// The last two blocks of each large file are kept; a block that something else
-// still holds (the last save's bytes) is not handed out.
-QByteArray TakeSpareBlock(const QString& file);
-void KeepSpareBlock(const QString& file, const QByteArray& bytes);
-// The file being made is done: the lists written into it keep their bytes
-// there. Empty bytes (the file failed) drop them.
-void FileDone(const QByteArray& bytes);
+// The file `name` (its name in the game's folder) is being made now; the
+// lists written into it until FileDone keep their bytes there. A file that
+// failed (`written` false) drops them.
+void FileBegins(const QString& name);
+void FileDone(bool written);
+// The last save's files are read no more during this save: they may be moved.
+void ReleaseSources();
 // The lists kept now and the records streamed again by the saves so far; for
 // the tests and the benchmark.
 qsizetype KeptLists();
 qint64 StreamedRecords();
+// The memory the kept lists take, in bytes.
+qint64 KeptBytes();
 
 // Writes `count` records of `recordSize` bytes each, starting at `records`,
-// into a stream on a buffer (a file being made in memory), reusing the kept bytes of the list `list` (of the record type `type`) where
+// into the stream of a game file being saved, reusing the kept bytes of the list `list` (of the record type `type`) where
 // the records are unchanged; `save` streams record i.
 void WriteRecords(QDataStream& out, const void* list, const void* type, const char* records, qsizetype count,
                   qsizetype recordSize, const std::function<void(QDataStream&, qsizetype)>& save);

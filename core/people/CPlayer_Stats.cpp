@@ -613,6 +613,13 @@ void CPlayer::ReleaseGameEntries()
     m_pGameGoalieEntry = nullptr;
     std::vector<CSkaterGameEntry>().swap(m_lSkaterGameEntries);
     std::vector<CGoalieGameEntry>().swap(m_lGoalieGameEntries);
+    // The season lines of a career stay for good: they keep no room beyond
+    // their lines, which a list that grew by doubling would hold season after
+    // season. No game is in play, so no game pointer points into them.
+    m_pGameSkaterLine = nullptr;
+    m_pGameGoalieLine = nullptr;
+    m_lSkaterSeasonLines.shrink_to_fit();
+    m_lGoalieSeasonLines.shrink_to_fit();
 }
 
 bool CPlayer::HasPlayedInLeague(int league, int season) const

@@ -348,31 +348,15 @@ bool DATABASE::WriteGameFolder(const QString& game)
         return false;
     };
     // The season's history is streamed once: later saves reuse its bytes.
-    const KeptRecordBytes::SaveScope keptBytes;
+    KeptRecordBytes::SaveScope keptBytes;
     // A file whose bytes equal those the last save put in the game folder is
     // not written again: the swap below carries it over from there. A copy
-    // written elsewhere (a quick-start set) starts from nothing and leaves the
-    // game's own record of its folder as it was.
-    const bool ownFolder = game == GameFolderPath();
-    if (ownFolder && m_sSavedFilesFolder != game)
-        m_hSavedFiles.clear();
-    const QHash<QString, QByteArray> nothingSaved;
-    const QHash<QString, QByteArray>& lastSaved = ownFolder ? m_hSavedFiles : nothingSaved;
-    QHash<QString, QByteArray> saved;
-    QList<std::pair<QString, QByteArray>> toDisk;
+    // written elsewhere (a quick-start set) is written whole.
+    const QString lastFolder = game == GameFolderPath() ? game : QString();
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
     {
-        const QString name = QLatin1String(file);
-        QByteArray bytes;
-        const auto last = lastSaved.constFind(name);
-        if (!SerializeGameFile(name, writer, bytes, last != lastSaved.cend() ? last->size() + 4096 : 0))
-            return false;
-        const bool unchanged = last != lastSaved.cend() && *last == bytes &&
-                               QFileInfo::exists(game + QLatin1Char('/') + name);
-        if (!unchanged)
-            toDisk.append({staging + QLatin1Char('/') + name, bytes});
-        saved.insert(name, bytes);
-        return true;
+        bool unchanged = false;
+        return SaveGameFileOver(staging, QLatin1String(file), lastFolder, writer, unchanged);
     };
 
     struct Step
@@ -441,13 +425,12 @@ bool DATABASE::WriteGameFolder(const QString& game)
     RunProgressHook();
     if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
         return fail(kNames);
-    if (QString failed; !WriteFolderFiles(toDisk, failed))
-        return fail(QFileInfo(failed).fileName().toLatin1().constData());
 
     // Every file is written: the game's other entries (message texts,
-    // graphics) move into the new folder, the old folder steps aside, the new
+    // graphics, the files that did not change) move into the new folder, the old folder steps aside, the new
     // one takes its name, and only then is the old one removed.
     QDir().mkpath(game);
+    KeptRecordBytes::ReleaseSources();
     QStringList moved;
     if (!MoveEntries(game, staging, moved))
         return fail(kContinents);
@@ -467,14 +450,11 @@ bool DATABASE::WriteGameFolder(const QString& game)
         return fail(kContinents);
     }
     QDir(previous).removeRecursively();
+    keptBytes.Commit(game);
     // The texts of an older save's message files leave the game's folder only
     // once its own "messages.dat" carries them.
-    if (ownFolder)
-    {
-        m_hSavedFiles = saved;
-        m_sSavedFilesFolder = game;
+    if (!lastFolder.isEmpty())
         RemoveMessageTextFiles();
-    }
     return true;
 }
 

@@ -94,29 +94,3 @@ TEST(GameStream, AFileMadeInMemoryKeepsNoSpareRoom)
         EXPECT_LE(bytes.capacity(), bytes.size() + bytes.size() / 4 + 64 * 1024);
     }
 }
-
-// The files of a folder put in place as a whole reach the disk together: each
-// holds exactly its bytes, and a file that cannot be written is named, while
-// the files before it stay only in the folder that is then thrown away.
-TEST(GameStream, FolderFilesReachTheDiskTogetherOrNameTheOneThatFailed)
-{
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.dat"));
-    const QString b = dir.filePath(QStringLiteral("b.dat"));
-    QByteArray large(3 << 20, '\x5a');
-    large[12345] = '\x01';
-    QString failed = QStringLiteral("stale");
-    ASSERT_TRUE(WriteFolderFiles({{a, QByteArray("first")}, {b, large}}, failed));
-    EXPECT_TRUE(failed.isEmpty());
-    for (const auto& [path, bytes] : {std::pair{a, QByteArray("first")}, std::pair{b, large}})
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), bytes) << path.toStdString();
-    }
-
-    const QString missing = dir.filePath(QStringLiteral("gone/c.dat"));
-    EXPECT_FALSE(WriteFolderFiles({{a, QByteArray("again")}, {missing, QByteArray("x")}}, failed));
-    EXPECT_EQ(failed, missing);
-    EXPECT_TRUE(WriteFolderFiles({}, failed)) << "a save with nothing new writes nothing";
-}

@@ -1,37 +1,164 @@
+#include "core/database/GameStream.h"
 #include "core/database/KeptRecordBytes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
-// A weekly save makes its large files in the blocks of the saves before; a
-// block that still holds bytes in use (the last save's, which the next save
-// copies from) is never handed out to be written over, and small files are
-// made in fresh memory.
-TEST(KeptRecordBytes, SpareBlocksAreOnlyThoseNothingHolds)
+namespace
 {
+struct Line
+{
+    qint32 game = 0;
+    qint32 goals = 0;
+    double minutes = 0;
+    void Save(QDataStream& out) const { out << game << goals << minutes; }
+};
+
+// Saves the lists into "lines.dat" of the folder, as the game's save does:
+// into a staging folder that then takes the folder's place.
+bool SaveLines(const QString& folder, const std::vector<std::vector<Line>>& lists)
+{
+    const QString staging = folder + ".saving";
+    QDir(staging).removeRecursively();
+    QDir().mkpath(staging);
+    KeptRecordBytes::SaveScope scope;
+    bool unchanged = false;
+    const bool written = SaveGameFileOver(
+        staging, "lines.dat", folder,
+        [&](QDataStream& out)
+        {
+            for (const auto& list : lists)
+            {
+                out << qint32(list.size());
+                WriteKeptRecords(out, &list, list.data(), qsizetype(list.size()));
+            }
+            return true;
+        },
+        unchanged);
+    if (!written)
+        return false;
+    KeptRecordBytes::ReleaseSources();
+    if (unchanged)
+        QFile::rename(folder + "/lines.dat", staging + "/lines.dat");
+    QDir(folder).removeRecursively();
+    QDir().rename(staging, folder);
+    scope.Commit(folder);
+    return true;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The game lines of `players` players with `games` games each.
+std::vector<std::vector<Line>> GameLines(int players, int games)
+{
+    std::vector<std::vector<Line>> lists(static_cast<size_t>(players));
+    for (int i = 0; i < players; ++i)
+        for (int game = 0; game < games; ++game)
+            lists[static_cast<size_t>(i)].push_back(Line{game, game % 3, 20.0 + i});
+    return lists;
+}
+
+// The bytes a save that keeps nothing makes of the same lists.
+QByteArray FullStreaming(const std::vector<std::vector<Line>>& lists)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    PrepareGameStream(out);
+    for (const auto& list : lists)
+    {
+        out << qint32(list.size());
+        for (const Line& line : list)
+            line.Save(out);
+    }
+    return bytes;
+}
+// A game's folder of its own, with nothing kept from before.
+class KeptRecordBytesSave : public ::testing::Test
+{
+protected:
+    void SetUp() override { KeptRecordBytes::Clear(); }
+    void TearDown() override
+    {
+        SetGameFileWriteFault(QString());
+        KeptRecordBytes::Clear();
+    }
+
+    QTemporaryDir m_Dir;
+    const QString m_sFolder = m_Dir.filePath("Game.lg");
+};
+} // namespace
+
+// Between two saves the store keeps a few bytes a record of the season's
+// history, never a copy of the records or of the files: a long career's
+// history is in memory once. A list that grew short gives back its room.
+TEST_F(KeptRecordBytesSave, KeepsAFewBytesARecordNotACopyOfTheHistory)
+{
+    std::vector<std::vector<Line>> lists = GameLines(200, 80);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    const qint64 records = 200 * 80;
+    const qint64 recordBytes = records * qint64(sizeof(Line));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+    EXPECT_GT(KeptRecordBytes::KeptBytes(), 0);
+    EXPECT_LE(KeptRecordBytes::KeptBytes(), records * 12 + 200 * 256)
+        << "twelve bytes a record and the list's own";
+    EXPECT_LT(KeptRecordBytes::KeptBytes(), recordBytes);
+
+    // A new season: the game lines go, the lists keep no room for them.
+    for (auto& list : lists)
+        list.resize(1);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+    EXPECT_LE(KeptRecordBytes::KeptBytes(), 200 * 12 + 200 * 256);
+
+    // Most game logs stand empty after the turn of the season: they keep nothing.
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i].resize(i < 10 ? 1 : 0);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+    EXPECT_EQ(KeptRecordBytes::KeptLists(), 10);
+    EXPECT_LE(KeptRecordBytes::KeptBytes(), 10 * 12 + 10 * 256 + 4096) << "beside the index's least room";
     KeptRecordBytes::Clear();
-    const QString file = QStringLiteral("players.dat");
-    QByteArray lastSave(2 << 20, 'x');
-    const char* memory = lastSave.constData();
-    KeptRecordBytes::KeepSpareBlock(file, lastSave);
-    EXPECT_TRUE(KeptRecordBytes::TakeSpareBlock(file).isNull()) << "the last save's bytes are still held";
+    EXPECT_EQ(KeptRecordBytes::KeptBytes(), 0);
+}
 
-    lastSave = QByteArray();
-    const QByteArray spare = KeptRecordBytes::TakeSpareBlock(file);
-    EXPECT_EQ(spare.constData(), memory);
-    EXPECT_EQ(spare.size(), 2 << 20);
-    EXPECT_TRUE(KeptRecordBytes::TakeSpareBlock(file).isNull()) << "a block is handed out once";
+// The kept bytes are copied from the last save's file on disk: a save copies
+// only what is still there as that save left it, and a save that failed
+// leaves nothing to copy from its unfinished files.
+TEST_F(KeptRecordBytesSave, CopiesOnlyFromTheLastSavesFileAsItWasLeft)
+{
+    std::vector<std::vector<Line>> lists = GameLines(3, 10);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    qint64 before = KeptRecordBytes::StreamedRecords();
+    lists[0].push_back(Line{10, 1, 1.0});
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 1) << "the new line only";
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
 
-    KeptRecordBytes::KeepSpareBlock(QStringLiteral("rules.dat"), QByteArray(4096, 'r'));
-    EXPECT_TRUE(KeptRecordBytes::TakeSpareBlock(QStringLiteral("rules.dat")).isNull());
+    // Something else wrote the file meanwhile: nothing is copied from it.
+    {
+        QFile file(m_sFolder + "/lines.dat");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(7, 'x'));
+    }
+    before = KeptRecordBytes::StreamedRecords();
+    lists[1].push_back(Line{10, 2, 2.0});
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 11 + 11 + 10);
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
 
-    // Only the last two blocks of a file are kept.
-    for (int week = 0; week < 3; ++week)
-        KeptRecordBytes::KeepSpareBlock(file, QByteArray(2 << 20, char('a' + week)));
-    EXPECT_EQ(KeptRecordBytes::TakeSpareBlock(file).at(0), 'b');
-    EXPECT_EQ(KeptRecordBytes::TakeSpareBlock(file).at(0), 'c');
-    EXPECT_TRUE(KeptRecordBytes::TakeSpareBlock(file).isNull());
-
-    KeptRecordBytes::KeepSpareBlock(file, QByteArray(2 << 20, 'z'));
-    KeptRecordBytes::Clear();
-    EXPECT_TRUE(KeptRecordBytes::TakeSpareBlock(file).isNull()) << "a closed game keeps no blocks";
+    // A failed save: the next one streams everything again, from nothing of it.
+    SetGameFileWriteFault("lines.dat");
+    lists[2][0].goals = 5;
+    EXPECT_FALSE(SaveLines(m_sFolder, lists));
+    SetGameFileWriteFault(QString());
+    EXPECT_EQ(KeptRecordBytes::KeptLists(), 0);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
 }

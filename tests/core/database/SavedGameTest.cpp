@@ -30,6 +30,9 @@
 #include <QTemporaryDir>
 #include <limits>
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 
 namespace
@@ -641,4 +644,41 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
         }
     EXPECT_EQ(save(), 0) << "the copy's save kept the same lists";
     g_pDatabase = nullptr;
+}
+
+// Between two saves a game holds its history once: the weekly save keeps no
+// copy of the game lines it wrote, nor the bytes of the files it made, so a
+// long career's memory grows with the history itself only.
+TEST_F(SavedGame, ASaveKeepsNoCopyOfTheHistoryItWrote)
+{
+#ifndef __GLIBC__
+    GTEST_SKIP() << "the heap in use is read from the C library";
+#else
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    BuildWorld(store);
+    for (CPlayer* player : g_Players)
+        for (int game = 0; game < 16000; ++game)
+        {
+            CSkaterGameEntry& line = player->m_lSkaterGameEntries.emplace_back();
+            line.m_iSeason = 2013;
+            line.m_iGameId = static_cast<uint16_t>(game);
+            line.m_iGoals = static_cast<uint16_t>(game % 3);
+        }
+    const qint64 history = 5 * 16000 * qint64(sizeof(CSkaterGameEntry));
+    store.SetupGameFolder();
+    // Large blocks are mapped apart from the heap proper.
+    const auto heap = []
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<qint64>(info.uordblks + info.hblkhd);
+    };
+    const qint64 before = heap();
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    g_Players.at(0)->m_lSkaterGameEntries.back().m_iAssists = 1;
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    const qint64 kept = heap() - before;
+    EXPECT_LT(kept, history / 4) << "kept " << kept << " bytes beside " << history << " of history";
+    g_pDatabase = nullptr;
+#endif
 }

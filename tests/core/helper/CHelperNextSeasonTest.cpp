@@ -232,7 +232,8 @@ TEST_F(CHelperNextSeason, AJuniorAgedOutOfAJuniorLeagueWithoutRightsRetires)
 
 // The season's game logs go with the season: the room they took is given
 // back too, so that the men who leave the game, and whose records the history
-// pages keep for ever, hold no room for a season of games each.
+// pages keep for ever, hold no room for a season of games each; nor do their
+// season lines keep the room a list growing by doubling took.
 TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
 {
     CPlayer* leaving = AgedOutJunior();
@@ -243,6 +244,11 @@ TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
         Played(p, m_pLeague, 80);
         p->m_lGoalieGameEntries.resize(3);
         p->m_pGameSkaterEntry = &p->m_lSkaterGameEntries.back();
+        // A career's season lines, grown one stint at a time.
+        for (int season = 2009; season <= 2013; ++season)
+            p->m_lSkaterSeasonLines.emplace_back().m_iSeason = static_cast<uint16_t>(season);
+        p->m_lGoalieSeasonLines.emplace_back();
+        p->m_pGameSkaterLine = &p->m_lSkaterSeasonLines.back();
     }
     m_Helper.SetPlayerNextSeason();
     EXPECT_TRUE(leaving->m_bRetired);
@@ -252,6 +258,12 @@ TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
         EXPECT_EQ(p->m_lSkaterGameEntries.capacity(), 0u);
         EXPECT_EQ(p->m_lGoalieGameEntries.capacity(), 0u);
         EXPECT_EQ(p->m_pGameSkaterEntry, nullptr) << "no pointer into the room given back";
+        // The season lines stay for good, with no room beyond them.
+        ASSERT_EQ(p->m_lSkaterSeasonLines.size(), 5u);
+        EXPECT_EQ(p->m_lSkaterSeasonLines.back().m_iSeason, 2013);
+        EXPECT_EQ(p->m_lSkaterSeasonLines.capacity(), 5u);
+        EXPECT_EQ(p->m_lGoalieSeasonLines.capacity(), 1u);
+        EXPECT_EQ(p->m_pGameSkaterLine, nullptr);
     }
 }
 

@@ -1,0 +1,79 @@
+#include "core/database/GameFileWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace GameFileWriterLocal
+{
+// Large enough that the disk sees few writes, small enough that the save of
+// the largest file takes no room worth speaking of.
+constexpr qsizetype kBlock = 1 << 20;
+} // namespace GameFileWriterLocal
+
+GameFileWriter::GameFileWriter(const QString& path, QByteArrayView last) : m_File(path), m_Last(last)
+{
+    m_Block.resize(GameFileWriterLocal::kBlock);
+    m_bFailed = !m_File.open(QIODevice::WriteOnly);
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+GameFileWriter::~GameFileWriter()
+{
+    if (m_File.isOpen())
+        m_File.cancelWriting();
+}
+
+bool GameFileWriter::Flush()
+{
+    if (m_iUsed == 0 || m_bFailed)
+        return !m_bFailed;
+    if (m_bSame)
+        m_bSame = m_iWritten + m_iUsed <= m_Last.size() &&
+                  std::memcmp(m_Last.data() + m_iWritten, m_Block.constData(), static_cast<size_t>(m_iUsed)) == 0;
+    if (m_File.write(m_Block.constData(), m_iUsed) != m_iUsed)
+        m_bFailed = true;
+    m_iWritten += m_iUsed;
+    m_iUsed = 0;
+    return !m_bFailed;
+}
+
+bool GameFileWriter::Finish(bool& unchanged)
+{
+    unchanged = false;
+    if (!Flush())
+    {
+        m_File.cancelWriting();
+        return false;
+    }
+    if (m_bSame && m_iWritten == m_Last.size() && !m_Last.isNull())
+    {
+        unchanged = true;
+        m_File.cancelWriting();
+        return true;
+    }
+    return m_File.commit();
+}
+
+qint64 GameFileWriter::readData(char*, qint64)
+{
+    return -1;
+}
+
+qint64 GameFileWriter::writeData(const char* data, qint64 size)
+{
+    if (m_bFailed)
+        return -1;
+    const qint64 total = size;
+    while (size > 0)
+    {
+        const qint64 room = m_Block.size() - m_iUsed;
+        const qint64 taken = std::min(room, size);
+        std::memcpy(m_Block.data() + m_iUsed, data, static_cast<size_t>(taken));
+        m_iUsed += taken;
+        data += taken;
+        size -= taken;
+        if (m_iUsed == m_Block.size() && !Flush())
+            return -1;
+    }
+    return total;
+}

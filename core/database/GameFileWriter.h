@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QSaveFile>
+
+// A game file streamed straight to disk: the fields a save writes gather in a
+// block of memory that goes to the file whenever it is full, so a large file
+// never stands whole in memory. The bytes are compared on the way with those
+// of the file's last save (when given): a file that came out the same is not
+// put in place, the last save's copy stays. Write-only.
+class GameFileWriter : public QIODevice
+{
+public:
+    // `last` stays readable while the writer lives.
+    explicit GameFileWriter(const QString& path, QByteArrayView last = QByteArrayView());
+    ~GameFileWriter() override;
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_iWritten + m_iUsed; }
+    bool seek(qint64 pos) override { return pos == size() && QIODevice::seek(pos); }
+
+    // Puts the file in place when every byte reached the disk. `unchanged` is
+    // true when it equals the last save's file: nothing was put in place then.
+    bool Finish(bool& unchanged);
+    QString ErrorString() const { return m_File.errorString(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool Flush();
+
+    QSaveFile m_File;
+    QByteArrayView m_Last;
+    QByteArray m_Block;
+    qint64 m_iUsed = 0;
+    qint64 m_iWritten = 0;
+    bool m_bSame = true;
+    bool m_bFailed = false;
+};
