@@ -112,8 +112,8 @@ protected:
     // One day as the run of days plays it.
     void PlayDay()
     {
-        m_Sim.SimDay();
-        m_Sim.AdvanceWorldDate();
+        m_Sim.SimDay(ActingManager());
+        m_Sim.AdvanceWorldDate(ActingManager());
     }
 
     QTemporaryDir m_Dir;
