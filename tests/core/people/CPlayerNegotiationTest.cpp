@@ -143,9 +143,10 @@ TEST_F(CPlayerNegotiation, AnswerTextsOfAFreeAgent)
     At(i).m_bAskNoTrade = false;
     At(i).m_iPreviousAnswer = 5;
     At(i).m_iLastAnswer = 5;
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C20: ")));
     EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()).startsWith(QStringLiteral("C20: ")));
-    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()).endsWith(terms));
+        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()).endsWith(terms));
 
     // A better grade: in the regular season terms that fit exactly are taken.
     At(i).m_iLastAnswer = 0;
@@ -156,8 +157,8 @@ TEST_F(CPlayerNegotiation, AnswerTextsOfAFreeAgent)
                              "contract and join the ") +
                   m_pBears->GetFullName());
     At(i).m_iSalaryVerdict = 1;
-    EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()).startsWith(QStringLiteral("C17: ")));
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C17: ")));
 
     // His preferred offer is confirmed with its cap hit.
     At(i).m_bFinalOffer = true;
@@ -173,13 +174,13 @@ TEST_F(CPlayerNegotiation, TwoWayTermsAreRefusedByThoseWhoWantNone)
     At(i).SetYearSalary(1, 1, 100000);
     ASSERT_TRUE(At(i).IsTwoWay());
     m_pPlayer->SetAcceptsTwoWayTerms(false);
-    EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()).startsWith(QStringLiteral("C19: ")));
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C19: ")));
     At(i).m_iPreviousAnswer = 9;
     At(i).m_iLastAnswer = 29;
     At(i).m_iOfferAmount = 0;
-    EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()).startsWith(QStringLiteral("C19: ")))
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C19: ")))
         << "in every round with progress";
 }
 
