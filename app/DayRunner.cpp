@@ -45,11 +45,11 @@ bool SimulateDay(QString& failure)
     }
     if (!g_pSim)
         return true;
-    g_pSim->SimDay();
+    g_pSim->SimDay(ActingManager());
     QString message;
     const QMetaObject::Connection said =
         QObject::connect(g_pSim, &CSim::AutosaveFailed, [&message](const QString& text) { message = text; });
-    const bool saved = g_pSim->AdvanceWorldDate();
+    const bool saved = g_pSim->AdvanceWorldDate(ActingManager());
     QObject::disconnect(said);
     if (!saved)
         failure = message;

@@ -413,7 +413,7 @@ int main(int argc, char** argv)
             const int playedBefore = CountGames();
             const int playoffsBefore = CountPlayoffGames();
             const qint64 countNs = t.nsecsElapsed();
-            sim.SimDay();
+            sim.SimDay(ActingManager());
             const qint64 simNs = t.nsecsElapsed() - countNs;
             gameNs += simNs;
             games += CountGames() - playedBefore;
@@ -423,7 +423,7 @@ int main(int argc, char** argv)
                 readFigures();
             dayWithSaveNs = 0;
             t.restart();
-            if (!sim.AdvanceWorldDate())
+            if (!sim.AdvanceWorldDate(ActingManager()))
                 break;
             const qint64 workNs = t.nsecsElapsed();
             draftPicks += std::max(0, CountDraftPicks() - picksBefore);

@@ -426,8 +426,10 @@ public:
     // --- Today's games (CSim_TodaysGames.cpp) and a game's books (CSim_GameResults.cpp) ---
     // Plays every unplayed game of today, the leagues' first, then the
     // competitions' (starting those that open today and moving a decided
-    // round on). Always -1: no game is held back for live play.
-    int SimDay();
+    // round on). Always -1: no game is held back for live play. `manager` is
+    // the human manager at the keys (null for none): the sim page follows his
+    // league.
+    int SimDay(const CPersonnel* manager);
     // Plays the game from set-up to the post-game books, writing its step text
     // to "game.txt". False, with the game left unplayed, when no league and so
     // no rules can be found for it.
@@ -472,10 +474,12 @@ public:
     // leagues, the month end, the closing sweeps and, on the first league's
     // season end, the rollover; then the date moves on and the game is saved
     // when the autosave option asks for it. False only when that save failed:
-    // AutosaveFailed has said why, and the run of days stops.
-    bool AdvanceWorldDate();
+    // AutosaveFailed has said why, and the run of days stops. `manager` is the
+    // human manager at the keys (null for none), handed on to the day's rules.
+    bool AdvanceWorldDate(CPersonnel* manager);
     // Runs up to `days` whole days headless (today's games, then the day's
     // work); stops after a day whose autosave failed. The days completed.
+    // Being the headless run of days, it hands each day the acting manager.
     int RunDays(int days);
     // The autosave option saves after the day just worked: 0 every day, 1
     // after a Sunday, 2 after the 1st of a month, 3 after 1 August.
@@ -659,7 +663,7 @@ private:
     // A stage of the day is done: the sim page's animation moves on, or the
     // progress dialog gets a new bar of nextBar steps (none when negative).
     void ReportStage(int animation, int nextBar);
-    void StartDay();
+    void StartDay(CPersonnel* manager);
     void RunPlayerDay();
     void RunPlayerDayFor(CPlayer& player);
     void RunClubDay();

@@ -73,11 +73,11 @@ void CSim::ReportStage(int animation, int nextBar)
     Breathe();
 }
 
-void CSim::StartDay()
+void CSim::StartDay(CPersonnel* manager)
 {
     m_Day = DayWork();
     m_Day.today = m_World.GetDate();
-    m_Day.manager = ActingManager();
+    m_Day.manager = manager;
     if (!m_Day.manager)
         LogLine(QStringLiteral("Advance World Date - Human Manager -> NULL "));
     else if (m_Day.manager->GetTeamId() >= 0)
@@ -98,9 +98,9 @@ void CSim::StartDay()
     Breathe();
 }
 
-bool CSim::AdvanceWorldDate()
+bool CSim::AdvanceWorldDate(CPersonnel* manager)
 {
-    StartDay();
+    StartDay(manager);
     {
         // Until the turn of the season no game moves.
         const CLeague::ScheduleDatesHeld held;
@@ -317,9 +317,10 @@ int CSim::RunDays(int days)
     int done = 0;
     while (done < days)
     {
-        SimDay();
+        CPersonnel* manager = ActingManager();
+        SimDay(manager);
         ++done;
-        if (!AdvanceWorldDate())
+        if (!AdvanceWorldDate(manager))
             break;
     }
     return done;

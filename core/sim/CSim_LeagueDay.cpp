@@ -55,7 +55,7 @@ void CSim::RunWaiverCountdowns()
     {
         const CRules* rules = DATABASE::GetLeagueRules(league);
         if (league && league->IsFullyManaged() && rules && rules->HasWaivers())
-            LeagueWaivers::CountDownWaivers(*league);
+            LeagueWaivers::CountDownWaivers(*league, m_Day.manager);
     }
 }
 

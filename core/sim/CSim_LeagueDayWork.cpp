@@ -123,7 +123,7 @@ void CSim::RunLeagueDay(CLeague& league)
     RunLeagueDrafts(league);
 
     if (fully && rules && rules->HasWaivers())
-        LeagueWaivers::CountDownWaivers(league);
+        LeagueWaivers::CountDownWaivers(league, m_Day.manager);
 
     if (fully && rules)
     {

@@ -106,7 +106,7 @@ void CSim::RunPlayerDayFor(CPlayer& player)
         team->m_iHealthyOnInjuryListId = player.GetId();
 
     if ((player.GetContractCount() > 0 && player.HasOpenContractOffer()) || player.GetFranchiseTeamId() == -1)
-        OfferDecision::DecideOnContractOffers(player);
+        OfferDecision::DecideOnContractOffers(player, m_Day.manager);
     if (player.GetFranchiseTeamId() != -1)
         player.PayDailySalary();
     if (!player.IsSkater())

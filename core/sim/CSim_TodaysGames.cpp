@@ -47,9 +47,8 @@ uint16_t CSim::CountTodaysGames()
     return count;
 }
 
-int CSim::SimDay()
+int CSim::SimDay(const CPersonnel* manager)
 {
-    const CPersonnel* manager = ActingManager();
     const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     const int managerLeague = managerTeam ? managerTeam->m_iLeagueId : -1;
     if (m_bSimPageShown)

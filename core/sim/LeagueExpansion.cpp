@@ -196,7 +196,8 @@ QVector<LeagueExpansion::Club> LeagueExpansion::DefaultClubs(int count)
     return clubs;
 }
 
-QVector<int> LeagueExpansion::Expand(int leagueId, const QVector<Club>& clubs, const Progress& progress)
+QVector<int> LeagueExpansion::Expand(int leagueId, const QVector<Club>& clubs, CPersonnel* manager,
+                                     const Progress& progress)
 {
     using namespace LeagueExpansionLocal;
     QVector<int> created;
@@ -204,7 +205,6 @@ QVector<int> LeagueExpansion::Expand(int leagueId, const QVector<Club>& clubs, c
     if (!LogIfNull(league, "LeagueExpansion::Expand", "League"))
         return created;
     const CRules* rules = DATABASE::GetLeagueRules(league);
-    CPersonnel* manager = ActingManager();
     const auto report = [&](int row, int stage)
     {
         if (progress)

@@ -8,6 +8,8 @@
 // picks and logo; an expansion draft is held tomorrow with today as the day
 // the protection lists are handed in, and the league's schedule is made
 // again with the new clubs in it.
+class CPersonnel;
+
 class LeagueExpansion
 {
 public:
@@ -32,8 +34,10 @@ public:
     static constexpr int kExpansionRounds = 25;
     static constexpr int kProtectedPlayers = 16;
 
-    // The new clubs' ids; none for a missing league.
-    static QVector<int> Expand(int league, const QVector<Club>& clubs, const Progress& progress = {});
+    // The new clubs' ids; none for a missing league. `manager` is the human
+    // manager at the keys (null for none): the one a row with takeOver moves.
+    static QVector<int> Expand(int league, const QVector<Club>& clubs, CPersonnel* manager,
+                               const Progress& progress = {});
 
     // The defaults of the first two rows: a club in Seattle and one in Quebec
     // City, looked up by name; a world without them gets "Teamname" and no city.

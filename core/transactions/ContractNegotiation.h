@@ -5,6 +5,7 @@
 
 class CContract;
 class CLeague;
+class CPersonnel;
 class CPlayer;
 class CRules;
 class CTeam;
@@ -62,5 +63,6 @@ int DecisionDays(const CPlayer& player, const CLeague* league);
 bool AskForResponse(CPlayer& player, CContract* offer);
 // What he says about the offer at that place of his contract list; also
 // closes the talks he refuses and remembers the average salary offered.
-QString GetNegotiationAnswerText(CPlayer& player, int index);
+// `manager` is the human manager who makes the offer (null for none).
+QString GetNegotiationAnswerText(CPlayer& player, int index, const CPersonnel* manager);
 } // namespace ContractNegotiation

@@ -43,9 +43,8 @@ void DrawDecisionDays(CContract& offer)
     offer.m_iDecisionDays = 2 + static_cast<int>(3 * g_Random.NextReal());
 }
 
-const CTeam* ActiveManagerTeam()
+const CTeam* ManagerTeam(const CPersonnel* manager)
 {
-    const CPersonnel* manager = ActingManager();
     return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
 }
 
@@ -184,14 +183,14 @@ bool ContractNegotiation::AskForResponse(CPlayer& player, CContract* offer)
     return result;
 }
 
-QString ContractNegotiation::GetNegotiationAnswerText(CPlayer& player, int index)
+QString ContractNegotiation::GetNegotiationAnswerText(CPlayer& player, int index, const CPersonnel* manager)
 {
     CContract* offer = index >= 0 ? player.GetContractAt(static_cast<uint16_t>(index)) : nullptr;
     if (!offer)
         return QString();
     CTeam* team = DATABASE::GetTeam(offer->m_iContractTeamId);
     const CLeague* league = team ? team->GetLeague() : nullptr;
-    const CTeam* managerTeam = ActiveManagerTeam();
+    const CTeam* managerTeam = ManagerTeam(manager);
 
     auto phrase = [&](int category) -> QString
     {

@@ -31,11 +31,9 @@ int StandingPosition(const CTeam& team)
     return team.m_currentSeason.m_iStandingPosition;
 }
 
-// The active manager's club, while he makes his roster moves himself; -1
-// otherwise.
-int ManagerRunningOwnMoves()
+// The manager's club, while he makes his roster moves himself; -1 otherwise.
+int ManagerRunningOwnMoves(const CPersonnel* manager)
 {
-    const CPersonnel* manager = ActingManager();
     return manager && manager->m_bOwnRosterMoves ? manager->GetTeamId() : -1;
 }
 
@@ -96,13 +94,13 @@ void AwardClaimedPlayer(CLeague& league, CPlayer& player, CTeam& winner)
         winner.m_iWaiverWonNotice = player.GetId();
 }
 
-void ReleaseUnclaimedPlayer(CPlayer& player)
+void ReleaseUnclaimedPlayer(CPlayer& player, const CPersonnel* manager)
 {
     CTeam* owner = DATABASE::GetTeam(player.GetFranchiseTeamId());
     // A player whose club is gone has nobody left to release him.
     if (!LogIfNull(owner, "ResolveWaiver", "Owner"))
         return;
-    const int ownMoves = ManagerRunningOwnMoves();
+    const int ownMoves = ManagerRunningOwnMoves(manager);
     if (owner->GetId() != ownMoves)
         owner->ReleasePlayer(&player, true);
     else if (owner->m_bHumanManaged && !owner->m_lReleaseDecisions.contains(&player))
@@ -154,7 +152,7 @@ void ClearWaivedPlayer(CLeague& league, CPlayer& player)
 }
 } // namespace LeagueWaiversLocal
 
-void LeagueWaivers::CountDownWaivers(CLeague& league)
+void LeagueWaivers::CountDownWaivers(CLeague& league, const CPersonnel* manager)
 {
     for (qsizetype k = 0; k + 1 < league.m_viWaivers.size(); k += 2)
         if (league.m_viWaivers.at(k) > -1 && league.m_viWaivers.at(k + 1) > 0)
@@ -162,10 +160,10 @@ void LeagueWaivers::CountDownWaivers(CLeague& league)
     // A resolution may free or reuse entries; each entry is looked at once.
     for (qsizetype k = 0; k + 1 < league.m_viWaivers.size(); k += 2)
         if (league.m_viWaivers.at(k) > -1 && league.m_viWaivers.at(k + 1) == 0)
-            ResolveWaiver(league, league.m_viWaivers.at(k));
+            ResolveWaiver(league, league.m_viWaivers.at(k), manager);
 }
 
-void LeagueWaivers::ResolveWaiver(CLeague& league, int playerId)
+void LeagueWaivers::ResolveWaiver(CLeague& league, int playerId, const CPersonnel* manager)
 {
     using namespace LeagueWaiversLocal;
     CPlayer* player = DATABASE::GetPlayer(playerId);
@@ -193,18 +191,18 @@ void LeagueWaivers::ResolveWaiver(CLeague& league, int playerId)
     if (winner)
         AwardClaimedPlayer(league, *player, *winner);
     else if (player->m_iWaiverTeamId <= kDestinationRelease)
-        ReleaseUnclaimedPlayer(*player);
+        ReleaseUnclaimedPlayer(*player, manager);
     else
         ClearWaivedPlayer(league, *player);
     league.RemoveFromWaivers(playerId);
 }
 
-int LeagueWaivers::AwardToNextClaimant(CPlayer* player)
+int LeagueWaivers::AwardToNextClaimant(CPlayer* player, const CPersonnel* manager)
 {
     using namespace LeagueWaiversLocal;
     if (!LogIfNull(player, "AwardToNextClaimant", "Player"))
         return -1;
-    const int ownMoves = ManagerRunningOwnMoves();
+    const int ownMoves = ManagerRunningOwnMoves(manager);
     CTeam* winner = nullptr;
     for (int id : player->m_lWaiverClaims)
     {
@@ -229,7 +227,6 @@ int LeagueWaivers::AwardToNextClaimant(CPlayer* player)
     winner->AddToFranchiseRoster(player);
     if (CContract* contract = player->GetContract())
         contract->m_iContractTeamId = winner->GetId();
-    const CPersonnel* manager = ActingManager();
     if (manager && manager->GetTeamId() == winner->GetId())
         player->SetTeamId(winner->GetId());
     else

@@ -374,11 +374,11 @@ struct Decision
 };
 } // namespace PlayerOfferDecisionLocal
 
-void OfferDecision::DecideOnContractOffers(CPlayer& player)
+void OfferDecision::DecideOnContractOffers(CPlayer& player, const CPersonnel* manager)
 {
     using namespace PlayerOfferDecisionLocal;
     Decision decision{player};
-    decision.manager = ActingManager();
+    decision.manager = manager;
     decision.managerTeam = decision.manager ? DATABASE::GetTeam(decision.manager->GetTeamId()) : nullptr;
     if (player.m_iFranchiseTeamId < 0)
         decision.FreeAgentDay();

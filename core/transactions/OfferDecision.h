@@ -1,5 +1,6 @@
 #pragma once
 
+class CPersonnel;
 class CPlayer;
 
 // A player with offers from clubs chooses among them.
@@ -7,6 +8,7 @@ namespace OfferDecision
 {
 // The day's look at his agreed offers: he prefers one, turns the others down,
 // counts down and signs on the day he decides; a restricted free agent's
-// chosen offer sheet goes to his rights holder to match.
-void DecideOnContractOffers(CPlayer& player);
+// chosen offer sheet goes to his rights holder to match. `manager` is the human
+// manager at the keys (null for none): his club's offers are told to him.
+void DecideOnContractOffers(CPlayer& player, const CPersonnel* manager);
 } // namespace OfferDecision

@@ -845,8 +845,8 @@ bool PlayShippedWorldUntil(const QDate& until)
 {
     while (CPerson::Today() < until)
     {
-        g_pSim->SimDay();
-        g_pSim->AdvanceWorldDate();
+        g_pSim->SimDay(ActingManager());
+        g_pSim->AdvanceWorldDate(ActingManager());
     }
     // The set is saved at the end of a game day: every club mends what the
     // day's moves left (a player back from a call-up not dressed, a hole in

@@ -243,7 +243,7 @@ void ExpandLeagueDialog::okReactionSlot()
         c.takeOver = takeOver && takeOver->isChecked();
         clubs.append(c);
     }
-    LeagueExpansion::Expand(m_iLeagueId, clubs,
+    LeagueExpansion::Expand(m_iLeagueId, clubs, ActingManager(),
                             [this](int, int stage)
                             {
                                 if (stage == 0)

@@ -342,7 +342,7 @@ void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
 {
     if (!r.league)
         return;
-    const int claimant = LeagueWaivers::AwardToNextClaimant(r.player);
+    const int claimant = LeagueWaivers::AwardToNextClaimant(r.player, r.manager);
     const CTeam* winner = DATABASE::GetTeam(claimant);
     const QString text =
         winner ? RosterLimitDialog::tr("%1 picked from %2")

@@ -76,7 +76,7 @@ TEST_F(CLeagueWaivers, TheClaimantPlacedHighestWinsAndTheOthersStayInTheList)
     m_pLeague->MoveOnWaiver(Id(), 2);
     EXPECT_EQ(m_pPlayer->m_iRosterStatus, 2);
 
-    LeagueWaivers::ResolveWaiver(*m_pLeague, Id());
+    LeagueWaivers::ResolveWaiver(*m_pLeague, Id(), nullptr);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), Placed(3)->m_iId);
     EXPECT_EQ(m_pPlayer->GetContract()->m_iContractTeamId, Placed(3)->m_iId);
     EXPECT_EQ(m_pPlayer->m_vLeagueRights.value(m_pLeague->m_iId), Placed(3)->m_iId);
@@ -101,7 +101,7 @@ TEST_F(CLeagueWaivers, ASingleClaimantLeavesNoOtherClaimant)
     Placed(1)->m_bActive = false;
     Placed(1)->AddWaiverClaim(Id()); // an inactive club's claim does not count
     m_pLeague->MoveOnWaiver(Id(), 0);
-    LeagueWaivers::ResolveWaiver(*m_pLeague, Id());
+    LeagueWaivers::ResolveWaiver(*m_pLeague, Id(), nullptr);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), Placed(8)->m_iId);
     EXPECT_TRUE(m_pPlayer->m_lWaiverClaims.isEmpty());
     EXPECT_TRUE(m_pPlayer->m_bWaiverCleared);
@@ -131,7 +131,7 @@ TEST_P(CLeagueWaiversCountdown, ResolvedWhenTheDaysRunOut)
     for (int run = 1; run <= c.runsToResolve; ++run)
     {
         EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pOwner->m_iId) << "before run " << run;
-        LeagueWaivers::CountDownWaivers(*m_pLeague);
+        LeagueWaivers::CountDownWaivers(*m_pLeague, nullptr);
     }
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), Placed(2)->m_iId);
 }
@@ -151,8 +151,8 @@ TEST_F(CLeagueWaivers, PlacingAPlayerTwiceKeepsOneEntryWithTheNewDays)
     EXPECT_EQ(m_pLeague->GetWaiverValue(0, 1), 1);
     ASSERT_FALSE(log.Lines().isEmpty());
     EXPECT_TRUE(log.Lines().last().startsWith(QStringLiteral("Waiver: Player Duplicate (")));
-    LeagueWaivers::CountDownWaivers(*m_pLeague);
-    LeagueWaivers::CountDownWaivers(*m_pLeague);
+    LeagueWaivers::CountDownWaivers(*m_pLeague, nullptr);
+    LeagueWaivers::CountDownWaivers(*m_pLeague, nullptr);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), Placed(2)->m_iId);
     EXPECT_EQ(m_pLeague->m_vTransactions.size(), 1) << "one resolution only";
 }
@@ -175,7 +175,7 @@ TEST_F(CLeagueWaivers, AnUnclaimedPlayerToBeReleasedIsReleasedByAComputerClub)
 {
     m_pLeague->MoveOnWaiver(Id(), 0);
     m_pPlayer->m_iWaiverTeamId = -2;
-    LeagueWaivers::ResolveWaiver(*m_pLeague, Id());
+    LeagueWaivers::ResolveWaiver(*m_pLeague, Id(), nullptr);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1);
     EXPECT_FALSE(m_pOwner->m_lPlayers.contains(m_pPlayer));
 }
@@ -187,7 +187,7 @@ TEST_F(CLeagueWaivers, TheActiveManagerDecidesHimselfWhenHeMakesHisRosterMoves)
     manager->m_bOwnRosterMoves = true;
     m_pLeague->MoveOnWaiver(Id(), 0);
     m_pPlayer->m_iWaiverTeamId = -2;
-    LeagueWaivers::ResolveWaiver(*m_pLeague, Id());
+    LeagueWaivers::ResolveWaiver(*m_pLeague, Id(), manager);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pOwner->m_iId);
     EXPECT_EQ(m_pOwner->m_lReleaseDecisions, QList<CPlayer*>{m_pPlayer});
 }
@@ -198,7 +198,7 @@ TEST_F(CLeagueWaivers, AReleaseWithoutAnOwnerIsLoggedAndFreesTheEntry)
     m_pLeague->MoveOnWaiver(Id(), 0);
     m_pPlayer->m_iWaiverTeamId = -2;
     m_pPlayer->SetFranchiseTeamId(-1);
-    LeagueWaivers::CountDownWaivers(*m_pLeague);
+    LeagueWaivers::CountDownWaivers(*m_pLeague, nullptr);
     EXPECT_EQ(m_pLeague->GetWaiverValue(0, 0), -1);
     EXPECT_TRUE(log.Lines().contains(QStringLiteral("ResolveWaiver - Owner -> NULL ")));
 }
@@ -231,7 +231,7 @@ TEST_P(CLeagueWaiversClearance, TheMoveComparesTheClubHeLeavesWithTheDestination
     CTeam* destination = c.relation == 0 ? m_pOwner : c.relation == 1 ? farm : parent;
     m_pLeague->MoveOnWaiver(Id(), 0);
     m_pPlayer->m_iWaiverTeamId = destination->m_iId;
-    LeagueWaivers::ResolveWaiver(*m_pLeague, Id());
+    LeagueWaivers::ResolveWaiver(*m_pLeague, Id(), nullptr);
     EXPECT_EQ(m_pPlayer->GetTeamId(), destination->m_iId);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pOwner->m_iId);
     EXPECT_EQ(m_pPlayer->m_dWaiverDate, QDate(2013, 12, 3));
@@ -255,13 +255,13 @@ TEST_F(CLeagueWaivers, AWonPlayerGoesToTheNextClaimantOrToNobody)
     m_pPlayer->m_lWaiverClaims = {Placed(1)->m_iId};
     Placed(1)->AddWaiverClaim(Id());
     m_pLeague->CalculateStandingPositions(-1, -1, 1, false);
-    EXPECT_EQ(LeagueWaivers::AwardToNextClaimant(m_pPlayer), -1);
+    EXPECT_EQ(LeagueWaivers::AwardToNextClaimant(m_pPlayer, manager), -1);
     EXPECT_TRUE(m_pPlayer->m_bWaiverCleared);
 
     m_pPlayer->m_lWaiverClaims = {Placed(1)->m_iId, Placed(9)->m_iId, Placed(4)->m_iId};
     Placed(9)->AddWaiverClaim(Id());
     Placed(4)->AddWaiverClaim(Id());
-    EXPECT_EQ(LeagueWaivers::AwardToNextClaimant(m_pPlayer), Placed(4)->m_iId);
+    EXPECT_EQ(LeagueWaivers::AwardToNextClaimant(m_pPlayer, manager), Placed(4)->m_iId);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), Placed(4)->m_iId);
     EXPECT_EQ(m_pPlayer->GetContract()->m_iContractTeamId, Placed(4)->m_iId);
     EXPECT_EQ(m_pPlayer->m_lWaiverClaims, (QList<int>{Placed(1)->m_iId, Placed(9)->m_iId}));

@@ -82,7 +82,7 @@ TEST_F(CPlayerNegotiation, OwnRestrictedFreeAgentTurnsToOfferSheets)
     EXPECT_TRUE(At(i).m_bAgreed);
     EXPECT_EQ(At(i).m_iRoundsLeft, 0);
     EXPECT_TRUE(m_pPlayer->m_bQualifyingOfferMade) << "he waits for offer sheets";
-    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()),
               QStringLiteral("I'm not interested in further negotiations!\nI will wait for offer sheets."));
 }
 
@@ -117,11 +117,11 @@ TEST_F(CPlayerNegotiation, AnotherClubsPlayerAgreesOnlyWhereHeMaySign)
 TEST_F(CPlayerNegotiation, RefusalsCloseTheTalksFromTheText)
 {
     const int i = Offer(m_pBears, 1000000, 2, -99);
-    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()),
               QStringLiteral("I'm not interested to play for %1!").arg(m_pBears->GetDisplayName()));
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusClosed);
     const int j = Offer(m_pWolves, 1000000, 2, -98);
-    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, j),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, j, ActingManager()),
               QStringLiteral("I don't want to renew my contract. I will test the market."));
     EXPECT_EQ(At(j).m_iStatus, CContract::StatusClosed);
 }
@@ -132,7 +132,7 @@ TEST_F(CPlayerNegotiation, AnswerTextsOfAFreeAgent)
     const int i = Offer(m_pBears, 1000000, 2, 1040000);
     At(i).m_iAskedRole = CPlayer::RoleCorePlayer;
     At(i).m_bAskNoTrade = true;
-    const QString opening = ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i);
+    const QString opening = ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager());
     EXPECT_TRUE(opening.startsWith(QStringLiteral("C18: "))) << opening.toStdString();
     EXPECT_TRUE(opening.contains(terms + QStringLiteral("\nI want the following team role: ")));
     EXPECT_TRUE(opening.endsWith(QStringLiteral("\nAdditionally I want a No Trade Clause!")));
@@ -143,25 +143,26 @@ TEST_F(CPlayerNegotiation, AnswerTextsOfAFreeAgent)
     At(i).m_bAskNoTrade = false;
     At(i).m_iPreviousAnswer = 5;
     At(i).m_iLastAnswer = 5;
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C20: ")));
     EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C20: ")));
-    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).endsWith(terms));
+        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()).endsWith(terms));
 
     // A better grade: in the regular season terms that fit exactly are taken.
     At(i).m_iLastAnswer = 0;
     At(i).m_iLengthVerdict = 0;
     At(i).m_iSalaryVerdict = 0;
-    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()),
               QStringLiteral("Thank you for your offer, it certainly fits my needs. I'm ready to sign this "
                              "contract and join the ") +
                   m_pBears->GetFullName());
     At(i).m_iSalaryVerdict = 1;
-    EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C17: ")));
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C17: ")));
 
     // His preferred offer is confirmed with its cap hit.
     At(i).m_bFinalOffer = true;
-    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i),
+    EXPECT_EQ(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager()),
               QStringLiteral("I prefer your offer so far!\nOffer: %1 and 2 year(s).")
                   .arg(m_Helper.GetMoneyText(1000000)));
 }
@@ -173,13 +174,13 @@ TEST_F(CPlayerNegotiation, TwoWayTermsAreRefusedByThoseWhoWantNone)
     At(i).SetYearSalary(1, 1, 100000);
     ASSERT_TRUE(At(i).IsTwoWay());
     m_pPlayer->SetAcceptsTwoWayTerms(false);
-    EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C19: ")));
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C19: ")));
     At(i).m_iPreviousAnswer = 9;
     At(i).m_iLastAnswer = 29;
     At(i).m_iOfferAmount = 0;
-    EXPECT_TRUE(
-        ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i).startsWith(QStringLiteral("C19: ")))
+    EXPECT_TRUE(ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager())
+                    .startsWith(QStringLiteral("C19: ")))
         << "in every round with progress";
 }
 
@@ -189,7 +190,7 @@ TEST_F(CPlayerNegotiation, OwnClubsFirstRoundNamesTheStatus)
     MakeRavensHuman();
     m_pPlayer->m_bUnrestrictedFreeAgent = true;
     const int i = Offer(m_pClub, 1000000, 2, 1040000);
-    const QString text = ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i);
+    const QString text = ContractNegotiation::GetNegotiationAnswerText(*m_pPlayer, i, ActingManager());
     EXPECT_TRUE(text.startsWith(
         QStringLiteral("I will become an unrestricted free agent and I'm currently earning %1.\nC18: ")
             .arg(m_Helper.GetMoneyText(800000))))

@@ -36,13 +36,13 @@ TEST_F(CPlayerOfferDecision, OneOfferIsPreferredCountedDownAndSigned)
 {
     m_pBears->m_iOfferedSalaryTotal = 1000000;
     const int i = AgreedOffer(m_pBears, 1000000, 2, 2);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_TRUE(At(i).m_bFinalOffer) << "preferred on the first day";
     EXPECT_EQ(At(i).m_iDecisionDays, 2);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(At(i).m_iDecisionDays, 1);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusCurrent) << "signed once the days run out";
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
 }
@@ -51,7 +51,7 @@ TEST_F(CPlayerOfferDecision, TheEarlierOfTwoEqualOffersStaysBest)
 {
     const int first = AgreedOffer(m_pBears, 1000000, 2, 3);
     const int second = AgreedOffer(m_pWolves, 1000000, 2, 3);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_TRUE(At(first).m_bFinalOffer);
     EXPECT_FALSE(At(second).m_bFinalOffer);
     EXPECT_FALSE(At(second).m_bAgreed) << "the other agreed offer is turned down";
@@ -64,13 +64,13 @@ TEST_F(CPlayerOfferDecision, ABetterOfferTakesOverAndTheHumanClubIsTold)
 {
     MakeRavensHuman();
     const int ravens = AgreedOffer(m_pClub, 1000000, 2, 3);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     ASSERT_TRUE(At(ravens).m_bFinalOffer);
     EXPECT_TRUE(Last()->GetSubject().startsWith(QStringLiteral("C22: "))) << "Kari hears he is preferred";
 
     const int bears = AgreedOffer(m_pBears, 1500000, 2, 3);
     const int before = Filed();
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_TRUE(At(bears).m_bFinalOffer);
     EXPECT_FALSE(At(ravens).m_bFinalOffer);
     EXPECT_FALSE(At(ravens).m_bAgreed);
@@ -85,14 +85,14 @@ TEST_F(CPlayerOfferDecision, TurnedDownOffersStayOpenOverTheSummerMarket)
     SetToday(QDate(2014, 6, 10));
     const int first = AgreedOffer(m_pBears, 1000000, 2, 3);
     const int second = AgreedOffer(m_pWolves, 900000, 2, 3);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_TRUE(At(first).m_bFinalOffer);
     EXPECT_EQ(At(second).m_iStatus, CContract::StatusOffer);
     EXPECT_FALSE(At(second).m_bAgreed);
 
     SetToday(QDate(2014, 5, 20));
     const int third = AgreedOffer(m_pWolves, 800000, 2, 3);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(At(third).m_iStatus, CContract::StatusClosed) << "in May it closes";
 }
 
@@ -102,7 +102,7 @@ TEST_F(CPlayerOfferDecision, TheJulyRuleOfATopLeague)
     m_pLeague->m_aiContractBasis[2] = 900000;
     SetToday(QDate(2014, 7, 21));
     const int i = AgreedOffer(m_pBears, 1000000, 2, 4);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusCurrent) << "signed at once";
 
     CPlayer* other =
@@ -111,7 +111,7 @@ TEST_F(CPlayerOfferDecision, TheJulyRuleOfATopLeague)
     std::swap(m_pPlayer, other);
     SetToday(QDate(2014, 7, 22));
     const int j = AgreedOffer(m_pBears, 1000000, 2, 4);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(At(j).m_iStatus, CContract::StatusOffer) << "after 21 July he takes his days";
 }
 
@@ -119,13 +119,13 @@ TEST_F(CPlayerOfferDecision, AFreeAgentWithoutOffersAsksLessEachSummerDay)
 {
     m_pLeague->SetSeasonPhase(2);
     m_pPlayer->m_lLeagueDemands = {1000000};
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 960000);
     m_pPlayer->m_lLeagueDemands = {410000};
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 400000) << "never below the minimum salary";
     m_pLeague->SetSeasonPhase(0);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 400000) << "only in the offseason";
 }
 
@@ -134,7 +134,7 @@ TEST_F(CPlayerOfferDecision, AComputerRightsHolderMatchesWhatItCanAfford)
     RightsWith(m_pWolves);
     m_pBears->m_bOfferSheetReady = true;
     const int sheet = AgreedOffer(m_pBears, 0, 2, 0); // a sheet that costs the holder nothing
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pWolves->m_iId) << "matched";
     EXPECT_EQ(At(sheet).m_iContractTeamId, m_pWolves->m_iId);
 }
@@ -150,7 +150,7 @@ TEST_F(CPlayerOfferDecision, AnUnmatchedSheetCostsPicksAndSigns)
     OwnPicks(m_pBears);
     m_pWolves->m_iBudget = 0; // no money to match
     const int sheet = AgreedOffer(m_pBears, 1000000, 2, 0);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
     EXPECT_EQ(At(sheet).m_iStatus, CContract::StatusCurrent);
     EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pBears, 2015, 3), m_pWolves->m_iId)
@@ -170,7 +170,7 @@ TEST_F(CPlayerOfferDecision, ASheetTheClubCannotPayForIsTurnedDown)
     TeamDraftPicks::SetPickOwner(*m_pClub, 2015, 1, m_pBears->m_iId); // already traded
     m_pWolves->m_iBudget = 0;
     const int sheet = AgreedOffer(m_pClub, 1000000, 2, 0);
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1) << "no signing";
     EXPECT_FALSE(At(sheet).m_bAgreed);
     EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pClub, 2015, 1), m_pBears->m_iId)
@@ -184,7 +184,7 @@ TEST_F(CPlayerOfferDecision, OwnClubsAnswerReSignsOrWaitsForSheets)
     const int resign = AgreedOffer(m_pClub, 1000000, 2, 3);
     At(resign).m_bOwnTeamOffer = true;
     At(resign).m_iTeamRole = CPlayer::RoleCorePlayer;
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(At(resign).m_iStatus, CContract::StatusNext) << "grade 0: he re-signs";
     EXPECT_EQ(m_pPlayer->m_iContentment, 70);
     EXPECT_EQ(m_pPlayer->GetTeamRole(), CPlayer::RoleCorePlayer);
@@ -197,7 +197,7 @@ TEST_F(CPlayerOfferDecision, OwnClubsAnswerReSignsOrWaitsForSheets)
     At(low).m_bOwnTeamOffer = true;
     At(low).m_iAskedSalary = 2000000;
     At(low).m_iRoundsLeft = 2;
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_TRUE(At(low).m_bOfferSheet) << "restricted: it stands as an offer sheet";
     EXPECT_TRUE(m_pPlayer->m_bQualifyingOfferMade);
     EXPECT_EQ(At(low).m_iRoundsLeft, 0);
@@ -210,10 +210,10 @@ TEST_F(CPlayerOfferDecision, APlayerUnderContractGoesWhereTheRightsAndRulesAllow
     m_pBears->m_lTransferAgreements = {{m_pPlayer->m_iId, 100000, 9}};
     const int bears = AgreedOffer(m_pBears, 1000000, 2, 1);
     const int ravens = AgreedOffer(m_pClub, 1200000, 2, 1); // no agreement: not a candidate
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_TRUE(At(bears).m_bFinalOffer);
     EXPECT_EQ(At(ravens).m_iStatus, CContract::StatusWithdrawn) << "turned down, the computer withdraws";
-    OfferDecision::DecideOnContractOffers(*m_pPlayer);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(At(bears).m_iStatus, CContract::StatusCurrent);
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
 }
@@ -246,7 +246,7 @@ public:
         }
         m_pBears->UpdateRosterCounts(false);
         AgreedOffer(m_pBears, 1000000, 2, 0);
-        OfferDecision::DecideOnContractOffers(*m_pPlayer);
+        OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
         EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
         const int counted = m_pBears->m_iForeignersCount;
         m_pBears->UpdateRosterCounts(false);

@@ -174,7 +174,7 @@ TEST_P(CSimAdvanceWorldDateHooks, TheDateSetsOffItsHooks)
         m_pDraft->m_usPicksPerRound = 2;
         m_pDraft->m_vecOrder = {m_pClub->m_iId, m_pRival->m_iId, m_pRival->m_iId, m_pClub->m_iId};
     }
-    EXPECT_TRUE(m_sim.AdvanceWorldDate());
+    EXPECT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_EQ(m_sim.World().GetDate(), GetParam().today.addDays(1));
     EXPECT_EQ(Observed(), GetParam().hooks);
 }
@@ -276,7 +276,7 @@ TEST_F(CSimAdvanceWorldDateRetirement, ARetiringPlayerLeavesHisClubANeed)
     m_world.AddRules(league);
     CTeam* club = m_world.AddTeam(league);
     CPlayer* old = Player(club, CPlayer::PosLeftDefence, 60);
-    ASSERT_TRUE(m_sim.AdvanceWorldDate());
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_TRUE(old->m_bRetired);
     ASSERT_EQ(club->m_iRosterNeedCount, 1);
     EXPECT_EQ(club->m_lRosterNeeds, (QList<int32_t>{old->GetBestPosition(), 2}));
@@ -302,14 +302,14 @@ TEST_F(CSimAdvanceWorldDateLeagueDay, ThePhaseSwitchesOnTheEveOfItsEvent)
 {
     m_store.AddEvent(QDate(2013, 9, 21), 12, m_pLeague->m_iId);
     m_store.AddEvent(QDate(2013, 9, 25), 14, m_pLeague->m_iId);
-    ASSERT_TRUE(m_sim.AdvanceWorldDate());
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 3);
     // On its own date the event moves a year on.
-    ASSERT_TRUE(m_sim.AdvanceWorldDate());
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_TRUE(m_store.HasEventOnDate(12, m_pLeague->m_iId, QDate(2014, 9, 21)));
     m_sim.RunDays(2);
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 3);
-    ASSERT_TRUE(m_sim.AdvanceWorldDate()); // the 24th, the eve of opening day
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager())); // the 24th, the eve of opening day
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 0);
 }
 
@@ -317,7 +317,7 @@ TEST_F(CSimAdvanceWorldDateLeagueDay, PreseasonAndOpeningDayOnOneDateMakeThePres
 {
     m_store.AddEvent(QDate(2013, 9, 21), 14, m_pLeague->m_iId);
     m_store.AddEvent(QDate(2013, 9, 21), 12, m_pLeague->m_iId);
-    ASSERT_TRUE(m_sim.AdvanceWorldDate());
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 3);
 }
 
@@ -325,7 +325,7 @@ TEST_F(CSimAdvanceWorldDateLeagueDay, AnInactiveLeagueKeepsItsEvents)
 {
     m_pLeague->m_bActive = false;
     m_store.AddEvent(QDate(2013, 9, 20), 12, m_pLeague->m_iId);
-    ASSERT_TRUE(m_sim.AdvanceWorldDate());
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_TRUE(m_store.HasEventOnDate(12, m_pLeague->m_iId, QDate(2013, 9, 20)));
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 2);
 }
@@ -337,7 +337,7 @@ TEST_F(CSimAdvanceWorldDateLeagueDay, AWaiverWithOneDayLeftIsResolvedTheSameDay)
     CPlayer* p = Player(m_pClub, CPlayer::PosCentre, 27);
     m_pLeague->MoveOnWaiver(p->m_iId, 1);
     ASSERT_EQ(m_pLeague->GetWaiverValue(0, 0), p->m_iId);
-    ASSERT_TRUE(m_sim.AdvanceWorldDate());
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_EQ(m_pLeague->GetWaiverValue(0, 0), -1);
 }
 

@@ -53,7 +53,7 @@ protected:
     // The note as the run of days reads it after the day's work.
     int NoteAfterADay()
     {
-        m_Sim.AdvanceWorldDate();
+        m_Sim.AdvanceWorldDate(ActingManager());
         return DATABASE::GetTeam(m_pClub->m_iId)->m_iHealthyOnInjuryListId;
     }
 

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/sim/GameInPlayFixture.h"
 #include "core/tournament/CTournament.h"
 #include "support/LogCapture.h"
@@ -48,7 +49,7 @@ TEST_F(CSimTodaysGames, EveryGameOfTodayIsPlayedOnceTheLeaguesFirst)
 
     EXPECT_EQ(CSim::CountTodaysGames(), 2);
     QSignalSpy opened(&Sim(), &CSim::OpenProgressBar);
-    EXPECT_EQ(Sim().SimDay(), -1);
+    EXPECT_EQ(Sim().SimDay(ActingManager()), -1);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().first().toInt(), 0);
 
@@ -65,7 +66,7 @@ TEST_F(CSimTodaysGames, EveryGameOfTodayIsPlayedOnceTheLeaguesFirst)
 
     // A second run of the day plays nothing again.
     const CGame before = m_pLeague->m_vSchedule[0];
-    Sim().SimDay();
+    Sim().SimDay(ActingManager());
     EXPECT_EQ(m_pHome->m_currentSeason.GetGamesPlayed(), 2);
     EXPECT_EQ(m_pLeague->m_vSchedule[0].m_iHomeGoals, before.m_iHomeGoals);
 }

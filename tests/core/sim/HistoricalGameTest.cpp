@@ -102,8 +102,8 @@ protected:
     {
         for (int day = 0; day < 7; ++day)
         {
-            g_pSim->SimDay();
-            g_pSim->AdvanceWorldDate();
+            g_pSim->SimDay(ActingManager());
+            g_pSim->AdvanceWorldDate(ActingManager());
         }
         int clubs = 0;
         for (CTeam* club : g_Teams)

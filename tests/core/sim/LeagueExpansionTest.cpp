@@ -102,7 +102,8 @@ TEST_F(LeagueExpansionWorld, TheDefaultRowsAreSeattleAndQuebec)
 TEST_F(LeagueExpansionWorld, TwoNewClubsWithArenasStaffAndModels)
 {
     const int clubsBefore = g_Teams.size();
-    const QVector<int> ids = LeagueExpansion::Expand(league->m_iId, LeagueExpansion::DefaultClubs(2));
+    const QVector<int> ids =
+        LeagueExpansion::Expand(league->m_iId, LeagueExpansion::DefaultClubs(2), nullptr);
     ASSERT_EQ(ids.size(), 2);
     EXPECT_EQ(g_Teams.size(), clubsBefore + 2);
     for (int row = 0; row < 2; ++row)
@@ -144,7 +145,7 @@ TEST_F(LeagueExpansionWorld, TwoNewClubsWithArenasStaffAndModels)
 TEST_F(LeagueExpansionWorld, TheProtectionListsAreDueTodayAndTheDraftIsTomorrow)
 {
     teams[0]->m_lProtectedList.append(nullptr);
-    LeagueExpansion::Expand(league->m_iId, LeagueExpansion::DefaultClubs(2));
+    LeagueExpansion::Expand(league->m_iId, LeagueExpansion::DefaultClubs(2), nullptr);
     const CDraft* draft = league->GetExpansionDraft();
     ASSERT_NE(draft, nullptr);
     EXPECT_EQ(draft->GetName(), "NHL Expansion Draft");
@@ -169,7 +170,7 @@ TEST_F(LeagueExpansionWorld, TakeOverMovesTheActiveManager)
     teams[0]->m_iGeneralManagerId = manager->m_iId;
     QVector<LeagueExpansion::Club> rows = LeagueExpansion::DefaultClubs(2);
     rows[1].takeOver = true;
-    const QVector<int> ids = LeagueExpansion::Expand(league->m_iId, rows);
+    const QVector<int> ids = LeagueExpansion::Expand(league->m_iId, rows, manager);
     EXPECT_EQ(manager->GetTeamId(), ids[1]);
     EXPECT_EQ(DATABASE::GetTeam(ids[1])->m_iGeneralManagerId, manager->m_iId);
     EXPECT_NE(teams[0]->m_iGeneralManagerId, manager->m_iId);
@@ -188,7 +189,7 @@ TEST_F(LeagueExpansionWorld, AWorldWithoutTheModelClubsAndCities)
     EXPECT_EQ(rows[0].abbreviation, "SEA");
     EXPECT_EQ(rows[0].arena, "Seattle Arena");
 
-    const QVector<int> ids = LeagueExpansion::Expand(league->m_iId, rows);
+    const QVector<int> ids = LeagueExpansion::Expand(league->m_iId, rows, nullptr);
     const CTeam* club = DATABASE::GetTeam(ids[0]);
     EXPECT_EQ(club->m_iCityId, -1);
     EXPECT_EQ(club->m_iBudget, 0);
@@ -202,6 +203,6 @@ TEST_F(LeagueExpansionWorld, AWorldWithoutTheModelClubsAndCities)
 TEST_F(LeagueExpansionWorld, AMissingLeagueCreatesNothing)
 {
     const int clubs = g_Teams.size();
-    EXPECT_TRUE(LeagueExpansion::Expand(99, LeagueExpansion::DefaultClubs(2)).isEmpty());
+    EXPECT_TRUE(LeagueExpansion::Expand(99, LeagueExpansion::DefaultClubs(2), nullptr).isEmpty());
     EXPECT_EQ(g_Teams.size(), clubs);
 }

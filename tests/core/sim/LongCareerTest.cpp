@@ -109,7 +109,7 @@ protected:
         if (CTeam* own = DATABASE::GetTeam(club);
             own && own->HasGameToday(false) && own->HasIncompleteLines(false))
             own->AutoLineup();
-        g_pSim->SimDay();
+        g_pSim->SimDay(ActingManager());
     }
 
     int m_iLeague = -1;
@@ -139,7 +139,7 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
         const bool lastDay = g_pSim->IsSeasonRolloverDay();
         if (!lastDay)
         {
-            ASSERT_TRUE(g_pSim->AdvanceWorldDate());
+            ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
             continue;
         }
         ++seasons;
@@ -160,7 +160,7 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
         // The league's clubs still hold a full roster each.
         EXPECT_GE(league->PlayersPerClub(), rules->m_iActiveRoster)
             << openingLeague->PlayersPerClub() << " at the start";
-        ASSERT_TRUE(g_pSim->AdvanceWorldDate());
+        ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
     }
     EXPECT_EQ(seasons, 2);
     EXPECT_EQ(g_pSim->World().m_iSeasonYear, firstYear + 2);

@@ -112,8 +112,8 @@ protected:
     // One day as the run of days plays it.
     void PlayDay()
     {
-        m_Sim.SimDay();
-        m_Sim.AdvanceWorldDate();
+        m_Sim.SimDay(ActingManager());
+        m_Sim.AdvanceWorldDate(ActingManager());
     }
 
     QTemporaryDir m_Dir;
@@ -193,7 +193,7 @@ TEST_F(NewGameSeason, OneClubPlaysThroughThePlayoffsTheDraftAndFreeAgencyIntoThe
     // No draft waits for him: the offer page lets the club talk to him.
     EXPECT_EQ(signing->GetRightsHolder(major->GetId()), -2);
     ASSERT_NE(OfferDemand(*signing, *club), nullptr);
-    OfferDecision::DecideOnContractOffers(*signing);
+    OfferDecision::DecideOnContractOffers(*signing, ActingManager());
     EXPECT_EQ(signing->GetFranchiseTeamId(), club->m_iId) << "the free agent signs";
 
     // A player of the club in the last year of his contract is offered his

@@ -411,8 +411,8 @@ TEST_F(ShippedGames, TwoRunsOfOneSeedPlayTheSameDays)
         g_Random.InitGenrand(4108);
         for (int day = 0; day < 5; ++day)
         {
-            Sim().SimDay();
-            Sim().AdvanceWorldDate();
+            Sim().SimDay(ActingManager());
+            Sim().AdvanceWorldDate(ActingManager());
         }
         return WorldDigest();
     };
@@ -556,8 +556,8 @@ TEST_F(ShippedGames, AWeekOfGamesSplitsIntoHomeAndAway)
     {
         for (int day = 0; day < days; ++day)
         {
-            Sim().SimDay();
-            Sim().AdvanceWorldDate();
+            Sim().SimDay(ActingManager());
+            Sim().AdvanceWorldDate(ActingManager());
         }
     };
     playDays(4);

@@ -256,8 +256,8 @@ protected:
                 club->AutoLineup();
                 EXPECT_FALSE(club->HasIncompleteLines(false)) << "day " << day;
             }
-            g_pSim->SimDay();
-            g_pSim->AdvanceWorldDate();
+            g_pSim->SimDay(ActingManager());
+            g_pSim->AdvanceWorldDate(ActingManager());
         }
     }
 
@@ -507,8 +507,8 @@ TEST_F(StartRoutes, AMonthFromTheFifthOfMarchKeepsPayrollsAndStars)
         }
         if (CTeam* club = DATABASE::GetTeam(own->m_iId); club->HasGameToday(false) && club->HasIncompleteLines(false))
             club->AutoLineup();
-        g_pSim->SimDay();
-        g_pSim->AdvanceWorldDate();
+        g_pSim->SimDay(ActingManager());
+        g_pSim->AdvanceWorldDate(ActingManager());
     }
     EXPECT_EQ(floorStops, 0);
     EXPECT_EQ(releasesOf(stars) - starReleasesBefore, 0) << "best-paid players released in the month";
@@ -674,8 +674,8 @@ TEST_P(StartRoutesAfterHistorical, CurrentFromTheDatabaseStartsInTheProgramsSeas
         ASSERT_NE(TakeClubAndFinish(FirstClubOf(0)), nullptr);
         for (int day = 0; day < 3; ++day)
         {
-            g_pSim->SimDay();
-            g_pSim->AdvanceWorldDate();
+            g_pSim->SimDay(ActingManager());
+            g_pSim->AdvanceWorldDate(ActingManager());
         }
     }
     if (GetParam())
@@ -842,8 +842,8 @@ TEST_P(StartRoutesFictional, AMonthKeepsTheMoneyInStep)
         if (CTeam* club = DATABASE::GetTeam(own->m_iId); club && club->HasGameToday(false) &&
                                                           club->HasIncompleteLines(false))
             club->AutoLineup();
-        g_pSim->SimDay();
-        g_pSim->AdvanceWorldDate();
+        g_pSim->SimDay(ActingManager());
+        g_pSim->AdvanceWorldDate(ActingManager());
     }
     int clubs = 0;
     for (CTeam* team : g_Teams)

@@ -86,8 +86,8 @@ protected:
                                           << faults.join(QStringLiteral("; ")).toStdString();
             ++gameDays;
         }
-        g_pSim->SimDay();
-        g_pSim->AdvanceWorldDate();
+        g_pSim->SimDay(ActingManager());
+        g_pSim->AdvanceWorldDate(ActingManager());
     }
 
     // Days played to the club's next game day, its lineup as it goes into

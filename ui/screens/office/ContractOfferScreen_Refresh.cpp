@@ -357,7 +357,8 @@ void ContractOfferScreen::ShowComment()
             offer.GetKind() != CContract::KindJunior)
         {
             // An offer sheet may still be made: the talks go on.
-            text += QLatin1Char('\n') + ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex);
+            text += QLatin1Char('\n') +
+                    ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex, m_pManager);
             if (!offer.m_bAgreed && offer.m_bAnswerReady)
                 text += QLatin1Char('\n') + GlobalTr("Please submit your offer sheet!");
             SetText(this, "clip_content_background", text);
@@ -381,7 +382,7 @@ void ContractOfferScreen::ShowComment()
         SetText(this, "clip_content_background", text);
         return;
     }
-    text = ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex);
+    text = ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex, m_pManager);
     if (!Offer()->m_bAgreed && Offer()->m_bAnswerReady)
         text += QLatin1Char('\n') + GlobalTr("Please submit your offer!");
     SetText(this, "clip_content_background", text);

@@ -296,7 +296,7 @@ void ContractOfferScreen::ContinueSlot()
         if (phase == 0 && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
         {
             offer->m_iDecisionDays = 0;
-            OfferDecision::DecideOnContractOffers(*m_pPlayer);
+            OfferDecision::DecideOnContractOffers(*m_pPlayer, m_pManager);
         }
         else
             offer->m_iDecisionDays = ContractNegotiation::DecisionDays(*m_pPlayer, m_pLeague);
