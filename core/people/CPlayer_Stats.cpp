@@ -6,8 +6,8 @@
 #include "core/database/Log.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
-#include "core/league/CStatLine.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CStatLine.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
 

@@ -1,5 +1,5 @@
 #include "ui/screens/history/HistoryLeaderboardsScreen.h"
-#include "core/league/CRecordBook.h"
+#include "core/people/CRecordBook.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/Table.h"

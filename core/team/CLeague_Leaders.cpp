@@ -8,8 +8,8 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
-#include "core/league/CRecordBook.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CRecordBook.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 

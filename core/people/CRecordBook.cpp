@@ -1,11 +1,11 @@
-#include "core/league/CRecordBook.h"
+#include "core/people/CRecordBook.h"
 
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/league/CStatLine.h"
 #include "core/people/CGoalieTotals.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterTotals.h"
+#include "core/people/CStatLine.h"
 
 namespace CRecordBookLocal
 {

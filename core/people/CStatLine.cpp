@@ -1,4 +1,4 @@
-#include "core/league/CStatLine.h"
+#include "core/people/CStatLine.h"
 
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CGoalieTotals.h"

@@ -1,4 +1,4 @@
-#include "core/league/CRecordBook.h"
+#include "core/people/CRecordBook.h"
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterSeasonLine.h"
