@@ -555,8 +555,6 @@ public:
     // Every active club of a fully managed league in its season (not the
     // off-season, games still to come) has its training injury draw.
     void RunDailyInjuries();
-    // Every fully managed league that uses waivers counts its wire down.
-    void RunWaiverCountdowns();
     // The background leagues' clock: early in the day they accrue matchdays,
     // later each plays the one that is due.
     void AccrueBackgroundMatchdays();

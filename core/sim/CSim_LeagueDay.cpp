@@ -11,7 +11,6 @@
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/LeaguePreseasonFill.h"
-#include "core/transactions/LeagueWaivers.h"
 
 #include <algorithm>
 #include <vector>
@@ -46,16 +45,6 @@ void CSim::RunDailyInjuries()
         if (team && team->IsActive() && league >= 0 && league < static_cast<int>(inSeason.size()) &&
             inSeason[league])
             team->ProcessDailyInjury();
-    }
-}
-
-void CSim::RunWaiverCountdowns()
-{
-    for (CLeague* league : g_Leagues)
-    {
-        const CRules* rules = DATABASE::GetLeagueRules(league);
-        if (league && league->IsFullyManaged() && rules && rules->HasWaivers())
-            LeagueWaivers::CountDownWaivers(*league, m_Day.manager);
     }
 }
 
