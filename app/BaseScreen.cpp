@@ -360,10 +360,10 @@ void BaseScreen::Init()
         g_pSettings->ReadButtonStyles(FolderSetup::FindSkinFolder(QCoreApplication::applicationDirPath()));
 
     m_pUpperArea = new UpperArea(this, &m_Navigation);
-    m_Navigation.m_WayForwardStored = [this]
+    m_Navigation.m_EntryStored = [this]
     {
         if (m_pUpperArea)
-            m_pUpperArea->WayForwardStored();
+            m_pUpperArea->EntryStored();
     };
     m_pUpperArea->setAttribute(Qt::WA_DeleteOnClose);
     m_pUpperArea->hide();

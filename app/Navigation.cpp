@@ -50,6 +50,8 @@ void Navigation::Record(int screenType, const QList<QVariant>& values)
             Store(last, screenType, values);
             m_iCurrent = m_iCount = kCapacity;
         }
+        if (m_EntryStored)
+            m_EntryStored();
     }
     else if (m_iCurrent + 1 == m_iCount)
     {
@@ -65,8 +67,8 @@ void Navigation::Record(int screenType, const QList<QVariant>& values)
             --m_iCurrent;
         }
         m_bBack = false;
-        if (m_WayForwardStored)
-            m_WayForwardStored();
+        if (m_EntryStored)
+            m_EntryStored();
         return;
     }
     m_bBack = false;

@@ -41,9 +41,10 @@ public:
     bool m_bBack = false;
     // Set by a next step: the next record stores nothing.
     bool m_bSuppress = false;
-    // Called when a back step's record has stored the screen it left after
-    // the current place: the way forward is open from then on.
-    std::function<void()> m_WayForwardStored;
+    // Called whenever a record has stored the screen it left: the screen goes
+    // after the bar was brought up to date for the next one, so the ways back
+    // and forward may open only then.
+    std::function<void()> m_EntryStored;
 
 private:
     void Store(int place, int screenType, const QList<QVariant>& values);

@@ -165,8 +165,8 @@ public slots:
     // One step back or forth through the navigation history.
     void BackSlot();
     void NextSlot();
-    // The next button opens once the screen a back step left is stored.
-    void WayForwardStored();
+    // Back and next follow the history once the screen left is stored.
+    void EntryStored();
     void openSearchScreen();
     // The bar's search box: the active players whose names hold its text (at
     // least two characters) become the search page's list, which then opens.

@@ -110,10 +110,13 @@ void UpperArea::OpenHistoryEntry()
                                QStringLiteral("OK"), QString(), QString());
 }
 
-void UpperArea::WayForwardStored()
+void UpperArea::EntryStored()
 {
-    // A back step closes its screen after the bar was brought up to date; the
-    // screen is stored only then. The bar keeps its buttons off while disabled.
+    // A screen closes after the bar was brought up to date for the next one;
+    // it is stored only then. The bar keeps its buttons off while disabled.
     if (!m_bRunning && m_pHomeButton->isEnabled() && m_pNavigation)
+    {
+        m_pBackButton->setEnabled(m_pNavigation->CanGoBack());
         m_pNextButton->setEnabled(m_pNavigation->CanGoForward());
+    }
 }

@@ -189,6 +189,24 @@ TEST_F(ScreenManager, TheBarOffersTheWayForwardAfterABackStep)
     EXPECT_FALSE(bar->NextButton()->isEnabled());
 }
 
+// The first screen a game opens on is stored only once it has closed, after
+// the bar was brought up to date for the next one: the way back opens then.
+TEST_F(ScreenManager, TheBarOffersTheWayBackAsSoonAsTheScreenLeftIsStored)
+{
+    Screens()->SetUpperAreaVisible(true);
+    Screens()->openStandingsScreen(false);
+    Settle();
+    UpperArea* bar = Screens()->GetUpperArea();
+    g_bFirstUpperAreaInfo = false; // past the first update after the start
+    bar->EnableButtons();
+    ASSERT_FALSE(bar->BackButton()->isEnabled());
+    Screens()->openScheduleScreen(false);
+    Settle();
+    EXPECT_EQ(Nav().m_iCount, 1);
+    EXPECT_TRUE(bar->BackButton()->isEnabled());
+    EXPECT_FALSE(bar->NextButton()->isEnabled());
+}
+
 TEST_F(ScreenManager, AStepToAScreenThatCannotOpenKeepsTheShownScreenAndItsPlace)
 {
     Screens()->openStandingsScreen(false);
