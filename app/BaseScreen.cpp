@@ -607,7 +607,7 @@ void BaseScreen::OpenHistoryScreen()
         m_Navigation.UndoStep();
         return;
     }
-    if (!Navigator(*this).Open(entry->m_iScreenType, -1, true))
+    if (!Navigator(*this).OpenFromHistory(entry->m_iScreenType))
     {
         LogLine(QStringLiteral("Screens - history entry %1 names no screen").arg(m_Navigation.m_iCurrent));
         m_Navigation.UndoStep();

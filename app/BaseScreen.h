@@ -110,10 +110,6 @@ public:
     QWidget* CurrentDialog() const { return m_pCurrentDialog; }
     ProgressDialog* GetProgressDialog() const { return m_pProgressDialog; }
 
-    // Opens the screen of the history's current entry, restored as it was
-    // left (the back and next steps call it after moving the place).
-    void OpenHistoryScreen();
-
     // Only the microblog service's own secure pages open in the browser.
     static bool IsMicroblogAddress(const QUrl& url);
 
@@ -143,6 +139,11 @@ signals:
     void progressWorld(int type);
 
 public slots:
+    // Opens the screen of the history's current entry, restored as it was
+    // left (the bar's back and next steps ask for it after moving the place).
+    // An entry no screen can be rebuilt from keeps the shown screen and the
+    // place.
+    void OpenHistoryScreen();
     // --- Screen switching ---
     void openStartScreen();
     void openCreditsScreen();

@@ -358,6 +358,26 @@ bool Navigator::Open(int screenType, int argument, bool fromHistory) const
     return id && Open(*id, argument, fromHistory);
 }
 
+bool Navigator::OpenFromHistory(int screenType) const
+{
+    // The in-game pages stand over the live game: without it there is
+    // nothing to come back to.
+    if (screenType == BaseScreen::kGameTacticsScreen || screenType == BaseScreen::kGameStatsScreen)
+    {
+        if (!m_Screens.GameScreen())
+            return false;
+        if (screenType == BaseScreen::kGameTacticsScreen)
+            m_Screens.openGameTacticScreen();
+        else
+            m_Screens.openGameStatsScreen();
+        return true;
+    }
+    // The turn of the season is a step of the game, not a page to return to.
+    if (screenType == static_cast<int>(ScreenId::NextSeason))
+        return false;
+    return Open(screenType, -1, true);
+}
+
 std::optional<ScreenId> Navigator::FromType(int screenType)
 {
     for (const NameRow& row : kNames)

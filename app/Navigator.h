@@ -24,6 +24,10 @@ public:
     // Opens the screen of a screen type id the same way; false for a number
     // that is no screen's.
     bool Open(int screenType, int argument = -1, bool fromHistory = false) const;
+    // Opens the screen of a history entry of that type, restored from the
+    // history's current entry; false for a type that cannot be rebuilt from
+    // one (an in-game page without its game, the turn of the season).
+    bool OpenFromHistory(int screenType) const;
 
     // A clicked link of a label: "league#3", "game_result#12", "page#5;-3"...
     // A link that names no record leaves the shown screen; one that names the

@@ -71,6 +71,8 @@ public:
     const Info& GetInfo() const { return m_Info; }
 
 signals:
+    // The history's place moved: the screen manager opens its entry's screen.
+    void OpenHistoryScreen();
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openProgressDialog(int max);
@@ -184,7 +186,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Emits the open signal of a history entry's screen, or the error message.
+    // Asks for the screen of the history entry reached.
     void OpenHistoryEntry();
     // The button state that follows the history's flags.
     void UpdateHistoryButtons();

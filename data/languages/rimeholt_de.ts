@@ -20267,10 +20267,6 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
         <translation>HOCKEY NEWS NETWORK</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

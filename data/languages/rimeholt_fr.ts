@@ -20267,10 +20267,6 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
         <translation>HOCKEY NEWS NETWORK</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>Erreur !</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

@@ -226,6 +226,27 @@ TEST_F(ScreenManager, AStepToAScreenThatCannotOpenKeepsTheShownScreenAndItsPlace
     EXPECT_EQ(Nav().m_vEntries[1].m_iScreenType, 8);
 }
 
+// The bar's back step goes the screen manager's way. A page of a live game
+// (its tactics) left in the history after the game has ended cannot come
+// back: the shown screen and the place stay, with no error box and no empty
+// window.
+TEST_F(ScreenManager, TheBarsBackStepToAnEndedGamesPageKeepsTheShownScreenAndItsPlace)
+{
+    Screens()->SetUpperAreaVisible(true);
+    Screens()->openStandingsScreen(false);
+    Screens()->openScheduleScreen(false);
+    Settle();
+    ASSERT_EQ(Nav().m_iCount, 1);
+    Nav().m_vEntries[0].m_iScreenType = BaseScreen::kGameTacticsScreen;
+    ASSERT_EQ(Screens()->GameScreen(), nullptr);
+    Screens()->GetUpperArea()->BackSlot();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 8);
+    EXPECT_EQ(Nav().m_iCurrent, 1);
+    EXPECT_FALSE(Nav().m_bBack);
+    EXPECT_EQ(Screens()->CurrentDialog(), nullptr);
+}
+
 TEST_F(ScreenManager, APlayerScreenLeftInRetiredModeComesBackInIt)
 {
     Screens()->openPlayerInfoScreen(false, true);

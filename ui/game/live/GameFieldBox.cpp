@@ -121,8 +121,7 @@ void GameFieldBox::show_active_zone(USHORT zone, bool neutral, bool end, bool br
     const CGameInPlay& g = LiveGameEngine::Current().State();
     const bool faceoff = end && !breakaway && g.phase == CGameInPlay::PhaseFaceoff;
     // The lines of a giveaway, a takeaway or a restart take the new possessor's colour.
-    const bool now =
-        !breakaway && (end || g.currentAction == 6 || g.currentAction == 3 || g.currentAction == 4);
+    const bool now = !breakaway && (end || LiveStep::HandsPuckOver(g));
     const int colourSide = now ? g.puckSide : g.puckSideBeforeStep;
     int drawn = breakaway ? kBreakawayZone : zone;
     const int placeSide = end && !breakaway ? g.puckSide : g.puckSideBeforeStep;

@@ -108,12 +108,12 @@ void GameScreen::RecordStepLines(const QStringList& lines)
         if (f.b)
             mark.colourSide = 2;
         else
-            mark.colourSide = !f.f && (last || g.currentAction == 6) ? g.puckSide : g.puckSideBeforeStep;
+            mark.colourSide = !f.f && (last || LiveStep::IsRestart(g)) ? g.puckSide : g.puckSideBeforeStep;
         int z = j == 0 && n > 1 ? g.zoneBeforeStep : g.zone;
         if (f.f)
             z = 20;
         int side = -1;
-        if (last || g.currentAction == 3 || g.currentAction == 4 || g.currentAction == 6)
+        if (last || LiveStep::HandsPuckOver(g))
             side = g.puckSide;
         else if (!f.a && (f.d || f.f || j == 0))
             side = f.d && !f.f ? g.puckSide : g.puckSideBeforeStep;

@@ -32,7 +32,7 @@ void GameTextBoxSmall::updateText(const QString& text, bool neutral, bool end)
         return;
     }
     const CGameInPlay& g = LiveGameEngine::Current().State();
-    const bool now = end || g.currentAction == 6;
+    const bool now = end || LiveStep::IsRestart(g);
     ShowClub(text, now ? g.puckSide : g.puckSideBeforeStep);
 }
 

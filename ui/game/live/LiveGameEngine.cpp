@@ -1,5 +1,6 @@
 #include "ui/game/live/LiveGameEngine.h"
 
+#include "core/sim/CGameInPlay.h"
 #include "core/sim/CSim.h"
 
 namespace LiveGameEngineLocal
@@ -49,4 +50,15 @@ LiveGameEngine& LiveGameEngine::Current()
 void LiveGameEngine::Install(LiveGameEngine* engine)
 {
     g_pInstalled = engine;
+}
+
+bool LiveStep::IsRestart(const CGameInPlay& g)
+{
+    return g.currentAction == CGameInPlay::ActionNone;
+}
+
+bool LiveStep::HandsPuckOver(const CGameInPlay& g)
+{
+    return IsRestart(g) || g.currentAction == CGameInPlay::ActionGiveaway ||
+           g.currentAction == CGameInPlay::ActionTakeaway;
 }

@@ -31,3 +31,13 @@ public:
     // Installs an engine (not owned); null goes back to the controller's.
     static void Install(LiveGameEngine* engine);
 };
+
+// What the step under way did with the puck, as the boxes colour it.
+namespace LiveStep
+{
+// A restart, or a stoppage that found no event.
+bool IsRestart(const CGameInPlay& g);
+// A giveaway, a takeaway or a restart: the side holding the puck now is the
+// one the step's lines are told for.
+bool HandsPuckOver(const CGameInPlay& g);
+} // namespace LiveStep
