@@ -35,6 +35,11 @@ uint16_t CLeague::GetConferenceDivisionCount(uint16_t conference) const
     return CLeagueStructureFileLocal::CountNamed(m_vDivisionNames, conference * 4, conference * 4 + 4);
 }
 
+bool CLeague::HasConferencesOrDivisions() const
+{
+    return GetConferenceCount() > 0 || GetDivisionCount() > 0;
+}
+
 uint16_t CLeague::CountTeams(int conference, int division) const
 {
     uint16_t count = 0;
