@@ -1,14 +1,29 @@
 // The league's clubs: listing and counting them (now and in a past season),
-// their average budget, the leagues their affiliates play in, and the league
-// editor's removal of a conference or a division, which withdraws its clubs.
+// their average budget, the leagues their affiliates play in, the league
+// editor's removal of a conference or a division, which withdraws its clubs,
+// the transaction log with the copies for the manager of a human club, and
+// whether a human club has a player on the trading block.
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
 #include <QSet>
 #include <algorithm>
+
+namespace
+{
+bool IsHumanClub(int team)
+{
+    const CTeam* club = DATABASE::GetTeam(team);
+    return club && club->m_bHumanManaged;
+}
+} // namespace
 
 uint16_t CLeague::CountTeams(int conference, int division) const
 {
@@ -150,4 +165,46 @@ void CLeague::DeleteDivision(int conference, int division)
         else if ((noConferences || team->m_iConferenceId == conference) && team->m_iDivisionId > division)
             --team->m_iDivisionId;
     }
+}
+
+void CLeague::AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo, const QString& text)
+{
+    CTransaction t;
+    t.m_dDate = CPerson::Today();
+    t.m_iKind = kind;
+    t.m_iPlayerId = player;
+    t.m_iTeamFrom = teamFrom;
+    t.m_iTeamTo = teamTo;
+    t.m_sText = text;
+    m_vTransactions.append(t);
+
+    // The copies go to the active manager, whichever human manager's club it is.
+    CPersonnel* manager = ActingManager();
+    if (!manager)
+        return;
+    if (IsHumanClub(teamFrom))
+        manager->AddTransactionCopy(kind, player, teamFrom, teamTo, text, false);
+    if (IsHumanClub(teamTo) && t.ShowsReceivingSide())
+        manager->AddTransactionCopy(kind, player, teamFrom, teamTo, text, true);
+}
+
+bool CLeague::CheckTradingBlock() const
+{
+    for (const CPlayer* listed : m_lTradingBlock)
+    {
+        const CTeam* team = DATABASE::GetTeam(listed->m_iTeamId);
+        if (!team)
+            LogLine(QStringLiteral("Check Trading Block - Player: Team -> NULL "));
+        else if (team->m_bHumanManaged)
+            return true;
+    }
+    return false;
+}
+
+void CLeague::GetTeams(QList<CTeam*>& out) const
+{
+    out.clear();
+    for (CTeam* team : g_Teams)
+        if (team && team->m_bActive && team->m_iLeagueId == m_iId)
+            out.append(team);
 }
