@@ -280,3 +280,13 @@ QVector<int> CLeague::GetInjuredPlayers() const
     }
     return ids;
 }
+
+uint16_t CLeague::GetLevelForPosition(Level level, uint16_t position, bool blend) const
+{
+    const Area area = position == 0 ? AreaGoalie : position <= 2 ? AreaDefence : AreaOffence;
+    const int value = GetAbilityLevel(area, level);
+    if (!blend)
+        return static_cast<uint16_t>(value);
+    return static_cast<uint16_t>(
+        (value + GetAbilityLevel(AreaPhysical, level) + GetAbilityLevel(AreaMental, level)) / 3);
+}
