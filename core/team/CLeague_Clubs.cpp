@@ -203,8 +203,5 @@ bool CLeague::CheckTradingBlock() const
 
 void CLeague::GetTeams(QList<CTeam*>& out) const
 {
-    out.clear();
-    for (CTeam* team : g_Teams)
-        if (team && team->m_bActive && team->m_iLeagueId == m_iId)
-            out.append(team);
+    GetActiveTeams(out);
 }
