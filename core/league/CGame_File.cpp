@@ -6,9 +6,9 @@
 #include "core/database/GameStream.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
+#include "core/database/PlayerIdStream.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
-#include "core/people/PlayerIdStream.h"
 
 namespace
 {

@@ -33,13 +33,13 @@ class QDataStream;
 // state. Its index in the world's league list is its id.
 //
 // Sources by topic: CLeague_File (the "leagues.dat" entry), CLeague_Market
-// (transactions, waivers, trading block, the team-file block), CLeague_Schedule
-// (games by position, season dates, today's game of a club, the kind text),
-// CLeague_Competitions (the league's competitions), CLeague_Standings,
-// CLeague_Structure (counts, co-operation, removing conferences and divisions),
-// CLeague_Draft (expected pick values), CLeague_Figures (strength figures, engine
-// averages, penalty types, money), CLeague_Foreigners (and ability levels),
-// CLeague_Logo, CLeague_Staff, CLeague_World.
+// (waivers, reading the team-file block), CLeague_Schedule (games by position,
+// season dates, today's game of a club, the kind text), CLeague_Structure
+// (conference and division counts, co-operation), CLeague_Figures (engine
+// averages, penalty types, money, ability levels), CLeague_Logo, CLeague_Staff,
+// CLeague_World. The members that read clubs, players or competitions stand
+// above the league, in core/people, core/team, core/tournament and
+// core/transactions, in the file each section names (core/README.md lists them).
 class CLeague
 {
 public:
@@ -337,7 +337,7 @@ public:
     void SetConferenceName(uint16_t i, const QString& name);
     QString GetDivisionName(int i) const { return m_vDivisionNames.value(i); }
     void SetDivisionName(uint16_t i, const QString& name);
-    // Some conference or division name slot is in use (CLeague_Competitions.cpp).
+    // Some conference or division name slot is in use (CLeague_Structure.cpp).
     bool HasConferencesOrDivisions() const;
     uint16_t GetStructureHistory(int season, int column) const;
     QString GetPastConferenceName(int entry, int column) const
@@ -352,7 +352,7 @@ public:
     // --- CLeague_Market.cpp ---
     // Records a move dated today: from = the club the player leaves, to = the club
     // he joins. A human manager's club on either side also puts a copy into the
-    // active manager's own log (the joining side only for a kind other than 0).
+    // active manager's own log (the joining side only for a kind other than 0; CLeague_Clubs.cpp).
     void AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo, const QString& text);
     void ClearTransactions() { m_vTransactions.clear(); }
     void ClearWaivers();
@@ -371,17 +371,17 @@ public:
     // released). A player already on the wire keeps his one entry with the
     // new days.
     void MoveOnWaiver(int playerId, int days);
-
+    // The trading block's entries (CLeague_Players.cpp).
     void AddFromTradingBlock(CPlayer* player);
     void RemoveFromTradingBlock(CPlayer* player);
-    // Whether a player of a human manager's club is on the block.
+    // Whether a player of a human manager's club is on the block (CLeague_Clubs.cpp).
     bool CheckTradingBlock() const;
     // The rating a yearly amount stands for on the league's contract basis.
     double GetMoneyRating(int amount) const;
-    // Empties the list and appends the league's active clubs in team-list order.
+    // Empties the list and appends the league's active clubs in team-list order (CLeague_Clubs.cpp).
     void GetTeams(QList<CTeam*>& out) const;
     // The league's part of a club's team file: the club's waiver entries,
-    // trading-block players and transactions.
+    // trading-block players and transactions (written, and added, in CLeague_Players.cpp).
     bool WriteTeamFileData(int teamId, QDataStream& out) const;
     // Reads such a block and adds it: waiver entries, block players and the
     // transactions of today. A damaged block changes nothing and gives false.
@@ -616,10 +616,10 @@ public:
     // 65 for a league value of exactly 1.0, then 55, 40, 20 or 0.
     int GetPrestigeLevel() const;
     // Mean budget of the active teams of the league with a positive budget; 0
-    // without one.
+    // without one (CLeague_Clubs.cpp).
     int GetAverageTeamBudget() const;
 
-    // --- Strength figures, engine averages and money (CLeague_Figures.cpp) ---
+    // --- Strength figures (CLeague_PlayerFigures.cpp), engine averages and money (CLeague_Figures.cpp) ---
     // Recomputes the average of each rating group and the two shooting-range
     // averages from the players of the league's teams (the goalie average from
     // two goalies a team); a group without players keeps its average.
@@ -663,9 +663,9 @@ public:
     // free agents (by the ability seen without a club): their market salaries
     // in the league summed over the league's active clubs' roster places (one
     // more, or all free agents when fewer), divided by the active clubs; 0
-    // without active clubs.
+    // without active clubs (CLeague_PlayerFigures.cpp).
     int EstimateTeamPayroll() const;
-    // Ids of up to 20 injured players of the league's teams, -1 filled.
+    // Ids of up to 20 injured players of the league's teams, -1 filled (CLeague_PlayerFigures.cpp).
     QVector<int> GetInjuredPlayers() const;
 
     // --- Logos (CLeague_Logo.cpp) ---
@@ -679,7 +679,7 @@ public:
     // The same without the season-less picture; the logo stays when none exists.
     bool ReloadSeasonLogo();
 
-    // --- Foreigners and ability levels (CLeague_Foreigners.cpp) ---
+    // --- Foreigners (CLeague_Foreigners.cpp) and ability levels (CLeague_Figures.cpp) ---
     // Whether the player counts against the team's foreigner limit; false
     // without a player or without a limit.
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
@@ -777,7 +777,7 @@ public:
     // lines that play no game (editors, a loaded game).
     static void ClearLeaderCache();
 
-    // --- Counts and structure (CLeague_Structure.cpp) ---
+    // --- Counts and structure (CLeague_Structure.cpp; what reads the clubs in CLeague_Clubs.cpp) ---
     uint16_t GetConferenceCount() const;
     uint16_t GetDivisionCount() const;
     // Named divisions among the conference's four division slots.
@@ -795,14 +795,14 @@ public:
     int GetCoopLeague(short n) const;
     // The n-th (from 1) affiliated league: an active league that names this one
     // as its parent, or, where none does, one in which this league's clubs
-    // keep their affiliates, in league-list order; -1 none (CLeague_Affiliation.cpp).
+    // keep their affiliates, in league-list order; -1 none (CLeague_Clubs.cpp).
     int GetAffiliatedLeagueId(uint16_t n) const;
     // Rules with free agency and no offer-sheet window get the season's: from
     // two weeks before the season's end to one week before it.
     void SetOfferSheetWindow();
     // The league editor's removal of a conference or of a division slot: the
     // clubs there leave the league (CTeam::WithdrawFromLeague) and the later
-    // conferences or divisions move down one place.
+    // conferences or divisions move down one place (CLeague_Clubs.cpp).
     void DeleteConference(int conference);
     void DeleteDivision(int conference, int division);
 

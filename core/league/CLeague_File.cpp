@@ -7,8 +7,8 @@
 
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/PlayerIdStream.h"
 #include "core/database/StreamCounts.h"
-#include "core/people/PlayerIdStream.h"
 
 #include <vector>
 #include <algorithm>

@@ -1,11 +1,7 @@
-// The league's structure: how many conferences, divisions and teams it has,
-// the leagues that co-operate with it, and the league editor's removal of a
-// conference or a division.
-#include "core/database/DATABASE.h"
-#include "core/database/Log.h"
+// The league's structure: how many conferences and divisions it has, and the
+// leagues that co-operate with it.
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/team/CTeam.h"
 
 #include <algorithm>
 
@@ -35,45 +31,9 @@ uint16_t CLeague::GetConferenceDivisionCount(uint16_t conference) const
     return CLeagueStructureFileLocal::CountNamed(m_vDivisionNames, conference * 4, conference * 4 + 4);
 }
 
-uint16_t CLeague::CountTeams(int conference, int division) const
+bool CLeague::HasConferencesOrDivisions() const
 {
-    uint16_t count = 0;
-    for (const CTeam* team : g_Teams)
-        if (team && team->m_bActive && team->m_iLeagueId == m_iId &&
-            (conference == -1 || team->m_iConferenceId == conference) &&
-            (division == -1 || team->m_iDivisionId == division))
-            ++count;
-    return count;
-}
-
-uint16_t CLeague::CountHistoricalTeams(uint16_t season, int conference, int division) const
-{
-    // The archive counts where a club played that season, so a club that has
-    // changed leagues since is counted in its old league.
-    uint16_t count = 0;
-    for (const CTeam* team : g_Teams)
-    {
-        if (!team)
-            continue;
-        for (const CTeamHistoryEntry& e : team->m_vHistory)
-        {
-            if (e.m_iLeagueId != m_iId || e.m_iSeason + 1 != season ||
-                (conference != -1 && e.m_iConferenceId != conference) ||
-                (division != -1 && e.m_iDivisionId != division))
-                continue;
-            ++count;
-            LogLine(team->GetFullName());
-        }
-    }
-    return count;
-}
-
-void CLeague::GetActiveTeams(QList<CTeam*>& out) const
-{
-    out.clear();
-    for (CTeam* team : g_Teams)
-        if (team && team->m_bActive && team->m_iLeagueId == m_iId)
-            out.append(team);
+    return GetConferenceCount() > 0 || GetDivisionCount() > 0;
 }
 
 int CLeague::GetCoopLeague(short n) const
@@ -83,64 +43,4 @@ int CLeague::GetCoopLeague(short n) const
         if (league && league->m_bActive && league->m_iAffiliatedLeagueOne == m_iId && ++found == n)
             return league->m_iId;
     return -1;
-}
-
-void CLeague::DeleteConference(int conference)
-{
-    if (conference < 0 || conference >= kConferenceSlots)
-    {
-        LogLine(QStringLiteral("CLeague::DeleteConference - no conference slot %1 ").arg(conference));
-        return;
-    }
-    // The conference's divisions go; the later conferences' divisions move
-    // four slots down with them.
-    for (int i = conference * 4; i < kDivisionSlots; ++i)
-        m_vDivisionNames[i] = i + 4 < kDivisionSlots ? m_vDivisionNames[i + 4] : QString();
-
-    for (CTeam* team : g_Teams)
-    {
-        if (!team || team->m_iLeagueId != m_iId)
-            continue;
-        if (team->m_iConferenceId == conference)
-            team->WithdrawFromLeague();
-        else if (team->m_iConferenceId > conference)
-        {
-            --team->m_iConferenceId;
-            // A club without a division stays without one.
-            if (team->m_iDivisionId >= 0)
-                team->m_iDivisionId = std::max(team->m_iDivisionId - 4, 0);
-        }
-    }
-
-    for (int i = conference; i < kConferenceSlots; ++i)
-        m_vConferenceNames[i] = i + 1 < kConferenceSlots ? m_vConferenceNames[i + 1] : QString();
-}
-
-void CLeague::DeleteDivision(int conference, int division)
-{
-    const int first = conference * 4;
-    const int last = first + 3;
-    if (conference < 0 || conference >= kConferenceSlots || division < first || division > last)
-    {
-        LogLine(QStringLiteral("CLeague::DeleteDivision - division %1 is not a slot of conference %2 ")
-                    .arg(division)
-                    .arg(conference));
-        return;
-    }
-    for (int i = division; i < last; ++i)
-        m_vDivisionNames[i] = m_vDivisionNames[i + 1];
-    m_vDivisionNames[last] = QString();
-
-    // In a league without conferences every club plays in the first
-    // conference's divisions, whatever conference number it carries.
-    const bool noConferences = GetConferenceCount() == 0;
-    for (CTeam* team : g_Teams)
-    {
-        if (!team || team->m_iLeagueId != m_iId)
-            continue;
-        if (team->m_iDivisionId == division)
-            team->WithdrawFromLeague();
-        else if ((noConferences || team->m_iConferenceId == conference) && team->m_iDivisionId > division)
-            --team->m_iDivisionId;
-    }
 }

@@ -5,9 +5,9 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/PlayerIdStream.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
-#include "core/people/PlayerIdStream.h"
 
 #include <QDataStream>
 

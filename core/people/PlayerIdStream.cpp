@@ -1,4 +1,4 @@
-#include "core/people/PlayerIdStream.h"
+#include "core/database/PlayerIdStream.h"
 
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"

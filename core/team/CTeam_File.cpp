@@ -8,10 +8,10 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/PlayerIdStream.h"
 #include "core/database/StreamCounts.h"
 #include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
-#include "core/people/PlayerIdStream.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "core/transactions/CDraft.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/PlayerIdStream.h"
 #include "core/database/StreamCounts.h"
-#include "core/people/PlayerIdStream.h"
 
 #include <cmath>
 

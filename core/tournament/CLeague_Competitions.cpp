@@ -67,11 +67,6 @@ CTournament* CLeague::GetInterleagueTournament() const
         });
 }
 
-bool CLeague::HasConferencesOrDivisions() const
-{
-    return GetConferenceCount() > 0 || GetDivisionCount() > 0;
-}
-
 bool CLeague::AreCompetitionsFinished() const
 {
     const QDate today = WorldToday();

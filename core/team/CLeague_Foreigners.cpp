@@ -35,13 +35,3 @@ bool CLeague::IsPlayerForeigner(const CPlayer* player, const CTeam* team) const
     const auto isHome = [home](int n) { return DATABASE::GetNation(n) == home; };
     return !isHome(player->m_iNationId) && !isHome(player->m_iSecondNationId);
 }
-
-uint16_t CLeague::GetLevelForPosition(Level level, uint16_t position, bool blend) const
-{
-    const Area area = position == 0 ? AreaGoalie : position <= 2 ? AreaDefence : AreaOffence;
-    const int value = GetAbilityLevel(area, level);
-    if (!blend)
-        return static_cast<uint16_t>(value);
-    return static_cast<uint16_t>(
-        (value + GetAbilityLevel(AreaPhysical, level) + GetAbilityLevel(AreaMental, level)) / 3);
-}
