@@ -2,7 +2,6 @@
 
 #include "core/database/CSettings.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CAward.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
