@@ -97,7 +97,8 @@ public:
     QString GetDecimalText(double value, int decimals) const;
     QString GetSavePercentageText(double fraction) const;
     // "12.5b": the rating to the nearest half and the accuracy letter of the
-    // human manager's scout report on the player (e none, d to a).
+    // human manager's scout report on the player (e none, d to a); defined
+    // beside the report, in core/development/CHelper_ScoutedRatings.cpp.
     QString GetScoutedRatingText(double rating, const CPlayer* player) const;
     // The record "W-L-X" with the third column holding the results that earn
     // a point under the league's rules.
@@ -108,7 +109,7 @@ public:
     int GetNationFromFileValue(uint16_t value) const;
     QString CapitalizeWords(const QString& text) const;
 
-    // --- Player lists and the player filter (CHelper_Players.cpp) -------
+    // --- Player lists and the player filter (core/team/CHelper_Players.cpp) ---
     // True when the player passes the shared filter of the world state, as the
     // human manager's club sees him. The int is not read.
     bool PassesPlayerFilter(CPlayer* player, int unused) const;
@@ -180,7 +181,8 @@ public:
     // 1 November: players without a club go to clubs of the background leagues.
     void KiPlaceUnemployedPlayers() const;
 
-    // --- World queries, random picks and upkeep (CHelper_World.cpp) -----
+    // --- World queries, random picks and upkeep (CHelper_World.cpp; the
+    // counts in core/team/CHelper_Clubs.cpp) ---
     uint16_t CountPlayableTeams() const;
     uint16_t CountPlayersInPlayableLeagues() const;
     uint16_t CountPlayableLeagues() const;
@@ -200,7 +202,8 @@ public:
     // Voids every pending trade offer that names the player on either side
     // (core/transactions/CHelper_Trades.cpp).
     void VoidTradeOffersWithPlayer(const CPlayer* player) const;
-    // Teams files before kTeamsV11OfferTotal lack the clubs' offered-salary totals.
+    // Teams files before kTeamsV11OfferTotal lack the clubs' offered-salary totals
+    // (core/team/CHelper_Clubs.cpp).
     void RebuildOfferedSalaryTotals() const;
 
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
@@ -241,8 +244,11 @@ public:
     QString GetGameScreenObjectName() const;
     // The rink's active-zone picture in the club's primary colour (grey without
     // a club); the black of the picture becomes transparent. Null when the
-    // default skin lacks the picture.
+    // default skin lacks the picture. It reads the club, so it is defined
+    // beside it, in core/team/CHelper_Clubs.cpp.
     QImage GetActiveZoneImage(const CTeam* team) const;
+    // The same picture in the given colour.
+    QImage GetActiveZoneImageInColour(const QColor& colour) const;
     static void RecolourActiveZone(QImage& image, const QColor& colour);
 
     // --- Skin colours (CHelper_Colors.cpp) ---------------------------------

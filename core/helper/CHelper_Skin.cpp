@@ -4,7 +4,6 @@
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
-#include "core/team/CTeam.h"
 
 namespace CHelperSkinFileLocal
 {
@@ -78,13 +77,13 @@ void CHelper::RecolourActiveZone(QImage& image, const QColor& colour)
     }
 }
 
-QImage CHelper::GetActiveZoneImage(const CTeam* team) const
+QImage CHelper::GetActiveZoneImageInColour(const QColor& colour) const
 {
     QImage image;
     if (!image.load(CHelperSkinFileLocal::DataFolder() +
                         QStringLiteral("/skins/default/game/active_zone.png"),
                     "PNG"))
         return QImage();
-    RecolourActiveZone(image, team ? team->GetPrimaryColor() : QColor(0xA3, 0xA3, 0xA3));
+    RecolourActiveZone(image, colour);
     return image;
 }

@@ -2,12 +2,8 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
-#include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
-#include "core/people/CPersonnel.h"
-#include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -199,23 +195,6 @@ QString CHelper::GetSavePercentageText(double fraction) const
     if (rounded >= 10)
         return QStringLiteral(".0%1").arg(rounded);
     return QStringLiteral(".00%1").arg(rounded);
-}
-
-QString CHelper::GetScoutedRatingText(double rating, const CPlayer* player) const
-{
-    const QString value = QString::number(std::floor(rating * 2.0 + 0.5) / 2.0, 'f', 1);
-    const CPersonnel* manager = ActingManager();
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-    if (!team || !player)
-        return value;
-    // The letter tells how well the manager's scouts know the player.
-    const CScoutReport* report = team->GetScoutReport(player);
-    if (!report)
-        return value + QLatin1Char('e');
-    static const char letters[] = {'d', 'd', 'c', 'b', 'a'};
-    if (report->m_usLevel < std::size(letters))
-        return value + QLatin1Char(letters[report->m_usLevel]);
-    return value;
 }
 
 QString CHelper::ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses,

@@ -12,7 +12,6 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,48 +22,7 @@ namespace
 constexpr int kFallbackNation = 174;
 constexpr int kNoNation = 9999;
 
-bool IsPlayableLeague(const CLeague* league)
-{
-    return league && league->IsActive() && league->IsFullyManaged();
-}
-
-bool IsPlayableTeam(const CTeam* team)
-{
-    return team && team->IsActive() && IsPlayableLeague(DATABASE::GetLeague(team->GetLeagueId()));
-}
-
-template <class T, class Test> uint16_t CountIf(const RecordList<T>& list, Test test)
-{
-    uint16_t count = 0;
-    for (T* record : list)
-    {
-        if (test(record))
-            ++count;
-    }
-    return count;
-}
 } // namespace
-
-uint16_t CHelper::CountPlayableTeams() const
-{
-    return CountIf(g_Teams, IsPlayableTeam);
-}
-
-uint16_t CHelper::CountPlayersInPlayableLeagues() const
-{
-    return CountIf(g_Players,
-                   [](const CPlayer* p) { return p && IsPlayableTeam(DATABASE::GetTeam(p->GetTeamId())); });
-}
-
-uint16_t CHelper::CountPlayableLeagues() const
-{
-    return CountIf(g_Leagues, IsPlayableLeague);
-}
-
-uint16_t CHelper::CountOtherLeagues() const
-{
-    return CountIf(g_Leagues, [](const CLeague* l) { return l && l->m_bOtherLeague; });
-}
 
 bool CHelper::HasLeagueInNation(int nation, bool playableOnly) const
 {
@@ -183,19 +141,4 @@ QString CHelper::PickRandomNickName() const
         CNamePool::ReadNickNames(g_FolderList.value(4) + QStringLiteral("/database/nick_names.txt"));
     // An empty or missing file still takes its draw and gives no name.
     return names.value(PickIndex(g_Random.NextReal(), names.size()));
-}
-
-void CHelper::RebuildOfferedSalaryTotals() const
-{
-    for (const CPlayer* p : g_Players)
-    {
-        if (!p || p->m_bRetired)
-            continue;
-        for (const CContract& c : p->m_vContracts)
-        {
-            CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
-            if (c.GetStatus() == CContract::StatusOffer && team && c.GetAverageSalary(false) > 0)
-                team->m_iOfferedSalaryTotal += c.GetYearSalary(0, 0);
-        }
-    }
 }

@@ -1,11 +1,9 @@
-// Player keys of ratings: ability and potential as seen, the scout report's
-// level, the computed scores and the work values callers fill before a sort.
+// Player keys of ratings: ability and potential as seen, the computed scores
+// and the work values callers fill before a sort.
 #include "core/sortkeys/PlayerSortKeys.h"
 
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
-#include "core/team/CTeam.h"
 
 namespace PlayerRatingKeys
 {
@@ -29,14 +27,6 @@ void ScoutedAbility(const CPlayer* p, const SortContext& c, SortKey& k)
 void ScoutedPotential(const CPlayer* p, const SortContext& c, SortKey& k)
 {
     k.Set(p->GetPotentialAsSeenBy(c.m_pManagerTeam, nullptr));
-}
-
-// Scouts go first to the players they know least; among those, the best first.
-void ReportLevel(const CPlayer* p, const SortContext& c, SortKey& k)
-{
-    const CScoutReport* report = c.m_pManagerTeam ? c.m_pManagerTeam->GetScoutReport(p) : nullptr;
-    k.Set(0, report ? report->m_usLevel : 0);
-    k.Set(1, -p->m_dAbility);
 }
 
 void RankingScore(const CPlayer* p, const SortContext&, SortKey& k)
@@ -84,7 +74,6 @@ PLAYER_KEY(ComparePlayerScoutedAbilityDesc, PlayerRatingKeys::ScoutedAbility, De
 PLAYER_KEY(ComparePlayerScoutedAbilityAsc, PlayerRatingKeys::ScoutedAbility, Asc, Asc)
 PLAYER_KEY(ComparePlayerScoutedPotentialDesc, PlayerRatingKeys::ScoutedPotential, Desc, Asc)
 PLAYER_KEY(ComparePlayerScoutedPotentialAsc, PlayerRatingKeys::ScoutedPotential, Asc, Asc)
-PLAYER_KEY(ComparePlayerReportLevel, PlayerRatingKeys::ReportLevel, Asc, None)
 PLAYER_KEY(ComparePlayerRankingScoreDesc, PlayerRatingKeys::RankingScore, Desc, Asc)
 PLAYER_KEY(ComparePlayerRankingScoreAsc, PlayerRatingKeys::RankingScore, Asc, Asc)
 PLAYER_KEY(ComparePlayerAltRankingScore, PlayerRatingKeys::SecondRankingScore, Desc, Asc)

@@ -35,7 +35,8 @@ bool ComparePlayerCoachingBrakeAsc(const CPlayer* a, const CPlayer* b);
 // club to sort with it; it is no key of the lists.
 bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const CPlayer* b);
 // The level of the active manager's club's report, lowest first (none counts
-// 0), then the true ability, highest first; no name step.
+// 0), then the true ability, highest first; no name step
+// (core/development/PlayerSortKeys_Report.cpp).
 bool ComparePlayerReportLevel(const CPlayer* a, const CPlayer* b);
 // The ranking score (m_dRankingScore) and, greater first, the second one.
 bool ComparePlayerRankingScoreDesc(const CPlayer* a, const CPlayer* b);
@@ -169,7 +170,7 @@ bool ComparePlayerGoalieTimeOnIceAsc(const CPlayer* a, const CPlayer* b);
 // the lowest, the save percentage (606) with the highest.
 PlayerComparator PlayerLeaderComparator(int code);
 
-// --- Texts and the draft pick (PlayerSortKeys_Personal.cpp) ---
+// --- Texts (PlayerSortKeys_Personal.cpp) and the draft pick (core/transactions/PlayerSortKeys_Draft.cpp) ---
 // The signing-deadline text for the club being viewed, in text order; no name step.
 bool ComparePlayerSigningDeadlineAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerSigningDeadlineDesc(const CPlayer* a, const CPlayer* b);
@@ -229,7 +230,8 @@ bool ComparePlayerGoaMenProgressDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerGoaSkiProgressAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerGoaSkiProgressDesc(const CPlayer* a, const CPlayer* b);
 
-// --- The current contract and the club that holds it (PlayerSortKeys_Contract.cpp) ---
+// --- The current contract (PlayerSortKeys_Contract.cpp) and the club that holds it
+// (core/team/PlayerSortKeys_Club.cpp) ---
 // The type text; none is an empty text.
 bool ComparePlayerContractTypeAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerContractTypeDesc(const CPlayer* a, const CPlayer* b);
@@ -283,7 +285,7 @@ bool ComparePlayerInjuryMinDaysDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerInjuryMaxDaysAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerInjuryMaxDaysDesc(const CPlayer* a, const CPlayer* b);
 
-// --- Draft (PlayerSortKeys_Personal.cpp) ---
+// --- Draft (core/transactions/PlayerSortKeys_Draft.cpp) ---
 // The place in the active manager's club's draft list (9999 when not on it),
 // which each compared player keeps in m_iSortValue; Desc ties in reverse name order.
 bool ComparePlayerDraftListPositionAsc(const CPlayer* a, const CPlayer* b);
@@ -307,7 +309,7 @@ bool ComparePlayerGameDefensiveRead(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerThreeStarsPoints(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerThreeStarsGoals(const CPlayer* a, const CPlayer* b);
 
-// --- Ratings as the active manager's club may see them (PlayerSortKeys_Scouted.cpp) ---
+// --- Ratings as the active manager's club may see them (core/team/PlayerSortKeys_Scouted.cpp) ---
 // Each key is the number the ratings view shows; a player whose rating the view
 // hides ("-") sorts below every shown rating. The composites and single ratings
 // of the skater and goalie rating views show for every player the club holds a

@@ -1,11 +1,8 @@
-// Player keys of the contract in force and of the club that holds it.
+// Player keys of the contract in force.
 #include "core/sortkeys/PlayerSortKeys.h"
 
-#include "core/database/DATABASE.h"
-#include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
-#include "core/team/CTeam.h"
 
 namespace PlayerContractKeys
 {
@@ -54,36 +51,6 @@ void CapHit(const CPlayer* p, const SortContext&, SortKey& k)
     k.Set(p->GetCapHit(2));
 }
 
-// --- The club that holds his contract: "-" without one ---
-const CTeam* ContractTeam(const CPlayer* p)
-{
-    return DATABASE::GetTeam(p->GetFranchiseTeamId());
-}
-
-void TeamAbbreviation(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    const CTeam* team = ContractTeam(p);
-    k.m_sText = team ? team->GetAbbreviation() : QStringLiteral("-");
-}
-
-void TeamWithLeague(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    const CTeam* team = ContractTeam(p);
-    k.m_sText = team ? team->GetNameWithLeague() : QStringLiteral("-");
-}
-
-void TeamName(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    const CTeam* team = ContractTeam(p);
-    k.m_sText = team ? team->GetFullName(-1) : QStringLiteral("-");
-}
-
-void TeamLeague(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    const CTeam* team = ContractTeam(p);
-    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-    k.m_sText = league ? league->GetAbbreviation() : QStringLiteral("-");
-}
 // The keys of the table below.
 constexpr auto PromisedRole = Term<&CContract::m_iTeamRole>;
 constexpr auto NoTradeClause = Term<&CContract::m_bNoTradeClause>;
@@ -111,11 +78,3 @@ PLAYER_KEY(ComparePlayerRosterCapHitAsc, PlayerContractKeys::RosterCapHit, Asc, 
 PLAYER_KEY(ComparePlayerRosterCapHitDesc, PlayerContractKeys::RosterCapHit, Desc, Asc)
 PLAYER_KEY(ComparePlayerCapHitAsc, PlayerContractKeys::CapHit, Asc, Asc)
 PLAYER_KEY(ComparePlayerCapHitDesc, PlayerContractKeys::CapHit, Desc, Asc)
-PLAYER_KEY(ComparePlayerContractTeamAbbrAsc, PlayerContractKeys::TeamAbbreviation, Asc, Asc)
-PLAYER_KEY(ComparePlayerContractTeamAbbrDesc, PlayerContractKeys::TeamAbbreviation, Desc, Asc)
-PLAYER_KEY(ComparePlayerContractTeamLeagueAsc, PlayerContractKeys::TeamWithLeague, Asc, Asc)
-PLAYER_KEY(ComparePlayerContractTeamLeagueDesc, PlayerContractKeys::TeamWithLeague, Desc, Desc)
-PLAYER_KEY(ComparePlayerContractTeamNameAsc, PlayerContractKeys::TeamName, Asc, Asc)
-PLAYER_KEY(ComparePlayerContractTeamNameDesc, PlayerContractKeys::TeamName, Desc, Desc)
-PLAYER_KEY(ComparePlayerContractLeagueAsc, PlayerContractKeys::TeamLeague, Asc, Asc)
-PLAYER_KEY(ComparePlayerContractLeagueDesc, PlayerContractKeys::TeamLeague, Desc, Asc)

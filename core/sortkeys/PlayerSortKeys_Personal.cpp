@@ -1,5 +1,5 @@
-// Player keys of personal data, training progress, injury, the draft record,
-// the match engine's orderings and the texts of the draft screens.
+// Player keys of personal data, training progress, injury, the match engine's
+// orderings and the texts of the draft screens.
 #include "core/sortkeys/PlayerSortKeys.h"
 
 #include "core/database/CInjuryType.h"
@@ -7,8 +7,6 @@
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
-#include "core/team/CTeam.h"
-#include "core/transactions/CDraft.h"
 
 namespace PlayerPersonalKeys
 {
@@ -75,86 +73,6 @@ void InjuryMaxDays(const CPlayer* p, const SortContext&, SortKey& k)
 {
     const CInjuryType* type = InjuryOf(p);
     k.Set(type ? type->GetMaxDays() : 0);
-}
-
-// --- The draft record: seven values a row ---
-enum DraftColumn
-{
-    DraftYear = 1,
-    DraftRound = 2,
-    DraftPick = 3,
-    DraftTeam = 4,
-    DraftOverall = 5,
-    DraftFromTeam = 6
-};
-
-bool HasDraftRow(const CPlayer* p, int row)
-{
-    return row >= 0 && row < p->m_iDraftRecordCount &&
-           (row + 1) * CPlayer::kDraftRecordSize <= p->m_lDraftRecords.size();
-}
-
-int DraftValue(const CPlayer* p, int row, int column)
-{
-    return p->m_lDraftRecords.at(row * CPlayer::kDraftRecordSize + column);
-}
-
-QString TeamFullName(int team)
-{
-    const CTeam* club = DATABASE::GetTeam(team);
-    return club ? club->GetFullName(-1) : QString();
-}
-
-// The place in the manager's club's draft list, kept in the player's sort value
-// for the draft room to read afterwards. Players not on the list come last.
-void DraftListPosition(const CPlayer* p, const SortContext& c, SortKey& k)
-{
-    const int place = c.m_pManagerTeam ? c.m_pManagerTeam->GetDraftListPosition(p->GetId()) : 0;
-    const int key = place > 0 ? place : 9999;
-    const_cast<CPlayer*>(p)->m_iSortValue = key;
-    k.Set(key);
-}
-
-// The draft log puts the index of the shown row in the sort value; a row that
-// is not there counts as no draft at all.
-void RowRound(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    const int row = p->m_iSortValue;
-    if (HasDraftRow(p, row))
-        k.Set(DraftValue(p, row, DraftRound) + 1);
-}
-
-void RowOverall(const CPlayer* p, const SortContext& c, SortKey& k)
-{
-    const int row = p->m_iSortValue;
-    if (HasDraftRow(p, row) && c.m_pSelectedDraft)
-        k.Set(DraftValue(p, row, DraftRound) * c.m_pSelectedDraft->GetOrderCount() +
-              DraftValue(p, row, DraftPick) + 1);
-}
-
-void RowTeam(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    const int row = p->m_iSortValue;
-    if (HasDraftRow(p, row))
-        k.m_sText = TeamFullName(DraftValue(p, row, DraftTeam));
-}
-
-void RowFromTeam(const CPlayer* p, const SortContext&, SortKey& k)
-{
-    const int row = p->m_iSortValue;
-    if (HasDraftRow(p, row))
-        k.m_sText = TeamFullName(DraftValue(p, row, DraftFromTeam));
-}
-
-// The last time the club being viewed drafted him.
-void DraftPickOfCurrentTeam(const CPlayer* p, const SortContext& c, SortKey& k)
-{
-    for (int row = 0; HasDraftRow(p, row); ++row)
-        if (DraftValue(p, row, DraftTeam) == c.m_iCurrentTeamId)
-        {
-            k.Set(0, DraftValue(p, row, DraftOverall));
-            k.Set(1, DraftValue(p, row, DraftYear));
-        }
 }
 
 // --- Texts ---
@@ -256,18 +174,6 @@ PLAYER_KEY(ComparePlayerInjuryMinDaysDesc, PlayerPersonalKeys::InjuryMinDays, De
 PLAYER_KEY(ComparePlayerInjuryMaxDaysAsc, PlayerPersonalKeys::InjuryMaxDays, Asc, Asc)
 PLAYER_KEY(ComparePlayerInjuryMaxDaysDesc, PlayerPersonalKeys::InjuryMaxDays, Desc, Asc)
 
-PLAYER_KEY(ComparePlayerDraftListPositionAsc, PlayerPersonalKeys::DraftListPosition, Asc, Asc)
-PLAYER_KEY(ComparePlayerDraftListPositionDesc, PlayerPersonalKeys::DraftListPosition, Desc, Desc)
-PLAYER_KEY(ComparePlayerDraftRoundAsc, PlayerPersonalKeys::RowRound, Asc, Asc)
-PLAYER_KEY(ComparePlayerDraftRoundDesc, PlayerPersonalKeys::RowRound, Desc, Asc)
-PLAYER_KEY(ComparePlayerDraftOverallAsc, PlayerPersonalKeys::RowOverall, Asc, Asc)
-PLAYER_KEY(ComparePlayerDraftOverallDesc, PlayerPersonalKeys::RowOverall, Desc, Asc)
-PLAYER_KEY(ComparePlayerDraftTeamAsc, PlayerPersonalKeys::RowTeam, Asc, Asc)
-PLAYER_KEY(ComparePlayerDraftTeamDesc, PlayerPersonalKeys::RowTeam, Desc, Asc)
-PLAYER_KEY(ComparePlayerDraftFromTeamAsc, PlayerPersonalKeys::RowFromTeam, Asc, Asc)
-PLAYER_KEY(ComparePlayerDraftFromTeamDesc, PlayerPersonalKeys::RowFromTeam, Desc, Asc)
-PLAYER_KEY(ComparePlayerDraftPickAsc, PlayerPersonalKeys::DraftPickOfCurrentTeam, Asc, Asc)
-PLAYER_KEY(ComparePlayerDraftPickDesc, PlayerPersonalKeys::DraftPickOfCurrentTeam, Desc, Asc)
 
 PLAYER_KEY(ComparePlayerSigningDeadlineAsc, PlayerPersonalKeys::SigningDeadline, Asc, None)
 PLAYER_KEY(ComparePlayerSigningDeadlineDesc, PlayerPersonalKeys::SigningDeadline, Desc, None)

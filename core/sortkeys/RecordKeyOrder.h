@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <optional>
 
 // The record comparators give each record's key as an optional: none for a
@@ -20,6 +21,14 @@ template <class Key> bool SmallerFirst(const std::optional<Key>& a, const std::o
     if (!b)
         return a.has_value();
     return a && *a < *b;
+}
+
+// A date as its day number; a date never set is day 0, as the saved games keep it.
+inline std::optional<qint64> Day(const QDate* date)
+{
+    if (!date)
+        return std::nullopt;
+    return date->isValid() ? date->toJulianDay() : 0;
 }
 
 // A real key; a value that is no number counts as 0, so the order stays strict.

@@ -4,7 +4,6 @@
 #include "core/database/CNation.h"
 #include "core/league/CGame.h"
 #include "core/league/CTransaction.h"
-#include "core/news/CLeagueEvent.h"
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CRecordBook.h"
@@ -18,14 +17,6 @@
 
 namespace RecordKeys
 {
-// A date as its day number; a date never set is day 0, as the saved games keep it.
-std::optional<qint64> Day(const QDate* date)
-{
-    if (!date)
-        return std::nullopt;
-    return date->isValid() ? date->toJulianDay() : 0;
-}
-
 template <class Line> std::optional<std::pair<int, int>> SeasonOfLine(const Line* line, bool laterFirst)
 {
     if (!line)
@@ -37,20 +28,14 @@ template <class Line> std::optional<std::pair<int, int>> SeasonOfLine(const Line
 
 bool CompareGameDate(const CGame* a, const CGame* b)
 {
-    return RecordKeyOrder::SmallerFirst(RecordKeys::Day(a ? &a->GetDate() : nullptr),
-                                        RecordKeys::Day(b ? &b->GetDate() : nullptr));
-}
-
-bool CompareLeagueEventDate(const CLeagueEvent* a, const CLeagueEvent* b)
-{
-    return RecordKeyOrder::SmallerFirst(RecordKeys::Day(a ? &a->m_Date : nullptr),
-                                        RecordKeys::Day(b ? &b->m_Date : nullptr));
+    return RecordKeyOrder::SmallerFirst(RecordKeyOrder::Day(a ? &a->GetDate() : nullptr),
+                                        RecordKeyOrder::Day(b ? &b->GetDate() : nullptr));
 }
 
 bool CompareTransactionDate(const CTransaction* a, const CTransaction* b)
 {
-    return RecordKeyOrder::GreaterFirst(RecordKeys::Day(a ? &a->m_dDate : nullptr),
-                                        RecordKeys::Day(b ? &b->m_dDate : nullptr));
+    return RecordKeyOrder::GreaterFirst(RecordKeyOrder::Day(a ? &a->m_dDate : nullptr),
+                                        RecordKeyOrder::Day(b ? &b->m_dDate : nullptr));
 }
 
 bool StatLineSeasonOrder::operator()(const CSkaterSeasonLine* a, const CSkaterSeasonLine* b) const

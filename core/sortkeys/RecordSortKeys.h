@@ -15,6 +15,7 @@ class CTransaction;
 // equivalent. A date that was never set counts as the earliest day.
 
 bool CompareGameDate(const CGame* a, const CGame* b);
+// Defined beside the event, in core/news/CLeagueEvent_Order.cpp.
 bool CompareLeagueEventDate(const CLeagueEvent* a, const CLeagueEvent* b);
 // The latest transaction first.
 bool CompareTransactionDate(const CTransaction* a, const CTransaction* b);

@@ -3,7 +3,6 @@
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/DATABASE.h"
-#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
@@ -89,24 +88,6 @@ void Region(const CPersonnel* s, const SortContext&, SortKey& k)
     SetPlace(k, region ? &region->GetName() : nullptr);
 }
 
-// Two ratings under one word are equal here, as the list shows them.
-int RatingBand(uint16_t rating)
-{
-    return CHelper::GetRatingWordIndex(rating);
-}
-
-void ScoutingAbility(const CPersonnel* s, const SortContext&, SortKey& k)
-{
-    k.Set(0, RatingBand(s->m_iScoutAbilities));
-    k.Set(1, RatingBand(s->m_iScoutPotential));
-}
-
-void ScoutingPotential(const CPersonnel* s, const SortContext&, SortKey& k)
-{
-    k.Set(0, RatingBand(s->m_iScoutPotential));
-    k.Set(1, RatingBand(s->m_iScoutAbilities));
-}
-
 void CurrentJob(const CPersonnel* s, const SortContext&, SortKey& k)
 {
     k.m_sText = s->GetScoutJobText();
@@ -170,10 +151,6 @@ STAFF_KEY(CompareStaffCoachingForwardsAsc, StaffKeys::Field<&CPersonnel::m_iCoac
 STAFF_KEY(CompareStaffCoachingForwardsDesc, StaffKeys::Field<&CPersonnel::m_iCoachForwards>, Desc, Asc)
 STAFF_KEY(CompareStaffCoachingProspectsAsc, StaffKeys::Field<&CPersonnel::m_iCoachProspects>, Asc, Asc)
 STAFF_KEY(CompareStaffCoachingProspectsDesc, StaffKeys::Field<&CPersonnel::m_iCoachProspects>, Desc, Asc)
-STAFF_KEY(CompareStaffScoutingAbilityAsc, StaffKeys::ScoutingAbility, Asc, Asc)
-STAFF_KEY(CompareStaffScoutingAbilityDesc, StaffKeys::ScoutingAbility, Desc, Asc)
-STAFF_KEY(CompareStaffScoutingPotentialAsc, StaffKeys::ScoutingPotential, Asc, Asc)
-STAFF_KEY(CompareStaffScoutingPotentialDesc, StaffKeys::ScoutingPotential, Desc, Asc)
 STAFF_KEY(CompareStaffCurrentJobAsc, StaffKeys::CurrentJob, Asc, Asc)
 STAFF_KEY(CompareStaffCurrentJobDesc, StaffKeys::CurrentJob, Desc, Asc)
 STAFF_KEY(CompareStaffJobDurationAsc, StaffKeys::JobDuration, Asc, Asc)

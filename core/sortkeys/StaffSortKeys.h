@@ -59,7 +59,8 @@ bool CompareStaffCoachingForwardsDesc(const CPersonnel* a, const CPersonnel* b);
 bool CompareStaffCoachingProspectsAsc(const CPersonnel* a, const CPersonnel* b);
 bool CompareStaffCoachingProspectsDesc(const CPersonnel* a, const CPersonnel* b);
 // By the rating word of scouting abilities, then of scouting potential (the
-// potential pair the other way round): two ratings under one word are equal.
+// potential pair the other way round): two ratings under one word are equal
+// (core/helper/StaffSortKeys_Scouting.cpp).
 bool CompareStaffScoutingAbilityAsc(const CPersonnel* a, const CPersonnel* b);
 bool CompareStaffScoutingAbilityDesc(const CPersonnel* a, const CPersonnel* b);
 bool CompareStaffScoutingPotentialAsc(const CPersonnel* a, const CPersonnel* b);

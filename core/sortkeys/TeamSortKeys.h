@@ -4,6 +4,7 @@ class CTeam;
 
 // The club comparators: true when the first club sorts before the second. A
 // missing club sorts after every club; clubs with equal keys are equivalent.
+// They read the club, so they are defined beside it, in core/team/TeamSortKeys.cpp.
 
 // The league standings: more points, then more regulation wins, then the better
 // goal difference.

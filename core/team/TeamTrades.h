@@ -12,8 +12,8 @@ class CTradeOffer;
 // user of the club.
 namespace TeamTrades
 {
-// The appraisal and the answer (CTeam_TradeAppraisal.cpp). The club weighs a
-// trade offer: 0 no basis for talks, 1-5 too little, 6 fair, 7-10 generous.
+// The appraisal and the answer (core/transactions/CTeam_TradeAppraisal.cpp).
+// The club weighs a trade offer: 0 no basis for talks, 1-5 too little, 6 fair, 7-10 generous.
 // Without swap it answers as the partner (it receives the proposer's side);
 // with swap as the proposer. Writes the offer's reason code and nothing else.
 uint16_t EvaluateTradeOffer(CTeam& team, CTradeOffer* offer, bool swap);
@@ -25,8 +25,8 @@ uint16_t EvaluateTransferOffer(CTeam& team, CTradeOffer* offer, bool preview);
 // deadline, else appraised; a human proposer hears the answer, a computer
 // proposer's accepted offer is carried out at once.
 void ProcessTradeOffer(CTeam& team, int offerId);
-// The scout's view of an offer (CTeam_TradeInfo.cpp): where the other club is
-// weak and what it spends (a trade), or what the seller wants (a transfer: the
+// The scout's view of an offer (core/transactions/CTeam_TradeInfo.cpp): where
+// the other club is weak and what it spends (a trade), or what the seller wants (a transfer: the
 // first look fixes the price and the asking price). A scout id below 0 means
 // no scout.
 QString GetTradeInfoText(CTeam& team, int scoutId, CTradeOffer* offer);

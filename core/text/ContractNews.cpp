@@ -3,11 +3,11 @@
 
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/text/NewsSupport.h"
 
 using namespace NewsSupport;
 

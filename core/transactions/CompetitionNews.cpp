@@ -5,9 +5,9 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CPerson.h"
 #include "core/team/CTeam.h"
+#include "core/text/NewsSupport.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 

@@ -5,10 +5,10 @@
 #include "core/league/CAward.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/text/NewsSupport.h"
 
 using namespace NewsSupport;
 

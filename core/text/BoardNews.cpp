@@ -6,10 +6,10 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/text/NewsSupport.h"
 #include "core/tournament/CTournament.h"
 #include "core/world/CWorld.h"
 

@@ -6,10 +6,10 @@
 #include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/text/NewsSupport.h"
 #include "core/transactions/CDraft.h"
 
 #include <algorithm>

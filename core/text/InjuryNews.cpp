@@ -3,8 +3,8 @@
 
 #include "core/database/CInjuryType.h"
 #include "core/database/DATABASE.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CPlayer.h"
+#include "core/text/NewsSupport.h"
 
 using namespace NewsSupport;
 

@@ -4,10 +4,10 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/text/NewsSupport.h"
 #include "core/transactions/CTradeOffer.h"
 
 using namespace NewsSupport;

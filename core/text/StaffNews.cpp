@@ -4,9 +4,9 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
-#include "core/news/NewsSupport.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "core/text/NewsSupport.h"
 
 using namespace NewsSupport;
 

@@ -1,4 +1,4 @@
-#include "core/news/NewsSupport.h"
+#include "core/text/NewsSupport.h"
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
