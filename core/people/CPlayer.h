@@ -736,7 +736,8 @@ public:
     // The name of an attribute in the development texts ("Shooting Range").
     static QString GetDevelopmentName(int attribute);
     // Overall rating and ability after his ratings changed, and the reports that
-    // human-managed clubs hold on him rewritten (one pass each, date kept).
+    // human-managed clubs hold on him rewritten (one pass each, date kept;
+    // core/development/CPlayer_RatingRefresh.cpp).
     void RefreshAfterRatingChange();
 
     // Ageing decline (CPlayer_Decline.cpp).
