@@ -662,7 +662,7 @@ public:
     bool IsLeagueDebut(int league) const;
     // Where another club keeps his rights next season: the league of the club
     // holding his rights in this league, when restricted free agency applies and
-    // he has played for that club; -1 otherwise.
+    // he has played for that club; -1 otherwise (core/team/CPlayer_RightsLeague.cpp).
     void SetNextSeasonRightsLeague(const CLeague* league);
     // Records for a batch of new prospects: the records of the player list that
     // are both removed and retired, lowest index first, then new records appended
