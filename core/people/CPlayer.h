@@ -515,7 +515,8 @@ public:
     static QVector<int> OfferHolders();
     // --- end of the contract list ---
 
-    // Happiness, team role and injury status (CPlayer_Happiness.cpp)
+    // Happiness, team role and injury status (CPlayer_Happiness.cpp; what his
+    // club does to his mood: core/team/CPlayer_ClubHappiness.cpp)
     void ChangeHappiness(uint16_t reason, uint16_t amount);
     QString GetHappinessReasonText() const;
     static QString GetHappinessReasonText(int reason);
@@ -881,7 +882,9 @@ public:
 
     QString GetTextId() const { return m_sTextId; }
 
-    // --- Status texts and marks (CPlayer_Status.cpp) ---
+    // --- Status texts and marks (CPlayer_Status.cpp; the info line, the marked
+    // short name and the trading block: core/team/CPlayer_ClubTexts.cpp; the open
+    // trade offers: core/transactions/CPlayer_TradeOffers.cpp) ---
     QImage GetInjuryIcon() const;
     QImage GetDressedIcon() const;
     static QString GetInjuryIconName(bool injured, bool dayToDay, int injuryValue);
@@ -889,6 +892,8 @@ public:
     QString GetFitnessText() const;
     QString GetInjuredFitnessText() const;
     QString GetShootsText() const;
+    // "Right", "Left" or the given text for a hand not known (1 right, 2 left).
+    static QString GetHandednessText(uint16_t shoots, const char* unknown);
     QString GetNumberedName() const;
     const QString& GetNumberedNameLink() const;
     QString GetInfoLine() const;
