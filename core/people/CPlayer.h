@@ -1040,7 +1040,8 @@ public:
     // team (null: the team of his latest season line) gets the news and, with
     // withTransaction, the transaction.
     void MoveToRetiredList(CTeam* team, bool withTransaction);
-    // Frees every live trade offer that names him.
+    // Frees every live trade offer that names him
+    // (core/transactions/CPlayer_TradeOffers.cpp).
     void CloseTradeOffers();
     // The forward line or defence pair (from 0) he skates on for his team; 99 none.
     int GetLineNumber() const;

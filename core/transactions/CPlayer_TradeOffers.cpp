@@ -1,5 +1,6 @@
-// Whether a player is part of a trade offer still open: proposed, countered or
-// agreed, but neither emptied nor turned down.
+// A player in the trade offers: whether he is part of one still open
+// (proposed, countered or agreed, but neither emptied nor turned down), and
+// the offers that name him freed when he leaves his club.
 
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
@@ -14,4 +15,16 @@ bool CPlayer::IsInOpenTradeOffer() const
             return true;
     }
     return false;
+}
+
+void CPlayer::CloseTradeOffers()
+{
+    for (CTradeOffer* offer : g_TradeOffers)
+    {
+        if (!offer || offer->GetState() == 2)
+            continue;
+        if (offer->m_iKeyPlayerId == m_iId || offer->m_vecProposerPlayers.contains(m_iId) ||
+            offer->m_vecPartnerPlayers.contains(m_iId))
+            offer->SetState(2);
+    }
 }
