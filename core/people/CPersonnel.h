@@ -219,7 +219,8 @@ public:
     int GetSalary() const { return m_iSalary; }
     void SetSalary(int salary) { m_iSalary = salary; }
     // Moves the staff member to another team (-1 none) and keeps the clubs'
-    // staff indexes in step. Every change of a staff member's team goes here.
+    // staff indexes in step. Every change of a staff member's team goes here
+    // (core/team/CPersonnel_StaffIndex.cpp).
     void SetTeamId(int team);
     bool IsOnShortlist(int playerId) const;
     void AddToShortlist(int playerId);
@@ -245,7 +246,8 @@ public:
     static bool HasPasswordHashTag(const QString& stored);
     static QString HashPassword(const QString& password);
 
-    // The staff ids of a club in staff-list order, from the club's staff index.
+    // The staff ids of a club in staff-list order, from the club's staff index
+    // (the index: core/team/CPersonnel_StaffIndex.cpp).
     static const QVector<int>& StaffOfTeam(int team);
     // Rebuilds every club's staff index from the staff list (after a load or a
     // new game).
@@ -287,7 +289,8 @@ public:
     void AddTransactionCopy(uint8_t kind, int player, int team1, int team2, const QString& text,
                             bool secondSide);
 
-    // --- Salary, texts and picture (CPersonnel_Salary.cpp) ---
+    // --- Salary, texts and picture (CPersonnel_Salary.cpp; the picture:
+    // core/helper/CPersonnel_Picture.cpp) ---
     int GetSalaryDemand(const CLeague* league) const;
     // A free staff member would take a job in the league (null: no).
     bool WouldJoinLeague(const CLeague* league) const;

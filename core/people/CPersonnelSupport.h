@@ -2,7 +2,6 @@
 
 // Small shared pieces of the staff rules' sources.
 
-#include "core/helper/CHelper.h"
 #include "core/people/CPerson.h"
 #include "core/world/CWorld.h"
 
@@ -10,15 +9,10 @@
 
 namespace PersonnelSupport
 {
-inline QString Money(int amount)
-{
-    return HelperOrDefault().GetMoneyText(amount);
-}
-
-inline int RoundMoneyUp(int amount)
-{
-    return HelperOrDefault().RoundMoney(amount, true);
-}
+// An amount as the display helper writes money, and rounded up as it rounds
+// money (core/helper/CPersonnelSupport_Money.cpp).
+QString Money(int amount);
+int RoundMoneyUp(int amount);
 
 // The year of the running season (the calendar year while no world runs).
 

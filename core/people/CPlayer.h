@@ -515,7 +515,8 @@ public:
     static QVector<int> OfferHolders();
     // --- end of the contract list ---
 
-    // Happiness, team role and injury status (CPlayer_Happiness.cpp)
+    // Happiness, team role and injury status (CPlayer_Happiness.cpp; what his
+    // club does to his mood: core/team/CPlayer_ClubHappiness.cpp)
     void ChangeHappiness(uint16_t reason, uint16_t amount);
     QString GetHappinessReasonText() const;
     static QString GetHappinessReasonText(int reason);
@@ -662,7 +663,7 @@ public:
     bool IsLeagueDebut(int league) const;
     // Where another club keeps his rights next season: the league of the club
     // holding his rights in this league, when restricted free agency applies and
-    // he has played for that club; -1 otherwise.
+    // he has played for that club; -1 otherwise (core/team/CPlayer_RightsLeague.cpp).
     void SetNextSeasonRightsLeague(const CLeague* league);
     // Records for a batch of new prospects: the records of the player list that
     // are both removed and retired, lowest index first, then new records appended
@@ -736,7 +737,8 @@ public:
     // The name of an attribute in the development texts ("Shooting Range").
     static QString GetDevelopmentName(int attribute);
     // Overall rating and ability after his ratings changed, and the reports that
-    // human-managed clubs hold on him rewritten (one pass each, date kept).
+    // human-managed clubs hold on him rewritten (one pass each, date kept;
+    // core/development/CPlayer_RatingRefresh.cpp).
     void RefreshAfterRatingChange();
 
     // Ageing decline (CPlayer_Decline.cpp).
@@ -880,7 +882,9 @@ public:
 
     QString GetTextId() const { return m_sTextId; }
 
-    // --- Status texts and marks (CPlayer_Status.cpp) ---
+    // --- Status texts and marks (CPlayer_Status.cpp; the info line, the marked
+    // short name and the trading block: core/team/CPlayer_ClubTexts.cpp; the open
+    // trade offers: core/transactions/CPlayer_TradeOffers.cpp) ---
     QImage GetInjuryIcon() const;
     QImage GetDressedIcon() const;
     static QString GetInjuryIconName(bool injured, bool dayToDay, int injuryValue);
@@ -888,6 +892,8 @@ public:
     QString GetFitnessText() const;
     QString GetInjuredFitnessText() const;
     QString GetShootsText() const;
+    // "Right", "Left" or the given text for a hand not known (1 right, 2 left).
+    static QString GetHandednessText(uint16_t shoots, const char* unknown);
     QString GetNumberedName() const;
     const QString& GetNumberedNameLink() const;
     QString GetInfoLine() const;
@@ -1034,7 +1040,8 @@ public:
     // team (null: the team of his latest season line) gets the news and, with
     // withTransaction, the transaction.
     void MoveToRetiredList(CTeam* team, bool withTransaction);
-    // Frees every live trade offer that names him.
+    // Frees every live trade offer that names him
+    // (core/transactions/CPlayer_TradeOffers.cpp).
     void CloseTradeOffers();
     // The forward line or defence pair (from 0) he skates on for his team; 99 none.
     int GetLineNumber() const;

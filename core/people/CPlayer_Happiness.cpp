@@ -3,30 +3,11 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-int CPlayer::GetCoachHappinessEffect() const
-{
-    const CTeam* team = DATABASE::GetTeam(m_iFranchiseTeamId);
-    const CPersonnel* manager = team ? DATABASE::GetPersonnel(team->GetManagerIndex()) : nullptr;
-    if (!manager)
-        return 0;
-    const int skill = manager->m_iPlayerManagement;
-    if (skill > 8)
-        return 7;
-    if (skill > 6)
-        return 5;
-    if (skill > 4)
-        return 0;
-    if (skill > 2)
-        return -5;
-    return -7;
-}
 
 void CPlayer::ChangeHappiness(uint16_t reason, uint16_t amount)
 {
@@ -170,30 +151,6 @@ double CPlayer::GetRequiredPlayingTime() const
     if (m_iPosition == PosGoalie)
         return kGoalie[m_iTeamRole];
     return IsDefenceman() ? kDefence[m_iTeamRole] : kForward[m_iTeamRole];
-}
-
-void CPlayer::CheckPlayingTime()
-{
-    if (GetAttribute(AttrCoachability) < 8)
-        return;
-    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team || team->GetGamesPlayed() < 10)
-        return;
-    const QDate since = Today().addMonths(-1);
-    if (m_iPosition == PosGoalie)
-    {
-        SumGoalieGameStatsSince(since, team->GetLeagueId());
-        const CGoalieTotals& g = m_GoalieTotals;
-        ApplyPlayingTimeCheck(g.m_iGamesDressed > 0
-                                  ? static_cast<double>(g.m_iGamesPlayed) / g.m_iGamesDressed
-                                  : std::numeric_limits<double>::quiet_NaN());
-    }
-    else
-    {
-        // The totals keep the average in seconds; the roles ask for minutes.
-        SumSkaterGameStatsSince(since, team->GetLeagueId());
-        ApplyPlayingTimeCheck(m_SkaterTotals.m_dAverageTimeOnIce / 60.0);
-    }
 }
 
 void CPlayer::ApplyPlayingTimeCheck(double value)

@@ -12,7 +12,6 @@
 #include "core/people/PlayerEdits.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
-#include "core/transactions/CTradeOffer.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -106,18 +105,6 @@ void CPlayer::Release(bool byTeam, bool keepRights)
         league->AddTransaction(
             m_iId, -1, byTeam ? PlayerReleaseLocal::kReleasedByTeam : PlayerReleaseLocal::kReleased,
             franchiseId, byTeam ? QCoreApplication::translate("CPlayer", "Released") : QString());
-}
-
-void CPlayer::CloseTradeOffers()
-{
-    for (CTradeOffer* offer : g_TradeOffers)
-    {
-        if (!offer || offer->GetState() == 2)
-            continue;
-        if (offer->m_iKeyPlayerId == m_iId || offer->m_vecProposerPlayers.contains(m_iId) ||
-            offer->m_vecPartnerPlayers.contains(m_iId))
-            offer->SetState(2);
-    }
 }
 
 void CPlayer::Retire()

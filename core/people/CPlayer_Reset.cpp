@@ -1,12 +1,10 @@
-// Emptying a player record for reuse, the records new prospects are made in, a
-// player's league debut and where another club keeps his rights next season.
+// Emptying a player record for reuse, the records new prospects are made in and
+// a player's league debut.
 
-#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 
 #include <algorithm>
 
@@ -100,18 +98,6 @@ bool CPlayer::IsLeagueDebut(int league) const
         return false;
     };
     return IsSkater() ? !playedBefore(m_lSkaterSeasonLines) : !playedBefore(m_lGoalieSeasonLines);
-}
-
-void CPlayer::SetNextSeasonRightsLeague(const CLeague* league)
-{
-    m_iRightsLeagueId = -1;
-    const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (!rules || !rules->HasRestrictedFreeAgents() || m_iFranchiseTeamId >= 0)
-        return;
-    const int holder = m_vLeagueRights.value(league->GetId(), -1);
-    const CTeam* club = holder >= 0 ? DATABASE::GetTeam(holder) : nullptr;
-    if (club && HasEverPlayedForTeam(holder))
-        m_iRightsLeagueId = club->GetLeagueId();
 }
 
 CPlayer::FreeRecords::FreeRecords()

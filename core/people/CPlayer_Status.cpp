@@ -1,15 +1,12 @@
 // The small texts and pictures that show a player in lists, the top bar and
-// generated pages: health, fitness, handedness, status icons, numbered name,
-// info line and the short name with captaincy, trade-list, prospect and
-// foreigner marks.
+// generated pages: health, fitness, handedness, status icons and numbered name
+// (the info line and the marked short name, which name his club, are written
+// beside the clubs).
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
-#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
-#include "core/transactions/CTradeOffer.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -30,8 +27,9 @@ QString& NextOfThree(std::array<QString, 3>& ring, int& next)
     next = (next + 1) % 3;
     return slot;
 }
+} // namespace
 
-QString HandednessText(uint16_t shoots, const char* unknown)
+QString CPlayer::GetHandednessText(uint16_t shoots, const char* unknown)
 {
     if (shoots == 1)
         return PlayerStatusText::tr("Right");
@@ -39,7 +37,6 @@ QString HandednessText(uint16_t shoots, const char* unknown)
         return PlayerStatusText::tr("Left");
     return PlayerStatusText::tr(unknown);
 }
-} // namespace
 
 QString CPlayer::GetInjuryIconName(bool injured, bool dayToDay, int injuryValue)
 {
@@ -83,7 +80,7 @@ QString CPlayer::GetInjuredFitnessText() const
 
 QString CPlayer::GetShootsText() const
 {
-    return HandednessText(m_iShoots, QT_TRANSLATE_NOOP("CPlayer", "Not Set"));
+    return GetHandednessText(m_iShoots, QT_TRANSLATE_NOOP("CPlayer", "Not Set"));
 }
 
 QString CPlayer::GetNumberedName() const
@@ -104,23 +101,6 @@ const QString& CPlayer::GetNumberedNameLink() const
     return text;
 }
 
-QString CPlayer::GetInfoLine() const
-{
-    QString team;
-    if (const CTeam* t = DATABASE::GetTeam(m_iTeamId))
-        team = t->GetFullName(-1);
-    else if (const CTeam* organisation = DATABASE::GetTeam(m_iFranchiseTeamId))
-        team = organisation->GetFullName(-1);
-    else
-        team = PlayerStatusText::tr("Free Agent");
-    const QString money = g_pHelper ? g_pHelper->GetMoneyText(GetSalary()) : QString::number(GetSalary());
-    return PlayerStatusText::tr("%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7")
-        .arg(GetPlayablePositionsText(), team,
-             HandednessText(m_iShoots, QT_TRANSLATE_NOOP("CPlayer", "No Info")))
-        .arg(GetAge())
-        .arg(GetHeightText(), GetWeightText(), money);
-}
-
 const QString& CPlayer::GetInfoLineLink() const
 {
     static std::array<QString, 3> ring;
@@ -131,46 +111,4 @@ const QString& CPlayer::GetInfoLineLink() const
                           "text-decoration:none\">") +
            GetInfoLine().toHtmlEscaped() + QStringLiteral("</a>");
     return text;
-}
-
-QString CPlayer::GetShortNameWithMarks(bool withTeam) const
-{
-    QString text = GetFirstName().left(1) + QStringLiteral(". ") + GetLastName();
-    const CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team)
-        return withTeam ? text + QStringLiteral("  (FA)") : text;
-    if (withTeam)
-        return text + QStringLiteral("  (%1)").arg(team->GetAbbreviation());
-    if (team->m_iCaptain == m_iId)
-        text += QStringLiteral(" (C)");
-    else if (team->m_iAlternateCaptain1 == m_iId || team->m_iAlternateCaptain2 == m_iId)
-        text += QStringLiteral(" (A)");
-    if (IsOnTradingBlock())
-        text += QStringLiteral(" (TL)");
-    if (team->IsProspect(this))
-        text += QStringLiteral(" (P)");
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
-    if (league && league->IsPlayerForeigner(this, team))
-        text += QStringLiteral(" (F)");
-    return text;
-}
-
-bool CPlayer::IsOnTradingBlock() const
-{
-    const CTeam* organisation = DATABASE::GetTeam(m_iFranchiseTeamId);
-    if (!organisation)
-        return false;
-    const CLeague* league = DATABASE::GetLeague(organisation->GetLeagueId());
-    return league && league->m_lTradingBlock.contains(const_cast<CPlayer*>(this));
-}
-
-bool CPlayer::IsInOpenTradeOffer() const
-{
-    for (const CTradeOffer* offer : g_TradeOffers)
-    {
-        if (offer && offer->GetState() != CTradeOffer::StateFree &&
-            offer->GetState() != CTradeOffer::StateRejected && offer->InvolvesPlayerId(m_iId))
-            return true;
-    }
-    return false;
 }

@@ -7,7 +7,6 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
-#include "core/development/ScoutReports.h"
 #include "core/people/CPlayer.h"
 
 #include <QCoreApplication>
@@ -614,11 +613,4 @@ void CPlayer::GainWeight(bool skaterForm, bool conditional)
     if (conditional && reference > m_iWeight / m_iHeight * 10)
         weight = static_cast<int>(m_iWeight + CPlayerTrainingFileLocal::Draw() * 5 + 1);
     m_iWeight = static_cast<uint16_t>(std::min(weight, 65535));
-}
-
-void CPlayer::RefreshAfterRatingChange()
-{
-    CalcOverallRating(false);
-    CalcAbilityOrPotential(false, false);
-    ScoutReports::RefreshHumanReports(*this);
 }
