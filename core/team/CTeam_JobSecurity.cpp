@@ -225,13 +225,6 @@ int CTeam::CountLossesSince(const QDate& since) const
     return losses;
 }
 
-bool CTeam::HasPlayoffPlace() const
-{
-    const CLeague* league = GetLeague();
-    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
-    return playoffs && playoffs->IsTeamQualifying(this);
-}
-
 bool CTeam::HasRecentStintEnded(int role) const
 {
     const int year = CPerson::Today().year();

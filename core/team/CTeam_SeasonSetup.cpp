@@ -169,38 +169,6 @@ QDate CTeam::GetOffsetSeasonEndDate() const
     return k < 0 ? end.addMonths(k) : end.addDays(-k);
 }
 
-int CTeam::GetPointsBehindPlayoffs() const
-{
-    CLeague* league = GetLeague();
-    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
-    if (!playoffs)
-        return 0;
-    int places = playoffs->GetFirstRoundSize(false);
-    int conference = -1;
-    int division = -1;
-    // Places shared by conference or by division: the line is drawn in the
-    // club's own group.
-    if (playoffs->m_iParticipantsMode == CTournament::ModeConferences && league->GetConferenceCount() > 0 &&
-        m_iConferenceId >= 0)
-    {
-        places /= league->GetConferenceCount();
-        conference = m_iConferenceId;
-    }
-    else if (playoffs->m_iParticipantsMode == CTournament::ModeDivisions && league->GetDivisionCount() > 0 &&
-             m_iDivisionId >= 0)
-    {
-        places /= league->GetDivisionCount();
-        division = m_iDivisionId;
-    }
-    QList<CTeam*> table;
-    league->GetStandings(table, conference, division);
-    if (table.isEmpty())
-        return 0;
-    // More places than clubs: the last club stands on the line.
-    const CTeam* line = table.at(std::clamp(places, 1, static_cast<int>(table.size())) - 1);
-    return line->GetPoints() - GetPoints();
-}
-
 void CTeam::CollectStatLeaders(QList<CPlayer*>& out, int code, int kind, int season) const
 {
     // Regular-season lines of the club.
