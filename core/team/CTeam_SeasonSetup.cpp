@@ -15,7 +15,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
-#include "core/tournament/CTournament.h"
+#include "core/team/TeamPlayoffs.h"
 
 #include <algorithm>
 
@@ -31,10 +31,9 @@ int Percent(double span, double base)
 // in the playoffs, or without playoffs by how content its board was.
 int LocalTvChange(const CTeam& team, const CLeague* league)
 {
-    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
-    if (playoffs)
+    if (TeamPlayoffs::HasPlayoffs(league))
     {
-        const int round = playoffs->GetBestRoundReached(team.m_iId);
+        const int round = TeamPlayoffs::BestRoundReached(league, team.m_iId);
         if (round < 0)
             return g_Random.NextReal() >= 0.75 ? Percent(5, 1) : -Percent(10, 5);
         if (round == 2)
