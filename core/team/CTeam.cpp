@@ -5,7 +5,6 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPlayer.h"
-#include "core/tournament/CTournament.h"
 
 QVector<int32_t> CTeam::DestinationTable::DefaultPairs()
 {
@@ -52,29 +51,4 @@ int CTeam::GetDraftListPosition(int playerId) const
         if (m_lDraftList.at(i) && m_lDraftList.at(i)->GetId() == playerId)
             return i + 1;
     return 0;
-}
-
-bool CTeam::HasGameToday(bool onlyUnplayed) const
-{
-    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
-    if (!league)
-        return false;
-    const QDate today = CPerson::Today();
-    const auto playsIn = [&](const QVector<CGame>& games)
-    {
-        for (const CGame& game : games)
-            if (game.m_dDate == today && game.Involves(m_iId) && !(onlyUnplayed && game.m_bPlayed))
-                return true;
-        return false;
-    };
-    if (playsIn(league->m_vSchedule))
-        return true;
-    // Every competition a club of the league can play in: the promotion
-    // league's clubs play the relegation of the league above.
-    for (const CTournament* competition :
-         {league->GetPlayoffs(false), league->GetPlayoffs(true), league->GetOwnRelegation(),
-          league->GetPreRelegation(), league->GetRelegationUp(), league->GetInterleagueTournament()})
-        if (competition && playsIn(competition->m_vGames))
-            return true;
-    return false;
 }

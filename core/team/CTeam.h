@@ -362,7 +362,8 @@ public:
     void SetDraftTwoPickTableSize(uint16_t rows) { m_iSecondPickRows = rows; }
     // One cell (column 0 year, 1 round, 2 owner) of a row of the first and of
     // the second pick table; 0, with a log line, outside the table
-    // (CTeam_DraftPicks.cpp; the owners and how the tables move with the drafts
+    // (core/transactions/CTeam_DraftPicks.cpp; the owners and how the tables
+    // move with the drafts
     // are in TeamDraftPicks.h).
     uint16_t GetDraftPicks(int row, int column) const;
     uint16_t GetDaftPicks(int row, int column) const;
@@ -411,7 +412,8 @@ public:
     void WithdrawFromLeague();
 
     // Whether the club plays today in its league or one of the league's
-    // competitions; with onlyUnplayed a game already played does not count.
+    // competitions; with onlyUnplayed a game already played does not count
+    // (core/tournament/CTeam_Competitions.cpp).
     bool HasGameToday(bool onlyUnplayed) const;
 
     // --- Names, links, colours and logo file (CTeam_Names.cpp) ---
@@ -493,7 +495,8 @@ public:
     // The club's scouts report on the player from where he plays (a free
     // agent: his home town): a scout counts with his assignment in that
     // scouting region and league (everywhere: with any assignment), twice
-    // when the place lies in his home region. Without such work no report.
+    // when the place lies in his home region. Without such work no report
+    // (core/development/CTeam_ScoutReports.cpp, with the report lookups below).
     void GenerateScoutReport(CPlayer* player, bool everywhere);
     // The computer's training focus for one player (one draw), or for every
     // player of the club (keepFocus: a healthy player keeps the one he has);
@@ -502,7 +505,9 @@ public:
     void PickTrainingFocusForAll(bool keepFocus);
     CLeague* GetLeague() const;
     bool IsInHomeArea(const CRegion* region, const CLeague* league, const CTeam* team) const;
-    // The first report of this team in the player's report list, or null.
+    // The first report of this team in the player's report list, or null
+    // (core/development/CTeam_ScoutReports.cpp, as are HasScoutedPlayer and
+    // RemoveScoutReports).
     CScoutReport* GetScoutReport(const CPlayer* player) const;
     // The player's reports hold one of this club; with the complete flag set.
     bool HasScoutReport(const CPlayer* player) const { return GetScoutReport(player) != nullptr; }
@@ -575,7 +580,8 @@ public:
     int CountResultRun(bool losses, const QDate& since = QDate(), int limit = 1 << 30) const;
     // Played league games of the club lost after the date (all with a null date).
     int CountLossesSince(const QDate& since) const;
-    // The club would reach its league's active playoffs on today's standings.
+    // The club would reach its league's active playoffs on today's standings
+    // (core/tournament/CTeam_Competitions.cpp).
     bool HasPlayoffPlace() const;
     // Some staff member now in the role ended a job with the club this
     // calendar year or this season.
@@ -652,7 +658,7 @@ public:
     // home; false for a club without a city.
     bool IsPlayerFromAnotherContinent(const CPlayer* player) const;
 
-    // --- Offer sheets (CTeam_OfferSheets.cpp) ---
+    // --- Offer sheets (core/transactions/CTeam_OfferSheets.cpp) ---
     // The rights holder takes over the terms of the offer sheet its restricted
     // free agent accepted and signs him itself.
     void match_offer_sheet(CPlayer* player, CContract* offerSheet);
@@ -770,7 +776,7 @@ public:
     // The position mark of the position (0..5) says strong.
     bool IsStrongAt(int position) const;
 
-    // --- The computer's draft pick and the draft list (CTeam_DraftPick.cpp) ---
+    // --- The computer's draft pick and the draft list (core/transactions/CTeam_DraftPick.cpp) ---
     // The computer's pick in the draft, by its kind; no pick when nothing fits.
     void KiMakeDraftPick(int draft);
     // Takes the first player of the club's draft list still in the pool.
@@ -857,7 +863,7 @@ public:
     // the keys: the moves of a club whose transactions he makes are his.
     void KiSendDownPlayers(uint16_t count, int capRoom, bool byPosition, const CPersonnel* manager);
 
-    // --- Call-ups (CTeam_CallUps.cpp) ---
+    // --- Call-ups (core/transactions/CTeam_CallUps.cpp) ---
     // Fills the needs (lowered as they are met) from the organisation, free
     // agents and tryouts; true when every need is met. `manager` is the human
     // manager at the keys.
@@ -872,7 +878,7 @@ public:
     int KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,
                               bool cheapFirst);
 
-    // --- Cap relief (CTeam_CapRelief.cpp) ---
+    // --- Cap relief (core/transactions/CTeam_CapRelief.cpp) ---
     // Frees cap room by send-downs, releases and fitting send-downs; raises
     // the cap room by what it freed.
     void KiReduceCapHit(int& capRoom);
@@ -909,7 +915,8 @@ public:
     QDate GetOffsetSeasonEndDate() const;
     // Standings points of the club on the last playoff place of its group (its
     // conference or division when the playoffs share their places so, else
-    // the league) minus its own; 0 without playoffs.
+    // the league) minus its own; 0 without playoffs
+    // (core/tournament/CTeam_Competitions.cpp).
     int GetPointsBehindPlayoffs() const;
     // The players who played for the club in the season (0 the current one)
     // with their regular-season totals for it summed: skaters for a skater
@@ -1109,7 +1116,8 @@ public:
 
     // --- Club queries and organisation rules (CTeam_Organisation.cpp) ---
     // The club's earliest unplayed game, league games before competition
-    // games on the same date; null when none is left.
+    // games on the same date; null when none is left
+    // (core/tournament/CTeam_Competitions.cpp).
     const CGame* GetNextGame() const;
     // No player of the club wears the number.
     bool IsJerseyNumberFree(uint16_t number) const;
@@ -1132,7 +1140,7 @@ public:
     // without a nationality, or a club without any area, counts as local.
     bool IsFromHomeArea(const CPerson* person) const;
 
-    // --- Expansion-draft protection (CTeam_Protection.cpp) ---
+    // --- Expansion-draft protection (core/transactions/CTeam_Protection.cpp) ---
     void UnprotectPlayer(const CPlayer* player);
     // reprotect off: the computer's protection list for the draft, goalies
     // first, by ability and potential as the club sees them. reprotect on:

@@ -11,8 +11,8 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
+#include "core/team/TeamPlayoffs.h"
 #include "core/team/TeamStandings.h"
-#include "core/tournament/CTournament.h"
 #include "core/world/CWorld.h"
 
 #include <algorithm>
@@ -205,9 +205,8 @@ void CTeam::UpdateBudgetsForNewSeason()
     if (league)
     {
         revenue += HomeRevenue(league->m_vSchedule, m_iId);
-        for (bool pre : {true, false})
-            if (const CTournament* playoffs = league->GetPlayoffs(pre))
-                revenue += HomeRevenue(playoffs->m_vGames, m_iId);
+        for (const QVector<CGame>* games : TeamPlayoffs::PlayoffGames(league))
+            revenue += HomeRevenue(*games, m_iId);
     }
     const double net = revenue - spent;
     if (net > 0.2 * b0)

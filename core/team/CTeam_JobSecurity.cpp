@@ -11,7 +11,7 @@
 #include "core/league/CLeague.h"
 #include "core/news/StaffNews.h"
 #include "core/people/CPersonnel.h"
-#include "core/tournament/CTournament.h"
+#include "core/team/TeamPlayoffs.h"
 
 #include <algorithm>
 
@@ -155,7 +155,7 @@ int SeasonGames(const CTeam& team)
 }
 
 // The history and playoff terms of the review, shared by both men.
-int HistoryTerms(const CTeam& team, const CTournament* playoffs, int missedPlayoffs)
+int HistoryTerms(const CTeam& team, const CLeague* league, int missedPlayoffs)
 {
     int term = 0;
     const CTeamHistoryEntry* last = team.GetLastHistoryEntry();
@@ -163,7 +163,8 @@ int HistoryTerms(const CTeam& team, const CTournament* playoffs, int missedPlayo
         term -= 15;
     else if (last->m_iLeagueId == team.GetLeagueId() && team.GetPoints() > 0)
         term -= 10;
-    if (playoffs && last && playoffs->GetBestRoundReached(team.GetId()) == -1 && last->m_bMadePlayoffs)
+    if (TeamPlayoffs::HasPlayoffs(league) && last &&
+        TeamPlayoffs::BestRoundReached(league, team.GetId()) == -1 && last->m_bMadePlayoffs)
         term += missedPlayoffs;
     return term;
 }
@@ -223,13 +224,6 @@ int CTeam::CountLossesSince(const QDate& since) const
         if (CountsSince(game, since) && ResultFor(game, m_iId) == Result::Loss)
             ++losses;
     return losses;
-}
-
-bool CTeam::HasPlayoffPlace() const
-{
-    const CLeague* league = GetLeague();
-    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
-    return playoffs && playoffs->IsTeamQualifying(this);
 }
 
 bool CTeam::HasRecentStintEnded(int role) const
@@ -328,9 +322,8 @@ void CTeam::ReviewStaffAfterSeason()
     if (manager && !MayBeJudged(*manager))
         return;
     const CLeague* league = GetLeague();
-    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
-    const bool wonPlayoffs = playoffs && playoffs->GetWinnerId(false) == m_iId;
-    const bool reachedPlayoffs = playoffs && playoffs->GetBestRoundReached(m_iId) != -1;
+    const bool wonPlayoffs = TeamPlayoffs::WonPlayoffs(league, m_iId);
+    const bool reachedPlayoffs = TeamPlayoffs::BestRoundReached(league, m_iId) != -1;
     const int games = SeasonGames(*this);
     const int coachBefore = m_iHeadCoachId;
 
@@ -343,7 +336,7 @@ void CTeam::ReviewStaffAfterSeason()
         chance -= 5;
     if (games > 0)
         chance += WinShareTerm(double(SeasonWins(*this)) / games, {10, 5, 3});
-    chance += HistoryTerms(*this, playoffs, 10);
+    chance += HistoryTerms(*this, league, 10);
     chance = std::clamp(chance, 0, 90);
     bool fireCoach = false;
     if (chance > g_Random.NextReal() * 100)
@@ -371,7 +364,7 @@ void CTeam::ReviewStaffAfterSeason()
         coachChance -= 5;
     const double share = games > 0 ? double(SeasonWins(*this)) / games : 1.0;
     coachChance += WinShareTerm(share, {15, 10, 5});
-    coachChance += HistoryTerms(*this, playoffs, 15);
+    coachChance += HistoryTerms(*this, league, 15);
     for (const CStaffSeasonLine* line : coach->m_lSeasonLines)
         if (line->m_iTeam == m_iId && line->m_iLeague == m_iLeagueId)
             --coachChance;

@@ -18,7 +18,6 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/TeamDraftPicks.h"
-#include "core/tournament/CTournament.h"
 #include "core/world/CWorld.h"
 
 namespace CTeamOrganisationLocal
@@ -46,26 +45,6 @@ void ReleaseBeyondAgeAllowance(CTeam& team, int season)
         team.ReleasePlayer(overAge.at(i), false);
 }
 } // namespace CTeamOrganisationLocal
-
-const CGame* CTeam::GetNextGame() const
-{
-    const CGame* next = nullptr;
-    auto consider = [this, &next](const CGame& game)
-    {
-        if (game.m_bPlayed || (game.m_iHomeTeam != m_iId && game.m_iAwayTeam != m_iId))
-            return;
-        if (!next || game.m_dDate < next->m_dDate)
-            next = &game;
-    };
-    if (const CLeague* league = DATABASE::GetLeague(m_iLeagueId))
-        for (const CGame& game : league->m_vSchedule)
-            consider(game);
-    for (const CTournament* tournament : g_Tournaments)
-        if (tournament)
-            for (const CGame& game : tournament->m_vGames)
-                consider(game);
-    return next;
-}
 
 bool CTeam::IsJerseyNumberFree(uint16_t number) const
 {

@@ -15,7 +15,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
-#include "core/tournament/CTournament.h"
+#include "core/team/TeamPlayoffs.h"
 
 #include <algorithm>
 
@@ -31,10 +31,9 @@ int Percent(double span, double base)
 // in the playoffs, or without playoffs by how content its board was.
 int LocalTvChange(const CTeam& team, const CLeague* league)
 {
-    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
-    if (playoffs)
+    if (TeamPlayoffs::HasPlayoffs(league))
     {
-        const int round = playoffs->GetBestRoundReached(team.m_iId);
+        const int round = TeamPlayoffs::BestRoundReached(league, team.m_iId);
         if (round < 0)
             return g_Random.NextReal() >= 0.75 ? Percent(5, 1) : -Percent(10, 5);
         if (round == 2)
@@ -167,38 +166,6 @@ QDate CTeam::GetOffsetSeasonEndDate() const
     const int k = rules ? rules->m_iSeasonEndOffset : 0;
     const QDate& end = league->GetSeasonEndDate();
     return k < 0 ? end.addMonths(k) : end.addDays(-k);
-}
-
-int CTeam::GetPointsBehindPlayoffs() const
-{
-    CLeague* league = GetLeague();
-    const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
-    if (!playoffs)
-        return 0;
-    int places = playoffs->GetFirstRoundSize(false);
-    int conference = -1;
-    int division = -1;
-    // Places shared by conference or by division: the line is drawn in the
-    // club's own group.
-    if (playoffs->m_iParticipantsMode == CTournament::ModeConferences && league->GetConferenceCount() > 0 &&
-        m_iConferenceId >= 0)
-    {
-        places /= league->GetConferenceCount();
-        conference = m_iConferenceId;
-    }
-    else if (playoffs->m_iParticipantsMode == CTournament::ModeDivisions && league->GetDivisionCount() > 0 &&
-             m_iDivisionId >= 0)
-    {
-        places /= league->GetDivisionCount();
-        division = m_iDivisionId;
-    }
-    QList<CTeam*> table;
-    league->GetStandings(table, conference, division);
-    if (table.isEmpty())
-        return 0;
-    // More places than clubs: the last club stands on the line.
-    const CTeam* line = table.at(std::clamp(places, 1, static_cast<int>(table.size())) - 1);
-    return line->GetPoints() - GetPoints();
 }
 
 void CTeam::CollectStatLeaders(QList<CPlayer*>& out, int code, int kind, int season) const

@@ -1,12 +1,15 @@
 // A club's payroll and staff budgets, its strategy and the board's review of
-// them at the season end, and the fifth of the standings that review reads.
+// them at the season end (with the home gates of its playoffs), and the fifth
+// of the standings that review reads.
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/helper/CHelper.h"
+#include "core/league/CGame.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/TeamStandings.h"
+#include "core/tournament/CTournament.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -254,4 +257,42 @@ TEST_F(CTeamBudgets, SeasonSetUpReviewsTheStrategyAndBudgetsOfAFullyManagedLeagu
     EXPECT_EQ(m_pClub->m_iBudget, 10500000);
     EXPECT_EQ(m_pClub->m_iSalarySpending, 0) << "the season's spending is reset after the review";
     EXPECT_EQ(m_pClub->m_lResigningList, QList<int32_t>({expiring->m_iId}));
+}
+
+TEST_F(CTeamBudgets, HomeGatesOfThePlayoffsAndPrePlayoffsCountAsTheSeasonsRevenue)
+{
+    m_pRules->SetSalaryCap(60000000);
+    AddOwner(9, 80);
+    const auto addGame = [this](CTournament* competition, int home, bool played)
+    {
+        CGame& game = competition->m_vGames.emplace_back();
+        game.m_iHomeTeam = home;
+        game.m_iAwayTeam = home == m_pClub->m_iId ? m_pRival->m_iId : m_pClub->m_iId;
+        game.m_bPlayed = played;
+        game.m_iGateRevenue = 400000;
+        game.m_iConcessionsRevenue = 300000;
+        game.m_iLuxuryBoxRevenue = 200000;
+        game.m_iMerchandisingRevenue = 100000;
+    };
+    CTournament* playoffs = m_World.AddTournament();
+    playoffs->m_iLeagueId = m_pLeague->m_iId;
+    // Only a played home game earns: an away game and one still to play do not.
+    addGame(playoffs, m_pRival->m_iId, true);
+    addGame(playoffs, m_pClub->m_iId, false);
+    RollOver(8000000, 9000000);
+    // The net of 1,000,000 alone, as without playoffs: x 1.01.
+    EXPECT_EQ(m_pClub->m_iBudget, 10810000);
+
+    addGame(playoffs, m_pClub->m_iId, true);
+    RollOver(8000000, 9000000);
+    // A net of 2,000,000, above a tenth of the budget: 10,700,000 x 1.03, rounded up.
+    EXPECT_EQ(m_pClub->m_iBudget, 11030000);
+
+    CTournament* prePlayoffs = m_World.AddTournament();
+    prePlayoffs->m_iLeagueId = m_pLeague->m_iId;
+    prePlayoffs->m_bPrePlayoffs = true;
+    addGame(prePlayoffs, m_pClub->m_iId, true);
+    RollOver(8000000, 9000000);
+    // A net of 3,000,000, above a fifth: 10,700,000 x 1.05, rounded up.
+    EXPECT_EQ(m_pClub->m_iBudget, 11240000);
 }

@@ -95,6 +95,43 @@ TEST_F(CTeamSeasonSetup, TheLocalTvDealRunsDownOrIsRenewed)
     }
 }
 
+TEST_F(CTeamSeasonSetup, TheLocalTvDealOfAPlayoffClubGoesByTheRoundItReached)
+{
+    struct Case
+    {
+        const char* name;
+        bool semifinal, final;
+        std::vector<double> draws;
+        int expectedMoney;
+    };
+    // The length draw first (3 years), then the change.
+    const Case cases[] = {
+        {"semifinalist: 8 + int(0.5 x 8)", true, false, {0.5, 0.5}, 11200},
+        {"finalist, bad draw: 5 + int(0.5 x 10)", true, true, {0.5, 0.2, 0.5}, 11000},
+        {"finalist, good draw: -(1 + int(0.5 x 5))", true, true, {0.5, 0.8, 0.5}, 9700},
+    };
+    for (const Case& c : cases)
+    {
+        for (CTournament* t : g_Tournaments)
+            if (t)
+                t->m_bRemoved = true;
+        CTournament* playoffs = AddPlayoffs(CTournament::RoundOfSixteen);
+        if (c.semifinal)
+            playoffs->m_vSemifinals[0] = m_pTeam->m_iId;
+        if (c.final)
+            playoffs->m_vFinal[0] = m_pTeam->m_iId;
+        m_pTeam->m_iLocalTvYears = 1;
+        m_pTeam->m_iLocalTvMoney = 10000;
+        m_pTeam->m_iBoardValue = 3;
+        g_Random.ScriptReals(c.draws);
+        m_pTeam->SetupNewSeason();
+        EXPECT_EQ(m_pTeam->m_iLocalTvYears, 3) << c.name;
+        EXPECT_EQ(m_pTeam->m_iLocalTvMoney, c.expectedMoney) << c.name;
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0) << c.name;
+        g_Random.ClearScript();
+    }
+}
+
 TEST_F(CTeamSeasonSetup, TheOffsetSeasonEndCountsBackInMonthsOrDays)
 {
     CRules* rules = m_World.AddRules(m_pLeague);
