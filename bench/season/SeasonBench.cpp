@@ -15,6 +15,7 @@
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
+//                         [--memory]
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"
@@ -23,6 +24,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CHallOfFame.h"
+#include "MemoryCensus.h"
 #include "core/league/CLeague.h"
 #include "core/sim/WorldCensus.h"
 #include "core/people/CPerson.h"
@@ -262,7 +264,15 @@ int main(int argc, char** argv)
                       QStringLiteral("Copies the game's folder here after the last save, so that two "
                                      "builds' saves of one seeded season can be compared byte by byte."),
                       QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("memory"),
+                      QStringLiteral("Prints after each season line the bytes the game holds by kind of record.")});
     parser.process(app);
+    const bool memory = parser.isSet(QStringLiteral("memory"));
+    const auto printMemory = [memory]
+    {
+        if (memory)
+            std::printf("%s\n", qPrintable(MemoryCensus::Take().Line()));
+    };
 
     // The set's files go into a game folder of their own, as a new game copies them.
     QTemporaryDir root;
@@ -367,6 +377,7 @@ int main(int argc, char** argv)
         const WorldCensus opening = WorldCensus::Take();
         PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder));
         PrintLeagueLines(opening, {});
+        printMemory();
     }
     for (int s = 0; s < seasons; ++s)
     {
@@ -467,6 +478,7 @@ int main(int argc, char** argv)
         PrintHealthLine(s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
                         log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder));
         PrintLeagueLines(census, leagueGames);
+        printMemory();
         std::fflush(stdout);
         logBefore = log;
     }

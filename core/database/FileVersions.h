@@ -39,8 +39,10 @@ enum PlayersFileVersion : int
     // Game-tying goals in the skater lines and entries, the on- and off-ice
     // counts in the skater season lines, goals and assists in the goalie ones.
     kPlayersV14SeasonIceCounts = 14,
+    // The three reserved reals of the skater season lines are gone.
+    kPlayersV15SeasonLinesWithoutReals = 15,
 };
-constexpr int kPlayersFileVersion = kPlayersV14SeasonIceCounts;
+constexpr int kPlayersFileVersion = kPlayersV15SeasonLinesWithoutReals;
 
 // "personal.dat": the staff member's entry with his season lines.
 enum StaffFileVersion : int

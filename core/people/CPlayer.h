@@ -673,6 +673,10 @@ public:
     {
     public:
         FreeRecords();
+        // Only the records freed before the day (m_dRetiredDate of a record left
+        // behind by a player who left the game); a record without that date is
+        // never taken.
+        explicit FreeRecords(const QDate& freedBefore);
         // A reused record, emptied, or a new one with its list index as id.
         CPlayer* Take();
 

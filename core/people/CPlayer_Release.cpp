@@ -199,10 +199,12 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
                                    : PlayerReleaseLocal::HasFullyManagedLine(m_lGoalieSeasonLines);
     if (!played)
     {
-        // Nobody will look him up again: the record is free for a new prospect.
+        // Nobody will look him up again: the record is free for a new prospect
+        // once the news that name him are gone.
         SetFranchiseTeamId(-1);
         SetTeamId(-1);
         Reset();
+        m_dRetiredDate = Today();
         return;
     }
     if (g_Players.at(oldId) != this)
@@ -214,10 +216,12 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
         team = DATABASE::GetTeam(GetLatestSeasonLineTeam());
 
     // The placeholder keeps his index in the player list taken, so no other
-    // player's index changes.
+    // player's index changes; the day it was left tells the youth leagues when
+    // a new prospect may take it.
     auto placeholder = std::make_unique<CPlayer>();
     placeholder->m_bInactive = true;
     placeholder->m_bRetired = true;
+    placeholder->m_dRetiredDate = Today();
     placeholder->m_iNationId = m_iNationId;
     placeholder->m_vPositionTable = m_vPositionTable;
     placeholder->m_iPosition = placeholder->GetBestPosition();

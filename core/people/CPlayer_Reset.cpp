@@ -81,6 +81,7 @@ CPlayer& CPlayer::Reset()
     m_dAbility = 0;
     m_dPotential = 0;
     m_iScoutingError = 0;
+    m_dRetiredDate = QDate();
 
     m_bRetired = true;
     m_bInactive = true;
@@ -104,6 +105,14 @@ CPlayer::FreeRecords::FreeRecords()
 {
     for (int i = 0; i < g_Players.size(); ++i)
         if (const CPlayer* p = g_Players.at(i); p && p->m_bInactive && p->m_bRetired)
+            m_vFree.append(i);
+}
+
+CPlayer::FreeRecords::FreeRecords(const QDate& freedBefore)
+{
+    for (int i = 0; i < g_Players.size(); ++i)
+        if (const CPlayer* p = g_Players.at(i); p && p->m_bInactive && p->m_bRetired &&
+                                                p->m_dRetiredDate.isValid() && p->m_dRetiredDate < freedBefore)
             m_vFree.append(i);
 }
 

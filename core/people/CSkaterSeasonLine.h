@@ -18,8 +18,6 @@ public:
     uint16_t m_iKind = 0;     // 0 matches every kind in the sums
     uint16_t m_iSequence = 0;
     int m_iCompetitionId = 0; // -1 for league lines
-    // Carried through save and load; nothing reads them.
-    double m_adReserved[3] = {};
     // The shot counts while he was on and off the ice, and the even-strength
     // time he sat on the bench: a past season's PDO, Corsi and Fenwick.
     CSkaterIceCounts m_OnIce;
@@ -38,7 +36,9 @@ public:
 
     void Save(QDataStream& out) const;
     // Starts from a new record; a stored ice time outside 0..kMaxStoredStatSeconds
-    // marks the stream as damaged, which refuses the player's entry.
+    // marks the stream as damaged, which refuses the player's entry. The three
+    // reals that lines stored before kPlayersV15SeasonLinesWithoutReals were
+    // never read and are skipped: a career's lines stay narrow in memory.
     void Load(QDataStream& in, int version);
     static constexpr int kMinStoredSize = 100;
 };

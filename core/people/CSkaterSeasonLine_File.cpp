@@ -7,9 +7,10 @@
 
 #include <QDataStream>
 
-// Stored order: the short-handed goals come before the power-play assists; the
-// shots (from kPlayersV10SeasonShots on), then the game-tying goals and the ice
-// counts (from kPlayersV14SeasonIceCounts on) close the line.
+// Stored order: the short-handed goals come before the power-play assists; three
+// unused reals (until kPlayersV15SeasonLinesWithoutReals), the shots (from
+// kPlayersV10SeasonShots on), then the game-tying goals and the ice counts (from
+// kPlayersV14SeasonIceCounts on) close the line.
 void CSkaterSeasonLine::Save(QDataStream& stream) const
 {
     RecordWriter out(stream);
@@ -21,7 +22,6 @@ void CSkaterSeasonLine::Save(QDataStream& stream) const
     out << qint32(m_iTimeEven) << qint32(m_iTimePowerPlay) << qint32(m_iTimeShortHanded);
     out << m_iFights << m_iFightsWon << m_iPlusMinus;
     out << m_iMinorPenalties << m_iMajorPenalties << m_iMisconducts << m_iGameMisconducts;
-    out << m_adReserved[0] << m_adReserved[1] << m_adReserved[2];
     out << m_iShots;
     out << m_iGameTyingGoals;
     for (uint16_t count : m_OnIce.m_a)
@@ -44,7 +44,11 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
     in >> even >> powerPlay >> shortHanded;
     in >> m_iFights >> m_iFightsWon >> m_iPlusMinus;
     in >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
-    in >> m_adReserved[0] >> m_adReserved[1] >> m_adReserved[2];
+    if (version < kPlayersV15SeasonLinesWithoutReals)
+    {
+        double reserved = 0;
+        in >> reserved >> reserved >> reserved;
+    }
     if (version >= kPlayersV10SeasonShots)
         in >> m_iShots;
     if (version >= kPlayersV14SeasonIceCounts)

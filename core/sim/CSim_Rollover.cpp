@@ -37,6 +37,13 @@ constexpr uint16_t kNoRosterLimit = 99;
 // Walks over every player or staff member report at most this many times, so
 // that the interface is not woken once a record.
 constexpr int kRecordWalkSteps = 100;
+
+// The store keeps the news and messages of about a year; older ones go at the
+// turn of the season.
+QDate OldestKeptNewsDay(const QDate& today)
+{
+    return today.addYears(-1);
+}
 } // namespace CSimRolloverLocal
 
 using namespace CSimRolloverLocal;
@@ -163,6 +170,13 @@ void CSim::FillYouthLeagues(int prospectDivisor)
 {
     RolloverProgress progress(*this);
     progress.Reopen(g_Teams.size());
+    // A prospect takes the record of a player who left the game before the
+    // oldest news the store keeps, lowest index first, else a new one: a
+    // recently freed record is still named by the year's news, and nothing
+    // older names it (the transactions, games and awards of past seasons are
+    // gone or point to the retired list). So the player list does not grow by
+    // a record a retirement.
+    CPlayer::FreeRecords records(OldestKeptNewsDay(m_World.GetDate()));
     for (int t = 0; t < g_Teams.size(); ++t)
     {
         if (progress.OnSimPage())
@@ -185,14 +199,8 @@ void CSim::FillYouthLeagues(int prospectDivisor)
         const int size = rules->GetActiveRosterSize();
         if (size >= kNoRosterLimit)
             continue;
-        // Every prospect is a new record: a record of a player who left the game
-        // is still named by old transactions, messages, game events and awards.
         for (int n = count; n < size; ++n)
-        {
-            auto* prospect = new CPlayer();
-            prospect->m_iId = g_Players.append(prospect);
-            prospect->GenerateProspect(club->GetId(), kYouthLeagueAge);
-        }
+            records.Take()->GenerateProspect(club->GetId(), kYouthLeagueAge);
     }
 }
 
@@ -338,9 +346,8 @@ void CSim::RollOverSeason()
         progress.SimPageSignal();
 
     CloseAllSeasons();
-    // The store keeps the news and messages of about a year.
     if (g_pDatabase)
-        g_pDatabase->PruneMessagesBefore(m_World.GetDate().addYears(-1));
+        g_pDatabase->PruneMessagesBefore(OldestKeptNewsDay(m_World.GetDate()));
 
     progress.Reopen(g_Teams.size(), false);
     for (int t = 0; t < g_Teams.size(); ++t)
@@ -421,7 +428,8 @@ void CSim::RollOverSeason()
     if (!historical)
     {
         FillYouthLeagues(prospectDivisor);
-        JuniorClasses::AddNewClasses(retiredInSeason + std::max(0, poolBefore - JuniorClasses::CountPool()));
+        JuniorClasses::AddNewClasses(retiredInSeason + std::max(0, poolBefore - JuniorClasses::CountPool()),
+                                     OldestKeptNewsDay(m_World.GetDate()));
         PrepareDraftClasses();
     }
     PriceFreeAgents();

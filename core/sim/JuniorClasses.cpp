@@ -19,10 +19,14 @@ constexpr int kYouthLeagueAge = 14;
 constexpr int kHomeStride = 7;
 } // namespace JuniorClassesLocal
 
-CPlayer* JuniorClasses::AddUnattachedJunior(const CTeam& homeClub, uint16_t age)
+CPlayer* JuniorClasses::AddUnattachedJunior(const CTeam& homeClub, uint16_t age, CPlayer* record)
 {
-    auto* junior = new CPlayer();
-    junior->m_iId = g_Players.append(junior);
+    CPlayer* junior = record;
+    if (!junior)
+    {
+        junior = new CPlayer();
+        junior->m_iId = g_Players.append(junior);
+    }
     junior->GenerateProspect(homeClub.m_iId, age);
     // He plays junior or school hockey: no club of the world holds him, and
     // no league's rights are taken until he is drafted.
@@ -62,7 +66,7 @@ int JuniorClasses::CountRetiredInSeason()
     return count;
 }
 
-int JuniorClasses::AddNewClasses(int leavers)
+int JuniorClasses::AddNewClasses(int leavers, const QDate& freedBefore)
 {
     using namespace JuniorClassesLocal;
     if (leavers <= 0 || HasYouthLeagues())
@@ -97,8 +101,9 @@ int JuniorClasses::AddNewClasses(int leavers)
     const bool drafted = !drafts.isEmpty();
     const int juniors =
         std::min(leavers, drafted ? picks : kDraftlessClassRounds * static_cast<int>(homes.size()));
+    CPlayer::FreeRecords records(freedBefore);
     for (int i = 0; i < juniors; ++i)
         AddUnattachedJunior(*homes.at((i * kHomeStride) % homes.size()),
-                            drafted ? kNewClassAge : kFreeAgentClassAge);
+                            drafted ? kNewClassAge : kFreeAgentClassAge, records.Take());
     return juniors;
 }

@@ -5,6 +5,7 @@
 // custom leagues built on it, gets a new class of sixteen-year-olds every
 // season instead, so that the drafts two years on have a class to choose from
 // and the world keeps its number of players.
+#include <QDate>
 #include <cstdint>
 
 class CPlayer;
@@ -23,7 +24,9 @@ constexpr int kDraftlessClassRounds = 7;
 
 // A junior of the given age who grows up in the country of the club: no club
 // of the world holds him and no league holds his rights until he is drafted.
-CPlayer* AddUnattachedJunior(const CTeam& homeClub, uint16_t age);
+// He is made in the record given (one of the player list, emptied for him),
+// or in a new record appended to the list.
+CPlayer* AddUnattachedJunior(const CTeam& homeClub, uint16_t age, CPlayer* record = nullptr);
 
 // Whether the world raises its youth in youth leagues of its own.
 bool HasYouthLeagues();
@@ -40,7 +43,9 @@ int CountRetiredInSeason();
 // picks; their homes are passed round the world's clubs so that every hockey
 // nation sends its share. A world without an amateur draft, as a custom
 // league built without one, gets a class of free agents of the size a draft
-// would take. Nothing in a world with youth leagues. Returns how many juniors
-// were added.
-int AddNewClasses(int leavers);
+// would take. Nothing in a world with youth leagues. The juniors take the
+// records of players who left the game before `freedBefore` first (no news
+// names them any more; see CPlayer::FreeRecords), then new ones. Returns how
+// many juniors were added.
+int AddNewClasses(int leavers, const QDate& freedBefore = QDate());
 } // namespace JuniorClasses

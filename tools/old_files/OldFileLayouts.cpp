@@ -170,7 +170,8 @@ void SkaterSeasonLine(Fields& f, int v)
     f.I32(3600).I32(300).I32(120);
     f.U16(2).U16(1).I16(-7);
     f.U16s({12, 1, 0, 0});
-    f.Real(0).Real(0.5).Real(0);
+    if (v < kPlayersV15SeasonLinesWithoutReals)
+        f.Real(0).Real(0.5).Real(0);
     if (v >= kPlayersV10SeasonShots)
         f.U16(200);
     // game-tying goals, the on-ice and the off-ice counts, the off-ice time

@@ -91,6 +91,7 @@ const PlayerCase kPlayerCases[] = {
     {12, kDraftRow, true, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1},
     {13, kDraftRow, true, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1},
     {14, kDraftRow, true, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1, 2, 300, 7200, 1},
+    {15, kDraftRow, true, 0xBE00, 200, 1800, 4, 3, 1, true, 70, 1, 2, 300, 7200, 1},
 };
 
 void ExpectPlayer(const CPlayer& p, const PlayerCase& c)

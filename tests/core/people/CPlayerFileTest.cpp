@@ -71,7 +71,7 @@ std::unique_ptr<CPlayer> MakeFullPlayer()
     line.m_iGoals = 30;
     line.m_iShots = 200;
     line.m_iPlusMinus = -7;
-    line.m_adReserved[1] = 0.5;
+    line.m_OnIce[CSkaterIceCounts::ShotsFor] = 300;
     p->m_lSkaterSeasonLines.push_back(line);
     CGoalieSeasonLine gline;
     gline.m_iWins = 3;

@@ -164,6 +164,10 @@ TEST_F(CPlayerRelease, RetirementOnThirtiethOfJuneMovesTheRecord)
     EXPECT_TRUE(placeholder->m_bRetired);
     EXPECT_EQ(placeholder->m_iId, oldId);
     EXPECT_EQ(placeholder->GetBestPosition(), CPlayer::PosCentre);
+    // The day the place was left tells when a prospect may take it; the retired
+    // record keeps the date of his file, from which the hall of fame counts.
+    EXPECT_EQ(placeholder->m_dRetiredDate, QDate(2014, 6, 30));
+    EXPECT_FALSE(p->m_dRetiredDate.isValid());
 
     ASSERT_EQ(m_pLeague->m_vTransactions.size(), 1);
     EXPECT_EQ(LastTransaction()->m_iKind, 14);
@@ -239,6 +243,7 @@ TEST_F(CPlayerRelease, APlayerOfBackgroundLeaguesIsClearedInstead)
     EXPECT_EQ(DATABASE::GetPlayer(oldId), p);
     EXPECT_TRUE(p->m_bInactive);
     EXPECT_TRUE(p->m_lSkaterSeasonLines.empty());
+    EXPECT_EQ(p->m_dRetiredDate, QDate(2014, 6, 30)) << "the day his record was freed";
     EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty());
 }
 

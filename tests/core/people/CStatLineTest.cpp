@@ -81,7 +81,6 @@ TEST(CStatLine, SeasonLinesMergeIntoTheLineOfTheirLeague)
 {
     CSkaterSeasonLine merged = Line(2010, 4, 30, 40, -5);
     merged.m_iSequence = 0;
-    merged.m_adReserved[0] = 1.5;
     CSkaterSeasonLine later = Line(2012, 7, 25, 35, 3);
     later.m_iSequence = 2;
     later.m_iKind = 5;
@@ -105,7 +104,6 @@ TEST(CStatLine, SeasonLinesMergeIntoTheLineOfTheirLeague)
     EXPECT_EQ(merged.m_iTimePowerPlay, 160 * 120);
     EXPECT_EQ(merged.m_iTimeShortHanded, 61);
     EXPECT_EQ(merged.m_iFightsWon, std::numeric_limits<uint16_t>::max());
-    EXPECT_EQ(merged.m_adReserved[0], 1.5);
     // The line added is only read.
     EXPECT_EQ(later.m_iGoals, 25);
 
@@ -176,4 +174,14 @@ TEST(CStatLine, ASeasonLineKeepsItsGamesIceCounts)
     EXPECT_EQ(merged.m_OffIce[C::ShotsAgainst], 48);
     EXPECT_EQ(merged.m_iOffIceTimeEven, 5400);
     EXPECT_EQ(merged.m_iGameTyingGoals, 2);
+}
+
+// Every player keeps his season lines for his whole career, retired or not, so
+// a long game holds tens of thousands of them: a line is its key, its counters
+// and its ice counts, nothing more.
+TEST(CStatLine, SeasonLineHoldsOnlyItsNumbers)
+{
+    const size_t numbers = sizeof(CSkaterCounters) + 5 * sizeof(uint16_t) + sizeof(int) +
+                           2 * sizeof(CSkaterIceCounts) + sizeof(int);
+    EXPECT_LE(sizeof(CSkaterSeasonLine), numbers + alignof(CSkaterSeasonLine));
 }

@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/JuniorClasses.h"
 #include "core/sim/StaffPoolBalance.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -42,6 +43,19 @@ protected:
     {
         g_Random.ClearScript();
         SetProgressHook({});
+    }
+
+    // The second league raises fourteen-year-olds, the ones the turn of the
+    // season brings to its clubs.
+    CRules* MakeYouthLeague()
+    {
+        m_World.BuildStandardWorld();
+        m_pSecond->m_bYouthLeague = true;
+        m_pSecond->m_iJuniorType = 0;
+        m_pSecond->m_bFullyManaged = false;
+        CRules* rules = m_World.AddRules(m_pSecond);
+        rules->SetMaxAge(14);
+        return rules;
     }
 
     CDraft* AddDraft(const QDate& date, const QString& name)
@@ -151,14 +165,9 @@ TEST_F(CSimRollover, FreeAgentsAreAskedTheirPriceInEveryLeagueByIndex)
     EXPECT_TRUE(signedUp->m_lLeagueDemands.isEmpty());
 }
 
-TEST_F(CSimRollover, YouthLeaguesGetNewRecordsNeverThoseOfPlayersWhoLeft)
+TEST_F(CSimRollover, YouthLeaguesGetNewRecordsNotThoseFreedWithoutADay)
 {
-    m_World.BuildStandardWorld();
-    m_pSecond->m_bYouthLeague = true;
-    m_pSecond->m_iJuniorType = 0;
-    m_pSecond->m_bFullyManaged = false;
-    CRules* rules = m_World.AddRules(m_pSecond);
-    rules->SetMaxAge(14);
+    CRules* rules = MakeYouthLeague();
     rules->SetActiveRosterSize(3);
     CPlayer* gone = m_World.AddPlayer();
     gone->m_bInactive = true;
@@ -169,7 +178,7 @@ TEST_F(CSimRollover, YouthLeaguesGetNewRecordsNeverThoseOfPlayersWhoLeft)
 
     m_Sim.FillYouthLeagues(1);
     ASSERT_EQ(g_Players.size(), before + 2);
-    EXPECT_TRUE(gone->m_bInactive && gone->m_bRetired) << "a removed player's record is not reused";
+    EXPECT_TRUE(gone->m_bInactive && gone->m_bRetired) << "a removed player's record without the day it was freed is not reused";
     for (int i = before; i < g_Players.size(); ++i)
     {
         EXPECT_EQ(g_Players.at(i)->m_iId, i);
@@ -182,6 +191,87 @@ TEST_F(CSimRollover, YouthLeaguesGetNewRecordsNeverThoseOfPlayersWhoLeft)
     rules->SetMaxAge(14);
     m_Sim.FillYouthLeagues(1);
     EXPECT_EQ(g_Players.size(), before + 2) << "a full club gets none";
+}
+
+// A record left behind by a player who left the game is named by the news of
+// about a year: a prospect takes it only when it was freed before the oldest
+// news the store keeps (30 June 2013 today), lowest index first; the others
+// wait, and the rest of the prospects get new records.
+TEST_F(CSimRollover, YouthLeaguesTakeRecordsFreedBeforeTheOldestNews)
+{
+    CRules* rules = MakeYouthLeague();
+    rules->SetActiveRosterSize(4);
+    struct Freed
+    {
+        QDate day;
+        bool taken;
+    };
+    const Freed freed[] = {
+        {QDate(2013, 6, 29), true},  // before the oldest news kept
+        {QDate(), false},            // a record of an old save, without its day
+        {QDate(2013, 6, 30), false}, // the oldest news kept may still name him
+        {QDate(2014, 6, 30), false}, // left today
+        {QDate(2012, 1, 5), true},
+    };
+    QList<CPlayer*> records;
+    for (const Freed& f : freed)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->m_bInactive = true;
+        p->m_bRetired = true;
+        p->m_dRetiredDate = f.day;
+        records.append(p);
+    }
+    const int before = g_Players.size();
+
+    m_Sim.FillYouthLeagues(1);
+    EXPECT_EQ(g_Players.size(), before + 2) << "four prospects: two in freed records, two new";
+    for (size_t i = 0; i < std::size(freed); ++i)
+    {
+        SCOPED_TRACE(i);
+        CPlayer* p = records.at(static_cast<int>(i));
+        EXPECT_EQ(g_Players.at(p->m_iId), p);
+        EXPECT_EQ(!p->m_bInactive && !p->m_bRetired, freed[i].taken);
+        if (freed[i].taken)
+        {
+            EXPECT_EQ(p->GetTeamId(), m_pOtherClub->m_iId);
+            EXPECT_EQ(p->GetAgeThisYear(), 14);
+            EXPECT_FALSE(p->m_dRetiredDate.isValid()) << "the prospect is a new player";
+        }
+        else
+            EXPECT_EQ(p->m_dRetiredDate, freed[i].day);
+    }
+}
+
+// A world without youth leagues brings its juniors in a class of its own: they
+// take the records freed before the oldest news as the youth leagues do.
+TEST_F(CSimRollover, ANewClassTakesRecordsFreedBeforeTheOldestNews)
+{
+    m_World.BuildStandardWorld();
+    ASSERT_FALSE(JuniorClasses::HasYouthLeagues());
+    CPlayer* recent = m_World.AddPlayer();
+    CPlayer* old = m_World.AddPlayer();
+    for (CPlayer* p : {recent, old})
+    {
+        p->m_bInactive = true;
+        p->m_bRetired = true;
+    }
+    recent->m_dRetiredDate = QDate(2014, 6, 30);
+    old->m_dRetiredDate = QDate(2012, 6, 30);
+    const int before = g_Players.size();
+
+    EXPECT_EQ(JuniorClasses::AddNewClasses(3, QDate(2013, 6, 30)), 3);
+    EXPECT_EQ(g_Players.size(), before + 2);
+    EXPECT_FALSE(old->m_bInactive || old->m_bRetired);
+    EXPECT_EQ(g_Players.at(old->m_iId), old);
+    EXPECT_EQ(old->GetTeamId(), -1) << "an unattached junior";
+    EXPECT_FALSE(old->m_dRetiredDate.isValid());
+    EXPECT_TRUE(recent->m_bInactive && recent->m_bRetired);
+
+    // Without a day nothing is taken: every junior gets a record of his own.
+    EXPECT_EQ(JuniorClasses::AddNewClasses(2), 2);
+    EXPECT_EQ(g_Players.size(), before + 4);
+    EXPECT_TRUE(recent->m_bInactive && recent->m_bRetired);
 }
 
 TEST_F(CSimRollover, OldStaffRetireButHumanManagersStay)

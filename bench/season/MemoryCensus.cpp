@@ -1,0 +1,206 @@
+#include "MemoryCensus.h"
+
+#include "core/database/DATABASE.h"
+#include "core/database/KeptRecordBytes.h"
+#include "core/database/RecordLists.h"
+#include "core/news/CMessage.h"
+#include "core/league/CAward.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/league/CTransaction.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/team/CTeamHistoryEntry.h"
+#include "core/tournament/CTournament.h"
+
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace
+{
+// The block the allocator handed out for a pointer, header included.
+double Block(const void* p)
+{
+#ifdef __GLIBC__
+    return p ? static_cast<double>(malloc_usable_size(const_cast<void*>(p))) + 8 : 0.0;
+#else
+    return 0.0;
+#endif
+}
+
+// A Qt container's shared block: its header and its room.
+template <class C> double QtBlock(const C& c)
+{
+    return c.capacity() > 0 ? 16.0 + 16.0 + c.capacity() * sizeof(typename C::value_type) : 0.0;
+}
+
+double Text(const QString& s)
+{
+    return s.isDetached() && s.capacity() > 0 ? 32.0 + s.capacity() * 2.0 : 0.0;
+}
+
+template <class V> double VectorBlock(const V& v)
+{
+    return v.capacity() > 0 ? Block(v.data()) : 0.0;
+}
+
+struct PlayerBytes
+{
+    double record = 0, skaterLines = 0, goalieLines = 0, gameEntries = 0, injuries = 0, texts = 0,
+           contracts = 0, scouting = 0, small = 0;
+    void Add(const CPlayer& p)
+    {
+        record += Block(&p);
+        skaterLines += VectorBlock(p.m_lSkaterSeasonLines);
+        goalieLines += VectorBlock(p.m_lGoalieSeasonLines);
+        gameEntries += VectorBlock(p.m_lSkaterGameEntries) + VectorBlock(p.m_lGoalieGameEntries);
+        injuries += QtBlock(p.m_vInjuryHistory);
+        texts += Text(p.m_sTextId);
+        for (const QString& s : p.m_asExtraTexts)
+            texts += Text(s);
+        contracts += QtBlock(p.m_vContracts);
+        scouting += QtBlock(p.m_lScoutReports) + p.m_lScoutReports.size() * 160.0;
+        small += QtBlock(p.m_vPositionTable) + QtBlock(p.m_vLeagueRights) + QtBlock(p.m_lDraftRecords) +
+                 QtBlock(p.m_lWaiverClaims) + QtBlock(p.m_lLeagueDemands);
+    }
+};
+} // namespace
+
+MemoryCensus MemoryCensus::Take()
+{
+    MemoryCensus c;
+    PlayerBytes active, gone;
+    for (const CPlayer* p : g_Players)
+    {
+        if (!p)
+            continue;
+        ++c.players;
+        c.placeholders += p->m_bInactive;
+        (p->m_bInactive ? gone : active).Add(*p);
+        c.skaterLines += static_cast<int>(p->m_lSkaterSeasonLines.size());
+        c.goalieLines += static_cast<int>(p->m_lGoalieSeasonLines.size());
+        for (const CSkaterSeasonLine& line : p->m_lSkaterSeasonLines)
+        {
+            c.emptyLines += line.m_iGamesPlayed == 0;
+            ++c.linesByKind[line.m_iLeagueId == 9999 ? 9 : std::min<int>(line.m_iKind, 8)];
+        }
+    }
+    PlayerBytes retired;
+    for (const CPlayer* p : g_RetiredPlayers)
+    {
+        if (!p)
+            continue;
+        ++c.retired;
+        retired.Add(*p);
+        c.skaterLines += static_cast<int>(p->m_lSkaterSeasonLines.size());
+        c.goalieLines += static_cast<int>(p->m_lGoalieSeasonLines.size());
+    }
+    const auto addPlayers = [&c](const QString& prefix, const PlayerBytes& b)
+    {
+        c.kinds.push_back({prefix + QStringLiteral("record"), b.record});
+        c.kinds.push_back({prefix + QStringLiteral("skater_lines"), b.skaterLines});
+        c.kinds.push_back({prefix + QStringLiteral("goalie_lines"), b.goalieLines});
+        c.kinds.push_back({prefix + QStringLiteral("game_entries"), b.gameEntries});
+        c.kinds.push_back({prefix + QStringLiteral("injuries"), b.injuries});
+        c.kinds.push_back({prefix + QStringLiteral("texts"), b.texts});
+        c.kinds.push_back({prefix + QStringLiteral("contracts"), b.contracts});
+        c.kinds.push_back({prefix + QStringLiteral("scouting"), b.scouting});
+        c.kinds.push_back({prefix + QStringLiteral("small"), b.small});
+    };
+    addPlayers(QStringLiteral("active_"), active);
+    addPlayers(QStringLiteral("placeholder_"), gone);
+    addPlayers(QStringLiteral("retired_"), retired);
+
+    double staff = 0, staffLines = 0, staffOther = 0;
+    for (const CPersonnel* s : g_Personnel)
+    {
+        if (!s)
+            continue;
+        staff += Block(s);
+        staffLines += QtBlock(s->m_lSeasonLines);
+        for (const CStaffSeasonLine* line : s->m_lSeasonLines)
+            staffLines += Block(line);
+        staffOther += QtBlock(s->m_lTransactions) + s->m_lTransactions.size() * 80.0 + QtBlock(s->m_lHistory);
+    }
+    c.kinds.push_back({QStringLiteral("staff_record"), staff});
+    c.kinds.push_back({QStringLiteral("staff_lines"), staffLines});
+    c.kinds.push_back({QStringLiteral("staff_other"), staffOther});
+
+    double transactions = 0, awards = 0, schedule = 0, teams = 0, tournaments = 0;
+    for (const CLeague* l : g_Leagues)
+    {
+        if (!l)
+            continue;
+        transactions += QtBlock(l->m_vTransactions);
+        for (const CTransaction& t : l->m_vTransactions)
+            transactions += Text(t.m_sText);
+        for (const CAward& a : l->m_vAwards)
+            awards += QtBlock(a.m_lWinners);
+        schedule += QtBlock(l->m_vSchedule);
+        for (const CGame& g : l->m_vSchedule)
+            schedule += QtBlock(g.m_vEvents);
+    }
+    for (const CTeam* t : g_Teams)
+        if (t)
+            teams += Block(t) + QtBlock(t->m_vHistory) + QtBlock(t->m_vCompetitionRecords) +
+                     QtBlock(t->m_viLastResults);
+    for (const CTournament* t : g_Tournaments)
+        if (t)
+        {
+            tournaments += QtBlock(t->m_vGames);
+            for (const CGame& g : t->m_vGames)
+                tournaments += QtBlock(g.m_vEvents);
+        }
+    c.kinds.push_back({QStringLiteral("league_transactions"), transactions});
+    c.kinds.push_back({QStringLiteral("league_awards"), awards});
+    c.kinds.push_back({QStringLiteral("league_schedules"), schedule});
+    c.kinds.push_back({QStringLiteral("teams"), teams});
+    c.kinds.push_back({QStringLiteral("tournaments"), tournaments});
+    double messages = 0, messageTexts = 0;
+    if (g_pDatabase)
+        for (CMessage* m : g_pDatabase->Messages())
+        {
+            if (!m)
+                continue;
+            ++c.messages;
+            c.deletedMessages += m->m_bDeleted;
+            messages += Block(m);
+            if (m->HasTextsInMemory())
+                messageTexts += Text(m->GetSubject()) + Text(m->GetBody());
+        }
+    c.kinds.push_back({QStringLiteral("messages"), messages});
+    c.kinds.push_back({QStringLiteral("message_texts"), messageTexts});
+    c.kinds.push_back({QStringLiteral("kept_save_bytes"), static_cast<double>(KeptRecordBytes::KeptBytes())});
+    return c;
+}
+
+double MemoryCensus::Total() const
+{
+    double sum = 0;
+    for (const auto& kind : kinds)
+        sum += kind.second;
+    return sum;
+}
+
+QString MemoryCensus::Line() const
+{
+    QString line = QStringLiteral("  memory players=%1 placeholders=%2 retired=%3 skater_lines=%4 goalie_lines=%5 "
+                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6")
+                       .arg(players)
+                       .arg(placeholders)
+                       .arg(retired)
+                       .arg(skaterLines)
+                       .arg(goalieLines)
+                       .arg(Total() / 1024.0, 0, 'f', 0)
+                       .arg(messages)
+                       .arg(deletedMessages)
+                       .arg(emptyLines);
+    for (int k = 0; k < 10; ++k)
+        line += QStringLiteral(" kind%1=%2").arg(k).arg(linesByKind[k]);
+    for (const auto& [name, bytes] : kinds)
+        line += QStringLiteral(" %1=%2").arg(name).arg(bytes / 1024.0, 0, 'f', 0);
+    return line;
+}
