@@ -8,7 +8,7 @@
 // the free agents, staff, the major league's scoring, the best player and the
 // world's best hundred, unplayed games, log lines and the engine's warnings
 // among them, files of the save, memory resident and in use), each followed
-// by a line per league; then a last line of key=value pairs so that a change that slows the season
+// by a line per league and one of the season's costs; then a last line of key=value pairs so that a change that slows the season
 // or bends its figures shows at once: day_ms is the mean day's work outside the
 // games on the days without an autosave or the turn of the season, save_ms_max
 // the largest autosave. No game texts and no event pumping.
@@ -242,7 +242,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("set"), QStringLiteral("The quick-start set to play."),
+    parser.addOption({QStringLiteral("set"),
+                      QStringLiteral("The quick-start set to play, or a game kept by --keep-save: a late "
+                                     "season of a long career is played again without the seasons before."),
                       QStringLiteral("folder"),
                       QStringLiteral("default_data/quickstart_games/OpeningDay.quick")});
     parser.addOption({QStringLiteral("days"), QStringLiteral("Most days to play in a season."),
@@ -332,6 +334,8 @@ int main(int argc, char** argv)
     bool saving = false;
     qint64 saveNs = 0, saveMaxNs = 0, dayWithSaveNs = 0, saveCpuStart = 0, saveCpuNs = 0, saveCpuMaxNs = 0;
     int saveCount = 0;
+    // The largest autosave of the season being played.
+    qint64 seasonSaveMaxNs = 0, seasonSaveCpuMaxNs = 0;
     QObject::connect(store.get(), &DATABASE::UpdateProgressBar,
                      [&](int step, const QString& text)
                      {
@@ -352,6 +356,8 @@ int main(int argc, char** argv)
                          const qint64 cpu = CpuNanoseconds() - saveCpuStart;
                          saveCpuNs += cpu;
                          saveCpuMaxNs = std::max(saveCpuMaxNs, cpu);
+                         seasonSaveMaxNs = std::max(seasonSaveMaxNs, ns);
+                         seasonSaveCpuMaxNs = std::max(seasonSaveCpuMaxNs, cpu);
                          saveNs += ns;
                          saveMaxNs = std::max(saveMaxNs, ns);
                          dayWithSaveNs += ns;
@@ -416,6 +422,9 @@ int main(int argc, char** argv)
         for (const CPlayer* player : g_Players)
             injured.insert(player, player->m_iInjuryDays > 0);
         int seasonDays = 0;
+        const qint64 plainDayNsBefore = plainDayNs, rolloverNsBefore = rolloverNs;
+        const int plainDaysBefore = plainDays;
+        seasonSaveMaxNs = seasonSaveCpuMaxNs = 0;
         while (CPerson::Today() <= seasonEnd && seasonDays < maxDays)
         {
             const bool lastDay = CPerson::Today() == seasonEnd;
@@ -479,6 +488,11 @@ int main(int argc, char** argv)
                         log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder));
         PrintLeagueLines(census, leagueGames);
         printMemory();
+        // What the player waited for in this season: a long career must stay
+        // as quick in its tenth season as in its first.
+        std::printf("  costs day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f\n",
+                    ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore),
+                    seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6);
         std::fflush(stdout);
         logBefore = log;
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace GameFileWriterLocal
 {
@@ -13,14 +16,23 @@ constexpr qsizetype kBlock = 1 << 20;
 GameFileWriter::GameFileWriter(const QString& path, QByteArrayView last) : m_File(path), m_Last(last)
 {
     m_Block.resize(GameFileWriterLocal::kBlock);
-    m_bFailed = !m_File.open(QIODevice::WriteOnly);
+    m_bOpened = m_File.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    m_bFailed = !m_bOpened;
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 GameFileWriter::~GameFileWriter()
 {
-    if (m_File.isOpen())
-        m_File.cancelWriting();
+    Cancel();
+}
+
+void GameFileWriter::Cancel()
+{
+    if (!m_bOpened)
+        return;
+    m_bOpened = false;
+    m_File.close();
+    m_File.remove();
 }
 
 bool GameFileWriter::Flush()
@@ -40,18 +52,31 @@ bool GameFileWriter::Flush()
 bool GameFileWriter::Finish(bool& unchanged)
 {
     unchanged = false;
-    if (!Flush())
+    if (!Flush() || !m_File.flush())
     {
-        m_File.cancelWriting();
+        m_bFailed = true;
+        Cancel();
         return false;
     }
     if (m_bSame && m_iWritten == m_Last.size() && !m_Last.isNull())
     {
         unchanged = true;
-        m_File.cancelWriting();
+        Cancel();
         return true;
     }
-    return m_File.commit();
+#ifdef Q_OS_LINUX
+    // The disk starts on this file while the save makes the next ones.
+    ::sync_file_range(m_File.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    m_File.close();
+    if (m_File.error() != QFileDevice::NoError)
+    {
+        m_bFailed = true;
+        Cancel();
+        return false;
+    }
+    m_bOpened = false;
+    return true;
 }
 
 qint64 GameFileWriter::readData(char*, qint64)

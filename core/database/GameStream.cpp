@@ -7,6 +7,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 void PrepareGameStream(QDataStream& stream)
 {
@@ -46,12 +49,55 @@ QString& WriteFault()
     return name;
 }
 
-bool IsWriteFault(const QString& name)
+QString& SyncFault()
 {
-    const QString& fault = WriteFault();
+    static QString name;
+    return name;
+}
+
+bool IsFault(const QString& fault, const QString& name)
+{
     return !fault.isEmpty() && name.section(QLatin1Char('/'), -1) == fault;
 }
+
+bool IsWriteFault(const QString& name)
+{
+    return IsFault(WriteFault(), name);
+}
+
+// Waits for the file's bytes to be on the disk.
+bool SyncFile(const QString& path)
+{
+    if (IsFault(SyncFault(), path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fdatasync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
 } // namespace GameStreamFileLocal
+
+void SetGameFileSyncFault(const QString& fileName)
+{
+    GameStreamFileLocal::SyncFault() = fileName;
+}
+
+QString SyncGameFiles(const QString& folder, const QStringList& names)
+{
+    // Every file's write-back was started as it was finished, so the waits
+    // overlap: the first one takes about as long as the slowest file.
+    for (const QString& name : names)
+        if (!GameStreamFileLocal::SyncFile(folder + QLatin1Char('/') + name))
+        {
+            LogLine(QStringLiteral("SaveGameFile - %1 did not reach the disk ").arg(folder + QLatin1Char('/') + name));
+            return name;
+        }
+    return QString();
+}
 
 void SetGameFileWriteFault(const QString& fileName)
 {

@@ -50,9 +50,18 @@ bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
 bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
                       const std::function<bool(QDataStream&)>& writer, bool& unchanged);
 
+// Waits until the files `names` of `folder` (written by SaveGameFileOver, their
+// write-back started) are on the disk: the disk takes them side by side, not
+// one after the other. The name of the first file that did not reach the disk,
+// logged; empty when all did.
+QString SyncGameFiles(const QString& folder, const QStringList& names);
+
 // Test seam: every later write of a game file with this name (the last part of
 // its path) fails midway, as a full disk would make it; an empty name ends it.
 void SetGameFileWriteFault(const QString& fileName);
+// Test seam: every later wait for the disk of a game file with this name fails,
+// as a disk that lost the file's last blocks would make it; an empty name ends it.
+void SetGameFileSyncFault(const QString& fileName);
 
 // Opens a game file for reading and hands the prepared stream to the reader.
 // False when the file cannot be opened or the reader refuses it.

@@ -353,10 +353,15 @@ bool DATABASE::WriteGameFolder(const QString& game)
     // not written again: the swap below carries it over from there. A copy
     // written elsewhere (a quick-start set) is written whole.
     const QString lastFolder = game == GameFolderPath() ? game : QString();
+    QStringList staged;
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
     {
         bool unchanged = false;
-        return SaveGameFileOver(staging, QLatin1String(file), lastFolder, writer, unchanged);
+        if (!SaveGameFileOver(staging, QLatin1String(file), lastFolder, writer, unchanged))
+            return false;
+        if (!unchanged)
+            staged << QLatin1String(file);
+        return true;
     };
 
     struct Step
@@ -425,6 +430,10 @@ bool DATABASE::WriteGameFolder(const QString& game)
     RunProgressHook();
     if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
         return fail(kNames);
+
+    // Only files that are on the disk may take the last save's place.
+    if (const QString unsynced = SyncGameFiles(staging, staged); !unsynced.isEmpty())
+        return fail(qPrintable(unsynced));
 
     // Every file is written: the game's other entries (message texts,
     // graphics, the files that did not change) move into the new folder, the old folder steps aside, the new

@@ -213,9 +213,12 @@ void CTeam::SignRightsPlayers()
     CollectContractedPlayers(contracted);
     bool full = maximum > 0 && contracted.size() >= maximum;
 
+    // Every player whose rights the club holds is in its index of rights, in
+    // player-list order: the walk needs no other player of the world.
     QList<CPlayer*> candidates;
-    for (CPlayer* q : g_Players)
+    for (int id : std::as_const(m_vRightsIds))
     {
+        CPlayer* q = g_Players.at(id);
         if (!q || q->m_bRetired || q->m_bInactive || q->GetFranchiseTeamId() == m_iId ||
             q->GetRightsHolder(league->GetId()) != m_iId || !CanAddPlayer(q) ||
             q->GetPotentialAsSeenBy(this, nullptr) < 5.0)

@@ -9,6 +9,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/CTransaction.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/RosterNews.h"
 #include "core/news/StaffNews.h"
@@ -80,6 +81,20 @@ void MoveOrAddEvent(int kind, int league, const QDate& date, const QString& text
         event->m_Date = date;
     else
         g_pDatabase->AddEvent(date, kind, league, text);
+}
+// The league's log was cleared for a new season: a manager's copies of moves
+// of its clubs go with it, so his own log holds the season's moves only.
+void DropTransactionCopies(CPersonnel& manager, int league)
+{
+    const auto inLeague = [league](int teamId)
+    {
+        const CTeam* team = DATABASE::GetTeam(teamId);
+        return team && team->GetLeagueId() == league;
+    };
+    QList<CTransaction*>& copies = manager.m_lTransactions;
+    for (qsizetype i = copies.size(); i-- > 0;)
+        if (inLeague(copies.at(i)->m_iTeamFrom) || inLeague(copies.at(i)->m_iTeamTo))
+            delete copies.takeAt(i);
 }
 } // namespace CLeagueSeasonLocal
 
@@ -198,6 +213,9 @@ void CLeague::StartNewSeason()
     using namespace CLeagueSeasonLocal;
     CleanTradingBlock();
     ClearTransactions();
+    for (CPersonnel* person : g_Personnel)
+        if (person && !person->m_lTransactions.isEmpty())
+            DropTransactionCopies(*person, m_iId);
 
     for (CPersonnel* person : g_Personnel)
     {

@@ -1,5 +1,6 @@
 // The saved game folder: a small world saved and loaded back, the progress
 // steps, a save that fails midway, and saves that are refused.
+#include "core/database/CContinent.h"
 #include "core/database/CNamePool.h"
 #include "core/database/CNamePoolEntry.h"
 #include "core/database/CSavedGameList.h"
@@ -61,6 +62,7 @@ protected:
     void TearDown() override
     {
         SetGameFileWriteFault(QString());
+        SetGameFileSyncFault(QString());
         g_pDatabase = m_pOldStore;
         g_pHallOfFame = m_pOldHall;
         g_FolderList = m_OldFolders;
@@ -158,6 +160,13 @@ protected:
         ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
         m_Saved = ReadFiles("Spring");
         g_pDatabase = nullptr;
+    }
+
+    // A failed save left "Spring" as it was, and nothing of itself beside it.
+    void ExpectLastSaveKept() const
+    {
+        EXPECT_EQ(ReadFiles("Spring"), m_Saved);
+        EXPECT_FALSE(QDir(Saves() + "/Spring.lg.saving").exists());
     }
 
     void Corrupt(const QString& file, const std::function<void(QByteArray&)>& change)
@@ -321,8 +330,7 @@ TEST_F(SavedGame, SaveThatFailsMidwayKeepsTheLastSave)
     EXPECT_FALSE(store.SaveGame());
     EXPECT_TRUE(store.SaveError().contains("players.dat"));
     SetGameFileWriteFault(QString());
-    EXPECT_EQ(ReadFiles("Spring"), m_Saved);
-    EXPECT_FALSE(QDir(Saves() + "/Spring.lg.saving").exists());
+    ExpectLastSaveKept();
 
     TestWorld::Clear();
     DATABASE loader("Spring");
@@ -333,6 +341,38 @@ TEST_F(SavedGame, SaveThatFailsMidwayKeepsTheLastSave)
     // The messages of the last save, texts and all, are still there.
     ASSERT_NE(loader.GetMessage(1), nullptr);
     EXPECT_EQ(loader.GetMessage(1)->GetSubject(), "Welcome");
+    g_pDatabase = nullptr;
+}
+
+// The files of a save go to the disk together at its end; one of them that
+// does not get there fails the save as a failed write does, whichever file it
+// is, and the last save stays as it was.
+TEST_F(SavedGame, SaveWhoseFileMissesTheDiskKeepsTheLastSave)
+{
+    SaveSpring();
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    store.SetupGameFolder();
+    // A change in each file below, so that every one of them is written again.
+    g_Teams.at(0)->m_sName = "Renamed";
+    ASSERT_FALSE(g_Continents.empty());
+    g_Continents.at(0)->m_sName = "Elsewhere";
+    g_NamePool.AddFirstName("Ottokar");
+    g_Players.at(0)->m_iFitness = 55;
+    for (const char* file : {"continents.dat", "players.dat", "teams.dat", "names.dat"})
+    {
+        SCOPED_TRACE(file);
+        SetGameFileSyncFault(file);
+        EXPECT_FALSE(store.SaveGame());
+        EXPECT_TRUE(store.SaveError().contains(file)) << qPrintable(store.SaveError());
+        SetGameFileSyncFault(QString());
+        ExpectLastSaveKept();
+    }
+    // Without the fault the same save goes through.
+    ASSERT_TRUE(store.SaveGame());
+    const QMap<QString, QByteArray> saved = ReadFiles("Spring");
+    for (const char* file : {"continents.dat", "players.dat", "teams.dat", "names.dat"})
+        EXPECT_NE(saved[file], m_Saved[file]) << file;
     g_pDatabase = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/news/CLeagueEvent.h"
+#include "core/league/CTransaction.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/tournament/CTournament.h"
@@ -199,6 +200,29 @@ TEST_F(CLeagueSeason, TheNationalTvDealRunsDownOrIsRenewed)
     EXPECT_EQ(m_pLeague->m_iNationalTvYears, 3);
     EXPECT_EQ(m_pLeague->m_iNationalTvMoney, 960000);
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+}
+
+// A manager's own log of his clubs' moves is cleared with the league's at the
+// new season, so that it does not grow for the whole of a long career; the
+// moves of a club of his in another league stay until that league's turn.
+TEST_F(CLeagueSeason, TheManagersCopiesOfTheMovesGoWithTheLeaguesLog)
+{
+    CPersonnel* manager = m_World.AddActiveManager(m_Clubs[0]);
+    m_Clubs[0]->m_bHumanManaged = true;
+    CLeague* other = m_World.AddLeague();
+    CTeam* farm = m_World.AddTeam(other);
+    farm->m_bHumanManaged = true;
+    m_pLeague->AddTransaction(17, m_Clubs[0]->m_iId, 7, m_Clubs[1]->m_iId, QStringLiteral("Released"));
+    m_pLeague->AddTransaction(18, m_Clubs[1]->m_iId, 11, m_Clubs[0]->m_iId, QStringLiteral("Signing"));
+    other->AddTransaction(19, farm->m_iId, 7, -1, QStringLiteral("Released"));
+    ASSERT_EQ(manager->m_lTransactions.size(), 3);
+
+    m_pLeague->StartNewSeason();
+    EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty());
+    ASSERT_EQ(manager->m_lTransactions.size(), 1);
+    EXPECT_EQ(manager->m_lTransactions.first()->m_iPlayerId, 19);
+    other->StartNewSeason();
+    EXPECT_TRUE(manager->m_lTransactions.isEmpty());
 }
 
 TEST_F(CLeagueSeason, ComputerClubsLeaveTheTradingBlock)

@@ -1,0 +1,20 @@
+# Run by ctest as "cmake -DBENCH=... -DFOLDER=... -P CheckBenchPlaysOn.cmake" in
+# the build folder. The season benchmark keeps the game it played and plays on
+# from that kept game, so that a late season of a long career can be measured
+# again without the seasons before it.
+file(REMOVE_RECURSE "${FOLDER}")
+execute_process(COMMAND "${BENCH}" --days 3 --keep-save "${FOLDER}"
+    RESULT_VARIABLE first OUTPUT_VARIABLE firstOut ERROR_VARIABLE firstErr)
+if(NOT first EQUAL 0 OR NOT EXISTS "${FOLDER}/world.dat")
+    message(FATAL_ERROR "the first run kept no game (${first}): ${firstErr}")
+endif()
+execute_process(COMMAND "${BENCH}" --set "${FOLDER}" --days 2
+    RESULT_VARIABLE second OUTPUT_VARIABLE secondOut ERROR_VARIABLE secondErr)
+if(NOT second EQUAL 0)
+    message(FATAL_ERROR "the kept game did not play on (${second}): ${secondErr}")
+endif()
+if(NOT secondOut MATCHES "days=2 games=[0-9]+ ")
+    message(FATAL_ERROR "the kept game played other days than asked:\n${secondOut}")
+endif()
+file(REMOVE_RECURSE "${FOLDER}")
+message(STATUS "the kept game played on")
