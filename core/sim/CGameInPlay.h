@@ -167,6 +167,34 @@ struct CGameInPlay
     QList<CPlayer*> misconducts;
     QList<CPlayer*> ejections;
 
+    // By side: the units the coach built last and what he built them from.
+    // Asked again with the same men in the same state (between periods most
+    // of all), he builds the same units with the same look down the bench, so
+    // they are handed out again instead of picked anew.
+    struct UnitsMan
+    {
+        CPlayer* player = nullptr;
+        double projected = 0;
+        int position = -1;
+        bool spent = false;
+        std::array<uint16_t, 3> ratings = {}; // offensive read, positioning, faceoffs
+        bool operator==(const UnitsMan&) const = default;
+    };
+    struct UnitsBuilt
+    {
+        bool valid = false;
+        int type = -1;
+        bool coachCares = false;
+        QVector<UnitsMan> men;
+        std::array<QVector<CPlayer*>, GameLineCount> lines;
+        QVector<double> rankingScores;                     // by man, as the build left them
+        QVector<std::pair<CPlayer*, double>> secondScores; // the second scores the build wrote
+        int draws = 0;
+    };
+    std::array<UnitsBuilt, 2> unitsBuilt;
+    bool reuseUnits = true; // off: every rebuild picks anew
+    int unitsReused = 0;    // rebuilds of the game that handed the units out again
+
     // --- The step's scratch of the play ---
     // The step's tactic factors: the whole ones and the real ones, by the index below.
     enum TacticInt
