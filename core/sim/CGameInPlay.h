@@ -304,6 +304,21 @@ struct CGameInPlay
     bool offIceAfterGame = false;
     std::array<CSkaterIceCounts, 2> sideIceCounts = {};
     QVector<CSkaterIceCounts> onIceAtCredits;
+    // The clock's reading of the slots: each slot's game index and a bit for
+    // each man on the ice, worked out again only when the slots change.
+    struct ClockIce
+    {
+        bool valid = false;
+        std::array<std::array<CPlayer*, kSlots>, 2> ice = {};
+        CPlayer* const* men = nullptr;
+        int count = 0;
+        qsizetype legs = 0;
+        std::array<std::array<int, kSlots>, 2> index = {};
+        uint64_t bits = 0;
+        bool bitsHold = false;
+    };
+    ClockIce clockIce;
+    bool clockIceKept = true; // off: the clock reads the slots afresh every step
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

@@ -76,22 +76,35 @@ QStringList CSim::AdvanceClock()
     const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
-    std::array<std::array<int, CGameInPlay::kSlots>, 2> iceIndex;
-    uint64_t onIceBits = 0;
-    bool bitsHold = count <= 64 && g.fullLegs.size() == count;
-    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        {
-            const CPlayer* p = g.onIce[side][slot];
-            const int index = g.GameIndexOf(p);
-            iceIndex[side][slot] = index;
-            if (!p)
-                continue;
-            if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
-                onIceBits |= uint64_t(1) << index;
-            else
-                bitsHold = false;
-        }
+    // The slots' game indexes and bits hold until somebody comes on or goes off.
+    CGameInPlay::ClockIce& known = g.clockIce;
+    if (!(g.clockIceKept && known.valid && known.ice == g.onIce && known.men == men && known.count == count &&
+          known.legs == g.fullLegs.size()))
+    {
+        known.valid = true;
+        known.ice = g.onIce;
+        known.men = men;
+        known.count = count;
+        known.legs = g.fullLegs.size();
+        known.bits = 0;
+        known.bitsHold = count <= 64 && g.fullLegs.size() == count;
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            {
+                const CPlayer* p = g.onIce[side][slot];
+                const int index = g.GameIndexOf(p);
+                known.index[side][slot] = index;
+                if (!p)
+                    continue;
+                if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
+                    known.bits |= uint64_t(1) << index;
+                else
+                    known.bitsHold = false;
+            }
+    }
+    const std::array<std::array<int, CGameInPlay::kSlots>, 2>& iceIndex = known.index;
+    const uint64_t onIceBits = known.bits;
+    const bool bitsHold = known.bitsHold;
     // The box and misconduct clocks, in the dressed order. Whether one still runs.
     const auto countDown = [&returning, s](CPlayer* p)
     {
@@ -190,10 +203,13 @@ QStringList CSim::AdvanceClock()
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         const auto& ice = g.onIce[side];
-        for (CPlayer* p : g.shiftIce[side])
-            if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
-                BookShiftTime(g.GameIndexOf(p));
-        g.shiftIce[side] = ice;
+        if (g.shiftIce[side] != ice)
+        {
+            for (CPlayer* p : g.shiftIce[side])
+                if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
+                    BookShiftTime(g.GameIndexOf(p));
+            g.shiftIce[side] = ice;
+        }
         CPlayer* goalie = g.GoalieInNet(side);
         if (g.shiftNets[side] && g.shiftNets[side] != goalie)
             BookShiftTime(g.GameIndexOf(g.shiftNets[side]));

@@ -1,31 +1,35 @@
 #include "core/sim/GameInPlayFixture.h"
 
+#include <functional>
 #include <vector>
 
-// A coach asked to rebuild his units from the same men in the same state
-// hands out the units he built last. A seeded game, with penalties and
-// misconducts that send men off and back, must run step for step exactly as
-// it does when every rebuild picks anew: the units, the men on the ice, the
-// working scores the picks leave on the players, the score and the draws.
+// What the engine keeps from one step to the next instead of working it out
+// anew: the units a coach built last, handed out again when he is asked to
+// rebuild from the same men in the same state; the clock's reading of the
+// slots, kept until somebody comes on or goes off. A seeded game, with
+// penalties and misconducts that send men off and back, must run step for
+// step exactly as it does when everything is worked out anew: the units, the
+// men on the ice, their ice time and legs, the working scores the picks leave
+// on the players, the score and the draws.
 namespace
 {
-class UnitsRink : public GameInPlayFixture
+class KeptRink : public GameInPlayFixture
 {
 public:
     void TestBody() override {}
 
-    UnitsRink()
+    KeptRink()
     {
         SetUpWholeGame();
         UseMinorAndMajor();
     }
 
-    ~UnitsRink() override { g_Random.ClearScript(); }
+    ~KeptRink() override { g_Random.ClearScript(); }
 
     struct Run
     {
         std::vector<std::vector<int>> steps;
-        int reused = 0;
+        int unitsReused = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
@@ -49,17 +53,25 @@ public:
         {
             state.push_back(static_cast<int>(p->m_dRankingScore * 1000));
             state.push_back(static_cast<int>(p->m_dSecondSortScore * 1000));
+            state.push_back(p->m_Game.m_iShiftEnergy);
+            state.push_back(p->m_Game.m_iGameTimeBudget);
+            state.push_back(p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : -1);
         }
+        for (int seconds : g.iceSeconds)
+            state.push_back(seconds);
+        for (const auto& shift : g.shiftSeconds)
+            state.insert(state.end(), shift.begin(), shift.end());
         state.push_back(m_Game.m_iHomeGoals);
         state.push_back(m_Game.m_iAwayGoals);
         return state;
     }
 
-    Run PlayGame(uint32_t seed, bool reuse)
+    Run PlayGame(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew)
     {
         StartSeededGame(seed);
         CGameInPlay& g = Sim().Play();
-        g.reuseUnits = reuse;
+        if (workAnew)
+            workAnew(g);
         Run run;
         int calls = 0;
         for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
@@ -79,32 +91,46 @@ public:
         }
         // Where the generator stands after the game: every draw was made.
         run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
-        run.reused = g.unitsReused;
+        run.unitsReused = g.unitsReused;
         return run;
     }
 };
 
-UnitsRink::Run PlayOnANewRink(uint32_t seed, bool reuse)
+KeptRink::Run PlayOnANewRink(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew = {})
 {
-    UnitsRink rink;
-    return rink.PlayGame(seed, reuse);
+    KeptRink rink;
+    return rink.PlayGame(seed, workAnew);
 }
 
-TEST(CSimUnitsReuse, HandedOutUnitsPlayAsUnitsPickedAnew)
+void ExpectSameGame(const KeptRink::Run& kept, const KeptRink::Run& anew)
+{
+    ASSERT_EQ(kept.steps.size(), anew.steps.size());
+    for (size_t step = 0; step < anew.steps.size(); ++step)
+        ASSERT_EQ(kept.steps[step], anew.steps[step]) << "step " << step;
+}
+
+TEST(CSimKeptState, HandedOutUnitsPlayAsUnitsPickedAnew)
 {
     int reused = 0;
     for (uint32_t seed : {7101u, 7102u, 7103u})
     {
         SCOPED_TRACE(seed);
-        const UnitsRink::Run handed = PlayOnANewRink(seed, true);
-        const UnitsRink::Run picked = PlayOnANewRink(seed, false);
-        EXPECT_EQ(picked.reused, 0);
-        reused += handed.reused;
-        ASSERT_EQ(handed.steps.size(), picked.steps.size());
-        for (size_t step = 0; step < picked.steps.size(); ++step)
-            ASSERT_EQ(handed.steps[step], picked.steps[step]) << "step " << step;
+        const KeptRink::Run handed = PlayOnANewRink(seed);
+        const KeptRink::Run picked = PlayOnANewRink(seed, [](CGameInPlay& g) { g.reuseUnits = false; });
+        EXPECT_EQ(picked.unitsReused, 0);
+        reused += handed.unitsReused;
+        ExpectSameGame(handed, picked);
     }
     // The games asked for the same units again, and got them.
     EXPECT_GT(reused, 0);
+}
+
+TEST(CSimKeptState, TheClocksKeptReadingOfTheSlotsPlaysAsAFreshOne)
+{
+    for (uint32_t seed : {7201u, 7202u})
+    {
+        SCOPED_TRACE(seed);
+        ExpectSameGame(PlayOnANewRink(seed), PlayOnANewRink(seed, [](CGameInPlay& g) { g.clockIceKept = false; }));
+    }
 }
 } // namespace
