@@ -277,7 +277,8 @@ struct CGameInPlay
     QVector<std::array<int, ShiftTimeKinds>> shiftSeconds;
     // By game index: the legs a man's rest last filled to the top, with what
     // the top hangs on (stamina, time budget, position). While they still
-    // hold, more rest changes nothing and the clock skips it.
+    // hold, more rest changes nothing and the clock skips it. The top itself
+    // is kept too, and worked out again only when what it hangs on changed.
     struct FullLegs
     {
         int energy = 0;
@@ -285,8 +286,11 @@ struct CGameInPlay
         uint16_t stamina = 0;
         uint16_t budget = 0;
         bool valid = false;
+        bool topKnown = false;
+        int top = 0;
     };
     QVector<FullLegs> fullLegs;
+    bool legsTopKept = true; // off: the top of a man's legs is worked out at every rest
     // A bit for each game index whose entry above still holds: the man has
     // not been on the ice, nor had his ratings put back, since his legs filled.
     uint64_t fullLegsBits = 0;

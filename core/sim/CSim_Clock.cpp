@@ -182,11 +182,18 @@ QStringList CSim::AdvanceClock()
             // Legs already full stay full: the top has not moved since.
             CGameInPlay::FullLegs& full = legs[i];
             const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
-            if (!(full.valid && full.energy == d.m_iShiftEnergy && full.position == p->m_iPosition &&
-                  full.stamina == stamina && full.budget == d.m_iGameTimeBudget))
+            const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
+                                 full.budget == d.m_iGameTimeBudget;
+            if (!(full.valid && full.energy == d.m_iShiftEnergy && sameTop))
             {
                 const int before = d.m_iShiftEnergy;
-                p->ChangeShiftEnergy(rest, false);
+                if (!(g.legsTopKept && full.topKnown && sameTop))
+                {
+                    full.top = p->GetShiftEnergyMax();
+                    full.topKnown = true;
+                }
+                // As ChangeShiftEnergy rests him: up to the top of his legs.
+                d.m_iShiftEnergy = std::min(full.top, before + rest);
                 full.valid = d.m_iShiftEnergy != before + rest;
                 full.energy = d.m_iShiftEnergy;
                 full.position = p->m_iPosition;

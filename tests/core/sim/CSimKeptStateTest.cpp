@@ -6,7 +6,8 @@
 // What the engine keeps from one step to the next instead of working it out
 // anew: the units a coach built last, handed out again when he is asked to
 // rebuild from the same men in the same state; the clock's reading of the
-// slots, kept until somebody comes on or goes off. A seeded game, with
+// slots, kept until somebody comes on or goes off; the top of a resting man's
+// legs, kept while his stamina, time budget and position hold. A seeded game, with
 // penalties and misconducts that send men off and back, must run step for
 // step exactly as it does when everything is worked out anew: the units, the
 // men on the ice, their ice time and legs, the working scores the picks leave
@@ -66,8 +67,19 @@ public:
         return state;
     }
 
-    Run PlayGame(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew)
+    // Every dressed man comes to the game with this much energy: at a third
+    // of it the time budgets run out and the tops of the legs drop.
+    void SetEnergy(int energy)
     {
+        for (CTeam* team : {m_pHome, m_pAway})
+            for (int id : team->m_vPlayingIds)
+                if (CPlayer* p = DATABASE::GetPlayer(id))
+                    p->m_iEnergy = static_cast<uint16_t>(energy);
+    }
+
+    Run PlayGame(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew, int energy)
+    {
+        SetEnergy(energy);
         StartSeededGame(seed);
         CGameInPlay& g = Sim().Play();
         if (workAnew)
@@ -96,10 +108,11 @@ public:
     }
 };
 
-KeptRink::Run PlayOnANewRink(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew = {})
+KeptRink::Run PlayOnANewRink(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew = {},
+                             int energy = 100)
 {
     KeptRink rink;
-    return rink.PlayGame(seed, workAnew);
+    return rink.PlayGame(seed, workAnew, energy);
 }
 
 void ExpectSameGame(const KeptRink::Run& kept, const KeptRink::Run& anew)
@@ -132,5 +145,18 @@ TEST(CSimKeptState, TheClocksKeptReadingOfTheSlotsPlaysAsAFreshOne)
         SCOPED_TRACE(seed);
         ExpectSameGame(PlayOnANewRink(seed), PlayOnANewRink(seed, [](CGameInPlay& g) { g.clockIceKept = false; }));
     }
+}
+
+TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
+{
+    // Fresh men, and tired men whose time budgets run out during the game.
+    for (int energy : {100, 30})
+        for (uint32_t seed : {7301u, 7302u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(energy);
+            const auto anew = [](CGameInPlay& g) { g.legsTopKept = false; };
+            ExpectSameGame(PlayOnANewRink(seed, {}, energy), PlayOnANewRink(seed, anew, energy));
+        }
 }
 } // namespace
