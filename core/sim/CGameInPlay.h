@@ -319,10 +319,14 @@ struct CGameInPlay
         qsizetype legs = 0;
         std::array<std::array<int, kSlots>, 2> index = {};
         uint64_t bits = 0;
-        bool bitsHold = false;
+        bool bitsHold = false; // every man in the slots is a dressed man of his own side
+        bool distinct = false; // and no man stands in two slots
     };
     ClockIce clockIce;
     bool clockIceKept = true; // off: the clock reads the slots afresh every step
+    // Off: the ratings of the moment are given out pass by pass over the slots
+    // (as they must be when a man stands in two slots).
+    bool ratingsInOnePass = true;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

@@ -56,6 +56,45 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 
 using namespace CSimClockLocal;
 
+const CGameInPlay::ClockIce& CSim::ReadSlots()
+{
+    CGameInPlay& g = m_Play;
+    CGameInPlay::ClockIce& known = g.clockIce;
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    CPlayer* const* men = dressed.constData();
+    const int count = static_cast<int>(dressed.size());
+    // The slots' game indexes and bits hold until somebody comes on or goes off.
+    if (g.clockIceKept && known.valid && known.ice == g.onIce && known.men == men && known.count == count &&
+        known.legs == g.fullLegs.size())
+        return known;
+    known.valid = true;
+    known.ice = g.onIce;
+    known.men = men;
+    known.count = count;
+    known.legs = g.fullLegs.size();
+    known.bits = 0;
+    known.bitsHold = count <= 64 && g.fullLegs.size() == count;
+    known.distinct = true;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        {
+            const CPlayer* p = g.onIce[side][slot];
+            const int index = g.GameIndexOf(p);
+            known.index[side][slot] = index;
+            if (!p)
+                continue;
+            if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
+            {
+                const uint64_t bit = uint64_t(1) << index;
+                known.distinct = known.distinct && !(known.bits & bit);
+                known.bits |= bit;
+            }
+            else
+                known.bitsHold = false;
+        }
+    return known;
+}
+
 QStringList CSim::AdvanceClock()
 {
     CGameInPlay& g = m_Play;
@@ -76,32 +115,7 @@ QStringList CSim::AdvanceClock()
     const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
-    // The slots' game indexes and bits hold until somebody comes on or goes off.
-    CGameInPlay::ClockIce& known = g.clockIce;
-    if (!(g.clockIceKept && known.valid && known.ice == g.onIce && known.men == men && known.count == count &&
-          known.legs == g.fullLegs.size()))
-    {
-        known.valid = true;
-        known.ice = g.onIce;
-        known.men = men;
-        known.count = count;
-        known.legs = g.fullLegs.size();
-        known.bits = 0;
-        known.bitsHold = count <= 64 && g.fullLegs.size() == count;
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-            {
-                const CPlayer* p = g.onIce[side][slot];
-                const int index = g.GameIndexOf(p);
-                known.index[side][slot] = index;
-                if (!p)
-                    continue;
-                if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
-                    known.bits |= uint64_t(1) << index;
-                else
-                    known.bitsHold = false;
-            }
-    }
+    const CGameInPlay::ClockIce& known = ReadSlots();
     const std::array<std::array<int, CGameInPlay::kSlots>, 2>& iceIndex = known.index;
     const uint64_t onIceBits = known.bits;
     const bool bitsHold = known.bitsHold;

@@ -67,19 +67,30 @@ public:
         return state;
     }
 
-    // Every dressed man comes to the game with this much energy: at a third
-    // of it the time budgets run out and the tops of the legs drop.
-    void SetEnergy(int energy)
+    // How the men come to the game: with this much energy (at a third of it
+    // the time budgets run out and the tops of the legs drop); with their
+    // own position only, or every position alike.
+    struct Men
+    {
+        int energy = 100;
+        bool ownPositionOnly = false;
+    };
+    void PrepareMen(const Men& men)
     {
         for (CTeam* team : {m_pHome, m_pAway})
             for (int id : team->m_vPlayingIds)
                 if (CPlayer* p = DATABASE::GetPlayer(id))
-                    p->m_iEnergy = static_cast<uint16_t>(energy);
+                {
+                    p->m_iEnergy = static_cast<uint16_t>(men.energy);
+                    if (men.ownPositionOnly)
+                        for (int pos = CPlayer::PosLeftDefence; pos < CPlayer::kPositions; ++pos)
+                            p->SetPositionValue(pos, 0, static_cast<int16_t>(pos == p->m_iPosition ? 20 : 6 + id % 9));
+                }
     }
 
-    Run PlayGame(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew, int energy)
+    Run PlayGame(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew, const Men& men)
     {
-        SetEnergy(energy);
+        PrepareMen(men);
         StartSeededGame(seed);
         CGameInPlay& g = Sim().Play();
         if (workAnew)
@@ -109,10 +120,10 @@ public:
 };
 
 KeptRink::Run PlayOnANewRink(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew = {},
-                             int energy = 100)
+                             const KeptRink::Men& men = {})
 {
     KeptRink rink;
-    return rink.PlayGame(seed, workAnew, energy);
+    return rink.PlayGame(seed, workAnew, men);
 }
 
 void ExpectSameGame(const KeptRink::Run& kept, const KeptRink::Run& anew)
@@ -147,6 +158,20 @@ TEST(CSimKeptState, TheClocksKeptReadingOfTheSlotsPlaysAsAFreshOne)
     }
 }
 
+TEST(CSimKeptState, RatingsOfTheMomentGivenInOnePassMatchThePassesOverTheSlots)
+{
+    // Tired men too, whose legs cost them ratings on the ice, and men who
+    // play worse away from their own position.
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : {7401u, 7402u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            const auto passes = [](CGameInPlay& g) { g.ratingsInOnePass = false; };
+            ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, passes, men));
+        }
+}
+
 TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
 {
     // Fresh men, and tired men whose time budgets run out during the game.
@@ -156,7 +181,8 @@ TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
             SCOPED_TRACE(seed);
             SCOPED_TRACE(energy);
             const auto anew = [](CGameInPlay& g) { g.legsTopKept = false; };
-            ExpectSameGame(PlayOnANewRink(seed, {}, energy), PlayOnANewRink(seed, anew, energy));
+            const KeptRink::Men men{energy, false};
+            ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, anew, men));
         }
 }
 } // namespace
