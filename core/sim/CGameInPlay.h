@@ -167,6 +167,34 @@ struct CGameInPlay
     QList<CPlayer*> misconducts;
     QList<CPlayer*> ejections;
 
+    // By side: the units the coach built last and what he built them from.
+    // Asked again with the same men in the same state (between periods most
+    // of all), he builds the same units with the same look down the bench, so
+    // they are handed out again instead of picked anew.
+    struct UnitsMan
+    {
+        CPlayer* player = nullptr;
+        double projected = 0;
+        int position = -1;
+        bool spent = false;
+        std::array<uint16_t, 3> ratings = {}; // offensive read, positioning, faceoffs
+        bool operator==(const UnitsMan&) const = default;
+    };
+    struct UnitsBuilt
+    {
+        bool valid = false;
+        int type = -1;
+        bool coachCares = false;
+        QVector<UnitsMan> men;
+        std::array<QVector<CPlayer*>, GameLineCount> lines;
+        QVector<double> rankingScores;                     // by man, as the build left them
+        QVector<std::pair<CPlayer*, double>> secondScores; // the second scores the build wrote
+        int draws = 0;
+    };
+    std::array<UnitsBuilt, 2> unitsBuilt;
+    bool reuseUnits = true; // off: every rebuild picks anew
+    int unitsReused = 0;    // rebuilds of the game that handed the units out again
+
     // --- The step's scratch of the play ---
     // The step's tactic factors: the whole ones and the real ones, by the index below.
     enum TacticInt
@@ -249,7 +277,8 @@ struct CGameInPlay
     QVector<std::array<int, ShiftTimeKinds>> shiftSeconds;
     // By game index: the legs a man's rest last filled to the top, with what
     // the top hangs on (stamina, time budget, position). While they still
-    // hold, more rest changes nothing and the clock skips it.
+    // hold, more rest changes nothing and the clock skips it. The top itself
+    // is kept too, and worked out again only when what it hangs on changed.
     struct FullLegs
     {
         int energy = 0;
@@ -257,8 +286,11 @@ struct CGameInPlay
         uint16_t stamina = 0;
         uint16_t budget = 0;
         bool valid = false;
+        bool topKnown = false;
+        int top = 0;
     };
     QVector<FullLegs> fullLegs;
+    bool legsTopKept = true; // off: the top of a man's legs is worked out at every rest
     // A bit for each game index whose entry above still holds: the man has
     // not been on the ice, nor had his ratings put back, since his legs filled.
     uint64_t fullLegsBits = 0;
@@ -276,6 +308,25 @@ struct CGameInPlay
     bool offIceAfterGame = false;
     std::array<CSkaterIceCounts, 2> sideIceCounts = {};
     QVector<CSkaterIceCounts> onIceAtCredits;
+    // The clock's reading of the slots: each slot's game index and a bit for
+    // each man on the ice, worked out again only when the slots change.
+    struct ClockIce
+    {
+        bool valid = false;
+        std::array<std::array<CPlayer*, kSlots>, 2> ice = {};
+        CPlayer* const* men = nullptr;
+        int count = 0;
+        qsizetype legs = 0;
+        std::array<std::array<int, kSlots>, 2> index = {};
+        uint64_t bits = 0;
+        bool bitsHold = false; // every man in the slots is a dressed man of his own side
+        bool distinct = false; // and no man stands in two slots
+    };
+    ClockIce clockIce;
+    bool clockIceKept = true; // off: the clock reads the slots afresh every step
+    // Off: the ratings of the moment are given out pass by pass over the slots
+    // (as they must be when a man stands in two slots).
+    bool ratingsInOnePass = true;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

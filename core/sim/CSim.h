@@ -122,6 +122,9 @@ public:
     // energy, releases from the box, in-game injuries and goalie changes. The
     // injury lines.
     QStringList AdvanceClock();
+    // Each slot's game index and a bit for each man on the ice, kept until
+    // the slots change.
+    const CGameInPlay::ClockIce& ReadSlots();
     // The player into the first empty slot 0-4 of the side; nothing when none is empty.
     void ReturnToIce(CPlayer* player, int side);
     // The bench time of every dressed skater, booked once the game is over.

@@ -56,6 +56,45 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 
 using namespace CSimClockLocal;
 
+const CGameInPlay::ClockIce& CSim::ReadSlots()
+{
+    CGameInPlay& g = m_Play;
+    CGameInPlay::ClockIce& known = g.clockIce;
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    CPlayer* const* men = dressed.constData();
+    const int count = static_cast<int>(dressed.size());
+    // The slots' game indexes and bits hold until somebody comes on or goes off.
+    if (g.clockIceKept && known.valid && known.ice == g.onIce && known.men == men && known.count == count &&
+        known.legs == g.fullLegs.size())
+        return known;
+    known.valid = true;
+    known.ice = g.onIce;
+    known.men = men;
+    known.count = count;
+    known.legs = g.fullLegs.size();
+    known.bits = 0;
+    known.bitsHold = count <= 64 && g.fullLegs.size() == count;
+    known.distinct = true;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        {
+            const CPlayer* p = g.onIce[side][slot];
+            const int index = g.GameIndexOf(p);
+            known.index[side][slot] = index;
+            if (!p)
+                continue;
+            if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
+            {
+                const uint64_t bit = uint64_t(1) << index;
+                known.distinct = known.distinct && !(known.bits & bit);
+                known.bits |= bit;
+            }
+            else
+                known.bitsHold = false;
+        }
+    return known;
+}
+
 QStringList CSim::AdvanceClock()
 {
     CGameInPlay& g = m_Play;
@@ -76,22 +115,10 @@ QStringList CSim::AdvanceClock()
     const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
-    std::array<std::array<int, CGameInPlay::kSlots>, 2> iceIndex;
-    uint64_t onIceBits = 0;
-    bool bitsHold = count <= 64 && g.fullLegs.size() == count;
-    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        {
-            const CPlayer* p = g.onIce[side][slot];
-            const int index = g.GameIndexOf(p);
-            iceIndex[side][slot] = index;
-            if (!p)
-                continue;
-            if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
-                onIceBits |= uint64_t(1) << index;
-            else
-                bitsHold = false;
-        }
+    const CGameInPlay::ClockIce& known = ReadSlots();
+    const std::array<std::array<int, CGameInPlay::kSlots>, 2>& iceIndex = known.index;
+    const uint64_t onIceBits = known.bits;
+    const bool bitsHold = known.bitsHold;
     // The box and misconduct clocks, in the dressed order. Whether one still runs.
     const auto countDown = [&returning, s](CPlayer* p)
     {
@@ -169,11 +196,18 @@ QStringList CSim::AdvanceClock()
             // Legs already full stay full: the top has not moved since.
             CGameInPlay::FullLegs& full = legs[i];
             const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
-            if (!(full.valid && full.energy == d.m_iShiftEnergy && full.position == p->m_iPosition &&
-                  full.stamina == stamina && full.budget == d.m_iGameTimeBudget))
+            const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
+                                 full.budget == d.m_iGameTimeBudget;
+            if (!(full.valid && full.energy == d.m_iShiftEnergy && sameTop))
             {
                 const int before = d.m_iShiftEnergy;
-                p->ChangeShiftEnergy(rest, false);
+                if (!(g.legsTopKept && full.topKnown && sameTop))
+                {
+                    full.top = p->GetShiftEnergyMax();
+                    full.topKnown = true;
+                }
+                // As ChangeShiftEnergy rests him: up to the top of his legs.
+                d.m_iShiftEnergy = std::min(full.top, before + rest);
                 full.valid = d.m_iShiftEnergy != before + rest;
                 full.energy = d.m_iShiftEnergy;
                 full.position = p->m_iPosition;
@@ -190,10 +224,13 @@ QStringList CSim::AdvanceClock()
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         const auto& ice = g.onIce[side];
-        for (CPlayer* p : g.shiftIce[side])
-            if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
-                BookShiftTime(g.GameIndexOf(p));
-        g.shiftIce[side] = ice;
+        if (g.shiftIce[side] != ice)
+        {
+            for (CPlayer* p : g.shiftIce[side])
+                if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
+                    BookShiftTime(g.GameIndexOf(p));
+            g.shiftIce[side] = ice;
+        }
         CPlayer* goalie = g.GoalieInNet(side);
         if (g.shiftNets[side] && g.shiftNets[side] != goalie)
             BookShiftTime(g.GameIndexOf(g.shiftNets[side]));

@@ -184,6 +184,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     // 2. The skaters he can use.
     QHash<const CPlayer*, double> projected;
     PlayerVec F, D;
+    QVector<CGameInPlay::UnitsMan> men;
     for (CPlayer* p : g.game->m_lDressedPlayers)
     {
         if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home) || p->m_Game.m_bOutOfGame ||
@@ -196,7 +197,31 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             D.append(p);
         else if (p->IsForward())
             F.append(p);
+        men.append({p,
+                    value,
+                    p->m_iPosition,
+                    IsSpent(p),
+                    {p->m_aAttributes[CPlayer::AttrOffensiveRead], p->m_aAttributes[CPlayer::AttrPositioning],
+                     p->m_aAttributes[CPlayer::AttrFaceoffs]}});
     }
+    // The same men as last time, as they were: the same units. An old-time
+    // star's extra shift hangs on how his club sees him, so those years pick anew.
+    const int year = m_World.GetDate().year();
+    CGameInPlay::UnitsBuilt& built = g.unitsBuilt[side];
+    if (g.reuseUnits && built.valid && year > 1996 && built.type == type && built.coachCares == coachCares &&
+        built.men == men)
+    {
+        lines = built.lines;
+        for (int i = 0; i < men.size(); ++i)
+            men[i].player->m_dRankingScore = built.rankingScores[i];
+        for (const auto& [p, score] : std::as_const(built.secondScores))
+            p->m_dSecondSortScore = score;
+        for (int i = 0; i < built.draws; ++i)
+            g_Random.NextRealUpTo(10.0);
+        ++g.unitsReused;
+        return;
+    }
+    QVector<std::pair<CPlayer*, double>> secondScores;
     auto value = [&projected](const CPlayer* p) { return projected.value(p); };
     const int n = projected.size();
 
@@ -228,7 +253,6 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         balance(F, D, wanted - D.size(), {LD, RD});
 
     // The picks of one forward unit (the lines, then the power play).
-    const int year = m_World.GetDate().year();
     auto fillForwardUnit = [&](const ForwardUnit& u, PlayerVec& W, CPlayer** star, int line)
     {
         // First pick: the best left; an old-time star may take a fourth-line shift too.
@@ -417,6 +441,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             if (!pp54.contains(p))
             {
                 p->m_dSecondSortScore = value(p);
+                secondScores.append({p, p->m_dSecondSortScore});
                 p->m_dRankingScore = value(p) + (group == &D ? 1 : 0) + (OffenceRule(p) ? 2 : 0);
                 W.append(p);
             }
@@ -437,6 +462,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             {
                 p->m_dRankingScore = value(p) + (p->IsDefenceman() ? 1 : 0) + (OffenceRule(p) ? 2 : 0);
                 p->m_dSecondSortScore = value(p);
+                secondScores.append({p, p->m_dSecondSortScore});
                 W.append(p);
             }
         Rank(W);
@@ -572,4 +598,15 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     // 12. The coach's last look down the bench.
     for (int i = 0; i < W.size(); ++i)
         g_Random.NextRealUpTo(10.0);
+
+    built.valid = true;
+    built.type = type;
+    built.coachCares = coachCares;
+    built.men = std::move(men);
+    built.lines = lines;
+    built.rankingScores.clear();
+    for (const CGameInPlay::UnitsMan& man : std::as_const(built.men))
+        built.rankingScores.append(man.player->m_dRankingScore);
+    built.secondScores = std::move(secondScores);
+    built.draws = static_cast<int>(W.size());
 }

@@ -148,52 +148,94 @@ void CSim::RunPlayStep(QStringList& lines)
     }
 }
 
-void CSim::ApplyRatingsOfTheMoment()
+namespace CSimPlayLocal
 {
-    CGameInPlay& g = m_Play;
-    // A man out of position reads and moves worse for it.
-    for (int slot = 0; slot < 5; ++slot)
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-        {
-            CPlayer* p = g.onIce[side][slot];
-            if (!p)
-                continue;
-            const int rating = p->GetPositionValue(CGameInPlay::kSlotPositions[slot], 0);
-            if (rating >= 20)
-                continue;
-            const double factor = rating / 20.0;
-            for (int a : kPositionalRatings)
-                p->m_Game.m_aAttributes[a] =
-                    static_cast<uint16_t>(std::max(0, RoundHalfUp(p->m_Game.m_aAttributes[a] * factor)));
-        }
+// A defenceman up front shoots closer in, a forward on the point from further out.
+inline void ShiftShooting(CPlayer* p, int attribute, int by)
+{
+    uint16_t& v = p->m_Game.m_aAttributes[attribute];
+    if (by > 0)
+        v = static_cast<uint16_t>(v > 14 ? 20 : v + by);
+    else
+        v = static_cast<uint16_t>(v < 8 ? 1 : v + by);
+}
+
+// A man out of position reads and moves worse for it.
+inline void ApplyOutOfPosition(CPlayer* p, int slot)
+{
+    const int rating = p->GetPositionValue(CGameInPlay::kSlotPositions[slot], 0);
+    if (rating >= 20)
+        return;
+    const double factor = rating / 20.0;
+    for (int a : kPositionalRatings)
+        p->m_Game.m_aAttributes[a] =
+            static_cast<uint16_t>(std::max(0, RoundHalfUp(p->m_Game.m_aAttributes[a] * factor)));
+}
+
+// The men the step rates, for the step's restore: the away side first.
+void NoteRatedIce(CGameInPlay& g)
+{
     g.playersOnIce.Clear();
     for (int side : {CGameInPlay::Away, CGameInPlay::Home})
         for (CPlayer* p : g.onIce[side])
             if (p)
                 g.playersOnIce.Append(p);
     g.ratedIce = g.onIce;
-    // A defenceman up front shoots closer in, a forward on the point from further out.
-    auto shift = [](CPlayer* p, int attribute, int by)
+}
+} // namespace CSimPlayLocal
+
+void CSim::ApplyRatingsOfTheMoment()
+{
+    CGameInPlay& g = m_Play;
+    const CGameInPlay::ClockIce* reading = g.game && g.ratingsInOnePass ? &ReadSlots() : nullptr;
+    if (reading && reading->bitsHold && reading->distinct)
     {
-        uint16_t& v = p->m_Game.m_aAttributes[attribute];
-        if (by > 0)
-            v = static_cast<uint16_t>(v > 14 ? 20 : v + by);
-        else
-            v = static_cast<uint16_t>(v < 8 ? 1 : v + by);
-    };
+        // Every man stands in one slot: each takes his place, his shot and
+        // his legs in one go, as the passes below give them to him.
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            {
+                CPlayer* p = g.onIce[side][slot];
+                if (!p)
+                    continue;
+                if (slot < 5)
+                    ApplyOutOfPosition(p, slot);
+                const bool forward = p->IsForward();
+                if (slot != 3 && slot != 4 && !forward)
+                {
+                    ShiftShooting(p, CPlayer::AttrShootingAccuracy, 5);
+                    ShiftShooting(p, CPlayer::AttrShootingRange, -7);
+                }
+                else if ((slot == 3 || slot == 4) && forward)
+                {
+                    ShiftShooting(p, CPlayer::AttrShootingAccuracy, -7);
+                    ShiftShooting(p, CPlayer::AttrShootingRange, 5);
+                }
+                if (p->m_Game.m_iShiftEnergy <= 0)
+                    p->ApplyShiftFatigue();
+            }
+        NoteRatedIce(g);
+        return;
+    }
+    // A man out of position reads and moves worse for it.
+    for (int slot = 0; slot < 5; ++slot)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            if (CPlayer* p = g.onIce[side][slot])
+                ApplyOutOfPosition(p, slot);
+    NoteRatedIce(g);
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         for (int slot : {0, 1, 2, 5})
             if (CPlayer* p = g.onIce[side][slot]; p && !p->IsForward())
             {
-                shift(p, CPlayer::AttrShootingAccuracy, 5);
-                shift(p, CPlayer::AttrShootingRange, -7);
+                ShiftShooting(p, CPlayer::AttrShootingAccuracy, 5);
+                ShiftShooting(p, CPlayer::AttrShootingRange, -7);
             }
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         for (int slot : {3, 4})
             if (CPlayer* p = g.onIce[side][slot]; p && p->IsForward())
             {
-                shift(p, CPlayer::AttrShootingAccuracy, -7);
-                shift(p, CPlayer::AttrShootingRange, 5);
+                ShiftShooting(p, CPlayer::AttrShootingAccuracy, -7);
+                ShiftShooting(p, CPlayer::AttrShootingRange, 5);
             }
     // Fresh legs (shift energy above 0) cost nothing.
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})

@@ -151,10 +151,13 @@ void CSim::RebuildPickLists()
 {
     for (int side : {CGameInPlay::Away, CGameInPlay::Home})
     {
-        m_Play.pickCount[side] = 0;
-        for (CPlayer* p : m_Play.onIce[side])
-            if (p)
-                m_Play.pickList[side][m_Play.pickCount[side]++] = p;
+        CPlayer* const* ice = m_Play.onIce[side].data();
+        CPlayer** list = m_Play.pickList[side].data();
+        int count = 0;
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            if (ice[slot])
+                list[count++] = ice[slot];
+        m_Play.pickCount[side] = count;
     }
 }
 
@@ -200,21 +203,36 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
 
     auto& list = g.pickList[defending];
     const int count = g.pickCount[defending];
+    // Highest Defensive Read first; the lower id first among equals. The
+    // keys are read once into the sort, and left on the players as before.
+    struct Keyed
+    {
+        int read;
+        int id;
+        CPlayer* player;
+    };
+    std::array<Keyed, CGameInPlay::kSlots> keyed;
     for (int i = 0; i < count; ++i)
-        list[i]->m_iSortValue = list[i]->GetGameAttribute(CPlayer::AttrDefensiveRead);
-    // Highest Defensive Read first; the lower id first among equals.
-    for (int i = 1; i < count; ++i)
-        for (int j = i; j > 0; --j)
+    {
+        CPlayer* p = list[i];
+        const int read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
+        p->m_iSortValue = read;
+        Keyed k{read, p->GetId(), p};
+        int j = i;
+        for (; j > 0; --j)
         {
-            const CPlayer* a = list[j - 1];
-            const CPlayer* b = list[j];
-            if (a->m_iSortValue > b->m_iSortValue || (a->m_iSortValue == b->m_iSortValue && a->GetId() < b->GetId()))
+            const Keyed& before = keyed[j - 1];
+            if (before.read > k.read || (before.read == k.read && before.id < k.id))
                 break;
-            std::swap(list[j - 1], list[j]);
+            keyed[j] = before;
         }
+        keyed[j] = k;
+    }
+    for (int i = 0; i < count; ++i)
+        list[i] = keyed[i].player;
     if (count > 0 && n < CGameInPlay::kDefenderRaffle)
     {
-        const int read = list[0]->GetGameAttribute(CPlayer::AttrDefensiveRead);
+        const int read = keyed[0].read;
         write(n, list[0], read <= 20 ? 1 : read - 20);
     }
 
@@ -236,8 +254,9 @@ int CSim::GetUnitIndex(int side, int situation, const CPlayer* player) const
     {
         // The last unit he is listed in counts.
         const QVector<CPlayer*>& list = m_Play.lines[side][line];
+        CPlayer* const* entries = list.constData();
         for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
-            if (list[i] == player)
+            if (entries[i] == player)
                 return i / kGameUnitSize[line];
         return -1;
     };
@@ -305,10 +324,14 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
         return;
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;
-    auto take = [&](int table, std::initializer_list<int> slotIndexes)
+    // Slots 0-2 and 5 (the forwards and the extra attacker) or 3-4 (the defence) or all six.
+    auto take = [&](int table, bool forwards, bool defence)
     {
-        for (int s : slotIndexes)
-            zones[s] = tables[table][row][s];
+        const auto& places = tables[table][row];
+        if (forwards)
+            zones[0] = places[0], zones[1] = places[1], zones[2] = places[2], zones[5] = places[5];
+        if (defence)
+            zones[3] = places[3], zones[4] = places[4];
     };
     const int s = g.situation;
     const bool home = team == CGameInPlay::Home;
@@ -320,8 +343,8 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
         // and pair until its change: without them nobody of it could take a pass.
         const int line = g.forwardLine[team] >= 0 && g.forwardLine[team] <= 3 ? g.forwardLine[team] : 0;
         const int pair = g.defencePair[team] >= 15 && g.defencePair[team] <= 18 ? g.defencePair[team] : 15;
-        take(hasPuck ? line : line + 4, {0, 1, 2, 5});
-        take(hasPuck ? pair - 15 : pair - 11, {3, 4});
+        take(hasPuck ? line : line + 4, true, false);
+        take(hasPuck ? pair - 15 : pair - 11, false, true);
         return;
     }
     if (s == CGameInPlay::FourOnFour)
@@ -338,5 +361,5 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
         table = 28;
     if (table < 0)
         return;
-    take(hasPuck ? table : table + 1, {0, 1, 2, 3, 4, 5});
+    take(hasPuck ? table : table + 1, true, true);
 }

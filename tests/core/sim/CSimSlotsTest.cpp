@@ -204,6 +204,43 @@ TEST_F(CSimSlots, MatchedDefenderRaffle)
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
 
+TEST_F(CSimSlots, MatchedDefenderSortsThePickListByDefensiveRead)
+{
+    // The defending side's pick list after a pick: the best reader first,
+    // the lower id first among equal readers, each man's read left as his
+    // sort value. Reads by slot, ties among them.
+    PrepareMatchedDefender();
+    // The men of each tie stand with the higher id first in slot order.
+    auto& ice = Play().onIce[0];
+    for (auto [a, b] : {std::pair{0, 2}, std::pair{1, 3}})
+        if (ice[a]->GetId() < ice[b]->GetId())
+            std::swap(ice[a], ice[b]);
+    const int reads[5] = {12, 15, 12, 15, 9};
+    for (int s = 0; s < 5; ++s)
+        SetRating(OnIce(0, s), CPlayer::AttrDefensiveRead, reads[s]);
+    Sim().RebuildPickLists();
+    std::vector<CPlayer*> expected;
+    for (int s = 0; s < 5; ++s)
+        expected.push_back(OnIce(0, s));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const CPlayer* a, const CPlayer* b)
+                     {
+                         const int ra = a->GetGameAttribute(CPlayer::AttrDefensiveRead);
+                         const int rb = b->GetGameAttribute(CPlayer::AttrDefensiveRead);
+                         return ra != rb ? ra > rb : a->GetId() < b->GetId();
+                     });
+    g_Random.ScriptReals({0.5, 0.0});
+    Sim().PickMatchedDefender(1);
+    ASSERT_EQ(Play().pickCount[0], 5);
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(Play().pickList[0][i], expected[i]) << i;
+        EXPECT_EQ(expected[i]->m_iSortValue, expected[i]->GetGameAttribute(CPlayer::AttrDefensiveRead));
+    }
+    // The best reader's tickets: read 15 gives one.
+    EXPECT_EQ(Play().defenderRaffle[18], expected[0]);
+}
+
 TEST_F(CSimSlots, MatchedDefenderDrawDistribution)
 {
     PrepareMatchedDefender();

@@ -1,0 +1,188 @@
+#include "core/sim/GameInPlayFixture.h"
+
+#include <functional>
+#include <vector>
+
+// What the engine keeps from one step to the next instead of working it out
+// anew: the units a coach built last, handed out again when he is asked to
+// rebuild from the same men in the same state; the clock's reading of the
+// slots, kept until somebody comes on or goes off; the top of a resting man's
+// legs, kept while his stamina, time budget and position hold. A seeded game, with
+// penalties and misconducts that send men off and back, must run step for
+// step exactly as it does when everything is worked out anew: the units, the
+// men on the ice, their ice time and legs, the working scores the picks leave
+// on the players, the score and the draws.
+namespace
+{
+class KeptRink : public GameInPlayFixture
+{
+public:
+    void TestBody() override {}
+
+    KeptRink()
+    {
+        SetUpWholeGame();
+        UseMinorAndMajor();
+    }
+
+    ~KeptRink() override { g_Random.ClearScript(); }
+
+    struct Run
+    {
+        std::vector<std::vector<int>> steps;
+        int unitsReused = 0;
+    };
+
+    static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
+
+    std::vector<int> Snapshot()
+    {
+        const CGameInPlay& g = Play();
+        std::vector<int> state;
+        for (int side = 0; side < 2; ++side)
+        {
+            for (const QVector<CPlayer*>& line : g.lines[side])
+            {
+                state.push_back(static_cast<int>(line.size()));
+                for (const CPlayer* p : line)
+                    state.push_back(IdOf(p));
+            }
+            for (const CPlayer* p : g.onIce[side])
+                state.push_back(IdOf(p));
+        }
+        for (const CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
+        {
+            state.push_back(static_cast<int>(p->m_dRankingScore * 1000));
+            state.push_back(static_cast<int>(p->m_dSecondSortScore * 1000));
+            state.push_back(p->m_Game.m_iShiftEnergy);
+            state.push_back(p->m_Game.m_iGameTimeBudget);
+            state.push_back(p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : -1);
+        }
+        for (int seconds : g.iceSeconds)
+            state.push_back(seconds);
+        for (const auto& shift : g.shiftSeconds)
+            state.insert(state.end(), shift.begin(), shift.end());
+        state.push_back(m_Game.m_iHomeGoals);
+        state.push_back(m_Game.m_iAwayGoals);
+        return state;
+    }
+
+    // How the men come to the game: with this much energy (at a third of it
+    // the time budgets run out and the tops of the legs drop); with their
+    // own position only, or every position alike.
+    struct Men
+    {
+        int energy = 100;
+        bool ownPositionOnly = false;
+    };
+    void PrepareMen(const Men& men)
+    {
+        for (CTeam* team : {m_pHome, m_pAway})
+            for (int id : team->m_vPlayingIds)
+                if (CPlayer* p = DATABASE::GetPlayer(id))
+                {
+                    p->m_iEnergy = static_cast<uint16_t>(men.energy);
+                    if (men.ownPositionOnly)
+                        for (int pos = CPlayer::PosLeftDefence; pos < CPlayer::kPositions; ++pos)
+                            p->SetPositionValue(pos, 0, static_cast<int16_t>(pos == p->m_iPosition ? 20 : 6 + id % 9));
+                }
+    }
+
+    Run PlayGame(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew, const Men& men)
+    {
+        PrepareMen(men);
+        StartSeededGame(seed);
+        CGameInPlay& g = Sim().Play();
+        if (workAnew)
+            workAnew(g);
+        Run run;
+        int calls = 0;
+        for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
+        {
+            if (step % 53 == 52 && g.phase == CGameInPlay::PhasePuckInPlay &&
+                g.period < CGameInPlay::PeriodOvertime)
+            {
+                const QVector<CPlayer*>& bench = g.lines[1 - g.puckSide][CGameInPlay::LineForwards];
+                const CPlayer* follower = calls % 3 == 2 ? bench.value(9 + calls % 3, nullptr) : nullptr;
+                if (follower && follower->m_Game.m_iMisconductTimeLeft != -1)
+                    follower = nullptr;
+                if (CallPenaltyOnDefence(calls % 5 == 4 ? 1 : 0, follower ? follower->m_iId : -1))
+                    ++calls;
+            }
+            PlayStep();
+            run.steps.push_back(Snapshot());
+        }
+        // Where the generator stands after the game: every draw was made.
+        run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
+        run.unitsReused = g.unitsReused;
+        return run;
+    }
+};
+
+KeptRink::Run PlayOnANewRink(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew = {},
+                             const KeptRink::Men& men = {})
+{
+    KeptRink rink;
+    return rink.PlayGame(seed, workAnew, men);
+}
+
+void ExpectSameGame(const KeptRink::Run& kept, const KeptRink::Run& anew)
+{
+    ASSERT_EQ(kept.steps.size(), anew.steps.size());
+    for (size_t step = 0; step < anew.steps.size(); ++step)
+        ASSERT_EQ(kept.steps[step], anew.steps[step]) << "step " << step;
+}
+
+TEST(CSimKeptState, HandedOutUnitsPlayAsUnitsPickedAnew)
+{
+    int reused = 0;
+    for (uint32_t seed : {7101u, 7102u, 7103u})
+    {
+        SCOPED_TRACE(seed);
+        const KeptRink::Run handed = PlayOnANewRink(seed);
+        const KeptRink::Run picked = PlayOnANewRink(seed, [](CGameInPlay& g) { g.reuseUnits = false; });
+        EXPECT_EQ(picked.unitsReused, 0);
+        reused += handed.unitsReused;
+        ExpectSameGame(handed, picked);
+    }
+    // The games asked for the same units again, and got them.
+    EXPECT_GT(reused, 0);
+}
+
+TEST(CSimKeptState, TheClocksKeptReadingOfTheSlotsPlaysAsAFreshOne)
+{
+    for (uint32_t seed : {7201u, 7202u})
+    {
+        SCOPED_TRACE(seed);
+        ExpectSameGame(PlayOnANewRink(seed), PlayOnANewRink(seed, [](CGameInPlay& g) { g.clockIceKept = false; }));
+    }
+}
+
+TEST(CSimKeptState, RatingsOfTheMomentGivenInOnePassMatchThePassesOverTheSlots)
+{
+    // Tired men too, whose legs cost them ratings on the ice, and men who
+    // play worse away from their own position.
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : {7401u, 7402u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            const auto passes = [](CGameInPlay& g) { g.ratingsInOnePass = false; };
+            ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, passes, men));
+        }
+}
+
+TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
+{
+    // Fresh men, and tired men whose time budgets run out during the game.
+    for (int energy : {100, 30})
+        for (uint32_t seed : {7301u, 7302u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(energy);
+            const auto anew = [](CGameInPlay& g) { g.legsTopKept = false; };
+            const KeptRink::Men men{energy, false};
+            ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, anew, men));
+        }
+}
+} // namespace
