@@ -199,5 +199,5 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce)
             PostSignedWithNews(this, club, newTeam);
 
     if (newTeam && m_iTeamId == -1)
-        newTeam->SetupOrganisation(true);
+        newTeam->SetupOrganisation(true, manager);
 }

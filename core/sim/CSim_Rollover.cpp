@@ -350,7 +350,7 @@ void CSim::RollOverSeason()
         if (league && league->IsActive() && league->IsFullyManaged())
         {
             club->ReleaseTryoutPlayers();
-            club->RecallLoanedPlayers();
+            club->RecallLoanedPlayers(m_Day.manager);
         }
         progress.BarStep(t);
     }

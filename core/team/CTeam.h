@@ -754,12 +754,13 @@ public:
     // His overall rating reaches the league's blended minimum for his group.
     bool IsReadyForPromotion(const CPlayer* player) const;
     // At the season's turn: the club's players lent outside the organisation come home.
-    void RecallLoanedPlayers();
+    void RecallLoanedPlayers(const CPersonnel* manager);
     // Ready young players from the first affiliate and the reserve list take
-    // free places, or one replaces a clearly weaker roster player.
-    void KiPromoteYoungPlayers();
+    // free places, or one replaces a clearly weaker roster player. `manager`
+    // is the human manager at the keys, handed on to the roster checks.
+    void KiPromoteYoungPlayers(const CPersonnel* manager);
     // Young players idle at the first affiliate go down to the second.
-    void KiSendIdleProspectsDown();
+    void KiSendIdleProspectsDown(const CPersonnel* manager);
 
     // --- Trading block (CTeam_TradingBlock.cpp) ---
     // Rebuilds the club's part of its league's trading block: up to six
@@ -866,8 +867,8 @@ public:
                          bool cheapFirst, const CPersonnel* manager);
     // Below the salary floor with room on the roster: one player more whose
     // cost lifts the payroll to the floor (CTeam_Floor.cpp); true when the
-    // club then meets the floor.
-    bool KiLiftPayrollToFloor();
+    // club then meets the floor. `manager` is the human manager at the keys.
+    bool KiLiftPayrollToFloor(const CPersonnel* manager);
     // Signs a free agent for a need; the salary signed.
     int KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,
                               bool cheapFirst);
@@ -886,8 +887,9 @@ public:
     // placeNewPlayers: the organisation's players who play nowhere yet go to
     // the club, an affiliate or their contract's return club; otherwise the
     // players back from the injury list return and their emergency
-    // replacements go down. Ends with the roster check.
-    void SetupOrganisation(bool placeNewPlayers);
+    // replacements go down. Ends with the roster check, for `manager`, the
+    // human manager at the keys.
+    void SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager);
 
     // --- Roster tests (CTeam_Roster.cpp) ---
     // At least 2 goalies, 4 defencemen and 9 forwards of the active roster are
@@ -1305,8 +1307,8 @@ public:
     // fault, is not dressed in full or leaves the best goalie out of the net,
     // the roster check (when the roster moves are his too and the roster
     // cannot dress a team) and a new lineup. True when the lineup may go out
-    // afterwards.
-    bool AssistantMendLineup();
+    // afterwards. `manager` is the human manager at the keys.
+    bool AssistantMendLineup(const CPersonnel* manager);
 
     // --- The full lineup (CTeam_FullLineup.cpp) ---
     // What the dressed players lack against the full lineup the rules allow

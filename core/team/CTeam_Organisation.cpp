@@ -174,7 +174,7 @@ void LeaveFranchiseRoster(CPlayer* player)
 }
 } // namespace TeamOrganisationSetupLocal
 
-void CTeam::SetupOrganisation(bool placeNewPlayers)
+void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
 {
     using namespace TeamOrganisationSetupLocal;
     CLeague* league = GetLeague();
@@ -357,5 +357,5 @@ void CTeam::SetupOrganisation(bool placeNewPlayers)
     }
     if (!placeNewPlayers)
         m_bInjuryReturnDue = false;
-    KiCheckRoster(ActingManager());
+    KiCheckRoster(manager);
 }
