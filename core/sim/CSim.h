@@ -480,8 +480,9 @@ public:
     bool AdvanceWorldDate(CPersonnel* manager);
     // Runs up to `days` whole days headless (today's games, then the day's
     // work); stops after a day whose autosave failed. The days completed.
-    // Being the headless run of days, it hands each day the acting manager.
-    int RunDays(int days);
+    // `manager` is the human manager at the keys (null for none), handed to
+    // each day.
+    int RunDays(int days, CPersonnel* manager);
     // The autosave option saves after the day just worked: 0 every day, 1
     // after a Sunday, 2 after the 1st of a month, 3 after 1 August.
     static bool IsAutosaveDay(uint16_t option, const QDate& dayWorked);

@@ -49,9 +49,7 @@ class CSim::RolloverProgress
 public:
     explicit RolloverProgress(CSim& sim) : m_Sim(sim), m_sStatus(CSim::tr("Process Next Season"))
     {
-        const CPersonnel* manager = ActingManager();
-        const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-        m_iManagerLeague = team ? team->GetLeagueId() : -1;
+        m_iManagerLeague = sim.m_Day.managerLeague;
     }
 
     bool OnSimPage() const { return m_Sim.m_bSimPageShown; }
@@ -266,7 +264,7 @@ void CSim::RebuildRosterNeeds()
         CTeam* club = g_Teams.at(t);
         const CLeague* league = club && club->IsActive() ? club->GetLeague() : nullptr;
         if (league && league->IsActive() && league->IsFullyManaged() &&
-            league->GetJuniorType() == CLeague::KindProfessional && !club->IsHumanTransactionsClub(ActingManager()) &&
+            league->GetJuniorType() == CLeague::KindProfessional && !club->IsHumanTransactionsClub(m_Day.manager) &&
             !club->HasAffiliates())
             club->KiBuildRosterNeeds();
         progress.BarStep(t);
@@ -383,7 +381,7 @@ void CSim::RollOverSeason()
             MoveDraftsOfLeague(i);
         if (historical)
             AddHistoricalDraftClassOrRookies(i);
-        league->StartNewSeason();
+        league->StartNewSeason(m_Day.manager);
         progress.Step(++step);
     }
     // The clubs show the new season's logo where one is drawn.

@@ -654,14 +654,16 @@ public:
 
     // --- Offer sheets (CTeam_OfferSheets.cpp) ---
     // The rights holder takes over the terms of the offer sheet its restricted
-    // free agent accepted and signs him itself.
-    void match_offer_sheet(CPlayer* player, CContract* offerSheet);
+    // free agent accepted and signs him itself. `manager` is the human manager
+    // at the keys.
+    void match_offer_sheet(CPlayer* player, CContract* offerSheet, const CPersonnel* manager);
     // The club owns the picks an offer sheet at that average salary would cost
     // it; false when nobody holds the player's rights in its league.
     bool HasOfferSheetCompensationPicks(const CPlayer* player, int salary) const;
     // Hands the picks owed for the player's offer sheet to the rights holder,
-    // files the compensation notices and ends the club's readiness for sheets.
-    void TakeOfferSheetCompensation(int playerId);
+    // files the compensation notices (for `manager`, the human manager at the
+    // keys) and ends the club's readiness for sheets.
+    void TakeOfferSheetCompensation(int playerId, const CPersonnel* manager);
 
     // --- Rights, protected list, age and foreigner limits, captains (CTeam_Rights.cpp) ---
     // The captain and the two alternates: the skaters who play for the club,
@@ -871,7 +873,7 @@ public:
     bool KiLiftPayrollToFloor(const CPersonnel* manager);
     // Signs a free agent for a need; the salary signed.
     int KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,
-                              bool cheapFirst);
+                              bool cheapFirst, const CPersonnel* manager);
 
     // --- Cap relief (CTeam_CapRelief.cpp) ---
     // Frees cap room by send-downs, releases and fitting send-downs; raises
@@ -904,8 +906,9 @@ public:
     // start anew, the season's spending is reset, the salary ceiling follows
     // the cap, missing assistant coaches are hired, the scouting values are
     // recomputed with the re-signing list, the owner is content again and
-    // over-age players beyond the allowance are released.
-    void SetupNewSeason();
+    // over-age players beyond the allowance are released. `activeManager` is
+    // the human manager at the keys (null for none).
+    void SetupNewSeason(const CPersonnel* activeManager);
     // The league's season end moved by the rules' offset: back by months when
     // it is negative, else back by days; null without a league.
     QDate GetOffsetSeasonEndDate() const;

@@ -72,7 +72,7 @@ int WantedAssistants(const CLeague* league)
 }
 } // namespace CTeamSeasonSetupLocal
 
-void CTeam::SetupNewSeason()
+void CTeam::SetupNewSeason(const CPersonnel* activeManager)
 {
     using namespace CTeamSeasonSetupLocal;
     CLeague* league = GetLeague();
@@ -96,7 +96,6 @@ void CTeam::SetupNewSeason()
         m_viCompensation.removeFirst();
     m_viCompensation.append(0);
 
-    const CPersonnel* activeManager = ActingManager();
     const bool ownTransactions =
         activeManager && activeManager->GetTeamId() == m_iId && activeManager->m_bOwnTransactions;
     if (!ownTransactions)

@@ -97,7 +97,7 @@ TEST_F(CTeamCallUps, WithoutACapTheClubsMoneyBoundsASigning)
     m_pLeague->m_aiContractBasis[2] = 2000000;
     m_pLeague->m_aiContractBasis[3] = 1000000;
     CPlayer* star = Add(nullptr, nullptr, CPlayer::PosCentre, 8.5);
-    const int salary = club->KiSignNeededFreeAgent(star, 99999999, -1, false, false);
+    const int salary = club->KiSignNeededFreeAgent(star, 99999999, -1, false, false, ActingManager());
     ASSERT_NE(star->GetContract(), nullptr);
     ASSERT_GT(star->GetContract()->m_iAskedSalary, 700000) << "he asks for more than the club has";
     EXPECT_EQ(salary, 700000) << "not the cap room's stand-in number";
