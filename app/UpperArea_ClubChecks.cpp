@@ -183,7 +183,7 @@ private:
     // game day for which he cannot dress one the club may send out.
     void AssistantLineup(bool game)
     {
-        if (t->AssistantMendLineup() || !game || !m_bActive)
+        if (t->AssistantMendLineup(ActingManager()) || !game || !m_bActive)
             return;
         StopOnLineup(WithFaults(UpperArea::tr("Not enough players to create a proper lineup.")));
         t->m_iInjuredPlayerToReport = -1;
@@ -327,7 +327,7 @@ private:
             {
                 // The lift first: the roster check would fill a free place
                 // with its cheapest player, who cannot reach the floor.
-                t->KiLiftPayrollToFloor();
+                t->KiLiftPayrollToFloor(ActingManager());
                 t->KiCheckRoster(ActingManager());
             },
             m.m_bOwnRosterMoves, UpperArea::tr("Your Payroll is below the Salary Floor"));

@@ -173,11 +173,12 @@ public:
     // The month's order of the computer clubs that sign free agents, strongest
     // league and best negotiators first, and how many of them go each day.
     void KiPrepareFreeAgentRounds() const;
-    // The day's round: the next clubs of the order sign at most one player each.
-    void KiSignFreeAgents() const;
+    // The day's round: the next clubs of the order sign at most one player
+    // each; `manager` is the human manager at the keys.
+    void KiSignFreeAgents(const CPersonnel* manager) const;
     // One club's turn: a player whose rights it holds, else a free player, else
     // one of another league's club, within its money and the league's basis.
-    void KiSignFreeAgent(CTeam* team) const;
+    void KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const;
     // 1 November: players without a club go to clubs of the background leagues.
     void KiPlaceUnemployedPlayers() const;
 

@@ -20,6 +20,7 @@
 class QDir;
 
 class CDraft;
+class CPersonnel;
 class CPlayer;
 class CRules;
 class CTeam;
@@ -485,8 +486,9 @@ public:
     // The new season: the trading block and transaction log are cleared, the
     // managers' contracts run down (and are extended when they run out), the
     // clubs are set up, board goals given, the schedule built and the national
-    // TV deal renewed when it runs out.
-    void StartNewSeason();
+    // TV deal renewed when it runs out. `activeManager` is the human manager at
+    // the keys (null for none): his open offers and protected list stay his.
+    void StartNewSeason(const CPersonnel* activeManager);
     // Each active club's board goal for the season, from its strength this
     // summer and last season's table; a patient owner asks for less.
     void SetBoardGoals();

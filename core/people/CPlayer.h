@@ -1026,7 +1026,8 @@ public:
     // (The day's look at his agreed offers: core/transactions/OfferDecision.h.)
     // The offer becomes his contract (CPlayer_SignContract.cpp). placeNow puts him
     // on the new club at once; announce files the league's signing news.
-    void SignContract(CContract* offer, bool placeNow, bool announce);
+    // `manager` is the human manager at the keys (null for none).
+    void SignContract(CContract* offer, bool placeNow, bool announce, const CPersonnel* manager);
 
     // --- Release and retirement (CPlayer_Release.cpp) ---
     // Releases him from his organisation (nothing without one): off its roster,

@@ -73,8 +73,9 @@ public:
     // Before a game: a club whose lines cannot be played has them rebuilt, or
     // the computer's roster check runs when its dressed players do not make
     // up a lineup. Human managers' clubs too; a club whose manager leaves the
-    // lineup to his assistant has any fault of its lineup mended.
-    static void RepairLinesForGame(CTeam* team);
+    // lineup to his assistant has any fault of its lineup mended. `manager` is
+    // the human manager at the keys, handed on to the roster check.
+    static void RepairLinesForGame(CTeam* team, const CPersonnel* manager);
     // One step of the game in play: its play-by-play lines. Lines starting with
     // "**" are the step's own announcements.
     QStringList SimStep();
@@ -435,8 +436,8 @@ public:
     int SimDay(const CPersonnel* manager);
     // Plays the game from set-up to the post-game books, writing its step text
     // to "game.txt". False, with the game left unplayed, when no league and so
-    // no rules can be found for it.
-    bool SimGame(CLeague* league, CGame* game, CTournament* competition);
+    // no rules can be found for it. `manager` is the human manager at the keys.
+    bool SimGame(CLeague* league, CGame* game, CTournament* competition, const CPersonnel* manager);
     // The run of days shows the sim page (a run of several days).
     void SetSimPageShown(bool shown) { m_bSimPageShown = shown; }
     enum class GameResult
@@ -482,8 +483,9 @@ public:
     bool AdvanceWorldDate(CPersonnel* manager);
     // Runs up to `days` whole days headless (today's games, then the day's
     // work); stops after a day whose autosave failed. The days completed.
-    // Being the headless run of days, it hands each day the acting manager.
-    int RunDays(int days);
+    // `manager` is the human manager at the keys (null for none), handed to
+    // each day.
+    int RunDays(int days, CPersonnel* manager);
     // The autosave option saves after the day just worked: 0 every day, 1
     // after a Sunday, 2 after the 1st of a month, 3 after 1 August.
     static bool IsAutosaveDay(uint16_t option, const QDate& dayWorked);

@@ -184,7 +184,7 @@ void CSim::RunClosingSweeps()
     {
         if (today.day() == 1)
             HelperOrDefault().KiPrepareFreeAgentRounds();
-        HelperOrDefault().KiSignFreeAgents();
+        HelperOrDefault().KiSignFreeAgents(m_Day.manager);
     }
 
     m_Day.status = tr("Sim (%1)").arg(HelperOrDefault().GetDateTextNumeric(today));
@@ -312,12 +312,11 @@ bool CSim::FinishDay()
     return false;
 }
 
-int CSim::RunDays(int days)
+int CSim::RunDays(int days, CPersonnel* manager)
 {
     int done = 0;
     while (done < days)
     {
-        CPersonnel* manager = ActingManager();
         SimDay(manager);
         ++done;
         if (!AdvanceWorldDate(manager))

@@ -137,7 +137,7 @@ void CSim::RunClubDay()
             if (rules && rules->GetSalaryCap() > 0 && phase == 0)
                 team->AccrueCapSpace();
             if (team->m_bInjuryReturnDue)
-                team->SetupOrganisation(false);
+                team->SetupOrganisation(false, m_Day.manager);
             if (IsManagerTeam(team) && !ManagerHandles(CTeam::AiScouting) && today.month() == 9 &&
                 today.day() == 2)
             {
@@ -258,12 +258,12 @@ void CSim::RunClubRosterWork(CTeam& team, CLeague& league, const CRules* rules)
         if (league.GetSeasonPhase() == 0 && development)
         {
             if (today.day() == 3)
-                team.KiPromoteYoungPlayers();
+                team.KiPromoteYoungPlayers(m_Day.manager);
             else if (today.day() == 21)
-                team.KiSendIdleProspectsDown();
+                team.KiSendIdleProspectsDown(m_Day.manager);
         }
         if ((today.month() == 7 || today.month() == 8) && (today.day() == 10 || today.day() == 25))
-            team.KiPromoteYoungPlayers();
+            team.KiPromoteYoungPlayers(m_Day.manager);
     }
 
     if (!IsManagerTeam(&team) && LastEventOn(7, league.GetId(), today))

@@ -100,7 +100,7 @@ void CSim::FillRostersBeforeSeason()
     std::stable_sort(leagues.begin(), leagues.end(), CompareLeagueValueDesc);
     for (int i = 0; i < leagues.size(); ++i)
     {
-        LeaguePreseasonFill::FillRostersBeforeSeason(*leagues[i]);
+        LeaguePreseasonFill::FillRostersBeforeSeason(*leagues[i], m_Day.manager);
         emit UpdateProgressBar(i + 1, leagues[i]->GetName());
     }
 }

@@ -183,7 +183,7 @@ void CSim::RunDraftPicks(CDraft& draft, int pickTable, bool includeHumanTeams, i
             emit UpdateProgressBar(round, tr("Process Draft..."));
         Breathe();
     }
-    draft.FinishDraft();
+    draft.FinishDraft(m_Day.manager);
     if (!m_bSimPageShown)
     {
         emit CloseProgressBar();

@@ -38,14 +38,14 @@ CLeague* CSim::LeagueOfCompetition(const CTournament* competition)
     return nullptr;
 }
 
-void CSim::RepairLinesForGame(CTeam* team)
+void CSim::RepairLinesForGame(CTeam* team, const CPersonnel* manager)
 {
     // The assistant of a human manager sends out only a lineup the club may
     // play: an injury or a roster move of the day may have left a gap or a
     // player who cannot play.
     if (team && team->HasHumanManager() && team->IsAiInCharge(CTeam::AiLineups))
     {
-        team->AssistantMendLineup();
+        team->AssistantMendLineup(manager);
         return;
     }
     // An open spot, or a player hurt since the lines were made: the computer
@@ -55,5 +55,5 @@ void CSim::RepairLinesForGame(CTeam* team)
     if (team->CheckRosterComposition())
         team->AutoLineup();
     else
-        team->KiCheckRoster(ActingManager());
+        team->KiCheckRoster(manager);
 }

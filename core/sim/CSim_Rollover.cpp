@@ -56,9 +56,7 @@ class CSim::RolloverProgress
 public:
     explicit RolloverProgress(CSim& sim) : m_Sim(sim), m_sStatus(CSim::tr("Process Next Season"))
     {
-        const CPersonnel* manager = ActingManager();
-        const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-        m_iManagerLeague = team ? team->GetLeagueId() : -1;
+        m_iManagerLeague = sim.m_Day.managerLeague;
     }
 
     bool OnSimPage() const { return m_Sim.m_bSimPageShown; }
@@ -274,7 +272,7 @@ void CSim::RebuildRosterNeeds()
         CTeam* club = g_Teams.at(t);
         const CLeague* league = club && club->IsActive() ? club->GetLeague() : nullptr;
         if (league && league->IsActive() && league->IsFullyManaged() &&
-            league->GetJuniorType() == CLeague::KindProfessional && !club->IsHumanTransactionsClub(ActingManager()) &&
+            league->GetJuniorType() == CLeague::KindProfessional && !club->IsHumanTransactionsClub(m_Day.manager) &&
             !club->HasAffiliates())
             club->KiBuildRosterNeeds();
         progress.BarStep(t);
@@ -357,7 +355,7 @@ void CSim::RollOverSeason()
         if (league && league->IsActive() && league->IsFullyManaged())
         {
             club->ReleaseTryoutPlayers();
-            club->RecallLoanedPlayers();
+            club->RecallLoanedPlayers(m_Day.manager);
         }
         progress.BarStep(t);
     }
@@ -390,7 +388,7 @@ void CSim::RollOverSeason()
             MoveDraftsOfLeague(i);
         if (historical)
             AddHistoricalDraftClassOrRookies(i);
-        league->StartNewSeason();
+        league->StartNewSeason(m_Day.manager);
         progress.Step(++step);
     }
     // The clubs show the new season's logo where one is drawn.

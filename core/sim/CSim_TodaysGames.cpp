@@ -74,10 +74,10 @@ int CSim::SimDay(const CPersonnel* manager)
                 emit UpdateProgressBar(step++, progressText);
                 RunProgressHook();
             }
-            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()));
-            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()));
+            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()), manager);
+            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()), manager);
             game = &league->m_vSchedule[i];
-            if (SimGame(league, game, nullptr))
+            if (SimGame(league, game, nullptr, manager))
                 game->m_bPlayed = true;
         }
         // The league pages show the season's crowds as they come, not only the
@@ -99,10 +99,10 @@ int CSim::SimDay(const CPersonnel* manager)
             CGame* game = competition->GetGame(i);
             if (!game || !game->IsToday() || game->m_bPlayed)
                 continue;
-            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()));
-            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()));
+            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()), manager);
+            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()), manager);
             game = competition->GetGame(i);
-            if (game && SimGame(league, game, competition))
+            if (game && SimGame(league, game, competition, manager))
                 game->m_bPlayed = true;
         }
         competition->CheckRoundAfterGameDay();
@@ -112,7 +112,7 @@ int CSim::SimDay(const CPersonnel* manager)
     return -1;
 }
 
-bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
+bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition, const CPersonnel* manager)
 {
     CGameInPlay& g = m_Play;
     if (!game)
@@ -149,7 +149,7 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition)
         LogLine((home ? QStringLiteral("SimGame - Home Lineup Open Spot (%1) - %2 ")
                       : QStringLiteral("SimGame - Away Lineup Open Spot (%1) - %2 "))
                     .arg(team->GetFullName(-1), today));
-        team->KiCheckRoster(ActingManager());
+        team->KiCheckRoster(manager);
         team->AutoLineup();
     }
 

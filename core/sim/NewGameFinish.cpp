@@ -367,7 +367,8 @@ void PrepareTeams(int stepSize, const Progress& progress)
 // injuries of the last game day, would leave a computer club short of a
 // lineup until its first game. Its manager mends the roster now, as the
 // day's roster sweep does, so that every club opens with a team it may dress.
-void MendComputerRosters()
+// `manager` is the human manager at the keys (null for none).
+void MendComputerRosters(const CPersonnel* manager)
 {
     for (CTeam* team : g_Teams)
     {
@@ -381,7 +382,7 @@ void MendComputerRosters()
         team->UpdateRosterCounts(false);
         if (team->CheckRosterComposition() && !team->HasIncompleteLines(false))
             continue;
-        team->KiCheckRoster(ActingManager());
+        team->KiCheckRoster(manager);
         if (team->IsAiInCharge(CTeam::AiLineups) && team->HasIncompleteLines(false))
             team->AutoLineup();
     }
@@ -542,7 +543,8 @@ bool FinishNewGame(int shownManager, const Progress& progress)
                                                    [](const CPersonnel* human)
                                                    { return human->m_bCommissionerMode; });
     }
-    SetActingManager(humans > 1 ? kNoManager : static_cast<uint16_t>(shownManager));
+    const uint16_t acting = humans > 1 ? kNoManager : static_cast<uint16_t>(shownManager);
+    SetActingManager(acting);
 
     for (CPersonnel* human : g_HumanManagers)
     {
@@ -599,7 +601,7 @@ bool FinishNewGame(int shownManager, const Progress& progress)
     progress.Open(g_Teams.size() / teamStep);
     local::PrepareTeams(teamStep, progress);
     progress.Close();
-    local::MendComputerRosters();
+    local::MendComputerRosters(acting == kNoManager ? nullptr : DATABASE::GetPersonnel(acting));
     if (!local::IsHistorical())
         local::CreateDraftClasses(classMade, progress);
     progress.Close();

@@ -660,14 +660,16 @@ public:
 
     // --- Offer sheets (core/transactions/CTeam_OfferSheets.cpp) ---
     // The rights holder takes over the terms of the offer sheet its restricted
-    // free agent accepted and signs him itself.
-    void match_offer_sheet(CPlayer* player, CContract* offerSheet);
+    // free agent accepted and signs him itself. `manager` is the human manager
+    // at the keys.
+    void match_offer_sheet(CPlayer* player, CContract* offerSheet, const CPersonnel* manager);
     // The club owns the picks an offer sheet at that average salary would cost
     // it; false when nobody holds the player's rights in its league.
     bool HasOfferSheetCompensationPicks(const CPlayer* player, int salary) const;
     // Hands the picks owed for the player's offer sheet to the rights holder,
-    // files the compensation notices and ends the club's readiness for sheets.
-    void TakeOfferSheetCompensation(int playerId);
+    // files the compensation notices (for `manager`, the human manager at the
+    // keys) and ends the club's readiness for sheets.
+    void TakeOfferSheetCompensation(int playerId, const CPersonnel* manager);
 
     // --- Rights, protected list, age and foreigner limits, captains (CTeam_Rights.cpp) ---
     // The captain and the two alternates: the skaters who play for the club,
@@ -760,12 +762,13 @@ public:
     // His overall rating reaches the league's blended minimum for his group.
     bool IsReadyForPromotion(const CPlayer* player) const;
     // At the season's turn: the club's players lent outside the organisation come home.
-    void RecallLoanedPlayers();
+    void RecallLoanedPlayers(const CPersonnel* manager);
     // Ready young players from the first affiliate and the reserve list take
-    // free places, or one replaces a clearly weaker roster player.
-    void KiPromoteYoungPlayers();
+    // free places, or one replaces a clearly weaker roster player. `manager`
+    // is the human manager at the keys, handed on to the roster checks.
+    void KiPromoteYoungPlayers(const CPersonnel* manager);
     // Young players idle at the first affiliate go down to the second.
-    void KiSendIdleProspectsDown();
+    void KiSendIdleProspectsDown(const CPersonnel* manager);
 
     // --- Trading block (CTeam_TradingBlock.cpp) ---
     // Rebuilds the club's part of its league's trading block: up to six
@@ -872,11 +875,11 @@ public:
                          bool cheapFirst, const CPersonnel* manager);
     // Below the salary floor with room on the roster: one player more whose
     // cost lifts the payroll to the floor (CTeam_Floor.cpp); true when the
-    // club then meets the floor.
-    bool KiLiftPayrollToFloor();
+    // club then meets the floor. `manager` is the human manager at the keys.
+    bool KiLiftPayrollToFloor(const CPersonnel* manager);
     // Signs a free agent for a need; the salary signed.
     int KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,
-                              bool cheapFirst);
+                              bool cheapFirst, const CPersonnel* manager);
 
     // --- Cap relief (core/transactions/CTeam_CapRelief.cpp) ---
     // Frees cap room by send-downs, releases and fitting send-downs; raises
@@ -892,8 +895,9 @@ public:
     // placeNewPlayers: the organisation's players who play nowhere yet go to
     // the club, an affiliate or their contract's return club; otherwise the
     // players back from the injury list return and their emergency
-    // replacements go down. Ends with the roster check.
-    void SetupOrganisation(bool placeNewPlayers);
+    // replacements go down. Ends with the roster check, for `manager`, the
+    // human manager at the keys.
+    void SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager);
 
     // --- Roster tests (CTeam_Roster.cpp) ---
     // At least 2 goalies, 4 defencemen and 9 forwards of the active roster are
@@ -908,8 +912,9 @@ public:
     // start anew, the season's spending is reset, the salary ceiling follows
     // the cap, missing assistant coaches are hired, the scouting values are
     // recomputed with the re-signing list, the owner is content again and
-    // over-age players beyond the allowance are released.
-    void SetupNewSeason();
+    // over-age players beyond the allowance are released. `activeManager` is
+    // the human manager at the keys (null for none).
+    void SetupNewSeason(const CPersonnel* activeManager);
     // The league's season end moved by the rules' offset: back by months when
     // it is negative, else back by days; null without a league.
     QDate GetOffsetSeasonEndDate() const;
@@ -1313,8 +1318,8 @@ public:
     // fault, is not dressed in full or leaves the best goalie out of the net,
     // the roster check (when the roster moves are his too and the roster
     // cannot dress a team) and a new lineup. True when the lineup may go out
-    // afterwards.
-    bool AssistantMendLineup();
+    // afterwards. `manager` is the human manager at the keys.
+    bool AssistantMendLineup(const CPersonnel* manager);
 
     // --- The full lineup (CTeam_FullLineup.cpp) ---
     // What the dressed players lack against the full lineup the rules allow

@@ -30,7 +30,7 @@ CPlayer* CheapestForward(const CTeam& club, const CPlayer* spared)
 }
 } // namespace
 
-bool CTeam::KiLiftPayrollToFloor()
+bool CTeam::KiLiftPayrollToFloor(const CPersonnel* manager)
 {
     const CRules* rules = DATABASE::GetLeagueRules(GetLeague());
     if (!rules || rules->GetSalaryFloor() <= 0)
@@ -59,7 +59,7 @@ bool CTeam::KiLiftPayrollToFloor()
     // In a full roster's place only one who lifts the payroll will do: the
     // cheapest of those, and none called up beyond the cap.
     KiCallUpPlayers(goalies, defence, forwards, prospects, room, gap() + replaced, 0, false, true, false, full,
-                    ActingManager());
+                    manager);
     UpdateRosterCounts(false);
     if (leaving && CountRosterPlayers() > maximum)
     {

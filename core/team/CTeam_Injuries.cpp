@@ -129,8 +129,9 @@ void CTeam::NoteInjuredPlayer(const CPlayer& player)
     if (m_bHumanManaged)
     {
         m_iInjuredPlayerToReport = player.GetId();
-        // The assistant makes the roster moves of a manager who leaves them to him.
-        const CPersonnel* manager = ActingManager();
+        // The assistant makes the roster moves of a manager who leaves them to
+        // him: the club's own manager, whoever sits at the keys.
+        const CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
         if (manager && !manager->m_bOwnRosterMoves)
             SetRosterChanged(true);
         return;

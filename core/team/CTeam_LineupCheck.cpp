@@ -154,14 +154,14 @@ QStringList CTeam::GetLineupFaults() const
     return faults;
 }
 
-bool CTeam::AssistantMendLineup()
+bool CTeam::AssistantMendLineup(const CPersonnel* manager)
 {
     // A lineup that may go out is still mended when it leaves a fit player
     // out of a place the rules give, or the best goalie on the bench.
     if (GetLineupFaults().isEmpty() && IsDressedInFull() && StartsTheBestGoalie())
         return true;
     if (IsAiInCharge(AiRosterMoves) && (!CheckRosterComposition() || !HasMinimumDressed()))
-        KiCheckRoster(ActingManager());
+        KiCheckRoster(manager);
     AssistantDressAndLines();
     return GetLineupFaults().isEmpty();
 }

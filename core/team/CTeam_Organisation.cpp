@@ -153,7 +153,7 @@ void LeaveFranchiseRoster(CPlayer* player)
 }
 } // namespace TeamOrganisationSetupLocal
 
-void CTeam::SetupOrganisation(bool placeNewPlayers)
+void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
 {
     using namespace TeamOrganisationSetupLocal;
     CLeague* league = GetLeague();
@@ -336,5 +336,5 @@ void CTeam::SetupOrganisation(bool placeNewPlayers)
     }
     if (!placeNewPlayers)
         m_bInjuryReturnDue = false;
-    KiCheckRoster(ActingManager());
+    KiCheckRoster(manager);
 }

@@ -46,7 +46,7 @@ bool CTeam::IsReadyForPromotion(const CPlayer* player) const
     return player->m_iOverall >= league->GetMinimumLevelForPosition(static_cast<uint16_t>(best), true);
 }
 
-void CTeam::RecallLoanedPlayers()
+void CTeam::RecallLoanedPlayers(const CPersonnel* manager)
 {
     using namespace TeamProspectMovesLocal;
     CLeague* league = GetLeague();
@@ -90,10 +90,10 @@ void CTeam::RecallLoanedPlayers()
     if (focusMissing)
         PickTrainingFocusForAll(true);
     if (!humanMoves && managed)
-        SetupOrganisation(true);
+        SetupOrganisation(true, manager);
 }
 
-void CTeam::KiPromoteYoungPlayers()
+void CTeam::KiPromoteYoungPlayers(const CPersonnel* manager)
 {
     using namespace TeamProspectMovesLocal;
     CLeague* league = GetLeague();
@@ -218,20 +218,19 @@ void CTeam::KiPromoteYoungPlayers()
     }
 
     if (promotedAny && league->IsFullyManaged())
-        KiCheckRoster(ActingManager());
+        KiCheckRoster(manager);
     else
         PickTrainingFocusForAll(true);
     if (promotedFromFarm && farm->GetLeague() && farm->GetLeague()->IsFullyManaged())
     {
-        const CPersonnel* manager = ActingManager();
         const bool assistantMoves =
             manager && manager->GetTeamId() == farm->m_iId && farm->IsAiInCharge(CTeam::AiRosterMoves);
         if (!assistantMoves)
-            farm->KiCheckRoster(ActingManager());
+            farm->KiCheckRoster(manager);
     }
 }
 
-void CTeam::KiSendIdleProspectsDown()
+void CTeam::KiSendIdleProspectsDown(const CPersonnel* manager)
 {
     using namespace TeamProspectMovesLocal;
     CTeam* first = DATABASE::GetTeam(GetAffiliate(1));
@@ -277,5 +276,5 @@ void CTeam::KiSendIdleProspectsDown()
         moved = true;
     }
     if (moved && secondLeague->IsFullyManaged())
-        second->KiCheckRoster(ActingManager());
+        second->KiCheckRoster(manager);
 }

@@ -71,7 +71,7 @@ int WantedAssistants(const CLeague* league)
 }
 } // namespace CTeamSeasonSetupLocal
 
-void CTeam::SetupNewSeason()
+void CTeam::SetupNewSeason(const CPersonnel* activeManager)
 {
     using namespace CTeamSeasonSetupLocal;
     CLeague* league = GetLeague();
@@ -95,7 +95,6 @@ void CTeam::SetupNewSeason()
         m_viCompensation.removeFirst();
     m_viCompensation.append(0);
 
-    const CPersonnel* activeManager = ActingManager();
     const bool ownTransactions =
         activeManager && activeManager->GetTeamId() == m_iId && activeManager->m_bOwnTransactions;
     if (!ownTransactions)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CLeague;
+class CPersonnel;
 class CPlayer;
 class CTeam;
 class QDataStream;
@@ -172,8 +173,9 @@ public:
     void NextPick(bool includeHumanTeams);
     // Concludes the draft: pick tables roll on, undrafted players go free where
     // the rules say so, expansion clubs settle in, an initial draft's clubs are
-    // paid up and set up for the season.
-    void FinishDraft();
+    // paid up and set up for the season, their rosters checked for `manager`,
+    // the human manager at the keys.
+    void FinishDraft(const CPersonnel* manager);
     // Empties the class and puts the clock back to the first pick.
     void ResetDraft();
     // The class by the ability (or potential) seen without a club, best first.
@@ -216,8 +218,8 @@ public:
     // Ends a draft run from the room, whichever way its last pick went: the
     // news for the manager's club (none without one), the calendar events of
     // an amateur draft dated today a year on in the league and the leagues
-    // that share it, then FinishDraft.
-    void Conclude(const CTeam* managerClub, const CLeague* league);
+    // that share it, then FinishDraft for `manager`, the human manager at the keys.
+    void Conclude(const CTeam* managerClub, const CLeague* league, const CPersonnel* manager);
 
     // --- The "draft.dat" entry (CDraft_File.cpp) ---
     bool Save(QDataStream& out) const;

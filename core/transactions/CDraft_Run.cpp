@@ -126,7 +126,7 @@ void ScoutTheLeagueForNewClub(CTeam& club)
 // signs free agents of its own for the places of its lineup still open: the
 // league is in its offseason, when the roster check signs nobody, and the
 // club must dress a team on its first game day.
-void SignForOpenPlaces(CTeam& team)
+void SignForOpenPlaces(CTeam& team, const CPersonnel* manager)
 {
     const CLeague* league = team.GetLeague();
     if (!league)
@@ -141,13 +141,13 @@ void SignForOpenPlaces(CTeam& team)
     if (goalies <= 0 && defence <= 0 && forwards <= 0)
         return;
     team.KiCallUpPlayers(goalies, defence, forwards, prospects, CTeam::kNoCapRoom, 0, 0, false, true, false,
-                         true, ActingManager());
+                         true, manager);
 }
 
 // A finished initial draft sets its leagues up for the season under way: back
 // pay, ice times, rosters, expenses, captains, the rules news and the amateur
 // drafts' classes.
-void SettleInitialDraftLeagues(const CDraft& initial)
+void SettleInitialDraftLeagues(const CDraft& initial, const CPersonnel* manager)
 {
     const QDate today = CPerson::Today();
     QList<CLeague*> leagues;
@@ -176,7 +176,7 @@ void SettleInitialDraftLeagues(const CDraft& initial)
             if (!team || !team->IsActive() || team->m_iLeagueId != league->GetId())
                 continue;
             CheckRoster(team);
-            SignForOpenPlaces(*team);
+            SignForOpenPlaces(*team, manager);
             // The club was put together today: it dresses its team and sets
             // its lines before its first game, then plays the league's ice
             // times whatever lines it could fill.
@@ -197,7 +197,7 @@ void SettleInitialDraftLeagues(const CDraft& initial)
         if (parent && !leagues.contains(team->GetLeague()) && leagues.contains(parent->GetLeague()))
         {
             CheckRoster(team);
-            SignForOpenPlaces(*team);
+            SignForOpenPlaces(*team, manager);
             team->AutoLineup();
         }
     }
@@ -269,7 +269,7 @@ void CDraft::NextPick(bool includeHumanTeams)
             team->m_bExpansionLoss = false;
 }
 
-void CDraft::FinishDraft()
+void CDraft::FinishDraft(const CPersonnel* manager)
 {
     using namespace DraftRunLocal;
     const bool amateur = !m_bInitialDraft && !m_bExpansionDraft;
@@ -333,7 +333,7 @@ void CDraft::FinishDraft()
         }
     }
     if (m_bInitialDraft)
-        SettleInitialDraftLeagues(*this);
+        SettleInitialDraftLeagues(*this, manager);
 }
 
 void CDraft::ResetDraft()
@@ -446,7 +446,7 @@ QList<CLeague*> CDraft::GetSharingLeagues(const CLeague* league) const
     return out;
 }
 
-void CDraft::Conclude(const CTeam* managerClub, const CLeague* league)
+void CDraft::Conclude(const CTeam* managerClub, const CLeague* league, const CPersonnel* manager)
 {
     if (managerClub)
         PostDraftConcludedNews(managerClub, GetName());
@@ -461,5 +461,5 @@ void CDraft::Conclude(const CTeam* managerClub, const CLeague* league)
         for (const CLeague* l : leagues)
             g_pDatabase->PostponeEvent(today, l->GetDraftTwoId() == m_iId ? 23 : 2, l->GetId(), true, 2);
     }
-    FinishDraft();
+    FinishDraft(manager);
 }

@@ -80,16 +80,16 @@ void CHelper::KiPrepareFreeAgentRounds() const
     world.m_iQueueBatch = static_cast<uint16_t>(world.m_lQueue.size() / std::max(today.daysInMonth(), 1));
 }
 
-void CHelper::KiSignFreeAgents() const
+void CHelper::KiSignFreeAgents(const CPersonnel* manager) const
 {
     if (!CurrentWorld())
         return;
     CWorld& world = *CurrentWorld();
     for (int taken = 0; taken < world.m_iQueueBatch && !world.m_lQueue.isEmpty(); ++taken)
-        KiSignFreeAgent(DATABASE::GetTeam(world.m_lQueue.takeFirst()));
+        KiSignFreeAgent(DATABASE::GetTeam(world.m_lQueue.takeFirst()), manager);
 }
 
-void CHelper::KiSignFreeAgent(CTeam* team) const
+void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
 {
     CLeague* league = team ? team->GetLeague() : nullptr;
     if (!league || team->m_bHumanManaged)
@@ -233,7 +233,7 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
     {
         team->SignPlayerToContract(chosen);
         if (!junior && chosen->GetContractCount() > 0)
-            chosen->SignContract(&chosen->m_vContracts.last(), true, true);
+            chosen->SignContract(&chosen->m_vContracts.last(), true, true, manager);
     }
     else
     {
@@ -259,7 +259,7 @@ void CHelper::KiSignFreeAgent(CTeam* team) const
         entry->m_iTerminationLeagueId = -1;
         entry->m_iStatus = CContract::StatusOffer;
         team->m_iOfferedSalaryTotal += entry->GetFirstYearSalary();
-        chosen->SignContract(entry, true, true);
+        chosen->SignContract(entry, true, true, manager);
     }
     team->SetRosterChanged(true);
 }

@@ -208,7 +208,7 @@ void CLeague::CleanTradingBlock()
     }
 }
 
-void CLeague::StartNewSeason()
+void CLeague::StartNewSeason(const CPersonnel* activeManager)
 {
     using namespace CLeagueSeasonLocal;
     CleanTradingBlock();
@@ -248,12 +248,11 @@ void CLeague::StartNewSeason()
         rules->GetSalaryCap() == 64300000)
         rules->SetSalaryCap(69000000);
 
-    const CPersonnel* activeManager = ActingManager();
     for (CTeam* team : g_Teams)
     {
         if (!team || !team->m_bActive || team->m_iLeagueId != m_iId)
             continue;
-        team->SetupNewSeason();
+        team->SetupNewSeason(activeManager);
         if (!m_bFullyManaged)
             continue;
         team->RemoveRightsMaxAge(false, true);

@@ -59,11 +59,10 @@ void TrimProtectedList(CTeam& club, const CLeague& league)
 }
 } // namespace
 
-void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce)
+void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const CPersonnel* manager)
 {
     if (!offer)
         return;
-    const CPersonnel* manager = ActingManager();
     const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
     CContract* current = GetContract();
     CTeam* currentTeam = DATABASE::GetTeam(m_iTeamId);
@@ -199,5 +198,5 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce)
             PostSignedWithNews(this, club, newTeam);
 
     if (newTeam && m_iTeamId == -1)
-        newTeam->SetupOrganisation(true);
+        newTeam->SetupOrganisation(true, manager);
 }

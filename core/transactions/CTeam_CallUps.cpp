@@ -307,7 +307,7 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
                 asProspect = true;
             }
             const int salary =
-                KiSignNeededFreeAgent(p, capRoom, openPositions == 1 ? floorGap : 0, asProspect, cheapFirst);
+                KiSignNeededFreeAgent(p, capRoom, openPositions == 1 ? floorGap : 0, asProspect, cheapFirst, manager);
             m_iPayrollCapHit += salary;
             capRoom -= salary;
             floorGap -= salary;
@@ -351,7 +351,7 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
 }
 
 int CTeam::KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,
-                                 bool cheapFirst)
+                                 bool cheapFirst, const CPersonnel* manager)
 {
     using namespace TeamCallUpsLocal;
     CLeague* league = GetLeague();
@@ -411,6 +411,6 @@ int CTeam::KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, 
     if (league->IsPlayerForeigner(player, this))
         ++m_iForeignersCount;
     AddToPositionList(*this, player);
-    player->SignContract(contract, true, true);
+    player->SignContract(contract, true, true, manager);
     return salary;
 }

@@ -22,7 +22,7 @@ const CTeam* RightsHolderIn(const CPlayer* player, const CTeam& club)
 }
 } // namespace
 
-void CTeam::match_offer_sheet(CPlayer* player, CContract* offerSheet)
+void CTeam::match_offer_sheet(CPlayer* player, CContract* offerSheet, const CPersonnel* manager)
 {
     if (!player || !offerSheet)
         return;
@@ -35,7 +35,7 @@ void CTeam::match_offer_sheet(CPlayer* player, CContract* offerSheet)
     offerSheet->m_bOfferSheet = false;
     offerSheet->m_iContractTeamId = m_iId;
     m_iOfferedSalaryTotal += salary;
-    player->SignContract(offerSheet, false, false);
+    player->SignContract(offerSheet, false, false, manager);
 }
 
 bool CTeam::HasOfferSheetCompensationPicks(const CPlayer* player, int salary) const
@@ -51,7 +51,7 @@ bool CTeam::HasOfferSheetCompensationPicks(const CPlayer* player, int salary) co
     return true;
 }
 
-void CTeam::TakeOfferSheetCompensation(int playerId)
+void CTeam::TakeOfferSheetCompensation(int playerId, const CPersonnel* manager)
 {
     const CPlayer* player = DATABASE::GetPlayer(playerId);
     const CTeam* holder = RightsHolderIn(player, *this);
@@ -79,7 +79,6 @@ void CTeam::TakeOfferSheetCompensation(int playerId)
         if (league && salary > league->m_aiOfferSheetThresholds[0])
         {
             const QString text = player->GetOfferSheetCompensationText(this);
-            const CPersonnel* manager = ActingManager();
             const int managerTeam = manager ? manager->GetTeamId() : -1;
             if (managerTeam == m_iId)
                 PostCompensationPaidNews(player, this, holder, text);

@@ -78,9 +78,8 @@ bool SharesPlayer(const QVector<int>& a, const QVector<int>& b)
 }
 
 // The active manager runs the club's roster himself.
-bool OwnRosterMoves(const CTeam& club)
+bool OwnRosterMoves(const CTeam& club, const CPersonnel* m)
 {
-    const CPersonnel* m = ActingManager();
     return m && m->GetTeamId() == club.m_iId && m->m_bOwnRosterMoves;
 }
 
@@ -180,7 +179,7 @@ void MovePicks(const QVector<int>& picks, int owner, bool firstDraft)
 }
 
 // The affiliates of a club that took part put their rosters in order.
-void RepairAffiliate(int id)
+void RepairAffiliate(int id, const CPersonnel* manager)
 {
     CTeam* affiliate = DATABASE::GetTeam(id);
     const CLeague* league = affiliate ? affiliate->GetLeague() : nullptr;
@@ -193,7 +192,7 @@ void RepairAffiliate(int id)
     if (affiliate->CheckRosterComposition())
         affiliate->AutoLineup();
     else
-        affiliate->KiCheckRoster(ActingManager());
+        affiliate->KiCheckRoster(manager);
 }
 } // namespace TradeOfferExecuteLocal
 
@@ -334,17 +333,18 @@ void CTradeOffer::Execute(bool skipProposerSetup)
             other->SetState(StateFree);
     }
 
+    const CPersonnel* manager = ActingManager();
     const bool severalManagers = HasSeveralHumanManagers();
     if (!severalManagers)
     {
-        if (!OwnRosterMoves(*a))
-            a->SetupOrganisation(true);
-        if (!skipProposerSetup && !OwnRosterMoves(*o))
-            o->SetupOrganisation(true);
+        if (!OwnRosterMoves(*a, manager))
+            a->SetupOrganisation(true, manager);
+        if (!skipProposerSetup && !OwnRosterMoves(*o, manager))
+            o->SetupOrganisation(true, manager);
     }
     for (const CTeam* club : {a, o})
         for (int n = 1; n <= 2; ++n)
-            RepairAffiliate(club->GetAffiliate(n));
+            RepairAffiliate(club->GetAffiliate(n), manager);
     if (nO > 0)
         o->KiClearPlayerProtectedList();
     if (nA > 0)

@@ -60,7 +60,7 @@ int SigningMoney(const CTeam& team, const CRules& rules)
 // One signing of a club's fill; it returns the salary counted against the
 // club's money.
 int SignBeforeSeason(CLeague& league, CTeam& team, CPlayer& player, const CRules& rules, int demand,
-                     bool firstPass)
+                     bool firstPass, const CPersonnel* manager)
 {
     const bool professional = league.GetJuniorType() == CLeague::KindProfessional;
     team.SetRosterChanged(true);
@@ -68,7 +68,7 @@ int SignBeforeSeason(CLeague& league, CTeam& team, CPlayer& player, const CRules
     {
         team.SignPlayerToContract(&player);
         if (professional && !player.m_vContracts.isEmpty())
-            player.SignContract(&player.m_vContracts.last(), true, true);
+            player.SignContract(&player.m_vContracts.last(), true, true, manager);
         return demand;
     }
 
@@ -98,12 +98,12 @@ int SignBeforeSeason(CLeague& league, CTeam& team, CPlayer& player, const CRules
     // The offer is booked like any open offer; signing it takes the booking
     // back, so the club's open-offer total ends where it began.
     team.ReserveOfferMoney(*contract);
-    player.SignContract(contract, true, true);
+    player.SignContract(contract, true, true, manager);
     return salary;
 }
 
 // One club's fill.
-void FillTeamRosterBeforeSeason(CLeague& league, CTeam& team, const CRules& rules)
+void FillTeamRosterBeforeSeason(CLeague& league, CTeam& team, const CRules& rules, const CPersonnel* manager)
 {
 
     // Hopeless players are let go first; the roster is walked on a copy since
@@ -181,7 +181,7 @@ void FillTeamRosterBeforeSeason(CLeague& league, CTeam& team, const CRules& rule
                     continue;
                 }
             }
-            money -= SignBeforeSeason(league, team, *player, rules, demand, firstPass);
+            money -= SignBeforeSeason(league, team, *player, rules, demand, firstPass, manager);
             --open;
             candidates.removeAt(i);
         }
@@ -197,7 +197,7 @@ void FillTeamRosterBeforeSeason(CLeague& league, CTeam& team, const CRules& rule
 }
 } // namespace LeaguePreseasonFillLocal
 
-void LeaguePreseasonFill::FillRostersBeforeSeason(CLeague& league)
+void LeaguePreseasonFill::FillRostersBeforeSeason(CLeague& league, const CPersonnel* manager)
 {
     using namespace LeaguePreseasonFillLocal;
     const CRules* rules = DATABASE::GetLeagueRules(&league);
@@ -208,6 +208,6 @@ void LeaguePreseasonFill::FillRostersBeforeSeason(CLeague& league)
         if (!team || !team->IsActive() || team->HasAffiliates() || !ComputerSigns(*team) ||
             team->GetLeagueId() != league.GetId())
             continue;
-        FillTeamRosterBeforeSeason(league, *team, *rules);
+        FillTeamRosterBeforeSeason(league, *team, *rules, manager);
     }
 }

@@ -56,7 +56,7 @@ void ScoutClaimedPlayer(CPlayer& player, CTeam& winner)
 }
 
 // The outcomes of a waiver period.
-void AwardClaimedPlayer(CLeague& league, CPlayer& player, CTeam& winner)
+void AwardClaimedPlayer(CLeague& league, CPlayer& player, CTeam& winner, const CPersonnel* manager)
 {
     player.m_bWaiverClaimed = true;
     player.m_lWaiverClaims.removeAll(winner.GetId());
@@ -86,7 +86,7 @@ void AwardClaimedPlayer(CLeague& league, CPlayer& player, CTeam& winner)
         ScoutClaimedPlayer(player, winner);
     }
     else
-        winner.SetupOrganisation(true);
+        winner.SetupOrganisation(true, manager);
     PostWaiverClaimNews(&player, &winner, &league, previous);
     if (previousHuman)
         previous->m_iWaiverLostNotice = player.GetId();
@@ -189,7 +189,7 @@ void LeagueWaivers::ResolveWaiver(CLeague& league, int playerId, const CPersonne
     player->m_iRosterStatus = 0;
 
     if (winner)
-        AwardClaimedPlayer(league, *player, *winner);
+        AwardClaimedPlayer(league, *player, *winner, manager);
     else if (player->m_iWaiverTeamId <= kDestinationRelease)
         ReleaseUnclaimedPlayer(*player, manager);
     else
@@ -230,6 +230,6 @@ int LeagueWaivers::AwardToNextClaimant(CPlayer* player, const CPersonnel* manage
     if (manager && manager->GetTeamId() == winner->GetId())
         player->SetTeamId(winner->GetId());
     else
-        winner->SetupOrganisation(true);
+        winner->SetupOrganisation(true, manager);
     return winner->GetId();
 }

@@ -187,7 +187,7 @@ struct Decision
     {
         CContract* offer = &At(best);
         CTeam* team = DATABASE::GetTeam(offer->m_iContractTeamId);
-        player.SignContract(offer, false, announce);
+        player.SignContract(offer, false, announce, manager);
         // Placing a new signing may already count the roster anew, and he may
         // not join the active roster at all: a recount counts him once.
         if (team)
@@ -221,7 +221,7 @@ struct Decision
             if (holder->CanMatchOfferSheet(&player, offer))
             {
                 PostOfferSheetMatchedNews(&player, offer);
-                holder->match_offer_sheet(&player, offer);
+                holder->match_offer_sheet(&player, offer, manager);
                 return;
             }
         }
@@ -232,7 +232,7 @@ struct Decision
         }
         if (!offering->m_bHumanManaged || !(manager && manager->m_bOwnRosterMoves))
         {
-            offering->TakeOfferSheetCompensation(player.m_iId);
+            offering->TakeOfferSheetCompensation(player.m_iId, manager);
             PostOfferSheetNotMatchedNews(&player, &At(best));
             SignAndRecount(best, false);
         }
@@ -366,7 +366,7 @@ struct Decision
                     team->m_iOfferedSalaryTotal -= other.GetFirstYearSalary();
                 other.m_iStatus = CContract::StatusWithdrawn;
             }
-            player.SignContract(&At(best), false, true);
+            player.SignContract(&At(best), false, true, manager);
         }
         else
             At(best).m_iStatus = CContract::StatusClosed;

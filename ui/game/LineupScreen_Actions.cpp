@@ -118,7 +118,7 @@ void LineupScreen::SetupOrgSlot()
     if (!m_bEditable || !m_pTeam)
         return;
     const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*m_pTeam);
-    m_pTeam->SetupOrganisation(false);
+    m_pTeam->SetupOrganisation(false, ActingManager());
     m_pTeam->AutoLineup();
     updateScreen();
     emit openMessageDialog(tr("Setup Organization"),

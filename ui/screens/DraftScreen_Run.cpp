@@ -105,7 +105,7 @@ void DraftScreen::ComputerPick()
 void DraftScreen::ConcludeIfThrough()
 {
     if (m_pDraft && m_pDraft->IsThrough() && !m_pDraft->m_bFinished)
-        m_pDraft->Conclude(ManagerClub(), m_pLeague);
+        m_pDraft->Conclude(ManagerClub(), m_pLeague, ActingManager());
 }
 
 void DraftScreen::SetRunning(bool running)

@@ -102,7 +102,7 @@ TEST_F(CHelperFreeAgents, EachDayTakesItsShareOfTheOrder)
     for (int day = 1; day <= 30; ++day)
     {
         SetToday(QDate(2013, 11, day));
-        HelperOrDefault().KiSignFreeAgents();
+        HelperOrDefault().KiSignFreeAgents(ActingManager());
     }
     EXPECT_EQ(m_sim.World().m_lQueue.size(), 15);
 }

@@ -1,5 +1,6 @@
 // The turn of a league's season: archiving, the new season's set-up, board
 // goals, the season's dates and the competitions placed after the season.
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/news/CLeagueEvent.h"
@@ -174,7 +175,7 @@ TEST_F(CLeagueSeason, TheLockoutCapRisesOnlyForTheNhlOf2013)
         m_pLeague->SetAbbreviation(QString::fromLatin1(c.abbreviation));
         m_Date.World().m_iSeasonYear = c.season;
         rules->SetSalaryCap(c.cap);
-        m_pLeague->StartNewSeason();
+        m_pLeague->StartNewSeason(ActingManager());
         EXPECT_EQ(rules->GetSalaryCap(), c.expected) << c.name;
     }
 }
@@ -184,19 +185,19 @@ TEST_F(CLeagueSeason, TheNationalTvDealRunsDownOrIsRenewed)
     m_pLeague->m_bFullyManaged = false;
     m_pLeague->m_iNationalTvYears = 3;
     m_pLeague->m_iNationalTvMoney = 1000000;
-    m_pLeague->StartNewSeason();
+    m_pLeague->StartNewSeason(ActingManager());
     EXPECT_EQ(m_pLeague->m_iNationalTvYears, 2);
     EXPECT_EQ(m_pLeague->m_iNationalTvMoney, 1000000);
 
     m_pLeague->m_iNationalTvYears = 1;
     m_pLeague->m_iNationalTvMoney = 0;
-    m_pLeague->StartNewSeason();
+    m_pLeague->StartNewSeason(ActingManager());
     EXPECT_EQ(m_pLeague->m_iNationalTvYears, 1) << "no money, no deal";
 
     // Renewed: 0.5 gives 3 years, 0.2 gives 4 percent, 0.4 takes them off.
     m_pLeague->m_iNationalTvMoney = 1000000;
     g_Random.ScriptReals({0.5, 0.2, 0.4});
-    m_pLeague->StartNewSeason();
+    m_pLeague->StartNewSeason(ActingManager());
     EXPECT_EQ(m_pLeague->m_iNationalTvYears, 3);
     EXPECT_EQ(m_pLeague->m_iNationalTvMoney, 960000);
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
@@ -444,7 +445,7 @@ TEST_F(CLeagueSeason, ManagersContractsRunDownAndRunOutIntoAnExtension)
     coach->m_iContractYears = 1;
     // The extension's draw (0.9: 3 years), then one board-goal draw a club.
     g_Random.ScriptReals({0.9, 0.5, 0.5, 0.5, 0.5});
-    m_pLeague->StartNewSeason();
+    m_pLeague->StartNewSeason(ActingManager());
     EXPECT_EQ(longer->m_iContractYears, 1);
     EXPECT_EQ(lastYear->m_iContractYears, 3);
     EXPECT_EQ(coach->m_iContractYears, 1) << "a head coach's contract runs on";
@@ -454,7 +455,7 @@ TEST_F(CLeagueSeason, ManagersContractsRunDownAndRunOutIntoAnExtension)
     // A historical world keeps its managers' contracts.
     m_Date.World().m_iWorldKind = 2;
     g_Random.ScriptReals({0.5, 0.5, 0.5, 0.5});
-    m_pLeague->StartNewSeason();
+    m_pLeague->StartNewSeason(ActingManager());
     EXPECT_EQ(longer->m_iContractYears, 1);
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }

@@ -1,5 +1,6 @@
 #include "NegotiationTestSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/league/CTransaction.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ TEST_F(CPlayerSignContract, FreeAgentSigning)
     std::fill(std::begin(m_pLeague->m_aiMinRoster), std::end(m_pLeague->m_aiMinRoster), 0);
     m_pLeague->m_iDefencePairs = 0;
     const int i = AgreedOffer(m_pBears, 1000000, 2, 0);
-    m_pPlayer->SignContract(&At(i), false, true);
+    m_pPlayer->SignContract(&At(i), false, true, ActingManager());
 
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusCurrent);
     EXPECT_EQ(At(i).GetSignDate(), QDate(2014, 9, 1));
@@ -69,7 +70,7 @@ TEST_F(CPlayerSignContract, TransferMovesTheFee)
     const int i = AgreedOffer(m_pBears, 1000000, 1, 0);
     CContract* old = m_pPlayer->GetContract();
     const int oldIndex = old->m_iNumber;
-    m_pPlayer->SignContract(&At(i), true, false);
+    m_pPlayer->SignContract(&At(i), true, false, ActingManager());
 
     EXPECT_EQ(At(oldIndex).m_iStatus, CContract::StatusEnded);
     EXPECT_EQ(At(oldIndex).m_dEndDate, QDate(2014, 9, 1));
@@ -90,14 +91,14 @@ TEST_F(CPlayerSignContract, JuniorAndTerminationClauseRows)
     Contract(m_pWolves, 100000, 2);
     m_pPlayer->GetContract()->m_iKind = CContract::KindJunior;
     int i = AgreedOffer(m_pBears, 1000000, 2, 0);
-    m_pPlayer->SignContract(&At(i), true, false);
+    m_pPlayer->SignContract(&At(i), true, false, ActingManager());
     EXPECT_EQ(LastTransaction().m_sText, QStringLiteral("Signed from %1").arg(m_pWolves->GetDisplayName()));
     EXPECT_EQ(LastTransaction().m_iKind, 0);
     EXPECT_EQ(LastTransaction().m_iTeamFrom, m_pWolves->m_iId);
 
     m_pPlayer->GetContract()->m_iTerminationLeagueId = m_pLeague->m_iId;
     i = AgreedOffer(m_pClub, 1000000, 2, 0);
-    m_pPlayer->SignContract(&At(i), true, false);
+    m_pPlayer->SignContract(&At(i), true, false, ActingManager());
     EXPECT_EQ(LastTransaction().m_sText, QStringLiteral("Signed with Termination Clause"));
     EXPECT_EQ(LastTransaction().m_iTeamFrom, m_pBears->m_iId);
 }
@@ -109,7 +110,7 @@ TEST_F(CPlayerSignContract, OtherOffersCloseAndHumanClubsHear)
     m_pClub->m_iOfferedSalaryTotal = 900000;
     const int i = AgreedOffer(m_pBears, 1000000, 2, 0);
     const int before = Filed();
-    m_pPlayer->SignContract(&At(i), false, true);
+    m_pPlayer->SignContract(&At(i), false, true, ActingManager());
     EXPECT_EQ(At(ravens).m_iStatus, CContract::StatusClosed);
     EXPECT_EQ(m_pClub->m_iOfferedSalaryTotal, 0) << "a human manager's own offer gives its money back";
     ASSERT_EQ(Filed(), before + 2) << "the league's signing news and the word to the Ravens";
@@ -125,7 +126,7 @@ TEST_F(CPlayerSignContract, ProtectedListGivesUpTheWeakestRightsFirst)
     CPlayer* reserve = Member(m_pBears, 30, 3, true);
     const int i = AgreedOffer(m_pBears, 1000000, 2, 0);
     m_pPlayer->m_iOverall = 60;
-    m_pPlayer->SignContract(&At(i), true, false);
+    m_pPlayer->SignContract(&At(i), true, false, ActingManager());
     EXPECT_EQ(rights->GetRightsHolder(m_pLeague->m_iId), -2) << "the weakest rights-only player";
     EXPECT_EQ(strongRights->GetRightsHolder(m_pLeague->m_iId), m_pBears->m_iId);
     EXPECT_EQ(reserve->GetFranchiseTeamId(), m_pBears->m_iId) << "one player at most per signing";
@@ -138,7 +139,7 @@ TEST_F(CPlayerSignContract, ProtectedListReleasesAReservePlayerWhenAllAreUnderCo
     CPlayer* active = Member(m_pBears, 20, 0, true);
     const int i = AgreedOffer(m_pBears, 1000000, 2, 0);
     m_pPlayer->m_iOverall = 60;
-    m_pPlayer->SignContract(&At(i), true, false);
+    m_pPlayer->SignContract(&At(i), true, false, ActingManager());
     EXPECT_EQ(active->GetFranchiseTeamId(), m_pBears->m_iId) << "only the reserve list is released";
     EXPECT_NE(reserve->GetFranchiseTeamId(), m_pBears->m_iId);
 }
@@ -149,7 +150,7 @@ TEST_F(CPlayerSignContract, MatchingAnOfferSheetMovesTheReservedMoney)
     At(i).m_bOfferSheet = true;
     m_pBears->m_iOfferedSalaryTotal = 1000000;
     m_pWolves->m_iOfferedSalaryTotal = 300000;
-    m_pWolves->match_offer_sheet(m_pPlayer, &At(i));
+    m_pWolves->match_offer_sheet(m_pPlayer, &At(i), ActingManager());
     EXPECT_EQ(m_pBears->m_iOfferedSalaryTotal, 0);
     EXPECT_EQ(m_pWolves->m_iOfferedSalaryTotal, 300000) << "taken on and signed off again";
     EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pWolves->m_iId);

@@ -307,7 +307,7 @@ TEST_F(CSimAdvanceWorldDateLeagueDay, ThePhaseSwitchesOnTheEveOfItsEvent)
     // On its own date the event moves a year on.
     ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
     EXPECT_TRUE(m_store.HasEventOnDate(12, m_pLeague->m_iId, QDate(2014, 9, 21)));
-    m_sim.RunDays(2);
+    m_sim.RunDays(2, ActingManager());
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 3);
     ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager())); // the 24th, the eve of opening day
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 0);
@@ -414,7 +414,7 @@ TEST_F(CSimAdvanceWorldDateAutosave, AWeeklySaveAfterSundayHoldsMonday)
                              savedOn.append(m_sim.World().GetDate());
                      });
     QSignalSpy failed(&m_sim, &CSim::AutosaveFailed);
-    EXPECT_EQ(m_sim.RunDays(2), 2);
+    EXPECT_EQ(m_sim.RunDays(2, ActingManager()), 2);
     EXPECT_EQ(savedOn, QList<QDate>{QDate(2014, 3, 17)});
     EXPECT_EQ(failed.size(), 0);
     EXPECT_TRUE(QFile::exists(m_store.GameFolderPath() + "/world.dat"));
@@ -426,7 +426,7 @@ TEST_F(CSimAdvanceWorldDateAutosave, AFailedSaveStopsTheRun)
 {
     m_store.GetGameName().clear();
     QSignalSpy failed(&m_sim, &CSim::AutosaveFailed);
-    EXPECT_EQ(m_sim.RunDays(5), 2);
+    EXPECT_EQ(m_sim.RunDays(5, ActingManager()), 2);
     ASSERT_EQ(failed.size(), 1);
     EXPECT_FALSE(failed.first().first().toString().isEmpty());
     EXPECT_EQ(m_sim.World().GetDate(), QDate(2014, 3, 17));
@@ -487,9 +487,9 @@ TEST_F(CSimAdvanceWorldDateSeveralWeeks,
     m_pLeague->m_vAwards = {goals};
 
     // The last game is on 29 November; the award is decided two days later.
-    EXPECT_EQ(m_sim.RunDays(42), 42);
+    EXPECT_EQ(m_sim.RunDays(42, ActingManager()), 42);
     EXPECT_EQ(m_pLeague->m_vAwards[0].m_iWinnerCount, 0);
-    EXPECT_EQ(m_sim.RunDays(3), 3);
+    EXPECT_EQ(m_sim.RunDays(3, ActingManager()), 3);
     EXPECT_EQ(m_pLeague->m_vAwards[0].m_iWinnerCount, 1);
     EXPECT_EQ(m_sim.World().GetDate(), QDate(2013, 12, 4));
     for (const CGame& game : m_pLeague->m_vSchedule)

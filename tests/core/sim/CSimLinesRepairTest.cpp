@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/sim/CSim.h"
 #include "core/team/LineTestSupport.h"
 
@@ -30,7 +31,7 @@ TEST_F(CSimLinesRepair, LinesThatCannotBePlayedAreBuiltAgain)
 {
     ASSERT_TRUE(Team().HasIncompleteLines(false));
     ASSERT_TRUE(Team().CheckRosterComposition());
-    CSim::RepairLinesForGame(&Team());
+    CSim::RepairLinesForGame(&Team(), ActingManager());
     EXPECT_FALSE(Team().HasIncompleteLines(false));
 }
 
@@ -42,8 +43,8 @@ TEST_F(CSimLinesRepair, PlayableLinesStayAsTheyAre)
     auto& forwards = Team().m_aLines[CTeam::LinesForwards];
     std::swap(forwards[0], forwards[1]);
     const auto lines = Team().m_aLines;
-    CSim::RepairLinesForGame(&Team());
+    CSim::RepairLinesForGame(&Team(), ActingManager());
     EXPECT_EQ(Team().m_aLines, lines);
-    CSim::RepairLinesForGame(nullptr);
+    CSim::RepairLinesForGame(nullptr, ActingManager());
 }
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(CSimTodaysGames, AGameWithoutALeagueStaysUnplayed)
     CTournament* cup = m_World.AddTournament();
     cup->SetLeagueId(-1);
     cup->m_vGames = {Game(Today(), false, CGame::TypeCompetition)};
-    EXPECT_FALSE(Sim().SimGame(nullptr, &cup->m_vGames[0], cup));
+    EXPECT_FALSE(Sim().SimGame(nullptr, &cup->m_vGames[0], cup, ActingManager()));
     EXPECT_FALSE(cup->m_vGames[0].m_bPlayed);
     EXPECT_EQ(cup->m_vGames[0].m_iHomeGoals, 0);
     EXPECT_TRUE(log.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Sim Game - league -> NULL ")));
@@ -92,7 +92,7 @@ TEST_F(CSimTodaysGames, ACompetitionWithoutALeaguePlaysByItsFirstMembersLeague)
     cup->m_iKind = CTournament::KindInterleague;
     cup->m_lMemberCompetitions = {member->m_iId};
     cup->m_vGames = {Game(Today(), false, CGame::TypeCompetition)};
-    EXPECT_TRUE(Sim().SimGame(nullptr, &cup->m_vGames[0], cup));
+    EXPECT_TRUE(Sim().SimGame(nullptr, &cup->m_vGames[0], cup, ActingManager()));
     EXPECT_EQ(Sim().Play().league, m_pLeague);
     EXPECT_EQ(Sim().Play().rules, m_pRules);
     // The day's engine plays without commentary and hands it back afterwards.

@@ -97,7 +97,7 @@ protected:
                 picking->KiMakeDraftPick(draft->GetId());
             draft->NextPick(false);
         }
-        draft->Conclude(DATABASE::GetTeam(club->m_iId), league);
+        draft->Conclude(DATABASE::GetTeam(club->m_iId), league, ActingManager());
         return DATABASE::GetTeam(club->m_iId);
     }
 

@@ -102,10 +102,10 @@ protected:
     {
         CGame* game = &league->m_vSchedule[index];
         m_pSim->World().SetCurrentDate(game->m_dDate);
-        CSim::RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()));
-        CSim::RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()));
+        CSim::RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()), ActingManager());
+        CSim::RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()), ActingManager());
         game = &league->m_vSchedule[index];
-        if (!m_pSim->SimGame(league, game, nullptr))
+        if (!m_pSim->SimGame(league, game, nullptr, ActingManager()))
             return false;
         game->m_bPlayed = true;
         return true;

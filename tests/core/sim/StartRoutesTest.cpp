@@ -778,7 +778,7 @@ CTeam* StartRoutesFictional::StartAndDraft(FictionalWorldSettings& settings, QDa
         draft->NextPick(false);
     }
     EXPECT_TRUE(draft->IsThrough());
-    draft->Conclude(own, major);
+    draft->Conclude(own, major, ActingManager());
     return own;
 }
 

@@ -80,7 +80,7 @@ protected:
     {
         if (club.HasGameToday(true))
         {
-            CSim::RepairLinesForGame(&club);
+            CSim::RepairLinesForGame(&club, ActingManager());
             const QStringList faults = club.GetLineupFaults();
             EXPECT_TRUE(faults.isEmpty()) << CPerson::Today().toString(Qt::ISODate).toStdString() << ": "
                                           << faults.join(QStringLiteral("; ")).toStdString();
@@ -99,7 +99,7 @@ protected:
             PlayDay(club, gameDays);
         if (!club.HasGameToday(true))
             return false;
-        CSim::RepairLinesForGame(&club);
+        CSim::RepairLinesForGame(&club, ActingManager());
         return true;
     }
 
@@ -204,7 +204,7 @@ TEST_P(AssistantLineupSeasonHealed, TheNextGameAfterTheInjuryHasThemBack)
         ASSERT_LT(CPerson::Today(), start.addDays(70)) << "no game after the injuries healed";
         if (club->HasGameToday(true) && !goalie->IsFitToPlay())
         {
-            CSim::RepairLinesForGame(club);
+            CSim::RepairLinesForGame(club, ActingManager());
             EXPECT_NE(StartingGoalie(*club), goalie) << "an injured goalie in goal";
             EXPECT_FALSE(star->m_bDressed && !star->IsFitToPlay()) << "an injured star dressed";
             sawThemOut = true;
@@ -212,7 +212,7 @@ TEST_P(AssistantLineupSeasonHealed, TheNextGameAfterTheInjuryHasThemBack)
         PlayDay(*club, gameDays);
     }
     EXPECT_TRUE(sawThemOut);
-    CSim::RepairLinesForGame(club);
+    CSim::RepairLinesForGame(club, ActingManager());
     EXPECT_EQ(star->GetRosterStatus(), 0);
     EXPECT_TRUE(star->m_bDressed) << "the healed star sits out";
     EXPECT_EQ(StartingGoalie(*club), goalie) << "the weaker goalie keeps the net";
@@ -328,7 +328,7 @@ TEST_P(AssistantLineupSeasonShort, TheNextGameDayHasTheFullLineup)
     GetParam().shorten(*club);
     // Still a lineup the club may send out: only the assistant's care fills it.
     ASSERT_TRUE(club->GetLineupFaults().isEmpty()) << club->GetLineupFaults().join("; ").toStdString();
-    CSim::RepairLinesForGame(club);
+    CSim::RepairLinesForGame(club, ActingManager());
     EXPECT_EQ(Dressed(*club, true), 2);
     EXPECT_EQ(Dressed(*club, false), 18);
     EXPECT_EQ(StartingGoalie(*club), better);

@@ -1,6 +1,7 @@
 // A club's payroll and staff budgets, its strategy and the board's review of
 // them at the season end (with the home gates of its playoffs), and the fifth
 // of the standings that review reads.
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/helper/CHelper.h"
@@ -239,7 +240,7 @@ TEST_F(CTeamBudgets, SeasonSetUpReviewsTheStrategyAndBudgetsOfAFullyManagedLeagu
     m_pClub->m_iSalarySpending = 10000000;
     CPlayer* expiring = Signed(m_pClub, m_pClub, {1000000});
 
-    m_pClub->SetupNewSeason();
+    m_pClub->SetupNewSeason(ActingManager());
     EXPECT_EQ(m_pClub->m_iStrategy, 1) << "a background league's club keeps its strategy";
     EXPECT_EQ(m_pClub->m_iBudget, 10000000);
     EXPECT_EQ(m_pClub->m_lResigningList, QList<int32_t>({expiring->m_iId}));
@@ -248,7 +249,7 @@ TEST_F(CTeamBudgets, SeasonSetUpReviewsTheStrategyAndBudgetsOfAFullyManagedLeagu
     m_pClub->m_iSalarySpending = 10000000;
     m_pClub->m_lResigningList.clear();
     const int bill = m_pClub->GetPayroll(true, false);
-    m_pClub->SetupNewSeason();
+    m_pClub->SetupNewSeason(ActingManager());
     EXPECT_EQ(m_pClub->m_iStrategy, 2) << "the review's next strategy is taken up at once";
     EXPECT_EQ(m_pClub->m_iBoardGoal, 1);
     // The season's loss cuts the budget by a fifth, below the bill, which it

@@ -97,7 +97,7 @@ TEST_F(CTeamCallUps, WithoutACapTheClubsMoneyBoundsASigning)
     m_pLeague->m_aiContractBasis[2] = 2000000;
     m_pLeague->m_aiContractBasis[3] = 1000000;
     CPlayer* star = Add(nullptr, nullptr, CPlayer::PosCentre, 8.5);
-    const int salary = club->KiSignNeededFreeAgent(star, 99999999, -1, false, false);
+    const int salary = club->KiSignNeededFreeAgent(star, 99999999, -1, false, false, ActingManager());
     ASSERT_NE(star->GetContract(), nullptr);
     ASSERT_GT(star->GetContract()->m_iAskedSalary, 700000) << "he asks for more than the club has";
     EXPECT_EQ(salary, 700000) << "not the cap room's stand-in number";
@@ -116,7 +116,7 @@ TEST_F(CTeamCallUps, BelowTheFloorOnePlayerMoreLiftsThePayrollToIt)
     const int payroll = m_pClub->GetPayroll(true, true);
     m_pRules->m_iSalaryFloor = payroll + 1500000;
     ASSERT_LT(m_pClub->CountRosterPlayers(), 23);
-    EXPECT_TRUE(m_pClub->KiLiftPayrollToFloor());
+    EXPECT_TRUE(m_pClub->KiLiftPayrollToFloor(ActingManager()));
     EXPECT_GE(m_pClub->GetPayroll(true, true), m_pRules->m_iSalaryFloor);
     EXPECT_EQ(m_pGood->GetTeamId(), m_pClub->m_iId) << "the call-up that lifts the payroll";
     EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId) << "600,000 would not have";
@@ -124,7 +124,7 @@ TEST_F(CTeamCallUps, BelowTheFloorOnePlayerMoreLiftsThePayrollToIt)
 
     m_pRules->m_iSalaryFloor = m_pClub->GetPayroll(true, true) + 5000000;
     m_pRules->m_iActiveRoster = m_pClub->CountRosterPlayers();
-    EXPECT_FALSE(m_pClub->KiLiftPayrollToFloor()) << "nobody in the organisation costs enough";
+    EXPECT_FALSE(m_pClub->KiLiftPayrollToFloor(ActingManager())) << "nobody in the organisation costs enough";
     EXPECT_EQ(m_pCheap->GetTeamId(), m_pFarm->m_iId);
     EXPECT_EQ(m_pClub->CountRosterPlayers(), m_pRules->m_iActiveRoster) << "the roster stays as it was";
     ExpectConsistentWorld();
@@ -148,7 +148,7 @@ TEST_F(CTeamCallUps, AFullRosterBelowTheFloorTradesItsCheapestForwardForTheLift)
     ASSERT_NE(cheapest, nullptr);
     const int payroll = m_pClub->GetPayroll(true, true);
     m_pRules->m_iSalaryFloor = payroll + 2000000;
-    EXPECT_TRUE(m_pClub->KiLiftPayrollToFloor());
+    EXPECT_TRUE(m_pClub->KiLiftPayrollToFloor(ActingManager()));
     EXPECT_GE(m_pClub->GetPayroll(true, true), m_pRules->m_iSalaryFloor);
     EXPECT_EQ(dear->GetTeamId(), m_pClub->m_iId) << "the one whose cost reaches the floor";
     EXPECT_NE(cheapest->GetTeamId(), m_pClub->m_iId) << "the cheapest forward made room";

@@ -318,6 +318,7 @@ TEST_F(CTeamInjuries, AHumanClubHearsOfTheInjuryAndItsAssistantChecksTheRoster)
 {
     m_pTeam->m_bHumanManaged = true;
     CPersonnel* manager = m_World.AddActiveManager(m_pTeam);
+    m_pTeam->m_iGeneralManagerId = manager->m_iId; // he runs the club, as a manager taking it over does
     manager->m_bOwnRosterMoves = true;
     CPlayer* p = Player(CPlayer::PosCentre);
     g_Random.ScriptReals(HurtFor(4));

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -86,7 +87,7 @@ TEST_F(CTeamOfferSheets, TheHandOverMovesOnlyThePicksTheClubStillOwns)
     Sheet(4500000);
     TeamDraftPicks::SetPickOwner(*m_pS, 2015, 1, m_pThird->m_iId);
     m_pS->m_bOfferSheetReady = true;
-    m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId);
+    m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId, ActingManager());
     EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, 1), m_pR->m_iId);
     EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2015, 1), m_pThird->m_iId)
         << "a traded pick is not taken from its new owner";
@@ -100,7 +101,7 @@ TEST_F(CTeamOfferSheets, NoRightsHolderOnlyEndsTheReadiness)
     Sheet(4500000);
     m_pPlayer->m_vLeagueRights = {-2};
     m_pS->m_bOfferSheetReady = true;
-    m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId);
+    m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId, ActingManager());
     EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, 1), m_pS->m_iId);
     EXPECT_FALSE(m_pS->m_bOfferSheetReady);
 }
@@ -108,7 +109,7 @@ TEST_F(CTeamOfferSheets, NoRightsHolderOnlyEndsTheReadiness)
 TEST_F(CTeamOfferSheets, ALowSalaryMovesNothing)
 {
     Sheet(1000000);
-    m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId);
+    m_pS->TakeOfferSheetCompensation(m_pPlayer->m_iId, ActingManager());
     for (int round = 1; round <= 3; ++round)
         EXPECT_EQ(TeamDraftPicks::GetPickOwner(*m_pS, 2014, round), m_pS->m_iId);
 }

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "tests/core/team/RosterTestSupport.h"
 
 namespace
@@ -29,7 +30,7 @@ TEST_F(CTeamOrganisationSetup, WithoutARosterLimitEveryNewcomerJoinsTheClub)
     m_pRules->m_iActiveRoster = 0;
     Fill(2, 8, 13);
     CPlayer* p = Newcomer(CPlayer::PosCentre, 1.0);
-    m_pClub->SetupOrganisation(true);
+    m_pClub->SetupOrganisation(true, ActingManager());
     EXPECT_EQ(p->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(p->GetRosterStatus(), 0);
     ExpectConsistentWorld();
@@ -41,13 +42,13 @@ TEST_F(CTeamOrganisationSetup, ABetterNewcomerTakesTheWeakestPlaceAndAWeakerOneG
     Fill(2, 8, 13);
     CPlayer* weakest = WeakestForward();
     CPlayer* better = Newcomer(CPlayer::PosCentre, 9.0);
-    m_pClub->SetupOrganisation(true);
+    m_pClub->SetupOrganisation(true, ActingManager());
     EXPECT_EQ(better->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(weakest->GetTeamId(), m_pFarm->m_iId) << "displaced to the first affiliate";
     EXPECT_TRUE(Moves(QStringLiteral("Sent Down")).contains(weakest->m_iId));
 
     CPlayer* weaker = Newcomer(CPlayer::PosCentre, 1.0);
-    m_pClub->SetupOrganisation(true);
+    m_pClub->SetupOrganisation(true, ActingManager());
     EXPECT_EQ(weaker->GetTeamId(), m_pFarm->m_iId) << "no better than anyone: to the minors";
     EXPECT_TRUE(m_pClub->m_lPlayers.contains(weaker)) << "the farm belongs to his organisation";
     ExpectConsistentWorld();
@@ -61,7 +62,7 @@ TEST_F(CTeamOrganisationSetup, APlayerBackFromTheInjuryListSendsHisReplacementDo
     CPlayer* replacement = Add(m_pClub, m_pClub, CPlayer::PosCentre, 4.0);
     back->m_iEmergencyLink = replacement->m_iId;
     back->m_iCapRelief = 250000;
-    m_pClub->SetupOrganisation(false);
+    m_pClub->SetupOrganisation(false, ActingManager());
     EXPECT_EQ(back->GetRosterStatus(), 0);
     EXPECT_EQ(back->m_iCapRelief, 0);
     EXPECT_EQ(replacement->GetTeamId(), m_pFarm->m_iId);
@@ -76,7 +77,7 @@ TEST_F(CTeamOrganisationSetup, WithoutAffiliateTheReplacementGoesToTheReserveLis
     CPlayer* back = Add(m_pClub, m_pClub, CPlayer::PosCentre, 7.0, 600000, 1);
     CPlayer* replacement = Add(m_pClub, m_pClub, CPlayer::PosCentre, 4.0);
     back->m_iEmergencyLink = replacement->m_iId;
-    m_pClub->SetupOrganisation(false);
+    m_pClub->SetupOrganisation(false, ActingManager());
     EXPECT_EQ(replacement->GetRosterStatus(), 3);
     EXPECT_EQ(Moves(QStringLiteral("To Reserve List")), QList<int>{replacement->m_iId});
     ExpectConsistentWorld();

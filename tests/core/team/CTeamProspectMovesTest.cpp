@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "tests/core/team/RosterTestSupport.h"
 
 #include <ostream>
@@ -60,7 +61,7 @@ TEST_P(CTeamProspectMovesLoans, LentPlayersComeHome)
     m_pLeague->m_bFullyManaged = c.fullyManaged;
     Fill(2, 7, 13);
     CPlayer* p = Lent(lender);
-    m_pClub->RecallLoanedPlayers();
+    m_pClub->RecallLoanedPlayers(ActingManager());
     EXPECT_FALSE(lender->m_lPlayers.contains(p));
     EXPECT_EQ(p->GetFranchiseTeamId(), m_pClub->m_iId);
     EXPECT_NE(p->GetTeamId(), lender->m_iId);
@@ -86,7 +87,7 @@ TEST_F(CTeamProspectMoves, AReadyProspectTakesAFreePlace)
 {
     Fill(2, 7, 12);
     CPlayer* p = Young(m_pFarm, CPlayer::PosCentre, 5.0);
-    m_pClub->KiPromoteYoungPlayers();
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
     EXPECT_EQ(p->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(Moves(QStringLiteral("Player Promoted")), QList<int>{p->m_iId});
     ExpectConsistentWorld();
@@ -96,11 +97,11 @@ TEST_F(CTeamProspectMoves, AThirdGoalieOnlyReplacesAWeakerOne)
 {
     Fill(2, 7, 12); // goalies of 5.0 and 5.1
     CPlayer* goalie = Young(m_pFarm, CPlayer::PosGoalie, 5.2);
-    m_pClub->KiPromoteYoungPlayers();
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
     EXPECT_EQ(goalie->GetTeamId(), m_pFarm->m_iId) << "not into a free place, and not clearly better";
 
     goalie->m_dAbility = 6.0;
-    m_pClub->KiPromoteYoungPlayers();
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
     EXPECT_EQ(goalie->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(m_pClub->m_lGoalieRoster.size(), 2);
     ExpectConsistentWorld();
@@ -110,12 +111,12 @@ TEST_F(CTeamProspectMoves, AFullRosterExchangesOnlyAClearlyBetterProspectOnce)
 {
     Fill(2, 8, 13); // 23 players; the weakest forward is 5.0 + 1.0
     CPlayer* nearly = Young(m_pFarm, CPlayer::PosCentre, 6.2);
-    m_pClub->KiPromoteYoungPlayers();
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
     EXPECT_EQ(nearly->GetTeamId(), m_pFarm->m_iId) << "not more than 0.25 better";
 
     CPlayer* first = Young(m_pFarm, CPlayer::PosCentre, 8.0);
     CPlayer* second = Young(m_pFarm, CPlayer::PosLeftWing, 7.5);
-    m_pClub->KiPromoteYoungPlayers();
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
     EXPECT_EQ(first->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(second->GetTeamId(), m_pFarm->m_iId) << "one exchange a call";
     const QList<int> down = Moves(QStringLiteral("Sent Down"));
@@ -131,7 +132,7 @@ TEST_F(CTeamProspectMoves, WithoutARosterLimitOnePromotionWhileTheRosterIsSmall)
     Fill(2, 7, 13); // 22 players, fewer than 2 + 7 + 13 + 5
     CPlayer* a = Young(m_pFarm, CPlayer::PosCentre, 8.0);
     CPlayer* b = Young(m_pFarm, CPlayer::PosCentre, 6.1); // not clearly better than the weakest
-    m_pClub->KiPromoteYoungPlayers();
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
     EXPECT_EQ(a->GetTeamId(), m_pClub->m_iId);
     EXPECT_EQ(b->GetTeamId(), m_pFarm->m_iId);
 }
@@ -145,7 +146,7 @@ TEST_F(CTeamProspectMoves, IdleProspectsGoDownToTheSecondFarmClub)
     CPlayer* dressed = Young(m_pFarm, CPlayer::PosCentre, 5.0);
     dressed->m_bDressed = true;
     CPlayer* tooGood = Young(m_pFarm, CPlayer::PosCentre, 7.0);
-    m_pClub->KiSendIdleProspectsDown();
+    m_pClub->KiSendIdleProspectsDown(ActingManager());
     EXPECT_EQ(idle->GetTeamId(), second->m_iId);
     EXPECT_EQ(idle->GetFranchiseTeamId(), m_pClub->m_iId);
     EXPECT_EQ(dressed->GetTeamId(), m_pFarm->m_iId);

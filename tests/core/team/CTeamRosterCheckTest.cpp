@@ -258,16 +258,12 @@ TEST_F(CTeamRosterCheck, AnUnchangedRosterLeavesTheAffiliatesAlone)
 TEST_F(CTeamRosterCheck, TheManagerHandedToTheCheckKeepsTheLinesHeSets)
 {
     Fill(2, 8, 13);
-    CPersonnel* manager = m_World.AddActiveManager(m_pClub);
-    manager->m_bOwnLineups = true;
-    QVector<int32_t>& forwards = m_pClub->m_aLines[CTeam::LinesForwards];
-    const auto unfilled = [&forwards] { return forwards.count(-1); };
-    forwards.fill(-1);
+    const CPersonnel* manager = AddManagerWithOwnLines();
 
     m_pClub->KiCheckRoster(manager);
-    EXPECT_EQ(unfilled(), forwards.size()) << "his own lines stay as he left them";
+    EXPECT_EQ(UnfilledForwardPlaces(), ForwardPlaces()) << "his own lines stay as he left them";
 
     m_pClub->KiCheckRoster(nullptr);
-    EXPECT_LT(unfilled(), forwards.size()) << "the computer makes the lines";
+    EXPECT_LT(UnfilledForwardPlaces(), ForwardPlaces()) << "the computer makes the lines";
     ExpectConsistentWorld();
 }

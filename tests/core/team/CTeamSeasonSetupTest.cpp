@@ -43,7 +43,7 @@ TEST_F(CTeamSeasonSetup, OwedCompensationMovesOnASeasonAndKeepsLaterShares)
     m_pTeam->m_iSeasonInjuryDays = 40;
     m_pTeam->m_iNextStrategy = 2;
     m_pTeam->m_iBoardValue = 3;
-    m_pTeam->SetupNewSeason();
+    m_pTeam->SetupNewSeason(ActingManager());
     ASSERT_EQ(m_pTeam->m_viCompensation.size(), CTeam::kCompensationSeasons);
     EXPECT_EQ(m_pTeam->m_viCompensation[0], 300);
     EXPECT_EQ(m_pTeam->m_viCompensation[1], 100);
@@ -87,7 +87,7 @@ TEST_F(CTeamSeasonSetup, TheLocalTvDealRunsDownOrIsRenewed)
         m_pTeam->m_iLocalTvMoney = c.money;
         m_pTeam->m_iBoardValue = static_cast<uint16_t>(c.boardValue);
         g_Random.ScriptReals(c.draws);
-        m_pTeam->SetupNewSeason();
+        m_pTeam->SetupNewSeason(ActingManager());
         EXPECT_EQ(m_pTeam->m_iLocalTvYears, c.expectedYears) << c.name;
         EXPECT_EQ(m_pTeam->m_iLocalTvMoney, c.expectedMoney) << c.name;
         EXPECT_EQ(g_Random.ScriptedLeft(), 0) << c.name;

@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/league/CTransaction.h"
 #include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
@@ -42,6 +43,19 @@ public: // the scenario tables reach the fixture
         m_pClub->m_sName = QStringLiteral("Club");
     }
     void TearDown() override { g_Random.ClearScript(); }
+
+    // A human manager of the club, at the keys, who sets his lines himself;
+    // the club's forward lines are emptied, as he may leave them.
+    CPersonnel* AddManagerWithOwnLines()
+    {
+        CPersonnel* manager = m_World.AddActiveManager(m_pClub);
+        manager->m_bOwnLineups = true;
+        m_pClub->m_aLines[CTeam::LinesForwards].fill(-1);
+        return manager;
+    }
+    // The places of the club's forward lines: all of them, and those nobody fills.
+    int ForwardPlaces() const { return m_pClub->m_aLines[CTeam::LinesForwards].size(); }
+    int UnfilledForwardPlaces() const { return m_pClub->m_aLines[CTeam::LinesForwards].count(-1); }
 
     // The farm club names the club as its parent.
     CTeam* AddFarm()

@@ -1,6 +1,7 @@
 // The rules the draft room runs a draft by: who is on the clock when picks
 // have been traded, what a positional round takes, the manager's own pick and
 // the end of a draft run from the room.
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
@@ -275,7 +276,7 @@ TEST_F(CDraftRoom, TheConclusionMovesTheDayFilesTheNewsAndFinishes)
     const int messages = static_cast<int>(store.Store().Messages().size());
 
     m_pDraft->m_usRound = 2;
-    m_pDraft->Conclude(m_pFirst, m_pLeague);
+    m_pDraft->Conclude(m_pFirst, m_pLeague, ActingManager());
     EXPECT_TRUE(m_pDraft->m_bFinished);
     EXPECT_EQ(static_cast<int>(store.Store().Messages().size()), messages + 1);
     for (const CLeagueEvent* event : store.Store().LeagueEvents())
@@ -283,7 +284,7 @@ TEST_F(CDraftRoom, TheConclusionMovesTheDayFilesTheNewsAndFinishes)
 
     m_pDraft->m_bFinished = false;
     m_pDraft->m_bExpansionDraft = true;
-    m_pDraft->Conclude(nullptr, m_pLeague);
+    m_pDraft->Conclude(nullptr, m_pLeague, ActingManager());
     EXPECT_TRUE(m_pDraft->m_bFinished);
     EXPECT_EQ(static_cast<int>(store.Store().Messages().size()), messages + 1) << "no club, no news";
     for (const CLeagueEvent* event : store.Store().LeagueEvents())

@@ -1,5 +1,6 @@
 // A draft on its day: the clock from pick to pick, the re-protection of the
 // 1967 expansion, whether a club's pick is in, and finishing the draft.
+#include "core/database/ActingManager.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -116,14 +117,14 @@ TEST_F(CDraftRun, FinishedAmateurDraftFreesTheUndraftedWhereTheyWereOpen)
     CPlayer* held = prospect(-1, other->m_iId);
 
     draft->m_bUndraftedEligible = false;
-    draft->FinishDraft();
+    draft->FinishDraft(ActingManager());
     EXPECT_TRUE(draft->m_bFinished);
     EXPECT_EQ(open->m_vLeagueRights, QVector<int>({-1, -1})) << "eligible again next year";
     EXPECT_TRUE(club->m_lDraftList.isEmpty());
     EXPECT_TRUE(other->m_lDraftList.isEmpty());
 
     draft->m_bUndraftedEligible = true;
-    draft->FinishDraft();
+    draft->FinishDraft(ActingManager());
     EXPECT_EQ(open->m_vLeagueRights, QVector<int>({-2, -2}));
     EXPECT_EQ(closedThere->m_vLeagueRights, QVector<int>({-1, -2})) << "keeps both codes";
     EXPECT_EQ(held->m_vLeagueRights, QVector<int>({-1, other->m_iId}));
@@ -171,7 +172,7 @@ TEST_F(CDraftRun, FinishedDraftCallsOffOffersTradingItsPicks)
     CTradeOffer* otherLeague = m_World.AddTradeOffer(CTradeOffer::StateAccepted);
     otherLeague->AddProposerPick(0, elsewhere->m_iId);
 
-    draft->FinishDraft();
+    draft->FinishDraft(ActingManager());
     EXPECT_EQ(firstPick->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(secondSlot->GetState(), CTradeOffer::StateHumanProposal);
     EXPECT_EQ(otherLeague->GetState(), CTradeOffer::StateAccepted);
@@ -199,7 +200,7 @@ TEST_F(CDraftRun, FinishedExpansionDraftSettlesTheNewClubs)
     draft->m_iId = g_Drafts.append(draft);
     draft->m_bExpansionDraft = true;
     draft->m_iExpansionLeagueId = m_pLeague->GetId();
-    draft->FinishDraft();
+    draft->FinishDraft(ActingManager());
 
     EXPECT_TRUE(draft->m_bFinished);
     EXPECT_FALSE(newcomer->m_bExpansionClub) << "the new club is one of the league's now";
@@ -242,7 +243,7 @@ TEST_F(CDraftRun, FinishedInitialDraftPaysTheSeasonAlreadyGone)
         draft->m_iId = g_Drafts.append(draft);
         draft->m_bInitialDraft = true;
         m_pLeague->m_iCurrentDraftId = draft->m_iId;
-        draft->FinishDraft();
+        draft->FinishDraft(ActingManager());
 
         EXPECT_NEAR(club->m_dSalaryRemainder, c.remainder, 0.5);
         EXPECT_EQ(club->m_iSalarySpending, c.spending);
@@ -275,12 +276,12 @@ TEST_F(CDraftRun, FinishedInitialDraftFreesThePlayersTooOldForTheAmateurDraft)
     CPlayer* veteran = freePlayer(1984);
     CPlayer* junior = freePlayer(1996);
 
-    initial->FinishDraft();
+    initial->FinishDraft(ActingManager());
     EXPECT_EQ(veteran->GetRightsHolder(m_pLeague->GetId()), -2) << "may sign with any club at once";
     EXPECT_EQ(junior->GetRightsHolder(m_pLeague->GetId()), -1) << "waits for the draft";
 
     veteran->SetRightsHolder(m_pLeague->GetId(), -1);
     m_Date.World().m_iWorldKind = CWorld::kHistoricalWorld;
-    initial->FinishDraft();
+    initial->FinishDraft(ActingManager());
     EXPECT_EQ(veteran->GetRightsHolder(m_pLeague->GetId()), -1) << "a historical world drafts its own way";
 }

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/league/CLeague.h"
@@ -90,7 +91,7 @@ TEST_F(LeaguePreseasonFillClubs, SignsTheReadyPlayersFirstAtTheJuniorRateThenThe
     CPlayer* prospect = AddRightsHolder(5.0, 12.0);
     g_Random.ScriptReals(Draws({0.99}, 40, 0.0));
 
-    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague, ActingManager());
 
     const CContract* first = SignedWith(ready, m_pClub);
     const CContract* second = SignedWith(prospect, m_pClub);
@@ -118,7 +119,7 @@ TEST_F(LeaguePreseasonFillClubs, ReleasesEveryHopelessHealthyPlayerButNotTheInju
     hurt->m_iInjuryDays = 20;
     CPlayer* keeper = AddRosterPlayer(9.0);
 
-    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague, ActingManager());
 
     EXPECT_EQ(first->GetFranchiseTeamId(), -1);
     EXPECT_EQ(second->GetFranchiseTeamId(), -1);
@@ -140,7 +141,7 @@ TEST_F(LeaguePreseasonFillClubs, OnlyTheClubsOwnRightsAreCandidates)
     CTeam* parent = m_World.AddTeam();
     other->m_aiAffiliates[0] = parent->m_iId;
 
-    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague, ActingManager());
 
     EXPECT_EQ(SignedWith(elsewhere, m_pClub), nullptr);
     EXPECT_EQ(SignedWith(elsewhere, other), nullptr);
@@ -161,7 +162,7 @@ TEST_F(LeaguePreseasonFillClubs, APlayerUnderContractInALeagueThatClosesItsPlaye
     {
         m_pLeague->m_viTransferRules = QVector<int>(2, 1);
         m_pLeague->m_viTransferRules[pro->m_iId] = relation;
-        LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
+        LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague, ActingManager());
         EXPECT_EQ(held->GetFranchiseTeamId(), proClub->m_iId) << "relation " << relation;
     }
 }
@@ -176,7 +177,7 @@ TEST_F(LeaguePreseasonFillClubs, AClubWithoutOpenContractPlacesSignsNobody)
     AddRosterPlayer(9.0);
     CPlayer* candidate = AddRightsHolder(9.0, 10.0);
 
-    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague, ActingManager());
 
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }
@@ -187,7 +188,7 @@ TEST_F(LeaguePreseasonFillClubs, AClubWithoutMoneySignsNobody)
     m_pClub->m_iBudget = 0;
     CPlayer* candidate = AddRightsHolder(9.0, 10.0);
 
-    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague);
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague, ActingManager());
 
     EXPECT_EQ(SignedWith(candidate, m_pClub), nullptr);
 }

@@ -219,8 +219,8 @@ void GameLabel::openGameSlot()
     // must then pass the play menu's tests.
     CTeam* home = DATABASE::GetTeam(game->GetHomeTeamId());
     CTeam* away = DATABASE::GetTeam(game->GetAwayTeamId());
-    CSim::RepairLinesForGame(home);
-    CSim::RepairLinesForGame(away);
+    CSim::RepairLinesForGame(home, ActingManager());
+    CSim::RepairLinesForGame(away, ActingManager());
     const CPersonnel* manager = ActiveManager();
     CTeam* own =
         manager && game->Involves(manager->GetTeamId()) ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;

@@ -35,7 +35,7 @@ CContract* AcceptedOffer(CPlayer& player, const CTeam& club)
 // foreigner joining it is counted once whether or not he was placed at once.
 void Sign(CPlayer& player, CContract& entry)
 {
-    player.SignContract(&entry, false, false);
+    player.SignContract(&entry, false, false, ActingManager());
     if (CTeam* club = DATABASE::GetTeam(entry.m_iContractTeamId))
         club->UpdateRosterCounts(false);
 }
@@ -51,7 +51,7 @@ void ManagerNewsScreen::MatchOfferSheet(const CMessage& message)
     if (holder)
     {
         PostOfferSheetMatchedNews(player, sheet);
-        holder->match_offer_sheet(player, sheet);
+        holder->match_offer_sheet(player, sheet, ActingManager());
         CloseAnswer(false);
     }
     updateScreen();
@@ -67,7 +67,7 @@ void ManagerNewsScreen::DontMatchOfferSheet(const CMessage& message, CTeam* mana
     {
         // The compensation moves the picks and tells the manager what his club
         // receives; the player then signs with the club whose sheet he took.
-        signing->TakeOfferSheetCompensation(player->m_iId);
+        signing->TakeOfferSheetCompensation(player->m_iId, ActingManager());
         PostOfferSheetNotMatchedNews(player, sheet);
         Sign(*player, *sheet);
     }
@@ -81,7 +81,7 @@ void ManagerNewsScreen::PayCompensation(const CMessage& message, CTeam* managerC
     CContract* offer = player && managerClub ? AcceptedOffer(*player, *managerClub) : nullptr;
     if (offer && pay)
     {
-        managerClub->TakeOfferSheetCompensation(player->m_iId);
+        managerClub->TakeOfferSheetCompensation(player->m_iId, ActingManager());
         PostOfferSheetNotMatchedNews(player, offer);
         Sign(*player, *offer);
     }

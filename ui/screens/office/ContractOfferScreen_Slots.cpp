@@ -277,7 +277,7 @@ void ContractOfferScreen::ContinueSlot()
         else
         {
             m_pTeam->ReserveOfferMoney(*offer);
-            m_pPlayer->SignContract(offer, false, true);
+            m_pPlayer->SignContract(offer, false, true, ActingManager());
         }
     }
     else
@@ -327,7 +327,7 @@ void ContractOfferScreen::MatchOfferSheetSlot()
     if (CContract* own = Offer())
         m_pTeam->WithdrawContractOffer(*own);
     CContract* sheet = m_pPlayer->GetContractAt(static_cast<uint16_t>(m_iOfferSheetIndex));
-    m_pTeam->match_offer_sheet(m_pPlayer, sheet);
+    m_pTeam->match_offer_sheet(m_pPlayer, sheet, ActingManager());
     m_bMatchMode = false;
     m_iOfferSheetIndex = -1;
     emit openHomeScreen(false);

@@ -796,7 +796,7 @@ void RosterScreen::SetupOrg()
     if (CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId))
     {
         const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*team);
-        team->SetupOrganisation(false);
+        team->SetupOrganisation(false, ActingManager());
         team->KiCheckRoster(ActingManager());
         team->AutoLineup();
         // The notices about the injury list are answered by the new set-up.
