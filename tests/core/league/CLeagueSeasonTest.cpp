@@ -218,11 +218,11 @@ TEST_F(CLeagueSeason, TheManagersCopiesOfTheMovesGoWithTheLeaguesLog)
     other->AddTransaction(19, farm->m_iId, 7, -1, QStringLiteral("Released"));
     ASSERT_EQ(manager->m_lTransactions.size(), 3);
 
-    m_pLeague->StartNewSeason();
+    m_pLeague->StartNewSeason(ActingManager());
     EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty());
     ASSERT_EQ(manager->m_lTransactions.size(), 1);
     EXPECT_EQ(manager->m_lTransactions.first()->m_iPlayerId, 19);
-    other->StartNewSeason();
+    other->StartNewSeason(ActingManager());
     EXPECT_TRUE(manager->m_lTransactions.isEmpty());
 }
 

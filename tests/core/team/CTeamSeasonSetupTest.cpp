@@ -124,7 +124,7 @@ TEST_F(CTeamSeasonSetup, TheLocalTvDealOfAPlayoffClubGoesByTheRoundItReached)
         m_pTeam->m_iLocalTvMoney = 10000;
         m_pTeam->m_iBoardValue = 3;
         g_Random.ScriptReals(c.draws);
-        m_pTeam->SetupNewSeason();
+        m_pTeam->SetupNewSeason(ActingManager());
         EXPECT_EQ(m_pTeam->m_iLocalTvYears, 3) << c.name;
         EXPECT_EQ(m_pTeam->m_iLocalTvMoney, c.expectedMoney) << c.name;
         EXPECT_EQ(g_Random.ScriptedLeft(), 0) << c.name;
