@@ -47,6 +47,8 @@ bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
 // hold. `unchanged` tells that it came out byte for byte as the same file of
 // `lastFolder` (empty: none to compare with): then nothing was put in
 // `folder`. False (logged, naming the file) when the writer or the disk failed.
+// `folder` is a staging folder of the save's own: the file is on the disk only
+// once SyncGameFiles says so.
 bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
                       const std::function<bool(QDataStream&)>& writer, bool& unchanged);
 
