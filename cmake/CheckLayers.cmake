@@ -50,7 +50,7 @@ endforeach()
 foreach(entry IN LISTS known)
     list(FIND seen "${entry}" index)
     if(index EQUAL -1)
-        list(APPEND problems "${entry}: cut or moved; remove the line from cmake/CoreLayerExceptions.txt")
+        list(APPEND problems "${entry}: cut or moved: remove the line from cmake/CoreLayerExceptions.txt")
     endif()
 endforeach()
 

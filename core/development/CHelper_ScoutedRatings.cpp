@@ -2,10 +2,10 @@
 // know a player.
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 
 #include <cmath>

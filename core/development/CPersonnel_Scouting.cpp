@@ -8,11 +8,11 @@
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnelHooks.h"
 #include "core/people/CPersonnelSupport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "core/database/CNation.h"
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The scout report record: where a team's report on a player is found or made,
 // the quick update from the team's regional scouting, and its last-updated line.
 
-#include "core/development/CScoutReport.h"
+#include "core/people/CScoutReport.h"
 
 #include "core/database/DATABASE.h"
 #include "core/helper/CHelper.h"

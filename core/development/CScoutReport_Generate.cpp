@@ -4,10 +4,10 @@
 
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // his position group, on ability and on potential, then a line on his level.
 
 #include "core/database/DATABASE.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 

@@ -1,8 +1,8 @@
 // The player key of the scout report's level.
 #include "core/sortkeys/PlayerSortKeys.h"
 
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
 #include "core/team/CTeam.h"
 

@@ -4,9 +4,9 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 
 namespace ScoutReports

@@ -7,11 +7,11 @@
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
 #include "core/news/ScoutingNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 

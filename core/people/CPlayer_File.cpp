@@ -9,8 +9,8 @@
 #include "core/database/RecordLists.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 
 #include <QDataStream>
 #include <algorithm>

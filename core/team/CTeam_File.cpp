@@ -10,8 +10,8 @@
 #include "core/database/Log.h"
 #include "core/database/PlayerIdStream.h"
 #include "core/database/StreamCounts.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 
 #include <algorithm>
 #include <memory>

@@ -7,12 +7,12 @@
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 

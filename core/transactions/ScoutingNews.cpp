@@ -3,11 +3,11 @@
 
 #include "core/database/CRegion.h"
 #include "core/database/DATABASE.h"
-#include "core/development/CScoutReport.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 #include "core/text/NewsSupport.h"
 #include "core/transactions/CDraft.h"

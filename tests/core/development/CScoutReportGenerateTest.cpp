@@ -1,6 +1,6 @@
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/CRandom.h"
-#include "core/development/CScoutReport.h"
+#include "core/people/CScoutReport.h"
 #include "support/ScriptedDraws.h"
 #include "tests/core/development/ScoutingTestSupport.h"
 

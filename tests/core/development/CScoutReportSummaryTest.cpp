@@ -1,5 +1,5 @@
-#include "core/development/CScoutReport.h"
 #include "core/development/ScoutReports.h"
+#include "core/people/CScoutReport.h"
 #include "tests/core/development/ScoutingTestSupport.h"
 
 namespace

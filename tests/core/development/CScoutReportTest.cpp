@@ -1,4 +1,4 @@
-#include "core/development/CScoutReport.h"
+#include "core/people/CScoutReport.h"
 #include "core/helper/CHelper.h"
 #include "tests/core/development/ScoutingTestSupport.h"
 

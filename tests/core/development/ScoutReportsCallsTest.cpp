@@ -1,6 +1,6 @@
-#include "core/development/CScoutReport.h"
 #include "core/development/ScoutReports.h"
 #include "core/development/ScoutWeek.h"
+#include "core/people/CScoutReport.h"
 #include "support/ScriptedDraws.h"
 #include "tests/core/development/ScoutingTestSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/database/CRandom.h"
-#include "core/development/CScoutReport.h"
+#include "core/people/CScoutReport.h"
 #include "core/text/TextEngine.h"
 #include "tests/core/development/DevelopmentTestSupport.h"
 

@@ -1,11 +1,11 @@
 #include "core/database/CRules.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 #include "core/helper/HelperTestSupport.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 

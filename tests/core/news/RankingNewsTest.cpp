@@ -1,8 +1,8 @@
 #include "NewsTestSupport.h"
 
-#include "core/development/CScoutReport.h"
 #include "core/news/RankingNews.h"
 #include "core/people/CContract.h"
+#include "core/people/CScoutReport.h"
 #include "core/transactions/CDraft.h"
 
 namespace

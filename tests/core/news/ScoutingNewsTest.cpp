@@ -2,10 +2,10 @@
 
 #include "core/database/CRegion.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 #include "core/news/CMessageLink.h"
 #include "core/news/ScoutingNews.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/transactions/CDraft.h"
 
 namespace

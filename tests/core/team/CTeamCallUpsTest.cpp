@@ -1,8 +1,8 @@
 #include "tests/core/team/RosterTestSupport.h"
 
 #include "core/database/ActingManager.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CScoutReport.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "core/database/DATABASE.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 #include "support/EntryStreams.h"
 #include "support/FrozenFiles.h"

@@ -1,7 +1,7 @@
 // The club's lists that the player lists read: its draft list places and its
 // scout reports.
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "support/ClubTest.h"
 
 namespace

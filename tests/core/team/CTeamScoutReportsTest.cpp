@@ -2,9 +2,9 @@
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/CState.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "support/ClubTest.h"
 #include "support/LogCapture.h"
 

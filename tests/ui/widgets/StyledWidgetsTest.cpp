@@ -1,7 +1,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

@@ -4,11 +4,11 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
-#include "core/development/CScoutReport.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 

@@ -1,10 +1,10 @@
 #include "ui/screens/player/PlayerScoutingScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
-#include "core/development/CScoutReport.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/screens/manager/JobOffersScreen.h"
 
 #include "core/database/ShellServices.h"
-#include "core/development/CScoutReport.h"
+#include "core/people/CScoutReport.h"
 #include "support/ParameterNames.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/manager/HomeScreen.h"

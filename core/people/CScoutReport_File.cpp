@@ -1,4 +1,4 @@
-#include "core/development/CScoutReport.h"
+#include "core/people/CScoutReport.h"
 
 #include <QDataStream>
 

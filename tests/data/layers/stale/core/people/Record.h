@@ -1,0 +1,3 @@
+#pragma once
+
+#include "core/people/CPlayer.h"

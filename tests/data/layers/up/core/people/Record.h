@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/league/CLeague.h"
+#include "core/team/CTeam.h"
