@@ -329,200 +329,319 @@ void SortByDate(QVector<CGame>& schedule)
         games.append(std::move(schedule[i]));
     schedule.swap(games);
 }
-} // namespace CLeagueScheduleGeneratorLocal
 
-bool CLeague::GenerateSchedule()
+// w games against each of v opponents and r left over; an odd w gives one
+// round to the remainder, so that every pair splits its games home and away.
+void EvenOut(int count, int v, int& w, int& r)
 {
-    using namespace CLeagueScheduleGeneratorLocal;
-    m_vSchedule.clear();
-    ScheduleDatesHeld::Changed();
-    const QVector<CTeam*> teams = GetScheduleTeams();
-    PairingMaker maker(teams);
-    QVector<Club>& clubs = maker.m_Clubs;
-    const int n = maker.Count();
-    const CRules* rules = DATABASE::GetLeagueRules(this);
-    const int games = rules ? rules->GetRegularSeasonGames() : 0;
-    const int conferences = GetConferenceCount();
-    const int divisions = GetDivisionCount();
-
-    // One conference or one division is the whole league: their games are
-    // league-wide games, so they are zeroed before the league-wide share is
-    // worked out, never after.
-    if (divisions < 2)
-        m_iGamesVsDivision = 0;
-    if (conferences < 2)
-        m_iGamesVsConference = 0;
-    int gc = m_iGamesVsConference;
-    int gd = m_iGamesVsDivision;
-    int ge = games - gc - gd;
-    if (ge < 0)
+    w = count / v;
+    r = count - w * v;
+    if (w % 2 == 1)
     {
-        LogLine(QStringLiteral("%1: %2 division and %3 conference games are more than the %4 games of a season")
-                    .arg(m_sName)
-                    .arg(gd)
-                    .arg(gc)
-                    .arg(games));
-        ge = 0;
+        --w;
+        r += v;
     }
-    auto countWhere = [&](const std::function<bool(const Club&)>& test) {
-        return static_cast<int>(std::count_if(clubs.begin(), clubs.end(), test));
-    };
-    {
-        QVector<int> sizes;
-        for (int k = 0; k < kConferenceSlots; ++k)
-            if (!m_vConferenceNames[k].isEmpty())
-                sizes.append(countWhere([k](const Club& c) { return c.conference == k; }));
-        if (std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<int>()) != sizes.end())
-        {
-            // Conferences of different sizes cannot share league-wide games evenly.
-            if (conferences >= 2)
-                gc += ge;
-            else if (divisions >= 2)
-                gd += ge;
-            ge = 0;
-        }
-    }
-    m_iGamesVsConference = static_cast<uint16_t>(gc);
-    m_iGamesVsDivision = static_cast<uint16_t>(gd);
+}
 
-    int smallestDivision = 999;
-    for (int k = 0; k < kDivisionSlots; ++k)
+// The making of one league's schedule, step by step: the season's games
+// shared out between conference, league-wide and division opponents, the
+// pairings of each share, the rivals that clubs still short meet and the
+// verdict on the balance; then the calendar: the pairings drawn into a random
+// order and dated, the games written, the balance report, the rest repair
+// and the check on the longest rest.
+class ScheduleGenerator
+{
+public:
+    explicit ScheduleGenerator(CLeague& league) : m_league(league), m_Maker(QVector<CTeam*>()) {}
+    ScheduleGenerator(const ScheduleGenerator&) = delete;
+    ScheduleGenerator& operator=(const ScheduleGenerator&) = delete;
+
+    // True when every club has its games, half at home, and no club waits 99
+    // days or more between two games.
+    bool Run();
+
+private:
+    int CountWhere(const std::function<bool(const Club&)>& test) const
     {
-        const int size = countWhere([k](const Club& c) { return c.division == k; });
-        if (size > 0 && size < smallestDivision)
-            smallestDivision = size;
+        return static_cast<int>(std::count_if(m_Maker.m_Clubs.begin(), m_Maker.m_Clubs.end(), test));
+    }
+    int ConferenceSize(int k) const
+    {
+        return CountWhere([k](const Club& c) { return c.conference == k; });
+    }
+    int DivisionSize(int d) const
+    {
+        return CountWhere([d](const Club& c) { return c.division == d; });
     }
     // Without divisions every other club of the conference is an opponent.
-    const bool noDivisions = divisions == 0;
-    const PairTest otherDivision = [&](int a, int b) {
-        return noDivisions || clubs[a].division != clubs[b].division;
-    };
-    const PairTest otherConference = [&](int a, int b) { return clubs[a].conference != clubs[b].conference; };
-    const Member everyone = [](int) { return true; };
-    auto evenOut = [](int count, int v, int& w, int& r) {
-        w = count / v;
-        r = count - w * v;
-        if (w % 2 == 1)
-        {
-            --w;
-            r += v;
-        }
-    };
-
-    // Conference games.
-    if (gc > 0)
+    bool OtherDivision(int a, int b) const
     {
-        for (int k = 0; k < kConferenceSlots; ++k)
-        {
-            const int size = countWhere([k](const Club& c) { return c.conference == k; });
-            const int v = size - (noDivisions ? 1 : smallestDivision);
-            if (size == 0 || v <= 0)
-                continue;
-            int w = 0, r = 0;
-            evenOut(gc, v, w, r);
-            const Member member = [&, k](int i) { return clubs[i].conference == k; };
-            maker.RoundRobin(w, member, otherDivision);
-            maker.Balance(gc - r, member, otherDivision);
-            maker.m_iRotatingStart = 0;
-            if (r > 0)
-                maker.RemainderA(r, member, otherDivision);
-        }
-        maker.FixUp(
-            gc,
-            [&](int u) {
-                const int k = clubs[u].conference;
-                return k < 0 ? 0 : countWhere([k](const Club& c) { return c.conference == k; });
-            },
-            [&](int u, int x, int y) {
-                return x != u && y != u && clubs[x].conference == clubs[u].conference &&
-                       clubs[y].conference == clubs[u].conference && otherDivision(x, y);
-            });
+        return m_bNoDivisions || m_Maker.m_Clubs[a].division != m_Maker.m_Clubs[b].division;
     }
-    for (Club& club : clubs)
+
+    // The steps, in the order the schedule takes them.
+    void ShareOutGames();
+    void FindSmallestDivision();
+    void PairConferenceGames();
+    void CarryConferenceShortfall();
+    void PairLeagueWideGames();
+    void PairDivisionGames();
+    void MeetDivisionRivals();
+    bool FinishAndJudgePairings();
+    void CheckGamesPerWeek();
+    QVector<Pairing> DrawPairingOrder();
+    void DateGames(QVector<Pairing>& pairings, ScheduleCalendar& calendar) const;
+    void WriteGames(const ScheduleCalendar& calendar);
+    void LogBalance(const ScheduleCalendar& calendar) const;
+    void RepairRest();
+    bool CheckLongestRest();
+
+    CLeague& m_league;
+    PairingMaker m_Maker;
+    int m_iGames = 0;
+    int m_iConferences = 0;
+    int m_iDivisions = 0;
+    int m_iConferenceGames = 0;
+    int m_iDivisionGames = 0;
+    int m_iLeagueGames = 0;
+    int m_iSmallestDivision = 999;
+    bool m_bNoDivisions = false;
+    double m_dPerWeek = 0.0;
+};
+
+bool ScheduleGenerator::Run()
+{
+    m_league.m_vSchedule.clear();
+    CLeague::ScheduleDatesHeld::Changed();
+    m_Maker = PairingMaker(m_league.GetScheduleTeams());
+    const CRules* rules = DATABASE::GetLeagueRules(&m_league);
+    m_iGames = rules ? rules->GetRegularSeasonGames() : 0;
+    m_iConferences = m_league.GetConferenceCount();
+    m_iDivisions = m_league.GetDivisionCount();
+
+    ShareOutGames();
+    FindSmallestDivision();
+    if (m_iConferenceGames > 0)
+        PairConferenceGames();
+    CarryConferenceShortfall();
+    if (m_iLeagueGames > 0)
+        PairLeagueWideGames();
+    if (m_iDivisionGames > 0)
+        PairDivisionGames();
+    m_Maker.Recount();
+    MeetDivisionRivals();
+    bool balanced = FinishAndJudgePairings();
+    for (const Club& club : m_Maker.m_Clubs)
+        club.team->SetSortValue(club.carried);
+
+    // --- The calendar ---
+    CheckGamesPerWeek();
+    QVector<Pairing> pairings = DrawPairingOrder();
+    ScheduleCalendar calendar(m_dPerWeek);
+    DateGames(pairings, calendar);
+    WriteGames(calendar);
+    LogBalance(calendar);
+    if (m_dPerWeek > 3.0 && !m_league.m_vSchedule.isEmpty())
+        RepairRest();
+    if (!CheckLongestRest())
+        balanced = false;
+    return balanced;
+}
+
+// One conference or one division is the whole league: their games are
+// league-wide games, so they are zeroed before the league-wide share is
+// worked out, never after.
+void ScheduleGenerator::ShareOutGames()
+{
+    if (m_iDivisions < 2)
+        m_league.m_iGamesVsDivision = 0;
+    if (m_iConferences < 2)
+        m_league.m_iGamesVsConference = 0;
+    int gc = m_league.m_iGamesVsConference;
+    int gd = m_league.m_iGamesVsDivision;
+    int ge = m_iGames - gc - gd;
+    if (ge < 0)
+    {
+        LogLine(
+            QStringLiteral("%1: %2 division and %3 conference games are more than the %4 games of a season")
+                .arg(m_league.m_sName)
+                .arg(gd)
+                .arg(gc)
+                .arg(m_iGames));
+        ge = 0;
+    }
+    QVector<int> sizes;
+    for (int k = 0; k < CLeague::kConferenceSlots; ++k)
+        if (!m_league.m_vConferenceNames[k].isEmpty())
+            sizes.append(ConferenceSize(k));
+    if (std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<int>()) != sizes.end())
+    {
+        // Conferences of different sizes cannot share league-wide games evenly.
+        if (m_iConferences >= 2)
+            gc += ge;
+        else if (m_iDivisions >= 2)
+            gd += ge;
+        ge = 0;
+    }
+    m_league.m_iGamesVsConference = static_cast<uint16_t>(gc);
+    m_league.m_iGamesVsDivision = static_cast<uint16_t>(gd);
+    m_iConferenceGames = gc;
+    m_iDivisionGames = gd;
+    m_iLeagueGames = ge;
+}
+
+void ScheduleGenerator::FindSmallestDivision()
+{
+    m_iSmallestDivision = 999;
+    for (int k = 0; k < CLeague::kDivisionSlots; ++k)
+    {
+        const int size = DivisionSize(k);
+        if (size > 0 && size < m_iSmallestDivision)
+            m_iSmallestDivision = size;
+    }
+    m_bNoDivisions = m_iDivisions == 0;
+}
+
+void ScheduleGenerator::PairConferenceGames()
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    const int gc = m_iConferenceGames;
+    const PairTest otherDivision = [this](int a, int b) { return OtherDivision(a, b); };
+    for (int k = 0; k < CLeague::kConferenceSlots; ++k)
+    {
+        const int size = ConferenceSize(k);
+        const int v = size - (m_bNoDivisions ? 1 : m_iSmallestDivision);
+        if (size == 0 || v <= 0)
+            continue;
+        int w = 0, r = 0;
+        EvenOut(gc, v, w, r);
+        const Member member = [&, k](int i) { return clubs[i].conference == k; };
+        m_Maker.RoundRobin(w, member, otherDivision);
+        m_Maker.Balance(gc - r, member, otherDivision);
+        m_Maker.m_iRotatingStart = 0;
+        if (r > 0)
+            m_Maker.RemainderA(r, member, otherDivision);
+    }
+    m_Maker.FixUp(
+        gc,
+        [&](int u)
+        {
+            const int k = clubs[u].conference;
+            return k < 0 ? 0 : ConferenceSize(k);
+        },
+        [&](int u, int x, int y)
+        {
+            return x != u && y != u && clubs[x].conference == clubs[u].conference &&
+                   clubs[y].conference == clubs[u].conference && otherDivision(x, y);
+        });
+}
+
+// What a club lacks of its conference games it carries into the remainder of
+// the league-wide ones.
+void ScheduleGenerator::CarryConferenceShortfall()
+{
+    const int gc = m_iConferenceGames;
+    for (Club& club : m_Maker.m_Clubs)
         club.carried = club.Total() < gc ? gc - club.Total() : 0;
-    maker.ResetCounters();
+    m_Maker.ResetCounters();
+}
 
-    // League-wide games.
-    if (ge > 0)
+void ScheduleGenerator::PairLeagueWideGames()
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    const int n = m_Maker.Count();
+    const int ge = m_iLeagueGames;
+    const Member everyone = [](int) { return true; };
+    m_Maker.m_iRotatingStart = 0;
+    if (m_iConferences < 2 && m_iDivisions < 2)
     {
-        maker.m_iRotatingStart = 0;
-        if (conferences < 2 && divisions < 2)
+        const int v = n - 1;
+        if (v > 0)
         {
-            const int v = n - 1;
-            if (v > 0)
+            const int w = ge / v;
+            const int r = ge - w * v;
+            m_Maker.RoundRobin(w, everyone, [](int, int) { return true; });
+            m_Maker.RemainderB(r, everyone);
+            m_Maker.FixUp(
+                ge, [n](int) { return n; }, [](int u, int x, int y) { return x != u && y != u; });
+        }
+    }
+    else
+    {
+        const bool acrossConferences = m_iConferences >= 2;
+        int smallest = m_iSmallestDivision;
+        if (acrossConferences)
+        {
+            smallest = 999;
+            for (int k = 0; k < CLeague::kConferenceSlots; ++k)
             {
-                const int w = ge / v;
-                const int r = ge - w * v;
-                maker.RoundRobin(w, everyone, [](int, int) { return true; });
-                maker.RemainderB(r, everyone);
-                maker.FixUp(ge, [n](int) { return n; }, [](int u, int x, int y) { return x != u && y != u; });
+                const int size = ConferenceSize(k);
+                if (size > 0 && size < smallest)
+                    smallest = size;
             }
         }
-        else
+        const PairTest apart =
+            acrossConferences
+                ? PairTest([&clubs](int a, int b) { return clubs[a].conference != clubs[b].conference; })
+                : PairTest([this](int a, int b) { return OtherDivision(a, b); });
+        const int v = m_league.CountTeams(-1, -1) - smallest;
+        if (v > 0)
         {
-            const bool acrossConferences = conferences >= 2;
-            int smallest = smallestDivision;
-            if (acrossConferences)
-            {
-                smallest = 999;
-                for (int k = 0; k < kConferenceSlots; ++k)
+            int w = 0, r = 0;
+            EvenOut(ge, v, w, r);
+            m_Maker.RoundRobin(w, everyone, apart);
+            m_Maker.Balance(ge - r, everyone, apart);
+            if (r > 0)
+                m_Maker.RemainderA(r, everyone, apart);
+            m_Maker.FixUp(
+                ge, [n](int) { return n; },
+                [&](int u, int x, int y)
                 {
-                    const int size = countWhere([k](const Club& c) { return c.conference == k; });
-                    if (size > 0 && size < smallest)
-                        smallest = size;
-                }
-            }
-            const PairTest apart = acrossConferences ? otherConference : otherDivision;
-            const int v = CountTeams(-1, -1) - smallest;
-            if (v > 0)
-            {
-                int w = 0, r = 0;
-                evenOut(ge, v, w, r);
-                maker.RoundRobin(w, everyone, apart);
-                maker.Balance(ge - r, everyone, apart);
-                if (r > 0)
-                    maker.RemainderA(r, everyone, apart);
-                maker.FixUp(ge, [n](int) { return n; },
-                            [&](int u, int x, int y) {
-                                const bool sameGroup = acrossConferences
-                                                           ? clubs[y].conference == clubs[u].conference
-                                                           : clubs[y].division == clubs[u].division;
-                                return x != u && y != u && sameGroup && apart(x, y);
-                            });
-            }
+                    const bool sameGroup = acrossConferences ? clubs[y].conference == clubs[u].conference
+                                                             : clubs[y].division == clubs[u].division;
+                    return x != u && y != u && sameGroup && apart(x, y);
+                });
         }
-        maker.ResetCounters();
     }
+    m_Maker.ResetCounters();
+}
 
-    // Division games.
-    if (gd > 0)
+void ScheduleGenerator::PairDivisionGames()
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    const int gd = m_iDivisionGames;
+    for (int d = 0; d < CLeague::kDivisionSlots; ++d)
     {
-        for (int d = 0; d < kDivisionSlots; ++d)
-        {
-            const int size = countWhere([d](const Club& c) { return c.division == d; });
-            if (size < 2)
-                continue;
-            const int w = gd / (size - 1);
-            const int r = gd - (size - 1) * w;
-            const Member member = [&, d](int i) { return clubs[i].division == d; };
-            maker.RoundRobin(w, member, [](int, int) { return true; });
-            maker.m_iRotatingStart = 0;
-            maker.RemainderB(r, member);
-        }
-        maker.FixUp(
-            gd,
-            [&](int u) {
-                const int d = clubs[u].division;
-                return d < 0 ? 0 : countWhere([d](const Club& c) { return c.division == d; });
-            },
-            [&](int u, int x, int y) {
-                return x != u && y != u && clubs[x].division == clubs[u].division &&
-                       clubs[y].division == clubs[u].division;
-            });
+        const int size = DivisionSize(d);
+        if (size < 2)
+            continue;
+        const int w = gd / (size - 1);
+        const int r = gd - (size - 1) * w;
+        const Member member = [&, d](int i) { return clubs[i].division == d; };
+        m_Maker.RoundRobin(w, member, [](int, int) { return true; });
+        m_Maker.m_iRotatingStart = 0;
+        m_Maker.RemainderB(r, member);
     }
+    m_Maker.FixUp(
+        gd,
+        [&](int u)
+        {
+            const int d = clubs[u].division;
+            return d < 0 ? 0 : DivisionSize(d);
+        },
+        [&](int u, int x, int y)
+        {
+            return x != u && y != u && clubs[x].division == clubs[u].division &&
+                   clubs[y].division == clubs[u].division;
+        });
+}
 
-    // Clubs still short with uneven home and away games meet a division rival.
-    maker.Recount();
+// Clubs still short with uneven home and away games meet a division rival.
+void ScheduleGenerator::MeetDivisionRivals()
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    const int n = m_Maker.Count();
+    const int games = m_iGames;
     for (int u = 0; u < n; ++u)
     {
         if (clubs[u].Total() >= games || clubs[u].home == clubs[u].away)
@@ -537,35 +656,43 @@ bool CLeague::GenerateSchedule()
                     continue;
                 if (hosts && clubs[c].away < games / 2)
                 {
-                    maker.Pair(u, c);
+                    m_Maker.Pair(u, c);
                     break;
                 }
                 if (!hosts && clubs[c].home < games / 2)
                 {
-                    maker.Pair(c, u);
+                    m_Maker.Pair(c, u);
                     break;
                 }
             }
         }
     }
+}
 
-    // The verdict: every club has its games, half of them at home.
+// The verdict: every club has its games, half of them at home. A club short
+// with as many home as away games takes over the away side of division
+// rivals' pairings first.
+bool ScheduleGenerator::FinishAndJudgePairings()
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    const int n = m_Maker.Count();
+    const int games = m_iGames;
     bool balanced = true;
     for (int u = 0; u < n; ++u)
     {
         if (clubs[u].Total() < games && clubs[u].home == clubs[u].away)
         {
             int need = (games - clubs[u].Total()) / 2;
-            const int existing = maker.m_Pairings.size();
+            const int existing = m_Maker.m_Pairings.size();
             for (int i = 0; i < existing && need >= 1; ++i)
             {
-                Pairing& p = maker.m_Pairings[i];
+                Pairing& p = m_Maker.m_Pairings[i];
                 if (p.home == u || p.away == u || clubs[p.home].division != clubs[u].division ||
                     clubs[p.away].division != clubs[u].division)
                     continue;
                 const int y = p.away;
-                maker.ReplaceAway(i, u);
-                maker.AppendPairing(u, y);
+                m_Maker.ReplaceAway(i, u);
+                m_Maker.AppendPairing(u, y);
                 --need;
             }
             if (need > 0)
@@ -574,33 +701,46 @@ bool CLeague::GenerateSchedule()
         else if (clubs[u].Total() != games || clubs[u].home != clubs[u].away)
             balanced = false;
     }
-    maker.Recount();
+    m_Maker.Recount();
     for (const Club& club : clubs)
         if (club.Total() != games || club.home != club.away)
             balanced = false;
-    for (const Club& club : clubs)
-        club.team->SetSortValue(club.carried);
+    return balanced;
+}
 
-    // --- The calendar ---
-    double perWeek = m_dMaxGamesPerWeek;
-    if (!(perWeek >= 1.0))
+void ScheduleGenerator::CheckGamesPerWeek()
+{
+    m_dPerWeek = m_league.m_dMaxGamesPerWeek;
+    if (!(m_dPerWeek >= 1.0))
     {
         LogLine(QStringLiteral("%1: %2 games a week allow no schedule; one a week is used")
-                    .arg(m_sName)
-                    .arg(perWeek));
-        perWeek = 1.0;
+                    .arg(m_league.m_sName)
+                    .arg(m_dPerWeek));
+        m_dPerWeek = 1.0;
     }
+}
+
+QVector<Pairing> ScheduleGenerator::DrawPairingOrder()
+{
     QVector<Pairing> pairings;
-    while (!maker.m_Pairings.isEmpty())
+    while (!m_Maker.m_Pairings.isEmpty())
     {
-        const int count = maker.m_Pairings.size();
+        const int count = m_Maker.m_Pairings.size();
         const int k = std::min(static_cast<int>(g_Random.NextRealUpTo(count)), count - 1);
-        pairings.append(maker.m_Pairings.takeAt(k));
+        pairings.append(m_Maker.m_Pairings.takeAt(k));
     }
-    const int year = CurrentWorld() ? CurrentWorld()->GetCurrentYear() : m_dScheduleStart.year();
-    const QDate monthStart(year, m_dScheduleStart.month(), 1);
-    const QDate start = monthStart.addDays(std::min(m_dScheduleStart.day(), monthStart.daysInMonth()) - 1);
-    ScheduleCalendar calendar(perWeek);
+    return pairings;
+}
+
+// Each pairing takes the first day from the season's start that its weekday
+// draw allows and both clubs are free, within the limits on back-to-backs and
+// games a week.
+void ScheduleGenerator::DateGames(QVector<Pairing>& pairings, ScheduleCalendar& calendar) const
+{
+    const QDate& scheduleStart = m_league.m_dScheduleStart;
+    const int year = CurrentWorld() ? CurrentWorld()->GetCurrentYear() : scheduleStart.year();
+    const QDate monthStart(year, scheduleStart.month(), 1);
+    const QDate start = monthStart.addDays(std::min(scheduleStart.day(), monthStart.daysInMonth()) - 1);
     const QDate lastTry = start.addYears(10);
     for (Pairing& p : pairings)
     {
@@ -615,7 +755,8 @@ bool CLeague::GenerateSchedule()
             bool backToBack = false;
             if (!calendar.NeighboursAllow(h, d, backToBack) || !calendar.NeighboursAllow(a, d, backToBack))
                 continue;
-            if (backToBack && (calendar.BackToBacksInWeek(h, d) >= 1 || calendar.BackToBacksInWeek(a, d) >= 1) &&
+            if (backToBack &&
+                (calendar.BackToBacksInWeek(h, d) >= 1 || calendar.BackToBacksInWeek(a, d) >= 1) &&
                 calendar.OnDay(h, d.addDays(-1)) + calendar.OnDay(h, d.addDays(1)) +
                         calendar.OnDay(a, d.addDays(-1)) + calendar.OnDay(a, d.addDays(1)) >=
                     1)
@@ -628,132 +769,161 @@ bool CLeague::GenerateSchedule()
             break;
         }
     }
+}
+
+void ScheduleGenerator::WriteGames(const ScheduleCalendar& calendar)
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    QVector<CGame>& schedule = m_league.m_vSchedule;
     for (int i = 0; i < calendar.Count(); ++i)
     {
         CGame game;
-        game.m_iLeagueId = m_iId;
-        game.m_iGameNumber = m_vSchedule.size();
+        game.m_iLeagueId = m_league.m_iId;
+        game.m_iGameNumber = schedule.size();
         game.m_dDate = calendar.Date(i);
         game.m_iAwayTeam = clubs[calendar.Away(i)].team->m_iId;
         game.m_iHomeTeam = clubs[calendar.Home(i)].team->m_iId;
         game.m_iArenaId = clubs[calendar.Home(i)].team->GetArenaId();
-        m_vSchedule.append(game);
+        schedule.append(game);
     }
+}
 
-    // The balance report.
+// The balance report.
+void ScheduleGenerator::LogBalance(const ScheduleCalendar& calendar) const
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    const int n = m_Maker.Count();
+    const int games = m_iGames;
+    const int gc = m_iConferenceGames;
+    const int gd = m_iDivisionGames;
+    QVector<int> home(n), away(n), division(n);
+    QVector<double> conference(n);
+    for (int i = 0; i < calendar.Count(); ++i)
     {
-        QVector<int> home(n), away(n), division(n);
-        QVector<double> conference(n);
-        for (int i = 0; i < calendar.Count(); ++i)
+        const Pairing p{calendar.Home(i), calendar.Away(i), calendar.Date(i)};
+        ++home[p.home];
+        ++away[p.away];
+        if (clubs[p.home].division == clubs[p.away].division)
         {
-            const Pairing p{calendar.Home(i), calendar.Away(i), calendar.Date(i)};
-            ++home[p.home];
-            ++away[p.away];
-            if (clubs[p.home].division == clubs[p.away].division)
-            {
-                ++division[p.home];
-                ++division[p.away];
-            }
-            else if (clubs[p.home].conference == clubs[p.away].conference)
-            {
-                conference[p.home] += 1.0;
-                conference[p.away] += 1.0;
-            }
+            ++division[p.home];
+            ++division[p.away];
         }
-        LogLine(QStringLiteral("-------------------------------"));
-        LogLine(QStringLiteral("Games: %1, Div: %2, Conf: %3").arg(games).arg(gd).arg(gc));
-        for (int i = 0; i < n; ++i)
+        else if (clubs[p.home].conference == clubs[p.away].conference)
         {
-            const QString name = clubs[i].team->GetDisplayName();
-            if (home[i] != away[i] || home[i] + away[i] != games)
-                LogLine(QStringLiteral("%1: Home %2, Away %3").arg(name).arg(home[i]).arg(away[i]));
-            if (division[i] != gd)
-                LogLine(QStringLiteral("%1: Games in Div: %2").arg(name).arg(division[i]));
-            if (conference[i] != gc)
-                LogLine(QStringLiteral("%1: Games in Conf: %2").arg(name, QString::number(conference[i], 'g', 6)));
+            conference[p.home] += 1.0;
+            conference[p.away] += 1.0;
         }
     }
-
-    // Rest repair: with more than three games a week allowed, a game of a
-    // tight stretch moves into the middle of one of the club's long breaks.
-    if (perWeek > 3.0 && !m_vSchedule.isEmpty())
+    LogLine(QStringLiteral("-------------------------------"));
+    LogLine(QStringLiteral("Games: %1, Div: %2, Conf: %3").arg(games).arg(gd).arg(gc));
+    for (int i = 0; i < n; ++i)
     {
-        SortByDate(m_vSchedule);
-        const QDate last = m_vSchedule.last().m_dDate;
-        for (const Club& club : clubs)
+        const QString name = clubs[i].team->GetDisplayName();
+        if (home[i] != away[i] || home[i] + away[i] != games)
+            LogLine(QStringLiteral("%1: Home %2, Away %3").arg(name).arg(home[i]).arg(away[i]));
+        if (division[i] != gd)
+            LogLine(QStringLiteral("%1: Games in Div: %2").arg(name).arg(division[i]));
+        if (conference[i] != gc)
+            LogLine(
+                QStringLiteral("%1: Games in Conf: %2").arg(name, QString::number(conference[i], 'g', 6)));
+    }
+}
+
+// Rest repair: with more than three games a week allowed, a game of a tight
+// stretch moves into the middle of one of the club's long breaks.
+void ScheduleGenerator::RepairRest()
+{
+    QVector<CGame>& schedule = m_league.m_vSchedule;
+    SortByDate(schedule);
+    const QDate last = schedule.last().m_dDate;
+    for (const Club& club : m_Maker.m_Clubs)
+    {
+        const int teamId = club.team->m_iId;
+        QVector<QDate> breaks;
+        SortByDate(schedule);
+        QVector<int> own;
+        for (int i = 0; i < schedule.size(); ++i)
+            if (schedule[i].m_iHomeTeam == teamId || schedule[i].m_iAwayTeam == teamId)
+                own.append(i);
+        for (int k = 1; k < own.size(); ++k)
         {
-            const int teamId = club.team->m_iId;
-            QVector<QDate> breaks;
-            SortByDate(m_vSchedule);
-            QVector<int> own;
-            for (int i = 0; i < m_vSchedule.size(); ++i)
-                if (m_vSchedule[i].m_iHomeTeam == teamId || m_vSchedule[i].m_iAwayTeam == teamId)
-                    own.append(i);
-            for (int k = 1; k < own.size(); ++k)
+            const QDate previous = schedule[own[k - 1]].m_dDate;
+            const int gap = static_cast<int>(previous.daysTo(schedule[own[k]].m_dDate));
+            if (gap > 5)
+                breaks.append(previous.addDays(gap / 2));
+        }
+        if (!own.isEmpty())
+        {
+            const QDate previous = schedule[own.last()].m_dDate;
+            const int gap = static_cast<int>(previous.daysTo(last));
+            if (gap > 5)
+                breaks.append(previous.addDays(gap / 2));
+        }
+        // The whole schedule by club ids, kept up to date as games move.
+        ScheduleCalendar around(m_dPerWeek);
+        for (const CGame& g : schedule)
+            around.Add(g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate);
+        for (int k = 1; k < own.size() && !breaks.isEmpty(); ++k)
+        {
+            CGame& game = schedule[own[k]];
+            const int opponent = game.m_iHomeTeam == teamId ? game.m_iAwayTeam : game.m_iHomeTeam;
+            if (around.Spacing(teamId, game.m_dDate) >= 6 || around.Spacing(opponent, game.m_dDate) >= 6)
+                continue;
+            for (int b = 0; b < breaks.size(); ++b)
             {
-                const QDate previous = m_vSchedule[own[k - 1]].m_dDate;
-                const int gap = static_cast<int>(previous.daysTo(m_vSchedule[own[k]].m_dDate));
-                if (gap > 5)
-                    breaks.append(previous.addDays(gap / 2));
-            }
-            if (!own.isEmpty())
-            {
-                const QDate previous = m_vSchedule[own.last()].m_dDate;
-                const int gap = static_cast<int>(previous.daysTo(last));
-                if (gap > 5)
-                    breaks.append(previous.addDays(gap / 2));
-            }
-            // The whole schedule by club ids, kept up to date as games move.
-            ScheduleCalendar around(perWeek);
-            for (const CGame& g : m_vSchedule)
-                around.Add(g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate);
-            for (int k = 1; k < own.size() && !breaks.isEmpty(); ++k)
-            {
-                CGame& game = m_vSchedule[own[k]];
-                const int opponent = game.m_iHomeTeam == teamId ? game.m_iAwayTeam : game.m_iHomeTeam;
-                if (around.Spacing(teamId, game.m_dDate) >= 6 || around.Spacing(opponent, game.m_dDate) >= 6)
+                const QDate m = breaks[b];
+                bool backToBack = false;
+                if (around.OnDay(opponent, m, own[k]) > 0 ||
+                    !around.NeighboursAllow(opponent, m, backToBack, own[k]))
                     continue;
-                for (int b = 0; b < breaks.size(); ++b)
-                {
-                    const QDate m = breaks[b];
-                    bool backToBack = false;
-                    if (around.OnDay(opponent, m, own[k]) > 0 ||
-                        !around.NeighboursAllow(opponent, m, backToBack, own[k]))
-                        continue;
-                    if (backToBack && around.BackToBacksInWeek(opponent, m, own[k]) >= 1 &&
-                        around.OnDay(opponent, m.addDays(-1), own[k]) + around.OnDay(opponent, m.addDays(1), own[k]) >=
-                            1)
-                        continue;
-                    if (1 + around.InWeek(opponent, m, own[k]) > around.WeekCap())
-                        continue;
-                    game.m_dDate = m;
-                    around.Move(own[k], m);
-                    breaks.removeAt(b);
-                    break;
-                }
+                if (backToBack && around.BackToBacksInWeek(opponent, m, own[k]) >= 1 &&
+                    around.OnDay(opponent, m.addDays(-1), own[k]) +
+                            around.OnDay(opponent, m.addDays(1), own[k]) >=
+                        1)
+                    continue;
+                if (1 + around.InWeek(opponent, m, own[k]) > around.WeekCap())
+                    continue;
+                game.m_dDate = m;
+                around.Move(own[k], m);
+                breaks.removeAt(b);
+                break;
             }
         }
     }
+}
 
-    // Longest rest: a schedule that idles a club for 99 days or more is no season.
-    SortByDate(m_vSchedule);
+// Longest rest: a schedule that idles a club for 99 days or more is no season
+// and is discarded (false). The games are numbered in date order.
+bool ScheduleGenerator::CheckLongestRest()
+{
+    const QVector<Club>& clubs = m_Maker.m_Clubs;
+    QVector<CGame>& schedule = m_league.m_vSchedule;
+    bool kept = true;
+    SortByDate(schedule);
     int longest = 0;
     for (const Club& club : clubs)
-        longest = std::max(longest, LongestRest(m_vSchedule, club.team->m_iId));
+        longest = std::max(longest, LongestRest(schedule, club.team->m_iId));
     LogLine(QStringLiteral("-------------------------------"));
     if (longest >= 99)
     {
-        LogLine(QStringLiteral("%1: the generated schedule leaves a club %2 days without a game and was discarded")
-                    .arg(m_sName)
+        LogLine(QStringLiteral(
+                    "%1: the generated schedule leaves a club %2 days without a game and was discarded")
+                    .arg(m_league.m_sName)
                     .arg(longest));
-        m_vSchedule.clear();
-        balanced = false;
+        schedule.clear();
+        kept = false;
     }
-    for (int i = 0; i < m_vSchedule.size(); ++i)
-        m_vSchedule[i].m_iGameNumber = i;
+    for (int i = 0; i < schedule.size(); ++i)
+        schedule[i].m_iGameNumber = i;
     for (const Club& club : clubs)
         LogLine(QStringLiteral("%1: Max Days Rest %2")
                     .arg(club.team->GetDisplayName())
-                    .arg(LongestRest(m_vSchedule, club.team->m_iId)));
-    return balanced;
+                    .arg(LongestRest(schedule, club.team->m_iId)));
+    return kept;
+}
+} // namespace CLeagueScheduleGeneratorLocal
+
+bool CLeague::GenerateSchedule()
+{
+    return CLeagueScheduleGeneratorLocal::ScheduleGenerator(*this).Run();
 }

@@ -354,6 +354,150 @@ void CTeam::OfferExtension(CPlayer* player)
     PostExtensionNews(player, this, league, entry);
 }
 
+namespace TeamExtensionsLocal
+{
+// The club raises the offer it has with him; false when the offer is final,
+// has reached its limit or no longer fits the cap room (it is then closed).
+bool RaiseOpenOffer(CTeam& club, CPlayer& player, CContract& entry, const CRules* rules, int good,
+                    bool twoWay)
+{
+    if (entry.m_bFinalOffer)
+        return false;
+    const int asked = entry.m_iAskedSalary;
+    if (entry.m_iSalaryLimit <= asked)
+    {
+        entry.m_iStatus = CContract::StatusClosed;
+        return false;
+    }
+    entry.m_iDecisionDays = player.m_iOverall > good ? 3 : 2;
+    double c = std::min(asked + asked / 100 * Trunc(5 * g_Random.NextReal() + 10), entry.m_iSalaryLimit);
+    const int room =
+        Trunc(0.97 * club.GetCapRoom()) + entry.GetFirstYearSalary() - club.m_iOfferedSalaryTotal;
+    const int minors = twoWay ? Trunc(c / 100 * Trunc(5 * g_Random.NextReal() + 10)) : -1;
+    if (entry.m_bAskNoTrade && !entry.m_bNoTradeClause)
+    {
+        if (GrantsClause(entry.m_iTeamRole))
+            entry.m_bNoTradeClause = true;
+        else
+            c *= 1.15;
+    }
+    if (entry.m_bAskNoMovement && !entry.m_bNoMovementClause)
+    {
+        if (GrantsClause(entry.m_iTeamRole))
+            entry.m_bNoMovementClause = true;
+        else
+            c *= 1.15;
+    }
+    const int offered = RoundUp(c);
+    const int years = entry.GetRemainingYears();
+    // A one-year offer is raised even when the cap room is short.
+    if (room <= offered && years != 1)
+    {
+        entry.m_iStatus = CContract::StatusClosed;
+        return false;
+    }
+    const int previous = entry.GetFirstYearSalary();
+    FillYears(entry, years, offered, twoWay ? minors : offered, twoWay, room, rules);
+    entry.m_bAgreed = true;
+    // The raise replaces the offer's first-year salary in the money the
+    // club holds back for its offers.
+    club.m_iOfferedSalaryTotal += entry.GetFirstYearSalary() - previous;
+    return true;
+}
+
+// What the club would pay him as it sees the market: his market salary, more
+// for its own player by his role, by its need at his position, and a draw.
+double MarketAsk(CTeam& club, CPlayer& player, CLeague& league, int best)
+{
+    double c = player.GetMarketSalary(&league, &club, true, false, false);
+    if (player.GetFranchiseTeamId() == club.m_iId && player.GetTeamId() == club.m_iId)
+    {
+        const uint16_t current = player.GetTeamRole();
+        c *= current == CPlayer::RoleKeyPlayer                                           ? 1.2
+             : current == CPlayer::RoleCorePlayer || current == CPlayer::RoleTopProspect ? 1.15
+             : current == CPlayer::RoleNormalPlayer                                      ? 1.1
+                                                                                         : 1.0;
+    }
+    if (best < 6)
+        c *= club.m_aiPositionNeeds[best] == 0 ? 1.1 : (club.m_aiPositionNeeds[best] == 2 ? 0.9 : 1.0);
+    const double b = c <= 200000    ? 10000
+                     : c <= 600000  ? 50000
+                     : c <= 1500000 ? 100000
+                     : c <= 4500000 ? 750000
+                                    : 1000000;
+    c += Trunc(g_Random.NextReal() * b);
+    return c;
+}
+
+// The length of the offer: what he asks, fitted to his role and age, to a
+// lesser league and to his price, within the club's longest contract.
+int OfferYears(CTeam& club, CPlayer& player, const CContract& entry, uint16_t role, double o,
+               const CLeague& league, const CRules* rules, int minimumYears)
+{
+    const int age = player.GetAge();
+    int years;
+    if (entry.m_iKind == CContract::KindEntryLevel && rules && rules->GetEntryLevelException() == 0)
+        years = player.GetEntryLevelYears(*rules);
+    else
+    {
+        const int t = entry.m_usAskedYears;
+        years = t;
+        switch (role)
+        {
+        case CPlayer::RoleKeyPlayer:
+            years = age > 34 && t > 2 ? 2 : (age > 32 && t > 3 ? 3 : (age < 30 && t < 2 ? t + 1 : t));
+            break;
+        case CPlayer::RoleCorePlayer:
+            years = age > 34 && t > 2 ? 2 : (age > 31 && t > 3 ? 3 : (age < 30 && t < 3 ? t + 1 : t));
+            break;
+        case CPlayer::RoleNormalPlayer:
+            years = age > 34 && t > 2 ? 2 : (age > 31 && t > 3 ? 3 : (age > 28 && t > 4 ? 4 : t));
+            break;
+        case CPlayer::RoleBackupPlayer:
+            years = age > 30 && t > 1 ? 1 : t;
+            break;
+        default:
+            break;
+        }
+        if (role <= CPlayer::RoleBackupPlayer && age > 23 && o < 2 * league.m_aiContractBasis[3])
+            years = 2;
+    }
+    if (league.GetLeagueValue() < 1)
+    {
+        if (player.m_dAbility > 8.5)
+            years = 1;
+        else if (player.m_dAbility > 8)
+            years = std::min(years, 2);
+    }
+    if (years > 3 && entry.m_iAskedSalary < league.m_aiContractBasis[2])
+        years = 3;
+    return std::max(minimumYears, std::min<int>(years, club.GetMaxContractLength(&player, false, false)));
+}
+
+// What the club can spend on him: the salary it names, else its room under
+// the cap and its money, in the off-season and for a free agent this season's.
+double OfferBudget(const CTeam& club, int salary, const CLeague& league, int cap, int minimum, bool freeAgent)
+{
+    double budget;
+    const bool offseason = league.GetSeasonPhase() == 2;
+    if (salary != -1)
+        budget = salary;
+    else
+    {
+        budget = kNoLimit;
+        if (cap > 0)
+            budget = freeAgent || offseason
+                         ? double(club.GetSalaryCeiling(true)) - club.m_iPayrollCapHit -
+                               club.GetPlayerCompensation() - std::min(6 * minimum, Trunc(0.07 * cap)) -
+                               club.m_iOfferedSalaryTotal
+                         : double(club.GetCapSpaceNextSeason()) - Trunc(0.07 * cap);
+        budget = std::min(budget, freeAgent || offseason ? std::trunc(0.9 * club.GetAvailableMoney(true))
+                                                         : std::trunc(0.8 * club.GetPayrollRoomNextSeason()));
+    }
+    return budget;
+}
+} // namespace TeamExtensionsLocal
+
 bool CTeam::MakeContractOffer(int playerId, int salary)
 {
     using namespace TeamExtensionsLocal;
@@ -371,50 +515,7 @@ bool CTeam::MakeContractOffer(int playerId, int salary)
     // A. The club raises the offer it has with him.
     const int open = GetContractOffer(playerId);
     if (open >= 0)
-    {
-        CContract* entry = player->GetContractAt(uint16_t(open));
-        if (entry->m_bFinalOffer)
-            return false;
-        const int asked = entry->m_iAskedSalary;
-        if (entry->m_iSalaryLimit <= asked)
-        {
-            entry->m_iStatus = CContract::StatusClosed;
-            return false;
-        }
-        entry->m_iDecisionDays = player->m_iOverall > good ? 3 : 2;
-        double c = std::min(asked + asked / 100 * Trunc(5 * g_Random.NextReal() + 10), entry->m_iSalaryLimit);
-        const int room = Trunc(0.97 * GetCapRoom()) + entry->GetFirstYearSalary() - m_iOfferedSalaryTotal;
-        const int minors = twoWay ? Trunc(c / 100 * Trunc(5 * g_Random.NextReal() + 10)) : -1;
-        if (entry->m_bAskNoTrade && !entry->m_bNoTradeClause)
-        {
-            if (GrantsClause(entry->m_iTeamRole))
-                entry->m_bNoTradeClause = true;
-            else
-                c *= 1.15;
-        }
-        if (entry->m_bAskNoMovement && !entry->m_bNoMovementClause)
-        {
-            if (GrantsClause(entry->m_iTeamRole))
-                entry->m_bNoMovementClause = true;
-            else
-                c *= 1.15;
-        }
-        const int offered = RoundUp(c);
-        const int years = entry->GetRemainingYears();
-        // A one-year offer is raised even when the cap room is short.
-        if (room <= offered && years != 1)
-        {
-            entry->m_iStatus = CContract::StatusClosed;
-            return false;
-        }
-        const int previous = entry->GetFirstYearSalary();
-        FillYears(*entry, years, offered, twoWay ? minors : offered, twoWay, room, rules);
-        entry->m_bAgreed = true;
-        // The raise replaces the offer's first-year salary in the money the
-        // club holds back for its offers.
-        m_iOfferedSalaryTotal += entry->GetFirstYearSalary() - previous;
-        return true;
-    }
+        return RaiseOpenOffer(*this, *player, *player->GetContractAt(uint16_t(open)), rules, good, twoWay);
 
     // B. A new offer.
     const bool freeAgent = player->GetFranchiseTeamId() < 0;
@@ -423,25 +524,7 @@ bool CTeam::MakeContractOffer(int playerId, int salary)
     if (salary >= 0)
         c = salary;
     else
-    {
-        c = player->GetMarketSalary(league, this, true, false, false);
-        if (player->GetFranchiseTeamId() == m_iId && player->GetTeamId() == m_iId)
-        {
-            const uint16_t current = player->GetTeamRole();
-            c *= current == CPlayer::RoleKeyPlayer                                           ? 1.2
-                 : current == CPlayer::RoleCorePlayer || current == CPlayer::RoleTopProspect ? 1.15
-                 : current == CPlayer::RoleNormalPlayer                                      ? 1.1
-                                                                                             : 1.0;
-        }
-        if (best < 6)
-            c *= m_aiPositionNeeds[best] == 0 ? 1.1 : (m_aiPositionNeeds[best] == 2 ? 0.9 : 1.0);
-        const double b = c <= 200000    ? 10000
-                         : c <= 600000  ? 50000
-                         : c <= 1500000 ? 100000
-                         : c <= 4500000 ? 750000
-                                        : 1000000;
-        c += Trunc(g_Random.NextReal() * b);
-    }
+        c = MarketAsk(*this, *player, *league, best);
     const uint16_t role = GetExpectedTeamRole(playerId);
     if (salary == -1)
     {
@@ -490,62 +573,11 @@ bool CTeam::MakeContractOffer(int playerId, int salary)
     if (k > 0)
         o += Trunc(o) / 100 * Trunc(k * g_Random.NextReal());
 
-    const int age = player->GetAge();
-    int years;
-    if (entry->m_iKind == CContract::KindEntryLevel && rules && rules->GetEntryLevelException() == 0)
-        years = player->GetEntryLevelYears(*rules);
-    else
-    {
-        const int t = entry->m_usAskedYears;
-        years = t;
-        switch (role)
-        {
-        case CPlayer::RoleKeyPlayer:
-            years = age > 34 && t > 2 ? 2 : (age > 32 && t > 3 ? 3 : (age < 30 && t < 2 ? t + 1 : t));
-            break;
-        case CPlayer::RoleCorePlayer:
-            years = age > 34 && t > 2 ? 2 : (age > 31 && t > 3 ? 3 : (age < 30 && t < 3 ? t + 1 : t));
-            break;
-        case CPlayer::RoleNormalPlayer:
-            years = age > 34 && t > 2 ? 2 : (age > 31 && t > 3 ? 3 : (age > 28 && t > 4 ? 4 : t));
-            break;
-        case CPlayer::RoleBackupPlayer:
-            years = age > 30 && t > 1 ? 1 : t;
-            break;
-        default:
-            break;
-        }
-        if (role <= CPlayer::RoleBackupPlayer && age > 23 && o < 2 * league->m_aiContractBasis[3])
-            years = 2;
-    }
-    if (league->GetLeagueValue() < 1)
-    {
-        if (player->m_dAbility > 8.5)
-            years = 1;
-        else if (player->m_dAbility > 8)
-            years = std::min(years, 2);
-    }
-    if (years > 3 && entry->m_iAskedSalary < league->m_aiContractBasis[2])
-        years = 3;
-    years = std::max(minimumYears, std::min<int>(years, GetMaxContractLength(player, false, false)));
+    int years = OfferYears(*this, *player, *entry, role, o, *league, rules, minimumYears);
     const bool minorOption = MinorOptionFor(*player, rules, league, this);
 
     // What the club can spend on him.
-    double budget;
-    const bool offseason = league->GetSeasonPhase() == 2;
-    if (salary != -1)
-        budget = salary;
-    else
-    {
-        budget = kNoLimit;
-        if (cap > 0)
-            budget = freeAgent || offseason
-                         ? double(GetSalaryCeiling(true)) - m_iPayrollCapHit - GetPlayerCompensation() -
-                               std::min(6 * minimum, Trunc(0.07 * cap)) - m_iOfferedSalaryTotal
-                         : double(GetCapSpaceNextSeason()) - Trunc(0.07 * cap);
-        budget = std::min(budget, freeAgent || offseason ? std::trunc(0.9 * GetAvailableMoney(true))
-                                                         : std::trunc(0.8 * GetPayrollRoomNextSeason()));
-    }
+    const double budget = OfferBudget(*this, salary, *league, cap, minimum, freeAgent);
     o = std::min(o, double(limit));
     int minors = 0;
     if (twoWay)

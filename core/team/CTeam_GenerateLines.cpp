@@ -241,19 +241,71 @@ int CTeam::AutoLineup()
     return 1;
 }
 
-void CTeam::GenerateLines()
+namespace CTeamGenerateLinesFileLocal
 {
-    using namespace CTeamGenerateLinesFileLocal;
-    for (LineUnit unit :
+// The lines of one club built from its dressed players, unit by unit: the
+// lines cleared, the dressed players gathered by position, then the forward
+// lines, the defence pairs, the power play, the penalty kill, four on four,
+// the extra attackers, the shootout and the goalies.
+class LineBuilder
+{
+public:
+    explicit LineBuilder(CTeam& club) : m_club(club) {}
+    LineBuilder(const LineBuilder&) = delete;
+    LineBuilder& operator=(const LineBuilder&) = delete;
+
+    void Run();
+
+private:
+    using enum CTeam::LineUnit;
+
+    // The steps, in the order the lines are built.
+    void ClearLines();
+    void GatherDressed();
+    void FillForwardLines();
+    void FillDefencePairs();
+    void FillPowerPlay();
+    void FillPenaltyKill();
+    void FillFourOnFour();
+    void SetExtraAttackers();
+    void FillShootout();
+    void SetGoalies();
+
+    CTeam& m_club;
+    Players m_Forwards;
+    Players m_Defencemen;
+    Players m_Goalies;
+};
+
+void LineBuilder::Run()
+{
+    ClearLines();
+    GatherDressed();
+    FillForwardLines();
+    FillDefencePairs();
+    FillPowerPlay();
+    FillPenaltyKill();
+    FillFourOnFour();
+    SetExtraAttackers();
+    FillShootout();
+    SetGoalies();
+}
+
+void LineBuilder::ClearLines()
+{
+    for (CTeam::LineUnit unit :
          {LinesGoalies, LinesDefence, LinesForwards, LinesPowerPlay54, LinesPowerPlay53, LinesPenaltyKill45,
           LinesPenaltyKill35, LinesExtraAttackers, LinesFourOnFour, LinesShootout})
-        m_aLines[unit].fill(-1);
+        m_club.m_aLines[unit].fill(-1);
+}
 
-    // Only players who can play go into the lines: an injured player still
-    // dressed would otherwise be picked again every day.
+// Only players who can play go into the lines: an injured player still
+// dressed would otherwise be picked again every day.
+void LineBuilder::GatherDressed()
+{
     QList<CPlayer*> playing;
-    CollectPlayingPlayers(playing);
-    Players dressed, forwards, defencemen, goalies;
+    m_club.CollectPlayingPlayers(playing);
+    Players dressed;
     dressed.reserve(playing.size());
     for (CPlayer* p : playing)
     {
@@ -262,52 +314,61 @@ void CTeam::GenerateLines()
         p->m_iSecondSortValue = 0; // ties keep roster order
         dressed.push_back(p);
         if (p->IsForward())
-            forwards.push_back(p);
+            m_Forwards.push_back(p);
         else if (p->IsDefenceman())
-            defencemen.push_back(p);
+            m_Defencemen.push_back(p);
         else if (p->m_iPosition == CPlayer::PosGoalie)
-            goalies.push_back(p);
+            m_Goalies.push_back(p);
     }
+}
 
-    // Forward lines: scorers up front, two-way players below. A fourth line
-    // that cannot be filled gets no ice time.
-    QVector<int32_t>& lines = m_aLines[LinesForwards];
+// Forward lines: scorers up front, two-way players below. A fourth line
+// that cannot be filled gets no ice time.
+void LineBuilder::FillForwardLines()
+{
+    QVector<int32_t>& lines = m_club.m_aLines[LinesForwards];
     const std::vector<int> trio = {CPlayer::PosLeftWing, CPlayer::PosCentre, CPlayer::PosRightWing};
-    Players left = forwards;
+    Players left = m_Forwards;
     FillUnit(left, {lines, 0, trio}, {Playmaker, Shooter, Scorer});
     FillUnit(left, {lines, 3, trio}, {Playmaker, Shooter, Scorer});
     FillUnit(left, {lines, 6, trio}, {TwoWay, TwoWay, TwoWay});
     if (left.size() < 3)
-        m_Tactics.IcetimeForwards = {25, 20, 15, 0};
-    else if (m_Tactics.IcetimeForwards[3] == 0)
-        m_Tactics.IcetimeForwards = {22, 19, 14, 5};
+        m_club.m_Tactics.IcetimeForwards = {25, 20, 15, 0};
+    else if (m_club.m_Tactics.IcetimeForwards[3] == 0)
+        m_club.m_Tactics.IcetimeForwards = {22, 19, 14, 5};
     FillUnit(left, {lines, 9, trio}, {TwoWay, TwoWay, TwoWay});
+}
 
-    // Defence pairs: puck movers first, then stay-at-home pairs.
-    QVector<int32_t>& pairs = m_aLines[LinesDefence];
+// Defence pairs: puck movers first, then stay-at-home pairs.
+void LineBuilder::FillDefencePairs()
+{
+    QVector<int32_t>& pairs = m_club.m_aLines[LinesDefence];
     const std::vector<int> pair = {CPlayer::PosLeftDefence, CPlayer::PosRightDefence};
-    left = defencemen;
+    Players left = m_Defencemen;
     FillUnit(left, {pairs, 0, pair}, {Off, [](const CPlayer& p) { return (Off(p) + 4 * Def(p)) / 5; }});
     FillUnit(left, {pairs, 2, pair}, {Off, [](const CPlayer& p) { return (3 * Def(p) + Off(p)) / 4; }});
     if (left.size() < 2)
-        m_Tactics.IcetimeDefender = {30, 30, 0, 0};
-    else if (m_Tactics.IcetimeDefender[2] == 0)
-        m_Tactics.IcetimeDefender = {25, 20, 15, 0};
+        m_club.m_Tactics.IcetimeDefender = {30, 30, 0, 0};
+    else if (m_club.m_Tactics.IcetimeDefender[2] == 0)
+        m_club.m_Tactics.IcetimeDefender = {25, 20, 15, 0};
     FillUnit(left, {pairs, 4, pair}, {Def, Def});
-    const CLeague* league = GetLeague();
+    const CLeague* league = m_club.GetLeague();
     if (league && league->m_iDefencePairs == 4)
         FillUnit(left, {pairs, 6, pair}, {Def, Def});
+}
 
-    // Power play: the best three forwards by offence, points who can shoot.
-    QVector<int32_t>& pp54 = m_aLines[LinesPowerPlay54];
-    Players working = forwards;
+// Power play: the best three forwards by offence, points who can shoot.
+void LineBuilder::FillPowerPlay()
+{
+    QVector<int32_t>& pp54 = m_club.m_aLines[LinesPowerPlay54];
+    Players working = m_Forwards;
     for (int u = 0; u < 2; ++u)
     {
         const int base = 5 * u;
         if (u == 1)
             working.erase(std::remove_if(working.begin(), working.end(),
                                          [&](const CPlayer* p)
-                                         { return IsInLineUnit(LinesPowerPlay54, p->GetId()); }),
+                                         { return m_club.IsInLineUnit(LinesPowerPlay54, p->GetId()); }),
                           working.end());
         SetValues(working, Off);
         SortByValue(working);
@@ -318,8 +379,8 @@ void CTeam::GenerateLines()
             working.erase(working.begin(), working.begin() + 3);
         }
         Players points = working;
-        for (CPlayer* p : defencemen)
-            if (u == 0 || !IsInLineUnit(LinesPowerPlay54, p->GetId()))
+        for (CPlayer* p : m_Defencemen)
+            if (u == 0 || !m_club.IsInLineUnit(LinesPowerPlay54, p->GetId()))
                 points.push_back(p);
         const auto rankBy = [&](double offence, double defence)
         {
@@ -339,12 +400,16 @@ void CTeam::GenerateLines()
         if (firstDefenceman != points.end())
             pp54[base + 3] = (*firstDefenceman)->GetId();
     }
-    m_aLines[LinesPowerPlay53] = pp54;
+    m_club.m_aLines[LinesPowerPlay53] = pp54;
+}
 
-    // Penalty kill: faceoff men and fast forwards (the top lines rest), the
-    // strongest pairs at the back.
-    QVector<int32_t>& pk45 = m_aLines[LinesPenaltyKill45];
-    working = forwards;
+// Penalty kill: faceoff men and fast forwards (the top lines rest), the
+// strongest pairs at the back.
+void LineBuilder::FillPenaltyKill()
+{
+    const QVector<int32_t>& pairs = m_club.m_aLines[LinesDefence];
+    QVector<int32_t>& pk45 = m_club.m_aLines[LinesPenaltyKill45];
+    Players working = m_Forwards;
     int strength[3] = {};
     for (int k = 0; k < 3; ++k)
     {
@@ -356,7 +421,7 @@ void CTeam::GenerateLines()
     {
         const int topSlots = u == 0 ? 5 : 2; // lines 1 and 2 rest in the first unit, line 1 in all
         const auto divisor = [&](const CPlayer& p)
-        { return IsInLineUnit(LinesForwards, p.GetId(), 0, topSlots) ? 2 : 1; };
+        { return m_club.IsInLineUnit(LinesForwards, p.GetId(), 0, topSlots) ? 2 : 1; };
         SetValues(working, [&](const CPlayer& p)
                   { return (Def(p) / 50 + p.GetAttribute(A::AttrFaceoffs)) / divisor(p); });
         if (CPlayer* faceoffMan = Best(working))
@@ -380,7 +445,7 @@ void CTeam::GenerateLines()
         CopySlots(pairs, 2 * best, pk45, 4 * u + 2, 2);
         strength[best] = 0;
     }
-    QVector<int32_t>& pk35 = m_aLines[LinesPenaltyKill35];
+    QVector<int32_t>& pk35 = m_club.m_aLines[LinesPenaltyKill35];
     const auto betterOnFaceoffs = [](int a, int b)
     {
         const CPlayer* pa = DATABASE::GetPlayer(a);
@@ -396,20 +461,24 @@ void CTeam::GenerateLines()
         pk35[3 * u] = betterOnFaceoffs(pk45[4 * u], pk45[4 * u + 1]);
         CopySlots(pk45, 4 * u + 2, pk35, 3 * u + 1, 2);
     }
+}
 
-    // Four on four: two centres and the next best forwards with the top pairs.
-    QVector<int32_t>& four = m_aLines[LinesFourOnFour];
+// Four on four: two centres and the next best forwards with the top pairs.
+void LineBuilder::FillFourOnFour()
+{
+    const QVector<int32_t>& pairs = m_club.m_aLines[LinesDefence];
+    QVector<int32_t>& four = m_club.m_aLines[LinesFourOnFour];
     Players centres;
-    for (CPlayer* p : forwards)
+    for (CPlayer* p : m_Forwards)
         if (p->m_iPosition == CPlayer::PosCentre)
             centres.push_back(p);
     if (centres.size() < 2)
-        for (CPlayer* p : forwards)
+        for (CPlayer* p : m_Forwards)
             if (p->m_iPosition != CPlayer::PosCentre)
                 centres.push_back(p);
     SetValues(centres, Off);
     SortByValue(centres);
-    Players others = forwards;
+    Players others = m_Forwards;
     for (int u = 0; u < 2 && u < static_cast<int>(centres.size()); ++u)
     {
         four[4 * u + 1] = centres[u]->GetId();
@@ -421,15 +490,22 @@ void CTeam::GenerateLines()
         four[4 * u] = others[u]->GetId();
     CopySlots(pairs, 0, four, 2, 2);
     CopySlots(pairs, 2, four, 6, 2);
+}
 
-    // Extra attackers: the centres of the first two lines.
-    m_aLines[LinesExtraAttackers][0] = lines[1];
-    m_aLines[LinesExtraAttackers][1] = lines[4];
+// Extra attackers: the centres of the first two lines.
+void LineBuilder::SetExtraAttackers()
+{
+    const QVector<int32_t>& lines = m_club.m_aLines[LinesForwards];
+    m_club.m_aLines[LinesExtraAttackers][0] = lines[1];
+    m_club.m_aLines[LinesExtraAttackers][1] = lines[4];
+}
 
-    // Shootout: the best hands on the club, without a draw, so the order is
-    // the same every time the lines are built from the same players.
-    Players shooters = forwards;
-    shooters.insert(shooters.end(), defencemen.begin(), defencemen.end());
+// Shootout: the best hands on the club, without a draw, so the order is
+// the same every time the lines are built from the same players.
+void LineBuilder::FillShootout()
+{
+    Players shooters = m_Forwards;
+    shooters.insert(shooters.end(), m_Defencemen.begin(), m_Defencemen.end());
     for (CPlayer* p : shooters)
     {
         p->m_iSortValue = p->GetAttribute(A::AttrShootingAccuracy) + p->GetAttribute(A::AttrPuckhandling) +
@@ -437,19 +513,29 @@ void CTeam::GenerateLines()
         p->m_iSecondSortValue = Shooter(*p);
     }
     SortByValue(shooters);
-    for (int k = 0; k < GetShootoutSlotCount() && k < static_cast<int>(shooters.size()); ++k)
-        m_aLines[LinesShootout][k] = shooters[k]->GetId();
+    for (int k = 0; k < m_club.GetShootoutSlotCount() && k < static_cast<int>(shooters.size()); ++k)
+        m_club.m_aLines[LinesShootout][k] = shooters[k]->GetId();
+}
 
-    // Goalies: the best of the dressed goalies starts.
-    SetValues(goalies, [](const CPlayer& p) { return static_cast<int>(p.GetGoalieRating()); });
-    SortByValue(goalies);
+// Goalies: the best of the dressed goalies starts.
+void LineBuilder::SetGoalies()
+{
+    SetValues(m_Goalies, [](const CPlayer& p) { return static_cast<int>(p.GetGoalieRating()); });
+    SortByValue(m_Goalies);
     const QString when = HelperOrDefault().GetDateTextShort(CPerson::Today());
-    if (!goalies.empty())
-        m_aLines[LinesGoalies][0] = goalies[0]->GetId();
+    if (!m_Goalies.empty())
+        m_club.m_aLines[LinesGoalies][0] = m_Goalies[0]->GetId();
     else
-        LogLine(QStringLiteral("%1 - First Goalie missing (%2) ").arg(GetFullName(-1), when));
-    if (goalies.size() >= 2)
-        m_aLines[LinesGoalies][1] = goalies[1]->GetId();
+        LogLine(QStringLiteral("%1 - First Goalie missing (%2) ").arg(m_club.GetFullName(-1), when));
+    if (m_Goalies.size() >= 2)
+        m_club.m_aLines[LinesGoalies][1] = m_Goalies[1]->GetId();
     else
-        LogLine(QStringLiteral("%1 - Second Goalie missing (%2) ").arg(GetFullName(-1), when));
+        LogLine(QStringLiteral("%1 - Second Goalie missing (%2) ").arg(m_club.GetFullName(-1), when));
+}
+
+} // namespace CTeamGenerateLinesFileLocal
+
+void CTeam::GenerateLines()
+{
+    CTeamGenerateLinesFileLocal::LineBuilder(*this).Run();
 }

@@ -173,173 +173,262 @@ void CTeam::WaiveOrRelease(CPlayer* player)
     RemoveFromLines(player->m_iId);
 }
 
-void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition, const CPersonnel* manager)
+namespace TeamRosterMovesLocal
 {
-    using namespace TeamRosterMovesLocal;
-    CLeague* league = GetLeague();
-    const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (!LogIfNull(league, "KiSendDownPlayers", "League") || !LogIfNull(rules, "KiSendDownPlayers", "Rules"))
-        return;
-    int count = countIn;
-    CTeam* a1 = DATABASE::GetTeam(GetAffiliate(1));
-    CTeam* a2 = DATABASE::GetTeam(GetAffiliate(2));
-    QList<CPlayer*>* lists[3] = {&m_lGoalieRoster, &m_lDefenceRoster, &m_lForwardRoster};
-    const int required[3] = {league->m_aiMinRoster[0], league->m_aiMinRoster[1], league->m_aiMinRoster[2]};
-    const auto saving = [](const CPlayer* p) { return p->GetSendDownCapChange(true); };
-    const auto isForeigner = [&](const CPlayer* p) { return league->IsPlayerForeigner(p, this); };
+// The computer's send-downs of one club, step by step: the tryout players
+// first (or, over the cap, the cost of the call-ups the send-downs will need),
+// the injured to the injury list, then the players chosen off the active
+// roster (surplus goalies, foreigners beyond the dressing limit, defencemen and
+// forwards), ordered by what they save against the cap, and the moves of the
+// chosen to an affiliate, waivers, their junior club, the reserve list or a
+// release. A candidate who is not moved does not count.
+class SendDowns
+{
+public:
+    SendDowns(CTeam& club, const CPersonnel* manager) : m_club(club), m_pManager(manager) {}
+    SendDowns(const SendDowns&) = delete;
+    SendDowns& operator=(const SendDowns&) = delete;
+
+    void Run(uint16_t count, int capRoom, bool byPosition);
+
+private:
+    int Saving(const CPlayer* p) const { return p->GetSendDownCapChange(true); }
+    bool IsForeigner(const CPlayer* p) const { return m_pLeague->IsPlayerForeigner(p, &m_club); }
+    bool CanJoin(const CPlayer* p) const { return p->AreFranchiseAffiliates(m_pAffiliate1, m_pAffiliate2); }
+    void Choose(CPlayer* p)
+    {
+        m_lChosen.append(p);
+        m_iSum += Saving(p);
+    }
+
+    // The steps, in the order the send-downs take them.
+    void CountInjured();
+    void RemoveTryouts();
+    void CountCallUpCosts();
+    void MoveInjuredToList();
+    void ChooseGoalies();
+    void ChooseForeigners();
+    void ChooseSkaters();
+    void OrderChosen();
+    void ExchangeForCap();
+    void KeepOneClosingCap();
+    void MoveChosen();
+    // Moves the chosen player at `i` off the roster, or another of the
+    // organisation released in his place; null when nobody moved.
+    CPlayer* MoveOff(qsizetype i, bool& released);
+    // A young player with a future stays; an older one of the same
+    // organisation goes in his place.
+    CPlayer* ReleasedInsteadOf(qsizetype i);
+    void AccountMove(CPlayer* moved, bool released);
+
+    CTeam& m_club;
+    const CPersonnel* m_pManager;
+    CLeague* m_pLeague = nullptr;
+    const CRules* m_pRules = nullptr;
+    CTeam* m_pAffiliate1 = nullptr;
+    CTeam* m_pAffiliate2 = nullptr;
+    QList<CPlayer*>* m_aLists[3] = {};
+    int m_aiRequired[3] = {};
+    bool m_bByPosition = false;
+    int m_iCount = 0;
+    int m_iOverage = 0;
+    bool m_bOver = false;
+    int m_iMaxForeign = 0;
+    int m_iProspectsAbove = 0;
 
     // Injured players who count against the limit.
-    QList<CPlayer*> injured;
-    int injuredCount[3] = {};
-    if (!(count == 0 && capRoom < 1))
-        for (int g = 0; g < 3; ++g)
-            for (CPlayer* p : std::as_const(*lists[g]))
-                if (!p->m_bInactive && !p->m_bRetired && !p->HasTryoutContract() && !p->IsFitToPlay() &&
-                    p->CountsAgainstRosterLimit(this))
-                {
-                    injured.append(p);
-                    ++injuredCount[g];
-                }
+    QList<CPlayer*> m_lInjured;
+    int m_aiInjured[3] = {};
 
-    int prospectsAbove = int(m_iProspectsCount) - rules->m_iMinProspects;
-    int overage = -capRoom;
+    QList<CPlayer*> m_lChosen;
+    int m_iSum = 0;
+    // The skater groups that gave foreigners, and how many each gave.
+    bool m_abForeignMarked[3] = {};
+    int m_aiChosenForeign[3] = {};
+};
 
-    if (overage <= 0)
-    {
-        // Tryout players go first.
-        QList<CPlayer*> tryouts;
-        for (QList<CPlayer*>* list : lists)
-            for (CPlayer* p : std::as_const(*list))
-                if (p->HasTryoutContract())
-                    tryouts.append(p);
-        SortPlayers(tryouts, ComparePlayerAbilityAsc);
-        for (CPlayer* p : std::as_const(tryouts))
-        {
-            if (count <= 0)
-                break;
-            const int g = GroupOf(p);
-            if (byPosition && lists[g]->size() <= required[g] + injuredCount[g])
-                continue;
-            const bool prospect = IsProspect(p);
-            const bool fit = p->IsFitToPlay();
-            RemoveTryoutPlayer(p, true);
-            --count;
-            if (prospect && prospectsAbove > 0)
-                --prospectsAbove;
-            if (!fit)
-                --injuredCount[g];
-        }
-    }
-    else if (!byPosition && rules->m_iBuryAllowance >= 1)
-    {
-        // The send-downs will need call-ups: their cheapest cost counts too.
-        const int n = static_cast<int>(std::ceil(double(overage) / rules->m_iBuryAllowance));
-        QList<CPlayer*> reserves;
-        for (int id : m_vOrganisationIds)
-        {
-            CPlayer* p = DATABASE::GetPlayer(id);
-            if (!p || p->GetFranchiseTeamId() != m_iId || p->m_bInactive || p->m_bRetired ||
-                p->HasTryoutContract() || !p->IsFitToPlay())
-                continue;
-            if (p->GetTeamId() == m_iId && p->GetRosterStatus() != 1)
-                continue;
-            p->m_iSortValue = saving(p);
-            p->m_iSecondSortValue = 0;
-            reserves.append(p);
-        }
-        SortPlayers(reserves, ComparePlayerSortValueAsc);
-        for (int i = 0; i < n && i < reserves.size(); ++i)
-            overage += reserves.at(i)->m_iSortValue;
-    }
+void SendDowns::Run(uint16_t count, int capRoom, bool byPosition)
+{
+    m_pLeague = m_club.GetLeague();
+    m_pRules = DATABASE::GetLeagueRules(m_pLeague);
+    if (!LogIfNull(m_pLeague, "KiSendDownPlayers", "League") ||
+        !LogIfNull(m_pRules, "KiSendDownPlayers", "Rules"))
+        return;
+    m_iCount = count;
+    m_bByPosition = byPosition;
+    m_pAffiliate1 = DATABASE::GetTeam(m_club.GetAffiliate(1));
+    m_pAffiliate2 = DATABASE::GetTeam(m_club.GetAffiliate(2));
+    m_aLists[0] = &m_club.m_lGoalieRoster;
+    m_aLists[1] = &m_club.m_lDefenceRoster;
+    m_aLists[2] = &m_club.m_lForwardRoster;
+    for (int g = 0; g < 3; ++g)
+        m_aiRequired[g] = m_pLeague->m_aiMinRoster[g];
 
-    if (count == 0)
+    if (!(m_iCount == 0 && capRoom < 1))
+        CountInjured();
+    m_iProspectsAbove = int(m_club.m_iProspectsCount) - m_pRules->m_iMinProspects;
+    m_iOverage = -capRoom;
+    if (m_iOverage <= 0)
+        RemoveTryouts();
+    else if (!m_bByPosition && m_pRules->m_iBuryAllowance >= 1)
+        CountCallUpCosts();
+    if (m_iCount == 0)
+        return;
+    if (!m_lInjured.isEmpty())
+        MoveInjuredToList();
+    if (m_iCount <= 0 && m_iOverage <= 0)
         return;
 
-    // The injured go to the injury list.
-    if (!injured.isEmpty())
-    {
-        for (CPlayer* p : std::as_const(injured))
-        {
-            if (count <= 0)
-                break;
-            const int g = GroupOf(p);
-            if (!p->m_bInactive && !p->m_bRetired && !p->HasTryoutContract() &&
-                p->CountsAgainstRosterLimit(this))
-            {
-                const bool prospect = IsProspect(p);
-                if (!prospect || prospectsAbove > 0)
-                {
-                    if (prospect)
-                        --prospectsAbove;
-                    MoveToInjuryList(p);
-                    RemoveFromLines(p->m_iId);
-                    p->m_bDressed = false;
-                    --count;
-                }
-            }
-            --injuredCount[g];
-        }
-        for (QList<CPlayer*>* list : lists)
-            for (CPlayer* p : QList<CPlayer*>(*list))
-                if (p->GetRosterStatus() == 1 && p->CountsAgainstRosterLimit(this) && !p->HasTryoutContract())
-                {
-                    list->removeOne(p);
-                    if (IsProspect(p) && m_iProspectsCount > 0)
-                        --m_iProspectsCount;
-                    if (isForeigner(p) && m_iForeignersCount > 0)
-                        --m_iForeignersCount;
-                }
-    }
+    m_bOver = m_iOverage > 0;
+    m_iMaxForeign = m_pRules->GetMaxForeignDressed(&m_club);
+    ChooseGoalies();
+    ChooseForeigners();
+    ChooseSkaters();
+    OrderChosen();
+    if (m_bOver && m_iSum < m_iOverage)
+        ExchangeForCap();
+    if (!m_bByPosition && m_iCount == 0)
+        KeepOneClosingCap();
+    MoveChosen();
+}
 
-    if (count <= 0 && overage <= 0)
+void SendDowns::CountInjured()
+{
+    for (int g = 0; g < 3; ++g)
+        for (CPlayer* p : std::as_const(*m_aLists[g]))
+            if (!p->m_bInactive && !p->m_bRetired && !p->HasTryoutContract() && !p->IsFitToPlay() &&
+                p->CountsAgainstRosterLimit(&m_club))
+            {
+                m_lInjured.append(p);
+                ++m_aiInjured[g];
+            }
+}
+
+// Tryout players go first.
+void SendDowns::RemoveTryouts()
+{
+    QList<CPlayer*> tryouts;
+    for (QList<CPlayer*>* list : m_aLists)
+        for (CPlayer* p : std::as_const(*list))
+            if (p->HasTryoutContract())
+                tryouts.append(p);
+    SortPlayers(tryouts, ComparePlayerAbilityAsc);
+    for (CPlayer* p : std::as_const(tryouts))
+    {
+        if (m_iCount <= 0)
+            break;
+        const int g = GroupOf(p);
+        if (m_bByPosition && m_aLists[g]->size() <= m_aiRequired[g] + m_aiInjured[g])
+            continue;
+        const bool prospect = m_club.IsProspect(p);
+        const bool fit = p->IsFitToPlay();
+        m_club.RemoveTryoutPlayer(p, true);
+        --m_iCount;
+        if (prospect && m_iProspectsAbove > 0)
+            --m_iProspectsAbove;
+        if (!fit)
+            --m_aiInjured[g];
+    }
+}
+
+// The send-downs will need call-ups: their cheapest cost counts too.
+void SendDowns::CountCallUpCosts()
+{
+    const int n = static_cast<int>(std::ceil(double(m_iOverage) / m_pRules->m_iBuryAllowance));
+    QList<CPlayer*> reserves;
+    for (int id : m_club.m_vOrganisationIds)
+    {
+        CPlayer* p = DATABASE::GetPlayer(id);
+        if (!p || p->GetFranchiseTeamId() != m_club.m_iId || p->m_bInactive || p->m_bRetired ||
+            p->HasTryoutContract() || !p->IsFitToPlay())
+            continue;
+        if (p->GetTeamId() == m_club.m_iId && p->GetRosterStatus() != 1)
+            continue;
+        p->m_iSortValue = Saving(p);
+        p->m_iSecondSortValue = 0;
+        reserves.append(p);
+    }
+    SortPlayers(reserves, ComparePlayerSortValueAsc);
+    for (int i = 0; i < n && i < reserves.size(); ++i)
+        m_iOverage += reserves.at(i)->m_iSortValue;
+}
+
+// The injured go to the injury list.
+void SendDowns::MoveInjuredToList()
+{
+    for (CPlayer* p : std::as_const(m_lInjured))
+    {
+        if (m_iCount <= 0)
+            break;
+        const int g = GroupOf(p);
+        if (!p->m_bInactive && !p->m_bRetired && !p->HasTryoutContract() &&
+            p->CountsAgainstRosterLimit(&m_club))
+        {
+            const bool prospect = m_club.IsProspect(p);
+            if (!prospect || m_iProspectsAbove > 0)
+            {
+                if (prospect)
+                    --m_iProspectsAbove;
+                m_club.MoveToInjuryList(p);
+                m_club.RemoveFromLines(p->m_iId);
+                p->m_bDressed = false;
+                --m_iCount;
+            }
+        }
+        --m_aiInjured[g];
+    }
+    for (QList<CPlayer*>* list : m_aLists)
+        for (CPlayer* p : QList<CPlayer*>(*list))
+            if (p->GetRosterStatus() == 1 && p->CountsAgainstRosterLimit(&m_club) && !p->HasTryoutContract())
+            {
+                list->removeOne(p);
+                if (m_club.IsProspect(p) && m_club.m_iProspectsCount > 0)
+                    --m_club.m_iProspectsCount;
+                if (IsForeigner(p) && m_club.m_iForeignersCount > 0)
+                    --m_club.m_iForeignersCount;
+            }
+}
+
+// Goalies beyond the required number; no minor option needed.
+void SendDowns::ChooseGoalies()
+{
+    QList<CPlayer*>& goalies = m_club.m_lGoalieRoster;
+    if (m_aiRequired[0] + m_aiInjured[0] >= goalies.size())
         return;
-
-    const bool over = overage > 0;
-    const int maxForeign = rules->GetMaxForeignDressed(this);
-    const auto canJoin = [&](const CPlayer* p) { return p->AreFranchiseAffiliates(a1, a2); };
-    QList<CPlayer*> chosen;
-    int sum = 0;
-    const auto choose = [&](CPlayer* p)
+    SortInListOrder(m_club, goalies);
+    const int n = goalies.size() - m_aiRequired[0];
+    for (int i = 0; i < n && i < goalies.size(); ++i)
     {
-        chosen.append(p);
-        sum += saving(p);
-    };
-
-    // Goalies beyond the required number; no minor option needed.
-    if (required[0] + injuredCount[0] < m_lGoalieRoster.size())
-    {
-        SortInListOrder(*this, m_lGoalieRoster);
-        const int n = m_lGoalieRoster.size() - required[0];
-        for (int i = 0; i < n && i < m_lGoalieRoster.size(); ++i)
+        CPlayer* p = goalies.at(i);
+        if (p->HasTryoutContract() || (!m_bOver && !p->CountsAgainstRosterLimit(&m_club)) ||
+            HasNoMovementClause(p) || !CanJoin(p))
+            continue;
+        if (m_club.IsProspect(p))
         {
-            CPlayer* p = m_lGoalieRoster.at(i);
-            if (p->HasTryoutContract() || (!over && !p->CountsAgainstRosterLimit(this)) ||
-                HasNoMovementClause(p) || !canJoin(p))
+            if (m_iProspectsAbove <= 0)
                 continue;
-            if (IsProspect(p))
-            {
-                if (prospectsAbove <= 0)
-                    continue;
-                --prospectsAbove;
-            }
-            choose(p);
+            --m_iProspectsAbove;
         }
+        Choose(p);
     }
+}
 
-    // Foreigners beyond the dressing limit, the weakest skaters first.
+// Foreigners beyond the dressing limit, the weakest skaters first.
+void SendDowns::ChooseForeigners()
+{
     QList<CPlayer*> foreign;
     for (int g = 1; g < 3; ++g)
     {
-        int overForeign = int(m_iForeignersCount) - maxForeign;
-        if (required[g] + injuredCount[g] >= lists[g]->size())
+        int overForeign = int(m_club.m_iForeignersCount) - m_iMaxForeign;
+        if (m_aiRequired[g] + m_aiInjured[g] >= m_aLists[g]->size())
             continue;
-        SortInListOrder(*this, *lists[g]);
-        int k = lists[g]->size() - required[g];
-        for (CPlayer* p : std::as_const(*lists[g]))
+        SortInListOrder(m_club, *m_aLists[g]);
+        int k = m_aLists[g]->size() - m_aiRequired[g];
+        for (CPlayer* p : std::as_const(*m_aLists[g]))
         {
             if (overForeign < 1 || k == 0 || p->HasTryoutContract())
                 break;
-            if (isForeigner(p) && !HasNoMovementClause(p) && canJoin(p) && p->HasMinorOption(false))
+            if (IsForeigner(p) && !HasNoMovementClause(p) && CanJoin(p) && p->HasMinorOption(false))
             {
                 foreign.append(p);
                 --overForeign;
@@ -347,190 +436,208 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int capRoom, bool byPosition, co
             }
         }
     }
-    SortInListOrder(*this, foreign);
-    int overForeign = int(m_iForeignersCount) - maxForeign;
-    bool mark[3] = {};
-    int chosenForeign[3] = {};
+    SortInListOrder(m_club, foreign);
+    int overForeign = int(m_club.m_iForeignersCount) - m_iMaxForeign;
     for (CPlayer* p : std::as_const(foreign))
     {
         if (overForeign < 1)
             break;
-        if (p->HasTryoutContract() || HasNoMovementClause(p) || p->GetFranchiseTeamId() != m_iId)
+        if (p->HasTryoutContract() || HasNoMovementClause(p) || p->GetFranchiseTeamId() != m_club.m_iId)
             continue;
         const int g = p->m_iPosition >= CPlayer::PosLeftWing ? 2 : 1;
-        mark[g] = true;
-        ++chosenForeign[g];
-        if (IsProspect(p))
+        m_abForeignMarked[g] = true;
+        ++m_aiChosenForeign[g];
+        if (m_club.IsProspect(p))
         {
-            if (prospectsAbove <= 0)
+            if (m_iProspectsAbove <= 0)
                 continue;
-            --prospectsAbove;
+            --m_iProspectsAbove;
         }
-        choose(p);
+        Choose(p);
         --overForeign;
     }
+}
 
-    // Defencemen, then forwards.
+// Defencemen, then forwards.
+void SendDowns::ChooseSkaters()
+{
     for (int g = 1; g < 3; ++g)
     {
-        QList<CPlayer*>& list = *lists[g];
-        if (!(required[g] + injuredCount[g] < list.size() || !byPosition))
+        QList<CPlayer*>& list = *m_aLists[g];
+        if (!(m_aiRequired[g] + m_aiInjured[g] < list.size() || !m_bByPosition))
             continue;
-        SortInListOrder(*this, list);
-        int take = list.size() - required[g] - chosenForeign[g];
-        if (take < 1 && !byPosition)
+        SortInListOrder(m_club, list);
+        int take = list.size() - m_aiRequired[g] - m_aiChosenForeign[g];
+        if (take < 1 && !m_bByPosition)
             take = list.size() - 1;
         int looked = 0;
         for (int i = 0; i < list.size() && looked < take; ++i)
         {
             ++looked;
             CPlayer* p = list.at(i);
-            const bool prospect = IsProspect(p);
-            if (p->HasTryoutContract() || HasNoMovementClause(p) || !canJoin(p) ||
-                !p->HasMinorOption(false) || (!over && !p->CountsAgainstRosterLimit(this)) ||
-                (mark[g] && chosen.contains(p)) || (prospect && prospectsAbove < 1))
+            const bool prospect = m_club.IsProspect(p);
+            if (p->HasTryoutContract() || HasNoMovementClause(p) || !CanJoin(p) ||
+                !p->HasMinorOption(false) || (!m_bOver && !p->CountsAgainstRosterLimit(&m_club)) ||
+                (m_abForeignMarked[g] && m_lChosen.contains(p)) || (prospect && m_iProspectsAbove < 1))
             {
                 ++take;
                 continue;
             }
             if (prospect)
-                --prospectsAbove;
-            choose(p);
+                --m_iProspectsAbove;
+            Choose(p);
         }
     }
+}
 
-    SortInListOrder(*this, chosen);
-    if (over || !byPosition)
+void SendDowns::OrderChosen()
+{
+    SortInListOrder(m_club, m_lChosen);
+    if (!m_bOver && m_bByPosition)
+        return;
+    for (CPlayer* p : std::as_const(m_lChosen))
     {
-        for (CPlayer* p : std::as_const(chosen))
-        {
-            p->m_iSortValue = p->HasTryoutContract() ? 0 : saving(p);
-            p->m_iSecondSortValue = 0;
-        }
-        SortPlayers(chosen, ComparePlayerSortValueDesc);
+        p->m_iSortValue = p->HasTryoutContract() ? 0 : Saving(p);
+        p->m_iSecondSortValue = 0;
     }
+    SortPlayers(m_lChosen, ComparePlayerSortValueDesc);
+}
 
-    // Cap mode: one exchange may bring a player whose saving closes the gap.
-    const bool capMode = over;
-    if (capMode && sum < overage)
+// Cap mode: one exchange may bring a player whose saving closes the gap.
+void SendDowns::ExchangeForCap()
+{
+    QList<CPlayer*> extra;
+    for (int g = 1; g < 3; ++g)
+        for (CPlayer* p : std::as_const(*m_aLists[g]))
+            if (!p->HasTryoutContract() && !HasNoMovementClause(p) && CanJoin(p) &&
+                p->HasMinorOption(false) && !m_lChosen.contains(p))
+                extra.append(p);
+    SortInListOrder(m_club, extra);
+    const int need = m_iOverage - m_iSum;
+    for (CPlayer* x : std::as_const(extra))
     {
-        QList<CPlayer*> extra;
-        for (int g = 1; g < 3; ++g)
-            for (CPlayer* p : std::as_const(*lists[g]))
-                if (!p->HasTryoutContract() && !HasNoMovementClause(p) && canJoin(p) &&
-                    p->HasMinorOption(false) && !chosen.contains(p))
-                    extra.append(p);
-        SortInListOrder(*this, extra);
-        const int need = overage - sum;
-        bool exchanged = false;
-        for (CPlayer* x : std::as_const(extra))
+        const int sx = Saving(x);
+        if (x->HasTryoutContract() || sx <= need)
+            continue;
+        for (qsizetype j = 0; j < m_lChosen.size(); ++j)
         {
-            if (exchanged)
-                break;
-            const int sx = saving(x);
-            if (x->HasTryoutContract() || sx <= need)
-                continue;
-            for (qsizetype j = 0; j < chosen.size(); ++j)
+            CPlayer* y = m_lChosen.at(j);
+            if (BestGroupOf(y) == BestGroupOf(x) && y->GetSalary() < sx - need)
             {
-                CPlayer* y = chosen.at(j);
-                if (BestGroupOf(y) == BestGroupOf(x) && y->GetSalary() < sx - need)
-                {
-                    chosen[j] = x;
-                    exchanged = true;
-                    break;
-                }
+                m_lChosen[j] = x;
+                return;
             }
         }
     }
-    if (!byPosition && count == 0)
-        for (CPlayer* p : std::as_const(chosen))
-            if (!p->HasTryoutContract() && saving(p) > overage)
-            {
-                chosen = {p};
-                break;
-            }
+}
 
-    // The moves. A candidate who is not moved does not count.
-    if (count == 0 && overage > 0)
-        count = 1;
-    for (qsizetype i = 0; i < chosen.size() && i < count; ++i)
+// Only the cap counts: one player whose saving covers the whole overage is enough.
+void SendDowns::KeepOneClosingCap()
+{
+    for (CPlayer* p : std::as_const(m_lChosen))
+        if (!p->HasTryoutContract() && Saving(p) > m_iOverage)
+        {
+            m_lChosen = {p};
+            return;
+        }
+}
+
+void SendDowns::MoveChosen()
+{
+    if (m_iCount == 0 && m_iOverage > 0)
+        m_iCount = 1;
+    for (qsizetype i = 0; i < m_lChosen.size() && i < m_iCount; ++i)
     {
-        CPlayer* p = chosen.at(i);
+        CPlayer* p = m_lChosen.at(i);
         if (p->HasTryoutContract())
             break;
-        if (m_iForeignersCount > maxForeign && !isForeigner(p))
-        {
-            ++count;
-            continue;
-        }
-        CPlayer* moved = nullptr;
         bool released = false;
-        if (p->HasMinorOption(false) && (a1 || a2))
-        {
-            CTeam* target = a1 && a1->CanAddPlayer(p) ? a1 : (a2 && a2->CanAddPlayer(p) ? a2 : nullptr);
-            if (target)
-            {
-                SendDownOrWaive(p, target, true);
-                moved = p;
-            }
-            else if (IsHumanTransactionsClub(manager) || p->GetTeamId() != p->GetFranchiseTeamId() ||
-                     !MayReleaseNow())
-            {
-                ++count;
-                continue;
-            }
-            else
-            {
-                moved = p;
-                if (!(rules->m_bUnconditionalWaivers && rules->HasWaivers() && rules->GetWaiverCounter() > 0))
-                {
-                    // A young player with a future stays; an older one of the
-                    // same organisation goes in his place.
-                    CPlayer* weakest = nullptr;
-                    for (qsizetype j = i + 1; j < chosen.size(); ++j)
-                    {
-                        CPlayer* other = chosen.at(j);
-                        if (other->GetFranchiseTeamId() == m_iId &&
-                            (!weakest || other->m_dPotential < weakest->m_dPotential))
-                            weakest = other;
-                    }
-                    if (weakest && p->m_dPotential > weakest->m_dPotential + 1)
-                    {
-                        chosen.removeOne(weakest);
-                        moved = weakest;
-                        ++count;
-                    }
-                }
-                WaiveOrRelease(moved);
-                released = true;
-            }
-        }
-        else if (p->HasMinorOption(false))
-        {
-            SendToReserveList(p);
-            moved = p;
-        }
-        else if (ReturnToDraftClub(p))
-            moved = p;
-        else if (!a1 && !a2)
-        {
-            SendToReserveList(p);
-            moved = p;
-        }
+        CPlayer* moved = nullptr;
+        // While over the foreigner limit only foreigners go.
+        if (!(m_club.m_iForeignersCount > m_iMaxForeign && !IsForeigner(p)))
+            moved = MoveOff(i, released);
         if (!moved)
         {
-            ++count;
+            ++m_iCount;
             continue;
         }
-        if (IsProspect(moved) && m_iProspectsCount > 0)
-            --m_iProspectsCount;
-        if (isForeigner(moved) && m_iForeignersCount > 0)
-            --m_iForeignersCount;
-        RemoveFromPositionLists(moved);
-        const int freed = released ? moved->GetReleaseCapSaving() : saving(moved);
-        m_iPayrollCapHit -= freed;
-        overage -= freed;
-        if (capMode && overage > 0)
-            ++count;
+        AccountMove(moved, released);
     }
+}
+
+CPlayer* SendDowns::MoveOff(qsizetype i, bool& released)
+{
+    CPlayer* p = m_lChosen.at(i);
+    if (p->HasMinorOption(false) && (m_pAffiliate1 || m_pAffiliate2))
+    {
+        CTeam* target = m_pAffiliate1 && m_pAffiliate1->CanAddPlayer(p)
+                            ? m_pAffiliate1
+                            : (m_pAffiliate2 && m_pAffiliate2->CanAddPlayer(p) ? m_pAffiliate2 : nullptr);
+        if (target)
+        {
+            m_club.SendDownOrWaive(p, target, true);
+            return p;
+        }
+        if (m_club.IsHumanTransactionsClub(m_pManager) || p->GetTeamId() != p->GetFranchiseTeamId() ||
+            !m_club.MayReleaseNow())
+            return nullptr;
+        CPlayer* moved = p;
+        if (!(m_pRules->m_bUnconditionalWaivers && m_pRules->HasWaivers() &&
+              m_pRules->GetWaiverCounter() > 0))
+            moved = ReleasedInsteadOf(i);
+        m_club.WaiveOrRelease(moved);
+        released = true;
+        return moved;
+    }
+    if (p->HasMinorOption(false))
+    {
+        m_club.SendToReserveList(p);
+        return p;
+    }
+    if (m_club.ReturnToDraftClub(p))
+        return p;
+    if (!m_pAffiliate1 && !m_pAffiliate2)
+    {
+        m_club.SendToReserveList(p);
+        return p;
+    }
+    return nullptr;
+}
+
+CPlayer* SendDowns::ReleasedInsteadOf(qsizetype i)
+{
+    CPlayer* p = m_lChosen.at(i);
+    CPlayer* weakest = nullptr;
+    for (qsizetype j = i + 1; j < m_lChosen.size(); ++j)
+    {
+        CPlayer* other = m_lChosen.at(j);
+        if (other->GetFranchiseTeamId() == m_club.m_iId &&
+            (!weakest || other->m_dPotential < weakest->m_dPotential))
+            weakest = other;
+    }
+    if (!weakest || !(p->m_dPotential > weakest->m_dPotential + 1))
+        return p;
+    m_lChosen.removeOne(weakest);
+    ++m_iCount;
+    return weakest;
+}
+
+void SendDowns::AccountMove(CPlayer* moved, bool released)
+{
+    if (m_club.IsProspect(moved) && m_club.m_iProspectsCount > 0)
+        --m_club.m_iProspectsCount;
+    if (IsForeigner(moved) && m_club.m_iForeignersCount > 0)
+        --m_club.m_iForeignersCount;
+    m_club.RemoveFromPositionLists(moved);
+    const int freed = released ? moved->GetReleaseCapSaving() : Saving(moved);
+    m_club.m_iPayrollCapHit -= freed;
+    m_iOverage -= freed;
+    if (m_bOver && m_iOverage > 0)
+        ++m_iCount;
+}
+} // namespace TeamRosterMovesLocal
+
+void CTeam::KiSendDownPlayers(uint16_t count, int capRoom, bool byPosition, const CPersonnel* manager)
+{
+    TeamRosterMovesLocal::SendDowns(*this, manager).Run(count, capRoom, byPosition);
 }

@@ -221,185 +221,279 @@ void CTeam::KiPromotePlayers(int maxCandidates)
     }
 }
 
-void CTeam::KiBuildRosterNeeds()
+namespace TeamRosterNeedsLocal
 {
-    using namespace TeamRosterNeedsLocal;
-    CLeague* league = GetLeague();
-    const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (!league || !rules)
+// The needs of one computer club and its shortlist, step by step: its promotions
+// and counts, the needs of the groups short of the league's minimum, a weak
+// first goalie and weak skaters, the farm club's short groups or the depth of
+// a club without one; then the free agents ranked as the club sees them, those
+// worth a place, the fillers for its open places and the upgrades of its weak
+// spots.
+class RosterNeeds
+{
+public:
+    explicit RosterNeeds(CTeam& club) : m_club(club) {}
+    RosterNeeds(const RosterNeeds&) = delete;
+    RosterNeeds& operator=(const RosterNeeds&) = delete;
+
+    void Run();
+
+private:
+    // A free agent the club may sign at a price it can pay and he would take.
+    bool WithinReach(CPlayer* p) const;
+
+    // The steps, in the order the needs take them.
+    void AddShortGoalies();
+    void AddShortSkaters();
+    void AddWeakGoalie();
+    void AddWeakSkaters();
+    void AddFarmNeeds(CTeam& farm, const CLeague& farmLeague);
+    void AddDepth();
+    void RankFreeAgents();
+    void ListWorthAPlace();
+    void ListFillers();
+    void ListUpgrades();
+
+    CTeam& m_club;
+    CLeague* m_pLeague = nullptr;
+    const CRules* m_pRules = nullptr;
+    Sides m_Own;
+    int m_iGoalieShort = 0;
+    int m_iDefenceShort = 0;
+    int m_iForwardShort = 0;
+    bool m_bFarm = false;
+    QVector<WeakSpot> m_vWeakSpots;
+    QList<CPlayer*> m_lFreeAgents;
+    qint64 m_iMoney = 0;
+    double m_dBasisMax = 0.0;
+};
+
+constexpr double kShortlistFloor = 5.5;
+
+void RosterNeeds::Run()
+{
+    m_pLeague = m_club.GetLeague();
+    m_pRules = DATABASE::GetLeagueRules(m_pLeague);
+    if (!m_pLeague || !m_pRules)
         return;
-    KiPromotePlayers(99);
-    UpdateRosterCounts(true);
-    ClearNeeds();
+    m_club.KiPromotePlayers(99);
+    m_club.UpdateRosterCounts(true);
+    m_club.ClearNeeds();
 
-    Sides own = CountSides(*this);
-    const int goalieShort = league->m_aiMinRoster[0] - static_cast<int>(m_lGoalieRoster.size());
-    const int defenceShort = league->m_aiMinRoster[1] - static_cast<int>(m_lDefenceRoster.size());
-    const int forwardShort = league->m_aiMinRoster[2] - static_cast<int>(m_lForwardRoster.size());
-    const bool isFarm = HasAffiliates();
-    const int skaterLevel = isFarm ? 0 : 2;
+    m_Own = CountSides(m_club);
+    m_iGoalieShort = m_pLeague->m_aiMinRoster[0] - static_cast<int>(m_club.m_lGoalieRoster.size());
+    m_iDefenceShort = m_pLeague->m_aiMinRoster[1] - static_cast<int>(m_club.m_lDefenceRoster.size());
+    m_iForwardShort = m_pLeague->m_aiMinRoster[2] - static_cast<int>(m_club.m_lForwardRoster.size());
+    m_bFarm = m_club.HasAffiliates();
 
-    if (goalieShort > 0)
+    if (m_iGoalieShort > 0)
+        AddShortGoalies();
+    AddShortSkaters();
+    if (!m_bFarm && m_iGoalieShort <= 0 && IsWeakInNet(m_club, *m_pLeague))
+        AddWeakGoalie();
+    if (!m_bFarm)
     {
-        int covered;
-        if (m_lGoalieRoster.isEmpty())
-        {
-            AddNeed(CPlayer::PosGoalie, 2);
-            AddNeed(CPlayer::PosGoalie, 0);
-            covered = 2;
-        }
-        else
-        {
-            const bool weak = m_lGoalieRoster.first()->m_iOverall < league->GetGoodLevelForPosition(0, false);
-            AddNeed(CPlayer::PosGoalie, weak ? 2 : 0);
-            covered = 1;
-        }
-        for (int i = covered; i < goalieShort; ++i)
-            AddNeed(CPlayer::PosGoalie, 0);
-    }
-    if (defenceShort > 0)
-    {
-        SortPlayers(m_lDefenceRoster, ComparePlayerOverallDesc);
-        for (int i = 0; i < defenceShort; ++i)
-            AddNeed(NextDefenceSide(own), skaterLevel);
-    }
-    if (forwardShort > 0)
-    {
-        SortPlayers(m_lForwardRoster, ComparePlayerOverallDesc);
-        for (int i = 0; i < forwardShort; ++i)
-            AddNeed(NextForwardPosition(own), skaterLevel);
-    }
-
-    // Goalies age and decline like everyone else; a club that kept its two
-    // would otherwise never replace a first goalie who has fallen below the
-    // league, and the lesser leagues' goaltending would wear out season by
-    // season.
-    QVector<WeakSpot> weakSpots;
-    if (!isFarm && goalieShort <= 0 && IsWeakInNet(*this, *league))
-    {
-        AddNeed(CPlayer::PosGoalie, 2);
-        weakSpots.append({CPlayer::PosGoalie, FirstGoalie(*this)->m_iOverall});
-    }
-    if (!isFarm)
-    {
-        if (GetNeedCount() < 6)
-        {
-            QList<CPlayer*> skaters = m_lDefenceRoster + m_lForwardRoster;
-            SortPlayers(skaters, ComparePlayerOverallAsc);
-            for (const CPlayer* p : std::as_const(skaters))
-            {
-                if (p->m_iOverall >= league->m_aiValueLevels[CLeague::LevelAverage])
-                    break;
-                AddNeed(p->GetBestPosition(), 2);
-                weakSpots.append({p->GetBestPosition(), p->m_iOverall});
-                if (GetNeedCount() > 5)
-                    break;
-            }
-        }
-        CTeam* farm = DATABASE::GetTeam(GetAffiliate(1));
+        if (m_club.GetNeedCount() < 6)
+            AddWeakSkaters();
+        CTeam* farm = DATABASE::GetTeam(m_club.GetAffiliate(1));
         const CLeague* farmLeague = farm ? farm->GetLeague() : nullptr;
         if (farm && farmLeague)
-        {
-            farm->UpdateRosterCounts(false);
-            Sides theirs = CountSides(*farm);
-            if (farmLeague->m_aiMinRoster[0] > farm->m_lGoalieRoster.size())
-            {
-                AddNeed(CPlayer::PosGoalie, 0);
-                if (farm->m_lGoalieRoster.isEmpty())
-                    AddNeed(CPlayer::PosGoalie, 0);
-            }
-            for (int i = static_cast<int>(farm->m_lDefenceRoster.size()); i < farmLeague->m_aiMinRoster[1];
-                 ++i)
-                AddNeed(NextDefenceSide(theirs), 0);
-            for (int i = static_cast<int>(farm->m_lForwardRoster.size()); i < farmLeague->m_aiMinRoster[2];
-                 ++i)
-                AddNeed(NextForwardPosition(theirs), 0);
-        }
-        else if (!farm && GetNeedCount() < 12)
-        {
-            // Depth for a club without a farm club: four defencemen a side and
-            // five players at each forward position.
-            const std::pair<int*, int> targets[] = {{&own.left, CPlayer::PosLeftDefence},
-                                                    {&own.right, CPlayer::PosRightDefence},
-                                                    {&own.lw, CPlayer::PosLeftWing},
-                                                    {&own.rw, CPlayer::PosRightWing},
-                                                    {&own.c, CPlayer::PosCentre}};
-            for (const auto& [count, position] : targets)
-                for (int i = *count; i < (position <= CPlayer::PosRightDefence ? 4 : 5); ++i)
-                    AddNeed(position, GetNeedCount() == 0 ? 1 : 0);
-        }
+            AddFarmNeeds(*farm, *farmLeague);
+        else if (!farm && m_club.GetNeedCount() < 12)
+            AddDepth();
     }
 
     // The shortlist: free agents the club may sign, best first as it sees them.
-    m_lKiRosterNeedPlayers.clear();
-    HelperOrDefault().BuildPlayerList(-18, m_iId, 0, false);
-    QList<CPlayer*> freeAgents = g_WorkPlayers;
-    const uint16_t penalty = GetHomeNationPreference();
-    for (CPlayer* p : std::as_const(freeAgents))
+    RankFreeAgents();
+    ListWorthAPlace();
+    ListFillers();
+    ListUpgrades();
+}
+
+bool RosterNeeds::WithinReach(CPlayer* p) const
+{
+    const int demand = p->m_lLeagueDemands.value(m_club.m_iLeagueId, 0);
+    // A farm club leaves the free agents good enough for its parents'
+    // league to the clubs of that league: signed by the farm club for
+    // itself, they would play out their best years below the league they
+    // are good enough for, and that league's depth would wear thin.
+    return m_club.CanAddPlayer(p) && demand < 1.5 * m_dBasisMax && demand < m_iMoney &&
+           m_club.is_signing_possible(p, true) &&
+           1.15 * p->GetMarketSalary(m_pLeague, &m_club, true, false, false) >= demand &&
+           !LeavesToParentLeague(m_club, *m_pLeague, *p);
+}
+
+void RosterNeeds::AddShortGoalies()
+{
+    int covered;
+    if (m_club.m_lGoalieRoster.isEmpty())
     {
-        double value = p->GetAbilityAsSeenBy(this, nullptr);
-        if (penalty > 0 && league->IsPlayerForeigner(p, this))
+        m_club.AddNeed(CPlayer::PosGoalie, 2);
+        m_club.AddNeed(CPlayer::PosGoalie, 0);
+        covered = 2;
+    }
+    else
+    {
+        const bool weak =
+            m_club.m_lGoalieRoster.first()->m_iOverall < m_pLeague->GetGoodLevelForPosition(0, false);
+        m_club.AddNeed(CPlayer::PosGoalie, weak ? 2 : 0);
+        covered = 1;
+    }
+    for (int i = covered; i < m_iGoalieShort; ++i)
+        m_club.AddNeed(CPlayer::PosGoalie, 0);
+}
+
+void RosterNeeds::AddShortSkaters()
+{
+    const int skaterLevel = m_bFarm ? 0 : 2;
+    if (m_iDefenceShort > 0)
+    {
+        SortPlayers(m_club.m_lDefenceRoster, ComparePlayerOverallDesc);
+        for (int i = 0; i < m_iDefenceShort; ++i)
+            m_club.AddNeed(NextDefenceSide(m_Own), skaterLevel);
+    }
+    if (m_iForwardShort > 0)
+    {
+        SortPlayers(m_club.m_lForwardRoster, ComparePlayerOverallDesc);
+        for (int i = 0; i < m_iForwardShort; ++i)
+            m_club.AddNeed(NextForwardPosition(m_Own), skaterLevel);
+    }
+}
+
+// Goalies age and decline like everyone else; a club that kept its two would
+// otherwise never replace a first goalie who has fallen below the league, and
+// the lesser leagues' goaltending would wear out season by season.
+void RosterNeeds::AddWeakGoalie()
+{
+    m_club.AddNeed(CPlayer::PosGoalie, 2);
+    m_vWeakSpots.append({CPlayer::PosGoalie, FirstGoalie(m_club)->m_iOverall});
+}
+
+void RosterNeeds::AddWeakSkaters()
+{
+    QList<CPlayer*> skaters = m_club.m_lDefenceRoster + m_club.m_lForwardRoster;
+    SortPlayers(skaters, ComparePlayerOverallAsc);
+    for (const CPlayer* p : std::as_const(skaters))
+    {
+        if (p->m_iOverall >= m_pLeague->m_aiValueLevels[CLeague::LevelAverage])
+            break;
+        m_club.AddNeed(p->GetBestPosition(), 2);
+        m_vWeakSpots.append({p->GetBestPosition(), p->m_iOverall});
+        if (m_club.GetNeedCount() > 5)
+            break;
+    }
+}
+
+void RosterNeeds::AddFarmNeeds(CTeam& farm, const CLeague& farmLeague)
+{
+    farm.UpdateRosterCounts(false);
+    Sides theirs = CountSides(farm);
+    if (farmLeague.m_aiMinRoster[0] > farm.m_lGoalieRoster.size())
+    {
+        m_club.AddNeed(CPlayer::PosGoalie, 0);
+        if (farm.m_lGoalieRoster.isEmpty())
+            m_club.AddNeed(CPlayer::PosGoalie, 0);
+    }
+    for (int i = static_cast<int>(farm.m_lDefenceRoster.size()); i < farmLeague.m_aiMinRoster[1]; ++i)
+        m_club.AddNeed(NextDefenceSide(theirs), 0);
+    for (int i = static_cast<int>(farm.m_lForwardRoster.size()); i < farmLeague.m_aiMinRoster[2]; ++i)
+        m_club.AddNeed(NextForwardPosition(theirs), 0);
+}
+
+// Depth for a club without a farm club: four defencemen a side and five
+// players at each forward position.
+void RosterNeeds::AddDepth()
+{
+    const std::pair<int*, int> targets[] = {{&m_Own.left, CPlayer::PosLeftDefence},
+                                            {&m_Own.right, CPlayer::PosRightDefence},
+                                            {&m_Own.lw, CPlayer::PosLeftWing},
+                                            {&m_Own.rw, CPlayer::PosRightWing},
+                                            {&m_Own.c, CPlayer::PosCentre}};
+    for (const auto& [count, position] : targets)
+        for (int i = *count; i < (position <= CPlayer::PosRightDefence ? 4 : 5); ++i)
+            m_club.AddNeed(position, m_club.GetNeedCount() == 0 ? 1 : 0);
+}
+
+// The free agents best first as the club sees them, a foreigner less so at a
+// club that prefers its own nation's players; then the money it has for them.
+void RosterNeeds::RankFreeAgents()
+{
+    m_club.m_lKiRosterNeedPlayers.clear();
+    HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false);
+    m_lFreeAgents = g_WorkPlayers;
+    const uint16_t penalty = m_club.GetHomeNationPreference();
+    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    {
+        double value = p->GetAbilityAsSeenBy(&m_club, nullptr);
+        if (penalty > 0 && m_pLeague->IsPlayerForeigner(p, &m_club))
             value -= value * (penalty * 5) / 100.0;
         p->m_dRankingScore = value;
     }
-    SortPlayers(freeAgents, ComparePlayerRankingScoreDesc);
-    KiUpdateOfferSheetReadiness();
-    const int cap = rules->GetSalaryCap();
-    const qint64 money =
-        cap > 0 ? qint64(GetSalaryCeiling(true)) - GetPayroll(true, true) - GetPlayerCompensation()
-                : qint64(GetAvailableMoney(true));
-    const double basisMax = league->m_aiContractBasis[0];
-    // A free agent the club may sign at a price it can pay and he would take.
-    const auto withinReach = [&](CPlayer* p)
-    {
-        const int demand = p->m_lLeagueDemands.value(m_iLeagueId, 0);
-        // A farm club leaves the free agents good enough for its parents'
-        // league to the clubs of that league: signed by the farm club for
-        // itself, they would play out their best years below the league they
-        // are good enough for, and that league's depth would wear thin.
-        return CanAddPlayer(p) && demand < 1.5 * basisMax && demand < money && is_signing_possible(p, true) &&
-               1.15 * p->GetMarketSalary(league, this, true, false, false) >= demand &&
-               !LeavesToParentLeague(*this, *league, *p);
-    };
-    constexpr double kShortlistFloor = 5.5;
-    for (CPlayer* p : std::as_const(freeAgents))
+    SortPlayers(m_lFreeAgents, ComparePlayerRankingScoreDesc);
+    m_club.KiUpdateOfferSheetReadiness();
+    const int cap = m_pRules->GetSalaryCap();
+    m_iMoney = cap > 0 ? qint64(m_club.GetSalaryCeiling(true)) - m_club.GetPayroll(true, true) -
+                             m_club.GetPlayerCompensation()
+                       : qint64(m_club.GetAvailableMoney(true));
+    m_dBasisMax = m_pLeague->m_aiContractBasis[0];
+}
+
+void RosterNeeds::ListWorthAPlace()
+{
+    for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
         const double value = p->m_dRankingScore;
-        if ((value > 10.0 && league->GetLeagueValue() != 1.0) || value < kShortlistFloor || !withinReach(p))
+        if ((value > 10.0 && m_pLeague->GetLeagueValue() != 1.0) || value < kShortlistFloor ||
+            !WithinReach(p))
             continue;
-        m_lKiRosterNeedPlayers.append(p);
+        m_club.m_lKiRosterNeedPlayers.append(p);
     }
-    // A club below its roster size fills it as a player's club would: when the
-    // free agents worth a place run short, with the best of the others it can
-    // afford for its needs, a few more than the places in case some say no.
-    int fillers = 2 * RosterPlaces::Open(*this);
-    for (CPlayer* p : std::as_const(freeAgents))
+}
+
+// A club below its roster size fills it as a player's club would: when the
+// free agents worth a place run short, with the best of the others it can
+// afford for its needs, a few more than the places in case some say no.
+void RosterNeeds::ListFillers()
+{
+    int fillers = 2 * RosterPlaces::Open(m_club);
+    for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
         if (fillers <= 0)
             break;
-        if (p->m_dRankingScore >= kShortlistFloor || FindNeed(p->GetBestPosition(), 0) < 0 || !withinReach(p))
+        if (p->m_dRankingScore >= kShortlistFloor || m_club.FindNeed(p->GetBestPosition(), 0) < 0 ||
+            !WithinReach(p))
             continue;
-        m_lKiRosterNeedPlayers.append(p);
+        m_club.m_lKiRosterNeedPlayers.append(p);
         --fillers;
     }
-    // A weak spot takes a free agent better than the man who holds it,
-    // whatever the floor of the shortlist: the regulars and the goalies of a
-    // league below the very best are all below that floor, and a club that
-    // looked only above it would fill its weak spots with whoever is cheapest
-    // season after season, until its depth had worn out.
-    for (CPlayer* p : std::as_const(freeAgents))
+}
+
+// A weak spot takes a free agent better than the man who holds it, whatever
+// the floor of the shortlist: the regulars and the goalies of a league below
+// the very best are all below that floor, and a club that looked only above
+// it would fill its weak spots with whoever is cheapest season after season,
+// until its depth had worn out.
+void RosterNeeds::ListUpgrades()
+{
+    for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
-        if (m_lKiRosterNeedPlayers.contains(p))
+        if (m_club.m_lKiRosterNeedPlayers.contains(p))
             continue;
-        for (WeakSpot& spot : weakSpots)
+        for (WeakSpot& spot : m_vWeakSpots)
             if (spot.looks > 0 && FitsSpot(spot, p->GetBestPosition()) && p->m_iOverall > spot.overall)
             {
-                if (withinReach(p))
+                if (WithinReach(p))
                 {
-                    m_lKiRosterNeedPlayers.append(p);
+                    m_club.m_lKiRosterNeedPlayers.append(p);
                     --spot.looks;
                 }
                 break;
             }
     }
+}
+} // namespace TeamRosterNeedsLocal
+
+void CTeam::KiBuildRosterNeeds()
+{
+    TeamRosterNeedsLocal::RosterNeeds(*this).Run();
 }

@@ -79,275 +79,366 @@ struct Needs
         return true;
     }
 };
-} // namespace TeamCallUpsLocal
 
-bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed, int& prospectNeed,
-                            int capRoom, int floorGap, uint16_t countIn, bool waiverCheck, bool maySign,
-                            bool exemptOnly, bool cheapFirst, const CPersonnel* manager)
+// The computer's call-ups for one club, step by step: the organisation's
+// candidates and the free agents it may sign gathered, call-ups within the cap
+// room, call-ups beyond the cap for the needs still open, free agents signed,
+// and last tryout players for what is still open.
+class CallUps
 {
-    using namespace TeamCallUpsLocal;
-    CLeague* league = GetLeague();
-    const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (!LogIfNull(league, "KiCallUpPlayers", "League") || !LogIfNull(rules, "KiCallUpPlayers", "Rules"))
+public:
+    CallUps(CTeam& club, const CPersonnel* manager, const Needs& needs)
+        : m_club(club), m_pManager(manager), m_Needs(needs)
+    {
+    }
+    CallUps(const CallUps&) = delete;
+    CallUps& operator=(const CallUps&) = delete;
+
+    // True when every need is met.
+    bool Run(int capRoom, int floorGap, uint16_t count, bool waiverCheck, bool maySign, bool exemptOnly,
+             bool cheapFirst);
+
+private:
+    int CallUpCost(const CPlayer* p) const { return p->GetSendDownCapChange(true); }
+    bool ForeignerBlocked(const CPlayer* p) const
+    {
+        return m_pLeague->IsPlayerForeigner(p, &m_club) && m_club.m_iForeignersCount >= m_iMaxForeign;
+    }
+    bool Skipped(const CPlayer* p) const;
+    bool IsOrganisationCandidate(const CPlayer* p) const;
+    // Against a need, else as an extra prospect once the positions are met,
+    // else for the count.
+    bool Takes(const CPlayer* p, bool& asProspect);
+    // Moves a taken player up to the club.
+    void CallUp(CPlayer* p, bool asProspect, int emergency, bool withinCap);
+
+    // The steps, in the order the call-ups take them.
+    void GatherCandidates();
+    void GatherFreeAgents();
+    void CallUpWithinCap();
+    void CallUpBeyondCap();
+    void SignFreeAgents();
+    void AddTryouts();
+
+    CTeam& m_club;
+    const CPersonnel* m_pManager;
+    Needs m_Needs;
+    CLeague* m_pLeague = nullptr;
+    const CRules* m_pRules = nullptr;
+    int m_iCapRoom = 0;
+    int m_iFloorGap = 0;
+    int m_iCount = 0;
+    bool m_bWaiverCheck = false;
+    bool m_bExemptOnly = false;
+    bool m_bCheapFirst = false;
+    int m_iAffiliate1 = -1;
+    int m_iAffiliate2 = -1;
+    int m_iMinimumSalary = 0;
+    uint16_t m_iMaxForeign = 0;
+    int m_iTotalNeed = 0;
+    bool m_bHumanTransactions = false;
+    bool m_bSigning = false;
+    QList<CPlayer*> m_lCandidates;
+    QList<CPlayer*> m_lFreeAgents;
+};
+
+bool CallUps::Run(int capRoom, int floorGap, uint16_t count, bool waiverCheck, bool maySign, bool exemptOnly,
+                  bool cheapFirst)
+{
+    m_pLeague = m_club.GetLeague();
+    m_pRules = DATABASE::GetLeagueRules(m_pLeague);
+    if (!LogIfNull(m_pLeague, "KiCallUpPlayers", "League") ||
+        !LogIfNull(m_pRules, "KiCallUpPlayers", "Rules"))
         return false;
-    Needs needs{goalieNeed, defenceNeed, forwardNeed, prospectNeed};
-    int count = countIn;
-    const int a1 = GetAffiliate(1);
-    const int a2 = GetAffiliate(2);
-    const int minimumSalary = rules->m_iMinimumSalary;
-    const uint16_t maxForeign = rules->GetMaxForeignDressed(this);
-    const auto foreignerBlocked = [&](const CPlayer* p)
-    { return league->IsPlayerForeigner(p, this) && m_iForeignersCount >= maxForeign; };
-    const int totalNeed =
-        Positive(goalieNeed) + Positive(defenceNeed) + Positive(forwardNeed) + Positive(prospectNeed);
-    const bool humanTransactions = IsHumanTransactionsClub(manager);
-    const bool signing = maySign && HasContractSlots(static_cast<uint16_t>(totalNeed));
-    const auto callUpCost = [](const CPlayer* p) { return p->GetSendDownCapChange(true); };
+    m_iCapRoom = capRoom;
+    m_iFloorGap = floorGap;
+    m_iCount = count;
+    m_bWaiverCheck = waiverCheck;
+    m_bExemptOnly = exemptOnly;
+    m_bCheapFirst = cheapFirst;
+    m_iAffiliate1 = m_club.GetAffiliate(1);
+    m_iAffiliate2 = m_club.GetAffiliate(2);
+    m_iMinimumSalary = m_pRules->m_iMinimumSalary;
+    m_iMaxForeign = m_pRules->GetMaxForeignDressed(&m_club);
+    m_iTotalNeed = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards) +
+                   Positive(m_Needs.prospects);
+    m_bHumanTransactions = m_club.IsHumanTransactionsClub(m_pManager);
+    m_bSigning = maySign && m_club.HasContractSlots(static_cast<uint16_t>(m_iTotalNeed));
 
-    const auto skipped = [&](const CPlayer* p)
-    {
-        if (!p || p->m_bInactive || p->m_bRetired || p->HasTryoutContract())
-            return true;
-        const CContract* contract = p->GetContract();
-        return exemptOnly && contract && !(rules->m_bRosterLimitRule && contract->IsTwoWay());
-    };
-    const auto isOrganisationCandidate = [&](const CPlayer* p)
-    {
-        if (p->IsOnLoan())
-            return false;
-        const int franchise = p->GetFranchiseTeamId();
-        const bool noClause = !HasNoMovementClause(p);
-        const bool onReserve = p->GetTeamId() == m_iId && p->GetRosterStatus() == 3;
-        if (franchise == m_iId && p->IsFitToPlay() && noClause &&
-            (p->GetTeamId() == a1 || p->GetTeamId() == a2 || p->GetRosterStatus() == 3) &&
-            p->GetTeamId() >= 0)
-            return true;
-        if (franchise != m_iId && onReserve && p->IsFitToPlay() && noClause)
-            return true;
-        if (m_bSharedAffiliates && franchise >= 0 && (franchise == a1 || franchise == a2) && noClause)
-            return true;
-        return league->GetJuniorType() >= 0 && franchise == m_iId && p->IsFitToPlay() &&
-               p->GetRosterStatus() == 3;
-    };
+    GatherCandidates();
+    GatherFreeAgents();
+    if (m_bCheapFirst)
+        SortPlayers(m_lCandidates, ComparePlayerSortValueAsc);
+    else
+        SortPlayers(m_lCandidates, ComparePlayerAbilityDesc);
+    CallUpWithinCap();
+    if (!m_Needs.AllMet() && !m_bCheapFirst)
+        CallUpBeyondCap();
+    // A manager who signs players himself but leaves the roster moves to
+    // his assistant still gets tryout players for what the organisation
+    // cannot fill: without them the club would go into a game short.
+    if (m_bSigning && !m_bHumanTransactions && !m_Needs.AllMet())
+        SignFreeAgents();
+    if (m_bSigning && (!m_bHumanTransactions || m_club.IsAiInCharge(CTeam::AiRosterMoves)) &&
+        !m_Needs.AllMet())
+        AddTryouts();
+    return m_Needs.AllMet();
+}
 
-    // The organisation's candidates come from the clubs' indexes, in the
-    // order of the world's player list.
-    QVector<int> ids = m_vOrganisationIds;
-    ids += m_vPlayingIds;
-    if (m_bSharedAffiliates)
-        for (int affiliate : {a1, a2})
+bool CallUps::Skipped(const CPlayer* p) const
+{
+    if (!p || p->m_bInactive || p->m_bRetired || p->HasTryoutContract())
+        return true;
+    const CContract* contract = p->GetContract();
+    return m_bExemptOnly && contract && !(m_pRules->m_bRosterLimitRule && contract->IsTwoWay());
+}
+
+bool CallUps::IsOrganisationCandidate(const CPlayer* p) const
+{
+    if (p->IsOnLoan())
+        return false;
+    const int clubId = m_club.m_iId;
+    const int a1 = m_iAffiliate1;
+    const int a2 = m_iAffiliate2;
+    const int franchise = p->GetFranchiseTeamId();
+    const bool noClause = !HasNoMovementClause(p);
+    const bool onReserve = p->GetTeamId() == clubId && p->GetRosterStatus() == 3;
+    if (franchise == clubId && p->IsFitToPlay() && noClause &&
+        (p->GetTeamId() == a1 || p->GetTeamId() == a2 || p->GetRosterStatus() == 3) && p->GetTeamId() >= 0)
+        return true;
+    if (franchise != clubId && onReserve && p->IsFitToPlay() && noClause)
+        return true;
+    if (m_club.m_bSharedAffiliates && franchise >= 0 && (franchise == a1 || franchise == a2) && noClause)
+        return true;
+    return m_pLeague->GetJuniorType() >= 0 && franchise == clubId && p->IsFitToPlay() &&
+           p->GetRosterStatus() == 3;
+}
+
+bool CallUps::Takes(const CPlayer* p, bool& asProspect)
+{
+    const bool prospect = m_club.IsProspect(p);
+    asProspect = false;
+    if (m_Needs.TakeAgainstNeed(p, prospect, asProspect))
+        return true;
+    if (m_Needs.prospects > 0 && m_Needs.SkatersMet() && p->IsSkater() && prospect)
+    {
+        --m_Needs.forwards;
+        --m_Needs.prospects;
+        asProspect = true;
+        return true;
+    }
+    return m_iCount > 0 && p->IsSkater();
+}
+
+void CallUps::CallUp(CPlayer* p, bool asProspect, int emergency, bool withinCap)
+{
+    const int from = p->GetTeamId();
+    if (from == m_iAffiliate1 || from == m_iAffiliate2)
+        if (CTeam* affiliate = DATABASE::GetTeam(from))
+        {
+            affiliate->RemoveFromLines(p->m_iId);
+            if (affiliate->m_bHumanManaged)
+            {
+                affiliate->m_iLastCalledUpId = p->m_iId;
+                PostCalledUpNews(p, affiliate);
+            }
+        }
+    if (withinCap && m_bWaiverCheck && emergency >= 0 && p->IsWaiverEligible())
+        if (CPlayer* injured = DATABASE::GetPlayer(emergency))
+            injured->m_iEmergencyLink = p->m_iId;
+    const bool fromReserve = withinCap && from == m_club.m_iId && p->GetRosterStatus() == 3;
+    m_pLeague->AddTransaction(p->m_iId, from, kCalledUpKind, m_club.m_iId,
+                              fromReserve ? QStringLiteral("From Reserve")
+                                          : QStringLiteral("Player Promoted"));
+    p->ChangeHappiness(CPlayer::ReasonPromotion, kPromotionHappiness);
+    p->m_bDressed = false;
+    p->SetTeamId(m_club.m_iId);
+    p->AssignJerseyNumber(false);
+    p->m_iRosterStatus = 0;
+    p->m_iTeamRole = m_club.GetExpectedTeamRole(p->m_iId);
+    ScoutReports::KnowNewPlayer(*p, m_club);
+    if (asProspect)
+        ++m_club.m_iProspectsCount;
+    if (m_pLeague->IsPlayerForeigner(p, &m_club))
+        ++m_club.m_iForeignersCount;
+    AddToPositionList(m_club, p);
+    m_club.m_iPayrollCapHit += CallUpCost(p);
+}
+
+// The organisation's candidates come from the clubs' indexes, in the order of
+// the world's player list.
+void CallUps::GatherCandidates()
+{
+    QVector<int> ids = m_club.m_vOrganisationIds;
+    ids += m_club.m_vPlayingIds;
+    if (m_club.m_bSharedAffiliates)
+        for (int affiliate : {m_iAffiliate1, m_iAffiliate2})
             if (const CTeam* club = DATABASE::GetTeam(affiliate))
                 ids += club->m_vOrganisationIds;
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    QList<CPlayer*> candidates;
     for (int id : std::as_const(ids))
     {
         CPlayer* p = DATABASE::GetPlayer(id);
-        if (skipped(p) || !isOrganisationCandidate(p))
+        if (Skipped(p) || !IsOrganisationCandidate(p))
             continue;
-        p->m_iSortValue = callUpCost(p);
+        p->m_iSortValue = CallUpCost(p);
         p->m_iSecondSortValue = 0;
-        candidates.append(p);
+        m_lCandidates.append(p);
     }
+}
 
-    // Free agents the club may sign; only a call with needs looks at them.
-    QList<CPlayer*> freeAgents;
-    if (signing && totalNeed > 0 && !humanTransactions &&
-        (!rules->HasTransferDeadline() || CPerson::Today() < rules->GetTransferDeadlineDate()))
+// Free agents the club may sign; only a call with needs looks at them.
+void CallUps::GatherFreeAgents()
+{
+    if (!(m_bSigning && m_iTotalNeed > 0 && !m_bHumanTransactions &&
+          (!m_pRules->HasTransferDeadline() || CPerson::Today() < m_pRules->GetTransferDeadlineDate())))
+        return;
+    const int marketLimit =
+        m_iTotalNeed > 1 ? m_pLeague->m_aiContractBasis[2] : m_pLeague->m_aiContractBasis[1];
+    for (CPlayer* p : g_Players)
     {
-        const int marketLimit = totalNeed > 1 ? league->m_aiContractBasis[2] : league->m_aiContractBasis[1];
-        for (CPlayer* p : g_Players)
-        {
-            // The organisation first, which rules out most of the world at
-            // once, then the contract and fitness, then the list of candidates.
-            if (!p)
-                continue;
-            const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
-            if (franchise && (franchise->GetLeague() == nullptr || franchise->GetLeague()->IsFullyManaged() ||
-                              !franchise->m_lPlayers.isEmpty()))
-                continue;
-            if (p->GetFranchiseTeamId() >= 0 && !franchise)
-                continue;
-            if (skipped(p) || !p->IsFitToPlay() || candidates.contains(p))
-                continue;
-            if ((maxForeign < 99 && league->IsPlayerForeigner(p, this)) || !CanAddPlayer(p) ||
-                p->GetMarketSalary(league, this, true, false, false) >= marketLimit ||
-                !is_signing_possible(p, false))
-                continue;
-            freeAgents.append(p);
-        }
-    }
-
-    if (cheapFirst)
-        SortPlayers(candidates, ComparePlayerSortValueAsc);
-    else
-        SortPlayers(candidates, ComparePlayerAbilityDesc);
-
-    // Moves a taken player up to the club.
-    const auto callUp = [&](CPlayer* p, bool asProspect, int emergency, bool fromStepOne)
-    {
-        const int from = p->GetTeamId();
-        if (from == a1 || from == a2)
-            if (CTeam* affiliate = DATABASE::GetTeam(from))
-            {
-                affiliate->RemoveFromLines(p->m_iId);
-                if (affiliate->m_bHumanManaged)
-                {
-                    affiliate->m_iLastCalledUpId = p->m_iId;
-                    PostCalledUpNews(p, affiliate);
-                }
-            }
-        if (fromStepOne && waiverCheck && emergency >= 0 && p->IsWaiverEligible())
-            if (CPlayer* injured = DATABASE::GetPlayer(emergency))
-                injured->m_iEmergencyLink = p->m_iId;
-        const bool fromReserve = fromStepOne && from == m_iId && p->GetRosterStatus() == 3;
-        league->AddTransaction(p->m_iId, from, kCalledUpKind, m_iId,
-                               fromReserve ? QStringLiteral("From Reserve")
-                                           : QStringLiteral("Player Promoted"));
-        p->ChangeHappiness(CPlayer::ReasonPromotion, kPromotionHappiness);
-        p->m_bDressed = false;
-        p->SetTeamId(m_iId);
-        p->AssignJerseyNumber(false);
-        p->m_iRosterStatus = 0;
-        p->m_iTeamRole = GetExpectedTeamRole(p->m_iId);
-        ScoutReports::KnowNewPlayer(*p, *this);
-        if (asProspect)
-            ++m_iProspectsCount;
-        if (league->IsPlayerForeigner(p, this))
-            ++m_iForeignersCount;
-        AddToPositionList(*this, p);
-        m_iPayrollCapHit += callUpCost(p);
-    };
-    // Against a need, else as an extra prospect once the positions are met,
-    // else for the count.
-    const auto takes = [&](CPlayer* p, bool& asProspect)
-    {
-        const bool prospect = IsProspect(p);
-        asProspect = false;
-        if (needs.TakeAgainstNeed(p, prospect, asProspect))
-            return true;
-        if (needs.prospects > 0 && needs.SkatersMet() && p->IsSkater() && prospect)
-        {
-            --needs.forwards;
-            --needs.prospects;
-            asProspect = true;
-            return true;
-        }
-        return count > 0 && p->IsSkater();
-    };
-
-    // Call-ups within the cap room.
-    for (CPlayer* p : QList<CPlayer*>(candidates))
-    {
-        if (needs.AllMet() && count <= 0)
-            break;
-        const int emergency = waiverCheck ? GetEmergencyInjuredPlayer() : -1;
-        if (!CanAddPlayer(p) || (p->IsWaiverEligible() && waiverCheck && emergency < 0))
+        // The organisation first, which rules out most of the world at
+        // once, then the contract and fitness, then the list of candidates.
+        if (!p)
             continue;
-        const int cost = callUpCost(p);
-        if (cost >= capRoom || cost <= floorGap || cost < minimumSalary || foreignerBlocked(p))
+        const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
+        if (franchise && (franchise->GetLeague() == nullptr || franchise->GetLeague()->IsFullyManaged() ||
+                          !franchise->m_lPlayers.isEmpty()))
+            continue;
+        if (p->GetFranchiseTeamId() >= 0 && !franchise)
+            continue;
+        if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
+            continue;
+        if ((m_iMaxForeign < 99 && m_pLeague->IsPlayerForeigner(p, &m_club)) || !m_club.CanAddPlayer(p) ||
+            p->GetMarketSalary(m_pLeague, &m_club, true, false, false) >= marketLimit ||
+            !m_club.is_signing_possible(p, false))
+            continue;
+        m_lFreeAgents.append(p);
+    }
+}
+
+void CallUps::CallUpWithinCap()
+{
+    for (CPlayer* p : QList<CPlayer*>(m_lCandidates))
+    {
+        if (m_Needs.AllMet() && m_iCount <= 0)
+            break;
+        const int emergency = m_bWaiverCheck ? m_club.GetEmergencyInjuredPlayer() : -1;
+        if (!m_club.CanAddPlayer(p) || (p->IsWaiverEligible() && m_bWaiverCheck && emergency < 0))
+            continue;
+        const int cost = CallUpCost(p);
+        if (cost >= m_iCapRoom || cost <= m_iFloorGap || cost < m_iMinimumSalary || ForeignerBlocked(p))
             continue;
         bool asProspect = false;
-        if (!takes(p, asProspect))
+        if (!Takes(p, asProspect))
             continue;
-        capRoom -= cost;
-        floorGap -= cost;
-        callUp(p, asProspect, emergency, true);
-        candidates.removeOne(p);
-        if (count > 0)
+        m_iCapRoom -= cost;
+        m_iFloorGap -= cost;
+        CallUp(p, asProspect, emergency, true);
+        m_lCandidates.removeOne(p);
+        if (m_iCount > 0)
         {
-            if (--count == 0)
+            if (--m_iCount == 0)
                 break;
         }
         else
-            league->GenerateScoutReportsForPlayer(p);
+            m_pLeague->GenerateScoutReportsForPlayer(p);
     }
+}
 
-    // Call-ups beyond the cap, for the needs still open.
-    if (!needs.AllMet() && !cheapFirst)
-        for (CPlayer* p : QList<CPlayer*>(candidates))
-        {
-            if (needs.AllMet())
-                break;
-            if (!CanAddPlayer(p) || (p->IsWaiverEligible() && waiverCheck) ||
-                p->GetSalary() < minimumSalary || foreignerBlocked(p))
-                continue;
-            bool asProspect = false;
-            if (!takes(p, asProspect))
-                continue;
-            callUp(p, asProspect, -1, false);
-            candidates.removeOne(p);
-            if (count > 0)
-                --count;
-        }
+// For the needs still open, whatever the cap.
+void CallUps::CallUpBeyondCap()
+{
+    for (CPlayer* p : QList<CPlayer*>(m_lCandidates))
+    {
+        if (m_Needs.AllMet())
+            break;
+        if (!m_club.CanAddPlayer(p) || (p->IsWaiverEligible() && m_bWaiverCheck) ||
+            p->GetSalary() < m_iMinimumSalary || ForeignerBlocked(p))
+            continue;
+        bool asProspect = false;
+        if (!Takes(p, asProspect))
+            continue;
+        CallUp(p, asProspect, -1, false);
+        m_lCandidates.removeOne(p);
+        if (m_iCount > 0)
+            --m_iCount;
+    }
+}
 
-    // A manager who signs players himself but leaves the roster moves to
-    // his assistant still gets tryout players for what the organisation
-    // cannot fill: without them the club would go into a game short.
-    if (signing && !humanTransactions && !needs.AllMet())
+// Free agents, the best first.
+void CallUps::SignFreeAgents()
+{
+    SortPlayers(m_lFreeAgents, ComparePlayerAbilityDesc);
+    int openPositions = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards);
+    for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
-        // Free agents, the best first.
-        SortPlayers(freeAgents, ComparePlayerAbilityDesc);
-        int openPositions = Positive(goalieNeed) + Positive(defenceNeed) + Positive(forwardNeed);
-        for (CPlayer* p : std::as_const(freeAgents))
+        if (m_Needs.AllMet())
+            break;
+        if (p->GetAbilityAsSeenBy(&m_club, nullptr) >= 9 || ForeignerBlocked(p))
+            continue;
+        const bool prospect = m_club.IsProspect(p);
+        bool asProspect = false;
+        if (!m_Needs.TakeAgainstNeed(p, prospect, asProspect))
         {
-            if (needs.AllMet())
-                break;
-            if (p->GetAbilityAsSeenBy(this, nullptr) >= 9 || foreignerBlocked(p))
+            if (!(m_Needs.prospects > 0 && m_Needs.SkatersMet() && prospect))
                 continue;
-            const bool prospect = IsProspect(p);
-            bool asProspect = false;
-            if (!needs.TakeAgainstNeed(p, prospect, asProspect))
-            {
-                if (!(needs.prospects > 0 && needs.SkatersMet() && prospect))
-                    continue;
-                --needs.forwards;
-                --needs.prospects;
-                asProspect = true;
-            }
-            const int salary =
-                KiSignNeededFreeAgent(p, capRoom, openPositions == 1 ? floorGap : 0, asProspect, cheapFirst, manager);
-            m_iPayrollCapHit += salary;
-            capRoom -= salary;
-            floorGap -= salary;
-            --openPositions;
+            --m_Needs.forwards;
+            --m_Needs.prospects;
+            asProspect = true;
         }
+        const int salary = m_club.KiSignNeededFreeAgent(p, m_iCapRoom, openPositions == 1 ? m_iFloorGap : 0,
+                                                        asProspect, m_bCheapFirst, m_pManager);
+        m_club.m_iPayrollCapHit += salary;
+        m_iCapRoom -= salary;
+        m_iFloorGap -= salary;
+        --openPositions;
     }
-    if (signing && (!humanTransactions || IsAiInCharge(AiRosterMoves)) && !needs.AllMet())
+}
+
+// Tryouts for what is still open.
+void CallUps::AddTryouts()
+{
+    for (; m_Needs.goalies > 0; --m_Needs.goalies)
+        m_club.GetTryoutPlayer(CPlayer::PosGoalie, false);
+    for (; m_Needs.defence > 0; --m_Needs.defence)
+        m_club.GetTryoutPlayer(g_Random.NextReal() < 0.5 ? CPlayer::PosRightDefence : CPlayer::PosLeftDefence,
+                               false);
+    for (; m_Needs.forwards > 0; --m_Needs.forwards)
     {
-        // Tryouts for what is still open.
-        for (; goalieNeed > 0; --goalieNeed)
-            GetTryoutPlayer(CPlayer::PosGoalie, false);
-        for (; defenceNeed > 0; --defenceNeed)
-            GetTryoutPlayer(g_Random.NextReal() < 0.5 ? CPlayer::PosRightDefence : CPlayer::PosLeftDefence,
-                            false);
-        for (; forwardNeed > 0; --forwardNeed)
-        {
-            uint16_t position = CPlayer::PosCentre;
-            if (g_Random.NextReal() < 0.33)
-                position = CPlayer::PosLeftWing;
-            else if (g_Random.NextReal() < 0.66)
-                position = CPlayer::PosRightWing;
-            GetTryoutPlayer(position, false);
-        }
-        for (; prospectNeed > 0; --prospectNeed)
-        {
-            // The wing draws come last and decide unless both fail, so
-            // prospects come mostly as wingers.
-            uint16_t position = CPlayer::PosCentre;
-            if (g_Random.NextReal() < 0.2)
-                position = CPlayer::PosLeftDefence;
-            else if (g_Random.NextReal() < 0.4)
-                position = CPlayer::PosRightDefence;
-            if (g_Random.NextReal() < 0.6)
-                position = CPlayer::PosLeftWing;
-            else if (g_Random.NextReal() < 0.8)
-                position = CPlayer::PosRightWing;
-            GetTryoutPlayer(position, true);
-        }
+        uint16_t position = CPlayer::PosCentre;
+        if (g_Random.NextReal() < 0.33)
+            position = CPlayer::PosLeftWing;
+        else if (g_Random.NextReal() < 0.66)
+            position = CPlayer::PosRightWing;
+        m_club.GetTryoutPlayer(position, false);
     }
-    return needs.AllMet();
+    for (; m_Needs.prospects > 0; --m_Needs.prospects)
+    {
+        // The wing draws come last and decide unless both fail, so
+        // prospects come mostly as wingers.
+        uint16_t position = CPlayer::PosCentre;
+        if (g_Random.NextReal() < 0.2)
+            position = CPlayer::PosLeftDefence;
+        else if (g_Random.NextReal() < 0.4)
+            position = CPlayer::PosRightDefence;
+        if (g_Random.NextReal() < 0.6)
+            position = CPlayer::PosLeftWing;
+        else if (g_Random.NextReal() < 0.8)
+            position = CPlayer::PosRightWing;
+        m_club.GetTryoutPlayer(position, true);
+    }
+}
+} // namespace TeamCallUpsLocal
+
+bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed, int& prospectNeed,
+                            int capRoom, int floorGap, uint16_t count, bool waiverCheck, bool maySign,
+                            bool exemptOnly, bool cheapFirst, const CPersonnel* manager)
+{
+    using namespace TeamCallUpsLocal;
+    return CallUps(*this, manager, Needs{goalieNeed, defenceNeed, forwardNeed, prospectNeed})
+        .Run(capRoom, floorGap, count, waiverCheck, maySign, exemptOnly, cheapFirst);
 }
 
 int CTeam::KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, bool asProspect,

@@ -95,35 +95,86 @@ bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow)
     return true;
 }
 
-void CTeam::KiReduceCapHit(int& capRoom)
+namespace TeamCapReliefLocal
 {
-    using namespace TeamCapReliefLocal;
-    CLeague* league = GetLeague();
-    const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (!LogIfNull(league, "KiReduceCapHit", "League") || !LogIfNull(rules, "KiReduceCapHit", "Rules"))
-        return;
-    int overage = -capRoom;
-    const int maximum = rules->GetActiveRosterSize();
-    const int targets[3] = {0, static_cast<int>(std::ceil(maximum * 0.304)),
-                            static_cast<int>(std::ceil(maximum * 0.565))};
-    const int basisAverage = league->m_aiContractBasis[2];
-    const int rosterSize = m_lGoalieRoster.size() + m_lDefenceRoster.size() + m_lForwardRoster.size();
-    const int releaseThreshold =
-        rosterSize <= rules->m_iPlayersDressed ? 0 : static_cast<int>(1.15 * basisAverage);
-    const int expensiveLine = static_cast<int>(1.65 * basisAverage);
+// The relief of one club over the salary cap, step by step: surplus forwards
+// and defencemen sent down, expensive players traded away with a late pick to
+// clubs with room, the expensive ones nobody took released, and the send-downs
+// whose cap hits best fit what is left of the overage.
+class CapRelief
+{
+public:
+    explicit CapRelief(CTeam& club) : m_club(club) {}
+    CapRelief(const CapRelief&) = delete;
+    CapRelief& operator=(const CapRelief&) = delete;
 
-    // Surplus forwards, then defencemen: the weakest go, unless the next one
-    // is nearly as good and clearly dearer.
+    // The cap room, below 0 over the cap, comes back as it stands after the moves.
+    void Run(int& capRoom);
+
+private:
+    // The steps, in the order the relief takes them.
+    void SendDownSurplus();
+    void TradeExpensive(const CDraft& draft);
+    void ReleaseExpensive();
+    void SendDownFitting();
+
+    CTeam& m_club;
+    CLeague* m_pLeague = nullptr;
+    const CRules* m_pRules = nullptr;
+    int m_iOverage = 0;
+    int m_aiTargets[3] = {};
+    int m_iReleaseThreshold = 0;
+    int m_iExpensiveLine = 0;
+    // The organisation, the weakest first.
+    QList<CPlayer*> m_lOrganisation;
+};
+
+void CapRelief::Run(int& capRoom)
+{
+    m_pLeague = m_club.GetLeague();
+    m_pRules = DATABASE::GetLeagueRules(m_pLeague);
+    if (!LogIfNull(m_pLeague, "KiReduceCapHit", "League") || !LogIfNull(m_pRules, "KiReduceCapHit", "Rules"))
+        return;
+    m_iOverage = -capRoom;
+    const int maximum = m_pRules->GetActiveRosterSize();
+    m_aiTargets[1] = static_cast<int>(std::ceil(maximum * 0.304));
+    m_aiTargets[2] = static_cast<int>(std::ceil(maximum * 0.565));
+    const int basisAverage = m_pLeague->m_aiContractBasis[2];
+    const int rosterSize =
+        m_club.m_lGoalieRoster.size() + m_club.m_lDefenceRoster.size() + m_club.m_lForwardRoster.size();
+    m_iReleaseThreshold =
+        rosterSize <= m_pRules->m_iPlayersDressed ? 0 : static_cast<int>(1.15 * basisAverage);
+    m_iExpensiveLine = static_cast<int>(1.65 * basisAverage);
+
+    SendDownSurplus();
+    if (m_iOverage > 0)
+    {
+        m_lOrganisation = m_club.m_lPlayers;
+        SortPlayers(m_lOrganisation, ComparePlayerAbilityAsc);
+        const CDraft* draft = DATABASE::GetDraft(m_pLeague->GetDraftOneId());
+        if (m_iOverage > m_iReleaseThreshold && m_pRules->m_bTrading && draft && draft->GetRounds() >= 4)
+            TradeExpensive(*draft);
+        if (m_iOverage > m_iReleaseThreshold)
+            ReleaseExpensive();
+        SendDownFitting();
+    }
+    capRoom = -m_iOverage;
+}
+
+// Surplus forwards, then defencemen: the weakest go, unless the next one is
+// nearly as good and clearly dearer.
+void CapRelief::SendDownSurplus()
+{
     for (int g : {2, 1})
     {
-        QList<CPlayer*>& list = g == 2 ? m_lForwardRoster : m_lDefenceRoster;
-        if (list.size() <= targets[g])
+        QList<CPlayer*>& list = g == 2 ? m_club.m_lForwardRoster : m_club.m_lDefenceRoster;
+        if (list.size() <= m_aiTargets[g])
             continue;
         SortPlayers(list, ComparePlayerAbilityAsc);
         const QList<CPlayer*> order = list;
         for (qsizetype i = 0; i < order.size(); ++i)
         {
-            if (list.size() == targets[g] || overage < 1)
+            if (list.size() == m_aiTargets[g] || m_iOverage < 1)
                 break;
             CPlayer* p = order.at(i);
             if (p->HasTryoutContract() || !list.contains(p))
@@ -134,126 +185,132 @@ void CTeam::KiReduceCapHit(int& capRoom)
                     next = order.at(j);
             const bool sendNext =
                 next && p->m_dAbility > 0.95 * next->m_dAbility && CapHitOf(p) < 0.9 * CapHitOf(next);
-            KiSendDownPlayer(sendNext ? next : p, overage);
+            m_club.KiSendDownPlayer(sendNext ? next : p, m_iOverage);
         }
     }
+}
 
-    if (overage > 0)
+// An expensive player goes, with a pick of the third round or later, to the
+// computer club with the least payroll that has room for him.
+void CapRelief::TradeExpensive(const CDraft& draft)
+{
+    QList<QPair<qint64, CTeam*>> buyers;
+    for (CTeam* other : g_Teams)
+        if (other && other != &m_club && other->GetLeagueId() == m_club.m_iLeagueId &&
+            !other->m_bHumanManaged)
+            buyers.append({other->GetPayroll(true, true), other});
+    std::stable_sort(buyers.begin(), buyers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (CPlayer* p : std::as_const(m_lOrganisation))
     {
-        QList<CPlayer*> organisation = m_lPlayers;
-        SortPlayers(organisation, ComparePlayerAbilityAsc);
-        // An expensive player goes, with a pick of the third round or later,
-        // to the computer club with the least payroll that has room for him.
-        const CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId());
-        if (overage > releaseThreshold && rules->m_bTrading && draft && draft->GetRounds() >= 4)
+        if (m_iOverage < m_iReleaseThreshold)
+            break;
+        const CContract* contract = p->GetContract();
+        const int capHit = CapHitOf(p);
+        if (p->HasTryoutContract() || !contract || capHit <= m_iExpensiveLine)
+            continue;
+        const bool prospect = m_club.IsProspect(p);
+        const bool foreigner = m_pLeague->IsPlayerForeigner(p, &m_club);
+        bool traded = false;
+        for (int row = 2; row < draft.GetRounds() - 1 && !traded; ++row)
         {
-            QList<QPair<qint64, CTeam*>> buyers;
-            for (CTeam* other : g_Teams)
-                if (other && other != this && other->GetLeagueId() == m_iLeagueId && !other->m_bHumanManaged)
-                    buyers.append({other->GetPayroll(true, true), other});
-            std::stable_sort(buyers.begin(), buyers.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (CPlayer* p : std::as_const(organisation))
+            if (m_club.GetDraftPicks(row, 2) != m_club.m_iId)
+                continue;
+            for (const auto& [payroll, buyer] : std::as_const(buyers))
             {
-                if (overage < releaseThreshold)
-                    break;
-                const CContract* contract = p->GetContract();
-                const int capHit = CapHitOf(p);
-                if (p->HasTryoutContract() || !contract || capHit <= expensiveLine)
+                const qint64 room = qint64(buyer->GetSalaryCeiling(true)) - buyer->m_iPayrollCapHit -
+                                    buyer->m_viCompensation.value(0);
+                if (room <= capHit || buyer->GetAvailableMoney(true) <= contract->GetFirstYearSalary())
                     continue;
-                const bool prospect = IsProspect(p);
-                const bool foreigner = league->IsPlayerForeigner(p, this);
-                bool traded = false;
-                for (int row = 2; row < draft->GetRounds() - 1 && !traded; ++row)
+                if (m_club.KiDumpPlayerForPick(p, buyer, row))
                 {
-                    if (GetDraftPicks(row, 2) != m_iId)
-                        continue;
-                    for (const auto& [payroll, buyer] : std::as_const(buyers))
-                    {
-                        const qint64 room = qint64(buyer->GetSalaryCeiling(true)) - buyer->m_iPayrollCapHit -
-                                            buyer->m_viCompensation.value(0);
-                        if (room <= capHit ||
-                            buyer->GetAvailableMoney(true) <= contract->GetFirstYearSalary())
-                            continue;
-                        if (KiDumpPlayerForPick(p, buyer, row))
-                        {
-                            traded = true;
-                            break;
-                        }
-                    }
+                    traded = true;
+                    break;
                 }
-                if (!traded)
-                    continue;
-                overage -= capHit;
-                m_iPayrollCapHit -= capHit;
-                if (prospect && m_iProspectsCount > 0)
-                    --m_iProspectsCount;
-                if (foreigner && m_iForeignersCount > 0)
-                    --m_iForeignersCount;
             }
         }
-        if (overage > releaseThreshold)
-            for (CPlayer* p : std::as_const(organisation))
-            {
-                if (overage < releaseThreshold || overage <= 0)
-                    break;
-                if (p->HasTryoutContract())
-                    continue;
-                if (!p->GetContract())
-                {
-                    LogLine(QStringLiteral("Reduce Cap Hit -> %1 No Contract").arg(p->GetFullName()));
-                    continue;
-                }
-                const int capHit = CapHitOf(p);
-                if (capHit <= expensiveLine)
-                    continue;
-                const bool prospect = IsProspect(p);
-                const bool foreigner = league->IsPlayerForeigner(p, this);
-                const bool onRoster = p->GetTeamId() == m_iId && p->GetRosterStatus() == 0;
-                ReleasePlayer(p, false);
-                RemoveFromPositionLists(p);
-                overage -= capHit;
-                m_iPayrollCapHit -= capHit;
-                if (onRoster && prospect && m_iProspectsCount > 0)
-                    --m_iProspectsCount;
-                if (onRoster && foreigner && m_iForeignersCount > 0)
-                    --m_iForeignersCount;
-            }
-
-        // Fitting send-downs: the player whose cap hit best fits the overage.
-        QList<CPlayer*> skaters;
-        for (CPlayer* p : m_lForwardRoster + m_lDefenceRoster)
-            if (!p->HasTryoutContract())
-                skaters.append(p);
-        SortPlayers(skaters, ComparePlayerAbilityAsc);
-        const struct
-        {
-            int first;
-            double share;
-        } passes[] = {{7, 1.0}, {10, 0.75}, {12, 0.5}, {12, 0.25}, {14, 0.2}, {14, 0.1}};
-        for (;;)
-        {
-            const int target = overage + rules->m_iMinimumSalary;
-            if (target <= 0)
-                break;
-            bool moved = false;
-            for (const auto& pass : passes)
-            {
-                for (qsizetype i = 0; i < pass.first && i < skaters.size() && !moved; ++i)
-                {
-                    CPlayer* p = skaters.at(i);
-                    if (p->GetSendDownCapChange(true) > pass.share * target && KiSendDownPlayer(p, overage))
-                    {
-                        skaters.removeAt(i);
-                        moved = true;
-                    }
-                }
-                if (moved)
-                    break;
-            }
-            if (!moved)
-                break;
-        }
+        if (!traded)
+            continue;
+        m_iOverage -= capHit;
+        m_club.m_iPayrollCapHit -= capHit;
+        if (prospect && m_club.m_iProspectsCount > 0)
+            --m_club.m_iProspectsCount;
+        if (foreigner && m_club.m_iForeignersCount > 0)
+            --m_club.m_iForeignersCount;
     }
-    capRoom = -overage;
+}
+
+void CapRelief::ReleaseExpensive()
+{
+    for (CPlayer* p : std::as_const(m_lOrganisation))
+    {
+        if (m_iOverage < m_iReleaseThreshold || m_iOverage <= 0)
+            break;
+        if (p->HasTryoutContract())
+            continue;
+        if (!p->GetContract())
+        {
+            LogLine(QStringLiteral("Reduce Cap Hit -> %1 No Contract").arg(p->GetFullName()));
+            continue;
+        }
+        const int capHit = CapHitOf(p);
+        if (capHit <= m_iExpensiveLine)
+            continue;
+        const bool prospect = m_club.IsProspect(p);
+        const bool foreigner = m_pLeague->IsPlayerForeigner(p, &m_club);
+        const bool onRoster = p->GetTeamId() == m_club.m_iId && p->GetRosterStatus() == 0;
+        m_club.ReleasePlayer(p, false);
+        m_club.RemoveFromPositionLists(p);
+        m_iOverage -= capHit;
+        m_club.m_iPayrollCapHit -= capHit;
+        if (onRoster && prospect && m_club.m_iProspectsCount > 0)
+            --m_club.m_iProspectsCount;
+        if (onRoster && foreigner && m_club.m_iForeignersCount > 0)
+            --m_club.m_iForeignersCount;
+    }
+}
+
+// Fitting send-downs: the player whose cap hit best fits the overage.
+void CapRelief::SendDownFitting()
+{
+    QList<CPlayer*> skaters;
+    for (CPlayer* p : m_club.m_lForwardRoster + m_club.m_lDefenceRoster)
+        if (!p->HasTryoutContract())
+            skaters.append(p);
+    SortPlayers(skaters, ComparePlayerAbilityAsc);
+    const struct
+    {
+        int first;
+        double share;
+    } passes[] = {{7, 1.0}, {10, 0.75}, {12, 0.5}, {12, 0.25}, {14, 0.2}, {14, 0.1}};
+    for (;;)
+    {
+        const int target = m_iOverage + m_pRules->m_iMinimumSalary;
+        if (target <= 0)
+            break;
+        bool moved = false;
+        for (const auto& pass : passes)
+        {
+            for (qsizetype i = 0; i < pass.first && i < skaters.size() && !moved; ++i)
+            {
+                CPlayer* p = skaters.at(i);
+                if (p->GetSendDownCapChange(true) > pass.share * target &&
+                    m_club.KiSendDownPlayer(p, m_iOverage))
+                {
+                    skaters.removeAt(i);
+                    moved = true;
+                }
+            }
+            if (moved)
+                break;
+        }
+        if (!moved)
+            break;
+    }
+}
+} // namespace TeamCapReliefLocal
+
+void CTeam::KiReduceCapHit(int& capRoom)
+{
+    TeamCapReliefLocal::CapRelief(*this).Run(capRoom);
 }
