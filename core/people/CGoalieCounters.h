@@ -9,6 +9,9 @@
 class CGoalieCounters
 {
 public:
+    // First, so that the 16-bit counters close the record and a season line's
+    // own short fields fill the room after them.
+    int m_iTimeOnIce = 0; // seconds
     uint16_t m_iGamesPlayed = 0; // games he started
     uint16_t m_iWins = 0;
     uint16_t m_iLosses = 0;
@@ -23,7 +26,6 @@ public:
     // Goals and assists credited to him while he played in goal.
     uint16_t m_iGoals = 0;
     uint16_t m_iAssists = 0;
-    int m_iTimeOnIce = 0; // seconds
 
     void AddCounters(const CGoalieCounters& d)
     {

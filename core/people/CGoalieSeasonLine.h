@@ -9,12 +9,13 @@ class QDataStream;
 class CGoalieSeasonLine : public CGoalieCounters
 {
 public:
+    // Held as narrow as a skater's line key (CSkaterSeasonLine).
     uint16_t m_iSeason = 0;
     uint16_t m_iTeamId = 0;
     uint16_t m_iLeagueId = 0;
-    uint16_t m_iKind = 0;
-    uint16_t m_iSequence = 0;
-    int m_iCompetitionId = 0;
+    uint8_t m_iKind = 0;
+    uint8_t m_iSequence = 0;
+    int16_t m_iCompetitionId = 0;
 
     void Add(const CGoalieCounters& d) { AddCounters(d); }
 

@@ -9,7 +9,8 @@
 void CGoalieSeasonLine::Save(QDataStream& stream) const
 {
     RecordWriter out(stream);
-    out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
+    out << m_iSeason << m_iTeamId << m_iLeagueId << quint16(m_iKind) << quint16(m_iSequence)
+        << qint32(m_iCompetitionId);
     out << m_iGamesPlayed << qint32(m_iTimeOnIce);
     out << m_iWins << m_iLosses << m_iOvertimeLosses << m_iEmptyNetGoalsAgainst << m_iShutouts
         << m_iGoalsAgainst << m_iShotsAgainst << m_iPenaltyMinutes << m_iShootoutShotsAgainst
@@ -22,14 +23,17 @@ void CGoalieSeasonLine::Load(QDataStream& in, int version)
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CGoalieSeasonLine();
     qint32 competition = 0, time = 0;
-    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iKind >> m_iSequence >> competition;
+    quint16 kind = 0, sequence = 0;
+    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> kind >> sequence >> competition;
     in >> m_iGamesPlayed >> time;
     in >> m_iWins >> m_iLosses >> m_iOvertimeLosses >> m_iEmptyNetGoalsAgainst >> m_iShutouts >>
         m_iGoalsAgainst >> m_iShotsAgainst >> m_iPenaltyMinutes >> m_iShootoutShotsAgainst >>
         m_iShootoutGoalsAgainst;
     if (version >= kPlayersV14SeasonIceCounts)
         in >> m_iGoals >> m_iAssists;
-    m_iCompetitionId = competition;
+    m_iKind = ClampedToField<uint8_t>(kind);
+    m_iSequence = ClampedToField<uint8_t>(sequence);
+    m_iCompetitionId = ClampedToField<int16_t>(competition);
     m_iTimeOnIce = time;
     if (!IsStoredStatTime(time))
         in.setStatus(QDataStream::ReadCorruptData);

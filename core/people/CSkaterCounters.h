@@ -11,6 +11,12 @@
 class CSkaterCounters
 {
 public:
+    // Seconds on the ice. The times come first so that the 16-bit counters
+    // close the record and a season line's own short fields fill the room
+    // after them.
+    int m_iTimeEven = 0;
+    int m_iTimePowerPlay = 0;
+    int m_iTimeShortHanded = 0;
     uint16_t m_iGamesPlayed = 0;
     uint16_t m_iGoals = 0;
     uint16_t m_iAssists = 0;
@@ -40,10 +46,6 @@ public:
     uint16_t m_iMisconducts = 0;
     uint16_t m_iGameMisconducts = 0;
     int16_t m_iPlusMinus = 0;
-    // Seconds on the ice.
-    int m_iTimeEven = 0;
-    int m_iTimePowerPlay = 0;
-    int m_iTimeShortHanded = 0;
 
     void AddCounters(const CSkaterCounters& d)
     {

@@ -12,12 +12,15 @@ class CSkaterGameEntry;
 class CSkaterSeasonLine : public CSkaterCounters
 {
 public:
+    // A career keeps every line for good, so the key is held in the width its
+    // values need (the files keep 16 bits for the kind and the stint and 32 for
+    // the competition; a stored value beyond the field is held at its limit).
     uint16_t m_iSeason = 0;
     uint16_t m_iTeamId = 0;
     uint16_t m_iLeagueId = 0; // 9999 for competition lines
-    uint16_t m_iKind = 0;     // 0 matches every kind in the sums
-    uint16_t m_iSequence = 0;
-    int m_iCompetitionId = 0; // -1 for league lines
+    uint8_t m_iKind = 0;      // 0 matches every kind in the sums
+    uint8_t m_iSequence = 0;
+    int16_t m_iCompetitionId = 0; // -1 for league lines
     // The shot counts while he was on and off the ice, and the even-strength
     // time he sat on the bench: a past season's PDO, Corsi and Fenwick.
     CSkaterIceCounts m_OnIce;

@@ -14,7 +14,8 @@
 void CSkaterSeasonLine::Save(QDataStream& stream) const
 {
     RecordWriter out(stream);
-    out << m_iSeason << m_iTeamId << m_iLeagueId << m_iKind << m_iSequence << qint32(m_iCompetitionId);
+    out << m_iSeason << m_iTeamId << m_iLeagueId << quint16(m_iKind) << quint16(m_iSequence)
+        << qint32(m_iCompetitionId);
     out << m_iGamesPlayed << m_iGoals << m_iAssists << m_iPenaltyMinutes << m_iPowerPlayGoals
         << m_iShortHandedGoals << m_iPowerPlayAssists << m_iShortHandedAssists << m_iGameWinningGoals
         << m_iShootoutGoals << m_iShootoutAttempts << m_iFaceoffsTaken << m_iFaceoffsWon << m_iFirstGoals
@@ -36,7 +37,8 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CSkaterSeasonLine();
     qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0, offIceEven = 0;
-    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iKind >> m_iSequence >> competition;
+    quint16 kind = 0, sequence = 0;
+    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> kind >> sequence >> competition;
     in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
         m_iShortHandedGoals >> m_iPowerPlayAssists >> m_iShortHandedAssists >> m_iGameWinningGoals >>
         m_iShootoutGoals >> m_iShootoutAttempts >> m_iFaceoffsTaken >> m_iFaceoffsWon >> m_iFirstGoals >>
@@ -60,7 +62,9 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
             in >> count;
         in >> offIceEven;
     }
-    m_iCompetitionId = competition;
+    m_iKind = ClampedToField<uint8_t>(kind);
+    m_iSequence = ClampedToField<uint8_t>(sequence);
+    m_iCompetitionId = ClampedToField<int16_t>(competition);
     m_iTimeEven = even;
     m_iTimePowerPlay = powerPlay;
     m_iTimeShortHanded = shortHanded;

@@ -17,6 +17,13 @@ template <class T> inline void AddClamped(T& total, int64_t delta)
         std::clamp<int64_t>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
+// A stored number taken into a narrower field of a record: held at the
+// field's limits, never wrapped round.
+template <class T> inline T ClampedToField(int64_t value)
+{
+    return static_cast<T>(std::clamp<int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
 // The most seconds of one kind of ice time that a stored season line or game
 // entry may hold: years of play, far beyond any season. A stored time outside
 // 0..this is damage, and the entry that holds it is refused.

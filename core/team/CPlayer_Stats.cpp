@@ -8,10 +8,13 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CStatLine.h"
+#include "core/people/StatSums.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
 
 #include <QCoreApplication>
+
+#include <type_traits>
 
 namespace
 {
@@ -212,13 +215,13 @@ template <class Entry> Entry* FindEntryByKind(std::vector<Entry>& entries, int l
     return nullptr;
 }
 
-template <class Line> uint16_t NextSequence(const std::vector<Line>& lines, int league, int season, int kind)
+template <class Line> uint8_t NextSequence(const std::vector<Line>& lines, int league, int season, int kind)
 {
     int next = 0;
     for (const Line& line : lines)
         if (line.m_iSeason == season && line.m_iLeagueId == league && line.m_iKind == kind)
             next = std::max(next, line.m_iSequence + 1);
-    return static_cast<uint16_t>(next);
+    return ClampedToField<uint8_t>(next);
 }
 
 template <class Line> bool AnyLine(const std::vector<Line>& lines, int season, int league, int team)
@@ -234,7 +237,8 @@ template <class Record> void SetGameKey(Record& r, const CGame& game, int team, 
 {
     r.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason());
     r.m_iTeamId = static_cast<uint16_t>(team);
-    r.m_iKind = kind;
+    // A season line keeps its kind and competition narrower than a game entry.
+    r.m_iKind = ClampedToField<std::remove_reference_t<decltype(r.m_iKind)>>(kind);
     if (kind == 1)
     {
         r.m_iLeagueId = game.m_iLeagueId;
@@ -243,7 +247,8 @@ template <class Record> void SetGameKey(Record& r, const CGame& game, int team, 
     else if (kind != 0)
     {
         r.m_iLeagueId = kNoLeague;
-        r.m_iCompetitionId = game.m_iCompetitionId;
+        r.m_iCompetitionId =
+            ClampedToField<std::remove_reference_t<decltype(r.m_iCompetitionId)>>(game.m_iCompetitionId);
     }
 }
 
