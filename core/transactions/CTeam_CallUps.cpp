@@ -15,6 +15,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/transactions/FreeAgentPool.h"
 
 #include <algorithm>
 
@@ -157,26 +158,20 @@ bool CTeam::KiCallUpPlayers(int& goalieNeed, int& defenceNeed, int& forwardNeed,
         (!rules->HasTransferDeadline() || CPerson::Today() < rules->GetTransferDeadlineDate()))
     {
         const int marketLimit = totalNeed > 1 ? league->m_aiContractBasis[2] : league->m_aiContractBasis[1];
-        for (CPlayer* p : g_Players)
+        FreeAgentPool::ForEach([&](CPlayer* p)
         {
             // The organisation first, which rules out most of the world at
             // once, then the contract and fitness, then the list of candidates.
-            if (!p)
-                continue;
-            const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
-            if (franchise && (franchise->GetLeague() == nullptr || franchise->GetLeague()->IsFullyManaged() ||
-                              !franchise->m_lPlayers.isEmpty()))
-                continue;
-            if (p->GetFranchiseTeamId() >= 0 && !franchise)
-                continue;
+            if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
+                return;
             if (skipped(p) || !p->IsFitToPlay() || candidates.contains(p))
-                continue;
+                return;
             if ((maxForeign < 99 && league->IsPlayerForeigner(p, this)) || !CanAddPlayer(p) ||
                 p->GetMarketSalary(league, this, true, false, false) >= marketLimit ||
                 !is_signing_possible(p, false))
-                continue;
+                return;
             freeAgents.append(p);
-        }
+        });
     }
 
     if (cheapFirst)
