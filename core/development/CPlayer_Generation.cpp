@@ -17,6 +17,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/people/PlayerAttributeGroups.h"
 #include "core/team/CTeam.h"
 
@@ -615,6 +616,7 @@ void CPlayer::GenerateProspect(int team, uint16_t age, int position)
 {
     m_bInactive = false;
     m_bRetired = false;
+    UnattachedPlayers::NoteChanged();
     SetTeamId(team);
     SetFranchiseTeamId(team);
     SetRandomBirthDate(age);
@@ -667,6 +669,7 @@ void CPlayer::GenerateTryoutPlayer(int position, int team, bool nearProspectsAge
     m_iDislikedTeamId = -1;
     m_bInactive = false;
     m_bRetired = false;
+    UnattachedPlayers::NoteChanged();
     m_iHappiness = 50;
     m_iContentment = 60;
     m_iTeamRole = RoleBackupPlayer;
@@ -820,6 +823,7 @@ void CPlayer::MakeFictional()
 {
     m_bInactive = false;
     m_bRetired = false;
+    UnattachedPlayers::NoteChanged();
     SetTeamId(-1);
     SetFranchiseTeamId(-1);
     GenerateName();

@@ -24,6 +24,7 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
@@ -234,6 +235,7 @@ void DATABASE::CloseGame()
     g_SearchResultList.clear();
     CLeague::ClearLeaderCache();
     g_Players.clear();
+    UnattachedPlayers::Forget();
     // With no players left the world's index of offer holders empties too.
     CPlayer::RebuildTeamIndexes();
     g_PlayerTemplates.clear();

@@ -7,6 +7,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
 
@@ -246,6 +247,7 @@ void CPlayer::SetFranchiseTeamId(int team)
     if (CTeam* old = DATABASE::GetTeam(m_iFranchiseTeamId))
         old->m_vOrganisationIds.removeOne(m_iId);
     m_iFranchiseTeamId = team;
+    UnattachedPlayers::NoteChanged();
     if (CTeam* now = DATABASE::GetTeam(team))
     {
         QVector<int>& ids = now->m_vOrganisationIds;

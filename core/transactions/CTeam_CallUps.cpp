@@ -15,6 +15,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/transactions/FreeAgentPool.h"
 
 #include <algorithm>
 
@@ -296,26 +297,20 @@ void CallUps::GatherFreeAgents()
         return;
     const int marketLimit =
         m_iTotalNeed > 1 ? m_pLeague->m_aiContractBasis[2] : m_pLeague->m_aiContractBasis[1];
-    for (CPlayer* p : g_Players)
+    FreeAgentPool::ForEach([&](CPlayer* p)
     {
         // The organisation first, which rules out most of the world at
         // once, then the contract and fitness, then the list of candidates.
-        if (!p)
-            continue;
-        const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
-        if (franchise && (franchise->GetLeague() == nullptr || franchise->GetLeague()->IsFullyManaged() ||
-                          !franchise->m_lPlayers.isEmpty()))
-            continue;
-        if (p->GetFranchiseTeamId() >= 0 && !franchise)
-            continue;
+        if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
+            return;
         if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
-            continue;
+            return;
         if ((m_iMaxForeign < 99 && m_pLeague->IsPlayerForeigner(p, &m_club)) || !m_club.CanAddPlayer(p) ||
             p->GetMarketSalary(m_pLeague, &m_club, true, false, false) >= marketLimit ||
             !m_club.is_signing_possible(p, false))
-            continue;
+            return;
         m_lFreeAgents.append(p);
-    }
+    });
 }
 
 void CallUps::CallUpWithinCap()

@@ -1,0 +1,54 @@
+#include "core/people/UnattachedPlayers.h"
+
+#include "core/database/RecordLists.h"
+#include "core/people/CPlayer.h"
+
+#include <QDate>
+
+namespace UnattachedPlayersLocal
+{
+struct DayList
+{
+    QList<CPlayer*> players;
+    unsigned long long changes = 0;
+    unsigned long long madeAt = ~0ull;
+    int worldSize = -1;
+    QDate day;
+};
+
+DayList& Store()
+{
+    static DayList kept;
+    return kept;
+}
+} // namespace UnattachedPlayersLocal
+
+const QList<CPlayer*>& UnattachedPlayers::List()
+{
+    using namespace UnattachedPlayersLocal;
+    DayList& kept = Store();
+    const QDate today = CPerson::Today();
+    if (kept.madeAt == kept.changes && kept.worldSize == g_Players.size() && kept.day == today)
+        return kept.players;
+    kept.players.clear();
+    for (CPlayer* p : g_Players)
+        if (p && !p->m_bRetired && p->GetFranchiseTeamId() < 0)
+            kept.players.append(p);
+    kept.madeAt = kept.changes;
+    kept.worldSize = g_Players.size();
+    kept.day = today;
+    return kept.players;
+}
+
+void UnattachedPlayers::NoteChanged()
+{
+    ++UnattachedPlayersLocal::Store().changes;
+}
+
+void UnattachedPlayers::Forget()
+{
+    using namespace UnattachedPlayersLocal;
+    DayList& kept = Store();
+    kept.players.clear();
+    ++kept.changes;
+}

@@ -1,0 +1,124 @@
+#include "core/transactions/FreeAgentPool.h"
+
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
+#include "core/team/CTeam.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The free agents a club weighs come from one list of the day's unattached
+// players; whatever changes during the day, the clubs see the players the walk
+// over the whole world would have shown them, in the same order.
+namespace
+{
+class FreeAgentPoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pLeague = m_World.AddLeague();
+        m_pLeague->m_bFullyManaged = true;
+        m_pClub = m_World.AddTeam(m_pLeague);
+        // Clubs and free players mixed, as the world's list mixes them.
+        for (int i = 0; i < 12; ++i)
+        {
+            CPlayer* p = m_World.AddPlayer();
+            if (i % 3 == 0)
+                p->SetFranchiseTeamId(m_pClub->m_iId);
+            if (i % 5 == 4)
+                p->m_bRetired = true;
+        }
+    }
+    void TearDown() override { TestWorld::Clear(); }
+
+    // What the walk over the whole world let through its organisation check.
+    static QList<CPlayer*> WholeWorldWalk()
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* p : g_Players)
+        {
+            if (p && !p->m_bRetired && FreeAgentPool::LeftFreeByOrganisation(*p))
+                out.append(p);
+        }
+        return out;
+    }
+    // The same check over what the pool hands out.
+    static QList<CPlayer*> PoolWalk()
+    {
+        QList<CPlayer*> out;
+        const QList<CPlayer*> world = WholeWorldWalk();
+        FreeAgentPool::ForEach([&](CPlayer* p) {
+            if (world.contains(p))
+                out.append(p);
+        });
+        return out;
+    }
+
+    GameDate m_Date{QDate(2014, 10, 1)};
+    TestWorld m_World;
+    CLeague* m_pLeague = nullptr;
+    CTeam* m_pClub = nullptr;
+};
+} // namespace
+
+TEST_F(FreeAgentPoolTest, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
+{
+    CPlayer* clubPlayer = g_Players.at(3);
+    CPlayer* freePlayer = g_Players.at(1);
+    CPlayer* retired = g_Players.at(4);
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the day's first look", [] {}},
+        {"a club lets a player go", [&] { clubPlayer->SetFranchiseTeamId(-1); }},
+        {"a club signs a free player", [&] { freePlayer->SetFranchiseTeamId(m_pClub->m_iId); }},
+        {"a new record comes into the world", [&] { m_World.AddPlayer(); }},
+        {"a retired player's record comes back the next day", [&] {
+             retired->m_bRetired = false;
+             m_Date.SetToday(QDate(2014, 10, 2));
+         }},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        const QList<CPlayer*> expected = WholeWorldWalk();
+        EXPECT_FALSE(expected.isEmpty()) << step.what;
+        EXPECT_EQ(PoolWalk(), expected) << step.what;
+    }
+    EXPECT_TRUE(PoolWalk().contains(clubPlayer));
+    EXPECT_FALSE(PoolWalk().contains(freePlayer));
+    EXPECT_TRUE(PoolWalk().contains(retired));
+}
+
+TEST_F(FreeAgentPoolTest, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrder)
+{
+    // A background club with nobody on its list leaves its players free.
+    CLeague* background = m_World.AddLeague();
+    background->m_bFullyManaged = false;
+    CTeam* empty = m_World.AddTeam(background);
+    g_Players.at(6)->SetFranchiseTeamId(empty->m_iId);
+    g_Players.at(2)->SetFranchiseTeamId(empty->m_iId);
+    const QList<CPlayer*> expected = WholeWorldWalk();
+    ASSERT_TRUE(expected.contains(g_Players.at(6)));
+    EXPECT_EQ(PoolWalk(), expected);
+}
+
+TEST_F(FreeAgentPoolTest, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
+{
+    const int size = g_Players.size();
+    ASSERT_FALSE(UnattachedPlayers::List().isEmpty());
+    TestWorld::Clear();
+    TestWorld again;
+    for (int i = 0; i < size; ++i)
+        again.AddPlayer();
+    EXPECT_EQ(PoolWalk(), WholeWorldWalk());
+    EXPECT_EQ(PoolWalk().size(), size);
+}
