@@ -256,9 +256,10 @@ int CTeam::CountLossesSince(const QDate& since) const
     const CLeague* league = GetLeague();
     if (!league)
         return 0;
+    // The club's own result first: most games of the league are other clubs'.
     int losses = 0;
     for (const CGame& game : league->m_vSchedule)
-        if (CountsSince(game, since) && ResultFor(game, m_iId) == Result::Loss)
+        if (ResultFor(game, m_iId) == Result::Loss && CountsSince(game, since))
             ++losses;
     return losses;
 }
