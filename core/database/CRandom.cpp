@@ -113,29 +113,7 @@ void CRandom::Regenerate()
     m_iLeft = N;
 }
 
-namespace
-{
-inline uint32_t TemperWord(uint32_t y)
-{
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return y;
-}
-
-inline double WordToReal(uint32_t word)
-{
-    return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(CRandom::kUnit));
-}
-} // namespace
-
-uint32_t CRandom::Temper(uint32_t y)
-{
-    return TemperWord(y);
-}
-
-uint32_t CRandom::NextInt32()
+uint32_t CRandom::NextInt32Slow()
 {
     ++m_uDraws;
     if (!m_Script.empty())
@@ -150,18 +128,11 @@ uint32_t CRandom::NextInt32()
     if (m_iLeft == 0)
         Regenerate();
     --m_iLeft;
-    return TemperWord(m_aState[m_iNext++]);
+    return Temper(m_aState[m_iNext++]);
 }
 
-double CRandom::NextReal()
+double CRandom::NextRealSlow()
 {
-    // The usual draw: nothing scripted, a word left in the state.
-    if (m_Script.empty() && m_iLeft > 0)
-    {
-        ++m_uDraws;
-        --m_iLeft;
-        return WordToReal(TemperWord(m_aState[m_iNext++]));
-    }
     if (!m_Script.empty() && m_Script.front().bReal)
     {
         ++m_uDraws;
@@ -169,12 +140,7 @@ double CRandom::NextReal()
         m_Script.pop_front();
         return r;
     }
-    return WordToReal(NextInt32());
-}
-
-double CRandom::NextRealUpTo(double x)
-{
-    return NextReal() * x;
+    return WordToReal(NextInt32Slow());
 }
 
 void CRandom::ScriptReals(const std::vector<double>& reals)

@@ -19,11 +19,27 @@ public:
     // Seeds from /dev/urandom, or from the time and processor clock when that fails.
     void Seed();
 
-    uint32_t NextInt32();
+    // The draws most rules make run inline: nothing scripted and a word left
+    // in the state. The rest (a script, a spent state) goes the long way.
+    uint32_t NextInt32()
+    {
+        if (!Ready())
+            return NextInt32Slow();
+        ++m_uDraws;
+        --m_iLeft;
+        return Temper(m_aState[m_iNext++]);
+    }
     // A real in [0, 1]; both ends are reachable.
-    double NextReal();
+    double NextReal()
+    {
+        if (!Ready())
+            return NextRealSlow();
+        ++m_uDraws;
+        --m_iLeft;
+        return WordToReal(Temper(m_aState[m_iNext++]));
+    }
     // A real in [0, x]; both 0 and x are reachable.
-    double NextRealUpTo(double x);
+    double NextRealUpTo(double x) { return NextReal() * x; }
 
     // Test seam.
     void ScriptReals(const std::vector<double>& reals);
@@ -37,9 +53,26 @@ public:
     // The largest word a draw gives; it maps to the top of every range.
     static constexpr uint32_t kLargestWord = 0xFFFFFFFFu;
 
+    // The reference tempering of a state word.
+    static constexpr uint32_t Temper(uint32_t y)
+    {
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        return y;
+    }
+    // A word as a real in [0, 1], the product taken in extended precision.
+    static double WordToReal(uint32_t word)
+    {
+        return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(kUnit));
+    }
+
 private:
+    bool Ready() const { return m_iLeft > 0 && m_Script.empty(); }
+    uint32_t NextInt32Slow();
+    double NextRealSlow();
     void Regenerate();
-    static uint32_t Temper(uint32_t y);
 
     struct Scripted
     {

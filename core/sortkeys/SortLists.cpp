@@ -4,7 +4,9 @@
 #include "core/people/CPlayer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -26,10 +28,42 @@ template <class Record> const SortRule<Record>* Find(bool (*compare)(const Recor
     return it == rules.end() ? nullptr : &it->second;
 }
 
+// Counts the registrations, so that a remembered lookup made before a rule was
+// entered is not trusted after it.
+template <class Record> unsigned& RegistrationCount()
+{
+    static unsigned count = 0;
+    return count;
+}
+
+// The rules of the last few comparators a sort used: the engine ranks its
+// lines by the same few keys over and over. A rule stays where the table put
+// it, so a remembered one stays valid.
+template <class Record> const SortRule<Record>* FindRemembered(bool (*compare)(const Record*, const Record*))
+{
+    struct Remembered
+    {
+        bool (*m_pCompare)(const Record*, const Record*) = nullptr;
+        const SortRule<Record>* m_pRule = nullptr;
+        unsigned m_uRegistrations = 0;
+    };
+    constexpr unsigned kRemembered = 4;
+    thread_local Remembered remembered[kRemembered];
+    thread_local unsigned next = 0;
+    const unsigned registrations = RegistrationCount<Record>();
+    for (const Remembered& r : remembered)
+        if (r.m_pCompare == compare && r.m_uRegistrations == registrations)
+            return r.m_pRule;
+    const SortRule<Record>* rule = Find<Record>(compare);
+    remembered[next++ % kRemembered] = {compare, rule, registrations};
+    return rule;
+}
+
 template <class Record>
 bool Register(bool (*compare)(const Record*, const Record*), const SortRule<Record>& rule)
 {
     Rules<Record>()[compare] = rule;
+    ++RegistrationCount<Record>();
     return true;
 }
 
@@ -41,36 +75,85 @@ template <class Record> std::vector<bool (*)(const Record*, const Record*)> Regi
     return all;
 }
 
+// SortKeyBefore, with its first two steps (the rank and the first level)
+// taken here: most keys of a sort differ there.
+inline bool KeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie tie)
+{
+    if (a.m_iRank != b.m_iRank)
+        return a.m_iRank < b.m_iRank;
+    if (a.m_adValue[0] != b.m_adValue[0])
+        return order == SortOrder::Asc ? a.m_adValue[0] < b.m_adValue[0] : b.m_adValue[0] < a.m_adValue[0];
+    return SortKeyBefore(a, b, order, tie);
+}
+
+// The keys of a short list, built in place one by one and only as many as
+// the list holds.
+class ShortKeys
+{
+public:
+    static constexpr qsizetype kSize = 24;
+
+    ShortKeys() {}
+    ~ShortKeys()
+    {
+        for (qsizetype i = 0; i < m_iCount; ++i)
+            m_aSlots[i].m_Key.~SortKey();
+    }
+    ShortKeys(const ShortKeys&) = delete;
+    ShortKeys& operator=(const ShortKeys&) = delete;
+
+    void Add(SortKey&& key) { new (&m_aSlots[m_iCount++].m_Key) SortKey(std::move(key)); }
+    const SortKey& operator[](qsizetype i) const { return m_aSlots[i].m_Key; }
+
+private:
+    union Slot
+    {
+        Slot() {}
+        ~Slot() {}
+        SortKey m_Key;
+    };
+    Slot m_aSlots[kSize];
+    qsizetype m_iCount = 0;
+};
+
 template <class Record, class List, class Compare> void Sort(List& list, Compare compare)
 {
     using Element = std::remove_reference_t<decltype(*list.begin())>;
-    const SortRule<Record>* rule = Find<Record>(compare);
+    const SortRule<Record>* rule = FindRemembered<Record>(compare);
     if (!rule)
     {
         std::stable_sort(list.begin(), list.end(), compare);
         return;
     }
     const SortContext context = SortContext::Current();
-    const auto before = [rule](const auto& a, const auto& b)
-    { return SortKeyBefore(a.first, b.first, rule->m_Order, rule->m_Tie); };
+    const SortOrder order = rule->m_Order;
+    const NameTie tie = rule->m_Tie;
     // A short list, such as a coach's handful of skaters in a game, is sorted
-    // in place by insertion, which keeps equal records in their order as the
-    // stable sort does, without taking memory for it.
-    constexpr qsizetype kShortList = 24;
-    if (qsizetype(list.size()) <= kShortList)
+    // by insertion, which keeps equal records in their order as the stable
+    // sort does, without taking memory for it: the keys stay where they were
+    // built and only their places move.
+    if (qsizetype(list.size()) <= ShortKeys::kSize)
     {
-        std::pair<SortKey, Element> keyed[kShortList];
+        ShortKeys keys;
+        Element records[ShortKeys::kSize];
+        uint8_t places[ShortKeys::kSize];
         qsizetype n = 0;
         for (Element record : list)
-            keyed[n++] = {rule->KeyOf(record, context), record};
+        {
+            keys.Add(rule->KeyOf(record, context));
+            records[n] = record;
+            places[n] = static_cast<uint8_t>(n);
+            ++n;
+        }
         for (qsizetype i = 1; i < n; ++i)
-            for (qsizetype j = i; j > 0 && before(keyed[j], keyed[j - 1]); --j)
-                std::swap(keyed[j], keyed[j - 1]);
+            for (qsizetype j = i; j > 0 && KeyBefore(keys[places[j]], keys[places[j - 1]], order, tie); --j)
+                std::swap(places[j], places[j - 1]);
         auto at = list.begin();
         for (qsizetype i = 0; i < n; ++i)
-            *at++ = keyed[i].second;
+            *at++ = records[places[i]];
         return;
     }
+    const auto before = [order, tie](const auto& a, const auto& b) { return KeyBefore(a.first, b.first, order, tie); };
     std::vector<std::pair<SortKey, Element>> keyed;
     keyed.reserve(list.size());
     for (Element record : list)

@@ -2,6 +2,7 @@
 // after losses, dismissal after more, relief after two straight wins, and the
 // review a week after the season.
 #include "core/team/CTeam.h"
+#include "core/team/JobSecurityStints.h"
 #include "core/team/StaffDismissal.h"
 
 #include "core/database/CRandom.h"
@@ -14,6 +15,7 @@
 #include "core/team/TeamPlayoffs.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace CTeamJobSecurityLocal
 {
@@ -171,6 +173,41 @@ int HistoryTerms(const CTeam& team, const CLeague* league, int missedPlayoffs)
 
 } // namespace CTeamJobSecurityLocal
 
+EndedStints RecentStintsEnded(int team)
+{
+    // The cells of one row of a staff member's history: team, salary, start
+    // year, month and day, end year, month and day.
+    constexpr qsizetype kHistoryRow = 8;
+    const int year = CPerson::Today().year();
+    const int season = CPerson::CurrentSeason();
+    EndedStints ended;
+    for (const CPersonnel* person : g_Personnel)
+    {
+        if (!person)
+            continue;
+        const int role = person->GetRole();
+        bool* found = role == CPersonnel::RoleGeneralManager ? &ended.m_bManager
+                      : role == CPersonnel::RoleHeadCoach    ? &ended.m_bCoach
+                                                             : nullptr;
+        if (!found || *found)
+            continue;
+        const QList<int32_t>& history = person->m_lHistory;
+        const qsizetype cells = history.size() - history.size() % kHistoryRow;
+        for (qsizetype row = 0; row < cells; row += kHistoryRow)
+        {
+            const int end = history.at(row + 5);
+            if (history.at(row) == team && end >= 0 && (end == year || end == season))
+            {
+                *found = true;
+                break;
+            }
+        }
+        if (ended.m_bManager && ended.m_bCoach)
+            break;
+    }
+    return ended;
+}
+
 // A dismissed man leaves with a quarter of his salary and an empty desk.
 void DismissStaff(CTeam& team, CPersonnel& person, bool severance)
 {
@@ -219,9 +256,10 @@ int CTeam::CountLossesSince(const QDate& since) const
     const CLeague* league = GetLeague();
     if (!league)
         return 0;
+    // The club's own result first: most games of the league are other clubs'.
     int losses = 0;
     for (const CGame& game : league->m_vSchedule)
-        if (CountsSince(game, since) && ResultFor(game, m_iId) == Result::Loss)
+        if (ResultFor(game, m_iId) == Result::Loss && CountsSince(game, since))
             ++losses;
     return losses;
 }
@@ -248,6 +286,15 @@ bool CTeam::HasRecentStintEnded(int role) const
 void CTeam::UpdateJobSecurity(bool won)
 {
     using namespace CTeamJobSecurityLocal;
+    // The staff's ended stints are walked once for both men; only a dismissal
+    // (which hires anew) can change them before the head coach is judged.
+    std::optional<EndedStints> stints;
+    const auto ended = [&]() -> const EndedStints&
+    {
+        if (!stints)
+            stints = RecentStintsEnded(m_iId);
+        return *stints;
+    };
     CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
     if (manager && MayBeJudged(*manager))
     {
@@ -262,10 +309,10 @@ void CTeam::UpdateJobSecurity(bool won)
         else if (!m_bManagerWarned)
         {
             int score = -2;
-            const bool managerStint = HasRecentStintEnded(CPersonnel::RoleGeneralManager);
+            const bool managerStint = ended().m_bManager;
             if (managerStint)
                 score -= 30;
-            if (HasRecentStintEnded(CPersonnel::RoleHeadCoach))
+            if (ended().m_bCoach)
                 score -= 10;
             score = PressureScore(*this, *manager, score, managerStint);
             SetOwnerConfidence(*this, ConfidenceForScore(score));
@@ -283,6 +330,7 @@ void CTeam::UpdateJobSecurity(bool won)
             {
                 FireManager();
                 m_bManagerWarned = false;
+                stints.reset();
             }
         }
     }
@@ -296,7 +344,7 @@ void CTeam::UpdateJobSecurity(bool won)
             m_bHeadCoachWarned = false;
         return;
     }
-    const bool coachStint = HasRecentStintEnded(CPersonnel::RoleHeadCoach);
+    const bool coachStint = ended().m_bCoach;
     if (!m_bHeadCoachWarned)
     {
         const int score = PressureScore(*this, *coach, coachStint ? 2 - 10 : 2, coachStint);

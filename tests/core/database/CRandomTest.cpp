@@ -89,3 +89,43 @@ TEST(CRandom, GlobalGeneratorIsSeededUnpredictably)
         same += copy.NextInt32() == reference() ? 1 : 0;
     EXPECT_LT(same, 8);
 }
+
+// Every kind of draw, mixed, across several refills of the state and with
+// scripted values dropped in between, gives the reference sequence: the real
+// draws are the reference words scaled in extended precision, a script takes
+// no word of the generator, and every draw is counted once.
+TEST(CRandom, MixedDrawsFollowTheReferenceAcrossRefills)
+{
+    CRandom r;
+    r.InitGenrand(2014u);
+    r.ResetDrawCount();
+    std::mt19937 reference(2014u);
+    const auto real = [](uint32_t word)
+    { return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(CRandom::kUnit)); };
+    uint64_t draws = 0;
+    for (int i = 0; i < 5000; ++i)
+    {
+        if (i % 623 == 5)
+        {
+            r.ScriptReals({0.125});
+            r.ScriptWords({99u});
+            ASSERT_EQ(r.NextReal(), 0.125) << "draw " << i;
+            ASSERT_EQ(r.NextInt32(), 99u) << "draw " << i;
+            draws += 2;
+        }
+        switch (i % 3)
+        {
+        case 0:
+            ASSERT_EQ(r.NextInt32(), reference()) << "draw " << i;
+            break;
+        case 1:
+            ASSERT_EQ(r.NextReal(), real(reference())) << "draw " << i;
+            break;
+        default:
+            ASSERT_EQ(r.NextRealUpTo(3.5), real(reference()) * 3.5) << "draw " << i;
+            break;
+        }
+        ++draws;
+        ASSERT_EQ(r.DrawCount(), draws) << "draw " << i;
+    }
+}

@@ -80,6 +80,13 @@ bool CompareByCountedHeight(const CPlayer* a, const CPlayer* b)
     return SortRule<CPlayer>{CountingKey, SortOrder::Asc, NameTie::Asc}.Before(a, b);
 }
 
+// The same order by another name, entered as a rule only once a sort has
+// already used it as a plain comparator.
+bool CompareByLateHeight(const CPlayer* a, const CPlayer* b)
+{
+    return CompareByCountedHeight(a, b);
+}
+
 class SortKeysProperty : public ::testing::Test
 {
 protected:
@@ -265,6 +272,7 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
 
     std::vector<PlayerComparator> comparators = RegisteredPlayerComparators();
     std::erase(comparators, &CompareByCountedHeight);
+    std::erase(comparators, &CompareByLateHeight);
     // Every player key of the lists, the leaderboards and the game's own
     // orderings, and the draft prospects' order.
     EXPECT_EQ(comparators.size(), 334u);
@@ -280,7 +288,8 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
             EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
             // Building the keys once gives the order the comparator gives, for
             // a long list and for a short one (a game's handful of skaters).
-            for (const QList<CPlayer*>& list : {players, players.mid(0, 24)})
+            for (const QList<CPlayer*>& list :
+                 {players, players.mid(0, 24), players.mid(0, 1), players.mid(10, 9), players.mid(30, 23)})
             {
                 QList<CPlayer*> byComparator = list, byKeys = list;
                 std::stable_sort(byComparator.begin(), byComparator.end(), compare);
@@ -334,5 +343,29 @@ TEST_F(SortKeysProperty, SortPlayersBuildsEachKeyOnce)
     SortPlayers(players, CompareByCountedHeight);
     EXPECT_EQ(g_iKeyBuilds, 200);
     EXPECT_TRUE(std::is_sorted(players.begin(), players.end(), CompareByCountedHeight));
+}
+
+// A comparator that becomes a rule after a sort used it plainly is sorted by
+// its keys from then on, whatever the sorts before remembered of it.
+TEST_F(SortKeysProperty, ARuleEnteredLateIsUsedByTheNextSort)
+{
+    QList<CPlayer*> players;
+    for (int i = 0; i < 12; ++i)
+        players << MakePlayer();
+    QList<CPlayer*> expected = players;
+    std::stable_sort(expected.begin(), expected.end(), CompareByLateHeight);
+
+    QList<CPlayer*> plain = players;
+    g_iKeyBuilds = 0;
+    SortPlayers(plain, CompareByLateHeight);
+    EXPECT_EQ(plain, expected);
+    EXPECT_GT(g_iKeyBuilds, 12); // two keys for every comparison
+
+    RegisterSortRule(CompareByLateHeight, SortRule<CPlayer>{CountingKey, SortOrder::Asc, NameTie::Asc});
+    QList<CPlayer*> keyed = players;
+    g_iKeyBuilds = 0;
+    SortPlayers(keyed, CompareByLateHeight);
+    EXPECT_EQ(keyed, expected);
+    EXPECT_EQ(g_iKeyBuilds, 12);
 }
 } // namespace

@@ -5,7 +5,11 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/StaffTestSupport.h"
 #include "core/team/CTeam.h"
+#include "core/team/JobSecurityStints.h"
 #include "support/ClubTest.h"
+
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -423,4 +427,50 @@ TEST_F(CTeamJobSecurity, TheReviewSparesACoachHiredThatDay)
     EXPECT_EQ(bench->GetTeamId(), m_pClub->m_iId);
     for (const CPersonnel* p : g_Personnel)
         EXPECT_FALSE(p->GetRole() == CPersonnel::RoleHeadCoach && p->GetTeamId() == -1);
+}
+
+// The one walk over the staff after a loss gives, for every club, the answers
+// HasRecentStintEnded gives role by role, on seeded staffs of every role with
+// stints ended in other years, this year, this season, or not at all.
+TEST_F(CTeamJobSecurity, OneWalkOverTheStaffAnswersAsEachRoleAlone)
+{
+    std::mt19937 draw(2014u);
+    const int roles[] = {CPersonnel::RoleGeneralManager, CPersonnel::RoleHeadCoach, CPersonnel::RoleManagerCoach,
+                         CPersonnel::RoleAssistantCoach, CPersonnel::RoleOwner};
+    const int ends[] = {-1, 2011, 2012, 2013, 2014};
+    std::vector<CPersonnel*> staff;
+    int seen[2][2] = {};
+    for (int trial = 0; trial < 300; ++trial)
+    {
+        SCOPED_TRACE(trial);
+        for (CPersonnel* person : staff)
+            person->m_lHistory.clear();
+        staff.clear();
+        const int people = 1 + static_cast<int>(draw() % 5);
+        for (int i = 0; i < people; ++i)
+        {
+            CPersonnel* person = m_world.AddStaff(roles[draw() % std::size(roles)], -1);
+            const int rows = static_cast<int>(draw() % 3);
+            for (int row = 0; row < rows; ++row)
+            {
+                const int team = draw() % 2 ? m_pClub->m_iId : m_pRival->m_iId;
+                person->AddHistoryEntry(team, 100000, 2010, 8, 1);
+                person->SetHistoryCell(row, 5, ends[draw() % std::size(ends)]);
+            }
+            staff.push_back(person);
+        }
+        for (const CTeam* team : {m_pClub, m_pRival})
+        {
+            const EndedStints ended = RecentStintsEnded(team->m_iId);
+            const bool manager = team->HasRecentStintEnded(CPersonnel::RoleGeneralManager);
+            const bool coach = team->HasRecentStintEnded(CPersonnel::RoleHeadCoach);
+            EXPECT_EQ(ended.m_bManager, manager);
+            EXPECT_EQ(ended.m_bCoach, coach);
+            ++seen[manager][coach];
+        }
+    }
+    // The seeded staffs reach every pair of answers.
+    for (const auto& row : seen)
+        for (int count : row)
+            EXPECT_GT(count, 0);
 }
