@@ -178,7 +178,7 @@ bool DayRunner::CheckUnansweredMessage(const CPersonnel& manager, UpperArea::Run
     if (!g_pDatabase)
         return false;
     QList<CMessage*> messages;
-    g_pDatabase->GetInboxMessages(messages, 2010, false, -1);
+    g_pDatabase->GetInboxMessages(messages, 2010, false, ActingManager());
     for (const CMessage* message : std::as_const(messages))
     {
         if (!message || !message->m_bMayInterrupt)

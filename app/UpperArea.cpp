@@ -304,8 +304,13 @@ void UpperArea::UpdateUpperArea()
     const CTeam* managersClub = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* managersLeague = managersClub ? DATABASE::GetLeague(managersClub->GetLeagueId()) : nullptr;
 
+    // In a game of several human managers only a commissioner plays the days
+    // on; a game of one manager plays them, also after a game of several in
+    // the same window, but not while a run of days keeps the buttons off.
     if (HasSeveralHumanManagers() && manager)
         m_pPlayButton->setEnabled(manager->IsCommissionerMode());
+    else if (!HasSeveralHumanManagers() && !m_bRunning)
+        m_pPlayButton->setEnabled(true);
     if (league)
     {
         const bool logo = !league->m_Logo.isNull();

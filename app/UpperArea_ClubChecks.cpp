@@ -437,7 +437,7 @@ private:
         if (!g_pDatabase)
             return -1;
         QList<CMessage*> messages;
-        g_pDatabase->GetInboxMessages(messages, 2010, false, m.m_iId);
+        g_pDatabase->GetInboxMessages(messages, 2010, false, ActingManager() ? &m : nullptr);
         int found = -1;
         QDate newest;
         for (const CMessage* message : std::as_const(messages))

@@ -181,9 +181,9 @@ public:
     // The lists of the news screens, highest number first, by filter code
     // (2010 and below everything, 2011 unread (inbox only), 2012 transactions,
     // 2013 general, 2014..2020 categories 2..8, 2021 transactions and
-    // contracts (league list only)). The inbox of recipient -1 is the current
-    // manager's; with no current manager it leaves the list untouched.
-    void GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly, int recipient = -1) const;
+    // contracts (league list only)). The inbox is the recipient's; with no
+    // recipient it leaves the list untouched.
+    void GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly, const CPersonnel* recipient) const;
     void GetTeamMessages(QList<CMessage*>& out, int team, int filter) const;
     void GetLeagueMessages(QList<CMessage*>& out, int league, int filter) const;
     // Frees every message and every link.

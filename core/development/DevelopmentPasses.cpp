@@ -40,9 +40,8 @@ bool HistoricalDevelopment()
 }
 
 // The active manager's club, or null.
-CTeam* ManagerTeam()
+CTeam* ManagerTeam(const CPersonnel* manager)
 {
-    const CPersonnel* manager = ActingManager();
     return manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
 }
 
@@ -149,12 +148,12 @@ bool IsDevelopmentAllowed()
     return L::World() ? L::World()->m_bDevelopmentEnabled : true;
 }
 
-bool IsInReportSet(const CPlayer& player)
+bool IsInReportSet(const CPlayer& player, const CPersonnel* manager)
 {
     const CTeam* team = DATABASE::GetTeam(player.m_iTeamId);
     if (team && team->HasHumanManager())
         return true;
-    const CTeam* own = DevelopmentPassesFileLocal::ManagerTeam();
+    const CTeam* own = DevelopmentPassesFileLocal::ManagerTeam(manager);
     return own && own->m_iLeagueId >= 0 && player.m_vLeagueRights.value(own->m_iLeagueId, -1) == own->m_iId;
 }
 
@@ -177,7 +176,7 @@ bool IsAgeingDay()
     return IsMonthEnd() && IsDevelopmentAllowed();
 }
 
-void AgePlayer(CPlayer& p, QStringList& lines)
+void AgePlayer(CPlayer& p, QStringList& lines, const CPersonnel* manager)
 {
     namespace L = DevelopmentPassesFileLocal;
     CPlayer* player = &p;
@@ -191,7 +190,7 @@ void AgePlayer(CPlayer& p, QStringList& lines)
             return;
     }
     const int physicalPeak = L::PhysicalPeakAge();
-    const bool texts = IsInReportSet(*player);
+    const bool texts = IsInReportSet(*player, manager);
     if (!player->m_bSkillDecline && player->GetAge() >= player->GetPeakAge())
         player->CheckTechnicalDecline();
     if (!player->m_bPhysicalDecline && player->GetAge() >= physicalPeak)
@@ -219,16 +218,16 @@ void AgePlayer(CPlayer& p, QStringList& lines)
         lines.append(LinePrefix(*player) + QStringLiteral(": ") + line);
 }
 
-void RunDeclinePass(MonthEndLines& lines)
+void RunDeclinePass(MonthEndLines& lines, const CPersonnel* manager)
 {
     if (!IsAgeingDay())
         return;
     for (CPlayer* player : g_Players)
         if (player)
-            AgePlayer(*player, lines.decline);
+            AgePlayer(*player, lines.decline, manager);
 }
 
-void RunTrainingPass(MonthEndLines& lines)
+void RunTrainingPass(MonthEndLines& lines, const CPersonnel* manager)
 {
     namespace L = DevelopmentPassesFileLocal;
     if (!IsMonthEnd() || !IsDevelopmentAllowed())
@@ -240,7 +239,7 @@ void RunTrainingPass(MonthEndLines& lines)
             continue;
         if (player->GetAge() <= 20)
             player->GrowHeight();
-        const bool texts = IsInReportSet(*player);
+        const bool texts = IsInReportSet(*player, manager);
         if (player->GetAge() < 21)
             ++player->m_iTrainingValue;
         else
@@ -317,19 +316,19 @@ void RunTrainingPass(MonthEndLines& lines)
     }
 }
 
-void PostMonthEndReport(const MonthEndLines& lines)
+void PostMonthEndReport(const MonthEndLines& lines, const CPersonnel* manager)
 {
-    CTeam* team = DevelopmentPassesFileLocal::ManagerTeam();
+    CTeam* team = DevelopmentPassesFileLocal::ManagerTeam(manager);
     if (!team || (lines.training.isEmpty() && lines.decline.isEmpty()))
         return;
     PostDevelopmentReportNews(team, lines.training, lines.decline);
 }
 
-void RunMonthEnd()
+void RunMonthEnd(const CPersonnel* manager)
 {
     MonthEndLines lines;
-    RunDeclinePass(lines);
-    RunTrainingPass(lines);
-    PostMonthEndReport(lines);
+    RunDeclinePass(lines, manager);
+    RunTrainingPass(lines, manager);
+    PostMonthEndReport(lines, manager);
 }
 } // namespace DevelopmentPasses

@@ -3,12 +3,14 @@
 #include <QList>
 #include <QStringList>
 
+class CPersonnel;
 class CPlayer;
 class CTeam;
 
 // The development work of the world's day: the day's practice (and the focus
 // picks of the lesser leagues) and the month-end decline and training with the
-// development report of the active manager.
+// development report of the active manager. `manager` is the human manager at
+// the keys (null for none), whom the report is for.
 namespace DevelopmentPasses
 {
 // Every day: players of leagues without staff get a training focus when they
@@ -32,7 +34,7 @@ struct MonthEndLines
 
 // Whether the active manager follows the player: he plays for a club with a
 // human manager, or the active manager's club holds his rights in its league.
-bool IsInReportSet(const CPlayer& player);
+bool IsInReportSet(const CPlayer& player, const CPersonnel* manager);
 // "C J. Smith (24), Rivertown Hawks (RHL)" with links, or "..., Free Agent".
 QString LinePrefix(const CPlayer& player);
 
@@ -40,13 +42,13 @@ QString LinePrefix(const CPlayer& player);
 // ageing day (a month end the development options let players age on); the
 // line of a followed player goes to the lines.
 bool IsAgeingDay();
-void AgePlayer(CPlayer& player, QStringList& lines);
+void AgePlayer(CPlayer& player, QStringList& lines, const CPersonnel* manager);
 // The month-end passes, in the order the day's work runs them; each does
 // nothing on other days.
-void RunDeclinePass(MonthEndLines& lines);
-void RunTrainingPass(MonthEndLines& lines);
+void RunDeclinePass(MonthEndLines& lines, const CPersonnel* manager);
+void RunTrainingPass(MonthEndLines& lines, const CPersonnel* manager);
 // Files the report to the active manager's club when there is anything to say.
-void PostMonthEndReport(const MonthEndLines& lines);
+void PostMonthEndReport(const MonthEndLines& lines, const CPersonnel* manager);
 // The three steps above in one call.
-void RunMonthEnd();
+void RunMonthEnd(const CPersonnel* manager);
 } // namespace DevelopmentPasses

@@ -125,8 +125,8 @@ bool CSim::AdvanceWorldDate(CPersonnel* manager)
         {
             DevelopmentPasses::MonthEndLines lines;
             lines.decline = m_Day.ageingLines;
-            DevelopmentPasses::RunTrainingPass(lines);
-            DevelopmentPasses::PostMonthEndReport(lines);
+            DevelopmentPasses::RunTrainingPass(lines, m_Day.manager);
+            DevelopmentPasses::PostMonthEndReport(lines, m_Day.manager);
         }
         ReportStage(2, -1);
 

@@ -88,7 +88,7 @@ void CSim::RunPlayerDayFor(CPlayer& player)
     player.RecoverEnergy();
 
     if (m_Day.ageingDay)
-        DevelopmentPasses::AgePlayer(player, m_Day.ageingLines);
+        DevelopmentPasses::AgePlayer(player, m_Day.ageingLines, m_Day.manager);
 
     // The manager hears once that a player may come back: on the day his
     // injury or his time on the list ends, not on every day he stays there.

@@ -333,19 +333,17 @@ CMessageLink* DATABASE::FindMessageLink(int number, int recipient) const
     return nullptr;
 }
 
-void DATABASE::GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly, int recipient) const
+void DATABASE::GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly,
+                                const CPersonnel* recipient) const
 {
     using namespace DATABASEMessagesFileLocal;
-    const CPersonnel* current = ActingManager();
-    if (!current)
+    if (!recipient)
         return;
     out.clear();
-    if (recipient == -1)
-        recipient = current->m_iId;
     for (int i = m_lLinks.size() - 1; i >= 0; --i)
     {
         const CMessageLink* link = m_lLinks.at(i);
-        if (!link || link->m_bDeleted || link->m_iRecipientId != recipient)
+        if (!link || link->m_bDeleted || link->m_iRecipientId != recipient->m_iId)
             continue;
         if ((unreadOnly || filter == 2011) && link->m_bRead)
             continue;

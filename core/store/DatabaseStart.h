@@ -10,6 +10,7 @@
 struct DatabaseStaging;
 class CLeague;
 class CPerson;
+class CPersonnel;
 class CPlayer;
 class CTeam;
 
@@ -77,8 +78,9 @@ public:
     // before their first game.
     void SelectWorld();
     // Everything the selected world still lacks, in the order the rules of one
-    // step rely on the step before.
-    void BuildWorld();
+    // step rely on the step before. `manager` is the human manager at the keys
+    // (null for none), handed to the clubs' roster checks.
+    void BuildWorld(const CPersonnel* manager);
 
     // Import index -> world index; -1 for a record that was not taken.
     const QVector<int>& TeamMap() const { return m_vTeams; }
@@ -102,7 +104,7 @@ public:
     // The steps of BuildWorld, callable one by one.
     void SetUpLevelsAndRatings();
     void SetUpContractsAndStaff();
-    void ProcessTeams();
+    void ProcessTeams(const CPersonnel* manager);
     void AddScoutingRegions();
     void FileCalendarEvents();
     void NumberJerseys();

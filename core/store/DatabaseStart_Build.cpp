@@ -193,11 +193,11 @@ const QStringList& DatabaseStart::ScoutingRegionNames()
     return names;
 }
 
-void DatabaseStart::BuildWorld()
+void DatabaseStart::BuildWorld(const CPersonnel* manager)
 {
     SetUpLevelsAndRatings();
     SetUpContractsAndStaff();
-    ProcessTeams();
+    ProcessTeams(manager);
     AddScoutingRegions();
     if (!Historical())
         FileCalendarEvents();
@@ -679,7 +679,7 @@ void DatabaseStart::SetUpContractsAndStaff()
     }
 }
 
-void DatabaseStart::ProcessTeams()
+void DatabaseStart::ProcessTeams(const CPersonnel* manager)
 {
     for (CLeague* league : g_Leagues)
         if (CRules* rules = DATABASE::GetLeagueRules(league);
@@ -751,7 +751,7 @@ void DatabaseStart::ProcessTeams()
                     }
                 }
                 team->AutoDressPlayers();
-                team->KiCheckRoster(ActingManager());
+                team->KiCheckRoster(manager);
                 if (team->IsRosterComplete() && team->HasMinimumDressed())
                     team->AutoLineup();
                 team->ChooseCaptains();

@@ -859,7 +859,7 @@ void StartGameDialog::StartTheGame()
     m_bWorking = true;
     const NewGameProgress progress = Progress();
     const DatabaseStart::Kind kind = StartKind();
-    DatabaseStart(m_pImport->Staging(), kind, progress).BuildWorld();
+    DatabaseStart(m_pImport->Staging(), kind, progress).BuildWorld(ActingManager());
     emit CloseProgressBar();
 
     // The world is kept as a quick-start set of the player's and the game

@@ -187,13 +187,13 @@ TEST_F(DATABASEMessages, ListsOfTheNewsScreens)
     m_Store.FindMessageLink(general->m_iNumber, human->m_iId)->m_bRead = true;
 
     QList<CMessage*> out;
-    m_Store.GetInboxMessages(out, 2010, false);
+    m_Store.GetInboxMessages(out, 2010, false, ActingManager());
     EXPECT_EQ(out, (QList<CMessage*>{injury, general, trade}));
-    m_Store.GetInboxMessages(out, 2011, false);
+    m_Store.GetInboxMessages(out, 2011, false, ActingManager());
     EXPECT_EQ(out, (QList<CMessage*>{injury, trade}));
-    m_Store.GetInboxMessages(out, 2013, false);
+    m_Store.GetInboxMessages(out, 2013, false, ActingManager());
     EXPECT_EQ(out, (QList<CMessage*>{general}));
-    m_Store.GetInboxMessages(out, 2020, false);
+    m_Store.GetInboxMessages(out, 2020, false, ActingManager());
     EXPECT_EQ(out, (QList<CMessage*>{injury}));
     m_Store.GetTeamMessages(out, 4, 2011);
     EXPECT_EQ(out, (QList<CMessage*>{general, trade}));
@@ -205,8 +205,12 @@ TEST_F(DATABASEMessages, ListsOfTheNewsScreens)
 
     // Without a current manager the inbox is left as it was.
     SetActingManager(500);
-    m_Store.GetInboxMessages(out, 2010, false);
+    m_Store.GetInboxMessages(out, 2010, false, ActingManager());
     EXPECT_EQ(out, (QList<CMessage*>{injury, trade}));
+    // The inbox is the one of the manager handed in, whoever sits at the keys.
+    out.clear();
+    m_Store.GetInboxMessages(out, 2011, false, human);
+    EXPECT_EQ(out, (QList<CMessage*>{injury, trade})) << "his unread messages";
     SetActingManager(0);
 }
 
@@ -370,7 +374,7 @@ TEST_F(DATABASEMessages, OldMessagesArePrunedAndTheirPlacesTaken)
     EXPECT_EQ(oldOffer->GetSubject(), QStringLiteral("Subject"));
     QList<CMessage*> inbox;
     SetActingManager(static_cast<uint16_t>(human->m_iId));
-    m_Store.GetInboxMessages(inbox, 2010, false);
+    m_Store.GetInboxMessages(inbox, 2010, false, ActingManager());
     EXPECT_EQ(inbox, (QList<CMessage*>{recent, oldOffer}));
     SetActingManager(0);
 

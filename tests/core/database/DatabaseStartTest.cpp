@@ -1,5 +1,6 @@
 #include "core/store/DatabaseStart.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
@@ -253,7 +254,7 @@ TEST_F_IN(DatabaseStart, StartTest, TheBuiltWorldHasItsStaffAwardsRegionsEventsA
     start.SelectWorld();
     const int regionsBefore = g_Regions.size();
     const int staffBefore = g_Personnel.size();
-    start.BuildWorld();
+    start.BuildWorld(ActingManager());
 
     // Two scouts at each club of a fully managed league.
     for (int t = 0; t < 3; ++t)
@@ -820,7 +821,7 @@ TEST_P(DatabaseStartMinorOption, YoungPlayersOfTheGermanLeagueGetTheMinorOption)
     rules->m_bMinorOption = c.minorOption;
     rules->m_bSetting22 = c.ruleFlag;
     rules->m_iMinorOptionMaxAge = static_cast<uint16_t>(c.maxAge);
-    start.BuildWorld();
+    start.BuildWorld(ActingManager());
     int withOption = 0;
     for (int i = 0; i < 4; ++i)
     {

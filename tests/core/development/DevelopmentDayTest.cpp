@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/CPlayerTemplate.h"
 #include "core/database/DATABASE.h"
 #include "core/development/DevelopmentPasses.h"
@@ -83,7 +84,7 @@ TEST_F(DevelopmentDay, TheReportListsTrainingFirstThenDecline)
     // Every draw 0: the old player's phases begin and each routine takes its
     // first attribute; the young one grows no taller and trains Offensive Read.
     Script(Draws({}, 40, 0.0));
-    DevelopmentPasses::RunMonthEnd();
+    DevelopmentPasses::RunMonthEnd(ActingManager());
     g_Random.ClearScript();
     ASSERT_EQ(m_Store.Messages().size(), 1);
     CMessage* message = m_Store.Messages().at(0);
@@ -108,14 +109,14 @@ TEST_F(DevelopmentDay, NothingHappensBeforeTheMonthEnds)
     p->m_aDevelopmentPoints[CPlayer::AreaOffensiveMental] = 9000;
     p->m_iOffensivePotential = 1000;
     CPlayer* old = AddPlayer(CPlayer::PosCentre, 40);
-    DevelopmentPasses::RunMonthEnd();
+    DevelopmentPasses::RunMonthEnd(ActingManager());
     EXPECT_EQ(p->m_aDevelopmentPoints[CPlayer::AreaOffensiveMental], 9000);
     EXPECT_FALSE(old->m_bSkillDecline);
     EXPECT_EQ(m_Store.Messages().size(), 0);
     // Nor on a month end without development.
     SetToday(QDate(2014, 3, 31));
     World().m_bDevelopmentEnabled = false;
-    DevelopmentPasses::RunMonthEnd();
+    DevelopmentPasses::RunMonthEnd(ActingManager());
     EXPECT_EQ(p->m_aDevelopmentPoints[CPlayer::AreaOffensiveMental], 9000);
     EXPECT_FALSE(old->m_bSkillDecline);
 }
@@ -132,7 +133,7 @@ TEST_F(DevelopmentDay, EveryPlayersNewPositionCounts)
         p->SetPositionValue(CPlayer::PosRightWing, 1, 6000);
     }
     DevelopmentPasses::MonthEndLines lines;
-    DevelopmentPasses::RunTrainingPass(lines);
+    DevelopmentPasses::RunTrainingPass(lines, ActingManager());
     for (CPlayer* p : {followed, other})
     {
         EXPECT_EQ(p->GetPositionValue(CPlayer::PosLeftDefence, 0), 1);
@@ -163,7 +164,7 @@ TEST_F(DevelopmentDay, AYoungPlayerWithoutProgressGetsAnExtraGain)
         p->SetAttribute(A::AttrAging, static_cast<uint16_t>(c.aging));
         p->m_iTrainingValue = 2;
         Script(Draws({}, 10, 0.0));
-        DevelopmentPasses::RunMonthEnd();
+        DevelopmentPasses::RunMonthEnd(ActingManager());
         g_Random.ClearScript();
         EXPECT_EQ(p->GetAttribute(c.gained), 11);
         EXPECT_EQ(p->m_iTrainingValue, 0);
@@ -176,11 +177,11 @@ TEST_F(DevelopmentDay, AFreeAgentAgesOnlyInAHistoricalWorld)
 {
     CPlayer* p = AddPlayer(CPlayer::PosCentre, 40, -1);
     DevelopmentPasses::MonthEndLines lines;
-    DevelopmentPasses::RunDeclinePass(lines);
+    DevelopmentPasses::RunDeclinePass(lines, ActingManager());
     EXPECT_FALSE(p->m_bSkillDecline);
     World().m_iWorldKind = 2;
     World().m_iHistoricalDevelopmentMode = 1;
-    DevelopmentPasses::RunDeclinePass(lines);
+    DevelopmentPasses::RunDeclinePass(lines, ActingManager());
     EXPECT_TRUE(p->m_bSkillDecline);
     EXPECT_TRUE(lines.decline.isEmpty()); // nobody follows him
 }
@@ -202,16 +203,19 @@ TEST_F(DevelopmentDay, FollowedPlayers)
 {
     CPersonnel* manager = ManageTheClub();
     CTeam* other = m_World.AddTeam(m_pLeague);
-    EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*AddPlayer(CPlayer::PosCentre, 25)));
-    EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*AddPlayer(CPlayer::PosCentre, 25, other->m_iId)));
+    EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*AddPlayer(CPlayer::PosCentre, 25), manager));
+    EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*AddPlayer(CPlayer::PosCentre, 25, other->m_iId), manager));
     // His rights in our league belong to us.
     CPlayer* rights = AddPlayer(CPlayer::PosCentre, 19, -1);
     rights->m_vLeagueRights[m_pLeague->m_iId] = m_pTeam->m_iId;
-    EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*rights));
-    manager->SetTeamId(-1);
+    EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*rights, manager));
+    // The report follows the manager it is handed, whoever sits at the keys.
     SetActingManager(kNoManager);
+    EXPECT_TRUE(DevelopmentPasses::IsInReportSet(*rights, manager));
+    EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*rights, nullptr));
+    manager->SetTeamId(-1);
     m_pTeam->m_bHumanManaged = false;
-    EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*rights));
+    EXPECT_FALSE(DevelopmentPasses::IsInReportSet(*rights, manager));
 }
 
 TEST_F(DevelopmentDay, DailyPractice)

@@ -303,7 +303,7 @@ protected:
             DatabaseImport::Options{kind == DatabaseStart::Kind::OpeningDay, DatabaseStart::NewWorldSeason()});
         if (!SelectShippedWorld(import, kind))
             return nullptr;
-        DatabaseStart(import.Staging(), kind).BuildWorld();
+        DatabaseStart(import.Staging(), kind).BuildWorld(ActingManager());
         const QString setName = kind == DatabaseStart::Kind::OpeningDay ? QStringLiteral("OpeningDay.quick")
                                                                         : QStringLiteral("Majors.quick");
         const QString folder = QuickstartGame::KeepDatabaseWorld(setName);

@@ -133,4 +133,23 @@ TEST_F(UpperAreaBar, APlayersLineNamesHisClubHisOrganisationOrFreeAgent)
         EXPECT_TRUE(found) << c.what;
     }
 }
+
+// In a game of several human managers only a commissioner plays the days on;
+// a game of one manager opened afterwards in the same window plays again.
+TEST_F(UpperAreaBar, ThePlayButtonFollowsTheGameOpenNow)
+{
+    UpperArea bar(nullptr);
+    const auto* play = bar.findChild<QPushButton*>(QStringLiteral("upper_area_play_menu"));
+    ASSERT_NE(play, nullptr);
+    m_Date.World().m_bSeveralHumanManagers = true;
+    bar.UpdateUpperArea();
+    EXPECT_FALSE(play->isEnabled()) << "several managers, none a commissioner";
+    m_Date.World().m_bSeveralHumanManagers = false;
+    bar.UpdateUpperArea();
+    EXPECT_TRUE(play->isEnabled()) << "his game alone";
+    bar.SetRunning(true);
+    bar.DisableButtons();
+    bar.UpdateUpperArea();
+    EXPECT_FALSE(play->isEnabled()) << "a run of days keeps it off";
+}
 } // namespace

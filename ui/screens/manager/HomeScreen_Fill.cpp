@@ -382,7 +382,7 @@ void HomeScreen::FillNews(const Context& c)
     m_Messages.clear();
     QList<CMessage*> messages;
     if (g_pDatabase)
-        g_pDatabase->GetInboxMessages(messages, m_iNewsFilter, false, -1);
+        g_pDatabase->GetInboxMessages(messages, m_iNewsFilter, false, ActingManager());
     for (const CMessage* message : std::as_const(messages))
         if (message)
             m_Messages.append(message->m_iNumber);

@@ -207,7 +207,7 @@ void TradeOfferScreen::OfferTradeSlot()
     if (g_pDatabase && ActingManagerId() != kNoManager)
     {
         QList<CMessage*> messages;
-        g_pDatabase->GetInboxMessages(messages, kTradeMessages, false, ActingManagerId());
+        g_pDatabase->GetInboxMessages(messages, kTradeMessages, false, ActingManager());
         std::reverse(messages.begin(), messages.end());
         for (CMessage* message : messages)
         {

@@ -183,7 +183,7 @@ void ManagerNewsScreen::updateScreen()
     m_Inbox.RespondButton()->setEnabled(false);
     m_Inbox.Messages().clear();
     if (manager && g_pDatabase)
-        g_pDatabase->GetInboxMessages(m_Inbox.Messages(), m_Inbox.m_iFilter, false, manager->m_iId);
+        g_pDatabase->GetInboxMessages(m_Inbox.Messages(), m_Inbox.m_iFilter, false, ActingManager() ? manager : nullptr);
     if (manager)
         if (CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
             club->m_bNewsArrived = false;

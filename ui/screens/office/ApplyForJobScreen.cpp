@@ -305,7 +305,7 @@ void ApplyForJobScreen::ContinueSlot()
     // Every job offer he had waits for no answer any more.
     QList<CMessage*> inbox;
     if (g_pDatabase)
-        g_pDatabase->GetInboxMessages(inbox, 2010, false, manager->m_iId);
+        g_pDatabase->GetInboxMessages(inbox, 2010, false, ActingManager() ? manager : nullptr);
     for (const CMessage* message : inbox)
     {
         if (!message || message->m_iAnswerCode != CMessage::AnswerJobOffer || message->m_bDeleted)
