@@ -70,7 +70,7 @@ bool CTeam::KiSendDownPlayer(CPlayer* player, int& overage)
     return true;
 }
 
-bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow)
+bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow, const CPersonnel* manager)
 {
     if (!player || !receiver)
         return false;
@@ -90,12 +90,12 @@ bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow)
         return false;
     }
     offer->SetState(CTradeOffer::StateAccepted);
-    offer->Execute(true);
+    offer->Execute(manager, true);
     RemoveFromPositionLists(player);
     return true;
 }
 
-void CTeam::KiReduceCapHit(int& capRoom)
+void CTeam::KiReduceCapHit(int& capRoom, const CPersonnel* manager)
 {
     using namespace TeamCapReliefLocal;
     CLeague* league = GetLeague();
@@ -175,7 +175,7 @@ void CTeam::KiReduceCapHit(int& capRoom)
                         if (room <= capHit ||
                             buyer->GetAvailableMoney(true) <= contract->GetFirstYearSalary())
                             continue;
-                        if (KiDumpPlayerForPick(p, buyer, row))
+                        if (KiDumpPlayerForPick(p, buyer, row, manager))
                         {
                             traded = true;
                             break;
