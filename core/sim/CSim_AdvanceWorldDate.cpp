@@ -161,11 +161,11 @@ void CSim::RunClosingSweeps()
             if (offer->m_usReplyDelay > 0)
                 --offer->m_usReplyDelay;
             else if (offer->GetState() == CTradeOffer::StateHumanProposal && to)
-                TeamTrades::ProcessTradeOffer(*to, offer->m_iId);
+                TeamTrades::ProcessTradeOffer(*to, offer->m_iId, m_Day.manager);
         }
         else if (offer->GetState() == CTradeOffer::StateComputerProposal && to &&
                  !(IsManagerTeam(to) && ManagerHandles(CTeam::AiTrades)))
-            TeamTrades::ProcessTradeOffer(*to, offer->m_iId);
+            TeamTrades::ProcessTradeOffer(*to, offer->m_iId, m_Day.manager);
     }
 
     if (today.month() == 11 && today.day() == 1)

@@ -85,7 +85,7 @@ void CSim::RunLeagueDay(CLeague& league)
             league.CalculateAbilityAverages();
         if (today.month() == 6 && today.day() == 30)
             league.UpdateAverageAttendance();
-        CTradeSearch::RunLeagueDay(&league);
+        CTradeSearch::RunLeagueDay(&league, m_Day.manager);
         if (rules && rules->m_bTrading && rules->HasTradingDeadline() &&
             today == rules->GetTradingDeadlineDate())
         {

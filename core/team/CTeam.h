@@ -883,13 +883,13 @@ public:
 
     // --- Cap relief (core/transactions/CTeam_CapRelief.cpp) ---
     // Frees cap room by send-downs, releases and fitting send-downs; raises
-    // the cap room by what it freed.
-    void KiReduceCapHit(int& capRoom);
+    // the cap room by what it freed. `manager` is the human manager at the keys.
+    void KiReduceCapHit(int& capRoom, const CPersonnel* manager);
     // One player off the active roster; the overage falls by what it freed.
     bool KiSendDownPlayer(CPlayer* player, int& overage);
     // Offers the player with the club's pick of the row to the receiving club;
     // true when that club took him and the trade was carried out.
-    bool KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow);
+    bool KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow, const CPersonnel* manager);
 
     // --- Organisation set-up (CTeam_Organisation.cpp) ---
     // placeNewPlayers: the organisation's players who play nowhere yet go to

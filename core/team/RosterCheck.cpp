@@ -282,7 +282,7 @@ void RosterCheck::RelieveCap()
                m_club.m_lForwardRoster.size();
     };
     const qsizetype before = rosterSize();
-    m_club.KiReduceCapHit(m_Needs.capRoom);
+    m_club.KiReduceCapHit(m_Needs.capRoom, m_pManager);
     if (rosterSize() != before)
         m_bChanged = true;
     ComputeNeeds(false);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+class CPersonnel;
 class CTeam;
 class CTradeOffer;
 
@@ -23,8 +24,9 @@ uint16_t EvaluateTradeOffer(CTeam& team, CTradeOffer* offer, bool swap);
 uint16_t EvaluateTransferOffer(CTeam& team, CTradeOffer* offer, bool preview);
 // The partner's answer to an offer on the day advance: rejected after the
 // deadline, else appraised; a human proposer hears the answer, a computer
-// proposer's accepted offer is carried out at once.
-void ProcessTradeOffer(CTeam& team, int offerId);
+// proposer's accepted offer is carried out at once, for `manager`, the human
+// manager at the keys.
+void ProcessTradeOffer(CTeam& team, int offerId, const CPersonnel* manager);
 // The scout's view of an offer (core/transactions/CTeam_TradeInfo.cpp): where
 // the other club is weak and what it spends (a trade), or what the seller wants (a transfer: the
 // first look fixes the price and the asking price). A scout id below 0 means

@@ -70,7 +70,7 @@ bool CTeam::KiSendDownPlayer(CPlayer* player, int& overage)
     return true;
 }
 
-bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow)
+bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow, const CPersonnel* manager)
 {
     if (!player || !receiver)
         return false;
@@ -90,7 +90,7 @@ bool CTeam::KiDumpPlayerForPick(CPlayer* player, CTeam* receiver, int pickRow)
         return false;
     }
     offer->SetState(CTradeOffer::StateAccepted);
-    offer->Execute(true);
+    offer->Execute(manager, true);
     RemoveFromPositionLists(player);
     return true;
 }
@@ -104,7 +104,7 @@ namespace TeamCapReliefLocal
 class CapRelief
 {
 public:
-    explicit CapRelief(CTeam& club) : m_club(club) {}
+    CapRelief(CTeam& club, const CPersonnel* manager) : m_club(club), m_pManager(manager) {}
     CapRelief(const CapRelief&) = delete;
     CapRelief& operator=(const CapRelief&) = delete;
 
@@ -119,6 +119,7 @@ private:
     void SendDownFitting();
 
     CTeam& m_club;
+    const CPersonnel* m_pManager;
     CLeague* m_pLeague = nullptr;
     const CRules* m_pRules = nullptr;
     int m_iOverage = 0;
@@ -222,7 +223,7 @@ void CapRelief::TradeExpensive(const CDraft& draft)
                                     buyer->m_viCompensation.value(0);
                 if (room <= capHit || buyer->GetAvailableMoney(true) <= contract->GetFirstYearSalary())
                     continue;
-                if (m_club.KiDumpPlayerForPick(p, buyer, row))
+                if (m_club.KiDumpPlayerForPick(p, buyer, row, m_pManager))
                 {
                     traded = true;
                     break;
@@ -310,7 +311,7 @@ void CapRelief::SendDownFitting()
 }
 } // namespace TeamCapReliefLocal
 
-void CTeam::KiReduceCapHit(int& capRoom)
+void CTeam::KiReduceCapHit(int& capRoom, const CPersonnel* manager)
 {
-    TeamCapReliefLocal::CapRelief(*this).Run(capRoom);
+    TeamCapReliefLocal::CapRelief(*this, manager).Run(capRoom);
 }

@@ -417,7 +417,7 @@ uint16_t TeamTrades::EvaluateTransferOffer(CTeam& /*team*/, CTradeOffer* offer, 
     return code;
 }
 
-void TeamTrades::ProcessTradeOffer(CTeam& team, int offerId)
+void TeamTrades::ProcessTradeOffer(CTeam& team, int offerId, const CPersonnel* manager)
 {
     CTradeOffer* offer = DATABASE::GetTradeOffer(offerId);
     if (!offer)
@@ -454,7 +454,7 @@ void TeamTrades::ProcessTradeOffer(CTeam& team, int offerId)
         return;
     }
     if (code >= 6)
-        offer->Execute(false);
+        offer->Execute(manager, false);
     else
         offer->SetState(CTradeOffer::StateRejected);
 }

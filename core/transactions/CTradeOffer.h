@@ -5,6 +5,7 @@
 #include <QVector>
 #include <cstdint>
 
+class CPersonnel;
 class CPlayer;
 class QDataStream;
 
@@ -115,7 +116,9 @@ public:
     // transfer to a human-managed buyer only agrees the fee. An offer that is
     // no longer valid is voided instead. The offer ends free. skipProposerSetup
     // leaves the proposer's organisation as it is (the computer's pick trade).
-    void Execute(bool skipProposerSetup = false);
+    // `manager` is the human manager at the keys (null for none): a club whose
+    // roster moves he makes himself is left for him to put in order.
+    void Execute(const CPersonnel* manager, bool skipProposerSetup = false);
 
     // --- The "trade.dat" entry (CTradeOffer_File.cpp) ---
     bool Save(QDataStream& out) const;

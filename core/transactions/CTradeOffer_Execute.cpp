@@ -213,7 +213,7 @@ bool CTradeOffer::IsStillValid() const
            OwnsPicks(m_vecPartnerPicksTwo, partner->m_iId, false);
 }
 
-void CTradeOffer::Execute(bool skipProposerSetup)
+void CTradeOffer::Execute(const CPersonnel* manager, bool skipProposerSetup)
 {
     using namespace TradeOfferExecuteLocal;
     // An offer may have waited for days: what is no longer the giver's to give
@@ -333,7 +333,6 @@ void CTradeOffer::Execute(bool skipProposerSetup)
             other->SetState(StateFree);
     }
 
-    const CPersonnel* manager = ActingManager();
     const bool severalManagers = HasSeveralHumanManagers();
     if (!severalManagers)
     {

@@ -181,15 +181,15 @@ bool CTradeSearch::PrepareSearch(CLeague* league, bool pass, bool transfers)
     return true;
 }
 
-void CTradeSearch::RunLeagueDay(CLeague* league)
+void CTradeSearch::RunLeagueDay(CLeague* league, const CPersonnel* manager)
 {
     if (!league || !league->IsActive() || !league->IsFullyManaged() || league->m_iSeasonPhase == 1)
         return;
-    RunTradeSearch(league);
-    CTransferSearch::RunTransferSearch(league);
+    RunTradeSearch(league, manager);
+    CTransferSearch::RunTransferSearch(league, manager);
 }
 
-void CTradeSearch::RunTradeSearch(CLeague* league)
+void CTradeSearch::RunTradeSearch(CLeague* league, const CPersonnel* manager)
 {
     using namespace TradeSearchLocal;
     const CRules* rules = DATABASE::GetLeagueRules(league);
@@ -200,6 +200,7 @@ void CTradeSearch::RunTradeSearch(CLeague* league)
         return;
 
     CTradeSearch search;
+    search.m_pManager = manager;
     search.Prepare(league, false);
     bool on[11];
     std::fill(std::begin(on), std::end(on), true);
@@ -254,7 +255,7 @@ void CTradeSearch::RunTradeSearch(CLeague* league)
         search.KiProposeTradeToHuman(league);
 }
 
-void CTransferSearch::RunTransferSearch(CLeague* league)
+void CTransferSearch::RunTransferSearch(CLeague* league, const CPersonnel* manager)
 {
     using namespace TradeSearchLocal;
     const CRules* rules = DATABASE::GetLeagueRules(league);
@@ -267,6 +268,7 @@ void CTransferSearch::RunTransferSearch(CLeague* league)
         return;
 
     CTransferSearch search;
+    search.m_pManager = manager;
     search.Prepare(league, false);
     bool on[5] = {true, true, true, true, true};
     uint16_t i = 0;

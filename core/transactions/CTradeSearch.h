@@ -12,6 +12,7 @@
 #include <vector>
 
 class CLeague;
+class CPersonnel;
 class CPlayer;
 class CTeam;
 class CTradeOffer;
@@ -34,10 +35,12 @@ public:
 
     // The day's trade and transfer searches of the league: both are skipped in
     // the playoffs and outside their windows; the trade search runs first.
-    // The day's work calls this once for every active, fully managed league.
-    static void RunLeagueDay(CLeague* league);
+    // The day's work calls this once for every active, fully managed league;
+    // `manager` is the human manager at the keys, for whom the deals are
+    // carried out.
+    static void RunLeagueDay(CLeague* league, const CPersonnel* manager);
     // The trade search alone (both passes).
-    static void RunTradeSearch(CLeague* league);
+    static void RunTradeSearch(CLeague* league, const CPersonnel* manager);
 
     // Fills the team list with the league's active clubs and sets the attempts
     // of the pass (false: the clubs' own needs, true: bids to human clubs).
@@ -103,6 +106,8 @@ public:
 
     QList<CTeam*> m_lTeams;
     int m_iAttempts = 0;
+    // The human manager at the keys, for whom the search's deals are carried out.
+    const CPersonnel* m_pManager = nullptr;
 
 protected:
     // Fills the list and the attempts by the trading (or transfer) window.

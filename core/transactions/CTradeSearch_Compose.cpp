@@ -258,6 +258,6 @@ void CTradeSearch::ComposeTrade(CPlayer* w, CPlayer* g, CTeam* a, CTeam* b, CLea
     }
 
     offer->SetState(CTradeOffer::StateAccepted);
-    offer->Execute(false);
+    offer->Execute(m_pManager, false);
     RefreshOfferedPlayers(true);
 }

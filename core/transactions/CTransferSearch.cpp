@@ -220,7 +220,7 @@ void CTransferSearch::MakeTransfer(CPlayer* p, int fee, CTeam* x, CTeam* y)
     if (!y->m_bHumanManaged)
     {
         offer->SetState(CTradeOffer::StateAccepted);
-        offer->Execute(false);
+        offer->Execute(m_pManager, false);
         RefreshOfferedPlayers(true);
         return;
     }

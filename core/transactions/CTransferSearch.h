@@ -11,7 +11,7 @@ class CTransferSearch : public CTradeSearch
 {
 public:
     // Both passes of the league's transfer search, when its window is open.
-    static void RunTransferSearch(CLeague* league);
+    static void RunTransferSearch(CLeague* league, const CPersonnel* manager);
 
     bool Prepare(CLeague* league, bool pass);
     // A league whose clubs sell to the league's clubs; none when none is left.

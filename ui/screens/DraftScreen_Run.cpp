@@ -302,7 +302,7 @@ void DraftScreen::CheckTradeOffers()
             continue;
         if ((own && offering == own && offer->GetState() == 4) ||
             (offering != own && offer->GetState() == 1 && receiving != own))
-            TeamTrades::ProcessTradeOffer(*receiving, offer->m_iId);
+            TeamTrades::ProcessTradeOffer(*receiving, offer->m_iId, ActingManager());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/transactions/CDraft.h"
 #include "tests/core/team/RosterTestSupport.h"
 
@@ -15,7 +16,7 @@ TEST_F(CTeamCapRelief, SurplusSkatersGoDownToTheTargetsThenTheBestFittingOnes)
     Fill(2, 9, 15);
     m_pClub->UpdateRosterCounts(false);
     int capRoom = -3000000;
-    m_pClub->KiReduceCapHit(capRoom);
+    m_pClub->KiReduceCapHit(capRoom, ActingManager());
     // 23 on the roster: 13 forwards and 7 defencemen are the targets; the
     // 600,000 still over go with two more send-downs, the weakest skaters,
     // until the club is a minimum salary under the cap.
@@ -48,7 +49,7 @@ TEST_F(CTeamCapRelief, AFranchisePlayerWithoutContractIsLoggedAndKept)
     m_pLeague->m_aiContractBasis[2] = 100000;
     m_pClub->UpdateRosterCounts(false);
     int capRoom = -20000000;
-    m_pClub->KiReduceCapHit(capRoom);
+    m_pClub->KiReduceCapHit(capRoom, ActingManager());
     EXPECT_EQ(uncontracted->GetFranchiseTeamId(), m_pClub->m_iId);
 }
 
@@ -91,7 +92,7 @@ protected:
 TEST_F(CTeamCapReliefTrades, AnExpensivePlayerGoesWithALatePickToAClubWithRoom)
 {
     int capRoom = -3000000;
-    m_pClub->KiReduceCapHit(capRoom);
+    m_pClub->KiReduceCapHit(capRoom, ActingManager());
 
     ASSERT_EQ(m_pStar->GetFranchiseTeamId(), m_pBuyer->m_iId);
     EXPECT_EQ(m_pClub->GetDraftPicks(2, 2), m_pBuyer->m_iId) << "the third round's pick goes with him";
@@ -114,7 +115,7 @@ TEST_F(CTeamCapReliefTrades, WithoutTradingOrALongEnoughDraftTheExpensivePlayerI
         m_pRules->m_bTrading = c.trading;
         m_pDraft->SetRounds(c.rounds);
         int capRoom = -3000000;
-        m_pClub->KiReduceCapHit(capRoom);
+        m_pClub->KiReduceCapHit(capRoom, ActingManager());
         EXPECT_NE(m_pStar->GetFranchiseTeamId(), m_pBuyer->m_iId) << c.name;
         EXPECT_EQ(m_pClub->GetDraftPicks(2, 2), m_pClub->m_iId) << c.name;
     }

@@ -197,13 +197,13 @@ TEST_F(CTeamTradeAppraisal, ProcessTradeOffer)
     CTradeOffer* offer = Offer({given}, {asked});
     m_pRules->SetHasTradingDeadline(true);
     m_pRules->SetTradingDeadlineDate(QDate(2013, 10, 15));
-    TeamTrades::ProcessTradeOffer(*m_pPartner, offer->m_iId);
+    TeamTrades::ProcessTradeOffer(*m_pPartner, offer->m_iId, ActingManager());
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateRejected);
     EXPECT_EQ(given->GetFranchiseTeamId(), m_pProposer->m_iId);
 
     m_pRules->SetTradingDeadlineDate(QDate(2014, 2, 1));
     offer->SetState(CTradeOffer::StateComputerProposal);
-    TeamTrades::ProcessTradeOffer(*m_pPartner, offer->m_iId);
+    TeamTrades::ProcessTradeOffer(*m_pPartner, offer->m_iId, ActingManager());
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
     EXPECT_EQ(asked->GetFranchiseTeamId(), m_pProposer->m_iId);

@@ -1,4 +1,6 @@
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
+#include "core/people/CPersonnel.h"
 #include "core/transactions/TradeTestSupport.h"
 
 #include <algorithm>
@@ -24,7 +26,7 @@ TEST_F(CTradeOfferExecute, EverythingMoves)
     offer->m_iProposerMoney = 250000;
     offer->SetState(CTradeOffer::StateAccepted);
 
-    offer->Execute();
+    offer->Execute(ActingManager());
 
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
@@ -45,6 +47,27 @@ TEST_F(CTradeOfferExecute, EverythingMoves)
     EXPECT_EQ(std::count_if(moves.begin(), moves.end(),
                             [](const CTransaction& t) { return t.m_sText == QStringLiteral("Trade"); }),
               2);
+}
+
+// The manager handed in who makes his roster moves himself places the player
+// his club receives, whoever sits at the keys; with none handed in the club's
+// organisation set-up places him though that manager sits there.
+TEST_F(CTradeOfferExecute, TheManagerHandedInPlacesHisNewPlayerHimself)
+{
+    CPersonnel* manager = m_World.AddActiveManager(m_pPartner);
+    manager->m_bOwnRosterMoves = true;
+    for (const bool handedIn : {true, false})
+    {
+        CPlayer* given = Player(m_pProposer, 7.0, CPlayer::PosCentre, {1000000, 1000000});
+        CPlayer* asked = Player(m_pPartner, 6.0);
+        CTradeOffer* offer = Offer({given}, {asked});
+        offer->SetState(CTradeOffer::StateAccepted);
+        SetActingManager(handedIn ? kNoManager : static_cast<uint16_t>(manager->m_iId));
+        offer->Execute(handedIn ? manager : nullptr);
+        EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
+        EXPECT_EQ(given->GetTeamId() == m_pPartner->m_iId, !handedIn)
+            << (handedIn ? "he places him himself" : "the organisation set-up places him");
+    }
 }
 
 // Every other live offer that shares a traded player or pick is void; one that
@@ -68,7 +91,7 @@ TEST_F(CTradeOfferExecute, StaleOffersVoid)
     CTradeOffer* otherPick = Offer({}, {});
     otherPick->AddPartnerPick(pick, m_pProposer->m_iId); // same row, another club's pick
 
-    offer->Execute();
+    offer->Execute(ActingManager());
 
     EXPECT_EQ(samePlayer->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(samePick->GetState(), CTradeOffer::StateFree);
@@ -106,7 +129,7 @@ TEST_F(CTradeOfferExecute, OfferNoLongerValidIsVoided)
         offer->AddPartnerPick(AddPick(m_pPartner, 1), m_pPartner->m_iId);
         c.spoil(*offer, *m_pPartner, *third);
 
-        offer->Execute();
+        offer->Execute(ActingManager());
 
         EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree) << c.what;
         EXPECT_EQ(given->GetFranchiseTeamId(), m_pProposer->m_iId) << c.what;
@@ -123,7 +146,7 @@ TEST_F(CTradeOfferExecute, TransferToComputerBuyer)
     offer->m_vecPartnerPlayers.append(key->m_iId);
     key->m_iTransferFeeAsked = 400000;
 
-    offer->Execute();
+    offer->Execute(ActingManager());
 
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(key->GetFranchiseTeamId(), m_pProposer->m_iId);
@@ -145,7 +168,7 @@ TEST_F(CTradeOfferExecute, TransferToHumanBuyerOnlyAgreesTheFee)
     CPlayer* key = Player(m_pPartner, 6.0);
     CTradeOffer* offer = TransferOffer(key, 400000, CTradeOffer::StateAccepted);
 
-    offer->Execute();
+    offer->Execute(ActingManager());
 
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(key->GetFranchiseTeamId(), m_pPartner->m_iId);

@@ -1,4 +1,5 @@
 #include "core/transactions/CTradeSearch.h"
+#include "core/database/ActingManager.h"
 #include "core/people/CPersonnel.h"
 #include "core/transactions/CTransferSearch.h"
 #include "core/transactions/TradeTestSupport.h"
@@ -104,7 +105,7 @@ TEST_F(CTradeSearchCompose, NoSearchInThePlayoffs)
     m_pLeague->m_bFullyManaged = true;
     m_pLeague->m_iSeasonPhase = 1;
     g_Random.ScriptReals(Draws({}, 10));
-    CTradeSearch::RunLeagueDay(m_pLeague);
+    CTradeSearch::RunLeagueDay(m_pLeague, ActingManager());
     EXPECT_EQ(g_Random.ScriptedLeft(), 10);
 }
 

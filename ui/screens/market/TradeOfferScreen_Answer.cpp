@@ -273,7 +273,7 @@ void TradeOfferScreen::FinalizeTradeSlot()
     const QString proposerName = proposer ? proposer->GetFullName() : QString();
     const QString partnerName = partner ? partner->GetFullName() : QString();
     const CPlayer* key = DATABASE::GetPlayer(offer->m_iKeyPlayerId);
-    offer->Execute(false);
+    offer->Execute(ActingManager(), false);
     emit openHomeScreen(false);
     QString text;
     if (!offer->m_bTrade)

@@ -331,7 +331,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             const CTeam* proposer = DATABASE::GetTeam(offer->m_iProposerId);
             const bool humanBuyer = proposer && proposer->m_bHumanManaged;
             const int player = offer->m_iKeyPlayerId;
-            offer->Execute(false);
+            offer->Execute(ActingManager(), false);
             CloseAnswer(false);
             if (transfer && humanBuyer)
             {
