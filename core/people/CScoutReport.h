@@ -18,6 +18,9 @@ class QDataStream;
 // One team's view of one player, owned by the player's report list (at most one
 // report per team). For a human-managed team the seen values replace the
 // player's true ability and potential wherever that team looks at him.
+// The record and its stored entry stand with the players; its members that
+// find, fill and word a report read the clubs, their scouts and the texts and
+// are defined in core/development/.
 class CScoutReport
 {
 public:
@@ -52,7 +55,7 @@ public:
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in, int version = kPlayersFileVersion);
 
-    // --- Record (CScoutReport.cpp) ---
+    // --- Record (core/development/CScoutReport.cpp) ---
     // The team's report on the player: the last of the team's reports in his
     // list, or a new one appended to it. created (may be null) tells which.
     static CScoutReport* FindOrCreate(CPlayer& player, const CTeam& team, bool* created = nullptr);
@@ -67,7 +70,7 @@ public:
     // A value rounded to the nearest half, halves upward.
     static double HalfValue(double value);
 
-    // --- Full pass (CScoutReport_Generate.cpp) ---
+    // --- Full pass (core/development/CScoutReport_Generate.cpp) ---
     // One scouting pass of the scout on the player for the team: seen values a
     // step closer to the truth, level and completion, and all six texts anew.
     // firstPass starts the errors from the player's own scouting error; setDate
@@ -75,7 +78,7 @@ public:
     // player, team or scout.
     void Generate(CPlayer* player, CTeam* team, const CPersonnel* scout, bool firstPass, bool setDate);
 
-    // --- Team comparison (CScoutReport_Summary.cpp) ---
+    // --- Team comparison (core/development/CScoutReport_Summary.cpp) ---
     // Rewrites the ability and potential texts: the player against the team's
     // own players of his position group.
     void WriteSummary();
