@@ -89,38 +89,121 @@ void CHelper::KiSignFreeAgents(const CPersonnel* manager) const
         KiSignFreeAgent(DATABASE::GetTeam(world.m_lQueue.takeFirst()), manager);
 }
 
-void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
+namespace CHelperFreeAgentsLocal
 {
-    CLeague* league = team ? team->GetLeague() : nullptr;
-    if (!league || team->m_bHumanManaged)
-        return;
-    const CRules* rules = DATABASE::GetLeagueRules(league);
-    const QDate today = Today();
-    if (today >= league->GetLastGameDate() ||
-        (rules && rules->HasTradingDeadline() && rules->GetTradingDeadlineDate() < today))
-        return;
+// One computer club's look at the market, step by step: the weakest player of
+// each group it has, the players it holds the rights to, the free agents and
+// the players open to a transfer who would be better, the money it can spend,
+// then the choice (a rights player first, then a free agent by his demand, then
+// a transfer by his market salary) and the signing.
+class FreeAgentSigning
+{
+public:
+    FreeAgentSigning(CTeam& club, CLeague& league, const CPersonnel* manager)
+        : m_club(club), m_league(league), m_pManager(manager)
+    {
+    }
+    FreeAgentSigning(const FreeAgentSigning&) = delete;
+    FreeAgentSigning& operator=(const FreeAgentSigning&) = delete;
 
-    // The weakest of each group the club has, as it sees them.
-    std::array<double, 3> minAbility = {99.0, 99.0, 99.0};
-    std::array<double, 3> minPotential = {99.0, 99.0, 99.0};
-    for (const CPlayer* p : team->m_lPlayers)
+    void Run();
+
+private:
+    bool Interesting(const CPlayer* p) const;
+    // The first of the list, best potential first, the club can pay.
+    CPlayer* PickFrom(QList<CPlayer*>& list, bool byDemand) const;
+
+    // The steps, in the order the club takes them.
+    void FindWeakest();
+    void ListCandidates();
+    bool FindMoney();
+    CPlayer* ChooseRightsPlayer();
+    void Sign(CPlayer* chosen);
+
+    CTeam& m_club;
+    CLeague& m_league;
+    const CPersonnel* m_pManager;
+    const CRules* m_pRules = nullptr;
+    bool m_bJunior = false;
+    std::array<double, 3> m_aMinAbility = {99.0, 99.0, 99.0};
+    std::array<double, 3> m_aMinPotential = {99.0, 99.0, 99.0};
+    QList<CPlayer*> m_lRights;
+    QList<CPlayer*> m_lFree;
+    QList<CPlayer*> m_lTransfer;
+    int m_iContracted = 0;
+    int m_iMoney = 0;
+    int m_iBasisMax = 0;
+};
+
+void FreeAgentSigning::Run()
+{
+    m_pRules = DATABASE::GetLeagueRules(&m_league);
+    const QDate today = Today();
+    if (today >= m_league.GetLastGameDate() ||
+        (m_pRules && m_pRules->HasTradingDeadline() && m_pRules->GetTradingDeadlineDate() < today))
+        return;
+    FindWeakest();
+    ListCandidates();
+    if (!FindMoney())
+        return;
+    CPlayer* chosen = ChooseRightsPlayer();
+    if (!chosen)
+        chosen = PickFrom(m_lFree, true);
+    if (!chosen)
+        chosen = PickFrom(m_lTransfer, false);
+    if (!chosen)
+        return;
+    Sign(chosen);
+}
+
+bool FreeAgentSigning::Interesting(const CPlayer* p) const
+{
+    return (p->GetAbilityAsSeenBy(&m_club, &m_league) > 4 ||
+            p->GetPotentialAsSeenBy(&m_club, &m_league) > 6) &&
+           (m_club.is_signing_possible(const_cast<CPlayer*>(p), false) || m_club.CanTransferPlayer(p));
+}
+
+CPlayer* FreeAgentSigning::PickFrom(QList<CPlayer*>& list, bool byDemand) const
+{
+    SortPlayers(list, ComparePlayerPotentialDesc);
+    for (CPlayer* p : list)
+    {
+        if (!Interesting(p))
+            continue;
+        const int salary = byDemand ? p->GetContractDemand(&m_league, &m_club, false, false)
+                                    : p->GetMarketSalary(&m_league, &m_club, true, false, false);
+        if (salary < m_iMoney && salary <= m_iBasisMax)
+            return p;
+    }
+    return nullptr;
+}
+
+// The weakest of each group the club has, as it sees them.
+void FreeAgentSigning::FindWeakest()
+{
+    for (const CPlayer* p : m_club.m_lPlayers)
     {
         const int g = GroupOf(*p);
-        minAbility[g] = std::min(minAbility[g], p->GetAbilityAsSeenBy(team, league));
-        minPotential[g] = std::min(minPotential[g], p->GetPotentialAsSeenBy(team, league));
+        m_aMinAbility[g] = std::min(m_aMinAbility[g], p->GetAbilityAsSeenBy(&m_club, &m_league));
+        m_aMinPotential[g] = std::min(m_aMinPotential[g], p->GetPotentialAsSeenBy(&m_club, &m_league));
     }
+}
 
+void FreeAgentSigning::ListCandidates()
+{
+    CTeam* team = &m_club;
+    CLeague* league = &m_league;
+    const CRules* rules = m_pRules;
     const int leagueId = league->GetId();
-    const bool junior = league->m_iJuniorType != CLeague::KindProfessional;
+    m_bJunior = league->m_iJuniorType != CLeague::KindProfessional;
+    const bool junior = m_bJunior;
     const bool noForeigners = rules && rules->GetMaxForeignDressed(team) == 0;
-    QList<CPlayer*> rightsList, freeList, transferList;
-    int contracted = 0;
     for (CPlayer* p : g_Players)
     {
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
         if (p->GetFranchiseTeamId() == team->m_iId)
-            ++contracted;
+            ++m_iContracted;
         const int holder = p->GetRightsHolder(leagueId);
         // Only the club's own rights players and those open to every club can
         // come into a list: the rest of the world is passed over at once.
@@ -144,9 +227,9 @@ void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
         const double ability = p->GetAbilityAsSeenBy(team, league);
         if (league->GetLeagueValue() != 1.0 && ability > 10)
             market = false;
-        if (rights && p->GetPotentialAsSeenBy(team, league) < minPotential[g])
+        if (rights && p->GetPotentialAsSeenBy(team, league) < m_aMinPotential[g])
             rights = false;
-        if (ability <= minAbility[g])
+        if (ability <= m_aMinAbility[g])
             rights = market = false;
         if (rights && !team->CanAddPlayer(p))
             rights = false;
@@ -155,14 +238,21 @@ void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
         if (junior && !p->IsEligibleForLeague(league))
             rights = market = false;
         if (rights)
-            rightsList.append(p);
+            m_lRights.append(p);
         else if (market && holder < 0 && team->CanAddPlayer(p))
-            (franchise ? transferList : freeList).append(p);
+            (franchise ? m_lTransfer : m_lFree).append(p);
     }
+}
 
+// The room the contract maximum, the cap, the offers out and the money leave;
+// false when there is none.
+bool FreeAgentSigning::FindMoney()
+{
+    const CRules* rules = m_pRules;
+    CTeam* team = &m_club;
     if (rules && rules->GetContractMaximum() > 0 && rules->GetContractMaximum() < 99 &&
-        rules->GetContractMaximum() - contracted < 2)
-        return;
+        rules->GetContractMaximum() - m_iContracted < 2)
+        return false;
     int room = 999999999;
     if (rules && rules->GetSalaryCap() > 0)
         room = team->GetSalaryCeiling(false) - team->GetPayroll(true, true) - team->m_viCompensation.value(0);
@@ -171,19 +261,20 @@ void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
     if (money > 0)
         money = static_cast<int>(money * 0.95);
     if (money <= 0)
-        return;
-    const int basisMax = league->m_aiContractBasis[0];
+        return false;
+    m_iMoney = money;
+    m_iBasisMax = m_league.m_aiContractBasis[0];
+    return true;
+}
 
-    const auto interesting = [team, league](const CPlayer* p)
+CPlayer* FreeAgentSigning::ChooseRightsPlayer()
+{
+    CTeam* team = &m_club;
+    CLeague* league = &m_league;
+    SortPlayers(m_lRights, ComparePlayerAbilityDesc);
+    for (CPlayer* p : m_lRights)
     {
-        return (p->GetAbilityAsSeenBy(team, league) > 4 || p->GetPotentialAsSeenBy(team, league) > 6) &&
-               (team->is_signing_possible(const_cast<CPlayer*>(p), false) || team->CanTransferPlayer(p));
-    };
-    CPlayer* chosen = nullptr;
-    SortPlayers(rightsList, ComparePlayerAbilityDesc);
-    for (CPlayer* p : rightsList)
-    {
-        if (!interesting(p))
+        if (!Interesting(p))
             continue;
         if (const CTeam* owner = DATABASE::GetTeam(p->GetFranchiseTeamId()))
         {
@@ -202,38 +293,23 @@ void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
         // A rights player is signed at what the market pays him when the club
         // has the money AND it stays within the league's contract basis.
         const int salary = p->GetMarketSalary(league, team, true, false, false);
-        if (salary <= money && salary <= basisMax)
-        {
-            chosen = p;
-            break;
-        }
+        if (salary <= m_iMoney && salary <= m_iBasisMax)
+            return p;
     }
-    const auto pickFrom = [&](QList<CPlayer*>& list, bool byDemand)
-    {
-        SortPlayers(list, ComparePlayerPotentialDesc);
-        for (CPlayer* p : list)
-        {
-            if (!interesting(p))
-                continue;
-            const int salary = byDemand ? p->GetContractDemand(league, team, false, false)
-                                        : p->GetMarketSalary(league, team, true, false, false);
-            if (salary < money && salary <= basisMax)
-                return p;
-        }
-        return static_cast<CPlayer*>(nullptr);
-    };
-    if (!chosen)
-        chosen = pickFrom(freeList, true);
-    if (!chosen)
-        chosen = pickFrom(transferList, false);
-    if (!chosen)
-        return;
+    return nullptr;
+}
 
+void FreeAgentSigning::Sign(CPlayer* chosen)
+{
+    CTeam* team = &m_club;
+    CLeague* league = &m_league;
+    const CRules* rules = m_pRules;
+    const bool junior = m_bJunior;
     if (chosen->IsEntryLevelEligible(team->m_iId))
     {
         team->SignPlayerToContract(chosen);
         if (!junior && chosen->GetContractCount() > 0)
-            chosen->SignContract(&chosen->m_vContracts.last(), true, true, manager);
+            chosen->SignContract(&chosen->m_vContracts.last(), true, true, m_pManager);
     }
     else
     {
@@ -259,9 +335,18 @@ void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
         entry->m_iTerminationLeagueId = -1;
         entry->m_iStatus = CContract::StatusOffer;
         team->m_iOfferedSalaryTotal += entry->GetFirstYearSalary();
-        chosen->SignContract(entry, true, true, manager);
+        chosen->SignContract(entry, true, true, m_pManager);
     }
     team->SetRosterChanged(true);
+}
+} // namespace CHelperFreeAgentsLocal
+
+void CHelper::KiSignFreeAgent(CTeam* team, const CPersonnel* manager) const
+{
+    CLeague* league = team ? team->GetLeague() : nullptr;
+    if (!league || team->m_bHumanManaged)
+        return;
+    CHelperFreeAgentsLocal::FreeAgentSigning(*team, *league, manager).Run();
 }
 
 void CHelper::KiPlaceUnemployedPlayers() const
