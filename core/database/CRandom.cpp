@@ -5,6 +5,10 @@
 #include <cmath>
 #include <ctime>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 CRandom g_Random;
 
 namespace
@@ -95,20 +99,51 @@ void CRandom::Seed()
     Regenerate();
 }
 
+namespace
+{
+// One word of the reference twist from the word, its successor and the word M
+// places on (wrapped).
+inline uint32_t TwistWord(uint32_t word, uint32_t next, uint32_t far)
+{
+    const uint32_t y = (word & 0x80000000u) | (next & 0x7fffffffu);
+    return far ^ (y >> 1) ^ ((0u - (next & 1u)) & 0x9908b0dfu);
+}
+
+// Twists the words [begin, end) of the state, whose far words lie `far` places
+// on. Every word read is either one not yet twisted in this pass (the next
+// word, the far words of the first run) or one twisted at least four words
+// before (the far words of the second run), so four words go at a time.
+inline void TwistRun(uint32_t* state, int begin, int end, int far)
+{
+    int i = begin;
+#if defined(__SSE2__)
+    const __m128i upper = _mm_set1_epi32(static_cast<int>(0x80000000u));
+    const __m128i lower = _mm_set1_epi32(0x7fffffff);
+    const __m128i one = _mm_set1_epi32(1);
+    const __m128i matrix = _mm_set1_epi32(static_cast<int>(0x9908b0dfu));
+    for (; i + 4 <= end; i += 4)
+    {
+        const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i + 1));
+        const __m128i other = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i + far));
+        const __m128i y = _mm_or_si128(_mm_and_si128(word, upper), _mm_and_si128(next, lower));
+        const __m128i odd = _mm_sub_epi32(_mm_setzero_si128(), _mm_and_si128(next, one));
+        const __m128i twisted =
+            _mm_xor_si128(_mm_xor_si128(other, _mm_srli_epi32(y, 1)), _mm_and_si128(odd, matrix));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(state + i), twisted);
+    }
+#endif
+    for (; i < end; ++i)
+        state[i] = TwistWord(state[i], state[i + 1], state[i + far]);
+}
+} // namespace
+
 void CRandom::Regenerate()
 {
     // The reference twist in three runs, so that no word needs a wrap-around index.
-    const auto twist = [](uint32_t word, uint32_t next, uint32_t far)
-    {
-        const uint32_t y = (word & 0x80000000u) | (next & 0x7fffffffu);
-        return far ^ (y >> 1) ^ ((next & 1u) ? 0x9908b0dfu : 0u);
-    };
-    int i = 0;
-    for (; i < N - M; ++i)
-        m_aState[i] = twist(m_aState[i], m_aState[i + 1], m_aState[i + M]);
-    for (; i < N - 1; ++i)
-        m_aState[i] = twist(m_aState[i], m_aState[i + 1], m_aState[i + M - N]);
-    m_aState[N - 1] = twist(m_aState[N - 1], m_aState[0], m_aState[M - 1]);
+    TwistRun(m_aState, 0, N - M, M);
+    TwistRun(m_aState, N - M, N - 1, M - N);
+    m_aState[N - 1] = TwistWord(m_aState[N - 1], m_aState[0], m_aState[M - 1]);
     m_iNext = 0;
     m_iLeft = N;
 }
