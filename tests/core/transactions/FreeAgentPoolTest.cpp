@@ -17,7 +17,7 @@
 // over the whole world would have shown them, in the same order.
 namespace
 {
-class FreeAgentPoolTest : public ::testing::Test
+class FreeAgentPoolDay : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -67,7 +67,7 @@ protected:
 };
 } // namespace
 
-TEST_F(FreeAgentPoolTest, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
+TEST_F(FreeAgentPoolDay, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
 {
     CPlayer* clubPlayer = g_Players.at(3);
     CPlayer* freePlayer = g_Players.at(1);
@@ -105,7 +105,7 @@ TEST_F(FreeAgentPoolTest, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
     EXPECT_TRUE(PoolWalk().contains(freed));
 }
 
-TEST_F(FreeAgentPoolTest, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrder)
+TEST_F(FreeAgentPoolDay, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrder)
 {
     // A background club with nobody on its list leaves its players free.
     CLeague* background = m_World.AddLeague();
@@ -118,7 +118,7 @@ TEST_F(FreeAgentPoolTest, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrd
     EXPECT_EQ(PoolWalk(), expected);
 }
 
-TEST_F(FreeAgentPoolTest, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
+TEST_F(FreeAgentPoolDay, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
 {
     const int size = g_Players.size();
     ASSERT_FALSE(UnattachedPlayers::List().isEmpty());
