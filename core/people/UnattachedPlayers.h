@@ -5,17 +5,18 @@
 class CPlayer;
 
 // The players of the world whom no club's organisation holds and who have not
-// retired, in the order of the world's player list. Every club that looks for
+// retired, in the order of the world's player list (and perhaps some who have
+// joined a club since the list was made). Every club that looks for
 // free agents on a day reads the same list instead of walking the whole world
 // again; each use still checks the player as he stands at that moment. The list
-// is made afresh when the day turns, when a player's organisation changes, when
+// is made afresh when the day turns, when a player leaves his organisation, when
 // a record comes into or goes out of the player list, or when a record is made
 // into a new player.
 namespace UnattachedPlayers
 {
 const QList<CPlayer*>& List();
 
-// A player joined or left an organisation, or a record became a new player.
+// A player left an organisation, or a record became a new player.
 void NoteChanged();
 
 // The player list closes: the records the list points to are freed.

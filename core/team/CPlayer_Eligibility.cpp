@@ -247,7 +247,10 @@ void CPlayer::SetFranchiseTeamId(int team)
     if (CTeam* old = DATABASE::GetTeam(m_iFranchiseTeamId))
         old->m_vOrganisationIds.removeOne(m_iId);
     m_iFranchiseTeamId = team;
-    UnattachedPlayers::NoteChanged();
+    // One who joins a club may stay in the day's list of unattached players
+    // (every use looks at his club again); one who leaves his club must come in.
+    if (team < 0)
+        UnattachedPlayers::NoteChanged();
     if (CTeam* now = DATABASE::GetTeam(team))
     {
         QVector<int>& ids = now->m_vOrganisationIds;

@@ -17,7 +17,7 @@
 // over the whole world would have shown them, in the same order.
 namespace
 {
-class FreeAgentPoolTest : public ::testing::Test
+class FreeAgentPoolDay : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -67,11 +67,12 @@ protected:
 };
 } // namespace
 
-TEST_F(FreeAgentPoolTest, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
+TEST_F(FreeAgentPoolDay, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
 {
     CPlayer* clubPlayer = g_Players.at(3);
     CPlayer* freePlayer = g_Players.at(1);
     CPlayer* retired = g_Players.at(4);
+    CPlayer* freed = nullptr;
     const struct
     {
         const char* what;
@@ -80,7 +81,12 @@ TEST_F(FreeAgentPoolTest, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
         {"the day's first look", [] {}},
         {"a club lets a player go", [&] { clubPlayer->SetFranchiseTeamId(-1); }},
         {"a club signs a free player", [&] { freePlayer->SetFranchiseTeamId(m_pClub->m_iId); }},
-        {"a new record comes into the world", [&] { m_World.AddPlayer(); }},
+        {"a new record comes into the world", [&] {
+             m_World.AddPlayer();
+             freed = m_World.AddPlayer();
+             freed->m_bRetired = true;
+         }},
+        {"a freed record becomes a new player", [&] { freed->GenerateProspect(-1, 17, CPlayer::PosCentre); }},
         {"a retired player's record comes back the next day", [&] {
              retired->m_bRetired = false;
              m_Date.SetToday(QDate(2014, 10, 2));
@@ -96,9 +102,10 @@ TEST_F(FreeAgentPoolTest, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
     EXPECT_TRUE(PoolWalk().contains(clubPlayer));
     EXPECT_FALSE(PoolWalk().contains(freePlayer));
     EXPECT_TRUE(PoolWalk().contains(retired));
+    EXPECT_TRUE(PoolWalk().contains(freed));
 }
 
-TEST_F(FreeAgentPoolTest, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrder)
+TEST_F(FreeAgentPoolDay, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrder)
 {
     // A background club with nobody on its list leaves its players free.
     CLeague* background = m_World.AddLeague();
@@ -111,7 +118,7 @@ TEST_F(FreeAgentPoolTest, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrd
     EXPECT_EQ(PoolWalk(), expected);
 }
 
-TEST_F(FreeAgentPoolTest, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
+TEST_F(FreeAgentPoolDay, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
 {
     const int size = g_Players.size();
     ASSERT_FALSE(UnattachedPlayers::List().isEmpty());
