@@ -1,5 +1,7 @@
 // The display helper's rating texts that tell how well the manager's scouts
 // know a player.
+#include "core/development/ScoutedRating.h"
+
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
@@ -13,9 +15,14 @@
 
 QString CHelper::GetScoutedRatingText(double rating, const CPlayer* player) const
 {
-    const QString value = QString::number(std::floor(rating * 2.0 + 0.5) / 2.0, 'f', 1);
     const CPersonnel* manager = ActingManager();
     const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    return ScoutedRatingText(rating, player, team);
+}
+
+QString ScoutedRatingText(double rating, const CPlayer* player, const CTeam* team)
+{
+    const QString value = QString::number(std::floor(rating * 2.0 + 0.5) / 2.0, 'f', 1);
     if (!team || !player)
         return value;
     // The letter tells how well the manager's scouts know the player.

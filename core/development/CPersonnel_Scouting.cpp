@@ -182,7 +182,8 @@ bool CPersonnel::MatchesScoutJob(const CPlayer* player, bool areaOnly, bool skip
                (!IsSet(ScoutJobValue(JobTeam)) || club->m_iId == static_cast<int>(ScoutJobValue(JobTeam)));
     else if (club && ScoutJobValue(JobShortlist) == 0)
     {
-        const CPersonnel* manager = ActingManager();
+        // The short list is the one of the manager of the scout's own club.
+        const CPersonnel* manager = DATABASE::GetPersonnel(own->GetManagerIndex());
         area = manager && manager->IsOnShortlist(player->m_iId);
     }
     else

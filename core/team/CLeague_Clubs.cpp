@@ -3,7 +3,6 @@
 // editor's removal of a conference or a division, which withdraws its clubs,
 // the transaction log with the copies for the manager of a human club, and
 // whether a human club has a player on the trading block.
-#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -18,10 +17,11 @@
 
 namespace
 {
-bool IsHumanClub(int team)
+// The manager of a club a human manages; null for a computer club or none.
+CPersonnel* HumanManagerOf(int team)
 {
     const CTeam* club = DATABASE::GetTeam(team);
-    return club && club->m_bHumanManaged;
+    return club && club->m_bHumanManaged ? DATABASE::GetPersonnel(club->GetManagerIndex()) : nullptr;
 }
 } // namespace
 
@@ -178,13 +178,12 @@ void CLeague::AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo,
     t.m_sText = text;
     m_vTransactions.append(t);
 
-    // The copies go to the active manager, whichever human manager's club it is.
-    CPersonnel* manager = ActingManager();
-    if (!manager)
-        return;
-    if (IsHumanClub(teamFrom))
+    // Each side's copy goes to the manager of that club, when a human manages it.
+    if (CPersonnel* manager = HumanManagerOf(teamFrom))
         manager->AddTransactionCopy(kind, player, teamFrom, teamTo, text, false);
-    if (IsHumanClub(teamTo) && t.ShowsReceivingSide())
+    if (!t.ShowsReceivingSide())
+        return;
+    if (CPersonnel* manager = HumanManagerOf(teamTo))
         manager->AddTransactionCopy(kind, player, teamFrom, teamTo, text, true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/database/CRegion.h"
 #include "core/database/DATABASE.h"
+#include "core/development/ScoutedRating.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
@@ -132,14 +133,14 @@ QString AssignmentLines(const CPersonnel& scout, const QString& target)
 QString PlayerText(const CPlayer& player, const CTeam* scoutClub, const char* withLeague,
                    const char* withoutLeague, const char* freeAgent)
 {
-    const CHelper& helper = HelperOrDefault();
     const QString link = player.GetLink(false, player.m_bRetired);
     const QString positions = player.GetPlayablePositionsText().toHtmlEscaped();
     const QString age = QString::number(player.GetAge());
+    // The letters tell what the scout's own club knows of the player.
     const QString ability =
-        helper.GetScoutedRatingText(player.GetAbilityAsSeenBy(scoutClub, nullptr), &player);
+        ScoutedRatingText(player.GetAbilityAsSeenBy(scoutClub, nullptr), &player, scoutClub);
     const QString potential =
-        helper.GetScoutedRatingText(player.GetPotentialAsSeenBy(scoutClub, nullptr), &player);
+        ScoutedRatingText(player.GetPotentialAsSeenBy(scoutClub, nullptr), &player, scoutClub);
     const CTeam* club = DATABASE::GetTeam(player.GetTeamId());
     if (!club)
         return NewsText::tr(freeAgent).arg(link, positions, age, ability, potential);

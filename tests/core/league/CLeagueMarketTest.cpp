@@ -26,6 +26,8 @@ protected:
         m_pC = m_World.AddTeam();
         m_pD = m_World.AddTeam();
         m_pManager = m_World.AddPersonnel();
+        m_pManager->m_iTeamId = m_pHuman->m_iId;
+        m_pHuman->m_iGeneralManagerId = m_pManager->m_iId;
         SetActingManager(static_cast<uint16_t>(m_pManager->m_iId));
     }
     void TearDown() override
@@ -60,7 +62,7 @@ protected:
     CPersonnel* m_pManager = nullptr;
 };
 
-TEST_F(CLeagueMarket, TransactionsReachTheActiveManagersLogByTheClubsInvolved)
+TEST_F(CLeagueMarket, TransactionsReachTheClubManagersLogByTheClubsInvolved)
 {
     struct Case
     {
@@ -68,15 +70,15 @@ TEST_F(CLeagueMarket, TransactionsReachTheActiveManagersLogByTheClubsInvolved)
         int from; // 0 human club, 1 and 2 computer clubs
         uint8_t kind;
         int to;
-        bool managerPresent;
-        QList<bool> copies; // manager side of each copy
+        bool managerPresent; // the human club has its manager
+        QList<bool> copies;  // manager side of each copy
     } cases[] = {
         {"transfer between computer clubs", 1, 11, 2, true, {}},
         {"the human club lets a player go", 0, 0, 1, true, {false}},
         {"the human club signs, receiving side not shown", 1, 0, 0, true, {}},
         {"the human club signs, receiving side shown", 1, 11, 0, true, {true}},
         {"a move inside the human club", 0, 4, 0, true, {false, true}},
-        {"no active manager", 0, 11, 0, false, {}},
+        {"the human club has no manager", 0, 11, 0, false, {}},
     };
     const CTeam* clubs[] = {m_pHuman, m_pC, m_pD};
     for (const Case& c : cases)
@@ -84,7 +86,7 @@ TEST_F(CLeagueMarket, TransactionsReachTheActiveManagersLogByTheClubsInvolved)
         m_pLeague->ClearTransactions();
         qDeleteAll(m_pManager->m_lTransactions);
         m_pManager->m_lTransactions.clear();
-        SetActingManager(c.managerPresent ? static_cast<uint16_t>(m_pManager->m_iId) : 999);
+        m_pHuman->m_iGeneralManagerId = c.managerPresent ? m_pManager->m_iId : -1;
         m_pLeague->AddTransaction(17, clubs[c.from]->m_iId, c.kind, clubs[c.to]->m_iId,
                                   QStringLiteral("Signing"));
 
@@ -105,6 +107,24 @@ TEST_F(CLeagueMarket, TransactionsReachTheActiveManagersLogByTheClubsInvolved)
             EXPECT_EQ(copy->m_sText, QStringLiteral("Signing")) << c.name;
         }
     }
+}
+
+// With two human managers, each one's log gets the copy of his own club's
+// side, whoever sits at the keys when the move is made.
+TEST_F(CLeagueMarket, EachHumanClubsCopyGoesToItsOwnManager)
+{
+    m_pC->m_bHumanManaged = true;
+    CPersonnel* other = m_World.AddPersonnel();
+    other->m_iTeamId = m_pC->m_iId;
+    m_pC->m_iGeneralManagerId = other->m_iId;
+    SetActingManager(static_cast<uint16_t>(other->m_iId));
+
+    m_pLeague->AddTransaction(17, m_pHuman->m_iId, 11, m_pC->m_iId, QStringLiteral("Trade"));
+
+    ASSERT_EQ(m_pManager->m_lTransactions.size(), 1);
+    EXPECT_FALSE(m_pManager->m_lTransactions.at(0)->m_bManagerSide);
+    ASSERT_EQ(other->m_lTransactions.size(), 1);
+    EXPECT_TRUE(other->m_lTransactions.at(0)->m_bManagerSide);
 }
 
 TEST_F(CLeagueMarket, APlayerStandsOnTheWaiverWireOnce)

@@ -210,9 +210,11 @@ TEST_F(CLeagueSeason, TheManagersCopiesOfTheMovesGoWithTheLeaguesLog)
 {
     CPersonnel* manager = m_World.AddActiveManager(m_Clubs[0]);
     m_Clubs[0]->m_bHumanManaged = true;
+    m_Clubs[0]->m_iGeneralManagerId = manager->m_iId;
     CLeague* other = m_World.AddLeague();
     CTeam* farm = m_World.AddTeam(other);
     farm->m_bHumanManaged = true;
+    farm->m_iGeneralManagerId = manager->m_iId;
     m_pLeague->AddTransaction(17, m_Clubs[0]->m_iId, 7, m_Clubs[1]->m_iId, QStringLiteral("Released"));
     m_pLeague->AddTransaction(18, m_Clubs[1]->m_iId, 11, m_Clubs[0]->m_iId, QStringLiteral("Signing"));
     other->AddTransaction(19, farm->m_iId, 7, -1, QStringLiteral("Released"));

@@ -2,6 +2,7 @@
 
 #include "core/database/CRegion.h"
 #include "core/database/RecordLists.h"
+#include "core/development/ScoutedRating.h"
 #include "core/news/CMessageLink.h"
 #include "core/news/ScoutingNews.h"
 #include "core/people/CPlayer.h"
@@ -57,9 +58,8 @@ protected:
     // The lines the player's report part shows, by the club's view of him.
     QString Values(const CPlayer& p) const
     {
-        const CHelper& h = m_Helper;
-        return h.GetScoutedRatingText(p.GetAbilityAsSeenBy(m_pClub, nullptr), &p) + QLatin1Char('/') +
-               h.GetScoutedRatingText(p.GetPotentialAsSeenBy(m_pClub, nullptr), &p);
+        return ScoutedRatingText(p.GetAbilityAsSeenBy(m_pClub, nullptr), &p, m_pClub) + QLatin1Char('/') +
+               ScoutedRatingText(p.GetPotentialAsSeenBy(m_pClub, nullptr), &p, m_pClub);
     }
     QString Head(const CPlayer& p) const
     {
@@ -324,4 +324,25 @@ TEST_F(ScoutingNews, SingleReportAndNobodyFound)
     // A target with nobody found is nobody found.
     m_pScout->m_lScoutTargets.clear();
     EXPECT_TRUE(Report(p).endsWith(QStringLiteral("He has not found any interesting players.")));
+}
+
+// The letters of a report tell what the scout's own club knows of the player,
+// whichever manager sits at the keys when it is filed.
+TEST_F(ScoutingNews, TheLettersAreThoseOfTheScoutsClub)
+{
+    CPlayer* p = Found(m_pBears->m_iId);
+    auto* known = new CScoutReport();
+    known->m_iTeamId = m_pClub->m_iId;
+    known->m_usLevel = 3;
+    p->m_lScoutReports.append(known);
+    CPersonnel* keys = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pBears->m_iId);
+    m_pBears->m_iGeneralManagerId = keys->m_iId;
+    m_pBears->m_bHumanManaged = true;
+    m_pClub->m_bHumanManaged = true;
+    SetActingManager(static_cast<uint16_t>(keys->m_iId));
+
+    const QString body = Report(p);
+    const QString known3 = ScoutedRatingText(p->GetAbilityAsSeenBy(m_pClub, nullptr), p, m_pClub);
+    EXPECT_TRUE(known3.endsWith(QLatin1Char('b'))) << known3.toStdString();
+    EXPECT_TRUE(body.contains(Values(*p))) << body.toStdString();
 }

@@ -414,3 +414,27 @@ TEST_F(CPersonnelScouting, ScoutingAPlayerAddsHisTeamMatesBestFirst)
     ASSERT_EQ(m_scout->m_lScoutTargets.size(), 1);
     EXPECT_EQ(m_scout->m_lScoutTargets.at(0), free);
 }
+
+// A scout on the short list goes by the list of his own club's manager, not
+// by the one of the manager at the keys.
+TEST_F(CPersonnelScouting, ShortListJobFollowsTheManagerOfTheScoutsClub)
+{
+    CPersonnel* own = m_world.AddPersonnel();
+    own->m_iTeamId = m_team->m_iId;
+    m_team->m_iGeneralManagerId = own->m_iId;
+    m_team->m_bHumanManaged = true;
+    CPersonnel* keys = m_world.AddPersonnel();
+    keys->m_iTeamId = m_other->m_iId;
+    m_other->m_iGeneralManagerId = keys->m_iId;
+    m_other->m_bHumanManaged = true;
+    SetActingManager(static_cast<uint16_t>(keys->m_iId));
+
+    m_scout->AssignScoutJob(-1, -1, -1, -1, -1, -1, 0, false, true, 0, 99, 0, 99, 28, false, false, true, 3,
+                            false);
+    CPlayer* ownPick = AddPlayer(5, m_other->m_iId);
+    CPlayer* keysPick = AddPlayer(5, m_other->m_iId);
+    own->AddToShortlist(ownPick->m_iId);
+    keys->AddToShortlist(keysPick->m_iId);
+    EXPECT_TRUE(m_scout->MatchesScoutJob(ownPick, true, false));
+    EXPECT_FALSE(m_scout->MatchesScoutJob(keysPick, true, false));
+}
