@@ -2,6 +2,7 @@
 
 #include "core/database/CSettings.h"
 #include "core/database/RecordLists.h"
+#include "core/people/CScoutReport.h"
 
 #include <QCoreApplication>
 #include <cmath>

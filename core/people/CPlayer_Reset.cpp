@@ -5,6 +5,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 
 #include <algorithm>
 

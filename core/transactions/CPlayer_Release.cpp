@@ -9,6 +9,7 @@
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CScoutReport.h"
 #include "core/people/PlayerEdits.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
