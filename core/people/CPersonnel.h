@@ -280,7 +280,9 @@ public:
     void ClearSeasonTotals() { m_totals.ClearFlagsAndCounters(); }
 
     // --- Board and upkeep (CPersonnel_Board.cpp) ---
-    void UpdateOwnerConfidence(bool seasonEnd);
+    // The acting manager (the human at the keys, or null) is not an owner who
+    // judges himself.
+    void UpdateOwnerConfidence(bool seasonEnd, const CPersonnel* acting);
     bool CheckRetirement();
     void GrowReputation();
     // One day of his salary, paid by his club; days books that many equal days

@@ -154,10 +154,10 @@ int FormTier(int goal, int w, int l)
 }
 } // namespace
 
-void CPersonnel::UpdateOwnerConfidence(bool seasonEnd)
+void CPersonnel::UpdateOwnerConfidence(bool seasonEnd, const CPersonnel* acting)
 {
     CTeam* team = DATABASE::GetTeam(m_iTeamId);
-    if (!team || m_iId == ActingManagerId())
+    if (!team || (acting && m_iId == acting->m_iId))
         return;
     CLeague* league = team->GetLeague();
     const CRules* rules = DATABASE::GetLeagueRules(league);

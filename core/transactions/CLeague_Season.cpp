@@ -226,7 +226,7 @@ void CLeague::StartNewSeason(const CPersonnel* activeManager)
             continue;
         const int role = person->GetRole();
         if (role == CPersonnel::RoleOwner)
-            person->UpdateOwnerConfidence(true);
+            person->UpdateOwnerConfidence(true, activeManager);
         if (!IsHistorical() && m_bFullyManaged &&
             (role == CPersonnel::RoleManagerCoach || role == CPersonnel::RoleGeneralManager))
         {

@@ -41,7 +41,7 @@ protected:
         m_owner->m_iPatience = static_cast<uint16_t>(patience);
         m_owner->m_iConfidence = 50;
         g_Random.ScriptReals({0.0, 0.0}); // random step +0
-        m_owner->UpdateOwnerConfidence(false);
+        m_owner->UpdateOwnerConfidence(false, nullptr);
         return m_owner->m_iConfidence - 50;
     }
 
@@ -82,11 +82,11 @@ TEST_F(CPersonnelBoard, RandomStepAndClamp)
     m_team->m_iBoardGoal = 4;
     m_owner->m_iConfidence = 95;
     g_Random.ScriptReals({0.2, 1.0});
-    m_owner->UpdateOwnerConfidence(false);
+    m_owner->UpdateOwnerConfidence(false, nullptr);
     EXPECT_EQ(m_owner->m_iConfidence, 100);
     m_owner->m_iConfidence = 50;
     g_Random.ScriptReals({0.7, 1.0});
-    m_owner->UpdateOwnerConfidence(false);
+    m_owner->UpdateOwnerConfidence(false, nullptr);
     EXPECT_EQ(m_owner->m_iConfidence, 50 + 15 - 2);
 }
 
@@ -96,7 +96,7 @@ TEST_F(CPersonnelBoard, NoEvaluationInTheFirstThirtyDays)
     m_manager->AddHistoryEntry(0, 0, 2013, 10, 3); // 29 days before 1 November
     m_team->m_bHumanManaged = true;
     g_Random.ResetDrawCount();
-    m_owner->UpdateOwnerConfidence(false);
+    m_owner->UpdateOwnerConfidence(false, nullptr);
     EXPECT_EQ(m_owner->m_iConfidence, 50);
     EXPECT_EQ(g_Random.DrawCount(), 0u);
     EXPECT_EQ(m_store.Messages().size(), 0);
@@ -135,7 +135,7 @@ TEST_F(CPersonnelBoard, SeasonFactorMayLiftAboveHundred)
     PersonnelHooks().bestPlayoffRound = [](const CLeague*, const CTeam*) { return 0; };
     m_team->m_iBoardGoal = 2;
     m_owner->m_iConfidence = 90;
-    m_owner->UpdateOwnerConfidence(true);
+    m_owner->UpdateOwnerConfidence(true, nullptr);
     EXPECT_EQ(m_owner->m_iConfidence, 121);
 }
 
@@ -146,7 +146,7 @@ TEST_F(CPersonnelBoard, MissedPlayoffsByPatience)
     m_team->m_iBoardGoal = 0;
     m_owner->m_iPatience = 3;
     m_owner->m_iConfidence = 80;
-    m_owner->UpdateOwnerConfidence(true);
+    m_owner->UpdateOwnerConfidence(true, nullptr);
     EXPECT_EQ(m_owner->m_iConfidence, 60);
 }
 
@@ -170,11 +170,11 @@ TEST_F(CPersonnelBoard, MonthlyMessageNeedsFourGames)
     addGame(1, 2, 3);
     addGame(1, 2, 4);
     g_Random.ScriptReals({0, 0});
-    m_owner->UpdateOwnerConfidence(false);
+    m_owner->UpdateOwnerConfidence(false, nullptr);
     EXPECT_EQ(m_store.Messages().size(), 0);
     addGame(2, 2, 4);
     g_Random.ScriptReals({0, 0});
-    m_owner->UpdateOwnerConfidence(false);
+    m_owner->UpdateOwnerConfidence(false, nullptr);
     ASSERT_EQ(m_store.Messages().size(), 1);
     CMessage* report = m_store.GetMessage(1);
     EXPECT_EQ(report->m_iRecipientId, m_manager->m_iId);
@@ -271,7 +271,23 @@ TEST_F(CPersonnelBoard, ManagerWithoutARecordedStartIsJudged)
     ASSERT_FALSE(m_manager->GetLatestHistoryStart().isValid());
     g_Random.ResetDrawCount();
     g_Random.ScriptReals({0.0, 0.0});
-    m_owner->UpdateOwnerConfidence(false);
+    m_owner->UpdateOwnerConfidence(false, nullptr);
     EXPECT_GT(g_Random.DrawCount(), 0u) << "he has been in the job long enough";
     EXPECT_NE(m_owner->m_iConfidence, 50) << "first place moves the owner";
+}
+
+// The caller names the manager at the keys: an owner who is that man does not
+// judge himself, whatever the keys of the interface say; another man at the
+// keys leaves the owner's review as it is.
+TEST_F(CPersonnelBoard, OwnerAtTheKeysDoesNotJudgeHimself)
+{
+    Build(10, 1);
+    g_Random.ResetDrawCount();
+    m_owner->UpdateOwnerConfidence(false, m_owner);
+    EXPECT_EQ(g_Random.DrawCount(), 0u);
+    EXPECT_EQ(m_owner->m_iConfidence, 50);
+    g_Random.ScriptReals({0.0, 0.0});
+    m_owner->UpdateOwnerConfidence(false, m_manager);
+    EXPECT_GT(g_Random.DrawCount(), 0u);
+    EXPECT_NE(m_owner->m_iConfidence, 50);
 }
