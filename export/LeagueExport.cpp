@@ -52,7 +52,7 @@ QDir LeagueExport::ExportsFolder(const QString& sub)
     return LeagueExportLocal::Into(LeagueExportLocal::Into(base, QStringLiteral("exports")), sub);
 }
 
-void LeagueExport::WriteHtml(QDir html, const ExportProgress& progress)
+void LeagueExport::WriteHtml(QDir html, const ExportProgress& progress, const CTeam* viewerClub)
 {
     using namespace LeagueExportLocal;
     const CHelper& helper = HelperOrDefault();
@@ -81,7 +81,7 @@ void LeagueExport::WriteHtml(QDir html, const ExportProgress& progress)
         if (!IsPlayable(league))
             continue;
         Step(progress, ++k, QStringLiteral("%1: Create Roster").arg(club->GetAbbreviation()));
-        club->WriteRosterPage(teams.path(), league);
+        club->WriteRosterPage(teams.path(), league, viewerClub);
     }
     Close(progress);
 

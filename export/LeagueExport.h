@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class CTeam;
+
 // How an export reports its progress: the team-file dialog hands in its three
 // progress signals; each step is followed by one turn of the progress hook, so
 // the progress dialog repaints.
@@ -25,8 +27,9 @@ public:
 
     // Standings and schedule pages of every playable league into the folder,
     // roster pages of their clubs into its "teams" and profile pages of their
-    // players into its "players".
-    static void WriteHtml(QDir html, const ExportProgress& progress);
+    // players into its "players". The roster pages word the ratings by what
+    // the viewer's club knows of each player (null: no club).
+    static void WriteHtml(QDir html, const ExportProgress& progress, const CTeam* viewerClub);
     // The ten CSV files into the folder.
     static void WriteCsv(const QDir& csv, const ExportProgress& progress);
 };

@@ -13,11 +13,9 @@
 #include <cmath>
 #include <iterator>
 
-QString CHelper::GetScoutedRatingText(double rating, const CPlayer* player) const
+QString CHelper::GetScoutedRatingText(double rating, const CPlayer* player, const CTeam* viewerClub) const
 {
-    const CPersonnel* manager = ActingManager();
-    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-    return ScoutedRatingText(rating, player, team);
+    return ScoutedRatingText(rating, player, viewerClub);
 }
 
 QString ScoutedRatingText(double rating, const CPlayer* player, const CTeam* team)

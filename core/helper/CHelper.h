@@ -97,9 +97,10 @@ public:
     QString GetDecimalText(double value, int decimals) const;
     QString GetSavePercentageText(double fraction) const;
     // "12.5b": the rating to the nearest half and the accuracy letter of the
-    // human manager's scout report on the player (e none, d to a); defined
-    // beside the report, in core/development/CHelper_ScoutedRatings.cpp.
-    QString GetScoutedRatingText(double rating, const CPlayer* player) const;
+    // viewer's club's scout report on the player (e none, d to a; no letter
+    // without a club); defined beside the report, in
+    // core/development/CHelper_ScoutedRatings.cpp.
+    QString GetScoutedRatingText(double rating, const CPlayer* player, const CTeam* viewerClub) const;
     // The record "W-L-X" with the third column holding the results that earn
     // a point under the league's rules.
     QString ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses, uint16_t otLosses,
@@ -111,15 +112,17 @@ public:
 
     // --- Player lists and the player filter (core/team/CHelper_Players.cpp) ---
     // True when the player passes the shared filter of the world state, as the
-    // human manager's club sees him. The int is not read.
-    bool PassesPlayerFilter(CPlayer* player, int unused) const;
+    // viewer's club sees him (the manager at the keys, whom the screen names;
+    // null for none). The int is not read.
+    bool PassesPlayerFilter(CPlayer* player, int unused, const CPersonnel* viewer) const;
     // Fills the browse list (useFilter set, filtered) or the work list (no
-    // filter) with the players of a list code of the team.
-    void BuildPlayerList(int code, int team, int unused, bool useFilter) const;
+    // filter) with the players of a list code of the team; the viewer's
+    // filter, shortlist (-15) and league's pending restricted free agents (-12).
+    void BuildPlayerList(int code, int team, int unused, bool useFilter, const CPersonnel* viewer) const;
     // The same for a league's lists (-12, -8, -5, -3); the filter applies always.
-    void BuildLeaguePlayerList(int code, int league, int unused, bool useFilter) const;
+    void BuildLeaguePlayerList(int code, int league, int unused, bool useFilter, const CPersonnel* viewer) const;
     // The team list codes -1 to -13 as player ids, without the filter and
-    // without touching the two lists.
+    // without touching the two lists; no manager's lists, so -12 is empty.
     std::vector<int> GetTeamPlayerIndexList(int code, int team) const;
     // Players whose full name contains the text, any case: active players
     // first (search mark 0), then, when asked, the retired (mark 1).

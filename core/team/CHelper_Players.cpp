@@ -23,15 +23,16 @@ enum RosterStatus
 
 struct HumanView
 {
-    CPersonnel* pManager = nullptr;
+    const CPersonnel* pManager = nullptr;
     CTeam* pTeam = nullptr;
     CLeague* pLeague = nullptr;
 };
 
-HumanView Human()
+// The viewer's club and league, as the caller names him.
+HumanView Human(const CPersonnel* viewer)
 {
     HumanView view;
-    view.pManager = ActingManager();
+    view.pManager = viewer;
     if (view.pManager)
         view.pTeam = DATABASE::GetTeam(view.pManager->GetTeamId());
     if (view.pTeam)
@@ -91,6 +92,8 @@ struct ListRequest
     int iTeam;
     bool bIndexVariant;
     std::function<bool(CPlayer*)> fnFilter; // empty: no filter
+    // The manager whose lists (-12, -15) are asked; null for none.
+    const CPersonnel* pViewer = nullptr;
 };
 
 bool Passes(const ListRequest& r, CPlayer* p)
@@ -227,7 +230,7 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         const CRules* rules = RulesOfTeamLeague(T);
         if (T < 0 || !rules || !rules->HasRestrictedFreeAgents())
             break;
-        const HumanView human = Human();
+        const HumanView human = Human(r.pViewer);
         for (CPlayer* p : g_Players)
         {
             if (p && Passes(r, p) && IsPendingRestrictedFreeAgent(p, human))
@@ -257,7 +260,7 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         }
         else if (r.iCode == -15)
         {
-            if (const CPersonnel* manager = Human().pManager)
+            if (const CPersonnel* manager = r.pViewer)
             {
                 for (CPlayer* p : manager->m_lShortlist)
                 {
@@ -294,12 +297,12 @@ QList<CPlayer*>& ChosenList(bool useFilter)
 }
 } // namespace
 
-bool CHelper::PassesPlayerFilter(CPlayer* player, int) const
+bool CHelper::PassesPlayerFilter(CPlayer* player, int, const CPersonnel* viewer) const
 {
     if (!player || !CurrentWorld())
         return false;
     const CWorld& world = *CurrentWorld();
-    const HumanView human = Human();
+    const HumanView human = Human(viewer);
     if (world.m_bFilterSignableOnly && !human.pTeam)
         return false;
     const int age = player->GetAge();
@@ -326,14 +329,14 @@ bool CHelper::PassesPlayerFilter(CPlayer* player, int) const
     return true;
 }
 
-void CHelper::BuildPlayerList(int code, int team, int, bool useFilter) const
+void CHelper::BuildPlayerList(int code, int team, int, bool useFilter, const CPersonnel* viewer) const
 {
     QList<CPlayer*>& list = ChosenList(useFilter);
     list.clear();
-    ListRequest request{code, team, false, {}};
+    ListRequest request{code, team, false, {}, viewer};
     // The protected list, the shortlist and the signable players are shown unfiltered.
     if (useFilter && code != -14 && code != -15 && code != -18)
-        request.fnFilter = [this](CPlayer* p) { return PassesPlayerFilter(p, 0); };
+        request.fnFilter = [this, viewer](CPlayer* p) { return PassesPlayerFilter(p, 0, viewer); };
     CollectTeamList(request, [&list](CPlayer* p) { list.append(p); });
 }
 
@@ -344,7 +347,7 @@ std::vector<int> CHelper::GetTeamPlayerIndexList(int code, int team) const
     return ids;
 }
 
-void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter) const
+void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter, const CPersonnel* viewer) const
 {
     QList<CPlayer*>& list = ChosenList(useFilter);
     list.clear();
@@ -353,7 +356,7 @@ void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter) c
         return;
     auto consider = [&](CPlayer* p, bool take)
     {
-        if (p && take && PassesPlayerFilter(p, 0))
+        if (p && take && PassesPlayerFilter(p, 0, viewer))
             list.append(p);
     };
     switch (code)

@@ -1203,8 +1203,9 @@ public:
     void AddCompetitionGame(const CStandingRecord& gameRecord, const CGame& game);
     // Writes the club's roster page of the league export into the folder,
     // "<name>_<nickname>_<league abbreviation>_roster.html"; a page that cannot be
-    // written leaves the last one in place (CTeam_RosterPage.cpp).
-    void WriteRosterPage(const QString& folder, const CLeague* league) const;
+    // written leaves the last one in place (CTeam_RosterPage.cpp). The ratings
+    // carry the letters of the viewer's club's scout reports (none without one).
+    void WriteRosterPage(const QString& folder, const CLeague* league, const CTeam* viewerClub) const;
     // The roster page's file name in that league's export; every link to the
     // page is made from it.
     QString RosterPageName(const CLeague& league) const;

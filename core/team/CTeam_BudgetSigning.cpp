@@ -293,7 +293,7 @@ void CTeam::KiReviewContractOffers()
     CLeague* league = GetLeague();
     if (!league)
         return;
-    HelperOrDefault().BuildPlayerList(-5, m_iId, 0, false);
+    HelperOrDefault().BuildPlayerList(-5, m_iId, 0, false, nullptr);
     const QList<CPlayer*> freeAgents = g_WorkPlayers;
     bool reopened = false;
     for (CPlayer* p : freeAgents)

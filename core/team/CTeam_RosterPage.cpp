@@ -59,7 +59,7 @@ void WriteCell(QTextStream& out, bool first, int width, bool right, const QStrin
 // The cells every row starts with: who he is, his contract and his ratings as
 // the club sees them.
 void WritePersonCells(QTextStream& out, const CTeam& club, const CLeague& league, const CPlayer& p,
-                      int ratingWidth)
+                      int ratingWidth, const CTeam* viewerClub)
 {
     const CHelper& helper = HelperOrDefault();
     const CNation* nation = p.GetNationId() == 9999 ? nullptr : DATABASE::GetNation(p.GetNationId());
@@ -86,9 +86,9 @@ void WritePersonCells(QTextStream& out, const CTeam& club, const CLeague& league
     WriteCell(out, false, 90, true, length);
     WriteCell(out, false, 90, true, Esc(capHit));
     WriteCell(out, false, ratingWidth, true,
-              Esc(helper.GetScoutedRatingText(p.GetAbilityAsSeenBy(&club, &league), &p)));
+              Esc(helper.GetScoutedRatingText(p.GetAbilityAsSeenBy(&club, &league), &p, viewerClub)));
     WriteCell(out, false, ratingWidth, true,
-              Esc(helper.GetScoutedRatingText(p.GetPotentialAsSeenBy(&club, &league), &p)));
+              Esc(helper.GetScoutedRatingText(p.GetPotentialAsSeenBy(&club, &league), &p, viewerClub)));
 }
 
 void WriteStatCells(QTextStream& out, const QStringList& values)
@@ -104,7 +104,7 @@ QString CTeam::RosterPageName(const CLeague& league) const
         QStringLiteral("%1_%2_%3_roster.html").arg(m_sName, m_sNickname, league.GetAbbreviation()));
 }
 
-void CTeam::WriteRosterPage(const QString& folder, const CLeague* league) const
+void CTeam::WriteRosterPage(const QString& folder, const CLeague* league, const CTeam* viewerClub) const
 {
     using namespace CTeamRosterPageLocal;
     if (!league)
@@ -152,7 +152,7 @@ void CTeam::WriteRosterPage(const QString& folder, const CLeague* league) const
     WriteHeader(out, kSkaterColumns);
     for (CPlayer* p : skaters)
     {
-        WritePersonCells(out, *this, *league, *p, 70);
+        WritePersonCells(out, *this, *league, *p, 70, viewerClub);
         p->SumSkaterStats(season, league->GetId(), -1, kLeagueLineKind, -1);
         const CSkaterTotals& t = p->m_SkaterTotals;
         WriteStatCells(out, {QString::number(t.m_iGamesPlayed), QString::number(t.m_iGoals),
@@ -165,7 +165,7 @@ void CTeam::WriteRosterPage(const QString& folder, const CLeague* league) const
     WriteHeader(out, kGoalieColumns);
     for (CPlayer* p : goalies)
     {
-        WritePersonCells(out, *this, *league, *p, 90);
+        WritePersonCells(out, *this, *league, *p, 90, viewerClub);
         p->SumGoalieStats(season, league->GetId(), -1, kLeagueLineKind, -1);
         const CGoalieTotals& t = p->m_GoalieTotals;
         WriteStatCells(out, {QString::number(t.m_iGamesPlayed), helper.GetTimeText(t.m_iTimeOnIce, true),

@@ -49,7 +49,7 @@ void CTeam::KiClaimFromWaivers()
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!league)
         return;
-    HelperOrDefault().BuildPlayerList(-1, m_iId, 0, false);
+    HelperOrDefault().BuildPlayerList(-1, m_iId, 0, false, nullptr);
     // An empty wire has nobody to claim: the money checks below are not needed.
     if (league->GetWaiverEntryCount() == 0)
         return;

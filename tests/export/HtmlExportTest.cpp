@@ -123,7 +123,7 @@ TEST_F(HtmlExport, DivisionTablesWinOverConferencesAndKeepTheirSlotOrder)
 TEST_F(HtmlExport, EveryRelativeLinkReachesAFile)
 {
     int steps = 0;
-    LeagueExport::WriteHtml(QDir(Html()), {nullptr, [&](int, const QString&) { ++steps; }, nullptr});
+    LeagueExport::WriteHtml(QDir(Html()), {nullptr, [&](int, const QString&) { ++steps; }, nullptr}, nullptr);
     // Two league pages, two rosters (the inactive club's too), two profiles.
     EXPECT_EQ(steps, 2 + 3 + 2);
     EXPECT_TRUE(QFile::exists(Html() + QStringLiteral("/teams/Gone_Ghosts_TST_roster.html")));

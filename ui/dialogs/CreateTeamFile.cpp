@@ -364,7 +364,8 @@ void CreateTeamFile::createCsvSlot()
 void CreateTeamFile::createHtmlSlot()
 {
     const QDir folder = LeagueExport::ExportsFolder(QStringLiteral("html"));
-    LeagueExport::WriteHtml(folder, Progress());
+    const CPersonnel* manager = ActingManager();
+    LeagueExport::WriteHtml(folder, Progress(), manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr);
     ReportExport(folder, QStringLiteral("*_standings.html"), tr("The league pages were written to\n%1"));
 }
 

@@ -229,7 +229,7 @@ void LineupScreen::ShowLineupTable()
     m_pTable->hide();
     m_pTable->clear();
     if (m_pTeam)
-        HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true);
+        HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     if (m_usColumnMode != kInfoColumns && m_pLeague)

@@ -466,7 +466,7 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
     {
         if (m_pDraft)
             for (CPlayer* p : std::as_const(m_pDraft->m_lstClass))
-                if (p && helper.PassesPlayerFilter(p, 0))
+                if (p && helper.PassesPlayerFilter(p, 0, ActingManager()))
                     g_BrowsePlayers.append(p);
     }
     else
@@ -476,7 +476,7 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
                                                : nullptr;
         if (owner)
             for (CPlayer* p : owner->m_lDraftList)
-                if (p && helper.PassesPlayerFilter(p, 0))
+                if (p && helper.PassesPlayerFilter(p, 0, ActingManager()))
                     g_BrowsePlayers.append(p);
     }
     // A page past the list's end (a shorter list after a filter) is the first.

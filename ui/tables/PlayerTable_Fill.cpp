@@ -256,9 +256,11 @@ void PlayerTable::FillInfoView(const FillContext& context)
             }
             item->setText(13, player->IsWaiverEligible() ? tr("Yes") : tr("No"));
             item->setText(14, helper.GetScoutedRatingText(
-                                  player->GetAbilityAsSeenBy(context.m_pManagerClub, nullptr), player));
+                                  player->GetAbilityAsSeenBy(context.m_pManagerClub, nullptr), player,
+                                  context.m_pManagerClub));
             item->setText(15, helper.GetScoutedRatingText(
-                                  player->GetPotentialAsSeenBy(context.m_pManagerClub, nullptr), player));
+                                  player->GetPotentialAsSeenBy(context.m_pManagerClub, nullptr), player,
+                                  context.m_pManagerClub));
             FinishRow(item, player, 17, true, align);
 
             ColourRow(context, item, player, 20);

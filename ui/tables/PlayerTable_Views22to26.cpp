@@ -111,9 +111,9 @@ void PlayerTable::FillDraftRoomView(const FillContext& context)
             }
             item->setText(9, teamText);
             item->setText(10, leagueText);
-            item->setText(11, helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player));
+            item->setText(11, helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player, club));
             item->setText(12,
-                          helper.GetScoutedRatingText(player->GetPotentialAsSeenBy(club, nullptr), player));
+                          helper.GetScoutedRatingText(player->GetPotentialAsSeenBy(club, nullptr), player, club));
             FinishRow(item, player, 18, true, cellAlign);
             // The name sits in column 3 here; the colours follow the rows of view 0.
             ColourRow(context, item, player, 20, 3);

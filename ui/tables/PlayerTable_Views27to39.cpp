@@ -267,10 +267,10 @@ void PlayerTable::FillLineupView(const FillContext& context)
                 item->setData(column++, Qt::DisplayRole,
                               int(inGame ? player->m_Game.m_iGameTimeBudget : FitnessToPlay(*player)));
                 item->setText(column++,
-                              helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player));
+                              helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player, club));
                 if (!narrow)
                     item->setText(column++, helper.GetScoutedRatingText(
-                                                player->GetPotentialAsSeenBy(club, nullptr), player));
+                                                player->GetPotentialAsSeenBy(club, nullptr), player, club));
             }
             else
                 for (const Column& stat : stats)

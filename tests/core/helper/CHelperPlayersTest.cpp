@@ -78,12 +78,12 @@ protected:
 
     std::vector<int> Browse(int code)
     {
-        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, true);
+        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, true, ActingManager());
         return Ids(g_BrowsePlayers);
     }
     std::vector<int> Work(int code)
     {
-        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, false);
+        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, false, ActingManager());
         return Ids(g_WorkPlayers);
     }
 
@@ -181,7 +181,7 @@ TEST_F(CHelperPlayers, TradingBlockEntriesOfTheTeam)
         << "by organisation, in block order, without the in-game test";
     EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-8, T), (std::vector<int>{ours->m_iId})) << "by current team";
 
-    m_Helper.BuildLeaguePlayerList(-8, m_pLeague->m_iId, 0, true);
+    m_Helper.BuildLeaguePlayerList(-8, m_pLeague->m_iId, 0, true, ActingManager());
     EXPECT_EQ(Ids(g_BrowsePlayers),
               (std::vector<int>{ourLoan->m_iId, theirs->m_iId, retired->m_iId, ours->m_iId}));
 }
@@ -208,7 +208,7 @@ TEST_F(CHelperPlayers, FilterTestsInOrder)
 {
     CWorld& world = m_Date.World();
     CPlayer* p = Player(-1, -1);
-    auto passes = [&] { return m_Helper.PassesPlayerFilter(p, 0); };
+    auto passes = [&] { return m_Helper.PassesPlayerFilter(p, 0, ActingManager()); };
     EXPECT_TRUE(passes());
 
     world.m_iFilterMinAge = 25;
@@ -298,13 +298,13 @@ TEST_F(CHelperPlayers, LeagueLists)
     oldFreeAgent->SetBirthDate(1960, 1, 1);
     m_Date.World().m_iFilterMaxAge = 40;
 
-    m_Helper.BuildLeaguePlayerList(-5, L, 0, false);
+    m_Helper.BuildLeaguePlayerList(-5, L, 0, false, ActingManager());
     EXPECT_EQ(Ids(g_WorkPlayers), (std::vector<int>{freeAgent->m_iId})) << "the filter applies either way";
-    m_Helper.BuildLeaguePlayerList(-3, L, 0, true);
+    m_Helper.BuildLeaguePlayerList(-3, L, 0, true, ActingManager());
     EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{injured->m_iId}));
-    m_Helper.BuildLeaguePlayerList(-3, L + 1, 0, true);
+    m_Helper.BuildLeaguePlayerList(-3, L + 1, 0, true, ActingManager());
     EXPECT_TRUE(g_BrowsePlayers.isEmpty());
-    m_Helper.BuildLeaguePlayerList(-7, L, 0, true);
+    m_Helper.BuildLeaguePlayerList(-7, L, 0, true, ActingManager());
     EXPECT_TRUE(g_BrowsePlayers.isEmpty());
     (void)healthy;
 }
@@ -323,7 +323,7 @@ TEST_F(CHelperPlayers, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
 
     auto build = [&]
     {
-        m_Helper.BuildLeaguePlayerList(-12, m_pLeague->m_iId, 0, true);
+        m_Helper.BuildLeaguePlayerList(-12, m_pLeague->m_iId, 0, true, ActingManager());
         return Ids(g_BrowsePlayers);
     };
     EXPECT_EQ(build(), (std::vector<int>{tendered->m_iId})) << "the first day is in the window";
@@ -373,20 +373,20 @@ TEST_F(CHelperPlayers, LeagueFreeAgentsStopAtThirtyOne)
         if (!p->m_bRetired)
             freeAgents.append(p);
     }
-    m_Helper.BuildLeaguePlayerList(-99, L, 0, true);
+    m_Helper.BuildLeaguePlayerList(-99, L, 0, true, ActingManager());
     EXPECT_EQ(Ids(g_BrowsePlayers), Ids(freeAgents.mid(0, 31))) << "the first 31 in player-list order";
 
     // Under league rights only those whose rights are open to the whole league.
     m_pRules->SetLeagueRights(true);
     freeAgents[5]->m_vLeagueRights[L] = -2;
     freeAgents[7]->m_vLeagueRights[L] = m_pTeam->m_iId;
-    m_Helper.BuildLeaguePlayerList(-99, L, 0, false);
+    m_Helper.BuildLeaguePlayerList(-99, L, 0, false, ActingManager());
     EXPECT_EQ(Ids(g_WorkPlayers), (std::vector<int>{freeAgents[5]->m_iId}));
 
     // Ages are judged by the league's limits.
     m_pRules->SetLeagueRights(false);
     m_pRules->SetMaxAge(24);
-    m_Helper.BuildLeaguePlayerList(-99, L, 0, true);
+    m_Helper.BuildLeaguePlayerList(-99, L, 0, true, ActingManager());
     EXPECT_TRUE(g_BrowsePlayers.isEmpty());
 }
 
@@ -481,13 +481,13 @@ TEST_F(CHelperPlayers, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
     CPlayer* freeAgent = Player(-1, -1);
     CPlayer* rival = Player(m_pOther->m_iId, m_pOther->m_iId);
     world.m_bFilterSignableOnly = true;
-    EXPECT_TRUE(m_Helper.PassesPlayerFilter(freeAgent, 0));
-    EXPECT_FALSE(m_Helper.PassesPlayerFilter(rival, 0));
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(freeAgent, 0, ActingManager()));
+    EXPECT_FALSE(m_Helper.PassesPlayerFilter(rival, 0, ActingManager()));
     m_pTeam->m_lTransferAgreements = {{rival->m_iId, 100000, 5}};
-    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0));
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0, ActingManager()));
     m_pTeam->m_lTransferAgreements.clear();
     world.m_bFilterSignableOnly = false;
-    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0));
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0, ActingManager()));
 }
 
 // The lists of who plays for a club (-1 active, -3 injured reserve, -9 reserve,
@@ -550,12 +550,12 @@ TEST_F(CHelperPlayers, ClubListsFromTheIndexMatchTheFullWalk)
                 if (p->m_bRetired || p->m_bInactive)
                     continue;
                 inGame.push_back(p->m_iId);
-                if (m_Helper.PassesPlayerFilter(p, 0))
+                if (m_Helper.PassesPlayerFilter(p, 0, ActingManager()))
                     filtered.push_back(p->m_iId);
             }
-            m_Helper.BuildPlayerList(c.code, t, 0, false);
+            m_Helper.BuildPlayerList(c.code, t, 0, false, ActingManager());
             EXPECT_EQ(Ids(g_WorkPlayers), inGame) << "code " << c.code << " team " << t;
-            m_Helper.BuildPlayerList(c.code, t, 0, true);
+            m_Helper.BuildPlayerList(c.code, t, 0, true, ActingManager());
             EXPECT_EQ(Ids(g_BrowsePlayers), filtered) << "code " << c.code << " team " << t;
             EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(c.code, t), notRetired) << "code " << c.code << " team " << t;
             listed += inGame.size();

@@ -145,23 +145,25 @@ TEST_F(CHelperTextsRecords, RecordFollowsThePointsOfTheRules)
 TEST_F(CHelperTextsRecords, ScoutedRatingCarriesTheAccuracyLetter)
 {
     CPlayer* player = m_World.AddPlayer();
-    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), "12.5") << "no human manager's club";
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player, nullptr), "12.5") << "no viewer's club";
 
     CTeam* team = m_World.AddTeam();
-    m_World.AddActiveManager(team);
-    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), "12.5e");
-    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.24, player), "12.0e");
-    EXPECT_EQ(m_Helper.GetScoutedRatingText(7.75, player), "8.0e");
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player, team), "12.5e");
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(12.24, player, team), "12.0e");
+    EXPECT_EQ(m_Helper.GetScoutedRatingText(7.75, player, team), "8.0e");
 
     CScoutReport report;
     report.m_iTeamId = team->m_iId;
     player->m_lScoutReports.append(&report);
     const std::pair<uint16_t, const char*> levels[] = {{0, "12.5d"}, {1, "12.5d"}, {2, "12.5c"},
                                                        {3, "12.5b"}, {4, "12.5a"}, {5, "12.5"}};
+    const CTeam* other = m_World.AddTeam();
     for (const auto& [level, text] : levels)
     {
         report.m_usLevel = level;
-        EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player), text) << level;
+        EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player, team), text) << level;
+        EXPECT_EQ(m_Helper.GetScoutedRatingText(12.26, player, other), "12.5e")
+            << "another club's scouts have not seen him";
     }
     player->m_lScoutReports.clear();
 }

@@ -83,7 +83,7 @@ protected:
 
     QString Write(const QString& folder)
     {
-        club->WriteRosterPage(folder, league);
+        club->WriteRosterPage(folder, league, nullptr);
         QFile file(QDir(folder).filePath(PageName()));
         if (!file.open(QIODevice::ReadOnly))
             return QString();
@@ -173,13 +173,13 @@ TEST_F(CTeamRosterPage, NamesFromTheWorldStayInsideTheFolder)
 {
     club->m_sName = QStringLiteral("../../evil");
     club->m_sNickname = QStringLiteral("a/b");
-    club->WriteRosterPage(dir.path(), league);
+    club->WriteRosterPage(dir.path(), league, nullptr);
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_FALSE(files.first().contains(QLatin1Char('/')));
 
     // A folder that cannot be written leaves no page and no crash.
-    club->WriteRosterPage(dir.filePath(QStringLiteral("missing/deeper")), league);
-    club->WriteRosterPage(dir.path(), nullptr);
+    club->WriteRosterPage(dir.filePath(QStringLiteral("missing/deeper")), league, nullptr);
+    club->WriteRosterPage(dir.path(), nullptr, nullptr);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }

@@ -166,7 +166,7 @@ void LeagueRosterScreen::BuildList()
         return;
     if (m_iListCode != ListWaivers)
     {
-        g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, 0, true);
+        g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, 0, true, ActingManager());
         return;
     }
     // The wire keeps the places of players who left it: those entries name
@@ -175,7 +175,7 @@ void LeagueRosterScreen::BuildList()
     {
         const int id = league->GetWaiverValue(i, 0);
         CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
-        if (player && g_pHelper->PassesPlayerFilter(player, 0))
+        if (player && g_pHelper->PassesPlayerFilter(player, 0, ActingManager()))
             g_BrowsePlayers.append(player);
     }
 }

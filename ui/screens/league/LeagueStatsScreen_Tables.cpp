@@ -277,7 +277,7 @@ void LeagueStatsScreen::FillPlayerStats()
     QList<CGoalieSeasonLine*> goalieLines;
     for (CPlayer* p : g_Players)
     {
-        if (!league || !p || p->m_bRetired || (g_pHelper && !g_pHelper->PassesPlayerFilter(p, 0)))
+        if (!league || !p || p->m_bRetired || (g_pHelper && !g_pHelper->PassesPlayerFilter(p, 0, ActingManager())))
             continue;
         p->CollectSkaterStatLines(skaterLines, season, m_iLeague, -1, m_iSplit, competition);
         if (!skaterLines.isEmpty())

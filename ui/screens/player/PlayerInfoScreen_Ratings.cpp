@@ -86,8 +86,8 @@ void PlayerInfoScreen::FillRatingBoxes()
     m_pPotentialHead->show();
     if (g_pHelper)
     {
-        m_pAbility->setText(g_pHelper->GetScoutedRatingText(p.GetAbilityAsSeenBy(club, nullptr), &p));
-        m_pPotential->setText(g_pHelper->GetScoutedRatingText(p.GetPotentialAsSeenBy(club, nullptr), &p));
+        m_pAbility->setText(g_pHelper->GetScoutedRatingText(p.GetAbilityAsSeenBy(club, nullptr), &p, club));
+        m_pPotential->setText(g_pHelper->GetScoutedRatingText(p.GetPotentialAsSeenBy(club, nullptr), &p, club));
     }
     m_pAbility->show();
     m_pPotential->show();

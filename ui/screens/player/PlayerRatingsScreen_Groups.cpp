@@ -223,7 +223,7 @@ void PlayerRatingsScreen::FillOtherRatings(const QRect& box)
         v.head->setText(tr(v.text));
         v.head->show();
         v.value->setGeometry(x + 175, y - 2, width - 180, 22);
-        v.value->setText(g_pHelper ? g_pHelper->GetScoutedRatingText(v.rating, m_pPlayer)
+        v.value->setText(g_pHelper ? g_pHelper->GetScoutedRatingText(v.rating, m_pPlayer, club)
                                    : QString::number(v.rating, 'f', 1));
         v.value->show();
     }

@@ -148,7 +148,7 @@ bool LeagueClubListScreen::MayAct() const
 void LeagueClubListScreen::FillClubList(PlayerTable* table, int code, int filter)
 {
     if (g_pHelper && m_pClub)
-        g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, true);
+        g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);

@@ -261,7 +261,7 @@ void RosterScreen::BuildList()
     if (!g_pHelper || !m_pTeam)
         return;
     if (m_iListCode >= 0)
-        g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, true);
+        g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, true, ActingManager());
     else if (m_iListCode == ListWaivers)
     {
         const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
@@ -269,12 +269,12 @@ void RosterScreen::BuildList()
         {
             const int id = league->GetWaiverValue(i, 0);
             CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
-            if (player && g_pHelper->PassesPlayerFilter(player, 0))
+            if (player && g_pHelper->PassesPlayerFilter(player, 0, ActingManager()))
                 g_BrowsePlayers.append(player);
         }
     }
     else
-        g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, true);
+        g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, true, ActingManager());
 }
 
 QString RosterScreen::HeaderLine() const
