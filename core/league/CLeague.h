@@ -469,10 +469,11 @@ public:
     const QString& GetLink(bool shortText, bool upperArea, const CTeam* team) const;
     // The league's name as the large white headline link of the top bar.
     const QString& GetHeadlineLink() const;
-    // The active manager's game of the day: a played game links to its report
+    // A club's game of the day as the viewer's club (the one the caller shows;
+    // null: told from the home side) sees it: a played game links to its report
     // with the result, an unplayed one to the lineup screen with the opponent.
     // tournament null: game i of this league's schedule; else of the competition.
-    const QString& GetGameResultLink(int game, const CTournament* tournament) const;
+    const QString& GetGameResultLink(int game, const CTournament* tournament, const CTeam* viewerClub) const;
     // The season series of two clubs in this league's schedule, each as
     // "wins-regulation losses-extra-time losses and ties vs. ABB".
     void GetHeadToHeadTexts(int teamA, int teamB, QString& textA, QString& textB) const;

@@ -43,12 +43,6 @@ QString ColourText(const QColor& colour)
     return colour.name(QColor::HexRgb).toUpper();
 }
 
-const CTeam* ViewerClub()
-{
-    const CPersonnel* manager = ActingManager();
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-}
-
 QString Abbreviation(int team)
 {
     const CTeam* t = DATABASE::GetTeam(team);
@@ -88,7 +82,8 @@ const QString& CLeague::GetHeadlineLink() const
     return result;
 }
 
-const QString& CLeague::GetGameResultLink(int game, const CTournament* tournament) const
+const QString& CLeague::GetGameResultLink(int game, const CTournament* tournament,
+                                          const CTeam* viewerClub) const
 {
     using namespace CLeagueLinksFileLocal;
     static LinkRing ring;
@@ -99,8 +94,7 @@ const QString& CLeague::GetGameResultLink(int game, const CTournament* tournamen
         result.clear();
         return result;
     }
-    const CTeam* club = ViewerClub();
-    const bool away = club && club->GetId() == g->GetAwayTeamId();
+    const bool away = viewerClub && viewerClub->GetId() == g->GetAwayTeamId();
     const int home = g->GetHomeScore(), visitors = g->GetAwayScore();
     const QString white = QStringLiteral("#FFFFFF");
     if (g->IsPlayed())

@@ -76,9 +76,9 @@ void CalendarDay::SetDate(QDate date)
         }
     }
     if (leagueGame >= 0)
-        m_pDisplaySub->setText(league->GetGameResultLink(leagueGame, nullptr));
+        m_pDisplaySub->setText(league->GetGameResultLink(leagueGame, nullptr, team));
     else if (competition)
-        m_pDisplaySub->setText(league->GetGameResultLink(competitionGame, competition));
+        m_pDisplaySub->setText(league->GetGameResultLink(competitionGame, competition, team));
     else
         m_pDisplaySub->setText(tr("NO GAME"));
 }

@@ -97,7 +97,7 @@ TEST_F(CLeagueLinks, APlayedGameLinksToItsReportWithTheWinnersGoalsFirst)
     {
         const int game = c.ownAtHome ? AddGame(m_pOwn, m_pRival, c.homeGoals, c.awayGoals)
                                      : AddGame(m_pRival, m_pOwn, c.homeGoals, c.awayGoals);
-        EXPECT_EQ(m_pLeague->GetGameResultLink(game, nullptr),
+        EXPECT_EQ(m_pLeague->GetGameResultLink(game, nullptr, m_pOwn),
                   Link(QStringLiteral("game_result#%1").arg(game), QLatin1String(c.text)))
             << c.name;
     }
@@ -108,10 +108,10 @@ TEST_F(CLeagueLinks, AGameStillToPlayLinksToTheLineupWithTheOpponent)
     m_pRival->m_sNickname = QStringLiteral("Rovers");
     const int home = AddGame(m_pOwn, m_pRival);
     const int away = AddGame(m_pRival, m_pOwn);
-    EXPECT_EQ(m_pLeague->GetGameResultLink(home, nullptr),
+    EXPECT_EQ(m_pLeague->GetGameResultLink(home, nullptr, m_pOwn),
               Link(QStringLiteral("page#5"), QStringLiteral("VS RIDGE &amp; ROCK &lt;ROVERS&gt;")));
     m_pRival->m_bAlwaysNickname = true;
-    EXPECT_EQ(m_pLeague->GetGameResultLink(away, nullptr),
+    EXPECT_EQ(m_pLeague->GetGameResultLink(away, nullptr, m_pOwn),
               Link(QStringLiteral("page#5"), QStringLiteral("AT ROVERS")));
 }
 
@@ -125,7 +125,7 @@ TEST_F(CLeagueLinks, ACompetitionGameCarriesTheGameAndTheCompetition)
     g.m_bPlayed = true;
     g.m_iHomeGoals = 1;
     g.m_iAwayGoals = 2;
-    EXPECT_EQ(m_pLeague->GetGameResultLink(3, cup),
+    EXPECT_EQ(m_pLeague->GetGameResultLink(3, cup, m_pOwn),
               Link(QStringLiteral("game_result_po#3#7"), QStringLiteral("WON AT VAL, 2-1")));
 }
 
@@ -206,3 +206,15 @@ TEST_F(CLeagueLinks, HeadToHeadRecords)
     EXPECT_EQ(rival, QStringLiteral("2-2-2 vs. HAR"));
 }
 } // namespace
+
+// The caller names the club whose side the result is told from: the same game
+// reads as a loss away for the visitors' club, whoever sits at the keys.
+TEST_F(CLeagueLinks, AResultIsToldFromTheSideOfTheClubShown)
+{
+    const int game = AddGame(m_pOwn, m_pRival, 4, 2);
+    EXPECT_EQ(m_pLeague->GetGameResultLink(game, nullptr, m_pRival),
+              Link(QStringLiteral("game_result#%1").arg(game), QStringLiteral("LOST AT HAR, 4-2")));
+    EXPECT_EQ(m_pLeague->GetGameResultLink(game, nullptr, nullptr),
+              Link(QStringLiteral("game_result#%1").arg(game), QStringLiteral("WON VS R&amp;R, 4-2")))
+        << "without a club it is told from the home side";
+}

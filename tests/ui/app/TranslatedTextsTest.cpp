@@ -63,7 +63,7 @@ QString LostAtHomeLink()
     game.m_iHomeGoals = 2;
     game.m_iAwayGoals = 6;
     league->m_vSchedule.append(game);
-    const QString link = league->GetGameResultLink(league->m_vSchedule.size() - 1, nullptr);
+    const QString link = league->GetGameResultLink(league->m_vSchedule.size() - 1, nullptr, own);
     g_pSettings = saved;
     return link.section(QLatin1Char('>'), 1).section(QLatin1Char('<'), 0, 0);
 }

@@ -123,7 +123,7 @@ TEST_F(Calendar, ResultsAndFixturesOfTheManagersClub)
     AddLeagueGame(MakeGame(m_pRival, m_pOwn, kToday.addDays(1)));
     ::Calendar strip;
     strip.setDaysLabel();
-    EXPECT_EQ(SubText(strip.m_Days[0]), m_pLeague->GetGameResultLink(played, nullptr));
+    EXPECT_EQ(SubText(strip.m_Days[0]), m_pLeague->GetGameResultLink(played, nullptr, m_pOwn));
     EXPECT_TRUE(SubText(strip.m_Days[0]).contains(QStringLiteral("game_result#%1 ").arg(played)));
     EXPECT_TRUE(SubText(strip.m_Days[0]).contains(QStringLiteral("WON VS RID, 4-2")));
     EXPECT_EQ(SubText(strip.m_Days[1]), QStringLiteral("NO GAME"));
