@@ -303,10 +303,11 @@ public:
     QOAuth1* CreateMicroblogLink();
     QOAuth1* MicroblogLink() const { return m_pMicroblogLink; }
     // Links the account (the browser opens through startTwitter) or, when it
-    // is linked already, asks for the status text at once.
-    void StartMicroblogLinking();
+    // is linked already, asks for the status text at once: the text of the
+    // manager who asks (the one at the keys; null for none).
+    void StartMicroblogLinking(const CPersonnel* manager);
     // The text the status dialog offers: the manager's appointment at his club.
-    QString GetDefaultTweetText() const;
+    QString GetDefaultTweetText(const CPersonnel* manager) const;
     // The status-update address of the service named by the settings.
     static QUrl MicroblogStatusUrl();
     // Tells the outcome of a step of the microblog (microblogPosted and a
@@ -409,6 +410,8 @@ private:
     bool m_bNamedGame = false;
     bool m_bGameOpen = false;
     int m_iMicroblogId = -1;
+    // The staff index of the manager whose account is being linked; -1 none.
+    int m_iMicroblogManager = -1;
     int m_iDefaultFirstName = -1;
     int m_iDefaultLastName = -1;
 

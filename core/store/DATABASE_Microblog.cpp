@@ -84,8 +84,9 @@ QOAuth1* DATABASE::CreateMicroblogLink()
     return m_pMicroblogLink;
 }
 
-void DATABASE::StartMicroblogLinking()
+void DATABASE::StartMicroblogLinking(const CPersonnel* manager)
 {
+    m_iMicroblogManager = manager ? manager->m_iId : -1;
     QOAuth1* link = CreateMicroblogLink();
     if (!link)
     {
@@ -104,9 +105,8 @@ void DATABASE::StartMicroblogLinking()
     link->grant();
 }
 
-QString DATABASE::GetDefaultTweetText() const
+QString DATABASE::GetDefaultTweetText(const CPersonnel* manager) const
 {
-    const CPersonnel* manager = ActingManager();
     const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
     if (!team)
         return tr("has started a career as a hockey manager!");
@@ -128,7 +128,7 @@ void DATABASE::ReportMicroblog(bool ok, const QString& text)
 
 void DATABASE::onLinkingSucceeded()
 {
-    emit askForTweet(GetDefaultTweetText());
+    emit askForTweet(GetDefaultTweetText(GetPersonnel(m_iMicroblogManager)));
     m_iMicroblogId = -1;
 }
 

@@ -106,12 +106,10 @@ TEST_F(Microblog, DefaultTextNamesTheManagersClub)
     CTeam* team = m_World.AddTeam();
     team->m_sName = QStringLiteral("Harbour");
     team->m_sNickname = QStringLiteral("Gulls");
-    m_World.AddActiveManager(team);
-    EXPECT_EQ(m_Store.GetDefaultTweetText(),
+    CPersonnel* manager = m_World.AddActiveManager(team);
+    EXPECT_EQ(m_Store.GetDefaultTweetText(manager),
               QStringLiteral("has been appointed as manager of the Harbour Gulls!"));
-    SetActingManager(kNoManager);
-    EXPECT_EQ(m_Store.GetDefaultTweetText(), QStringLiteral("has started a career as a hockey manager!"));
-    SetActingManager(0);
+    EXPECT_EQ(m_Store.GetDefaultTweetText(nullptr), QStringLiteral("has started a career as a hockey manager!"));
 }
 
 // Linking without a service set up tells the player so, rather than nothing.
@@ -121,7 +119,7 @@ TEST_F(Microblog, LinkingWithoutAServiceSaysSo)
         .remove("Microblog");
     QSignalSpy posted(&m_Store, &DATABASE::microblogPosted);
     QSignalSpy told(&m_Store, &DATABASE::userMessage);
-    m_Store.StartMicroblogLinking();
+    m_Store.StartMicroblogLinking(nullptr);
     ASSERT_EQ(posted.count(), 1);
     EXPECT_FALSE(posted.at(0).at(0).toBool());
     ASSERT_EQ(told.count(), 1);

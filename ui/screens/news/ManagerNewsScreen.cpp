@@ -127,7 +127,7 @@ void ManagerNewsScreen::BuildMicroblog(int top)
 void ManagerNewsScreen::startMicroblog()
 {
     if (g_pDatabase)
-        g_pDatabase->StartMicroblogLinking();
+        g_pDatabase->StartMicroblogLinking(ActingManager());
 }
 
 void ManagerNewsScreen::BuildSubscriptions(int top)
