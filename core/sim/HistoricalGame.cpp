@@ -366,8 +366,8 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     g_pDatabase->SetupGameFolder();
     g_pDatabase->SetGameOpen(true);
     DATABASE::RepairNullNames();
-    if (const CPersonnel* manager = ActingManager())
-        g_iCurrentTeamId = manager->GetTeamId();
+    // The player's manager joins the new world only once it is made: no club is in view.
+    g_iCurrentTeamId = -1;
 
     OpenOffSeason();
     SignStaff();
