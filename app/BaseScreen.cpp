@@ -1319,8 +1319,7 @@ void BaseScreen::loadGame(QString dest)
     if (loaded)
     {
         g_pDatabase->SetGameOpen(true);
-        if (GameSession::LoginAsksForManager())
-            SetActingManager(kNoManager);
+        SetActingManager(GameSession::LoginAsksForManager() ? kNoManager : CurrentWorld()->m_usKeysManager);
         closeProgressDialog();
         createGame();
         return;

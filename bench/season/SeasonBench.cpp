@@ -306,6 +306,7 @@ int main(int argc, char** argv)
                      qPrintable(store->LoadErrorText()));
         return 1;
     }
+    TakeActingManagerFromWorld();
 
     // Settings tried without writing the world again; the figures show what they do.
     for (const QString& setting : parser.values(QStringLiteral("engine")))
@@ -524,6 +525,7 @@ int main(int argc, char** argv)
         g_pDatabase = store.get();
         const bool loaded = saved && store->SetupGameFolder() && store->LoadGame();
         loadNs = t.nsecsElapsed();
+        TakeActingManagerFromWorld();
         if (!loaded)
             std::fprintf(stderr, "The game could not be saved and loaded again: %s\n",
                          qPrintable(saved ? store->LoadErrorText() : QStringLiteral("save failed")));

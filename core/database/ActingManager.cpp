@@ -16,6 +16,13 @@ uint16_t ActingManagerId()
 void SetActingManager(uint16_t id)
 {
     s_usActingManager = id;
+    RecordKeysManager(id);
+}
+
+void TakeActingManagerFromWorld()
+{
+    if (const CWorld* world = CurrentWorld())
+        s_usActingManager = world->m_usKeysManager;
 }
 
 CPersonnel* ActingManager()

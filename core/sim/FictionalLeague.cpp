@@ -975,6 +975,7 @@ FictionalGameResult CreateFictionalGame(const QString& name, FictionalWorldSetti
             league->LoadLogo();
         league->SetSeasonPhase(2);
     }
-    SetActingManager(g_Personnel.empty() ? kNoManager : static_cast<uint16_t>(g_Personnel.size() - 1));
+    RecordKeysManager(g_Personnel.empty() ? CWorld::kNoManager
+                                          : static_cast<uint16_t>(g_Personnel.size() - 1));
     return FictionalGameResult::Created;
 }

@@ -739,7 +739,7 @@ void OpenGame(const QString& folderName)
     g_pTextEngine = new TextEngine();
     if (g_FolderList.size() > DMPT_CUST)
         g_pTextEngine->LoadGameTextFiles(g_pSettings ? g_pSettings->m_iLanguage : 0);
-    SetActingManager(static_cast<uint16_t>(g_Personnel.size() - 1));
+    RecordKeysManager(static_cast<uint16_t>(g_Personnel.size() - 1));
     if (g_pSettings)
         g_pSettings->SetLastGameName(folderName);
     if (g_pSim)

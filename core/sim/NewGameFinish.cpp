@@ -543,8 +543,8 @@ bool FinishNewGame(int shownManager, const Progress& progress)
                                                    [](const CPersonnel* human)
                                                    { return human->m_bCommissionerMode; });
     }
-    const uint16_t acting = humans > 1 ? kNoManager : static_cast<uint16_t>(shownManager);
-    SetActingManager(acting);
+    const uint16_t acting = humans > 1 ? CWorld::kNoManager : static_cast<uint16_t>(shownManager);
+    RecordKeysManager(acting);
 
     for (CPersonnel* human : g_HumanManagers)
     {
@@ -601,7 +601,7 @@ bool FinishNewGame(int shownManager, const Progress& progress)
     progress.Open(g_Teams.size() / teamStep);
     local::PrepareTeams(teamStep, progress);
     progress.Close();
-    local::MendComputerRosters(acting == kNoManager ? nullptr : DATABASE::GetPersonnel(acting));
+    local::MendComputerRosters(acting == CWorld::kNoManager ? nullptr : DATABASE::GetPersonnel(acting));
     if (!local::IsHistorical())
         local::CreateDraftClasses(classMade, progress);
     progress.Close();

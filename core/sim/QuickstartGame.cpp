@@ -146,7 +146,8 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
     }
 
     g_pDatabase->SetGameOpen(true);
-    SetActingManager(g_Personnel.empty() ? kNoManager : static_cast<uint16_t>(g_Personnel.size() - 1));
+    RecordKeysManager(g_Personnel.empty() ? CWorld::kNoManager
+                                          : static_cast<uint16_t>(g_Personnel.size() - 1));
     if (g_pSettings)
         g_pSettings->SetLastGameName(folder.Name());
     if (g_pSim)

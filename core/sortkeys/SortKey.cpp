@@ -47,7 +47,10 @@ bool SortKeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie 
 SortContext SortContext::Current()
 {
     SortContext c;
-    c.m_pManager = ActingManager();
+    // The manager at the keys as the running world records him.
+    const CWorld* world = CurrentWorld();
+    if (world && world->m_usKeysManager != CWorld::kNoManager)
+        c.m_pManager = DATABASE::GetPersonnel(world->m_usKeysManager);
     if (c.m_pManager)
     {
         c.m_pManagerTeam = DATABASE::GetTeam(c.m_pManager->GetTeamId());

@@ -218,7 +218,7 @@ void DATABASE::CloseGame()
 {
     m_bGameOpen = false;
     KeptRecordBytes::Clear();
-    SetActingManager(0);
+    RecordKeysManager(0);
     g_InjuryTypes.clear();
     delete g_pTextEngine;
     g_pTextEngine = nullptr;

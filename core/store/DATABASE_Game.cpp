@@ -134,7 +134,6 @@ struct WorldAside
     CNamePool names;
     CWorld world;
     CHallOfFame hall;
-    uint16_t manager = 0;
     // The player screens' browse list points at the open world's players,
     // which a refused load gives back unchanged.
     QList<CPlayer*> browsePlayers;
@@ -178,7 +177,6 @@ struct WorldAside
             world = *CurrentWorld();
         if (g_pHallOfFame)
             hall = *g_pHallOfFame;
-        manager = ActingManagerId();
         browsePlayers = g_BrowsePlayers;
         workPlayers = g_WorkPlayers;
         browseIndex = g_iBrowseIndex;
@@ -192,7 +190,6 @@ struct WorldAside
             *CurrentWorld() = world;
         if (g_pHallOfFame)
             *g_pHallOfFame = hall;
-        SetActingManager(manager);
         g_BrowsePlayers = browsePlayers;
         g_WorkPlayers = workPlayers;
         g_iBrowseIndex = browseIndex;
@@ -480,7 +477,7 @@ bool DATABASE::UpdateSavedGamesList()
     entry->m_dGameDate = CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
     entry->m_sFolderPath = m_GameFolder ? m_GameFolder->path() : GameFolderPath();
     entry->m_sFolderName = m_sGameName + QStringLiteral(".lg");
-    const CPersonnel* manager = ActingManager();
+    const CPersonnel* manager = CurrentWorld() ? GetPersonnel(CurrentWorld()->m_usKeysManager) : nullptr;
     const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* league = team ? GetLeague(team->m_iLeagueId) : nullptr;
     if (!league)

@@ -79,7 +79,7 @@ bool DATABASE::SaveWorld(QDataStream& out)
     out << w.m_bExpandIn2015;
     // Fields 26 to 52: the hall of fame, in its own block.
     hall.Save(out);
-    out << ActingManagerId() << w.m_bBlindMode << w.m_bSeveralHumanManagers;
+    out << w.m_usKeysManager << w.m_bBlindMode << w.m_bSeveralHumanManagers;
     // The password leaves memory only in its protected form.
     out << w.m_sFtpAddress << w.m_sFtpUserName << ProtectSecret(w.m_sFtpPassword);
     out << w.m_bOnlineLeague;
@@ -108,7 +108,6 @@ bool DATABASE::LoadWorld(QDataStream& in)
     // Everything is read aside and put in place only when the whole file was read.
     CWorld w = CurrentWorld() ? *CurrentWorld() : CWorld();
     CHallOfFame hall = g_pHallOfFame ? *g_pHallOfFame : CHallOfFame();
-    uint16_t manager = ActingManagerId();
     QList<LeagueExtras> extras;
 
     w.m_dToday = ReadDate(in);
@@ -136,7 +135,7 @@ bool DATABASE::LoadWorld(QDataStream& in)
         in >> w.m_bExpandIn2015;
     if (!hall.Load(in))
         return false;
-    in >> manager;
+    in >> w.m_usKeysManager;
     if (version > kWorldV2DailyQueue)
         in >> w.m_bBlindMode;
     if (version > kWorldV3BlindMode)
@@ -185,7 +184,6 @@ bool DATABASE::LoadWorld(QDataStream& in)
         *CurrentWorld() = w;
     if (g_pHallOfFame)
         *g_pHallOfFame = hall;
-    SetActingManager(manager);
     m_lPendingLeagueExtras = extras;
     ApplyLeagueExtras();
     return true;

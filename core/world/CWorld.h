@@ -70,6 +70,13 @@ public:
     uint16_t m_iQueueBatch = 0;
 
     bool m_bSeveralHumanManagers = false;
+    // The human manager at the keys, as the save keeps him: an index into the
+    // staff list, kNoManager for none (a game of several human managers asks
+    // who plays when it is loaded). A new game leaves here the manager it made
+    // and a load the one who held the keys when the game was saved; the
+    // interface takes him from here and records each change of the keys.
+    static constexpr uint16_t kNoManager = 65535;
+    uint16_t m_usKeysManager = 0;
     // Set when the game was made with a manager playing in commissioner mode:
     // a commissioner may then act for every club, not only his own.
     bool m_bCommissionerOption = false;
@@ -124,4 +131,10 @@ inline bool HasSeveralHumanManagers()
 {
     const CWorld* world = CurrentWorld();
     return world && world->m_bSeveralHumanManagers;
+}
+// Records the manager at the keys in the running world, when one runs.
+inline void RecordKeysManager(uint16_t id)
+{
+    if (CWorld* world = CurrentWorld())
+        world->m_usKeysManager = id;
 }

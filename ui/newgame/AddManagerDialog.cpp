@@ -1,5 +1,6 @@
 #include "ui/newgame/AddManagerDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
@@ -563,6 +564,7 @@ void AddManagerDialog::okReactionSlot()
     progress.update = [this](int step, const QString& text) { emit UpdateProgressBar(step, text); };
     progress.close = [this] { emit CloseProgressBar(); };
     NewGame::FinishNewGame(currentManagerIndex, progress);
+    TakeActingManagerFromWorld();
     emit StartGame();
     close();
 }

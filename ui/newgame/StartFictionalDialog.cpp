@@ -1021,6 +1021,7 @@ void StartFictionalDialog::CreateWorld()
     switch (result)
     {
     case FictionalGameResult::Created:
+        TakeActingManagerFromWorld();
         m_iPage = 7;
         createDialog();
         return;

@@ -888,6 +888,7 @@ void StartGameDialog::StartTheGame()
         close();
         return;
     }
+    TakeActingManagerFromWorld();
     CPersonnel* manager = NewGame::AppendHumanManager();
     NewGame::SetPoolName(*manager, NewGame::NamePart::First,
                          m_Form.firstName.isEmpty() ? QString::fromLatin1(NewGame::kDefaultFirstName)
@@ -906,6 +907,7 @@ void StartGameDialog::StartTheGame()
         manager->KeepPicture(QImage(m_lManagerPics.at(m_iPicture)));
     NewGame::SetStartTeam(*manager, DATABASE::GetTeam(m_iTeam) ? m_iTeam : -1);
     NewGame::FinishNewGame(manager->m_iId, progress);
+    TakeActingManagerFromWorld();
     m_bStarted = true;
     m_bWorking = false;
     emit CloseProgressBar();

@@ -1,5 +1,6 @@
 #include "ui/newgame/StartHistoricalDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFolder.h"
@@ -224,6 +225,7 @@ void StartHistoricalDialog::okReactionSlot()
     switch (result)
     {
     case HistoricalGameResult::Created:
+        TakeActingManagerFromWorld();
         m_bCreated = true;
         emit CloseProgressBar();
         close();

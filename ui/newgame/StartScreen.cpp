@@ -352,6 +352,7 @@ void StartScreen::LoadModernGame(QString dest, QString game, USHORT dbId)
         emit openMessageDialog(outcome.title, outcome.text, QStringLiteral("OK"), QString(), QString());
         return;
     }
+    TakeActingManagerFromWorld();
     LogLine(QStringLiteral("New game - %1 started from %2; on to the choice of leagues")
                 .arg(g_pDatabase ? g_pDatabase->GetFolderName() : QString(), set));
     emit openSelectLeaguesDialog();

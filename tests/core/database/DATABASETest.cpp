@@ -146,7 +146,7 @@ TEST(DATABASE, CloseGameEmptiesEverythingAndCanRepeat)
     EXPECT_TRUE(g_NamePool.m_lEntries.empty());
     EXPECT_TRUE(g_NamePool.m_alTables[1][69].isEmpty());
     EXPECT_EQ(g_NamePool.m_aiNumbers[0][5], 0);
-    EXPECT_EQ(ActingManagerId(), 0);
+    EXPECT_EQ(sim.World().m_usKeysManager, 0);
     EXPECT_EQ(sim.World().m_dToday, QDate(2014, 8, 15)) << "the date of a freshly started program";
     EXPECT_EQ(sim.World().m_iSeasonYear, 2014);
 

@@ -136,7 +136,7 @@ TEST_F(DATABASEWorld, EveryVersionReadsTheFieldsItHas)
         EXPECT_EQ(m_Hall.m_iInducteeCount, 1);
         EXPECT_EQ(m_Hall.m_lInductees, (QList<int32_t>{3, 2013}));
         EXPECT_EQ(m_Hall.m_lNominees, (QList<int32_t>{4}));
-        EXPECT_EQ(ActingManagerId(), 1);
+        EXPECT_EQ(w.m_usKeysManager, 1);
         EXPECT_EQ(w.m_bBlindMode, v > 2);
         EXPECT_EQ(w.m_bSeveralHumanManagers, v > 3);
         EXPECT_EQ(w.m_sFtpAddress, v > 4 ? QString("ftp.league.net") : QString("kept"));
@@ -165,7 +165,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     w.m_lDefenceNumbers = {4, 2, 3};
     m_Hall.m_lInductees = {1, 2010, 2, 2011, 3, 2012};
     m_Hall.m_iInducteeCount = 3;
-    SetActingManager(4);
+    w.m_usKeysManager = 4;
     const QByteArray bytes = WrittenBy([&](QDataStream& out) { return m_Store.SaveWorld(out); });
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_FALSE(bytes.contains(QByteArray("H\0u\0n\0t\0e\0r", 11)));
@@ -175,7 +175,6 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     w = CWorld();
     m_Hall = CHallOfFame();
     league->m_iDetailLevel = 0;
-    SetActingManager(0);
     ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return m_Store.LoadWorld(in); }));
     EXPECT_EQ(w.m_sFtpPassword, "Hunter2Pass");
     EXPECT_EQ(w.m_sFtpUserName, "gm");
@@ -184,7 +183,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     EXPECT_EQ(w.m_lDefenceNumbers, saved.m_lDefenceNumbers);
     EXPECT_EQ(m_Hall.m_lInductees.size(), 6);
     EXPECT_EQ(m_Hall.m_iInducteeCount, 3);
-    EXPECT_EQ(ActingManagerId(), 4);
+    EXPECT_EQ(w.m_usKeysManager, 4);
     EXPECT_EQ(league->m_iDetailLevel, 1);
     EXPECT_EQ(league->m_dFreeAgentsFileDate, QDate(2014, 7, 2));
 }
@@ -201,4 +200,27 @@ TEST_F(DATABASEWorld, DamagedWorldFileChangesNothing)
         EXPECT_EQ(w.m_iSeasonYear, 2020);
         EXPECT_EQ(m_Hall.m_sName, "Hockey Hall Of Fame");
     }
+}
+
+// The interface records each change of the keys in the running world; the save
+// keeps the world's record, and a load leaves the keys of the interface as
+// they are until the window takes the loaded manager from the world.
+TEST_F(DATABASEWorld, TheManagerAtTheKeysTravelsInTheWorldsRecord)
+{
+    CWorld& w = m_Date.World();
+    SetActingManager(3);
+    EXPECT_EQ(w.m_usKeysManager, 3);
+    const QByteArray bytes = WrittenBy([&](QDataStream& out) { return m_Store.SaveWorld(out); });
+    ASSERT_FALSE(bytes.isEmpty());
+
+    SetActingManager(7);
+    ASSERT_TRUE(LoadEntry(bytes, [&](QDataStream& in) { return m_Store.LoadWorld(in); }));
+    EXPECT_EQ(w.m_usKeysManager, 3);
+    EXPECT_EQ(ActingManagerId(), 7) << "the loader hands nothing to the interface";
+    TakeActingManagerFromWorld();
+    EXPECT_EQ(ActingManagerId(), 3);
+
+    SetActingManager(kNoManager);
+    EXPECT_EQ(w.m_usKeysManager, kNoManager) << "a login still to come is saved as such";
+    SetActingManager(0);
 }

@@ -254,7 +254,7 @@ TEST_F(HistoricalGame, AWorldOf1975StartsWithItsPeopleAndCalendar)
         EXPECT_GE(club->m_iHeadCoachId, 0);
         EXPECT_GE(club->m_iGeneralManagerId, 0);
     }
-    EXPECT_EQ(ActingManagerId(), g_Personnel.size() - 1);
+    EXPECT_EQ(g_pSim->World().m_usKeysManager, g_Personnel.size() - 1);
 
     // Jersey numbers are unique within a club, and everyone on a roster has one.
     for (const CTeam* club : g_Teams)

@@ -72,6 +72,7 @@ protected:
         ApplyFictionalRules(settings, 0);
         if (CreateFictionalGame(QStringLiteral("Career"), settings) != FictionalGameResult::Created)
             return nullptr;
+        TakeActingManagerFromWorld();
         m_iLeague = settings.majorLeague;
 
         CTeam* club = nullptr;
@@ -87,6 +88,7 @@ protected:
         manager->m_bOwnDraft = false;
         NewGame::SetStartTeam(*manager, club->m_iId);
         NewGame::FinishNewGame(manager->m_iId, {});
+        TakeActingManagerFromWorld();
         CLeague* league = DATABASE::GetLeague(m_iLeague);
         CDraft* draft = league ? DATABASE::GetDraft(league->m_iCurrentDraftId) : nullptr;
         if (!draft || !draft->IsRunningToday())
@@ -184,6 +186,7 @@ TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
                  m_Dir.path() + QStringLiteral("/user/quickstart_games/OpeningDay.quick")));
     const QuickstartGame::Outcome outcome = QuickstartGame::Start(
         QuickstartGame::SetFolder(QStringLiteral("OpeningDay.quick")), QStringLiteral("Juniors"), {});
+    TakeActingManagerFromWorld();
     ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
     ASSERT_FALSE(JuniorClasses::HasYouthLeagues());
     const CDraft* draft = DATABASE::GetDraft(DATABASE::GetLeague(0)->GetDraftOneId());

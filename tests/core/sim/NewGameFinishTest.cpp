@@ -134,7 +134,7 @@ TEST_P(NewGameFinishCases, InstallsTheManagers)
     NewGame::FinishNewGame(humans.last()->m_iId, {});
 
     EXPECT_EQ(m_Date.World().m_bSeveralHumanManagers, c.severalManagers);
-    EXPECT_EQ(ActingManagerId(), c.severalManagers ? kNoManager : humans.last()->m_iId);
+    EXPECT_EQ(m_Date.World().m_usKeysManager, c.severalManagers ? kNoManager : humans.last()->m_iId);
     EXPECT_EQ(g_HumanManagers.size(), humans.size());
     for (CPersonnel* human : humans)
     {

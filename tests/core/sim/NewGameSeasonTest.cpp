@@ -97,6 +97,7 @@ protected:
         const QuickstartGame::Outcome outcome =
             QuickstartGame::Start(QuickstartGame::SetFolder(QuickstartGame::SetName(QString(), 0)),
                                   QStringLiteral("Season"), NewGameProgress());
+        TakeActingManagerFromWorld();
         EXPECT_TRUE(outcome.ok) << outcome.text.toStdString();
         if (!outcome.ok)
             return nullptr;
@@ -106,6 +107,7 @@ protected:
         manager->m_iRole = CPersonnel::RoleManagerCoach;
         NewGame::SetStartTeam(*manager, club);
         NewGame::FinishNewGame(manager->m_iId, NewGameProgress());
+        TakeActingManagerFromWorld();
         return manager;
     }
 

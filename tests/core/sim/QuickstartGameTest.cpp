@@ -128,7 +128,7 @@ TEST_F(QuickstartGameStart, ASetBecomesTheOpenGameUnderTheSimplifiedName)
     EXPECT_EQ(m_State->Settings().m_sLastGameName, "My Game.lg");
     EXPECT_TRUE(m_Date.World().m_bNewGame);
     ASSERT_EQ(g_Personnel.size(), 2);
-    EXPECT_EQ(ActingManagerId(), 1) << "the last staff member plays";
+    EXPECT_EQ(m_Date.World().m_usKeysManager, 1) << "the last staff member plays";
     ASSERT_EQ(g_Teams.size(), 2);
     EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
 

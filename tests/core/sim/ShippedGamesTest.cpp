@@ -75,6 +75,7 @@ protected:
         g_pDatabase = m_pStore.get();
         m_pStore->SetupGameFolder();
         const bool loaded = m_pStore->LoadGame();
+        TakeActingManagerFromWorld();
         EXPECT_TRUE(loaded) << "build the target shipped_world first: " << m_pStore->LoadErrorText().toStdString();
         return loaded;
     }
@@ -577,6 +578,7 @@ TEST_F(ShippedGames, AWeekOfGamesSplitsIntoHomeAndAway)
     m_pStore->CloseGame();
     TestWorld::Clear();
     ASSERT_TRUE(m_pStore->LoadGame());
+    TakeActingManagerFromWorld();
     int loadedPlayed = 0;
     faults = SplitFaults(loadedPlayed);
     EXPECT_EQ(loadedPlayed, played);

@@ -98,6 +98,7 @@ protected:
         g_pDatabase = m_pLoader.get();
         m_pLoader->SetupGameFolder();
         const bool loaded = m_pLoader->LoadGame();
+        TakeActingManagerFromWorld();
         EXPECT_TRUE(loaded) << m_pLoader->LoadErrorText().toStdString();
         return loaded;
     }
@@ -548,6 +549,7 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
     manager->m_iRole = CPersonnel::RoleManagerCoach;
     NewGame::SetStartTeam(*manager, human->m_iId);
     NewGame::FinishNewGame(manager->m_iId, {});
+    TakeActingManagerFromWorld();
     ASSERT_TRUE(human->m_bHumanManaged);
     ASSERT_TRUE(PlayShippedWorldUntil(CPerson::Today().addDays(30)));
     const auto clubs = PlayedClubs();

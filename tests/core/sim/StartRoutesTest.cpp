@@ -100,6 +100,7 @@ protected:
         InstallSet(set);
         const QuickstartGame::Outcome outcome =
             QuickstartGame::Start(QuickstartGame::SetFolder(QString::fromLatin1(set)), name, {});
+        TakeActingManagerFromWorld();
         ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
         KeepEveryLeaguePlayable();
     }
@@ -126,6 +127,7 @@ protected:
         manager->m_bHumanManager = true;
         NewGame::SetStartTeam(*manager, club->m_iId);
         NewGame::FinishNewGame(manager->m_iId, {});
+        TakeActingManagerFromWorld();
         return DATABASE::GetTeam(club->m_iId);
     }
 
@@ -319,6 +321,7 @@ protected:
             g_pDatabase = nullptr;
         }
         const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("From Database"), {});
+        TakeActingManagerFromWorld();
         if (!outcome.ok)
         {
             ADD_FAILURE() << outcome.text.toStdString();
@@ -529,6 +532,7 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
     options.season = GetParam();
     options.name = QStringLiteral("Season %1").arg(GetParam());
     ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
+    TakeActingManagerFromWorld();
     const QDate date = CPerson::Today();
     EXPECT_EQ(date.year(), GetParam());
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
@@ -671,6 +675,7 @@ TEST_P(StartRoutesAfterHistorical, CurrentFromTheDatabaseStartsInTheProgramsSeas
         options.season = 1990;
         options.name = QStringLiteral("Season 1990");
         ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
+        TakeActingManagerFromWorld();
         ASSERT_NE(TakeClubAndFinish(FirstClubOf(0)), nullptr);
         for (int day = 0; day < 3; ++day)
         {
@@ -763,6 +768,7 @@ CTeam* StartRoutesFictional::StartAndDraft(FictionalWorldSettings& settings, QDa
     }
     if (CreateFictionalGame(QStringLiteral("Custom"), settings) != FictionalGameResult::Created)
         return nullptr;
+    TakeActingManagerFromWorld();
     start = CPerson::Today();
     CTeam* own = TakeClubAndFinish(FirstClubOf(settings.majorLeague));
     // The initial draft is today: the player lets the computer pick for every

@@ -34,6 +34,7 @@ protected:
         const QuickstartGame::Outcome outcome =
             QuickstartGame::Start(QStringLiteral("./default_data/quickstart_games/") + QLatin1String(set),
                                   "Assistant Run", NewGameProgress());
+        TakeActingManagerFromWorld();
         EXPECT_TRUE(outcome.ok) << outcome.text.toStdString();
         if (!outcome.ok)
             return nullptr;
@@ -49,6 +50,7 @@ protected:
         manager->m_iRole = CPersonnel::RoleManagerCoach;
         NewGame::SetStartTeam(*manager, club->GetId());
         NewGame::FinishNewGame(manager->m_iId, NewGameProgress());
+        TakeActingManagerFromWorld();
         manager->m_bOwnLineups = false;
         manager->m_bOwnRosterMoves = false;
         m_pManager = manager;

@@ -87,6 +87,7 @@ protected:
                                set))
             << "the build writes the shipped sets into default_data";
         const QuickstartGame::Outcome started = QuickstartGame::Start(set, QStringLiteral("Walk"), {});
+        TakeActingManagerFromWorld();
         ASSERT_TRUE(started.ok) << started.text.toStdString();
         // The manager the new-game dialogs set up: at the first club of the
         // first playable league.
@@ -101,6 +102,7 @@ protected:
             }
         }
         NewGame::FinishNewGame(manager->m_iId, {});
+        TakeActingManagerFromWorld();
         ASSERT_TRUE(DATABASE::GetTeam(manager->m_iTeamId)) << "the manager starts at a club";
         s_iManager = manager->m_iId;
         Screens()->createGame();
