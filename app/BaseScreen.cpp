@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"

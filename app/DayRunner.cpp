@@ -1,4 +1,5 @@
 #include "app/DayRunner.h"
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"

@@ -2,6 +2,7 @@
 
 #include "app/BaseScreen.h"
 #include "app/SkinSetup.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"

@@ -2,6 +2,7 @@
 
 #include "app/BaseScreen.h"
 #include "app/LabelLink.h"
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"

@@ -2,6 +2,7 @@
 #include "app/Navigation.h"
 #include "app/TopBarIcons.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

@@ -16,6 +16,7 @@
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 //                         [--memory]
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/database/ActingManager.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,7 +15,8 @@ extern bool g_bDebugMode;
 // Start-up text (skin path, arguments, folders) written to the trace log.
 extern QString g_strStartupLog;
 
-// The human manager who plays now: ActingManagerId() and ActingManager().
+// The human manager who plays now is the interface's choice
+// (core/database/ActingManager.h), kept in the world's record (CWorld).
 // The window, the screen area, the top bar's state, the quit answer and the
 // player, staff member, game, competition and trade offer the screens show
 // belong to the interface (ui/screens/ShellState.h), as does the lists' sort

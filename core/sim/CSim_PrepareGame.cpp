@@ -1,6 +1,5 @@
 // A game set up for the live game view, and the lines repair every game of
 // the day gets before its face-off.
-#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"

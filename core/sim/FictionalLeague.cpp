@@ -25,6 +25,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/world/CWorld.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -28,6 +28,7 @@
 #include "core/text/TextEngine.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -26,6 +26,7 @@
 #include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/StaffJobs.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -14,6 +14,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/world/CWorld.h"
 
 namespace SortKeyFileLocal
 {

@@ -2,7 +2,6 @@
 // news each human manager subscribed to, and "messages.dat" with the texts.
 #include "core/database/DATABASE.h"
 
-#include "core/database/ActingManager.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"

@@ -4,7 +4,6 @@
 // that the season can go on. A full roster trades its cheapest forward for
 // that player: the newcomer comes first and the cheapest goes only when he
 // came, so a club that finds nobody keeps the roster it had.
-#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"

@@ -3,7 +3,6 @@
 // of dressed players who can play, nobody on two lines or pairs.
 #include "core/team/CTeam.h"
 
-#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"

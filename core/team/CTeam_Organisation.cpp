@@ -4,7 +4,6 @@
 // the computer's readiness for offer sheets.
 #include "core/team/CTeam.h"
 
-#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"

@@ -3,7 +3,6 @@
 // pick is already in, and what the draft hands on when it is over.
 #include "core/transactions/CDraft.h"
 
-#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/development/ScoutReports.h"

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"

@@ -4,6 +4,7 @@
 // saved-games folders, a hall of fame, an empty store slot, and the roster
 // check the program hands a club the rules give to the computer. Everything is
 // put back as it was afterwards.
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CHallOfFame.h"

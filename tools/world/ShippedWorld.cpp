@@ -1,5 +1,6 @@
 #include "tools/world/ShippedWorld.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
 #include "core/database/CContinent.h"

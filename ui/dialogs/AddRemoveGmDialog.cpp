@@ -1,5 +1,6 @@
 #include "ui/dialogs/AddRemoveGmDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"

@@ -1,5 +1,6 @@
 #include "ui/dialogs/CreateTeamFile.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ExpandLeagueDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

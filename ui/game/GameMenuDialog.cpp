@@ -1,5 +1,6 @@
 #include "ui/game/GameMenuDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"

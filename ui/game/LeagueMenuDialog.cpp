@@ -1,5 +1,6 @@
 #include "ui/game/LeagueMenuDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

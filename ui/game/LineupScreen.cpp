@@ -1,5 +1,6 @@
 #include "ui/game/LineupScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

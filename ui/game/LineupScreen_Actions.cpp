@@ -1,5 +1,6 @@
 // What the lineup screen's slots and line commands do to the club's lines.
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/people/CPersonnel.h"

@@ -1,5 +1,6 @@
 #include "ui/newgame/StartScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

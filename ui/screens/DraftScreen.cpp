@@ -3,6 +3,7 @@
 // the manager's draft list.
 #include "ui/screens/DraftScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "ui/screens/ScreenHistory.h"

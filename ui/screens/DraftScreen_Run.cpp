@@ -3,6 +3,7 @@
 // the protection prompt of the 1967 expansion and which buttons are open.
 #include "ui/screens/DraftScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"

@@ -1,5 +1,6 @@
 #include "ui/screens/SimScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"

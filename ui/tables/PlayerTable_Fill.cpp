@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CNation.h"
 #include "core/database/CRules.h"

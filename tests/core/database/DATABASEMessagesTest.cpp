@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/FileVersions.h"
 #include "core/database/GameStream.h"

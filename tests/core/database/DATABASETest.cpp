@@ -1,4 +1,5 @@
 #include "core/database/DATABASE.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CNamePool.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"

@@ -1,5 +1,6 @@
 // "world.dat" of every version: each file is written here field by field, apart
 // from the game's writer, so the reader is held to the layouts as they were.
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/FileVersions.h"
 #include "core/database/GameStream.h"

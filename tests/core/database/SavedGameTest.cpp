@@ -1,5 +1,6 @@
 // The saved game folder: a small world saved and loaded back, the progress
 // steps, a save that fails midway, and saves that are refused.
+#include "core/database/ActingManager.h"
 #include "core/database/CContinent.h"
 #include "core/database/CNamePool.h"
 #include "core/database/CNamePoolEntry.h"

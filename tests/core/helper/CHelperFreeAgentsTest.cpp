@@ -1,5 +1,6 @@
 // The computer clubs' free-agent rounds (the month's order and the day's
 // share of it) and the 1 November placement of players without a club.
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/GlobalState.h"

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNamePoolEntry.h"
 #include "core/database/CNation.h"

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"

@@ -1,5 +1,6 @@
 #include "NewsTestSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRegion.h"
 #include "core/database/RecordLists.h"
 #include "core/development/ScoutedRating.h"

@@ -1,5 +1,6 @@
 #include "StaffTestSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"

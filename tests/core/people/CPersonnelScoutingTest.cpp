@@ -1,5 +1,6 @@
 #include "StaffTestSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNamePool.h"
 #include "core/database/CNamePoolEntry.h"

@@ -1,4 +1,5 @@
 #include "NegotiationTestSupport.h"
+#include "core/database/ActingManager.h"
 #include "core/transactions/ContractNegotiation.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "NegotiationTestSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/OfferDecision.h"

@@ -2,6 +2,7 @@
 
 #include "../news/NewsTestSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CContract.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

@@ -2,6 +2,7 @@
 // retirement of 1 August, the season phases switched on the eve of their
 // events, the autosave options and a save that fails, and a small world run
 // day after day through a month end.
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"

@@ -1,5 +1,6 @@
 // The note that a player of the manager's club may come back from the injury
 // list: given on the day he is ready, not again on each day he stays there.
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"

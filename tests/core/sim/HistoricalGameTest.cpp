@@ -1,6 +1,7 @@
 // A game in a past season, made from a small historical start set that the
 // set's own generator writes for the test.
 #include "core/sim/HistoricalGame.h"
+#include "core/database/ActingManager.h"
 
 #include "core/database/CNation.h"
 #include "core/database/CRandom.h"

@@ -3,6 +3,7 @@
 // manager taking a new club over, and a world that lacks the model clubs and
 // cities.
 #include "core/sim/LeagueExpansion.h"
+#include "core/database/ActingManager.h"
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"

@@ -7,6 +7,7 @@
 // shrink by more than a tenth, nor does the pool of players once the base
 // set's free agents beyond what the world's clubs can hold have been let go
 // in the first season.
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

@@ -1,6 +1,7 @@
 // Finishing a new game: the human managers take their clubs or get job offers,
 // the players, clubs and leagues are made ready for the first season.
 #include "core/sim/NewGameFinish.h"
+#include "core/database/ActingManager.h"
 
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"

@@ -4,6 +4,7 @@
 // whose assistant runs the lines, the roster and the draft, then every day
 // played headless through the playoffs, the draft, free agency and the turn
 // of the season, with a signing and an extension made on the way.
+#include "core/database/ActingManager.h"
 #include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"

@@ -1,4 +1,5 @@
 #include "tools/world/ShippedWorld.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"

@@ -4,6 +4,7 @@
 // must end in a season that plays: full rosters by position, complete lines,
 // games in every playable league, payrolls and budgets that add up and the
 // date the start promised.
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"

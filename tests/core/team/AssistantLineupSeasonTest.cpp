@@ -2,6 +2,7 @@
 // "Opening Day" set started the way the new-game window starts it, one club
 // taken, and weeks of days played headless with injuries. On every game day
 // the lineup that goes into the game is one the club may send out.
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"

@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"

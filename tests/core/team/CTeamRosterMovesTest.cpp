@@ -1,3 +1,4 @@
+#include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
 #include "tests/core/team/RosterTestSupport.h"

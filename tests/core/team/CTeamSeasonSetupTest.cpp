@@ -1,5 +1,6 @@
 // A club's new season: compensation, the local TV deal, spending, the
 // offset season end, the gap to the playoff line and the season's logo.
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

@@ -3,6 +3,7 @@
 // loaded one, the end of the program) drop it; a loaded game whose manager
 // logs in with a password asks for it and refuses a wrong one.
 #include "app/BaseScreen.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"

@@ -3,6 +3,7 @@
 // work, and none ends in a stand-in. The walk runs for a manager alone and
 // for a commissioner of a game with several human managers.
 #include "app/BaseScreen.h"
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"

@@ -1,6 +1,7 @@
 #include "app/BaseScreen.h"
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

@@ -1,4 +1,5 @@
 #include "app/UpperArea.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

@@ -2,6 +2,7 @@
 // the computer, taking over a club with its first scouting.
 #include "ui/dialogs/AddRemoveGmDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"

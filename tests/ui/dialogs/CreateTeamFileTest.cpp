@@ -2,6 +2,7 @@
 // files through a real FTP server on 127.0.0.1, and a whole round from the
 // manager's copy of the game to the commissioner's.
 #include "ui/dialogs/CreateTeamFile.h"
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"

@@ -2,6 +2,7 @@
 // the clubs from the rows and CANCEL creating nothing.
 #include "ui/dialogs/ExpandLeagueDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"

@@ -1,6 +1,7 @@
 // The question dialog's texts, its money test and what its OK does to the
 // club's staff, and the confirmation box.
 #include "ui/dialogs/QuestionDialog.h"
+#include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"

@@ -2,6 +2,7 @@
 // the home screen there is no way out but a choice.
 #include "ui/dialogs/SelectGmDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"

@@ -14,6 +14,7 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
 #include "ui/screens/ShellState.h"
+#include "core/database/ActingManager.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 
 #include "ui/game/MenuTestWorld.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CSavedGameList.h"
 #include "support/QuickstartStartState.h"
 

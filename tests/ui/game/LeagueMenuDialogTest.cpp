@@ -3,6 +3,7 @@
 // depend on the rules and the manager, and a league switch.
 #include "ui/game/LeagueMenuDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/transactions/CDraft.h"
 #include "ui/game/MenuTestWorld.h"

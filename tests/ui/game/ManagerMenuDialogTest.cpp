@@ -2,6 +2,7 @@
 // no active manager, and the club home entry's selection.
 #include "ui/game/ManagerMenuDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "ui/game/MenuTestWorld.h"
 
 #include <QSignalSpy>

@@ -3,6 +3,7 @@
 // active manager.
 #include "ui/game/SimMenuDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/CState.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"

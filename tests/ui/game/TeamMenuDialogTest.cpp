@@ -4,6 +4,7 @@
 
 #include "ui/game/MenuTestWorld.h"
 #include "ui/screens/ShellState.h"
+#include "core/database/ActingManager.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

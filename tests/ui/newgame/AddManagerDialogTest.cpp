@@ -2,6 +2,7 @@
 // the birthday lists, the team choice and the removal of a manager.
 #include "ui/newgame/AddManagerDialog.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

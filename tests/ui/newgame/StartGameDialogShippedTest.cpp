@@ -9,6 +9,7 @@
 #include "ui/screens/manager/HomeScreen.h"
 #include "support/ScreenShell.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

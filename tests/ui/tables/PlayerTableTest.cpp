@@ -1,4 +1,5 @@
 #include "ui/tables/PlayerTable.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"

@@ -1,5 +1,6 @@
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/Calendar.h"
+#include "core/database/ActingManager.h"
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"

@@ -1,5 +1,6 @@
 // The league home screen's left half: the news with the selected message, and
 // the information panel's standings, events, transactions and injuries.
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"

@@ -1,5 +1,6 @@
 // The three table views of the league statistics page: the team statistics in
 // two column sets, the players' statistics in four and the teams' attendance.
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"

@@ -1,6 +1,7 @@
 // The standings screen's content: the steps every view takes first, and the
 // league views (one table section per division, per conference, or one for the
 // whole league) with their cut-off rows.
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

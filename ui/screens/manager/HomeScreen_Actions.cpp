@@ -1,6 +1,7 @@
 // The home page's clicks, context menus and the manager's decisions.
 #include "ui/screens/manager/HomeScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"

@@ -1,6 +1,7 @@
 // The fill of the home page: every box from the records, in the page's order.
 #include "ui/screens/manager/HomeScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CArena.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"

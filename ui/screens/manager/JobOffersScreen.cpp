@@ -1,5 +1,6 @@
 #include "ui/screens/manager/JobOffersScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "ui/screens/ScreenHistory.h"

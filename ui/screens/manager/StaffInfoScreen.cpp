@@ -1,5 +1,6 @@
 #include "ui/screens/manager/StaffInfoScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"

@@ -2,6 +2,7 @@
 // club's answer and the trade carried out.
 #include "ui/screens/market/TradeOfferScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"

@@ -3,6 +3,7 @@
 // withdrawing his own club's sheet.
 #include "ui/screens/news/ManagerNewsScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/news/CMessage.h"
 #include "core/news/ContractNews.h"

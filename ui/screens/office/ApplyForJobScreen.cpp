@@ -1,5 +1,6 @@
 #include "ui/screens/office/ApplyForJobScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"

@@ -1,5 +1,6 @@
 #include "ui/screens/office/BoardConfidenceScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"

@@ -4,6 +4,7 @@
 // money reserved for an open offer is given back before the offer is
 // rewritten and taken again after, so each standing offer holds its first
 // year once.
+#include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/helper/CHelper.h"

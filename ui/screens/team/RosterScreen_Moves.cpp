@@ -4,6 +4,7 @@
 // change at once.
 #include "ui/screens/team/RosterScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CNation.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"

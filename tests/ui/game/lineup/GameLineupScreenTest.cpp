@@ -1,5 +1,6 @@
 #include "ui/game/lineup/GameLineupScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/GameInPlayFixture.h"

@@ -7,6 +7,7 @@
 #include "ui/screens/finance/TeamStaffScreen.h"
 #include "ui/screens/finance/TeamTransactionsScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CArena.h"
 #include "core/league/CGame.h"
 #include "core/league/CTransaction.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/ActingManager.h"
 #include "core/people/CContract.h"
 #include "core/sim/CSim.h"
 #include "ui/screens/ShellState.h"

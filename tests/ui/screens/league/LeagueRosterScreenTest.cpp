@@ -1,6 +1,7 @@
 #include "ui/screens/league/LeagueRosterScreen.h"
 #include "support/NavigationSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/CState.h"

@@ -1,6 +1,7 @@
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "support/NavigationSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/transactions/CTradeOffer.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueMarketWorld.h"

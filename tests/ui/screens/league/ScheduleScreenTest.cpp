@@ -1,6 +1,7 @@
 #include "ui/screens/league/ScheduleScreen.h"
 #include "support/NavigationSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "core/league/CGameEvent.h"
 #include "core/sim/CSim.h"
 #include "core/tournament/CTournament.h"

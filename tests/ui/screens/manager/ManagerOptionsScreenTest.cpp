@@ -1,5 +1,6 @@
 #include "ui/screens/manager/ManagerOptionsScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/people/CContract.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 

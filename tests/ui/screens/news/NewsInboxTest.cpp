@@ -7,6 +7,7 @@
 #include "ui/screens/news/NewsWorld.h"
 #include "ui/screens/news/TeamNewsScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CSettings.h"
 #include "core/helper/CHelper.h"
 

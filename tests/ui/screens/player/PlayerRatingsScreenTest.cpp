@@ -4,6 +4,7 @@
 #include "support/ParameterNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
+#include "core/database/ActingManager.h"
 
 #include <QEvent>
 #include <QSignalSpy>
