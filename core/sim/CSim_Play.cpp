@@ -1,8 +1,8 @@
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"
-#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/OutOfPositionRatings.h"
 #include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
@@ -167,10 +167,8 @@ inline void ApplyOutOfPosition(CPlayer* p, int slot)
     const int rating = p->GetPositionValue(CGameInPlay::kSlotPositions[slot], 0);
     if (rating >= 20)
         return;
-    const double factor = rating / 20.0;
     for (int a : kPositionalRatings)
-        p->m_Game.m_aAttributes[a] =
-            static_cast<uint16_t>(std::max(0, RoundHalfUp(p->m_Game.m_aAttributes[a] * factor)));
+        p->m_Game.m_aAttributes[a] = OutOfPositionRatings::Scaled(p->m_Game.m_aAttributes[a], rating);
 }
 
 // The men the step rates, for the step's restore: the away side first.
