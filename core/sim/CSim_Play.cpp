@@ -162,7 +162,7 @@ inline void ShiftShooting(CPlayer* p, int attribute, int by)
 }
 
 // A man out of position reads and moves worse for it.
-inline void ApplyOutOfPosition(CPlayer* p, int slot)
+[[gnu::always_inline]] inline void ApplyOutOfPosition(CPlayer* p, int slot)
 {
     const int rating = p->GetPositionValue(CGameInPlay::kSlotPositions[slot], 0);
     if (rating >= 20)

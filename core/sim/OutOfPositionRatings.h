@@ -16,7 +16,7 @@ namespace OutOfPositionRatings
 constexpr int kPositionRatings = 20;
 constexpr int kValues = 32;
 
-inline uint16_t ByFormula(int value, int positionRating)
+[[gnu::noinline]] inline uint16_t ByFormula(int value, int positionRating)
 {
     const double factor = positionRating / 20.0;
     return static_cast<uint16_t>(std::max(0, RoundHalfUp(value * factor)));
@@ -33,17 +33,13 @@ struct Table
     }
 };
 
-inline const Table& TheTable()
-{
-    static const Table table;
-    return table;
-}
+inline const Table kTable;
 
 // The same as ByFormula, from the table where it holds the case.
 inline uint16_t Scaled(int value, int positionRating)
 {
-    if (positionRating >= 0 && positionRating < kPositionRatings && value >= 0 && value < kValues)
-        return TheTable().values[positionRating][value];
+    if (static_cast<unsigned>(positionRating) < kPositionRatings && static_cast<unsigned>(value) < kValues)
+        return kTable.values[positionRating][value];
     return ByFormula(value, positionRating);
 }
 } // namespace OutOfPositionRatings
