@@ -4,6 +4,8 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/ZoneGrid.h"
+#include "core/text/LiveGameContext.h"
 
 #include <algorithm>
 
@@ -253,14 +255,14 @@ int CSim::ReceiverTickets(int team, int slot, bool withDistance) const
     if (!p || p == g.puckCarrier)
         return 0;
     const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
-    const int zone = GetSlotZone(team, slot);
+    const int zone = g.slotZones[team][slot];
     int n = PickAttr(p, CPlayer::AttrGettingOpen);
     if (withDistance)
-        n -= 2 * ZoneDistance(g.zone, zone);
+        n -= 2 * ZoneGrid::Distance(g.zone, zone);
     // A pass goes more easily to the side of the carrier's stick, in his
     // own half and the middle of the rink.
     const bool open = RinkZones::InRows(zone, 1, 7);
-    if (open && ((hand == 1 && GetZoneColumn(zone) == 0) || (hand == 2 && GetZoneColumn(zone) == 2)))
+    if (open && ((hand == 1 && ZoneLane(zone) == 0) || (hand == 2 && ZoneLane(zone) == 2)))
         n += 2;
     return std::max(1, n);
 }
@@ -299,7 +301,7 @@ int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
     FixedList<int, 40> zones;
     zones.Append(z);
     zones.Append(z);
-    const uint32_t mask = NeighbourMask(z);
+    const uint32_t mask = ZoneGrid::Neighbours(z);
     for (int j = RinkZones::kFirstZone; j <= RinkZones::kLastZone; ++j)
     {
         if (!(mask >> (j - 1) & 1u))

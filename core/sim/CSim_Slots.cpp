@@ -3,6 +3,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/ZoneGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -112,7 +113,7 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
             inZone.Append(ice[slot]);
     // The neighbouring zones in their order, each with its slots in slot
     // order: the men standing next to the zone, sorted by their zone alone.
-    const uint32_t mask = NeighbourMask(zone);
+    const uint32_t mask = ZoneGrid::Neighbours(zone);
     std::array<int, CGameInPlay::kSlots> around;
     int count = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
@@ -140,7 +141,7 @@ CPlayer* CSim::FindNearestPlayer(int team, int zone) const
         CPlayer* p = m_Play.onIce[team][slot];
         if (!p)
             continue;
-        const int d = ZoneDistance(m_Play.slotZones[team][slot], zone);
+        const int d = ZoneGrid::Distance(m_Play.slotZones[team][slot], zone);
         if (d >= 0 && (best < 0 || d < best))
             best = d, nearest = p;
     }
@@ -184,7 +185,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     // holds a man. One look at the six slots finds both.
     const auto& zones = g.slotZones[defending];
     const auto& ice = g.onIce[defending];
-    const uint32_t mask = NeighbourMask(g.zone);
+    const uint32_t mask = ZoneGrid::Neighbours(g.zone);
     int zoneSlot = -1;
     int neighbourSlot = -1;
     int neighbourZone = 0;
