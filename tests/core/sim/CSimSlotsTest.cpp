@@ -367,6 +367,28 @@ TEST_F(CSimSlots, MatchedDefenderCountsEachZoneWithItsFirstSlot)
     }
 }
 
+TEST_F(CSimSlots, UnitIndexFindsTheLastListingAtEveryPlace)
+{
+    // Four-on-four lists of every length up to four units, the man listed
+    // nowhere, once or twice among other men: his last listing counts.
+    auto& units = Play().lines[1][CGameInPlay::LineFourOnFour];
+    CPlayer* p = OnIce(1, 0);
+    CPlayer* other = OnIce(1, 1);
+    for (int size = 0; size <= 16; ++size)
+        for (int first = -1; first < size; ++first)
+            for (int second = first; second < size; ++second)
+            {
+                units = QVector<CPlayer*>(size, other);
+                if (first >= 0)
+                    units[first] = p;
+                if (second >= 0)
+                    units[second] = p;
+                const int expected = second >= 0 ? second / 4 : -1;
+                ASSERT_EQ(Sim().GetUnitIndex(1, CGameInPlay::FourOnFour, p), expected)
+                    << "size " << size << ", listed at " << first << " and " << second;
+            }
+}
+
 TEST_F(CSimSlots, UnitIndexBySituationAndSide)
 {
     auto& lines = Play().lines[1];
