@@ -8,6 +8,7 @@
 #include "core/text/LiveGameContext.h"
 
 #include <algorithm>
+#include <bit>
 
 // Who acts: most picks score every player of a side on the ice, a rating sum
 // plus a random spread, and take the best; a few draw from a raffle whose
@@ -298,18 +299,22 @@ int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
     const int z = GetSlotZone(team, GetSlotIndex(player));
     if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
-    FixedList<int, 40> zones;
-    zones.Append(z);
-    zones.Append(z);
+    // The raffle: his own zone twice, then each neighbouring zone in zone
+    // order with its copies. Only the drawn entry is looked for.
     const uint32_t mask = ZoneGrid::Neighbours(z);
-    for (int j = RinkZones::kFirstZone; j <= RinkZones::kLastZone; ++j)
+    // Below the attacking end the pass goes up ice rather than across.
+    const auto copiesOf = [z, currentZone](int j) { return currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1; };
+    int size = 2;
+    for (uint32_t m = mask; m != 0; m &= m - 1)
+        size += copiesOf(std::countr_zero(m) + 1);
+    int entry = CHelper::PickIndex(g_Random.NextReal(), size) - 2;
+    if (entry < 0)
+        return z;
+    for (uint32_t m = mask; m != 0; m &= m - 1)
     {
-        if (!(mask >> (j - 1) & 1u))
-            continue;
-        // Below the attacking end the pass goes up ice rather than across.
-        const int copies = currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1;
-        for (int i = 0; i < copies; ++i)
-            zones.Append(j);
+        const int j = std::countr_zero(m) + 1;
+        if ((entry -= copiesOf(j)) < 0)
+            return j;
     }
-    return zones[CHelper::PickIndex(g_Random.NextReal(), zones.Size())];
+    return z;
 }
