@@ -167,7 +167,8 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     CGameInPlay& g = m_Play;
     const int defending = 1 - possessionTeam;
     g.defenderWeight = 1.0;
-    g.defenderRaffle.fill(nullptr);
+    // The tickets are written from the first entry on; the entries after
+    // the last ticket are left empty at the end.
     int n = 0;
     auto write = [&g, &n](CPlayer* p, int times)
     {
@@ -247,6 +248,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         write(list[0], read <= 20 ? 1 : read - 20);
     }
 
+    std::fill(g.defenderRaffle.begin() + n, g.defenderRaffle.end(), nullptr);
     if (CPlayer* drawn = g.defenderRaffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
         return drawn;
     if (!SlotsPowerPlayOf(g.situation, possessionTeam))
