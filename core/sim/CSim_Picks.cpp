@@ -30,38 +30,54 @@ int PickAttr(const CPlayer* p, int attribute)
 
 // True when a goes before b. Every order ends on the player id, so that equal
 // scores always come out the same way.
-inline bool CSimPicksBefore(const CPlayer* a, const CPlayer* b, Order order)
+template <Order order>
+inline bool CSimPicksBefore(const CPlayer* a, const CPlayer* b)
 {
-    switch (order)
+    if constexpr (order == Order::IntHighest)
     {
-    case Order::IntHighest:
         if (a->m_iSortValue != b->m_iSortValue)
             return a->m_iSortValue > b->m_iSortValue;
-        break;
-    case Order::IntLowest:
+    }
+    else if constexpr (order == Order::IntLowest)
+    {
         if (a->m_iSortValue != b->m_iSortValue)
             return a->m_iSortValue < b->m_iSortValue;
-        break;
-    case Order::RealHighest:
+    }
+    else
+    {
         if (a->m_dRankingScore != b->m_dRankingScore)
             return a->m_dRankingScore > b->m_dRankingScore;
         if (const int c = a->GetLastName().compare(b->GetLastName()); c != 0)
             return c < 0;
-        break;
     }
     return a->GetId() < b->GetId();
 }
 
 // Sorts the side's pick list (a handful of players: an insertion sort) and
 // returns its first player.
-CPlayer* SortTeamPickList(CGameInPlay& g, int team, Order order)
+template <Order order>
+CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
 {
     auto& list = g.pickList[team];
     const int count = g.pickCount[team];
     for (int i = 1; i < count; ++i)
-        for (int j = i; j > 0 && CSimPicksBefore(list[j], list[j - 1], order); --j)
+        for (int j = i; j > 0 && CSimPicksBefore<order>(list[j], list[j - 1]); --j)
             std::swap(list[j - 1], list[j]);
     return count > 0 ? list[0] : nullptr;
+}
+
+CPlayer* SortTeamPickList(CGameInPlay& g, int team, Order order)
+{
+    switch (order)
+    {
+    case Order::IntHighest:
+        return SortTeamPickListBy<Order::IntHighest>(g, team);
+    case Order::IntLowest:
+        return SortTeamPickListBy<Order::IntLowest>(g, team);
+    case Order::RealHighest:
+        break;
+    }
+    return SortTeamPickListBy<Order::RealHighest>(g, team);
 }
 
 // Scores the players of the side's occupied slots, one draw each, in slot order.
