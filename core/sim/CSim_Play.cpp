@@ -61,7 +61,7 @@ void CSim::RunPlayStep(QStringList& lines)
     // Both sides take their places for the puck's zone, the home side first.
     PlaceTeamOnZoneMap(CGameInPlay::Home, side == CGameInPlay::Home, g.zone);
     PlaceTeamOnZoneMap(CGameInPlay::Away, side == CGameInPlay::Away, g.zone);
-    RebuildPickLists();
+    // The ratings of the moment; the pick lists are built on the way.
     ApplyRatingsOfTheMoment();
     QString text;
     for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
@@ -203,15 +203,19 @@ void CSim::ApplyRatingsOfTheMoment()
         // Every man stands in one slot: each takes his place, his shot and
         // his legs in one go, as the passes below give them to him. The men
         // are noted for the step's restore, the away side first, each with
-        // his game index, the entry of his snapshot.
+        // his game index, the entry of his snapshot; each side's pick list,
+        // the men of its occupied slots, is built on the way.
         g.playersOnIce.Clear();
         g.ratedIndexed = reading->count <= g.snapshot.size();
         for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        {
+            int picks = 0;
             for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
             {
                 CPlayer* p = g.onIce[side][slot];
                 if (!p)
                     continue;
+                g.pickList[side][picks++] = p;
                 g.ratedIndex[g.playersOnIce.Size()] = reading->index[side][slot];
                 g.playersOnIce.Append(p);
                 if (slot < 5)
@@ -230,9 +234,12 @@ void CSim::ApplyRatingsOfTheMoment()
                 if (p->m_Game.m_iShiftEnergy <= 0)
                     p->ApplyShiftFatigue();
             }
+            g.pickCount[side] = picks;
+        }
         g.ratedIce = g.onIce;
         return;
     }
+    RebuildPickLists();
     // A man out of position reads and moves worse for it.
     for (int slot = 0; slot < 5; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
