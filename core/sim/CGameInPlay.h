@@ -248,6 +248,14 @@ struct CGameInPlay
     std::array<int, 2> pickCount = {};
     std::array<std::array<uint8_t, kSlots>, 2> positionCodes = {};
 
+    // --- The men the step rated, as the step's restore finds them ---
+    // By entry of playersOnIce: his game index, the entry of his snapshot,
+    // read off the clock's reading of the slots when the ratings were given
+    // in one pass; ratedIndexed says they were (the restore checks that each
+    // entry is his before it puts him back from it).
+    std::array<int, 2 * kSlots> ratedIndex = {};
+    bool ratedIndexed = false;
+
     // --- Clock, periods and phases ---
     int period = 0;
     int phase = PhasePeriodStart;

@@ -91,6 +91,13 @@ inline int ActionAttr(const CPlayer* p, int attribute)
     return p ? p->GetGameAttribute(attribute) : 0;
 }
 
+// A man's game ratings, read straight off; nobody's are all 0.
+inline const uint16_t* ActionRatings(const CPlayer* p)
+{
+    static constexpr uint16_t kNobody[CGameDayCopy::kAttributes] = {};
+    return p ? p->m_Game.m_aAttributes : kNobody;
+}
+
 Manpower ManpowerOf(int situation, int team)
 {
     const bool home = team == CGameInPlay::Home;
@@ -147,8 +154,8 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
             g.fightRateShift = std::clamp((a[CLeague::EngineFightsPerGame] - 0.32) * 7, 0.0, 0.25);
         }
     }
-    const CPlayer* A = carrier;
-    const CPlayer* D = defender;
+    const uint16_t* a = ActionRatings(carrier);
+    const uint16_t* d = ActionRatings(defender);
     const double w = g.defenderWeight;
 
     // 1. Manpower.
@@ -164,7 +171,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     const double offense = league ? league->GetOffenseAverage() : 0;
     const double defense = league ? league->GetDefenseAverage() : 0;
     const double physical = league ? league->GetPhysicalAverage() : 0;
-    const double p = 1 + (ActionAttr(D, CPlayer::AttrAggression) + (20 - ActionAttr(D, CPlayer::AttrTemperament)) / 2.0 - 15) / 100;
+    const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
 
     double F = 0;
     const double fightBar = physical - (2 + g.fightRateShift);
@@ -181,28 +188,28 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         F = (q[0] - 1) * 30 + 0.35 + (q[1] - 1) * 30;
     }
 
-    const double giveX = offense - (ActionAttr(A, CPlayer::AttrPuckhandling) + 0.5 * ActionAttr(A, CPlayer::AttrPassing) +
-                                    0.25 * ActionAttr(A, CPlayer::AttrOffensiveRead) +
-                                    0.5 * ActionAttr(A, CPlayer::AttrDefensiveRead) - w * ActionAttr(D, CPlayer::AttrChecking) -
-                                    0.75 * w * ActionAttr(D, CPlayer::AttrPokechecking) -
-                                    0.5 * w * ActionAttr(D, CPlayer::AttrChecking));
+    const double giveX = offense - (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] +
+                                    0.25 * a[CPlayer::AttrOffensiveRead] +
+                                    0.5 * a[CPlayer::AttrDefensiveRead] - w * d[CPlayer::AttrChecking] -
+                                    0.75 * w * d[CPlayer::AttrPokechecking] -
+                                    0.5 * w * d[CPlayer::AttrChecking]);
     double giveF = RelativeToAverage(giveX, offense);
     if (offense > 0)
         giveF = std::max(giveF, 0.26);
 
-    const double takeX = w * ActionAttr(D, CPlayer::AttrPokechecking) + 0.5 * w * ActionAttr(D, CPlayer::AttrStrength) +
-                         0.25 * w * ActionAttr(D, CPlayer::AttrChecking) - ActionAttr(A, CPlayer::AttrPuckhandling) -
-                         0.5 * ActionAttr(A, CPlayer::AttrStrength) - 0.25 * ActionAttr(A, CPlayer::AttrOffensiveRead) + defense;
+    const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
+                         0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
+                         0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] + defense;
     double takeF = RelativeToAverage(takeX, defense);
     if (defense > 0)
         takeF = std::max(takeF, 0.26);
 
-    const double hitX = w * ActionAttr(D, CPlayer::AttrHitting) + 0.5 * w * ActionAttr(D, CPlayer::AttrBalance) +
-                        0.25 * w * ActionAttr(D, CPlayer::AttrStrength) - ActionAttr(A, CPlayer::AttrHitting) -
-                        0.5 * ActionAttr(A, CPlayer::AttrBalance) - 0.25 * ActionAttr(A, CPlayer::AttrStrength) + defense;
+    const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
+                        0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
+                        0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
     const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
 
-    const double k = (20 - ActionAttr(A, CPlayer::AttrPassShootTendency)) / 85.0 + 0.38;
+    const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
 
     // 4. The weights of the zone.
     const int z = g.zone;

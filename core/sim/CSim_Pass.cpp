@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/ZoneGrid.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ QString CSim::HandlePass(int s)
     // Nobody to pass to: the carrier keeps the puck.
     if (!receiver)
         return QString();
-    const int distance = std::max(0, ZoneDistance(g.zone, GetSlotZone(s, GetSlotIndex(receiver))));
+    const int distance = std::max(0, ZoneGrid::Distance(g.zone, GetSlotZone(s, GetSlotIndex(receiver))));
 
     auto pr = [](const CPlayer* p, int a) { return PassRating(p, a); };
     auto orr = [&](int a) { return f * PassRating(o, a); };

@@ -4,8 +4,11 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/ZoneGrid.h"
+#include "core/text/LiveGameContext.h"
 
 #include <algorithm>
+#include <bit>
 
 // Who acts: most picks score every player of a side on the ice, a rating sum
 // plus a random spread, and take the best; a few draw from a raffle whose
@@ -27,38 +30,54 @@ int PickAttr(const CPlayer* p, int attribute)
 
 // True when a goes before b. Every order ends on the player id, so that equal
 // scores always come out the same way.
-inline bool CSimPicksBefore(const CPlayer* a, const CPlayer* b, Order order)
+template <Order order>
+inline bool CSimPicksBefore(const CPlayer* a, const CPlayer* b)
 {
-    switch (order)
+    if constexpr (order == Order::IntHighest)
     {
-    case Order::IntHighest:
         if (a->m_iSortValue != b->m_iSortValue)
             return a->m_iSortValue > b->m_iSortValue;
-        break;
-    case Order::IntLowest:
+    }
+    else if constexpr (order == Order::IntLowest)
+    {
         if (a->m_iSortValue != b->m_iSortValue)
             return a->m_iSortValue < b->m_iSortValue;
-        break;
-    case Order::RealHighest:
+    }
+    else
+    {
         if (a->m_dRankingScore != b->m_dRankingScore)
             return a->m_dRankingScore > b->m_dRankingScore;
         if (const int c = a->GetLastName().compare(b->GetLastName()); c != 0)
             return c < 0;
-        break;
     }
     return a->GetId() < b->GetId();
 }
 
 // Sorts the side's pick list (a handful of players: an insertion sort) and
 // returns its first player.
-CPlayer* SortTeamPickList(CGameInPlay& g, int team, Order order)
+template <Order order>
+CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
 {
     auto& list = g.pickList[team];
     const int count = g.pickCount[team];
     for (int i = 1; i < count; ++i)
-        for (int j = i; j > 0 && CSimPicksBefore(list[j], list[j - 1], order); --j)
+        for (int j = i; j > 0 && CSimPicksBefore<order>(list[j], list[j - 1]); --j)
             std::swap(list[j - 1], list[j]);
     return count > 0 ? list[0] : nullptr;
+}
+
+CPlayer* SortTeamPickList(CGameInPlay& g, int team, Order order)
+{
+    switch (order)
+    {
+    case Order::IntHighest:
+        return SortTeamPickListBy<Order::IntHighest>(g, team);
+    case Order::IntLowest:
+        return SortTeamPickListBy<Order::IntLowest>(g, team);
+    case Order::RealHighest:
+        break;
+    }
+    return SortTeamPickListBy<Order::RealHighest>(g, team);
 }
 
 // Scores the players of the side's occupied slots, one draw each, in slot order.
@@ -253,14 +272,14 @@ int CSim::ReceiverTickets(int team, int slot, bool withDistance) const
     if (!p || p == g.puckCarrier)
         return 0;
     const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
-    const int zone = GetSlotZone(team, slot);
+    const int zone = g.slotZones[team][slot];
     int n = PickAttr(p, CPlayer::AttrGettingOpen);
     if (withDistance)
-        n -= 2 * ZoneDistance(g.zone, zone);
+        n -= 2 * ZoneGrid::Distance(g.zone, zone);
     // A pass goes more easily to the side of the carrier's stick, in his
     // own half and the middle of the rink.
     const bool open = RinkZones::InRows(zone, 1, 7);
-    if (open && ((hand == 1 && GetZoneColumn(zone) == 0) || (hand == 2 && GetZoneColumn(zone) == 2)))
+    if (open && ((hand == 1 && ZoneLane(zone) == 0) || (hand == 2 && ZoneLane(zone) == 2)))
         n += 2;
     return std::max(1, n);
 }
@@ -296,18 +315,22 @@ int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
     const int z = GetSlotZone(team, GetSlotIndex(player));
     if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
-    FixedList<int, 40> zones;
-    zones.Append(z);
-    zones.Append(z);
-    const uint32_t mask = NeighbourMask(z);
-    for (int j = RinkZones::kFirstZone; j <= RinkZones::kLastZone; ++j)
+    // The raffle: his own zone twice, then each neighbouring zone in zone
+    // order with its copies. Only the drawn entry is looked for.
+    const uint32_t mask = ZoneGrid::Neighbours(z);
+    // Below the attacking end the pass goes up ice rather than across.
+    const auto copiesOf = [z, currentZone](int j) { return currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1; };
+    int size = 2;
+    for (uint32_t m = mask; m != 0; m &= m - 1)
+        size += copiesOf(std::countr_zero(m) + 1);
+    int entry = CHelper::PickIndex(g_Random.NextReal(), size) - 2;
+    if (entry < 0)
+        return z;
+    for (uint32_t m = mask; m != 0; m &= m - 1)
     {
-        if (!(mask >> (j - 1) & 1u))
-            continue;
-        // Below the attacking end the pass goes up ice rather than across.
-        const int copies = currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1;
-        for (int i = 0; i < copies; ++i)
-            zones.Append(j);
+        const int j = std::countr_zero(m) + 1;
+        if ((entry -= copiesOf(j)) < 0)
+            return j;
     }
-    return zones[CHelper::PickIndex(g_Random.NextReal(), zones.Size())];
+    return z;
 }

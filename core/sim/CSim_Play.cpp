@@ -1,12 +1,13 @@
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"
-#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/OutOfPositionRatings.h"
 #include "core/sim/RinkZones.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
+#include <cstring>
 
 // The play of the puck: one action of the side with the puck, or the fight for
 // a loose puck. The actions are handled here as the match engine's play grows;
@@ -60,7 +61,7 @@ void CSim::RunPlayStep(QStringList& lines)
     // Both sides take their places for the puck's zone, the home side first.
     PlaceTeamOnZoneMap(CGameInPlay::Home, side == CGameInPlay::Home, g.zone);
     PlaceTeamOnZoneMap(CGameInPlay::Away, side == CGameInPlay::Away, g.zone);
-    RebuildPickLists();
+    // The ratings of the moment; the pick lists are built on the way.
     ApplyRatingsOfTheMoment();
     QString text;
     for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
@@ -161,26 +162,35 @@ inline void ShiftShooting(CPlayer* p, int attribute, int by)
 }
 
 // A man out of position reads and moves worse for it.
-inline void ApplyOutOfPosition(CPlayer* p, int slot)
+[[gnu::always_inline]] inline void ApplyOutOfPosition(CPlayer* p, int slot)
 {
     const int rating = p->GetPositionValue(CGameInPlay::kSlotPositions[slot], 0);
     if (rating >= 20)
         return;
-    const double factor = rating / 20.0;
     for (int a : kPositionalRatings)
-        p->m_Game.m_aAttributes[a] =
-            static_cast<uint16_t>(std::max(0, RoundHalfUp(p->m_Game.m_aAttributes[a] * factor)));
+        p->m_Game.m_aAttributes[a] = OutOfPositionRatings::Scaled(p->m_Game.m_aAttributes[a], rating);
 }
 
 // The men the step rates, for the step's restore: the away side first.
 void NoteRatedIce(CGameInPlay& g)
 {
     g.playersOnIce.Clear();
+    g.ratedIndexed = false;
     for (int side : {CGameInPlay::Away, CGameInPlay::Home})
         for (CPlayer* p : g.onIce[side])
             if (p)
                 g.playersOnIce.Append(p);
     g.ratedIce = g.onIce;
+}
+
+// Puts back the ratings the man's snapshot entry holds, with his own
+// teamwork and aggression.
+inline void PutBackRatings(CPlayer* p, const CGameInPlay::RatingsSnapshot& entry)
+{
+    uint16_t* ratings = p->m_Game.m_aAttributes;
+    std::memcpy(ratings, entry.ratings.data(), sizeof entry.ratings);
+    ratings[CPlayer::AttrTeamplayer] = p->m_aAttributes[CPlayer::AttrTeamplayer];
+    ratings[CPlayer::AttrAggression] = p->m_aAttributes[CPlayer::AttrAggression];
 }
 } // namespace CSimPlayLocal
 
@@ -191,13 +201,23 @@ void CSim::ApplyRatingsOfTheMoment()
     if (reading && reading->bitsHold && reading->distinct)
     {
         // Every man stands in one slot: each takes his place, his shot and
-        // his legs in one go, as the passes below give them to him.
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        // his legs in one go, as the passes below give them to him. The men
+        // are noted for the step's restore, the away side first, each with
+        // his game index, the entry of his snapshot; each side's pick list,
+        // the men of its occupied slots, is built on the way.
+        g.playersOnIce.Clear();
+        g.ratedIndexed = reading->count <= g.snapshot.size();
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        {
+            int picks = 0;
             for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
             {
                 CPlayer* p = g.onIce[side][slot];
                 if (!p)
                     continue;
+                g.pickList[side][picks++] = p;
+                g.ratedIndex[g.playersOnIce.Size()] = reading->index[side][slot];
+                g.playersOnIce.Append(p);
                 if (slot < 5)
                     ApplyOutOfPosition(p, slot);
                 const bool forward = p->IsForward();
@@ -214,9 +234,12 @@ void CSim::ApplyRatingsOfTheMoment()
                 if (p->m_Game.m_iShiftEnergy <= 0)
                     p->ApplyShiftFatigue();
             }
-        NoteRatedIce(g);
+            g.pickCount[side] = picks;
+        }
+        g.ratedIce = g.onIce;
         return;
     }
+    RebuildPickLists();
     // A man out of position reads and moves worse for it.
     for (int slot = 0; slot < 5; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
@@ -268,10 +291,7 @@ void CSim::RestoreRatings(CPlayer* player)
         m_Play.fullLegsBits &= ~(uint64_t(1) << index);
     else
         m_Play.fullLegsBits = 0;
-    uint16_t* ratings = player->m_Game.m_aAttributes;
-    std::copy(entry->ratings.begin(), entry->ratings.end(), ratings);
-    ratings[CPlayer::AttrTeamplayer] = player->m_aAttributes[CPlayer::AttrTeamplayer];
-    ratings[CPlayer::AttrAggression] = player->m_aAttributes[CPlayer::AttrAggression];
+    PutBackRatings(player, *entry);
 }
 
 void CSim::RestoreStepRatings()
@@ -295,13 +315,28 @@ void CSim::RestoreStepRatings()
         if (restored & bit)
             return;
         restored |= bit;
-        uint16_t* ratings = p->m_Game.m_aAttributes;
-        std::copy(entries[index].ratings.begin(), entries[index].ratings.end(), ratings);
-        ratings[CPlayer::AttrTeamplayer] = p->m_aAttributes[CPlayer::AttrTeamplayer];
-        ratings[CPlayer::AttrAggression] = p->m_aAttributes[CPlayer::AttrAggression];
+        PutBackRatings(p, entries[index]);
     };
-    for (CPlayer* p : g.playersOnIce)
-        restore(p);
+    if (g.ratedIndexed)
+    {
+        // The men the step rated, each in one slot of his own, with the
+        // entries noted when they were rated.
+        for (int i = 0; i < g.playersOnIce.Size(); ++i)
+        {
+            CPlayer* p = g.playersOnIce[i];
+            const int index = g.ratedIndex[i];
+            if (entries[index].player != p->GetId())
+            {
+                restore(p);
+                continue;
+            }
+            restored |= uint64_t(1) << index;
+            PutBackRatings(p, entries[index]);
+        }
+    }
+    else
+        for (CPlayer* p : g.playersOnIce)
+            restore(p);
     // Slots that still hold the men the step began with hold nobody new.
     if (g.onIce != g.ratedIce)
         for (const auto& ice : g.onIce)

@@ -3,6 +3,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/ZoneGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -112,7 +113,7 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
             inZone.Append(ice[slot]);
     // The neighbouring zones in their order, each with its slots in slot
     // order: the men standing next to the zone, sorted by their zone alone.
-    const uint32_t mask = NeighbourMask(zone);
+    const uint32_t mask = ZoneGrid::Neighbours(zone);
     std::array<int, CGameInPlay::kSlots> around;
     int count = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
@@ -140,7 +141,7 @@ CPlayer* CSim::FindNearestPlayer(int team, int zone) const
         CPlayer* p = m_Play.onIce[team][slot];
         if (!p)
             continue;
-        const int d = ZoneDistance(m_Play.slotZones[team][slot], zone);
+        const int d = ZoneGrid::Distance(m_Play.slotZones[team][slot], zone);
         if (d >= 0 && (best < 0 || d < best))
             best = d, nearest = p;
     }
@@ -166,39 +167,50 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     CGameInPlay& g = m_Play;
     const int defending = 1 - possessionTeam;
     g.defenderWeight = 1.0;
-    g.defenderRaffle.fill(nullptr);
-    auto write = [&g](int& n, CPlayer* p, int times)
-    {
-        for (int i = 0; i < times && n < CGameInPlay::kDefenderRaffle; ++i)
-            g.defenderRaffle[n++] = p;
-    };
+    // The tickets are written from the first entry on; the entries after
+    // the last ticket are left empty at the end.
     int n = 0;
+    auto write = [&g, &n](CPlayer* p, int times)
+    {
+        const int room = std::min(times, CGameInPlay::kDefenderRaffle - n);
+        if (room > 0)
+            std::fill_n(g.defenderRaffle.begin() + n, room, p), n += room;
+    };
 
     const int carrierSlot = GetSlotIndex(g.puckCarrier);
     if (carrierSlot >= 0)
-        write(n, carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
+        write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
-    // The first slot standing in a zone, occupied or not.
+    // Each zone counts with the first slot standing in it, occupied or not:
+    // the puck's zone, and the lowest neighbouring zone whose first slot
+    // holds a man. One look at the six slots finds both.
     const auto& zones = g.slotZones[defending];
-    const auto slotFor = [&zones](int zone)
+    const auto& ice = g.onIce[defending];
+    const uint32_t mask = ZoneGrid::Neighbours(g.zone);
+    int zoneSlot = -1;
+    int neighbourSlot = -1;
+    int neighbourZone = 0;
+    uint32_t seen = 0;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
-        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-            if (zones[slot] == zone)
-                return slot;
-        return -1;
-    };
-    const int zoneSlot = slotFor(g.zone);
-    if (CPlayer* p = zoneSlot >= 0 ? g.onIce[defending][zoneSlot] : nullptr)
-        write(n, p, CSimSlotsOutOfPosition(p) ? kZoneTickets / 2 : kZoneTickets);
-
-    for (uint32_t mask = NeighbourMask(g.zone); mask != 0; mask &= mask - 1)
+        const int z = zones[slot];
+        if (z == g.zone && zoneSlot < 0)
+            zoneSlot = slot;
+        if (!RinkZones::IsZone(z))
+            continue;
+        const uint32_t bit = 1u << (z - 1);
+        if (seen & bit)
+            continue;
+        seen |= bit;
+        if ((mask & bit) && ice[slot] && (neighbourSlot < 0 || z < neighbourZone))
+            neighbourSlot = slot, neighbourZone = z;
+    }
+    if (CPlayer* p = zoneSlot >= 0 ? ice[zoneSlot] : nullptr)
+        write(p, CSimSlotsOutOfPosition(p) ? kZoneTickets / 2 : kZoneTickets);
+    if (neighbourSlot >= 0)
     {
-        const int slot = slotFor(std::countr_zero(mask) + 1);
-        if (CPlayer* p = slot >= 0 ? g.onIce[defending][slot] : nullptr)
-        {
-            write(n, p, CSimSlotsOutOfPosition(p) ? kNeighbourTickets / 2 : kNeighbourTickets);
-            break;
-        }
+        CPlayer* p = ice[neighbourSlot];
+        write(p, CSimSlotsOutOfPosition(p) ? kNeighbourTickets / 2 : kNeighbourTickets);
     }
 
     auto& list = g.pickList[defending];
@@ -233,9 +245,10 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     if (count > 0 && n < CGameInPlay::kDefenderRaffle)
     {
         const int read = keyed[0].read;
-        write(n, list[0], read <= 20 ? 1 : read - 20);
+        write(list[0], read <= 20 ? 1 : read - 20);
     }
 
+    std::fill(g.defenderRaffle.begin() + n, g.defenderRaffle.end(), nullptr);
     if (CPlayer* drawn = g.defenderRaffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
         return drawn;
     if (!SlotsPowerPlayOf(g.situation, possessionTeam))

@@ -88,6 +88,9 @@ void CSim::ComputeTacticFactors(bool home)
         reals[CGameInPlay::CheckShot] = kCheckingFactors[checking][2];
     }
 
+    // Most lines play the physical game as it comes: nobody's values move.
+    if (dA == 0 && dH == 0 && dF == 0)
+        return;
     for (CPlayer* p : g.onIce[side])
     {
         if (!p)

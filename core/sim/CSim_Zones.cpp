@@ -1,6 +1,7 @@
 #include "core/database/CRandom.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/ZoneGrid.h"
 #include "core/text/LiveGameContext.h"
 
 #include <array>
@@ -16,52 +17,19 @@ constexpr bool IsZone(int z)
     return RinkZones::IsZone(z);
 }
 
-constexpr int RowOf(int z)
-{
-    return (z - 1) / 3;
-}
-
-constexpr int ColumnOf(int z)
-{
-    return (z - 1) % 3;
-}
-
-constexpr int Distance(int a, int b)
-{
-    const int dr = RowOf(a) > RowOf(b) ? RowOf(a) - RowOf(b) : RowOf(b) - RowOf(a);
-    const int dc = ColumnOf(a) > ColumnOf(b) ? ColumnOf(a) - ColumnOf(b) : ColumnOf(b) - ColumnOf(a);
-    return dr > dc ? dr : dc;
-}
-
-// Bit j - 1 of entry z - 1 is set when zone j touches zone z: built once, so
-// that the per-step neighbour tests are a single lookup.
-constexpr std::array<uint32_t, 24> BuildNeighbourMasks()
-{
-    std::array<uint32_t, 24> masks = {};
-    for (int z = RinkZones::kFirstZone; z <= RinkZones::kLastZone; ++z)
-        for (int j = RinkZones::kFirstZone; j <= RinkZones::kLastZone; ++j)
-            if (Distance(z, j) == 1)
-                masks[z - 1] |= 1u << (j - 1);
-    return masks;
-}
-
-constexpr std::array<uint32_t, 24> kNeighbourMasks = BuildNeighbourMasks();
+using ZoneGrid::ColumnOf;
 } // namespace CSimZonesLocal
 
 using namespace CSimZonesLocal;
 
 uint32_t CSim::NeighbourMask(int zone)
 {
-    return IsZone(zone) ? kNeighbourMasks[zone - 1] : 0;
+    return ZoneGrid::Neighbours(zone);
 }
 
 int CSim::ZoneDistance(int a, int b)
 {
-    if (a == b)
-        return 0;
-    if (!IsZone(a) || !IsZone(b))
-        return -1;
-    return Distance(a, b);
+    return ZoneGrid::Distance(a, b);
 }
 
 bool CSim::IsAdjacentZone(int a, int b)

@@ -11,7 +11,7 @@
 // penalties and misconducts that send men off and back, must run step for
 // step exactly as it does when everything is worked out anew: the units, the
 // men on the ice, their ice time and legs, the working scores the picks leave
-// on the players, the score and the draws.
+// on the players, their game ratings after the step, the score and the draws.
 namespace
 {
 class KeptRink : public GameInPlayFixture
@@ -57,6 +57,8 @@ public:
             state.push_back(p->m_Game.m_iShiftEnergy);
             state.push_back(p->m_Game.m_iGameTimeBudget);
             state.push_back(p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : -1);
+            // His game ratings as the step left them, put back or not.
+            state.insert(state.end(), p->m_Game.m_aAttributes, std::end(p->m_Game.m_aAttributes));
         }
         for (int seconds : g.iceSeconds)
             state.push_back(seconds);

@@ -1,6 +1,8 @@
 #include "core/helper/CHelper.h"
 #include "core/sim/GameInPlayFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -63,6 +65,43 @@ TEST_F(CSimPicks, PassTargetZoneAroundTheReceiver)
     Play().slotZones[1][2] = 0;
     g_Random.ScriptReals({0.7});
     EXPECT_EQ(Sim().PickPassTargetZone(receiver, 1, 10), 0);
+}
+
+TEST_F(CSimPicks, PassTargetZoneDrawsEachEntryOfItsRaffleInOrder)
+{
+    // The raffle written out: his own zone twice, then every zone touching
+    // it, lowest first, four times straight up ice, twice up ice towards the
+    // higher column, once elsewhere; once each in the attacking end.
+    const auto raffle = [](int z, int currentZone)
+    {
+        std::vector<int> zones = {z, z};
+        for (int j = 1; j <= 24; ++j)
+        {
+            if (z < 1 || z > 24 || j == z)
+                continue;
+            const int rows = std::abs((j - 1) / 3 - (z - 1) / 3), columns = std::abs((j - 1) % 3 - (z - 1) % 3);
+            if (std::max(rows, columns) != 1)
+                continue;
+            const int copies = currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1;
+            zones.insert(zones.end(), copies, j);
+        }
+        return zones;
+    };
+    CPlayer* receiver = OnIce(1, 2);
+    for (int z = 0; z <= 24; ++z)
+        for (int currentZone : {4, 14, 15, 22})
+        {
+            Play().slotZones[1][2] = z;
+            const std::vector<int> zones = raffle(z, currentZone);
+            const int n = static_cast<int>(zones.size());
+            for (int i = 0; i < n; ++i)
+            {
+                g_Random.ScriptReals({(i + 0.5) / n});
+                ASSERT_EQ(Sim().PickPassTargetZone(receiver, 1, currentZone), zones[i])
+                    << "zone " << z << ", play in " << currentZone << ", entry " << i;
+                ASSERT_EQ(g_Random.ScriptedLeft(), 0);
+            }
+        }
 }
 
 TEST_F(CSimPicks, ReceiverRaffle)

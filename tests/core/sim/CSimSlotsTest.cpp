@@ -311,6 +311,84 @@ TEST_F(CSimSlots, MatchedDefenderByCarrierAndSituation)
     }
 }
 
+TEST_F(CSimSlots, MatchedDefenderCountsEachZoneWithItsFirstSlot)
+{
+    // The carrier is off the ice, so no mirror tickets: eight tickets for the
+    // man in the puck's zone (14), six for the man next to it, then one for
+    // the best reader. A zone counts with the first slot standing in it, even
+    // an empty one; of the neighbouring zones the lowest whose first slot
+    // holds a man.
+    struct Case
+    {
+        const char* name;
+        std::array<int, 6> zones;
+        std::vector<int> emptySlots;
+        int zoneSlot;      // -1 no tickets in the zone
+        int neighbourSlot; // -1 no tickets next to it
+    };
+    const Case cases[] = {
+        {"the lower of two neighbouring zones", {11, 14, 10, 0, 0, 0}, {}, 1, 2},
+        {"a neighbouring zone behind an empty first slot is passed over", {10, 14, 10, 0, 0, 0}, {0}, 1, -1},
+        {"then the next neighbouring zone", {10, 14, 11, 10, 0, 0}, {0}, 1, 2},
+        {"the second man of a zone stands behind its first", {0, 14, 17, 13, 13, 0}, {}, 1, 3},
+        {"the puck's zone behind an empty first slot", {14, 14, 18, 0, 0, 0}, {0}, -1, 2},
+        {"nobody near the puck", {1, 2, 3, 4, 5, 0}, {}, -1, -1},
+    };
+    CPlayer offIce;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        PrepareMatchedDefender();
+        Play().puckCarrier = &offIce;
+        SetZones(0, c.zones);
+        for (int slot : c.emptySlots)
+            Play().onIce[0][slot] = nullptr;
+        Sim().RebuildPickLists();
+        // In position at every look; the raffle draw lands on its last entry.
+        const int looks = (c.zoneSlot >= 0) + (c.neighbourSlot >= 0);
+        std::vector<double> reals(looks, 0.0);
+        reals.push_back(0.99);
+        g_Random.ScriptReals(reals);
+        Sim().PickMatchedDefender(1);
+        std::vector<CPlayer*> expected;
+        if (c.zoneSlot >= 0)
+            expected.insert(expected.end(), 8, OnIce(0, c.zoneSlot));
+        if (c.neighbourSlot >= 0)
+            expected.insert(expected.end(), 6, OnIce(0, c.neighbourSlot));
+        expected.push_back(OnIce(0, 4)); // the best reader (read 9)
+        expected.resize(CGameInPlay::kDefenderRaffle, nullptr);
+        const auto& raffle = Play().defenderRaffle;
+        for (int i = 0; i < CGameInPlay::kDefenderRaffle; ++i)
+            EXPECT_EQ(raffle[i], expected[i]) << i;
+        // The empty last entry falls back on the pick list with one more draw.
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+        g_Random.ClearScript();
+    }
+}
+
+TEST_F(CSimSlots, UnitIndexFindsTheLastListingAtEveryPlace)
+{
+    // Four-on-four lists of every length up to four units, the man listed
+    // nowhere, once or twice among other men: his last listing counts.
+    auto& units = Play().lines[1][CGameInPlay::LineFourOnFour];
+    CPlayer* p = OnIce(1, 0);
+    CPlayer* other = OnIce(1, 1);
+    for (int size = 0; size <= 16; ++size)
+        for (int first = -1; first < size; ++first)
+            for (int second = first; second < size; ++second)
+            {
+                units = QVector<CPlayer*>(size, other);
+                if (first >= 0)
+                    units[first] = p;
+                if (second >= 0)
+                    units[second] = p;
+                const int expected = second >= 0 ? second / 4 : -1;
+                ASSERT_EQ(Sim().GetUnitIndex(1, CGameInPlay::FourOnFour, p), expected)
+                    << "size " << size << ", listed at " << first << " and " << second;
+            }
+}
+
 TEST_F(CSimSlots, UnitIndexBySituationAndSide)
 {
     auto& lines = Play().lines[1];
