@@ -919,14 +919,12 @@ void CPlayer::MakeFictional()
     ClearLeagueRights();
     for (CContract& contract : m_vContracts)
         contract.m_iStatus = CContract::StatusEnded;
-    m_pGameSkaterLine = nullptr;
-    m_pGameGoalieLine = nullptr;
+    ForgetGameLines();
     m_lSkaterSeasonLines.clear();
     m_lGoalieSeasonLines.clear();
     ClearDraftRecords();
     m_sTextId.clear();
-    for (QString& text : m_asExtraTexts)
-        text.clear();
+    ClearExtraTexts();
     AssignTextId();
 }
 

@@ -10,6 +10,7 @@
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CSkaterTotals.h"
+#include "core/people/PlayerBlocks.h"
 
 #include <QDate>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CGame;
@@ -152,12 +154,25 @@ public:
     uint16_t m_iJuniorPath = 0;
 
     // In-game scratch, valid while the player takes part in a game; never saved.
-    CSkaterGameEntry* m_pGameSkaterEntry = nullptr;
-    CSkaterSeasonLine* m_pGameSkaterLine = nullptr;
-    CGoalieGameEntry* m_pGameGoalieEntry = nullptr;
-    CGoalieSeasonLine* m_pGameGoalieLine = nullptr;
-    // Game copies of the attributes and the fatigue meters (CPlayer_GameDay.cpp).
-    CGameDayCopy m_Game;
+    // Where the game in play puts his numbers, and the game copies of the
+    // attributes and the fatigue meters (CPlayer_GameDay.cpp). The record holds
+    // them from the first game he is readied for until he retires or the record
+    // is emptied; a const read without them sees an empty block.
+    CSkaterGameEntry*& GameSkaterEntry() { return InPlay().m_pSkaterEntry; }
+    CSkaterGameEntry* GameSkaterEntry() const { return InPlayOrEmpty().m_pSkaterEntry; }
+    CSkaterSeasonLine*& GameSkaterLine() { return InPlay().m_pSkaterLine; }
+    CSkaterSeasonLine* GameSkaterLine() const { return InPlayOrEmpty().m_pSkaterLine; }
+    CGoalieGameEntry*& GameGoalieEntry() { return InPlay().m_pGoalieEntry; }
+    CGoalieGameEntry* GameGoalieEntry() const { return InPlayOrEmpty().m_pGoalieEntry; }
+    CGoalieSeasonLine*& GameGoalieLine() { return InPlay().m_pGoalieLine; }
+    CGoalieSeasonLine* GameGoalieLine() const { return InPlayOrEmpty().m_pGoalieLine; }
+    CGameDayCopy& Game() { return InPlay().m_Game; }
+    const CGameDayCopy& Game() const { return InPlayOrEmpty().m_Game; }
+    bool HoldsInPlayState() const { return m_pInPlay != nullptr; }
+    // No game in play points into his game entries or season lines any more;
+    // a record without in-game state stays without.
+    void ForgetGameEntries();
+    void ForgetGameLines();
 
     // Attributes (PassShootTendency starts at 10, the rest at 0)
     uint16_t m_aAttributes[AttrCount] = {};
@@ -219,7 +234,11 @@ public:
     bool m_bTeamFileContractsChanged = false;
     uint16_t m_iEnergy = 100;
     QString m_sTextId;
-    QString m_asExtraTexts[5];
+    // The five texts a database record may carry beyond the text id; a null
+    // text where none was set.
+    const QString& GetExtraText(int k) const;
+    void SetExtraText(int k, const QString& text);
+    void ClearExtraTexts() { m_pExtraTexts.reset(); }
     uint16_t m_iShoots = 0; // 1 right, 2 left
 
     // Positions: index 2p the rating of position p, 2p + 1 its training points.
@@ -563,7 +582,7 @@ public:
     void ApplyShiftFatigue();
     void LowerGameSpirit();
     void LowerGameIntensity();
-    uint16_t GetGameAttribute(int a) const { return m_Game.m_aAttributes[a]; }
+    uint16_t GetGameAttribute(int a) const { return Game().m_aAttributes[a]; }
     // What the shooter puts on net: from a distance his getting open and his liking
     // for the shot, close in his accuracy; never below 0.
     double GetShotValue(bool fromDistance) const;
@@ -785,9 +804,16 @@ public:
     static QImage GetTrainingIcon(double progress);
     // --- end of training and decline ---
     // --- Stat lines (CPlayer_Stats.cpp) ---
-    // Results of the last skater and goalie sum; not saved.
-    CSkaterTotals m_SkaterTotals;
-    CGoalieTotals m_GoalieTotals;
+    // Results of the last skater and goalie sum; not saved. A const read of a
+    // record that has summed nothing since it retired sees empty totals.
+    CSkaterTotals& SkaterTotals() { return Sums().m_Skater; }
+    const CSkaterTotals& SkaterTotals() const { return SumsOrEmpty().m_Skater; }
+    CGoalieTotals& GoalieTotals() { return Sums().m_Goalie; }
+    const CGoalieTotals& GoalieTotals() const { return SumsOrEmpty().m_Goalie; }
+    bool HoldsSums() const { return m_pSums != nullptr; }
+    // A retiring player or an emptied record gives back what only an active
+    // player uses: the in-game state and the results of the last sums.
+    void ReleaseActiveState();
     // Held by value: a career adds one game entry per game, and a save streams
     // them in one pass. The in-game pointers above point into these vectors; the
     // appenders below keep them valid.
@@ -1067,4 +1093,24 @@ public:
     // What the unsigned-draftee list shows under "SIGNING DEADLINE" for the club.
     QString GetSigningDeadlineText(const CTeam* team) const;
     // --- end of the signing rules ---
+
+private:
+    CPlayerInPlay& InPlay()
+    {
+        if (!m_pInPlay) [[unlikely]]
+            m_pInPlay = std::make_unique<CPlayerInPlay>();
+        return *m_pInPlay;
+    }
+    const CPlayerInPlay& InPlayOrEmpty() const;
+    CPlayerSums& Sums()
+    {
+        if (!m_pSums) [[unlikely]]
+            m_pSums = std::make_unique<CPlayerSums>();
+        return *m_pSums;
+    }
+    const CPlayerSums& SumsOrEmpty() const;
+
+    std::unique_ptr<CPlayerInPlay> m_pInPlay;
+    std::unique_ptr<CPlayerSums> m_pSums;
+    std::unique_ptr<CPlayerExtraTexts> m_pExtraTexts;
 };

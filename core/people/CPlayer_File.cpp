@@ -193,8 +193,8 @@ bool CPlayer::Save(QDataStream& out) const
     w << m_iContentment << m_iHappiness << m_iHappinessReason;
     w << qint32(m_iId);
     w << m_sTextId;
-    for (const QString& text : m_asExtraTexts)
-        w << text;
+    for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+        w << GetExtraText(k);
     w << m_iWeight << m_iHeight << m_iShoots;
     w << qint32(m_vPositionTable.size());
     for (int16_t value : m_vPositionTable)
@@ -280,8 +280,13 @@ bool CPlayer::Load(QDataStream& in, int version)
     in >> i1;
     m_iId = i1;
     in >> m_sTextId;
-    for (QString& text : m_asExtraTexts)
+    ClearExtraTexts();
+    for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+    {
+        QString text;
         in >> text;
+        SetExtraText(k, text);
+    }
     in >> m_iWeight >> m_iHeight >> m_iShoots;
 
     int32_t count = 0;

@@ -13,8 +13,7 @@ CPlayer& CPlayer::Reset()
 {
     // Nothing of the former player may show through in the one the record
     // becomes next: no statistics, reports, contracts, injuries or pictures.
-    m_pGameSkaterLine = nullptr;
-    m_pGameGoalieLine = nullptr;
+    ForgetGameLines();
     m_lSkaterSeasonLines.clear();
     m_lGoalieSeasonLines.clear();
     ReleaseGameEntries();
@@ -27,8 +26,7 @@ CPlayer& CPlayer::Reset()
     m_iInjuryHistoryCount = 0;
     m_vPositionTable.fill(0, 2 * kPositions);
     m_sTextId.clear();
-    for (QString& text : m_asExtraTexts)
-        text.clear();
+    ClearExtraTexts();
     m_pPicture = QImage();
     m_iPictureState = 0;
 
@@ -78,7 +76,8 @@ CPlayer& CPlayer::Reset()
     m_iOverall = 0;
     m_iPotentialOverall = 0;
     m_iTrainingValue = 0;
-    m_Game = CGameDayCopy();
+    // Neither his game state nor the results of his last sums carry over.
+    ReleaseActiveState();
     m_dAbility = 0;
     m_dPotential = 0;
     m_iScoutingError = 0;

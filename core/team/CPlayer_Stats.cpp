@@ -343,45 +343,45 @@ uint16_t CPlayer::StatKindOfGameType(int type)
 
 void CPlayer::SumSkaterStats(int season, int league, int team, int kind, int competition)
 {
-    SumLines(m_lSkaterSeasonLines, m_SkaterTotals, CStatLine::AccumulateSkater, season, league, team, kind,
+    SumLines(m_lSkaterSeasonLines, SkaterTotals(), CStatLine::AccumulateSkater, season, league, team, kind,
              competition);
 }
 
 void CPlayer::SumGoalieStats(int season, int league, int team, int kind, int competition)
 {
-    SumLines(m_lGoalieSeasonLines, m_GoalieTotals, CStatLine::AccumulateGoalie, season, league, team, kind,
+    SumLines(m_lGoalieSeasonLines, GoalieTotals(), CStatLine::AccumulateGoalie, season, league, team, kind,
              competition);
 }
 
 void CPlayer::SumSkaterGameStats(int league, int competition, int team, int split)
 {
-    SumEntries(m_lSkaterGameEntries, m_SkaterTotals, league, competition, team, split);
+    SumEntries(m_lSkaterGameEntries, SkaterTotals(), league, competition, team, split);
 }
 
 void CPlayer::SumGoalieGameStats(int league, int competition, int team, int split)
 {
-    SumEntries(m_lGoalieGameEntries, m_GoalieTotals, league, competition, team, split);
+    SumEntries(m_lGoalieGameEntries, GoalieTotals(), league, competition, team, split);
 }
 
 void CPlayer::SumSkaterGameStatsSince(const QDate& date, int league)
 {
-    SumEntriesSince(m_lSkaterGameEntries, m_SkaterTotals, date, league);
+    SumEntriesSince(m_lSkaterGameEntries, SkaterTotals(), date, league);
 }
 
 void CPlayer::SumGoalieGameStatsSince(const QDate& date, int league)
 {
-    SumEntriesSince(m_lGoalieGameEntries, m_GoalieTotals, date, league);
+    SumEntriesSince(m_lGoalieGameEntries, GoalieTotals(), date, league);
 }
 
 void CPlayer::SumSkaterCareer(int league, int kind, int ageLimit)
 {
-    SumCareer(*this, m_lSkaterSeasonLines, m_SkaterTotals, CStatLine::AccumulateSkater, league, kind,
+    SumCareer(*this, m_lSkaterSeasonLines, SkaterTotals(), CStatLine::AccumulateSkater, league, kind,
               ageLimit, m_iCareerFirstSeason, m_iCareerLastSeason);
 }
 
 void CPlayer::SumGoalieCareer(int league, int kind, int ageLimit)
 {
-    SumCareer(*this, m_lGoalieSeasonLines, m_GoalieTotals, CStatLine::AccumulateGoalie, league, kind,
+    SumCareer(*this, m_lGoalieSeasonLines, GoalieTotals(), CStatLine::AccumulateGoalie, league, kind,
               ageLimit, m_iCareerFirstSeason, m_iCareerLastSeason);
 }
 
@@ -449,8 +449,8 @@ void CPlayer::StartGameSkaterStats(const CGame* game)
     }
     const uint16_t kind = StatKindOfGameType(game->m_iType);
     if (kind != 0)
-        ++LineForGame(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game, kind)->m_iGamesPlayed;
-    StartEntry(*this, m_lSkaterGameEntries, m_pGameSkaterEntry, *game, kind, true);
+        ++LineForGame(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game, kind)->m_iGamesPlayed;
+    StartEntry(*this, m_lSkaterGameEntries, GameSkaterEntry(), *game, kind, true);
 }
 
 void CPlayer::StartGameGoalieStats(const CGame* game, bool started)
@@ -463,11 +463,11 @@ void CPlayer::StartGameGoalieStats(const CGame* game, bool started)
     const uint16_t kind = StatKindOfGameType(game->m_iType);
     if (kind != 0)
     {
-        CGoalieSeasonLine* line = LineForGame(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game, kind);
+        CGoalieSeasonLine* line = LineForGame(*this, m_lGoalieSeasonLines, GameGoalieLine(), *game, kind);
         if (started)
             ++line->m_iGamesPlayed;
     }
-    StartEntry(*this, m_lGoalieGameEntries, m_pGameGoalieEntry, *game, kind, started);
+    StartEntry(*this, m_lGoalieGameEntries, GameGoalieEntry(), *game, kind, started);
 }
 
 namespace
@@ -495,10 +495,10 @@ void CPlayer::AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* g
         LogIfNull(game, "AddGameToSkaterStats", "Game");
         return;
     }
-    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
+    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game))
         line->Add(delta);
-    if (m_pGameSkaterEntry)
-        m_pGameSkaterEntry->Add(delta);
+    if (GameSkaterEntry())
+        GameSkaterEntry()->Add(delta);
 }
 
 void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCounts& offIce,
@@ -510,11 +510,11 @@ void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCo
         return;
     }
     // The season line keeps no on-ice counts, but the game still counts on it.
-    LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
-    if (m_pGameSkaterEntry)
+    LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game);
+    if (GameSkaterEntry())
     {
-        m_pGameSkaterEntry->m_OnIce.Add(onIce);
-        m_pGameSkaterEntry->m_OffIce.Add(offIce);
+        GameSkaterEntry()->m_OnIce.Add(onIce);
+        GameSkaterEntry()->m_OffIce.Add(offIce);
     }
 }
 
@@ -525,9 +525,9 @@ void CPlayer::AddGameShift(const CGame* game)
         LogIfNull(game, "AddGameShift", "Game");
         return;
     }
-    LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
-    if (m_pGameSkaterEntry)
-        AddClamped(m_pGameSkaterEntry->m_iShifts, 1);
+    LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game);
+    if (GameSkaterEntry())
+        AddClamped(GameSkaterEntry()->m_iShifts, 1);
 }
 
 void CPlayer::AddGameIceTime(int even, int powerPlay, int shortHanded, const CGame* game)
@@ -543,10 +543,10 @@ void CPlayer::AddGameIceTime(int even, int powerPlay, int shortHanded, const CGa
         AddClamped(counters.m_iTimePowerPlay, powerPlay);
         AddClamped(counters.m_iTimeShortHanded, shortHanded);
     };
-    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
+    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game))
         add(*line);
-    if (m_pGameSkaterEntry)
-        add(*m_pGameSkaterEntry);
+    if (GameSkaterEntry())
+        add(*GameSkaterEntry());
 }
 
 void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game)
@@ -556,21 +556,21 @@ void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* g
         LogIfNull(game, "AddGameToGoalieStats", "Game");
         return;
     }
-    if (CGoalieSeasonLine* line = LineInPlay(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game))
+    if (CGoalieSeasonLine* line = LineInPlay(*this, m_lGoalieSeasonLines, GameGoalieLine(), *game))
         line->Add(delta);
-    if (m_pGameGoalieEntry)
-        m_pGameGoalieEntry->Add(delta);
+    if (GameGoalieEntry())
+        GameGoalieEntry()->Add(delta);
 }
 
 void CPlayer::AddSkaterGameEntry(int gameId)
 {
-    AddSettledGame(*this, m_lSkaterSeasonLines, m_lSkaterGameEntries, m_pGameSkaterEntry, gameId,
+    AddSettledGame(*this, m_lSkaterSeasonLines, m_lSkaterGameEntries, GameSkaterEntry(), gameId,
                    "AddSkaterGameEntry");
 }
 
 void CPlayer::AddGoalieGameEntry(int gameId)
 {
-    AddSettledGame(*this, m_lGoalieSeasonLines, m_lGoalieGameEntries, m_pGameGoalieEntry, gameId,
+    AddSettledGame(*this, m_lGoalieSeasonLines, m_lGoalieGameEntries, GameGoalieEntry(), gameId,
                    "AddGoalieGameEntry");
 }
 
@@ -614,15 +614,13 @@ void CPlayer::DropGameEntriesOfLeagues(const std::vector<bool>& leagues)
 
 void CPlayer::ReleaseGameEntries()
 {
-    m_pGameSkaterEntry = nullptr;
-    m_pGameGoalieEntry = nullptr;
+    ForgetGameEntries();
     std::vector<CSkaterGameEntry>().swap(m_lSkaterGameEntries);
     std::vector<CGoalieGameEntry>().swap(m_lGoalieGameEntries);
     // The season lines of a career stay for good: they keep no room beyond
     // their lines, which a list that grew by doubling would hold season after
     // season. No game is in play, so no game pointer points into them.
-    m_pGameSkaterLine = nullptr;
-    m_pGameGoalieLine = nullptr;
+    ForgetGameLines();
     m_lSkaterSeasonLines.shrink_to_fit();
     m_lGoalieSeasonLines.shrink_to_fit();
 }
@@ -655,16 +653,16 @@ bool CPlayer::IsRookie(int league)
     if (IsSkater())
     {
         SumSkaterCareer(league, 1, 0);
-        before = m_SkaterTotals.m_iGamesPlayed;
+        before = SkaterTotals().m_iGamesPlayed;
         SumSkaterStats(season, league, -1, 1, -1);
-        before -= m_SkaterTotals.m_iGamesPlayed;
+        before -= SkaterTotals().m_iGamesPlayed;
     }
     else
     {
         SumGoalieCareer(league, 1, 0);
-        before = m_GoalieTotals.m_iGamesPlayed;
+        before = GoalieTotals().m_iGamesPlayed;
         SumGoalieStats(season, league, -1, 1, -1);
-        before -= m_GoalieTotals.m_iGamesPlayed;
+        before -= GoalieTotals().m_iGamesPlayed;
     }
     return before <= 25;
 }
@@ -680,7 +678,7 @@ QString CPlayer::GetSeasonStatSummaryText()
     if (GetBestPosition() != PosGoalie)
     {
         SumSkaterStats(season, league, -1, 1, -1);
-        const CSkaterTotals& t = m_SkaterTotals;
+        const CSkaterTotals& t = SkaterTotals();
         return QCoreApplication::translate("CPlayer", "GP %1, G %2, A %3, P %4")
             .arg(t.m_iGamesPlayed)
             .arg(t.m_iGoals)
@@ -688,7 +686,7 @@ QString CPlayer::GetSeasonStatSummaryText()
             .arg(t.m_iPoints);
     }
     SumGoalieStats(season, league, -1, 1, -1);
-    const CGoalieTotals& t = m_GoalieTotals;
+    const CGoalieTotals& t = GoalieTotals();
     return QCoreApplication::translate("CPlayer", "GP %1, W %2, L %3, SO %4")
         .arg(t.m_iGamesPlayed)
         .arg(t.m_iWins)

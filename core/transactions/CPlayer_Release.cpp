@@ -235,6 +235,8 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
     m_iId = g_RetiredPlayers.append(std::move(self));
     m_bRetired = true;
     m_bInactive = true;
+    // The retired list keeps him for good: his career, not his games.
+    ReleaseActiveState();
 
     CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     if (team)

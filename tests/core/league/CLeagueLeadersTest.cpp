@@ -166,8 +166,8 @@ TEST_F(CLeagueLeaders, BoardsOrderTheirStatisticBestFirstAndTiesByLastName)
     QList<CPlayer*> out;
     league->GetLeaders(out, 518, false, 0, 0, 1);
     ASSERT_EQ(out.size(), 3);
-    EXPECT_EQ(out.first()->m_SkaterTotals.m_iGoals, 40);
-    EXPECT_EQ(out.last()->m_SkaterTotals.m_iPlusMinus, 2);
+    EXPECT_EQ(out.first()->SkaterTotals().m_iGoals, 40);
+    EXPECT_EQ(out.last()->SkaterTotals().m_iPlusMinus, 2);
 }
 
 TEST_F(CLeagueLeaders, GoalieBoardsPutTheBestGoalieFirst)
@@ -215,7 +215,7 @@ TEST_F(CLeagueLeaders, RetiredPlayersLeadPastSeasonsAndCareersOnly)
     league->GetCareerLeaders(career, 518, false, 0, false, 1);
     EXPECT_EQ(Names(career), QStringList({"Veteran", "Young"}));
     ASSERT_FALSE(career.isEmpty());
-    EXPECT_EQ(career.first()->m_SkaterTotals.m_iGoals, 33);
+    EXPECT_EQ(career.first()->SkaterTotals().m_iGoals, 33);
     league->GetCareerLeaders(career, 518, false, 0, true, 1);
     EXPECT_EQ(Names(career), QStringList({"Young"}));
 }
@@ -230,7 +230,7 @@ TEST_F(CLeagueLeaders, RookieFilterKeepsTheLeaguesRookiesOnly)
     QList<CPlayer*> out;
     league->GetLeaders(out, 518, false, 0, 0, 1);
     ASSERT_EQ(out.size(), 2);
-    EXPECT_EQ(out.first()->m_SkaterTotals.m_iGoals, 30);
+    EXPECT_EQ(out.first()->SkaterTotals().m_iGoals, 30);
 }
 
 TEST_F(CLeagueLeaders, KeptBoardsMatchAFreshWalkAfterEveryChange)
@@ -252,11 +252,11 @@ TEST_F(CLeagueLeaders, KeptBoardsMatchAFreshWalkAfterEveryChange)
     EXPECT_EQ(Leaders(518), QStringList({"Berg", "Aho"}));
     QList<CPlayer*> career;
     league->GetCareerLeaders(career, 518, false, 0, false, 1);
-    b->m_SkaterTotals.Clear();
+    b->SkaterTotals().Clear();
     QList<CPlayer*> again;
     league->GetLeaders(again, 518, false, 0, 0, 1);
     ASSERT_EQ(again.size(), 2);
-    EXPECT_EQ(again.first()->m_SkaterTotals.m_iGoals, 9);
+    EXPECT_EQ(again.first()->SkaterTotals().m_iGoals, 9);
 
     // A game played in the league renews the board.
     a->m_lSkaterSeasonLines.front().m_iGoals = 20;

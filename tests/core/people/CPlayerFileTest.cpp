@@ -32,7 +32,7 @@ std::unique_ptr<CPlayer> MakeFullPlayer()
     p->m_iHappiness = 61;
     p->m_iId = 12;
     p->m_sTextId = QStringLiteral("smithjo01");
-    p->m_asExtraTexts[4] = QStringLiteral("x");
+    p->SetExtraText(4, QStringLiteral("x"));
     p->m_iWeight = 200;
     p->m_iHeight = 73;
     p->m_iShoots = 2;
@@ -164,7 +164,7 @@ TEST(CPlayerFile, CurrentVersionReadsBackEveryField)
     EXPECT_EQ(copy->m_lScoutReports.size(), 1);
     EXPECT_EQ(copy->m_iEnergy, 77);
     // Scratch and team-file flags are not saved.
-    EXPECT_EQ(copy->m_pGameSkaterEntry, nullptr);
+    EXPECT_EQ(copy->GameSkaterEntry(), nullptr);
     EXPECT_EQ(copy->m_iPictureState, 0);
     EXPECT_FALSE(copy->m_bTeamFileChanged);
 }
@@ -378,4 +378,44 @@ TEST(CPlayerFile, EntryReadsTheSameFromAnUnsizedStream)
 
     CPlayer cut;
     EXPECT_FALSE(LoadSequential(bytes.left(bytes.size() / 2), [&cut](QDataStream& in) { return cut.Load(in); }));
+}
+
+// A record holds its database texts only when one was set, yet each text reads
+// back as it was stored: an empty text stays empty, a missing one missing, so
+// a save of a loaded record has its bytes.
+TEST(CPlayerFile, ExtraTextsReadBackEmptyAndMissingAsStored)
+{
+    struct Case
+    {
+        const char* name;
+        QString texts[CPlayerExtraTexts::kCount];
+    };
+    const Case cases[] = {
+        {"none set", {}},
+        {"one empty text among missing ones", {QString(), QString(), QStringLiteral(""), QString(), QString()}},
+        {"every text empty", {QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                              QStringLiteral("")}},
+        {"a text and a missing one", {QStringLiteral("note"), QString(), QString(), QString(), QString()}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto original = MakeFullPlayer();
+        original->ClearExtraTexts();
+        for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+            original->SetExtraText(k, c.texts[k]);
+        const QByteArray bytes = SaveBytes(*original);
+        bool ok = false;
+        const auto copy = LoadBytes(bytes, CPlayer::kFileVersion, &ok);
+        ASSERT_TRUE(ok);
+        for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+        {
+            EXPECT_EQ(copy->GetExtraText(k).isNull(), c.texts[k].isNull()) << k;
+            EXPECT_EQ(copy->GetExtraText(k), c.texts[k]) << k;
+        }
+        EXPECT_EQ(SaveBytes(*copy), bytes);
+    }
+    CPlayer none;
+    EXPECT_TRUE(none.GetExtraText(0).isNull());
+    EXPECT_TRUE(none.GetExtraText(CPlayerExtraTexts::kCount).isNull()) << "a text past the five reads missing";
 }
