@@ -51,13 +51,11 @@ struct PlayerBytes
 {
     double record = 0, skaterLines = 0, goalieLines = 0, gameEntries = 0, injuries = 0, texts = 0,
            contracts = 0, scouting = 0, small = 0;
-    int inPlay = 0, sums = 0;
+    int sums = 0;
     void Add(const CPlayer& p)
     {
-        // The blocks only an active player needs, each a block of its own.
-        record += Block(&p) + (p.HoldsInPlayState() ? sizeof(CPlayerInPlay) + 16.0 : 0.0) +
-                  (p.HoldsSums() ? sizeof(CPlayerSums) + 16.0 : 0.0);
-        inPlay += p.HoldsInPlayState();
+        // The results of his last sums are a block of their own.
+        record += Block(&p) + (p.HoldsSums() ? sizeof(CPlayerSums) + 16.0 : 0.0);
         sums += p.HoldsSums();
         skaterLines += VectorBlock(p.m_lSkaterSeasonLines);
         goalieLines += VectorBlock(p.m_lGoalieSeasonLines);
@@ -118,7 +116,6 @@ MemoryCensus MemoryCensus::Take()
     addPlayers(QStringLiteral("active_"), active);
     addPlayers(QStringLiteral("placeholder_"), gone);
     addPlayers(QStringLiteral("retired_"), retired);
-    c.retiredInPlay = retired.inPlay;
     c.retiredSums = retired.sums;
 
     double staff = 0, staffLines = 0, staffOther = 0;
@@ -195,8 +192,7 @@ double MemoryCensus::Total() const
 QString MemoryCensus::Line() const
 {
     QString line = QStringLiteral("  memory players=%1 placeholders=%2 retired=%3 skater_lines=%4 goalie_lines=%5 "
-                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_in_play=%10 "
-                                  "retired_sums=%11")
+                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_sums=%10")
                        .arg(players)
                        .arg(placeholders)
                        .arg(retired)
@@ -206,7 +202,6 @@ QString MemoryCensus::Line() const
                        .arg(messages)
                        .arg(deletedMessages)
                        .arg(emptyLines)
-                       .arg(retiredInPlay)
                        .arg(retiredSums);
     for (int k = 0; k < 10; ++k)
         line += QStringLiteral(" kind%1=%2").arg(k).arg(linesByKind[k]);

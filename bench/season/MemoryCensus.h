@@ -13,8 +13,7 @@ struct MemoryCensus
     int players = 0;
     int placeholders = 0;
     int retired = 0;
-    // Retired records that hold an active player's in-game state or sums.
-    int retiredInPlay = 0;
+    // Retired records that hold the results of a sum.
     int retiredSums = 0;
     int skaterLines = 0;
     int goalieLines = 0;

@@ -919,7 +919,8 @@ void CPlayer::MakeFictional()
     ClearLeagueRights();
     for (CContract& contract : m_vContracts)
         contract.m_iStatus = CContract::StatusEnded;
-    ForgetGameLines();
+    m_pGameSkaterLine = nullptr;
+    m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.clear();
     m_lGoalieSeasonLines.clear();
     ClearDraftRecords();

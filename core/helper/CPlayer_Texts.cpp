@@ -157,7 +157,7 @@ QString CPlayer::GetGameNameText(bool full, bool withMeters) const
     const auto iceTime = [](int seconds)
     { return g_pHelper ? g_pHelper->GetIceTimeText(seconds) : QString::number(seconds); };
     return QStringLiteral("%1 (GF: %2 / SF: %3)")
-        .arg(name, iceTime(Game().m_iGameTimeBudget), iceTime(Game().m_iShiftEnergy));
+        .arg(name, iceTime(m_Game.m_iGameTimeBudget), iceTime(m_Game.m_iShiftEnergy));
 }
 
 QString CPlayer::GetGroupRatingsHtml() const

@@ -25,43 +25,7 @@ CPlayer::~CPlayer()
 // Every player the world ever had keeps his record: the retired list grows by
 // a season's retirements each year. What only an active player uses lives in
 // blocks of its own, so the record itself must stay this small.
-static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 976, "a player's record grew back");
-
-const CPlayerInPlay& CPlayer::InPlayOrEmpty() const
-{
-    static const CPlayerInPlay kEmpty;
-    return m_pInPlay ? *m_pInPlay : kEmpty;
-}
-
-const CPlayerSums& CPlayer::SumsOrEmpty() const
-{
-    static const CPlayerSums kEmpty;
-    return m_pSums ? *m_pSums : kEmpty;
-}
-
-void CPlayer::ForgetGameEntries()
-{
-    if (m_pInPlay)
-    {
-        m_pInPlay->m_pSkaterEntry = nullptr;
-        m_pInPlay->m_pGoalieEntry = nullptr;
-    }
-}
-
-void CPlayer::ForgetGameLines()
-{
-    if (m_pInPlay)
-    {
-        m_pInPlay->m_pSkaterLine = nullptr;
-        m_pInPlay->m_pGoalieLine = nullptr;
-    }
-}
-
-void CPlayer::ReleaseActiveState()
-{
-    m_pInPlay.reset();
-    m_pSums.reset();
-}
+static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 1144, "a player's record grew back");
 
 const QString& CPlayer::GetExtraText(int k) const
 {

@@ -154,25 +154,14 @@ public:
     uint16_t m_iJuniorPath = 0;
 
     // In-game scratch, valid while the player takes part in a game; never saved.
-    // Where the game in play puts his numbers, and the game copies of the
-    // attributes and the fatigue meters (CPlayer_GameDay.cpp). The record holds
-    // them from the first game he is readied for until he retires or the record
-    // is emptied; a const read without them sees an empty block.
-    CSkaterGameEntry*& GameSkaterEntry() { return InPlay().m_pSkaterEntry; }
-    CSkaterGameEntry* GameSkaterEntry() const { return InPlayOrEmpty().m_pSkaterEntry; }
-    CSkaterSeasonLine*& GameSkaterLine() { return InPlay().m_pSkaterLine; }
-    CSkaterSeasonLine* GameSkaterLine() const { return InPlayOrEmpty().m_pSkaterLine; }
-    CGoalieGameEntry*& GameGoalieEntry() { return InPlay().m_pGoalieEntry; }
-    CGoalieGameEntry* GameGoalieEntry() const { return InPlayOrEmpty().m_pGoalieEntry; }
-    CGoalieSeasonLine*& GameGoalieLine() { return InPlay().m_pGoalieLine; }
-    CGoalieSeasonLine* GameGoalieLine() const { return InPlayOrEmpty().m_pGoalieLine; }
-    CGameDayCopy& Game() { return InPlay().m_Game; }
-    const CGameDayCopy& Game() const { return InPlayOrEmpty().m_Game; }
-    bool HoldsInPlayState() const { return m_pInPlay != nullptr; }
-    // No game in play points into his game entries or season lines any more;
-    // a record without in-game state stays without.
-    void ForgetGameEntries();
-    void ForgetGameLines();
+    // The match engine reads these at every step of a game: they stay in the
+    // record itself.
+    CSkaterGameEntry* m_pGameSkaterEntry = nullptr;
+    CSkaterSeasonLine* m_pGameSkaterLine = nullptr;
+    CGoalieGameEntry* m_pGameGoalieEntry = nullptr;
+    CGoalieSeasonLine* m_pGameGoalieLine = nullptr;
+    // Game copies of the attributes and the fatigue meters (CPlayer_GameDay.cpp).
+    CGameDayCopy m_Game;
 
     // Attributes (PassShootTendency starts at 10, the rest at 0)
     uint16_t m_aAttributes[AttrCount] = {};
@@ -582,7 +571,7 @@ public:
     void ApplyShiftFatigue();
     void LowerGameSpirit();
     void LowerGameIntensity();
-    uint16_t GetGameAttribute(int a) const { return Game().m_aAttributes[a]; }
+    uint16_t GetGameAttribute(int a) const { return m_Game.m_aAttributes[a]; }
     // What the shooter puts on net: from a distance his getting open and his liking
     // for the shot, close in his accuracy; never below 0.
     double GetShotValue(bool fromDistance) const;
@@ -811,9 +800,9 @@ public:
     CGoalieTotals& GoalieTotals() { return Sums().m_Goalie; }
     const CGoalieTotals& GoalieTotals() const { return SumsOrEmpty().m_Goalie; }
     bool HoldsSums() const { return m_pSums != nullptr; }
-    // A retiring player or an emptied record gives back what only an active
-    // player uses: the in-game state and the results of the last sums.
-    void ReleaseActiveState();
+    // A retiring player or an emptied record gives back the results of his
+    // last sums, which only a page or a board that sums him again needs.
+    void ReleaseSums() { m_pSums.reset(); }
     // Held by value: a career adds one game entry per game, and a save streams
     // them in one pass. The in-game pointers above point into these vectors; the
     // appenders below keep them valid.
@@ -1095,22 +1084,15 @@ public:
     // --- end of the signing rules ---
 
 private:
-    CPlayerInPlay& InPlay()
-    {
-        if (!m_pInPlay) [[unlikely]]
-            m_pInPlay = std::make_unique<CPlayerInPlay>();
-        return *m_pInPlay;
-    }
-    const CPlayerInPlay& InPlayOrEmpty() const;
     CPlayerSums& Sums()
     {
         if (!m_pSums) [[unlikely]]
             m_pSums = std::make_unique<CPlayerSums>();
         return *m_pSums;
     }
-    const CPlayerSums& SumsOrEmpty() const;
+    const CPlayerSums& SumsOrEmpty() const { return m_pSums ? *m_pSums : s_NoSums; }
+    static inline const CPlayerSums s_NoSums{};
 
-    std::unique_ptr<CPlayerInPlay> m_pInPlay;
     std::unique_ptr<CPlayerSums> m_pSums;
     std::unique_ptr<CPlayerExtraTexts> m_pExtraTexts;
 };

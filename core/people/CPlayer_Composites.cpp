@@ -116,24 +116,24 @@ int CPlayer::GetScoringValue() const
 
 double CPlayer::GetGameDefensiveAwareness() const
 {
-    return (Game().m_aAttributes[A::AttrDefensiveRead] + Game().m_aAttributes[A::AttrPositioning]) / 2.0;
+    return (m_Game.m_aAttributes[A::AttrDefensiveRead] + m_Game.m_aAttributes[A::AttrPositioning]) / 2.0;
 }
 
 double CPlayer::GetGameShootingValue(bool passing) const
 {
-    double value = Game().m_aAttributes[A::AttrShootingAccuracy];
+    double value = m_Game.m_aAttributes[A::AttrShootingAccuracy];
     if (passing)
         value = (20.0 - m_aAttributes[A::AttrPassShootTendency]) * 10.0 *
-                (Game().m_aAttributes[A::AttrGettingOpen] / 100.0);
+                (m_Game.m_aAttributes[A::AttrGettingOpen] / 100.0);
     return std::max(0.0, value);
 }
 
 double CPlayer::GetGameSaveValue(int16_t side, bool reduced) const
 {
-    const int s = side == 0   ? Game().m_aAttributes[A::AttrBlocker]
-                  : side == 1 ? Game().m_aAttributes[A::AttrLowShots]
-                              : Game().m_aAttributes[A::AttrGlove];
+    const int s = side == 0   ? m_Game.m_aAttributes[A::AttrBlocker]
+                  : side == 1 ? m_Game.m_aAttributes[A::AttrLowShots]
+                              : m_Game.m_aAttributes[A::AttrGlove];
     const double value =
-        (Game().m_aAttributes[A::AttrGPositioning] + s + Game().m_aAttributes[A::AttrReflexes]) / 3.0;
+        (m_Game.m_aAttributes[A::AttrGPositioning] + s + m_Game.m_aAttributes[A::AttrReflexes]) / 3.0;
     return reduced ? value * 0.8 : value;
 }

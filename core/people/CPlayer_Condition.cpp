@@ -130,7 +130,7 @@ void CPlayer::RecoverEnergy()
 void CPlayer::ApplyGameFatigue()
 {
     const double r = g_Random.NextReal();
-    const int left = Game().m_iGameTimeBudget;
+    const int left = m_Game.m_iGameTimeBudget;
     // The more of his ice-time budget he used up, the more condition the game
     // cost him; the band between 121 and 180 seconds left lies between its
     // neighbours.

@@ -25,7 +25,7 @@ constexpr int kDefensiveCopies[] = {CPlayer::AttrChecking,     CPlayer::AttrHitt
 
 void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
 {
-    CGameDayCopy& g = Game();
+    CGameDayCopy& g = m_Game;
     g.m_iGameRef = game;
     g.m_bGameHome = home;
     std::fill(std::begin(g.m_abGameFlags), std::end(g.m_abGameFlags), false);
@@ -71,39 +71,39 @@ void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
 
 int CPlayer::GetShiftEnergyMax() const
 {
-    const int stamina = std::min(2 * Game().m_aAttributes[AttrStamina], 26);
+    const int stamina = std::min(2 * m_Game.m_aAttributes[AttrStamina], 26);
     int max = stamina + (IsForward() ? 48 : 53);
-    if (Game().m_iGameTimeBudget == 0)
+    if (m_Game.m_iGameTimeBudget == 0)
         max -= 30;
     return max;
 }
 
 void CPlayer::InitShiftEnergy()
 {
-    Game().m_iShiftEnergy = GetShiftEnergyMax();
-    const int stamina = Game().m_aAttributes[AttrStamina];
+    m_Game.m_iShiftEnergy = GetShiftEnergyMax();
+    const int stamina = m_Game.m_aAttributes[AttrStamina];
     const int seconds = (stamina + (IsForward() ? 4 : 8)) * 60;
-    Game().m_iGameTimeBudget = static_cast<uint16_t>(m_iEnergy / 100.0 * seconds);
+    m_Game.m_iGameTimeBudget = static_cast<uint16_t>(m_iEnergy / 100.0 * seconds);
 }
 
 void CPlayer::ChangeShiftEnergy(int change, bool reset)
 {
     const int max = GetShiftEnergyMax();
     if (reset)
-        Game().m_iShiftEnergy = max;
+        m_Game.m_iShiftEnergy = max;
     else
-        Game().m_iShiftEnergy = std::min(max, Game().m_iShiftEnergy + change);
+        m_Game.m_iShiftEnergy = std::min(max, m_Game.m_iShiftEnergy + change);
 }
 
 void CPlayer::ApplyShiftFatigue()
 {
-    const int energy = Game().m_iShiftEnergy;
+    const int energy = m_Game.m_iShiftEnergy;
     // A player with shift energy left is not tired yet; below 0 every further 30
     // points of exhaustion cost one point more.
     if (energy > 0)
         return;
     const int band = 1 + (-energy) / 30;
-    const bool spent = Game().m_iGameTimeBudget == 0;
+    const bool spent = m_Game.m_iGameTimeBudget == 0;
 
     static constexpr int kOffence[] = {AttrScreening,    AttrGettingOpen,      AttrPassing,
                                        AttrPuckhandling, AttrShootingAccuracy, AttrShootingRange,
@@ -113,23 +113,23 @@ void CPlayer::ApplyShiftFatigue()
     static constexpr int kBody[] = {AttrAcceleration, AttrAgility,  AttrBalance,
                                     AttrSpeed,        AttrStrength, AttrTeamplayer};
     for (int attr : kOffence)
-        Game().Lower(attr, spent ? band + 1 : band);
+        m_Game.Lower(attr, spent ? band + 1 : band);
     for (int attr : kDefence)
-        Game().Lower(attr, spent ? band + 5 : band + 1);
+        m_Game.Lower(attr, spent ? band + 5 : band + 1);
     for (int attr : kBody)
-        Game().Lower(attr, spent ? band + 3 : band);
+        m_Game.Lower(attr, spent ? band + 3 : band);
 }
 
 void CPlayer::LowerGameSpirit()
 {
     for (int attr : {AttrBravery, AttrDetermination, AttrFighting})
-        Game().LowerByOne(attr);
+        m_Game.LowerByOne(attr);
 }
 
 void CPlayer::LowerGameIntensity()
 {
     for (int attr : {AttrBravery, AttrStrength, AttrHitting, AttrScreening})
-        Game().LowerByOne(attr);
+        m_Game.LowerByOne(attr);
 }
 
 double CPlayer::GetShotValue(bool fromDistance) const

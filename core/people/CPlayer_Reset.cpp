@@ -13,7 +13,8 @@ CPlayer& CPlayer::Reset()
 {
     // Nothing of the former player may show through in the one the record
     // becomes next: no statistics, reports, contracts, injuries or pictures.
-    ForgetGameLines();
+    m_pGameSkaterLine = nullptr;
+    m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.clear();
     m_lGoalieSeasonLines.clear();
     ReleaseGameEntries();
@@ -76,8 +77,9 @@ CPlayer& CPlayer::Reset()
     m_iOverall = 0;
     m_iPotentialOverall = 0;
     m_iTrainingValue = 0;
-    // Neither his game state nor the results of his last sums carry over.
-    ReleaseActiveState();
+    m_Game = CGameDayCopy();
+    // The results of his last sums do not carry over.
+    ReleaseSums();
     m_dAbility = 0;
     m_dPotential = 0;
     m_iScoutingError = 0;

@@ -1,31 +1,13 @@
 #pragma once
 
-#include "core/people/CGameDayCopy.h"
 #include "core/people/CGoalieTotals.h"
 #include "core/people/CSkaterTotals.h"
 
 #include <QString>
 
-class CSkaterGameEntry;
-class CSkaterSeasonLine;
-class CGoalieGameEntry;
-class CGoalieSeasonLine;
-
-// What a player of the world uses while he takes part in games: the match
-// engine's game copies and fatigue meters, and where the game in play puts his
-// numbers. Never saved; a retired player's record holds none of it.
-struct CPlayerInPlay
-{
-    CGameDayCopy m_Game;
-    CSkaterGameEntry* m_pSkaterEntry = nullptr;
-    CSkaterSeasonLine* m_pSkaterLine = nullptr;
-    CGoalieGameEntry* m_pGoalieEntry = nullptr;
-    CGoalieSeasonLine* m_pGoalieLine = nullptr;
-};
-
 // The result blocks of the player's last skater and goalie sum; never saved.
-// A retired player's record gets them again only when a page or a board sums
-// his career.
+// A retired player's record holds them only while a page or a board that
+// summed his career needs them.
 struct CPlayerSums
 {
     CSkaterTotals m_Skater;

@@ -16,7 +16,7 @@ namespace CSimAfterGameLocal
 {
 int AfterGameSide(const CPlayer* p)
 {
-    return p->Game().m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
+    return p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
 }
 
 // Seconds in net of the side's other goalies: a goalie who shared the net has
@@ -25,9 +25,9 @@ int OtherGoaliesSecondsInNet(const CGame& game, int side, const CPlayer* goalie)
 {
     int seconds = 0;
     for (const CPlayer* p : game.m_lDressedPlayers)
-        if (p && !p->IsSkater() && p->GameGoalieEntry() && AfterGameSide(p) == side &&
+        if (p && !p->IsSkater() && p->m_pGameGoalieEntry && AfterGameSide(p) == side &&
             p->GetId() != goalie->GetId())
-            seconds += p->GameGoalieEntry()->m_iTimeOnIce;
+            seconds += p->m_pGameGoalieEntry->m_iTimeOnIce;
     return seconds;
 }
 
@@ -123,7 +123,7 @@ void CSim::ApplyGameDevelopment()
                 break;
             }
         const int against = side == CGameInPlay::Home ? game->GetAwayScore() : game->GetHomeScore();
-        const bool clean = loser->GameGoalieEntry() && loser->GameGoalieEntry()->m_iGoalsAgainst == 0;
+        const bool clean = loser->m_pGameGoalieEntry && loser->m_pGameGoalieEntry->m_iGoalsAgainst == 0;
         if (against == 1 && clean && OtherGoaliesSecondsInNet(*game, side, loser) == 0)
             CreditGoalieDecision(g, loser, &CGoalieGameEntry::m_iShutouts);
     }
@@ -144,7 +144,7 @@ void CSim::ApplyGameDevelopment()
             continue;
         const int side = AfterGameSide(player);
         ScoutReports::ScoutGamePlayers(g.homeTeam, g.awayTeam, {player});
-        if (player->GameSkaterEntry())
+        if (player->m_pGameSkaterEntry)
         {
             player->ApplyGameFatigue();
             // The game counts as played in his season line even when nothing
@@ -155,21 +155,21 @@ void CSim::ApplyGameDevelopment()
                 player->DevelopFromGame(coach[side][1], -1, -1, nullptr);
             else if (player->IsForward())
                 player->DevelopFromGame(coach[side][2], -1, -1, nullptr);
-            BookSkaterTotals(g.TeamOf(side), g.TeamOf(1 - side), *game, *player->GameSkaterEntry());
+            BookSkaterTotals(g.TeamOf(side), g.TeamOf(1 - side), *game, *player->m_pGameSkaterEntry);
         }
-        if (player->GameGoalieEntry())
+        if (player->m_pGameGoalieEntry)
         {
             g.goalieEvent = CGoalieGameEntry();
             player->AddGameToGoalieStats(g.goalieEvent, game);
             player->DevelopFromGame(coach[side][0], -1, -1, nullptr);
-            BookGoalieTotals(g.TeamOf(side), *game, *player->GameGoalieEntry());
-            player->LowerGoalieFitness(player->GameGoalieEntry()->m_iTimeOnIce);
+            BookGoalieTotals(g.TeamOf(side), *game, *player->m_pGameGoalieEntry);
+            player->LowerGoalieFitness(player->m_pGameGoalieEntry->m_iTimeOnIce);
         }
-        player->GameSkaterEntry() = nullptr;
-        player->GameSkaterLine() = nullptr;
-        player->GameGoalieEntry() = nullptr;
-        player->GameGoalieLine() = nullptr;
-        player->Game() = CGameDayCopy();
+        player->m_pGameSkaterEntry = nullptr;
+        player->m_pGameSkaterLine = nullptr;
+        player->m_pGameGoalieEntry = nullptr;
+        player->m_pGameGoalieLine = nullptr;
+        player->m_Game = CGameDayCopy();
     }
 
     g.penaltyQueues[CGameInPlay::Home].clear();

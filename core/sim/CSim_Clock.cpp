@@ -23,7 +23,7 @@ constexpr int kEnergyFloor = -90;
 
 inline int GameSideOf(const CPlayer* p)
 {
-    return p->Game().m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
+    return p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
 }
 
 bool InSideSlots(const CGameInPlay& g, const CPlayer* p)
@@ -122,7 +122,7 @@ QStringList CSim::AdvanceClock()
     // The box and misconduct clocks, in the dressed order. Whether one still runs.
     const auto countDown = [&returning, s](CPlayer* p)
     {
-        CGameDayCopy& d = p->Game();
+        CGameDayCopy& d = p->m_Game;
         if (d.m_iPenaltyTimeLeft > 0)
             d.m_iPenaltyTimeLeft = std::max(0, d.m_iPenaltyTimeLeft - s);
         if (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting)
@@ -190,7 +190,7 @@ QStringList CSim::AdvanceClock()
             const int i = std::countr_zero(resting);
             resting &= resting - 1;
             CPlayer* p = men[i];
-            CGameDayCopy& d = p->Game();
+            CGameDayCopy& d = p->m_Game;
             const bool onIce = (onIceBits >> i & 1) != 0;
             const int rest = (onIce ? 0 : s) + (faceoff ? stoppageRest : 0);
             // Legs already full stay full: the top has not moved since.
@@ -249,7 +249,7 @@ QStringList CSim::AdvanceClock()
             CPlayer* p = g.onIce[side][slot];
             if (!p)
                 continue;
-            CGameDayCopy& d = p->Game();
+            CGameDayCopy& d = p->m_Game;
             const int kind = even                  ? CGameInPlay::ShiftEven
                              : g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay
                                                    : CGameInPlay::ShiftShortHanded;
@@ -292,14 +292,14 @@ QStringList CSim::AdvanceClock()
     // Misconducts wait for the penalty they follow; an ejected man is done.
     for (CPlayer* p : std::as_const(g.misconducts))
     {
-        p->Game().m_iMisconductTimeLeft = kMisconductWaiting;
+        p->m_Game.m_iMisconductTimeLeft = kMisconductWaiting;
         RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
     }
     if (!g.misconducts.isEmpty())
         g.misconducts.clear();
     for (CPlayer* p : std::as_const(g.ejections))
     {
-        p->Game().m_bOutOfGame = true;
+        p->m_Game.m_bOutOfGame = true;
         RebuildConfiguredUnits(g.TeamOf(GameSideOf(p)));
     }
     if (!g.ejections.isEmpty())
@@ -346,10 +346,10 @@ void CSim::ReleaseOnPowerPlayGoal(int side)
         CPlayer* p = DATABASE::GetPlayer(entry[1]);
         const CPenaltyType* type = GetPenaltyType(entry[3]);
         // The penalty type says whether a goal against ends it (minors do).
-        if (entry[0] != 1 || !p || !type || !p->Game().m_bPenaltyEndsOnGoal ||
-            p->Game().m_iPenaltyTimeLeft <= 0)
+        if (entry[0] != 1 || !p || !type || !p->m_Game.m_bPenaltyEndsOnGoal ||
+            p->m_Game.m_iPenaltyTimeLeft <= 0)
             continue;
-        int& left = p->Game().m_iPenaltyTimeLeft;
+        int& left = p->m_Game.m_iPenaltyTimeLeft;
         if (GetPenaltyKind(*type) != PenaltyDoubleMinor || left < 121)
             left = 0;
         else
@@ -361,7 +361,7 @@ void CSim::ReleaseOnPowerPlayGoal(int side)
         }
         if (CPlayer* follower = DATABASE::GetPlayer(entry[4]))
         {
-            follower->Game().m_iMisconductTimeLeft = kMisconductSeconds;
+            follower->m_Game.m_iMisconductTimeLeft = kMisconductSeconds;
             MarkClockTimer(follower);
         }
         return;
@@ -374,10 +374,10 @@ bool CSim::FreeFromBox(int side, int entry)
     auto& queue = g.penaltyQueues[side];
     const std::array<int, 5> e = queue.at(entry);
     if (CPlayer* p = DATABASE::GetPlayer(e[1]))
-        p->Game().m_iPenaltyTimeLeft = -1;
+        p->m_Game.m_iPenaltyTimeLeft = -1;
     if (CPlayer* follower = DATABASE::GetPlayer(e[4]))
     {
-        follower->Game().m_iMisconductTimeLeft = kMisconductSeconds;
+        follower->m_Game.m_iMisconductTimeLeft = kMisconductSeconds;
         MarkClockTimer(follower);
     }
     queue.removeAt(entry);
@@ -402,7 +402,7 @@ bool CSim::ReleaseServedPenalties(int side)
     {
         const std::array<int, 5> e = queue.at(i);
         CPlayer* p = DATABASE::GetPlayer(e[1]);
-        if (e[0] != 1 || !p || p->Game().m_iPenaltyTimeLeft != 0)
+        if (e[0] != 1 || !p || p->m_Game.m_iPenaltyTimeLeft != 0)
         {
             ++i;
             continue;
@@ -491,7 +491,7 @@ void CSim::DrawInGameInjury(QStringList& lines)
         return;
     }
     lines << tr("And he needs to leave the game.");
-    player->Game().m_bOutOfGame = true;
+    player->m_Game.m_bOutOfGame = true;
     if (goalie)
     {
         const int onIce = side == CGameInPlay::Home ? CGameInPlay::HomeGoalie : CGameInPlay::AwayGoalie;
@@ -547,7 +547,7 @@ int CSim::GameEvenSeconds(const CPlayer* player) const
     const int index = g.GameIndexOf(player);
     const int running =
         index >= 0 && index < g.shiftSeconds.size() ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
-    return (player->GameSkaterEntry() ? player->GameSkaterEntry()->m_iTimeEven : 0) + running;
+    return (player->m_pGameSkaterEntry ? player->m_pGameSkaterEntry->m_iTimeEven : 0) + running;
 }
 
 void CSim::BookBenchTime()

@@ -98,7 +98,7 @@ void CSim::ChooseTacticTemplateByScore(CTeam* team)
     {
         if (!p)
             continue;
-        const int mine = (p->Game().m_bGameHome == home) ? 0 : 1;
+        const int mine = (p->m_Game.m_bGameHome == home) ? 0 : 1;
         sums[mine] += p->m_aAttributes[CPlayer::AttrAggression];
         ++counts[mine];
     }

@@ -70,7 +70,7 @@ void CSim::LowerFightingAfterFight(CPlayer* fighter)
         uint16_t& v = entry.ratings[CPlayer::AttrFighting];
         v = static_cast<uint16_t>(v <= 4 ? 1 : v - 4);
         // The toll holds from this step on.
-        fighter->Game().m_aAttributes[CPlayer::AttrFighting] = static_cast<uint16_t>(v);
+        fighter->m_Game.m_aAttributes[CPlayer::AttrFighting] = static_cast<uint16_t>(v);
         return;
     }
 }

@@ -44,7 +44,7 @@ void CSim::ApplyGameDayForm(CPlayer* player)
 {
     if (!player)
         return;
-    CGameDayCopy& g = player->Game();
+    CGameDayCopy& g = player->m_Game;
     int x = g.Get(CPlayer::AttrConsistency);
     // Nobody is sharp in a pre-season game.
     if (m_Play.game && m_Play.game->GetGameType() == 1)

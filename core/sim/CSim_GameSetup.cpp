@@ -27,7 +27,7 @@ int DrawOneTo(int n)
 
 uint16_t& Rating(CPlayer* p, int attribute)
 {
-    return p->Game().m_aAttributes[attribute];
+    return p->m_Game.m_aAttributes[attribute];
 }
 
 // First and second goalie of the order the side considers them in.
@@ -46,7 +46,7 @@ QList<CPlayer*> CSim::DressedSide(int side) const
     if (!m_Play.game)
         return list;
     for (CPlayer* p : m_Play.game->m_lDressedPlayers)
-        if (p && p->Game().m_bGameHome == (side == CGameInPlay::Home))
+        if (p && p->m_Game.m_bGameHome == (side == CGameInPlay::Home))
             list.append(p);
     return list;
 }
@@ -131,7 +131,7 @@ void CSim::TestCaptains(int side)
     auto leadership = [](int id)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
-        return p ? static_cast<int>(p->Game().m_aAttributes[CPlayer::AttrLeadership]) : 0;
+        return p ? static_cast<int>(p->m_Game.m_aAttributes[CPlayer::AttrLeadership]) : 0;
     };
     if (DrawOneTo(20) <= leadership(team->m_iCaptain))
         return;
@@ -175,7 +175,7 @@ void CSim::ApplyFightingCaps()
         uint16_t& fighting = Rating(p, CPlayer::AttrFighting);
         if (fighting > capA)
             fighting = static_cast<uint16_t>(capA);
-        CPlayer** side = places[p->Game().m_bGameHome ? 1 : 0];
+        CPlayer** side = places[p->m_Game.m_bGameHome ? 1 : 0];
         if (!side[0])
             side[0] = p;
         else if (!side[1])
@@ -394,7 +394,7 @@ void CSim::InitGame()
     for (CGameInPlay::RatingsSnapshot& entry : g.snapshot)
         if (const CPlayer* p = DATABASE::GetPlayer(entry.player))
             for (int a = 0; a < CGameInPlay::kRatings; ++a)
-                entry.ratings[a] = p->Game().m_aAttributes[a];
+                entry.ratings[a] = p->m_Game.m_aAttributes[a];
     const int dressed = static_cast<int>(game->m_lDressedPlayers.size());
     g.iceSeconds.fill(0, dressed);
     g.outOfPositionSeconds.fill({}, dressed);

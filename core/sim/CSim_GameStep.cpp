@@ -116,7 +116,7 @@ void CSim::StartPeriod(QStringList& lines)
             const CPlayer* goalie = g.GoalieOnIce(side);
             if (!goalie)
                 continue;
-            const int started = goalie->GameGoalieLine() ? goalie->GameGoalieLine()->m_iGamesPlayed : 0;
+            const int started = goalie->m_pGameGoalieLine ? goalie->m_pGameGoalieLine->m_iGamesPlayed : 0;
             if (started < 2)
                 lines << a + tr("It is the first start of the season for %1.").arg(goalie->GetLastName());
             else

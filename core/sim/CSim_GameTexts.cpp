@@ -15,44 +15,44 @@ namespace CSimGameTextsLocal
 {
 int Goals(const CPlayer* p)
 {
-    return p->GameSkaterEntry() ? p->GameSkaterEntry()->m_iGoals : 0;
+    return p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iGoals : 0;
 }
 
 int Points(const CPlayer* p)
 {
-    return p->GameSkaterEntry() ? p->GameSkaterEntry()->m_iGoals + p->GameSkaterEntry()->m_iAssists : 0;
+    return p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iGoals + p->m_pGameSkaterEntry->m_iAssists : 0;
 }
 
 int PlusMinus(const CPlayer* p)
 {
-    return p->GameSkaterEntry() ? p->GameSkaterEntry()->m_iPlusMinus : 0;
+    return p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iPlusMinus : 0;
 }
 
 int IceMinutes(const CPlayer* p)
 {
-    const CSkaterGameEntry* e = p->GameSkaterEntry();
+    const CSkaterGameEntry* e = p->m_pGameSkaterEntry;
     return e ? (e->m_iTimeEven + e->m_iTimePowerPlay + e->m_iTimeShortHanded) / 60 : 0;
 }
 
 int GoalsAgainst(const CPlayer* goalie)
 {
-    return goalie && goalie->GameGoalieEntry() ? goalie->GameGoalieEntry()->m_iGoalsAgainst : 0;
+    return goalie && goalie->m_pGameGoalieEntry ? goalie->m_pGameGoalieEntry->m_iGoalsAgainst : 0;
 }
 
 int Saves(const CPlayer* goalie)
 {
-    const CGoalieGameEntry* e = goalie ? goalie->GameGoalieEntry() : nullptr;
+    const CGoalieGameEntry* e = goalie ? goalie->m_pGameGoalieEntry : nullptr;
     return e ? e->m_iShotsAgainst - e->m_iGoalsAgainst : 0;
 }
 
 int SecondsPlayed(const CPlayer* goalie)
 {
-    return goalie && goalie->GameGoalieEntry() ? goalie->GameGoalieEntry()->m_iTimeOnIce : 0;
+    return goalie && goalie->m_pGameGoalieEntry ? goalie->m_pGameGoalieEntry->m_iTimeOnIce : 0;
 }
 
 int SideOf(const CPlayer* p)
 {
-    return p->Game().m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
+    return p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away;
 }
 
 // The candidates sorted by a key (and a second key), highest first.
@@ -159,7 +159,7 @@ void CSim::SelectThreeStars()
 
     QList<CPlayer*> candidates;
     for (CPlayer* p : game->m_lDressedPlayers)
-        if (p && p->IsSkater() && p->GameSkaterEntry())
+        if (p && p->IsSkater() && p->m_pGameSkaterEntry)
             candidates.append(p);
     auto choose = [&](CPlayer* p)
     {
@@ -172,7 +172,7 @@ void CSim::SelectThreeStars()
     // winners' best all-rounder.
     CPlayer* first = nullptr;
     if (winningGoalie && GoalsAgainst(winningGoalie) == 0 && SecondsPlayed(winningGoalie) > 3000 &&
-        winningGoalie->GameGoalieEntry() && winningGoalie->GameGoalieEntry()->m_iShotsAgainst > 25)
+        winningGoalie->m_pGameGoalieEntry && winningGoalie->m_pGameGoalieEntry->m_iShotsAgainst > 25)
         first = winningGoalie;
     if (!first)
         first = StarScorer(candidates, w, 2, 3);
@@ -261,9 +261,9 @@ CPlayer* CSim::PickShootoutShooter(int side)
     int bestShots = -1;
     for (CPlayer* p : game->m_lDressedPlayers)
     {
-        if (!p || !p->IsSkater() || SideOf(p) != side || p->Game().m_bShotInShootout)
+        if (!p || !p->IsSkater() || SideOf(p) != side || p->m_Game.m_bShotInShootout)
             continue;
-        const int shots = p->GameSkaterLine() ? p->GameSkaterLine()->m_iShots : 0;
+        const int shots = p->m_pGameSkaterLine ? p->m_pGameSkaterLine->m_iShots : 0;
         if (shots > bestShots || (shots == bestShots && p->GetLastName() < best->GetLastName()))
         {
             best = p;

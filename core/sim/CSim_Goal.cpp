@@ -21,7 +21,7 @@ CPlayer* GoalieOfRecord(const CGameInPlay& g, int side)
     if (CPlayer* p = g.GoalieInNet(side))
         return p;
     CPlayer* pulled = g.pulledGoalieHolder;
-    return g.goaliePulled[side] && pulled && pulled->Game().m_bGameHome == (side == CGameInPlay::Home)
+    return g.goaliePulled[side] && pulled && pulled->m_Game.m_bGameHome == (side == CGameInPlay::Home)
                ? pulled
                : nullptr;
 }
@@ -235,16 +235,16 @@ QString CSim::DescribeGoal(int s, bool breakaway, bool deke)
                                  : deke       ? PbpGoalPhrase(game, scorer, goalie)
                                               : PbpGoalAltPhrase(game, scorer, goalie);
         text += QStringLiteral("#&&") + goalLine;
-        const int inGame = scorer->GameSkaterEntry() ? scorer->GameSkaterEntry()->m_iGoals : 0;
+        const int inGame = scorer->m_pGameSkaterEntry ? scorer->m_pGameSkaterEntry->m_iGoals : 0;
         if (inGame > 0)
             text += QStringLiteral("#That was his") + GoalOrdinal(inGame) +
                     QStringLiteral(" goal of the night") +
                     (inGame == 2 ? QStringLiteral(". It is the hattrick!") : QStringLiteral("!"));
         // Only the games that count for a season line have one to speak of.
         const int type = game->GetGameType();
-        if (CPlayer::StatKindOfGameType(type) != 0 && scorer->GameSkaterLine())
+        if (CPlayer::StatKindOfGameType(type) != 0 && scorer->m_pGameSkaterLine)
         {
-            const int season = scorer->GameSkaterLine()->m_iGoals;
+            const int season = scorer->m_pGameSkaterLine->m_iGoals;
             // The season's goal number, or his first goal, by the kind of game.
             struct SeasonLines
             {
@@ -325,7 +325,7 @@ QString CSim::ReactToGoalAgainst(int o)
     if (g.period == 2 && g.gameClock < 600)
         ++counters[CGameInPlay::CounterLate];
 
-    const int against = goalie->GameGoalieEntry() ? goalie->GameGoalieEntry()->m_iGoalsAgainst : 0;
+    const int against = goalie->m_pGameGoalieEntry ? goalie->m_pGameGoalieEntry->m_iGoalsAgainst : 0;
     const int mentalAverage = g.league ? g.league->GetMentalAverage() : 0;
     const int toughness = goalie->GetGameAttribute(CPlayer::AttrMentalToughness);
     if (g_Random.NextReal() <= 0.33)
@@ -348,7 +348,7 @@ QString CSim::ReactToGoalAgainst(int o)
                     if ((shaken && v > 1) || (!shaken && v < 20))
                         v = static_cast<uint16_t>(v + delta);
                     // The change holds from this step on.
-                    goalie->Game().m_aAttributes[a] = static_cast<uint16_t>(v);
+                    goalie->m_Game.m_aAttributes[a] = static_cast<uint16_t>(v);
                 }
             }
         }

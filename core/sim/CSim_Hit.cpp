@@ -47,7 +47,7 @@ QString CSim::HandleHit(int s)
         ++g.stepSeconds;
         return carrier ? tr("The player keeps the puck (HIT)!") : QString();
     }
-    uint16_t& reserve = carrier->Game().m_iGameTimeBudget;
+    uint16_t& reserve = carrier->m_Game.m_iGameTimeBudget;
     reserve = reserve < 10 ? 0 : static_cast<uint16_t>(reserve - 10);
 
     const int mentalAverage = g.league ? g.league->GetMentalAverage() : 10;

@@ -62,7 +62,7 @@ CPlayer* DressedPlayerOfSide(const CGameInPlay& g, int playerId, int side)
     CPlayer* p = DATABASE::GetPlayer(playerId);
     if (!p || !g.game || !g.game->m_lDressedPlayers.contains(p))
         return nullptr;
-    return p->Game().m_bGameHome == (side == G::Home) ? p : nullptr;
+    return p->m_Game.m_bGameHome == (side == G::Home) ? p : nullptr;
 }
 
 // Slot s of the unit takes the player; whoever stood there takes the player's
@@ -214,7 +214,7 @@ bool CSim::HasOpenLineupSpots(bool homeSide) const
     // The goalies: who of the side could stand in goal at all.
     int fitGoalies = 0;
     for (const CPlayer* p : DressedSide(side))
-        if (!p->IsSkater() && !p->Game().m_bOutOfGame)
+        if (!p->IsSkater() && !p->m_Game.m_bOutOfGame)
             ++fitGoalies;
     if (!g.goaliePulled[side] && fitGoalies > 0 && !g.goalies[NetIndex(side)])
         return true;

@@ -89,7 +89,7 @@ bool ForwardTemplateRule(const CPlayer* p)
 
 bool IsSpent(const CPlayer* p)
 {
-    return p->Game().m_iGameTimeBudget == 0;
+    return p->m_Game.m_iGameTimeBudget == 0;
 }
 
 // The three forward places of one unit, wherever the unit keeps them.
@@ -187,8 +187,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     QVector<CGameInPlay::UnitsMan> men;
     for (CPlayer* p : g.game->m_lDressedPlayers)
     {
-        if (!p || p->Game().m_bGameHome != (side == CGameInPlay::Home) || p->Game().m_bOutOfGame ||
-            p->Game().m_iMisconductTimeLeft != -1 || !p->IsSkater())
+        if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home) || p->m_Game.m_bOutOfGame ||
+            p->m_Game.m_iMisconductTimeLeft != -1 || !p->IsSkater())
             continue;
         const double value = p->GetProjectedAbility(false, type);
         projected.insert(p, value);

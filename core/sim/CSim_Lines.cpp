@@ -162,18 +162,18 @@ Build BuildOf(Role r, bool forwards)
 
 bool IsFresh(const CPlayer* p)
 {
-    return p && p->Game().m_iShiftEnergy >= kFresh;
+    return p && p->m_Game.m_iShiftEnergy >= kFresh;
 }
 
 // Free to come on: not in the box, no misconduct running, fresh.
 bool IsSuitable(const CPlayer* p)
 {
-    return p && p->Game().m_iPenaltyTimeLeft == -1 && p->Game().m_iMisconductTimeLeft == -1 && IsFresh(p);
+    return p && p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 && IsFresh(p);
 }
 
 inline bool IsPenalised(const CPlayer* p)
 {
-    return p->Game().m_iPenaltyTimeLeft >= 0 || p->Game().m_iMisconductTimeLeft >= 0;
+    return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
 }
 
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
@@ -207,7 +207,7 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
     const Role role = RoleOf(g.situation, side);
     const bool special = IsSpecialTeams(role);
     auto& ice = g.onIce[side];
-    auto energy = [](const CPlayer* p) { return p->Game().m_iShiftEnergy; };
+    auto energy = [](const CPlayer* p) { return p->m_Game.m_iShiftEnergy; };
 
     for (const bool forwards : {true, false})
     {
@@ -375,7 +375,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         {
             bench = !IsOnIce(members[k][m]);
             played += GameEvenSeconds(members[k][m]);
-            energySum += members[k][m]->Game().m_iShiftEnergy;
+            energySum += members[k][m]->m_Game.m_iShiftEnergy;
         }
         const double deficit = bench ? target[k] * 60.0 * b.memberCount - played : -1;
         const double avgEnergy = bench ? static_cast<double>(energySum) / b.memberCount : 0;
@@ -407,7 +407,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         // A first unit that is worn out is sent out after a penalty all the same.
         int sum = 0;
         for (int m = 0; m < b.memberCount; ++m)
-            sum += members[0][m]->Game().m_iShiftEnergy;
+            sum += members[0][m]->m_Game.m_iShiftEnergy;
         if (sum < 20 * b.memberCount)
             x = 0;
     }
@@ -448,12 +448,12 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
         return nullptr;
     auto free = [&](const CPlayer* p)
     {
-        if (!p || p->Game().m_bGameHome != (side == CGameInPlay::Home))
+        if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home))
             return false;
         if (p == exclude1 || p == exclude2 || p == exclude3 || p == exclude4)
             return false;
-        if (p->Game().m_iPenaltyTimeLeft != -1 || p->Game().m_iMisconductTimeLeft != -1 ||
-            p->Game().m_bOutOfGame)
+        if (p->m_Game.m_iPenaltyTimeLeft != -1 || p->m_Game.m_iMisconductTimeLeft != -1 ||
+            p->m_Game.m_bOutOfGame)
             return false;
         // The goalie in net, or the one pulled for an extra attacker, never
         // stands in for a skater.
@@ -469,7 +469,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
             if (!free(p) || (least != 0 && p->GetPositionValue(position, 0) < least))
                 continue;
             p->m_iSortValue = static_cast<int>(p->GetPositionValue(position, 0) +
-                                               p->Game().m_iGameTimeBudget + p->m_dAbility);
+                                               p->m_Game.m_iGameTimeBudget + p->m_dAbility);
             p->m_iSecondSortValue = 0;
             if (!best || p->m_iSortValue > best->m_iSortValue)
                 best = p;
@@ -488,8 +488,8 @@ void CSim::InsertExtraAttacker(int side)
     auto& ice = g.onIce[side];
     auto free = [](const CPlayer* p)
     {
-        return p->Game().m_iPenaltyTimeLeft < 0 && p->Game().m_iMisconductTimeLeft < 0 &&
-               !p->Game().m_bOutOfGame;
+        return p->m_Game.m_iPenaltyTimeLeft < 0 && p->m_Game.m_iMisconductTimeLeft < 0 &&
+               !p->m_Game.m_bOutOfGame;
     };
     auto onThisSide = [&](const CPlayer* p) { return std::find(ice.begin(), ice.end(), p) != ice.end(); };
     CPlayer* chosen = nullptr;
@@ -503,7 +503,7 @@ void CSim::InsertExtraAttacker(int side)
     // nobody at all the slot stays empty rather than take a man twice.
     if (!chosen && g.game)
         for (CPlayer* p : g.game->m_lDressedPlayers)
-            if (p && p->Game().m_bGameHome == (side == CGameInPlay::Home) && p->IsForward() && !IsOnIce(p) &&
+            if (p && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) && p->IsForward() && !IsOnIce(p) &&
                 free(p) && p->m_dAbility > 0.0 && (!chosen || p->m_dAbility > chosen->m_dAbility))
                 chosen = p;
     if (chosen)
@@ -721,7 +721,7 @@ bool CSim::SetManpowerAtFaceoff()
     }
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            if (CPlayer*& p = g.onIce[side][slot]; p && p->Game().m_bOutOfGame)
+            if (CPlayer*& p = g.onIce[side][slot]; p && p->m_Game.m_bOutOfGame)
             {
                 p = nullptr;
                 g.linesChanged = true;
@@ -750,7 +750,7 @@ void CSim::ChangeLinesOnTheFly()
         for (int slot = 0; slot < 5; ++slot)
         {
             const CPlayer* p = g.onIce[side][slot];
-            tired[slot] = p && p->Game().m_iShiftEnergy < (powerPlay ? 0 : 25);
+            tired[slot] = p && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
             tiredAway[slot] = tired[slot] && p != g.puckCarrier;
         }
         const bool home = side == CGameInPlay::Home;

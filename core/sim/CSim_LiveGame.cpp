@@ -38,10 +38,10 @@ std::optional<LiveGameContext::GoalieLine> CSim::CurrentGoalieLine(const CPlayer
 {
     // Only a goalie dressed for this game has a line being booked by it.
     const CGame* game = m_Play.game;
-    if (!game || !goalie.GameGoalieLine() ||
+    if (!game || !goalie.m_pGameGoalieLine ||
         !std::count(game->m_lDressedPlayers.begin(), game->m_lDressedPlayers.end(), &goalie))
         return std::nullopt;
-    const CGoalieSeasonLine& s = *goalie.GameGoalieLine();
+    const CGoalieSeasonLine& s = *goalie.m_pGameGoalieLine;
     return GoalieLine{s.m_iWins, s.m_iLosses, s.m_iOvertimeLosses, s.m_iGoalsAgainst, s.m_iTimeOnIce};
 }
 

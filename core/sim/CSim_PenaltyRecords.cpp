@@ -91,8 +91,8 @@ void CSim::SetPenaltyTime(CPlayer* player, int typeId)
     }
     // The time in the box is the type's length; the figure the score sheet
     // credits may be a placeholder and never runs on the clock.
-    player->Game().m_iPenaltyTimeLeft = type->m_iMinutes * 60;
-    player->Game().m_bPenaltyEndsOnGoal = type->m_abFlags[2];
+    player->m_Game.m_iPenaltyTimeLeft = type->m_iMinutes * 60;
+    player->m_Game.m_bPenaltyEndsOnGoal = type->m_abFlags[2];
     MarkClockTimer(player);
 }
 

@@ -153,7 +153,7 @@ namespace CSimPlayLocal
 // A defenceman up front shoots closer in, a forward on the point from further out.
 inline void ShiftShooting(CPlayer* p, int attribute, int by)
 {
-    uint16_t& v = p->Game().m_aAttributes[attribute];
+    uint16_t& v = p->m_Game.m_aAttributes[attribute];
     if (by > 0)
         v = static_cast<uint16_t>(v > 14 ? 20 : v + by);
     else
@@ -168,8 +168,8 @@ inline void ApplyOutOfPosition(CPlayer* p, int slot)
         return;
     const double factor = rating / 20.0;
     for (int a : kPositionalRatings)
-        p->Game().m_aAttributes[a] =
-            static_cast<uint16_t>(std::max(0, RoundHalfUp(p->Game().m_aAttributes[a] * factor)));
+        p->m_Game.m_aAttributes[a] =
+            static_cast<uint16_t>(std::max(0, RoundHalfUp(p->m_Game.m_aAttributes[a] * factor)));
 }
 
 // The men the step rates, for the step's restore: the away side first.
@@ -211,7 +211,7 @@ void CSim::ApplyRatingsOfTheMoment()
                     ShiftShooting(p, CPlayer::AttrShootingAccuracy, -7);
                     ShiftShooting(p, CPlayer::AttrShootingRange, 5);
                 }
-                if (p->Game().m_iShiftEnergy <= 0)
+                if (p->m_Game.m_iShiftEnergy <= 0)
                     p->ApplyShiftFatigue();
             }
         NoteRatedIce(g);
@@ -240,7 +240,7 @@ void CSim::ApplyRatingsOfTheMoment()
     // Fresh legs (shift energy above 0) cost nothing.
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         for (CPlayer* p : g.onIce[side])
-            if (p && p->Game().m_iShiftEnergy <= 0)
+            if (p && p->m_Game.m_iShiftEnergy <= 0)
                 p->ApplyShiftFatigue();
 }
 
@@ -268,7 +268,7 @@ void CSim::RestoreRatings(CPlayer* player)
         m_Play.fullLegsBits &= ~(uint64_t(1) << index);
     else
         m_Play.fullLegsBits = 0;
-    uint16_t* ratings = player->Game().m_aAttributes;
+    uint16_t* ratings = player->m_Game.m_aAttributes;
     std::copy(entry->ratings.begin(), entry->ratings.end(), ratings);
     ratings[CPlayer::AttrTeamplayer] = player->m_aAttributes[CPlayer::AttrTeamplayer];
     ratings[CPlayer::AttrAggression] = player->m_aAttributes[CPlayer::AttrAggression];
@@ -295,7 +295,7 @@ void CSim::RestoreStepRatings()
         if (restored & bit)
             return;
         restored |= bit;
-        uint16_t* ratings = p->Game().m_aAttributes;
+        uint16_t* ratings = p->m_Game.m_aAttributes;
         std::copy(entries[index].ratings.begin(), entries[index].ratings.end(), ratings);
         ratings[CPlayer::AttrTeamplayer] = p->m_aAttributes[CPlayer::AttrTeamplayer];
         ratings[CPlayer::AttrAggression] = p->m_aAttributes[CPlayer::AttrAggression];

@@ -50,7 +50,7 @@ bool HasSkater(const CGameInPlay& g, int side)
     if (!g.game)
         return false;
     for (const CPlayer* p : g.game->m_lDressedPlayers)
-        if (p && p->IsSkater() && p->Game().m_bGameHome == (side == CGameInPlay::Home))
+        if (p && p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home))
             return true;
     return false;
 }
@@ -116,8 +116,8 @@ void CSim::RunShootoutAttempt(QStringList& lines)
     {
         // Every skater of the side has shot: a long shootout goes round the bench again.
         for (CPlayer* p : g.game->m_lDressedPlayers)
-            if (p && p->IsSkater() && p->Game().m_bGameHome == (side == CGameInPlay::Home))
-                p->Game().m_bShotInShootout = false;
+            if (p && p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home))
+                p->m_Game.m_bShotInShootout = false;
         shooter = PickShootoutShooter(side);
     }
     CPlayer* goalie = g.GoalieOnIce(1 - side);
@@ -200,7 +200,7 @@ void CSim::RunShootoutAttempt(QStringList& lines)
                 lines << (shot ? PbpShotFollowUpAltPhrase(g.game, shooter, goalie)
                                : PbpShotFollowUpPhrase(g.game, shooter, goalie));
         }
-        shooter->Game().m_bShotInShootout = true;
+        shooter->m_Game.m_bShotInShootout = true;
     }
     g.homeShootsNext = side == CGameInPlay::Away;
 

@@ -171,7 +171,7 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         const bool home = side == CGameInPlay::Home;
         const auto onTheBench = [&](const CPlayer* p)
         {
-            return p && p->Game().m_bGameHome == home && p->IsSkater() &&
+            return p && p->m_Game.m_bGameHome == home && p->IsSkater() &&
                    std::none_of(ice.begin(), ice.end(),
                                 [p](const CPlayer* q) { return q && q->GetId() == p->GetId(); });
         };
@@ -193,7 +193,7 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         {
             const CPlayer* p = *it;
             // A man in two slots is on the ice once.
-            if (p && p->Game().m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
+            if (p && p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
                 g.onIceAtCredits[g.GameIndexOf(p)].Add(counts);
         }
     }
@@ -211,7 +211,7 @@ void CSim::BookOffIceCounts()
         CPlayer* p = dressed.at(i);
         if (!p || !p->IsSkater())
             continue;
-        const CSkaterIceCounts& side = g.sideIceCounts[p->Game().m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away];
+        const CSkaterIceCounts& side = g.sideIceCounts[p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away];
         CSkaterIceCounts off;
         bool any = false;
         for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)

@@ -25,7 +25,7 @@ inline void CSimTacticsAdjust(CPlayer* p, int attribute, int delta)
     if (delta == 0)
         return;
     const int value = p->GetGameAttribute(attribute) + delta;
-    p->Game().m_aAttributes[attribute] = static_cast<uint16_t>(delta > 0 ? std::min(20, value) : std::max(1, value));
+    p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(delta > 0 ? std::min(20, value) : std::max(1, value));
 }
 } // namespace CSimTacticsLocal
 

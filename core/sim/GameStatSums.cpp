@@ -84,10 +84,10 @@ CSkaterGameEntry SumTeamSkaterLines(const CGame& game, int side)
             continue;
         // While the game runs its lines are the players' in-game ones; once it
         // is over they are the lines the game left in the players' records.
-        if (player->GameSkaterEntry())
+        if (player->m_pGameSkaterEntry)
         {
             if (player->GetTeamId() == team)
-                sum.Add(*player->GameSkaterEntry());
+                sum.Add(*player->m_pGameSkaterEntry);
         }
         else if (const CSkaterGameEntry* line = PlayerGameLines::FindSkaterLine(
                      *player, LeagueOfLines(game), game.m_iCompetitionId, game.m_iGameNumber);
@@ -107,10 +107,10 @@ int GoaliePenaltyMinutes(const CGame& game, int team)
     {
         if (!player)
             continue;
-        if (player->GameGoalieEntry())
+        if (player->m_pGameGoalieEntry)
         {
             if (player->GetTeamId() == team)
-                minutes += player->GameGoalieEntry()->m_iPenaltyMinutes;
+                minutes += player->m_pGameGoalieEntry->m_iPenaltyMinutes;
         }
         else if (const CGoalieGameEntry* line = PlayerGameLines::FindGoalieLine(
                      *player, LeagueOfLines(game), game.m_iCompetitionId, game.m_iGameNumber);

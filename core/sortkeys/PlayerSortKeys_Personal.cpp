@@ -99,13 +99,13 @@ void GameDefensiveRead(const CPlayer* p, const SortContext&, SortKey& k)
 
 void GamePoints(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    if (const CSkaterGameEntry* game = p->GameSkaterEntry())
+    if (const CSkaterGameEntry* game = p->m_pGameSkaterEntry)
         k.Set(game->m_iGoals + game->m_iAssists);
 }
 
 void GameGoals(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    if (const CSkaterGameEntry* game = p->GameSkaterEntry())
+    if (const CSkaterGameEntry* game = p->m_pGameSkaterEntry)
         k.Set(game->m_iGoals);
 }
 // The keys of the table below.

@@ -64,7 +64,7 @@ void CPlayer::ApplyGoalieFatigue()
         AttrReflexes,     AttrAggression,  AttrBravery,       AttrDetermination, AttrTeamplayer,
         AttrLeadership,   AttrTemperament, AttrAmbition,      AttrGoalieStamina, AttrMentalToughness};
     for (int attr : kTiring)
-        Game().LowerByOne(attr);
+        m_Game.LowerByOne(attr);
 }
 
 void CPlayer::LearnPosition()

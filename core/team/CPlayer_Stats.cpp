@@ -449,8 +449,8 @@ void CPlayer::StartGameSkaterStats(const CGame* game)
     }
     const uint16_t kind = StatKindOfGameType(game->m_iType);
     if (kind != 0)
-        ++LineForGame(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game, kind)->m_iGamesPlayed;
-    StartEntry(*this, m_lSkaterGameEntries, GameSkaterEntry(), *game, kind, true);
+        ++LineForGame(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game, kind)->m_iGamesPlayed;
+    StartEntry(*this, m_lSkaterGameEntries, m_pGameSkaterEntry, *game, kind, true);
 }
 
 void CPlayer::StartGameGoalieStats(const CGame* game, bool started)
@@ -463,11 +463,11 @@ void CPlayer::StartGameGoalieStats(const CGame* game, bool started)
     const uint16_t kind = StatKindOfGameType(game->m_iType);
     if (kind != 0)
     {
-        CGoalieSeasonLine* line = LineForGame(*this, m_lGoalieSeasonLines, GameGoalieLine(), *game, kind);
+        CGoalieSeasonLine* line = LineForGame(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game, kind);
         if (started)
             ++line->m_iGamesPlayed;
     }
-    StartEntry(*this, m_lGoalieGameEntries, GameGoalieEntry(), *game, kind, started);
+    StartEntry(*this, m_lGoalieGameEntries, m_pGameGoalieEntry, *game, kind, started);
 }
 
 namespace
@@ -495,10 +495,10 @@ void CPlayer::AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* g
         LogIfNull(game, "AddGameToSkaterStats", "Game");
         return;
     }
-    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game))
+    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
         line->Add(delta);
-    if (GameSkaterEntry())
-        GameSkaterEntry()->Add(delta);
+    if (m_pGameSkaterEntry)
+        m_pGameSkaterEntry->Add(delta);
 }
 
 void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCounts& offIce,
@@ -510,11 +510,11 @@ void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCo
         return;
     }
     // The season line keeps no on-ice counts, but the game still counts on it.
-    LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game);
-    if (GameSkaterEntry())
+    LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
+    if (m_pGameSkaterEntry)
     {
-        GameSkaterEntry()->m_OnIce.Add(onIce);
-        GameSkaterEntry()->m_OffIce.Add(offIce);
+        m_pGameSkaterEntry->m_OnIce.Add(onIce);
+        m_pGameSkaterEntry->m_OffIce.Add(offIce);
     }
 }
 
@@ -525,9 +525,9 @@ void CPlayer::AddGameShift(const CGame* game)
         LogIfNull(game, "AddGameShift", "Game");
         return;
     }
-    LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game);
-    if (GameSkaterEntry())
-        AddClamped(GameSkaterEntry()->m_iShifts, 1);
+    LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
+    if (m_pGameSkaterEntry)
+        AddClamped(m_pGameSkaterEntry->m_iShifts, 1);
 }
 
 void CPlayer::AddGameIceTime(int even, int powerPlay, int shortHanded, const CGame* game)
@@ -543,10 +543,10 @@ void CPlayer::AddGameIceTime(int even, int powerPlay, int shortHanded, const CGa
         AddClamped(counters.m_iTimePowerPlay, powerPlay);
         AddClamped(counters.m_iTimeShortHanded, shortHanded);
     };
-    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, GameSkaterLine(), *game))
+    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
         add(*line);
-    if (GameSkaterEntry())
-        add(*GameSkaterEntry());
+    if (m_pGameSkaterEntry)
+        add(*m_pGameSkaterEntry);
 }
 
 void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* game)
@@ -556,21 +556,21 @@ void CPlayer::AddGameToGoalieStats(const CGoalieGameEntry& delta, const CGame* g
         LogIfNull(game, "AddGameToGoalieStats", "Game");
         return;
     }
-    if (CGoalieSeasonLine* line = LineInPlay(*this, m_lGoalieSeasonLines, GameGoalieLine(), *game))
+    if (CGoalieSeasonLine* line = LineInPlay(*this, m_lGoalieSeasonLines, m_pGameGoalieLine, *game))
         line->Add(delta);
-    if (GameGoalieEntry())
-        GameGoalieEntry()->Add(delta);
+    if (m_pGameGoalieEntry)
+        m_pGameGoalieEntry->Add(delta);
 }
 
 void CPlayer::AddSkaterGameEntry(int gameId)
 {
-    AddSettledGame(*this, m_lSkaterSeasonLines, m_lSkaterGameEntries, GameSkaterEntry(), gameId,
+    AddSettledGame(*this, m_lSkaterSeasonLines, m_lSkaterGameEntries, m_pGameSkaterEntry, gameId,
                    "AddSkaterGameEntry");
 }
 
 void CPlayer::AddGoalieGameEntry(int gameId)
 {
-    AddSettledGame(*this, m_lGoalieSeasonLines, m_lGoalieGameEntries, GameGoalieEntry(), gameId,
+    AddSettledGame(*this, m_lGoalieSeasonLines, m_lGoalieGameEntries, m_pGameGoalieEntry, gameId,
                    "AddGoalieGameEntry");
 }
 
@@ -614,13 +614,15 @@ void CPlayer::DropGameEntriesOfLeagues(const std::vector<bool>& leagues)
 
 void CPlayer::ReleaseGameEntries()
 {
-    ForgetGameEntries();
+    m_pGameSkaterEntry = nullptr;
+    m_pGameGoalieEntry = nullptr;
     std::vector<CSkaterGameEntry>().swap(m_lSkaterGameEntries);
     std::vector<CGoalieGameEntry>().swap(m_lGoalieGameEntries);
     // The season lines of a career stay for good: they keep no room beyond
     // their lines, which a list that grew by doubling would hold season after
     // season. No game is in play, so no game pointer points into them.
-    ForgetGameLines();
+    m_pGameSkaterLine = nullptr;
+    m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.shrink_to_fit();
     m_lGoalieSeasonLines.shrink_to_fit();
 }

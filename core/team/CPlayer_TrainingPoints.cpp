@@ -180,7 +180,7 @@ void CPlayer::DevelopFromGame(const CPersonnel* coach, int iceSeconds, int point
     const CLeague* measured = nullptr;
     if (points == -1)
     {
-        const CSkaterGameEntry* line = GameSkaterEntry();
+        const CSkaterGameEntry* line = m_pGameSkaterEntry;
         if (line && (line->m_iGoals > 0 || line->m_iAssists > 0 || line->m_iPowerPlayGoals > 0 ||
                      line->m_iPowerPlayAssists > 0 || line->m_iShortHandedGoals > 0 ||
                      line->m_iShortHandedAssists > 0))
@@ -219,12 +219,12 @@ void CPlayer::DevelopFromGame(const CPersonnel* coach, int iceSeconds, int point
     if (iceSeconds == -1)
     {
         minutes = 0;
-        if (IsSkater() && GameSkaterEntry())
-            minutes = (double(GameSkaterEntry()->m_iTimeEven) + GameSkaterEntry()->m_iTimePowerPlay +
-                       GameSkaterEntry()->m_iTimeShortHanded) /
+        if (IsSkater() && m_pGameSkaterEntry)
+            minutes = (double(m_pGameSkaterEntry->m_iTimeEven) + m_pGameSkaterEntry->m_iTimePowerPlay +
+                       m_pGameSkaterEntry->m_iTimeShortHanded) /
                       60;
-        else if (!IsSkater() && GameGoalieEntry())
-            minutes = GameGoalieEntry()->m_iTimeOnIce / 60.0;
+        else if (!IsSkater() && m_pGameGoalieEntry)
+            minutes = m_pGameGoalieEntry->m_iTimeOnIce / 60.0;
     }
     L::AddScaledDraws(values, minutes / fullGame);
     L::AddToCounters(*this, values);

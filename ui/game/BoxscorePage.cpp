@@ -237,8 +237,8 @@ const CSkaterGameEntry* BoxscorePage::SkaterLine(const CPlayer* player) const
 {
     if (!player)
         return nullptr;
-    if (m_Variant.gameInPlay && player->GameSkaterEntry())
-        return player->GameSkaterEntry();
+    if (m_Variant.gameInPlay && player->m_pGameSkaterEntry)
+        return player->m_pGameSkaterEntry;
     // After the final horn the engine lets go of the game's lines; they stay
     // in his list under the game's key.
     return FindSkaterGameLine(*player, m_iLineLeague, m_iLineCompetition, m_iGameId);
@@ -248,8 +248,8 @@ const CGoalieGameEntry* BoxscorePage::GoalieLine(const CPlayer* player) const
 {
     if (!player)
         return nullptr;
-    if (m_Variant.gameInPlay && player->GameGoalieEntry())
-        return player->GameGoalieEntry();
+    if (m_Variant.gameInPlay && player->m_pGameGoalieEntry)
+        return player->m_pGameGoalieEntry;
     return FindGoalieGameLine(*player, m_iLineLeague, m_iLineCompetition, m_iGameId);
 }
 

@@ -73,5 +73,5 @@ void GameTacticsScreen::updateScreen()
 QString GameTacticsScreen::PlaceNameText(const CPlayer& player) const
 {
     return TacticsPage::PlaceNameText(player) +
-           QStringLiteral("  (MF: %1)").arg(HelperOrDefault().GetIceTimeText(player.Game().m_iGameTimeBudget));
+           QStringLiteral("  (MF: %1)").arg(HelperOrDefault().GetIceTimeText(player.m_Game.m_iGameTimeBudget));
 }

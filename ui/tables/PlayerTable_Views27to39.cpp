@@ -265,7 +265,7 @@ void PlayerTable::FillLineupView(const FillContext& context)
                 if (!narrow)
                     SetPicture(item, column++, player->GetHappinessIcon(), player->GetHappinessReasonText());
                 item->setData(column++, Qt::DisplayRole,
-                              int(inGame ? player->Game().m_iGameTimeBudget : FitnessToPlay(*player)));
+                              int(inGame ? player->m_Game.m_iGameTimeBudget : FitnessToPlay(*player)));
                 item->setText(column++,
                               helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player));
                 if (!narrow)

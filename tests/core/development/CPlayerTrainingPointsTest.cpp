@@ -261,11 +261,11 @@ TEST_F(CPlayerTrainingPoints, GamePointsReadTheGameLines)
     line.m_iTimeShortHanded = 100; // 20 minutes in all
     line.m_iAssists = 1;
     line.m_iLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
-    p->GameSkaterEntry() = &line;
+    p->m_pGameSkaterEntry = &line;
     g_Random.ScriptReals(std::vector<double>(10, 0.0));
     g_Random.ScriptReals(std::vector<double>(10, 1.0));
     p->DevelopFromGame(nullptr, -1, -1, nullptr);
-    p->GameSkaterEntry() = nullptr;
+    p->m_pGameSkaterEntry = nullptr;
     // The assist brings in the league of the game: ability 6 adds 25.
     EXPECT_EQ(p->m_aDevelopmentPoints[CPlayer::AreaSkating], kBase[5] + 25 + 1 + 101);
 }

@@ -243,12 +243,12 @@ TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
     {
         Played(p, m_pLeague, 80);
         p->m_lGoalieGameEntries.resize(3);
-        p->GameSkaterEntry() = &p->m_lSkaterGameEntries.back();
+        p->m_pGameSkaterEntry = &p->m_lSkaterGameEntries.back();
         // A career's season lines, grown one stint at a time.
         for (int season = 2009; season <= 2013; ++season)
             p->m_lSkaterSeasonLines.emplace_back().m_iSeason = static_cast<uint16_t>(season);
         p->m_lGoalieSeasonLines.emplace_back();
-        p->GameSkaterLine() = &p->m_lSkaterSeasonLines.back();
+        p->m_pGameSkaterLine = &p->m_lSkaterSeasonLines.back();
     }
     m_Helper.SetPlayerNextSeason();
     EXPECT_TRUE(leaving->m_bRetired);
@@ -257,13 +257,13 @@ TEST_F(CHelperNextSeason, TheSeasonsGameLogsGiveBackTheirRoom)
     {
         EXPECT_EQ(p->m_lSkaterGameEntries.capacity(), 0u);
         EXPECT_EQ(p->m_lGoalieGameEntries.capacity(), 0u);
-        EXPECT_EQ(p->GameSkaterEntry(), nullptr) << "no pointer into the room given back";
+        EXPECT_EQ(p->m_pGameSkaterEntry, nullptr) << "no pointer into the room given back";
         // The season lines stay for good, with no room beyond them.
         ASSERT_EQ(p->m_lSkaterSeasonLines.size(), 5u);
         EXPECT_EQ(p->m_lSkaterSeasonLines.back().m_iSeason, 2013);
         EXPECT_EQ(p->m_lSkaterSeasonLines.capacity(), 5u);
         EXPECT_EQ(p->m_lGoalieSeasonLines.capacity(), 1u);
-        EXPECT_EQ(p->GameSkaterLine(), nullptr);
+        EXPECT_EQ(p->m_pGameSkaterLine, nullptr);
     }
 }
 

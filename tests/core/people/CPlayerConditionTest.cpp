@@ -164,7 +164,7 @@ TEST_F(CPlayerCondition, PostGameLossFollowsTheSecondsLeft)
     for (const Case& c : cases)
     {
         CPlayer p;
-        p.Game().m_iGameTimeBudget = static_cast<uint16_t>(c.secondsLeft);
+        p.m_Game.m_iGameTimeBudget = static_cast<uint16_t>(c.secondsLeft);
         p.m_iEnergy = static_cast<uint16_t>(c.energy);
         g_Random.ScriptReals({c.draw});
         p.ApplyGameFatigue();
@@ -190,7 +190,7 @@ TEST_F(CPlayerCondition, PrepareForGameAddsLeagueLevelsAndHomeBonus)
     p.SetAttribute(CPlayer::AttrStamina, 10);
     p.SetAttribute(CPlayer::AttrBravery, 20);
     p.SetAttribute(CPlayer::AttrHitting, 9);
-    p.Game().m_abGameFlags[2] = true;
+    p.m_Game.m_abGameFlags[2] = true;
 
     p.PrepareForGame(17, league, true);
     EXPECT_EQ(p.GetGameAttribute(CPlayer::AttrScreening), 15);
@@ -200,10 +200,10 @@ TEST_F(CPlayerCondition, PrepareForGameAddsLeagueLevelsAndHomeBonus)
     EXPECT_EQ(p.GetGameAttribute(CPlayer::AttrBravery), 21);
     EXPECT_EQ(p.GetGameAttribute(CPlayer::AttrHitting), 10);
     EXPECT_EQ(p.GetAttribute(CPlayer::AttrBravery), 20) << "the stored attribute stays";
-    EXPECT_EQ(p.Game().m_iGameRef, 17);
-    EXPECT_TRUE(p.Game().m_bGameHome);
-    EXPECT_FALSE(p.Game().m_abGameFlags[2]);
-    EXPECT_EQ(p.Game().m_aiGameValues[0], -1);
+    EXPECT_EQ(p.m_Game.m_iGameRef, 17);
+    EXPECT_TRUE(p.m_Game.m_bGameHome);
+    EXPECT_FALSE(p.m_Game.m_abGameFlags[2]);
+    EXPECT_EQ(p.m_Game.m_aiGameValues[0], -1);
 
     p.PrepareForGame(18, league, false);
     EXPECT_EQ(p.GetGameAttribute(CPlayer::AttrBravery), 20);
@@ -248,16 +248,16 @@ TEST_F(CPlayerCondition, ShiftEnergyAndBudgetFollowStaminaAndCondition)
         p.m_iEnergy = 80;
         p.PrepareForGame(0, nullptr, false);
         p.InitShiftEnergy();
-        EXPECT_EQ(p.Game().m_iShiftEnergy, max);
-        EXPECT_EQ(p.Game().m_iGameTimeBudget, budget);
+        EXPECT_EQ(p.m_Game.m_iShiftEnergy, max);
+        EXPECT_EQ(p.m_Game.m_iGameTimeBudget, budget);
 
         p.ChangeShiftEnergy(-100, false);
-        EXPECT_EQ(p.Game().m_iShiftEnergy, max - 100) << "no lower limit";
+        EXPECT_EQ(p.m_Game.m_iShiftEnergy, max - 100) << "no lower limit";
         p.ChangeShiftEnergy(500, false);
-        EXPECT_EQ(p.Game().m_iShiftEnergy, max);
-        p.Game().m_iGameTimeBudget = 0;
+        EXPECT_EQ(p.m_Game.m_iShiftEnergy, max);
+        p.m_Game.m_iGameTimeBudget = 0;
         p.ChangeShiftEnergy(0, true);
-        EXPECT_EQ(p.Game().m_iShiftEnergy, max - 30);
+        EXPECT_EQ(p.m_Game.m_iShiftEnergy, max - 30);
     }
 }
 
@@ -281,8 +281,8 @@ TEST_F(CPlayerCondition, FatigueNeverTakesACopyBelowOne)
         for (int a = 0; a < CPlayer::AttrCount; ++a)
             p.SetAttribute(a, 15);
         p.PrepareForGame(0, nullptr, false);
-        p.Game().m_iShiftEnergy = c.shiftEnergy;
-        p.Game().m_iGameTimeBudget = static_cast<uint16_t>(c.budget);
+        p.m_Game.m_iShiftEnergy = c.shiftEnergy;
+        p.m_Game.m_iGameTimeBudget = static_cast<uint16_t>(c.budget);
         p.ApplyShiftFatigue();
         EXPECT_EQ(p.GetGameAttribute(CPlayer::AttrShootingRange), 15 - c.offence) << c.shiftEnergy;
         EXPECT_EQ(p.GetGameAttribute(CPlayer::AttrFaceoffs), 15 - c.defence) << c.shiftEnergy;
@@ -294,7 +294,7 @@ TEST_F(CPlayerCondition, FatigueNeverTakesACopyBelowOne)
     low.SetAttribute(CPlayer::AttrPassing, 2);
     low.SetAttribute(CPlayer::AttrHitting, 1);
     low.PrepareForGame(0, nullptr, false);
-    low.Game().m_iShiftEnergy = -70;
+    low.m_Game.m_iShiftEnergy = -70;
     low.ApplyShiftFatigue();
     EXPECT_EQ(low.GetGameAttribute(CPlayer::AttrPassing), 1);
     EXPECT_EQ(low.GetGameAttribute(CPlayer::AttrHitting), 1);

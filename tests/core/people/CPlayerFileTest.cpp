@@ -164,7 +164,7 @@ TEST(CPlayerFile, CurrentVersionReadsBackEveryField)
     EXPECT_EQ(copy->m_lScoutReports.size(), 1);
     EXPECT_EQ(copy->m_iEnergy, 77);
     // Scratch and team-file flags are not saved.
-    EXPECT_EQ(copy->GameSkaterEntry(), nullptr);
+    EXPECT_EQ(copy->m_pGameSkaterEntry, nullptr);
     EXPECT_EQ(copy->m_iPictureState, 0);
     EXPECT_FALSE(copy->m_bTeamFileChanged);
 }

@@ -215,8 +215,8 @@ protected:
         for (int i = 0; i < m_pLeague->GetGameCount(); ++i)
         {
             const CGame* game = m_pLeague->GetGame(i);
-            m_pPlayer->GameSkaterEntry() = nullptr;
-            m_pPlayer->GameSkaterLine() = nullptr;
+            m_pPlayer->m_pGameSkaterEntry = nullptr;
+            m_pPlayer->m_pGameSkaterLine = nullptr;
             m_pPlayer->StartGameSkaterStats(game);
             CSkaterGameEntry delta;
             delta.m_iTimeEven = i == 0 ? secondsOld : secondsRecent;
@@ -227,8 +227,8 @@ protected:
     {
         for (int i = 1; i <= dressed; ++i)
         {
-            m_pPlayer->GameGoalieEntry() = nullptr;
-            m_pPlayer->GameGoalieLine() = nullptr;
+            m_pPlayer->m_pGameGoalieEntry = nullptr;
+            m_pPlayer->m_pGameGoalieLine = nullptr;
             m_pPlayer->StartGameGoalieStats(m_pLeague->GetGame(i), i <= started);
         }
     }

@@ -37,8 +37,8 @@ protected:
     void PlayGame(int number)
     {
         const CGame* game = league->GetGame(number);
-        player->GameSkaterEntry() = nullptr;
-        player->GameSkaterLine() = nullptr;
+        player->m_pGameSkaterEntry = nullptr;
+        player->m_pGameSkaterLine = nullptr;
         player->StartGameSkaterStats(game);
         CSkaterGameEntry delta;
         delta.m_iGoals = 1;
@@ -89,7 +89,7 @@ TEST_F(CPlayerStats, GameCycleMakesOneSeasonLineAndOneEntry)
     EXPECT_EQ(entry.m_iGamesPlayed, 1);
     EXPECT_EQ(entry.m_iGoals, 1);
     EXPECT_EQ(entry.m_iShots, 2);
-    EXPECT_EQ(player->GameSkaterEntry(), &player->m_lSkaterGameEntries[0]);
+    EXPECT_EQ(player->m_pGameSkaterEntry, &player->m_lSkaterGameEntries[0]);
 
     PlayGame(1);
     EXPECT_EQ(player->m_lSkaterSeasonLines.size(), 1u);
@@ -120,8 +120,8 @@ TEST_F(CPlayerStats, GameEntriesGrowWithoutLosingTheGamePointer)
     for (int i = 0; i < 100; ++i)
         player->AddSkaterGameEntry(100 + i);
     ASSERT_EQ(player->m_lSkaterGameEntries.size(), 101u);
-    EXPECT_EQ(player->GameSkaterEntry(), &player->m_lSkaterGameEntries[0]);
-    EXPECT_EQ(player->GameSkaterEntry()->m_iGoals, 1);
+    EXPECT_EQ(player->m_pGameSkaterEntry, &player->m_lSkaterGameEntries[0]);
+    EXPECT_EQ(player->m_pGameSkaterEntry->m_iGoals, 1);
 }
 
 TEST_F(CPlayerStats, KindZeroLineCountsInSumsButNotInCollect)
@@ -355,8 +355,8 @@ TEST_F(CPlayerStats, ShiftsAndIceTimeBookAsAWholeLineWould)
     EXPECT_EQ(line.m_iTimeEven, wholeLine.m_iTimeEven);
     EXPECT_EQ(line.m_iTimePowerPlay, wholeLine.m_iTimePowerPlay);
     EXPECT_EQ(line.m_iTimeShortHanded, wholeLine.m_iTimeShortHanded);
-    const CSkaterGameEntry& entry = *player->GameSkaterEntry();
-    const CSkaterGameEntry& wholeEntry = *whole->GameSkaterEntry();
+    const CSkaterGameEntry& entry = *player->m_pGameSkaterEntry;
+    const CSkaterGameEntry& wholeEntry = *whole->m_pGameSkaterEntry;
     EXPECT_EQ(entry.m_iShifts, 5);
     EXPECT_EQ(entry.m_iShifts, wholeEntry.m_iShifts);
     EXPECT_EQ(entry.m_iTimeEven, std::numeric_limits<int>::max());

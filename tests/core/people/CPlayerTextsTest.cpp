@@ -133,7 +133,7 @@ TEST_F(CPlayerTexts, Composites)
     EXPECT_EQ(player->GetHockeySenseComposite(), 15);
 
     player->m_aAttributes[CPlayer::AttrPassShootTendency] = 20;
-    player->Game().m_aAttributes[CPlayer::AttrGettingOpen] = 15;
+    player->m_Game.m_aAttributes[CPlayer::AttrGettingOpen] = 15;
     EXPECT_EQ(player->GetGameShootingValue(true), 0.0);
 }
 

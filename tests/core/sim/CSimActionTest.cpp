@@ -36,13 +36,13 @@ protected:
             for (CPlayer* p : Play().onIce[side])
                 if (p)
                 {
-                    p->Game() = CGameDayCopy();
+                    p->m_Game = CGameDayCopy();
                     for (int a = 0; a < CGameInPlay::kRatings; ++a)
-                        p->Game().m_aAttributes[a] = 10;
-                    p->Game().m_aAttributes[CPlayer::AttrFighting] = 1;
-                    p->Game().m_aAttributes[CPlayer::AttrAggression] = 10;
-                    p->Game().m_aAttributes[CPlayer::AttrTemperament] = 10;
-                    p->Game().m_aAttributes[CPlayer::AttrPassShootTendency] = 3;
+                        p->m_Game.m_aAttributes[a] = 10;
+                    p->m_Game.m_aAttributes[CPlayer::AttrFighting] = 1;
+                    p->m_Game.m_aAttributes[CPlayer::AttrAggression] = 10;
+                    p->m_Game.m_aAttributes[CPlayer::AttrTemperament] = 10;
+                    p->m_Game.m_aAttributes[CPlayer::AttrPassShootTendency] = 3;
                 }
         Play().tacticInts = {};
         Play().tacticReals.fill(1.0);
@@ -230,7 +230,7 @@ TEST_F(CSimAction, FightsNeedTwoToughPlayers)
     };
     EXPECT_EQ(fights(), 0) << "weak fighters on both sides";
     for (int side : {0, 1})
-        Play().onIce[side][3]->Game().m_aAttributes[CPlayer::AttrFighting] = 20;
+        Play().onIce[side][3]->m_Game.m_aAttributes[CPlayer::AttrFighting] = 20;
     EXPECT_GT(fights(), 0);
     // A league without a physical average yet gives no fight, and no division by zero.
     SetAverages(10, 10, 0);
@@ -250,7 +250,7 @@ TEST_F(CSimAction, LeagueWithoutAveragesYet)
 TEST_F(CSimAction, WeakerRandomDefender)
 {
     // A strong checker drawn at random checks like a weaker one; the penalty weight is his own in full.
-    Defender()->Game().m_aAttributes[CPlayer::AttrPokechecking] = 20;
+    Defender()->m_Game.m_aAttributes[CPlayer::AttrPokechecking] = 20;
     Play().zone = 5;
     auto takeaways = [this]()
     {

@@ -23,13 +23,13 @@ protected:
         m_Game.m_iAwayGoals = static_cast<uint16_t>(away);
         for (int side : {0, 1})
         {
-            CGoalieGameEntry* e = Play().GoalieOnIce(side)->GameGoalieEntry();
+            CGoalieGameEntry* e = Play().GoalieOnIce(side)->m_pGameGoalieEntry;
             e->m_iTimeOnIce = 3600;
             e->m_iGoalsAgainst = static_cast<uint16_t>(side == 1 ? away : home);
         }
     }
     CPlayer* Keeper(int side) { return Play().GoalieOnIce(side); }
-    CGoalieGameEntry* Line(int side) { return Keeper(side)->GameGoalieEntry(); }
+    CGoalieGameEntry* Line(int side) { return Keeper(side)->m_pGameGoalieEntry; }
 };
 
 TEST_F(CSimAfterGame, AOneNilWinGivesTheDecisionsTheShutoutAndTheWinningGoal)
@@ -42,7 +42,7 @@ TEST_F(CSimAfterGame, AOneNilWinGivesTheDecisionsTheShutoutAndTheWinningGoal)
     Play().decidingScorer = scorer;
     CGoalieGameEntry* home = Line(1);
     CGoalieGameEntry* away = Line(0);
-    CSkaterGameEntry* scorerLine = scorer->GameSkaterEntry();
+    CSkaterGameEntry* scorerLine = scorer->m_pGameSkaterEntry;
     CPlayer* backup = Play().BackupGoalie(1);
     Play().penaltyQueues[1].append(std::array<int, 5>{1, scorer->GetId(), 0, 0, -1});
 
@@ -58,10 +58,10 @@ TEST_F(CSimAfterGame, AOneNilWinGivesTheDecisionsTheShutoutAndTheWinningGoal)
     // Nobody carries anything of the game into the next one.
     for (const CPlayer* p : {scorer, backup, Keeper(1)})
     {
-        EXPECT_EQ(p->GameSkaterEntry(), nullptr);
-        EXPECT_EQ(p->GameGoalieEntry(), nullptr);
-        EXPECT_EQ(p->GameGoalieLine(), nullptr);
-        EXPECT_FALSE(p->Game().m_bGameHome);
+        EXPECT_EQ(p->m_pGameSkaterEntry, nullptr);
+        EXPECT_EQ(p->m_pGameGoalieEntry, nullptr);
+        EXPECT_EQ(p->m_pGameGoalieLine, nullptr);
+        EXPECT_FALSE(p->m_Game.m_bGameHome);
     }
     EXPECT_TRUE(Play().penaltyQueues[1].isEmpty());
 }
@@ -84,8 +84,8 @@ TEST_F(CSimAfterGame, TheGoalThatForcedOvertimeIsTheGameTyingGoal)
         e.m_iPlayer1 = scorers[i]->GetId();
         m_Game.m_vEvents.append(e);
     }
-    CSkaterGameEntry* line = tying->GameSkaterEntry();
-    CSkaterSeasonLine* season = tying->GameSkaterLine();
+    CSkaterGameEntry* line = tying->m_pGameSkaterEntry;
+    CSkaterSeasonLine* season = tying->m_pGameSkaterLine;
     ASSERT_NE(line, nullptr);
     ASSERT_NE(season, nullptr);
     Sim().ApplyGameDevelopment();
@@ -114,7 +114,7 @@ TEST_F(CSimAfterGame, AShutoutBelongsToTheGoalieWhoKeptTheNetAlone)
         CPlayer* keeper = Keeper(0);
         CGoalieGameEntry* line = Line(0);
         CPlayer* backup = Play().BackupGoalie(0);
-        backup->GameGoalieEntry()->m_iTimeOnIce = c.backupSeconds;
+        backup->m_pGameGoalieEntry->m_iTimeOnIce = c.backupSeconds;
         if (c.pulled)
         {
             Play().goalies[CGameInPlay::AwayGoalie] = nullptr;
@@ -211,21 +211,21 @@ protected:
 TEST_P(CSimAfterGameClubTotals, EachPlayersLineGoesToHisOwnClub)
 {
     const ClubTotalsCase& c = GetParam();
-    CSkaterGameEntry* scorer = Play().onIce[1][1]->GameSkaterEntry();
+    CSkaterGameEntry* scorer = Play().onIce[1][1]->m_pGameSkaterEntry;
     scorer->m_iGoals = 2;
     scorer->m_iPowerPlayGoals = 1;
     scorer->m_iShots = 5;
     scorer->m_iMissedShots = 2;
     scorer->m_iPenaltyMinutes = 2;
     scorer->m_iMinorPenalties = 1;
-    CSkaterGameEntry* passer = Play().onIce[1][3]->GameSkaterEntry();
+    CSkaterGameEntry* passer = Play().onIce[1][3]->m_pGameSkaterEntry;
     passer->m_iAssists = 3;
     passer->m_iHits = 4;
     passer->m_iShotsBlocked = 1;
     passer->m_iFaceoffsTaken = 6;
     passer->m_iTakeaways = 2;
     passer->m_iGiveaways = 1;
-    CSkaterGameEntry* visitor = Play().onIce[0][2]->GameSkaterEntry();
+    CSkaterGameEntry* visitor = Play().onIce[0][2]->m_pGameSkaterEntry;
     visitor->m_iGoals = 1;
     visitor->m_iShortHandedGoals = 1;
     visitor->m_iShots = 7;

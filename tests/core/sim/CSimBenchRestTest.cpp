@@ -15,7 +15,7 @@ protected:
     CPlayer* BenchForward()
     {
         for (CPlayer* p : m_Game.m_lDressedPlayers)
-            if (p->Game().m_bGameHome && p->IsForward() && !Sim().IsOnIce(p))
+            if (p->m_Game.m_bGameHome && p->IsForward() && !Sim().IsOnIce(p))
                 return p;
         return nullptr;
     }
@@ -27,7 +27,7 @@ protected:
         Sim().AdvanceClock();
     }
 
-    static int Energy(const CPlayer* p) { return p->Game().m_iShiftEnergy; }
+    static int Energy(const CPlayer* p) { return p->m_Game.m_iShiftEnergy; }
 };
 
 TEST_F(CSimBenchRest, FullLegsFillFurtherWhenTheRestoredStaminaRaisesTheTop)
@@ -37,9 +37,9 @@ TEST_F(CSimBenchRest, FullLegsFillFurtherWhenTheRestoredStaminaRaisesTheTop)
     const int index = Play().GameIndexOf(p);
     // His stamina for the game is 15 (top 74); a step left it at 5 (top 58).
     Play().snapshot[index].ratings[CPlayer::AttrStamina] = 15;
-    p->Game().m_aAttributes[CPlayer::AttrStamina] = 5;
-    p->Game().m_iGameTimeBudget = 1000;
-    p->Game().m_iShiftEnergy = 50;
+    p->m_Game.m_aAttributes[CPlayer::AttrStamina] = 5;
+    p->m_Game.m_iGameTimeBudget = 1000;
+    p->m_Game.m_iShiftEnergy = 50;
     RunClock(30);
     EXPECT_EQ(Energy(p), 58);
     RunClock(30);
@@ -47,7 +47,7 @@ TEST_F(CSimBenchRest, FullLegsFillFurtherWhenTheRestoredStaminaRaisesTheTop)
     // The step's ratings are put back: the top is 74 again.
     Sim().MarkRatingsTouched(p);
     Sim().RestoreStepRatings();
-    ASSERT_EQ(p->Game().m_aAttributes[CPlayer::AttrStamina], 15);
+    ASSERT_EQ(p->m_Game.m_aAttributes[CPlayer::AttrStamina], 15);
     RunClock(10);
     EXPECT_EQ(Energy(p), 68);
     RunClock(10);

@@ -51,18 +51,18 @@ public:
             {
                 const QVector<CPlayer*>& bench = g.lines[1 - g.puckSide][CGameInPlay::LineForwards];
                 const CPlayer* follower = calls % 2 == 1 ? bench.value(9 + calls % 3, nullptr) : nullptr;
-                if (follower && follower->Game().m_iMisconductTimeLeft != -1)
+                if (follower && follower->m_Game.m_iMisconductTimeLeft != -1)
                     follower = nullptr;
                 if (CallPenaltyOnDefence(calls % 5 == 4 ? 1 : 0, follower ? follower->m_iId : -1))
                     ++calls;
             }
             Clocks before;
             for (const CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
-                before.push_back({p->Game().m_iPenaltyTimeLeft, p->Game().m_iMisconductTimeLeft});
+                before.push_back({p->m_Game.m_iPenaltyTimeLeft, p->m_Game.m_iMisconductTimeLeft});
             PlayStep();
             Clocks after;
             for (const CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
-                after.push_back({p->Game().m_iPenaltyTimeLeft, p->Game().m_iMisconductTimeLeft});
+                after.push_back({p->m_Game.m_iPenaltyTimeLeft, p->m_Game.m_iMisconductTimeLeft});
             for (size_t i = 0; i < after.size() && i < before.size(); ++i)
             {
                 run.penaltiesServed += before[i][0] > 0 && after[i][0] <= 0;

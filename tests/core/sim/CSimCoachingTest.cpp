@@ -112,7 +112,7 @@ TEST_F(CSimCoaching, ATrailingSideAvoidsItsCurrentTemplate)
 TEST_F(CSimCoaching, TheAngrierRosterLeansTowardsThePhysicalGame)
 {
     for (CPlayer* p : m_Game.m_lDressedPlayers)
-        p->m_aAttributes[CPlayer::AttrAggression] = p->Game().m_bGameHome ? 15 : 10;
+        p->m_aAttributes[CPlayer::AttrAggression] = p->m_Game.m_bGameHome ? 15 : 10;
     // A draw of 5 and the edge make 6: physical, code 5 when the game is close.
     g_Random.ScriptReals({0.99, 0.0});
     Sim().ChooseTacticTemplateByScore(m_pHome);

@@ -37,7 +37,7 @@ protected:
         Ready(c.zone, c.hand);
         Play().situation = c.situation;
         for (int a : {CPlayer::AttrChecking, CPlayer::AttrPokechecking, CPlayer::AttrOffensiveRead})
-            Play().defender->Game().m_aAttributes[a] = static_cast<uint16_t>(c.checking);
+            Play().defender->m_Game.m_aAttributes[a] = static_cast<uint16_t>(c.checking);
         g_Random.ScriptReals(c.reals);
         if (clear)
             Sim().HandleClear(CGameInPlay::Home);

@@ -13,7 +13,7 @@ protected:
         for (int side : {0, 1})
             for (CPlayer* p : Play().onIce[side])
                 if (p)
-                    p->Game().m_aAttributes[CPlayer::AttrFaceoffs] = 10;
+                    p->m_Game.m_aAttributes[CPlayer::AttrFaceoffs] = 10;
     }
 
     CPlayer* OnIce(int side, int slot) { return Play().onIce[side][slot]; }
@@ -67,10 +67,10 @@ TEST_F(CSimFaceoff, WinsAndDrawsAreCounted)
     CPlayer* away = OnIce(0, 1);
     g_Random.ScriptReals({DrawFor(15), 0.0}); // away wins; the left wing gets the puck
     Sim().SimStep();
-    EXPECT_EQ(away->GameSkaterEntry()->m_iFaceoffsTaken, 1);
-    EXPECT_EQ(away->GameSkaterEntry()->m_iFaceoffsWon, 1);
-    EXPECT_EQ(home->GameSkaterEntry()->m_iFaceoffsTaken, 1);
-    EXPECT_EQ(home->GameSkaterEntry()->m_iFaceoffsWon, 0);
+    EXPECT_EQ(away->m_pGameSkaterEntry->m_iFaceoffsTaken, 1);
+    EXPECT_EQ(away->m_pGameSkaterEntry->m_iFaceoffsWon, 1);
+    EXPECT_EQ(home->m_pGameSkaterEntry->m_iFaceoffsTaken, 1);
+    EXPECT_EQ(home->m_pGameSkaterEntry->m_iFaceoffsWon, 0);
     EXPECT_EQ(Play().puckCarrier, OnIce(0, 0));
     EXPECT_EQ(Play().passers[0], away);
 }

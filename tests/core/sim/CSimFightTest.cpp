@@ -20,7 +20,7 @@ protected:
     // A game rating of the player, as the game keeps it for the rest of the game too.
     void SetRating(CPlayer* p, int attribute, int value)
     {
-        p->Game().m_aAttributes[attribute] = static_cast<uint16_t>(value);
+        p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(value);
         if (attribute >= CGameInPlay::kRatings)
             return; // the game keeps only the first ratings for the rest of the game
         for (CGameInPlay::RatingsSnapshot& entry : Play().snapshot)
@@ -60,9 +60,9 @@ TEST_F(CSimFight, AHitWithoutAnOpponentLeavesTheCarrierThePuck)
     PlayFrom(14);
     Play().defender = nullptr;
     CPlayer* carrier = Play().puckCarrier;
-    carrier->Game().m_iGameTimeBudget = 50;
+    carrier->m_Game.m_iGameTimeBudget = 50;
     EXPECT_EQ(Sim().HandleHit(CGameInPlay::Home), "The player keeps the puck (HIT)!");
-    EXPECT_EQ(carrier->Game().m_iGameTimeBudget, 50);
+    EXPECT_EQ(carrier->m_Game.m_iGameTimeBudget, 50);
     EXPECT_EQ(Play().puckCarrier, carrier);
     EXPECT_EQ(Play().stepSeconds, 1);
     Play().puckCarrier = nullptr;
@@ -73,14 +73,14 @@ TEST_F(CSimFight, APlainHitKnocksThePuckLoose)
 {
     PlayFrom(14);
     CPlayer* carrier = Play().puckCarrier;
-    carrier->Game().m_iGameTimeBudget = 7;
+    carrier->m_Game.m_iGameTimeBudget = 7;
     Play().passers = {Play().onIce[1][0], nullptr};
     CPlayer* hitter = Play().onIce[0][3];
     // The roll, then one draw for every player of the other side on the ice.
     g_Random.ScriptReals({0.5, 0.0, 0.0, 0.0, 0.9, 0.0});
     Sim().HandleHit(CGameInPlay::Home);
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
-    EXPECT_EQ(carrier->Game().m_iGameTimeBudget, 0);
+    EXPECT_EQ(carrier->m_Game.m_iGameTimeBudget, 0);
     EXPECT_EQ(Play().defender, hitter);
     EXPECT_EQ(Sheet(hitter).m_iHits, 1);
     EXPECT_EQ(Play().puckCarrier, nullptr);

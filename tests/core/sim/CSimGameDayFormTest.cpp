@@ -9,7 +9,7 @@ protected:
     {
         SetUpGame();
         m_pPlayer = AddPlayer(m_pHome, CPlayer::PosCentre);
-        for (uint16_t& a : m_pPlayer->Game().m_aAttributes)
+        for (uint16_t& a : m_pPlayer->m_Game.m_aAttributes)
             a = 10;
     }
     int Game(int attribute) const { return m_pPlayer->GetGameAttribute(attribute); }
@@ -64,9 +64,9 @@ TEST_F(CSimGameDayForm, OffDaysByConsistencyAndLevel)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        for (uint16_t& a : m_pPlayer->Game().m_aAttributes)
+        for (uint16_t& a : m_pPlayer->m_Game.m_aAttributes)
             a = 10;
-        m_pPlayer->Game().m_aAttributes[CPlayer::AttrConsistency] = static_cast<uint16_t>(c.consistency);
+        m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = static_cast<uint16_t>(c.consistency);
         m_Game.m_iType = c.type;
         g_Random.ScriptReals(c.draws);
         Sim().ApplyGameDayForm(m_pPlayer);
@@ -81,7 +81,7 @@ TEST_F(CSimGameDayForm, OffDaysByConsistencyAndLevel)
 
 TEST_F(CSimGameDayForm, AnOffDayCanFireAPlayerUp)
 {
-    m_pPlayer->Game().m_aAttributes[CPlayer::AttrConsistency] = 0;
+    m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = 0;
     g_Random.ScriptReals({For(11, 20), For(50, 100), For(11, 20), For(21, 40)});
     Sim().ApplyGameDayForm(m_pPlayer);
     EXPECT_EQ(Game(CPlayer::AttrAggression), 11);
@@ -91,11 +91,11 @@ TEST_F(CSimGameDayForm, AnOffDayCanFireAPlayerUp)
 
 TEST_F(CSimGameDayForm, RatingsNeverFallBelowOne)
 {
-    for (uint16_t& a : m_pPlayer->Game().m_aAttributes)
+    for (uint16_t& a : m_pPlayer->m_Game.m_aAttributes)
         a = 1;
-    m_pPlayer->Game().m_aAttributes[CPlayer::AttrSpeed] = 2;
-    m_pPlayer->Game().m_aAttributes[CPlayer::AttrConsistency] = 0;
-    m_pPlayer->Game().m_aAttributes[CPlayer::AttrAggression] = 20;
+    m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrSpeed] = 2;
+    m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = 0;
+    m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrAggression] = 20;
     g_Random.ScriptReals({For(11, 20), For(100, 100), For(11, 20), For(21, 40)});
     Sim().ApplyGameDayForm(m_pPlayer);
     EXPECT_EQ(Game(CPlayer::AttrSpeed), 1);
@@ -124,13 +124,13 @@ TEST_F(CSimGameDayForm, OffDaysComeAsOftenAsTheConsistencyAllows)
         int offDays = 0;
         for (int i = 0; i < kGames; ++i)
         {
-            for (uint16_t& a : m_pPlayer->Game().m_aAttributes)
+            for (uint16_t& a : m_pPlayer->m_Game.m_aAttributes)
                 a = 10;
-            m_pPlayer->Game().m_aAttributes[CPlayer::AttrConsistency] = static_cast<uint16_t>(c.consistency);
-            const CGameDayCopy before = m_pPlayer->Game();
+            m_pPlayer->m_Game.m_aAttributes[CPlayer::AttrConsistency] = static_cast<uint16_t>(c.consistency);
+            const CGameDayCopy before = m_pPlayer->m_Game;
             Sim().ApplyGameDayForm(m_pPlayer);
             offDays += !std::equal(std::begin(before.m_aAttributes), std::end(before.m_aAttributes),
-                                   std::begin(m_pPlayer->Game().m_aAttributes));
+                                   std::begin(m_pPlayer->m_Game.m_aAttributes));
         }
         EXPECT_NEAR(static_cast<double>(offDays) / kGames, c.offDays, 0.02);
     }

@@ -69,14 +69,14 @@ TEST_F(CSimGameSetup, DressesOnlyActiveDressedPlayersOfBothClubs)
     EXPECT_EQ(dressed.size(), 40);
     for (CPlayer* p : {benched, injured, retired, stranger})
         EXPECT_FALSE(dressed.contains(p));
-    EXPECT_TRUE(Forward(m_pHome, 0)->Game().m_bGameHome);
-    EXPECT_FALSE(Forward(m_pAway, 0)->Game().m_bGameHome);
+    EXPECT_TRUE(Forward(m_pHome, 0)->m_Game.m_bGameHome);
+    EXPECT_FALSE(Forward(m_pAway, 0)->m_Game.m_bGameHome);
     EXPECT_EQ(Play().snapshot.size(), 40);
     // A goalie's game is counted as started only for the one in the net.
     ASSERT_NE(Play().GoalieOnIce(CGameInPlay::Home), nullptr);
-    EXPECT_EQ(Play().GoalieOnIce(CGameInPlay::Home)->GameGoalieEntry()->m_iGamesPlayed, 1);
+    EXPECT_EQ(Play().GoalieOnIce(CGameInPlay::Home)->m_pGameGoalieEntry->m_iGamesPlayed, 1);
     ASSERT_NE(Play().goalies[CGameInPlay::HomeBackup], nullptr);
-    EXPECT_EQ(Play().goalies[CGameInPlay::HomeBackup]->GameGoalieEntry()->m_iGamesPlayed, 0);
+    EXPECT_EQ(Play().goalies[CGameInPlay::HomeBackup]->m_pGameGoalieEntry->m_iGamesPlayed, 0);
 }
 
 struct GoalieCase
@@ -233,8 +233,8 @@ TEST_F(CSimGameSetup, TheFirstLineAndPairStart)
     EXPECT_EQ(ice[3], DATABASE::GetPlayer(m_pAway->GetDefenceLineSlot(0)));
     EXPECT_EQ(ice[4], DATABASE::GetPlayer(m_pAway->GetDefenceLineSlot(1)));
     EXPECT_EQ(ice[5], nullptr);
-    EXPECT_EQ(Forward(m_pAway, 0)->GameSkaterEntry()->m_iShifts, 1);
-    EXPECT_EQ(Forward(m_pAway, 3)->GameSkaterEntry()->m_iShifts, 0);
+    EXPECT_EQ(Forward(m_pAway, 0)->m_pGameSkaterEntry->m_iShifts, 1);
+    EXPECT_EQ(Forward(m_pAway, 3)->m_pGameSkaterEntry->m_iShifts, 0);
 }
 
 TEST_F(CSimGameSetup, PlayersDressInTheOrderOfThePlayerList)
@@ -255,9 +255,9 @@ TEST_F(CSimGameSetup, PlayersDressInTheOrderOfThePlayerList)
             walk.append(p);
     }
     EXPECT_EQ(m_Game.m_lDressedPlayers, walk);
-    EXPECT_TRUE(a->Game().m_bGameHome);
-    EXPECT_TRUE(b->Game().m_bGameHome);
-    EXPECT_FALSE(c->Game().m_bGameHome);
+    EXPECT_TRUE(a->m_Game.m_bGameHome);
+    EXPECT_TRUE(b->m_Game.m_bGameHome);
+    EXPECT_FALSE(c->m_Game.m_bGameHome);
 }
 
 TEST_F(CSimGameSetup, ASideWithoutPlayersSetsUpWithEmptyIce)

@@ -17,16 +17,16 @@ protected:
     }
     void SkaterLine(CPlayer* p, int goals, int assists, int plusMinus = 0, int seconds = 0)
     {
-        p->GameSkaterEntry()->m_iGoals = static_cast<uint16_t>(goals);
-        p->GameSkaterEntry()->m_iAssists = static_cast<uint16_t>(assists);
-        p->GameSkaterEntry()->m_iPlusMinus = static_cast<int16_t>(plusMinus);
-        p->GameSkaterEntry()->m_iTimeEven = seconds;
+        p->m_pGameSkaterEntry->m_iGoals = static_cast<uint16_t>(goals);
+        p->m_pGameSkaterEntry->m_iAssists = static_cast<uint16_t>(assists);
+        p->m_pGameSkaterEntry->m_iPlusMinus = static_cast<int16_t>(plusMinus);
+        p->m_pGameSkaterEntry->m_iTimeEven = seconds;
     }
     void GoalieLine(CPlayer* goalie, int against, int shots, int seconds = 3600)
     {
-        goalie->GameGoalieEntry()->m_iGoalsAgainst = static_cast<uint16_t>(against);
-        goalie->GameGoalieEntry()->m_iShotsAgainst = static_cast<uint16_t>(shots);
-        goalie->GameGoalieEntry()->m_iTimeOnIce = seconds;
+        goalie->m_pGameGoalieEntry->m_iGoalsAgainst = static_cast<uint16_t>(against);
+        goalie->m_pGameGoalieEntry->m_iShotsAgainst = static_cast<uint16_t>(shots);
+        goalie->m_pGameGoalieEntry->m_iTimeOnIce = seconds;
     }
     bool PlaysFor(int playerId, CTeam* team)
     {
@@ -135,15 +135,15 @@ TEST_F(CSimGameTexts, ShootoutShooterByShotsThenName)
     CPlayer* b = AddPlayer(m_pHome, CPlayer::PosCentre, "Aalto");
     Sim().InitGame();
     for (CPlayer* p : m_Game.m_lDressedPlayers)
-        if (p->IsSkater() && p->GameSkaterLine())
-            p->GameSkaterLine()->m_iShots = 10;
-    a->GameSkaterLine()->m_iShots = 40;
-    b->GameSkaterLine()->m_iShots = 40;
+        if (p->IsSkater() && p->m_pGameSkaterLine)
+            p->m_pGameSkaterLine->m_iShots = 10;
+    a->m_pGameSkaterLine->m_iShots = 40;
+    b->m_pGameSkaterLine->m_iShots = 40;
     EXPECT_EQ(Sim().PickShootoutShooter(1), b);
-    b->Game().m_bShotInShootout = true;
+    b->m_Game.m_bShotInShootout = true;
     EXPECT_EQ(Sim().PickShootoutShooter(1), a);
     for (CPlayer* p : m_Game.m_lDressedPlayers)
-        p->Game().m_bShotInShootout = true;
+        p->m_Game.m_bShotInShootout = true;
     EXPECT_EQ(Sim().PickShootoutShooter(1), nullptr);
 }
 

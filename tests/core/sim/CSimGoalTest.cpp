@@ -81,8 +81,8 @@ TEST_F(CSimGoal, TheScorersCountsAndAssists)
     Play().commentary = true;
     ShootFrom(CGameInPlay::Home, 20, 0);
     CPlayer* scorer = Play().puckCarrier;
-    scorer->GameSkaterEntry()->m_iGoals = 2;
-    scorer->GameSkaterLine()->m_iGoals = 9;
+    scorer->m_pGameSkaterEntry->m_iGoals = 2;
+    scorer->m_pGameSkaterLine->m_iGoals = 9;
     Play().passers = {Play().onIce[1][0], Play().onIce[1][2]};
     QStringList lines = Sim().DescribeGoal(CGameInPlay::Home, false, false).split('#', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines[0].startsWith("&&"));
@@ -94,7 +94,7 @@ TEST_F(CSimGoal, TheScorersCountsAndAssists)
 
     // A first goal of a game type without a season line: no season line at all.
     m_Game.m_iType = 2;
-    scorer->GameSkaterEntry()->m_iGoals = 0;
+    scorer->m_pGameSkaterEntry->m_iGoals = 0;
     Play().passers = {};
     lines = Sim().DescribeGoal(CGameInPlay::Home, false, false).split('#', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains("The goal was unassisted."));
@@ -113,14 +113,14 @@ TEST_F(CSimGoal, AGoalIsCreditedOnceToEverybody)
     CPlayer* homeSkater = Play().onIce[1][3];
     const QString text = Sim().ScoreGoal(CGameInPlay::Away, 0, false, false);
     EXPECT_EQ(m_Game.GetAwayScore(), 1);
-    EXPECT_EQ(scorer->GameSkaterEntry()->m_iGoals, 1);
-    EXPECT_EQ(scorer->GameSkaterEntry()->m_iShots, 1);
-    EXPECT_EQ(scorer->GameSkaterEntry()->m_iPlusMinus, 1);
-    EXPECT_EQ(assistant->GameSkaterEntry()->m_iAssists, 1);
-    EXPECT_EQ(homeSkater->GameSkaterEntry()->m_iPlusMinus, -1);
-    EXPECT_EQ(homeSkater->GameSkaterEntry()->m_OnIce[CSkaterIceCounts::GoalsAgainst], 1);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iGoalsAgainst, 1);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iShotsAgainst, 1);
+    EXPECT_EQ(scorer->m_pGameSkaterEntry->m_iGoals, 1);
+    EXPECT_EQ(scorer->m_pGameSkaterEntry->m_iShots, 1);
+    EXPECT_EQ(scorer->m_pGameSkaterEntry->m_iPlusMinus, 1);
+    EXPECT_EQ(assistant->m_pGameSkaterEntry->m_iAssists, 1);
+    EXPECT_EQ(homeSkater->m_pGameSkaterEntry->m_iPlusMinus, -1);
+    EXPECT_EQ(homeSkater->m_pGameSkaterEntry->m_OnIce[CSkaterIceCounts::GoalsAgainst], 1);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iGoalsAgainst, 1);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iShotsAgainst, 1);
     ASSERT_EQ(m_Game.m_vEvents.size(), 1);
     const CGameEvent& e = m_Game.m_vEvents[0];
     EXPECT_EQ(e.m_iKind, CGameEvent::Goal);
@@ -145,13 +145,13 @@ TEST_F(CSimGoal, AGoaliesAssistGoesOnHisGoalieLine)
     Play().passers = {goalie, nullptr};
     const size_t skaterLines = goalie->m_lSkaterSeasonLines.size();
     Sim().ScoreGoal(CGameInPlay::Home, 0, false, false);
-    ASSERT_NE(goalie->GameGoalieEntry(), nullptr);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iAssists, 1);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iGoals, 0);
-    EXPECT_EQ(goalie->GameSkaterEntry(), nullptr);
+    ASSERT_NE(goalie->m_pGameGoalieEntry, nullptr);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iAssists, 1);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iGoals, 0);
+    EXPECT_EQ(goalie->m_pGameSkaterEntry, nullptr);
     EXPECT_EQ(goalie->m_lSkaterSeasonLines.size(), skaterLines);
-    ASSERT_NE(goalie->GameGoalieLine(), nullptr);
-    EXPECT_EQ(goalie->GameGoalieLine()->m_iAssists, 1);
+    ASSERT_NE(goalie->m_pGameGoalieLine, nullptr);
+    EXPECT_EQ(goalie->m_pGameGoalieLine->m_iAssists, 1);
     goalie->SumGoalieStats(CPlayer::CurrentSeason(), m_pLeague->GetId(), -1, 1, -1);
     EXPECT_EQ(goalie->GoalieTotals().m_iAssists, 1);
     EXPECT_EQ(goalie->GoalieTotals().m_iPoints, 1);
@@ -248,8 +248,8 @@ TEST_F(CSimGoal, ALosingSideWithItsGoaliePulledStillHasALosingGoalie)
     Score(2, 2);
     Sim().ScoreGoal(CGameInPlay::Home, 0, false, false);
     EXPECT_EQ(Play().goaliesOfRecord[CGameInPlay::RecordLoser], away);
-    EXPECT_EQ(away->GameGoalieEntry()->m_iEmptyNetGoalsAgainst, 1);
-    EXPECT_EQ(away->GameGoalieEntry()->m_iGoalsAgainst, 0);
+    EXPECT_EQ(away->m_pGameGoalieEntry->m_iEmptyNetGoalsAgainst, 1);
+    EXPECT_EQ(away->m_pGameGoalieEntry->m_iGoalsAgainst, 0);
 }
 
 TEST_F(CSimGoal, TheGoalieIsShakenOrSteadied)
@@ -281,15 +281,15 @@ TEST_F(CSimGoal, TheGoalieIsShakenOrSteadied)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        goalie->Game().m_aAttributes[CPlayer::AttrMentalToughness] = static_cast<uint16_t>(c.toughness);
-        goalie->GameGoalieEntry()->m_iGoalsAgainst = static_cast<uint16_t>(c.against);
+        goalie->m_Game.m_aAttributes[CPlayer::AttrMentalToughness] = static_cast<uint16_t>(c.toughness);
+        goalie->m_pGameGoalieEntry->m_iGoalsAgainst = static_cast<uint16_t>(c.against);
         for (CGameInPlay::RatingsSnapshot& entry : Play().snapshot)
             if (entry.player == goalie->GetId())
                 for (int a : {CPlayer::AttrGPositioning, CPlayer::AttrRebound, CPlayer::AttrRecovery,
                               CPlayer::AttrReflexes})
                 {
                     entry.ratings[a] = c.start;
-                    goalie->Game().m_aAttributes[a] = static_cast<uint16_t>(c.start);
+                    goalie->m_Game.m_aAttributes[a] = static_cast<uint16_t>(c.start);
                 }
         g_Random.ScriptReals(c.reals);
         Sim().ReactToGoalAgainst(CGameInPlay::Home);
@@ -305,7 +305,7 @@ TEST_F(CSimGoal, TheCoachPullsAShakenGoalie)
 {
     constexpr int kAwayRegulation = int(CGameInPlay::GoalieCounterKinds) * int(CGameInPlay::Away);
     CPlayer* goalie = Play().GoalieOnIce(CGameInPlay::Away);
-    goalie->Game().m_aAttributes[CPlayer::AttrMentalToughness] = 5;
+    goalie->m_Game.m_aAttributes[CPlayer::AttrMentalToughness] = 5;
     // The fourth goal against in regulation: pressure 60, 60 - 5 = 55 against v from 1 to 101.
     Play().goalieCounters[kAwayRegulation] = 3;
     Play().period = 1;

@@ -215,9 +215,9 @@ TEST_F(CSimInGameLineupSpots, SecondGoalieIsNeededOnlyWhileOneIsDressedAndFit)
     CPlayer* second = Second(kHome);
     Second(kHome) = nullptr;
     EXPECT_TRUE(Sim().HasOpenLineupSpots(true));
-    second->Game().m_bOutOfGame = true;
+    second->m_Game.m_bOutOfGame = true;
     EXPECT_FALSE(Sim().HasOpenLineupSpots(true));
-    second->Game().m_bOutOfGame = false;
+    second->m_Game.m_bOutOfGame = false;
     m_Game.m_lDressedPlayers.removeAll(second);
     EXPECT_FALSE(Sim().HasOpenLineupSpots(true));
 }

@@ -54,9 +54,9 @@ public:
         {
             state.push_back(static_cast<int>(p->m_dRankingScore * 1000));
             state.push_back(static_cast<int>(p->m_dSecondSortScore * 1000));
-            state.push_back(p->Game().m_iShiftEnergy);
-            state.push_back(p->Game().m_iGameTimeBudget);
-            state.push_back(p->GameSkaterEntry() ? p->GameSkaterEntry()->m_iTimeEven : -1);
+            state.push_back(p->m_Game.m_iShiftEnergy);
+            state.push_back(p->m_Game.m_iGameTimeBudget);
+            state.push_back(p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : -1);
         }
         for (int seconds : g.iceSeconds)
             state.push_back(seconds);
@@ -104,7 +104,7 @@ public:
             {
                 const QVector<CPlayer*>& bench = g.lines[1 - g.puckSide][CGameInPlay::LineForwards];
                 const CPlayer* follower = calls % 3 == 2 ? bench.value(9 + calls % 3, nullptr) : nullptr;
-                if (follower && follower->Game().m_iMisconductTimeLeft != -1)
+                if (follower && follower->m_Game.m_iMisconductTimeLeft != -1)
                     follower = nullptr;
                 if (CallPenaltyOnDefence(calls % 5 == 4 ? 1 : 0, follower ? follower->m_iId : -1))
                     ++calls;

@@ -63,10 +63,10 @@ protected:
             for (CPlayer* p : List(l))
                 if (p)
                 {
-                    EXPECT_TRUE(p->Game().m_bGameHome);
+                    EXPECT_TRUE(p->m_Game.m_bGameHome);
                     EXPECT_TRUE(p->IsSkater());
-                    EXPECT_FALSE(p->Game().m_bOutOfGame);
-                    EXPECT_EQ(p->Game().m_iMisconductTimeLeft, -1);
+                    EXPECT_FALSE(p->m_Game.m_bOutOfGame);
+                    EXPECT_EQ(p->m_Game.m_iMisconductTimeLeft, -1);
                 }
         }
         // The two power-play lists share their forwards and their first point.
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CSimLineRebuildShapes,
 TEST_F(CSimLineRebuild, WhoCanNoLongerPlayIsLeftOut)
 {
     StartWith(12, 6);
-    m_lForwards[0]->Game().m_iMisconductTimeLeft = 9999;
-    m_lForwards[1]->Game().m_bOutOfGame = true;
-    m_lForwards[2]->Game().m_iPenaltyTimeLeft = 120; // a minor: still on his line
+    m_lForwards[0]->m_Game.m_iMisconductTimeLeft = 9999;
+    m_lForwards[1]->m_Game.m_bOutOfGame = true;
+    m_lForwards[2]->m_Game.m_iPenaltyTimeLeft = 120; // a minor: still on his line
     Sim().RebuildConfiguredUnits(m_pHome);
     ExpectSoundUnits();
     std::set<CPlayer*> placed;

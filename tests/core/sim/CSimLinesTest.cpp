@@ -18,7 +18,7 @@ protected:
     {
         StartFullGame();
         for (CPlayer* p : m_Game.m_lDressedPlayers)
-            p->Game().m_iShiftEnergy = 60;
+            p->m_Game.m_iShiftEnergy = 60;
         g_Random.ResetDrawCount();
     }
 
@@ -31,10 +31,10 @@ protected:
         return Play().lines[side][CGameInPlay::LineDefence][2 * pair + member];
     }
     CPlayer* OnIce(int side, int slot) { return Play().onIce[side][slot]; }
-    static void Energy(CPlayer* p, int e) { p->Game().m_iShiftEnergy = e; }
+    static void Energy(CPlayer* p, int e) { p->m_Game.m_iShiftEnergy = e; }
     static int Shifts(const CPlayer* p)
     {
-        return p->GameSkaterEntry() ? p->GameSkaterEntry()->m_iShifts : 0;
+        return p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iShifts : 0;
     }
     void SetForwards(int side, CPlayer* lw, CPlayer* c, CPlayer* rw)
     {
@@ -356,10 +356,10 @@ TEST_F(CSimLines, APenalisedMemberIsStoodInForFromTheBench)
     // Line 1's centre is in the box; the best-rated bench centre takes his place
     // for this shift, and the unit keeps him for later.
     CPlayer* centre = Line(kHome, 0, 1);
-    centre->Game().m_iPenaltyTimeLeft = 120;
+    centre->m_Game.m_iPenaltyTimeLeft = 120;
     SetForwards(kHome, nullptr, nullptr, nullptr);
     for (CPlayer* p : m_Game.m_lDressedPlayers)
-        p->Game().m_iGameTimeBudget = 100;
+        p->m_Game.m_iGameTimeBudget = 100;
     CPlayer* best = Line(kHome, 3, 1);
     best->m_dAbility = 9;
     // The goalie in net would rate higher still, but never plays out.
@@ -375,9 +375,9 @@ TEST_F(CSimLines, ReplacementsByPositionRating)
     std::vector<CPlayer*> home;
     for (CPlayer* p : m_Game.m_lDressedPlayers)
     {
-        if (!p->Game().m_bGameHome)
+        if (!p->m_Game.m_bGameHome)
             continue;
-        p->Game().m_iGameTimeBudget = 0;
+        p->m_Game.m_iGameTimeBudget = 0;
         for (int pos = 0; pos < CPlayer::kPositions; ++pos)
             p->SetPositionValue(pos, 0, 5);
         if (p->IsSkater() && !Sim().IsOnIce(p))
@@ -394,7 +394,7 @@ TEST_F(CSimLines, ReplacementsByPositionRating)
               home[2]);
     EXPECT_EQ(Sim().FindReplacementPlayer(kHome, CPlayer::PosCentre, home[2], nullptr, nullptr, nullptr),
               home[1]);
-    home[2]->Game().m_bOutOfGame = true;
+    home[2]->m_Game.m_bOutOfGame = true;
     EXPECT_EQ(Sim().FindReplacementPlayer(kHome, CPlayer::PosCentre, nullptr, nullptr, nullptr, nullptr),
               home[1]);
 }
@@ -409,7 +409,7 @@ TEST_F(CSimLines, AnHourOfLineChangesSharesTheIceTimeByTheTargets)
     Sim().World().m_bInjuriesEnabled = false;
     for (CPlayer* p : m_Game.m_lDressedPlayers)
     {
-        p->Game().m_aAttributes[CPlayer::AttrStamina] = 15;
+        p->m_Game.m_aAttributes[CPlayer::AttrStamina] = 15;
         p->InitShiftEnergy();
     }
     Play().icetimeTargets[kHome] = {};
@@ -446,14 +446,14 @@ TEST_F(CSimLines, AnHourOfLineChangesSharesTheIceTimeByTheTargets)
         {
             double seconds = 0;
             for (int m = 0; m < 3; ++m)
-                seconds += Line(side, line, m)->GameSkaterEntry()->m_iTimeEven;
+                seconds += Line(side, line, m)->m_pGameSkaterEntry->m_iTimeEven;
             EXPECT_NEAR(seconds / 3 / 60, forwardTargets[line], 3.5) << "side " << side << " line " << line;
         }
         for (int pair = 0; pair < 3; ++pair)
         {
             double seconds = 0;
             for (int m = 0; m < 2; ++m)
-                seconds += Pair(side, pair, m)->GameSkaterEntry()->m_iTimeEven;
+                seconds += Pair(side, pair, m)->m_pGameSkaterEntry->m_iTimeEven;
             EXPECT_NEAR(seconds / 2 / 60, pairTargets[pair], 3.5) << "side " << side << " pair " << pair;
         }
     }

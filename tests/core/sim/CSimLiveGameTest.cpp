@@ -92,12 +92,12 @@ TEST_F(CSimLiveGame, OnlyAGoalieOfThisGameHasALineBeingBooked)
 {
     CPlayer* goalie = Play().GoalieOnIce(CGameInPlay::Home);
     ASSERT_NE(goalie, nullptr);
-    ASSERT_NE(goalie->GameGoalieLine(), nullptr);
-    goalie->GameGoalieLine()->m_iWins = 7;
-    goalie->GameGoalieLine()->m_iLosses = 3;
-    goalie->GameGoalieLine()->m_iOvertimeLosses = 2;
-    goalie->GameGoalieLine()->m_iGoalsAgainst = 25;
-    goalie->GameGoalieLine()->m_iTimeOnIce = 12 * 3600;
+    ASSERT_NE(goalie->m_pGameGoalieLine, nullptr);
+    goalie->m_pGameGoalieLine->m_iWins = 7;
+    goalie->m_pGameGoalieLine->m_iLosses = 3;
+    goalie->m_pGameGoalieLine->m_iOvertimeLosses = 2;
+    goalie->m_pGameGoalieLine->m_iGoalsAgainst = 25;
+    goalie->m_pGameGoalieLine->m_iTimeOnIce = 12 * 3600;
     const auto line = Sim().CurrentGoalieLine(*goalie);
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->wins, 7);
@@ -109,8 +109,8 @@ TEST_F(CSimLiveGame, OnlyAGoalieOfThisGameHasALineBeingBooked)
     // A goalie who is not dressed for the game, however his last line stands.
     CPlayer* stranger = m_World.AddPlayer();
     stranger->m_iPosition = CPlayer::PosGoalie;
-    stranger->GameGoalieLine() = goalie->GameGoalieLine();
+    stranger->m_pGameGoalieLine = goalie->m_pGameGoalieLine;
     EXPECT_FALSE(Sim().CurrentGoalieLine(*stranger).has_value());
-    stranger->GameGoalieLine() = nullptr;
+    stranger->m_pGameGoalieLine = nullptr;
 }
 } // namespace

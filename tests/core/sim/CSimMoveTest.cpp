@@ -65,7 +65,7 @@ TEST_F(CSimMove, TheWeightsAndContestsStayWithinTheirBounds)
     for (int a :
          {CPlayer::AttrChecking, CPlayer::AttrPositioning, CPlayer::AttrAcceleration, CPlayer::AttrAgility,
           CPlayer::AttrPokechecking, CPlayer::AttrDefensiveRead, CPlayer::AttrBalance})
-        Play().defender->Game().m_aAttributes[a] = 20;
+        Play().defender->m_Game.m_aAttributes[a] = 20;
     // Roll 20 would be across with unbounded weights below 10; roll 51 succeeds
     // past 25 + 25.
     g_Random.ScriptReals({Roll(10), Roll(51), 0.1, 0.3});

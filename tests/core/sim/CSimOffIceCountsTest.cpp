@@ -35,9 +35,9 @@ public:
         credits = 0;
         for (const CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
         {
-            if (!p->IsSkater() || !p->GameSkaterEntry())
+            if (!p->IsSkater() || !p->m_pGameSkaterEntry)
                 continue;
-            const CSkaterGameEntry& e = *p->GameSkaterEntry();
+            const CSkaterGameEntry& e = *p->m_pGameSkaterEntry;
             IceCounts& c = counts[p->m_iId];
             c.first.assign(std::begin(e.m_OnIce.m_a), std::end(e.m_OnIce.m_a));
             c.second.assign(std::begin(e.m_OffIce.m_a), std::end(e.m_OffIce.m_a));

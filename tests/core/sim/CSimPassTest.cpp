@@ -63,7 +63,7 @@ TEST_F(CSimPass, APassArrivesOrGoesLoose)
         else
             for (int a : {CPlayer::AttrChecking, CPlayer::AttrDefensiveRead, CPlayer::AttrPokechecking,
                           CPlayer::AttrBalance})
-                Play().defender->Game().m_aAttributes[a] = static_cast<uint16_t>(c.opponentRatings);
+                Play().defender->m_Game.m_aAttributes[a] = static_cast<uint16_t>(c.opponentRatings);
         const int goals = m_Game.GetHomeScore();
         g_Random.ScriptReals(c.reals);
         Sim().HandlePass(CGameInPlay::Home);

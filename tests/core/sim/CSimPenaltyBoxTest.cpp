@@ -222,11 +222,11 @@ TEST_F(CSimPenaltyBox, AMinorRunningOutAtAStoppageLeavesTheManpowerToTheFaceoff)
     CPlayer* p = Call(kHome, Minor);
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
-    p->Game().m_iPenaltyTimeLeft = 3;
+    p->m_Game.m_iPenaltyTimeLeft = 3;
     Play().phase = CGameInPlay::PhaseFaceoff;
     Play().stepSeconds = 5;
     Sim().AdvanceClock();
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, -1);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, -1);
     EXPECT_TRUE(Play().penaltyQueues[kHome].isEmpty());
     EXPECT_EQ(Play().StrengthPenalties(kHome), 0);
     EXPECT_EQ(Play().situation, CGameInPlay::AwayPowerPlay54);
@@ -241,7 +241,7 @@ TEST_F(CSimPenaltyBox, AMinorRunningOutDuringPlayBringsTheManStraightBack)
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     Play().onIce[kHome][2] = nullptr; // the slot he left is still open
-    p->Game().m_iPenaltyTimeLeft = 2;
+    p->m_Game.m_iPenaltyTimeLeft = 2;
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 4;
     Sim().AdvanceClock();
@@ -256,7 +256,7 @@ TEST_F(CSimPenaltyBox, TwoMinorsRunningOutTogetherGiveTheManpowerBackOneByOne)
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     ASSERT_EQ(Play().situation, CGameInPlay::AwayPowerPlay53);
-    a->Game().m_iPenaltyTimeLeft = b->Game().m_iPenaltyTimeLeft = 1;
+    a->m_Game.m_iPenaltyTimeLeft = b->m_Game.m_iPenaltyTimeLeft = 1;
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 2;
     Sim().AdvanceClock();
@@ -267,11 +267,11 @@ TEST_F(CSimPenaltyBox, TwoMinorsRunningOutTogetherGiveTheManpowerBackOneByOne)
 TEST_F(CSimPenaltyBox, TheFirstReleaseAtFourOnFourStartsAPowerPlay)
 {
     CPlayer* p = Call(kHome, Minor);
-    Call(kAway, Minor)->Game().m_iPenaltyTimeLeft = 60;
+    Call(kAway, Minor)->m_Game.m_iPenaltyTimeLeft = 60;
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     ASSERT_EQ(Play().situation, CGameInPlay::FourOnFour);
-    p->Game().m_iPenaltyTimeLeft = 1;
+    p->m_Game.m_iPenaltyTimeLeft = 1;
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 2;
     Sim().AdvanceClock();
@@ -288,7 +288,7 @@ TEST_F(CSimPenaltyBox, BothReleasesInOneStepAtFourOnFourCountNoPowerPlay)
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     ASSERT_EQ(Play().situation, CGameInPlay::FourOnFour);
-    home->Game().m_iPenaltyTimeLeft = away->Game().m_iPenaltyTimeLeft = 1;
+    home->m_Game.m_iPenaltyTimeLeft = away->m_Game.m_iPenaltyTimeLeft = 1;
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 2;
     Sim().AdvanceClock();
@@ -310,7 +310,7 @@ TEST_F(CSimPenaltyBox, TwoPenaltiesOfOneManAreServedOneAfterTheOther)
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
     EXPECT_EQ(Serving(kHome), 1);
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, 300);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 300);
     int seconds = 0;
     Play().phase = CGameInPlay::PhasePuckInPlay;
     while (!Play().penaltyQueues[kHome].isEmpty() && seconds < 1200)
@@ -319,13 +319,13 @@ TEST_F(CSimPenaltyBox, TwoPenaltiesOfOneManAreServedOneAfterTheOther)
         Sim().AdvanceClock();
         seconds += 5;
         for (const auto& e : Play().penaltyQueues[kHome])
-            ASSERT_TRUE(e[0] == 0 || DATABASE::GetPlayer(e[1])->Game().m_iPenaltyTimeLeft >= 0)
+            ASSERT_TRUE(e[0] == 0 || DATABASE::GetPlayer(e[1])->m_Game.m_iPenaltyTimeLeft >= 0)
                 << "a man serving without time left after " << seconds << " seconds";
         if (seconds == 300)
         {
             // The major is over; the minor runs and his side is a man short for it.
             EXPECT_EQ(Serving(kHome), 1);
-            EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, 120);
+            EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 120);
             EXPECT_EQ(Play().StrengthPenalties(kHome), 1);
             EXPECT_FALSE(Sim().IsOnIce(p));
             Play().phase = CGameInPlay::PhaseFaceoff;
@@ -336,8 +336,8 @@ TEST_F(CSimPenaltyBox, TwoPenaltiesOfOneManAreServedOneAfterTheOther)
     }
     EXPECT_EQ(seconds, 420);
     EXPECT_TRUE(Play().penaltyQueues[kHome].isEmpty());
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, -1);
-    EXPECT_EQ(other->Game().m_iPenaltyTimeLeft, -1);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, -1);
+    EXPECT_EQ(other->m_Game.m_iPenaltyTimeLeft, -1);
     EXPECT_EQ(Play().StrengthPenalties(kHome), 0);
 }
 
@@ -367,14 +367,14 @@ TEST_P(CSimPenaltyBoxGoals, APowerPlayGoalEndsOrHalvesThePenalty)
     CPlayer* p = CallOnTheSheet(kAway, c.type);
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
-    p->Game().m_iPenaltyTimeLeft = c.secondsLeft;
+    p->m_Game.m_iPenaltyTimeLeft = c.secondsLeft;
     Play().penaltyRelease[kAway] = true;
     Play().phase = CGameInPlay::PhaseFaceoff;
     Play().stepSeconds = 0;
     Sim().AdvanceClock();
     EXPECT_FALSE(Play().penaltyRelease[kAway]);
     // A penalty ended by the goal leaves the box at once, the faceoff pending.
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, c.after == 0 ? -1 : c.after);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, c.after == 0 ? -1 : c.after);
     EXPECT_EQ(Count(m_pHome, CStandingRecord::PowerPlayChances), c.chances);
     EXPECT_EQ(Count(m_pAway, CStandingRecord::ShorthandedChances), c.chances);
     // The box score and the game's team lines count what the season counts.
@@ -466,16 +466,16 @@ TEST_F(CSimPenaltyBox, NobodyPullsInATieOrThreeGoalsDown)
 TEST_F(CSimPenaltyBox, AStepOfNoSecondsStillRestsEverybodyAtAStoppage)
 {
     CPlayer* p = Play().onIce[kHome][1];
-    p->Game().m_iShiftEnergy = 5;
+    p->m_Game.m_iShiftEnergy = 5;
     Play().phase = CGameInPlay::PhaseFaceoff;
     Play().stepSeconds = 0;
     Sim().AdvanceClock();
-    EXPECT_EQ(p->Game().m_iShiftEnergy, 15);
-    p->Game().m_iShiftEnergy = -85;
+    EXPECT_EQ(p->m_Game.m_iShiftEnergy, 15);
+    p->m_Game.m_iShiftEnergy = -85;
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 30;
     Sim().AdvanceClock();
-    EXPECT_EQ(p->Game().m_iShiftEnergy, -90);
+    EXPECT_EQ(p->m_Game.m_iShiftEnergy, -90);
 }
 
 TEST_F(CSimPenaltyBox, AManOutOfPositionIsTimedThere)
@@ -498,6 +498,6 @@ TEST_F(CSimPenaltyBox, AGoalieIsNeverHurtWithoutABackup)
     g_Random.ScriptReals({0.05, 0.1, 0.9, 0.05});
     EXPECT_TRUE(Sim().AdvanceClock().isEmpty());
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
-    EXPECT_FALSE(Play().GoalieOnIce(kHome)->Game().m_bOutOfGame);
+    EXPECT_FALSE(Play().GoalieOnIce(kHome)->m_Game.m_bOutOfGame);
 }
 } // namespace

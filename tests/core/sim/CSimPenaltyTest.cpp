@@ -319,17 +319,17 @@ TEST_F(CSimPenalty, TheTimeInTheBoxIsTheLengthOfTheType)
 {
     CPlayer* p = Play().onIce[0][0];
     Sim().SetPenaltyTime(p, Spearing);
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, 300);
-    EXPECT_FALSE(p->Game().m_bPenaltyEndsOnGoal);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 300);
+    EXPECT_FALSE(p->m_Game.m_bPenaltyEndsOnGoal);
     Sim().SetPenaltyTime(p, Hooking);
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, 120);
-    EXPECT_TRUE(p->Game().m_bPenaltyEndsOnGoal);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 120);
+    EXPECT_TRUE(p->m_Game.m_bPenaltyEndsOnGoal);
     // A placeholder figure on the score sheet never runs on the clock.
     m_pLeague->m_vPenaltyTypes[Tripping].m_iCode = 9999;
     Sim().SetPenaltyTime(p, Tripping);
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, 120);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 120);
     Sim().SetPenaltyTime(p, 9999);
-    EXPECT_EQ(p->Game().m_iPenaltyTimeLeft, 120);
+    EXPECT_EQ(p->m_Game.m_iPenaltyTimeLeft, 120);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ protected:
         for (int side : {0, 1})
             for (CPlayer* p : Play().onIce[side])
                 if (p)
-                    p->Game() = CGameDayCopy();
+                    p->m_Game = CGameDayCopy();
         Play().puckCarrier = nullptr;
         Play().passers = {};
         Sim().RebuildPickLists();
@@ -24,7 +24,7 @@ protected:
     CPlayer* OnIce(int side, int slot) { return Play().onIce[side][slot]; }
     static void Set(CPlayer* p, int attribute, int value)
     {
-        p->Game().m_aAttributes[attribute] = static_cast<uint16_t>(value);
+        p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(value);
     }
     // One draw per player of the side's occupied slots.
     static void DrawsFor(int n, double r)

@@ -13,10 +13,10 @@ protected:
     {
         StartFullGame();
         for (CPlayer* p : m_Game.m_lDressedPlayers)
-            p->Game().m_iShiftEnergy = 50; // nobody tired
+            p->m_Game.m_iShiftEnergy = 50; // nobody tired
     }
 
-    uint16_t Rating(const CPlayer* p, int attribute) const { return p->Game().m_aAttributes[attribute]; }
+    uint16_t Rating(const CPlayer* p, int attribute) const { return p->m_Game.m_aAttributes[attribute]; }
 };
 
 TEST_F(CSimPlayStep, ACentreOnTheWingPlaysAtHisRatingThereForTheStep)
@@ -27,7 +27,7 @@ TEST_F(CSimPlayStep, ACentreOnTheWingPlaysAtHisRatingThereForTheStep)
     for (int a :
          {CPlayer::AttrGettingOpen, CPlayer::AttrPassing, CPlayer::AttrOffensiveRead, CPlayer::AttrChecking,
           CPlayer::AttrPositioning, CPlayer::AttrDefensiveRead, CPlayer::AttrSpeed})
-        centre->Game().m_aAttributes[a] = 15;
+        centre->m_Game.m_aAttributes[a] = 15;
     Sim().ApplyRatingsOfTheMoment();
     // 15 x 12 / 20 = 9; the rest of his game stays.
     EXPECT_EQ(Rating(centre, CPlayer::AttrGettingOpen), 9);
@@ -45,12 +45,12 @@ TEST_F(CSimPlayStep, ADefencemanUpFrontShootsCloserIn)
 {
     CPlayer* d = Play().onIce[kHome][1];
     d->m_iPosition = CPlayer::PosLeftDefence;
-    d->Game().m_aAttributes[CPlayer::AttrShootingAccuracy] = 35;
-    d->Game().m_aAttributes[CPlayer::AttrShootingRange] = 12;
+    d->m_Game.m_aAttributes[CPlayer::AttrShootingAccuracy] = 35;
+    d->m_Game.m_aAttributes[CPlayer::AttrShootingRange] = 12;
     CPlayer* forward = Play().onIce[kHome][3];
     forward->m_iPosition = CPlayer::PosRightWing;
-    forward->Game().m_aAttributes[CPlayer::AttrShootingAccuracy] = 7;
-    forward->Game().m_aAttributes[CPlayer::AttrShootingRange] = 10;
+    forward->m_Game.m_aAttributes[CPlayer::AttrShootingAccuracy] = 7;
+    forward->m_Game.m_aAttributes[CPlayer::AttrShootingRange] = 10;
     Sim().ApplyRatingsOfTheMoment();
     EXPECT_EQ(Rating(d, CPlayer::AttrShootingAccuracy), 20);
     EXPECT_EQ(Rating(d, CPlayer::AttrShootingRange), 5);
@@ -62,13 +62,13 @@ TEST_F(CSimPlayStep, AWholeStepLeavesNoRatingChangedBehind)
 {
     // A worn-out man on the ice and a man off it that a handler touched.
     CPlayer* tired = Play().onIce[kHome][2];
-    tired->Game().m_iShiftEnergy = -70;
+    tired->m_Game.m_iShiftEnergy = -70;
     CPlayer* bench = nullptr;
     for (CPlayer* p : m_Game.m_lDressedPlayers)
         if (p->IsSkater() && !Sim().IsOnIce(p))
             bench = p;
     ASSERT_NE(bench, nullptr);
-    bench->Game().m_aAttributes[CPlayer::AttrPassing] = 1;
+    bench->m_Game.m_aAttributes[CPlayer::AttrPassing] = 1;
     Sim().MarkRatingsTouched(bench);
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().puckCarrier = Play().onIce[kHome][1];

@@ -87,11 +87,11 @@ TEST_F(CSimShootout, TheAimFollowsTheShootersHand)
 {
     CPlayer* shooter = Play().shootoutShooters[1][0] = Forward(m_pHome, 0);
     CPlayer* goalie = Play().GoalieOnIce(0);
-    shooter->Game().m_aAttributes[CPlayer::AttrShootingAccuracy] = 20;
-    goalie->Game().m_aAttributes[CPlayer::AttrAgility] = 0;
-    goalie->Game().m_aAttributes[CPlayer::AttrBlocker] = 10;  // chance 61
-    goalie->Game().m_aAttributes[CPlayer::AttrGlove] = 20;    // chance 51
-    goalie->Game().m_aAttributes[CPlayer::AttrLowShots] = 30; // chance 41
+    shooter->m_Game.m_aAttributes[CPlayer::AttrShootingAccuracy] = 20;
+    goalie->m_Game.m_aAttributes[CPlayer::AttrAgility] = 0;
+    goalie->m_Game.m_aAttributes[CPlayer::AttrBlocker] = 10;  // chance 61
+    goalie->m_Game.m_aAttributes[CPlayer::AttrGlove] = 20;    // chance 51
+    goalie->m_Game.m_aAttributes[CPlayer::AttrLowShots] = 30; // chance 41
     struct Case
     {
         const char* name;
@@ -129,7 +129,7 @@ TEST_F(CSimShootout, ShotOrDeke)
 {
     CPlayer* shooter = Forward(m_pHome, 0);
     CPlayer* goalie = Play().GoalieOnIce(0);
-    auto set = [](CPlayer* p, int a, int v) { p->Game().m_aAttributes[a] = static_cast<uint16_t>(v); };
+    auto set = [](CPlayer* p, int a, int v) { p->m_Game.m_aAttributes[a] = static_cast<uint16_t>(v); };
     struct Case
     {
         const char* name;
@@ -161,9 +161,9 @@ TEST_F(CSimShootout, EvenAHopelessShooterScoresThreeTimesInAHundred)
 {
     CPlayer* shooter = Play().shootoutShooters[1][0] = Forward(m_pHome, 0);
     CPlayer* goalie = Play().GoalieOnIce(0);
-    shooter->Game().m_aAttributes[CPlayer::AttrAgility] = 1;
-    goalie->Game().m_aAttributes[CPlayer::AttrGPositioning] = 40;
-    goalie->Game().m_aAttributes[CPlayer::AttrBlocker] = 40;
+    shooter->m_Game.m_aAttributes[CPlayer::AttrAgility] = 1;
+    goalie->m_Game.m_aAttributes[CPlayer::AttrGPositioning] = 40;
+    goalie->m_Game.m_aAttributes[CPlayer::AttrBlocker] = 40;
     for (auto [roll, goals] : {std::pair{3, 1}, {4, 0}})
     {
         Play().shootoutGoals = {};
@@ -191,11 +191,11 @@ TEST_F(CSimShootout, AnAttemptIsRecorded)
     EXPECT_EQ(e.m_iPlayer1, shooter->m_iId);
     EXPECT_EQ(e.m_iPlayer2, -1);
     EXPECT_EQ(e.m_iPlayer3, -1);
-    EXPECT_EQ(shooter->GameSkaterEntry()->m_iShootoutAttempts, 1);
-    EXPECT_EQ(shooter->GameSkaterEntry()->m_iShootoutGoals, 1);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iShootoutShotsAgainst, 1);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iShootoutGoalsAgainst, 1);
-    EXPECT_TRUE(shooter->Game().m_bShotInShootout);
+    EXPECT_EQ(shooter->m_pGameSkaterEntry->m_iShootoutAttempts, 1);
+    EXPECT_EQ(shooter->m_pGameSkaterEntry->m_iShootoutGoals, 1);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iShootoutShotsAgainst, 1);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iShootoutGoalsAgainst, 1);
+    EXPECT_TRUE(shooter->m_Game.m_bShotInShootout);
     EXPECT_FALSE(Play().homeShootsNext);
     EXPECT_EQ(Play().puckSide, 1);
     EXPECT_EQ(Play().stepSeconds, 0);
@@ -232,14 +232,14 @@ TEST_F(CSimShootout, LaterShootersComeFromTheBench)
     for (int i = 0; i < 5; ++i)
         listed[i] = Play().shootoutShooters[1][i] = Forward(m_pHome, i);
     for (int i = 0; i < 5; ++i)
-        listed[i]->Game().m_bShotInShootout = true;
+        listed[i]->m_Game.m_bShotInShootout = true;
     Play().shootoutShootersUsed = {5, 5};
     Play().shootoutGoals = {0, 0};
     CPlayer* expected = Sim().PickShootoutShooter(1);
     ASSERT_NE(expected, nullptr);
     g_Random.ScriptReals(Attempt(true, Roll(50), 1.0));
     Sim().SimStep();
-    EXPECT_TRUE(expected->Game().m_bShotInShootout);
+    EXPECT_TRUE(expected->m_Game.m_bShotInShootout);
     EXPECT_EQ(m_Game.m_vEvents.last().m_iPlayer1, expected->m_iId);
 }
 
@@ -256,8 +256,8 @@ TEST_F(CSimShootout, AnEmptyNetAndAMissingShooterDoNotStopTheShootout)
     // Every away skater has shot: the bench goes round again, as a long
     // shootout does, and the shootout can still be decided.
     for (CPlayer* p : m_Game.m_lDressedPlayers)
-        if (!p->Game().m_bGameHome)
-            p->Game().m_bShotInShootout = true;
+        if (!p->m_Game.m_bGameHome)
+            p->m_Game.m_bShotInShootout = true;
     Play().shootoutShooters[0] = {};
     {
         LogCapture log;
@@ -266,7 +266,7 @@ TEST_F(CSimShootout, AnEmptyNetAndAMissingShooterDoNotStopTheShootout)
         EXPECT_FALSE(lines.isEmpty());
         const CPlayer* again = DATABASE::GetPlayer(m_Game.m_vEvents.last().m_iPlayer1);
         ASSERT_NE(again, nullptr);
-        EXPECT_FALSE(again->Game().m_bGameHome);
+        EXPECT_FALSE(again->m_Game.m_bGameHome);
         EXPECT_TRUE(log.Lines().filter("missing SO player").isEmpty());
     }
     EXPECT_EQ(Play().shootoutShootersUsed[0], 1);
@@ -274,7 +274,7 @@ TEST_F(CSimShootout, AnEmptyNetAndAMissingShooterDoNotStopTheShootout)
 
     // A side without a skater at all loses its attempt.
     Play().homeShootsNext = false;
-    m_Game.m_lDressedPlayers.removeIf([](const CPlayer* p) { return !p->Game().m_bGameHome && p->IsSkater(); });
+    m_Game.m_lDressedPlayers.removeIf([](const CPlayer* p) { return !p->m_Game.m_bGameHome && p->IsSkater(); });
     LogCapture log;
     const QStringList lines = Sim().SimStep();
     EXPECT_TRUE(lines.isEmpty());

@@ -135,7 +135,7 @@ TEST_F(CSimShotDestination, ABlockIsCreditedToTheBlockerAndEvenStrengthCounts)
     CPlayer* blocker = Play().defender;
     CPlayer* benchHome = nullptr;
     for (CPlayer* p : m_Game.m_lDressedPlayers)
-        if (p->IsSkater() && p->Game().m_bGameHome && !Sim().IsOnIce(p))
+        if (p->IsSkater() && p->m_Game.m_bGameHome && !Sim().IsOnIce(p))
             benchHome = p;
     ASSERT_NE(benchHome, nullptr);
     for (int situation : {CGameInPlay::EvenStrength, CGameInPlay::FourOnFour, CGameInPlay::HomePowerPlay54})
@@ -143,15 +143,15 @@ TEST_F(CSimShotDestination, ABlockIsCreditedToTheBlockerAndEvenStrengthCounts)
         SCOPED_TRACE(situation);
         ShootFrom(CGameInPlay::Home, 21, -1);
         Play().situation = situation;
-        const int blocks = blocker->GameSkaterEntry()->m_iShotsBlocked;
-        const int onIce = blocker->GameSkaterEntry()->m_OnIce[CSkaterIceCounts::BlockedAgainst];
-        const int offIce = benchHome->GameSkaterEntry()->m_OffIce[CSkaterIceCounts::BlockedFor];
+        const int blocks = blocker->m_pGameSkaterEntry->m_iShotsBlocked;
+        const int onIce = blocker->m_pGameSkaterEntry->m_OnIce[CSkaterIceCounts::BlockedAgainst];
+        const int offIce = benchHome->m_pGameSkaterEntry->m_OffIce[CSkaterIceCounts::BlockedFor];
         g_Random.ScriptReals({Roll(1)});
         Sim().ResolveBlockedShot(CGameInPlay::Home);
         const int counted = situation == CGameInPlay::HomePowerPlay54 ? 0 : 1;
-        EXPECT_EQ(blocker->GameSkaterEntry()->m_iShotsBlocked, blocks + 1);
-        EXPECT_EQ(blocker->GameSkaterEntry()->m_OnIce[CSkaterIceCounts::BlockedAgainst], onIce + counted);
-        EXPECT_EQ(benchHome->GameSkaterEntry()->m_OffIce[CSkaterIceCounts::BlockedFor], offIce + counted);
+        EXPECT_EQ(blocker->m_pGameSkaterEntry->m_iShotsBlocked, blocks + 1);
+        EXPECT_EQ(blocker->m_pGameSkaterEntry->m_OnIce[CSkaterIceCounts::BlockedAgainst], onIce + counted);
+        EXPECT_EQ(benchHome->m_pGameSkaterEntry->m_OffIce[CSkaterIceCounts::BlockedFor], offIce + counted);
     }
 }
 
@@ -164,13 +164,13 @@ TEST_F(CSimShotDestination, AMissCountsForBothSidesAlikeAtFourOnFour)
         ShootFrom(side, 21, -1);
         CPlayer* shooter = Play().puckCarrier;
         CPlayer* opponent = Play().defender;
-        const int missed = shooter->GameSkaterEntry()->m_iMissedShots;
-        const int against = opponent->GameSkaterEntry()->m_OnIce[CSkaterIceCounts::MissedAgainst];
+        const int missed = shooter->m_pGameSkaterEntry->m_iMissedShots;
+        const int against = opponent->m_pGameSkaterEntry->m_OnIce[CSkaterIceCounts::MissedAgainst];
         g_Random.ScriptReals({Roll(1), Roll(1), kFirst, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
         Sim().ResolveMissedShot(side);
         g_Random.ClearScript();
-        EXPECT_EQ(shooter->GameSkaterEntry()->m_iMissedShots, missed + 1);
-        EXPECT_EQ(opponent->GameSkaterEntry()->m_OnIce[CSkaterIceCounts::MissedAgainst], against + 1);
+        EXPECT_EQ(shooter->m_pGameSkaterEntry->m_iMissedShots, missed + 1);
+        EXPECT_EQ(opponent->m_pGameSkaterEntry->m_OnIce[CSkaterIceCounts::MissedAgainst], against + 1);
     }
 }
 

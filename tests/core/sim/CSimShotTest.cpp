@@ -85,9 +85,9 @@ TEST_F(CSimShot, TheEmptyNetTakesEverythingOnTarget)
     EXPECT_EQ(counts[CGameInPlay::ShotSaved], 0);
     ExpectShare(counts[CGameInPlay::ShotMissed], n, 0.15, "misses");
     // The pulled goalie answers for every goal, with no shot or goal against.
-    ASSERT_NE(goalie->GameGoalieEntry(), nullptr);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iEmptyNetGoalsAgainst, counts[CGameInPlay::ShotScored]);
-    EXPECT_EQ(goalie->GameGoalieEntry()->m_iShotsAgainst, 0);
+    ASSERT_NE(goalie->m_pGameGoalieEntry, nullptr);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iEmptyNetGoalsAgainst, counts[CGameInPlay::ShotScored]);
+    EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iShotsAgainst, 0);
     for (const CGameEvent& e : m_Game.m_vEvents)
         EXPECT_EQ(e.m_iPlayer4, -1);
 }
@@ -127,7 +127,7 @@ TEST_F(CSimShot, ManyShotsKeepTheScoreTheEventsAndTheCreditsTogether)
     for (CPlayer* p : m_Game.m_lDressedPlayers)
         for (int a : {CPlayer::AttrOffensiveRead, CPlayer::AttrDefensiveRead, CPlayer::AttrSpeed,
                       CPlayer::AttrAcceleration, CPlayer::AttrTeamplayer, CPlayer::AttrGettingOpen})
-            p->Game().m_aAttributes[a] = static_cast<uint16_t>(5 + p->GetId() % 10);
+            p->m_Game.m_aAttributes[a] = static_cast<uint16_t>(5 + p->GetId() % 10);
     const int zones[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 14};
     for (int step = 0; step < 3000; ++step)
     {
@@ -166,10 +166,10 @@ TEST_F(CSimShot, ManyShotsKeepTheScoreTheEventsAndTheCreditsTogether)
         }
     for (const CPlayer* p : m_Game.m_lDressedPlayers)
     {
-        if (!p->IsSkater() || !p->GameSkaterEntry())
+        if (!p->IsSkater() || !p->m_pGameSkaterEntry)
             continue;
-        goalsCredited[p->GetTeamId() == m_pHome->m_iId ? 1 : 0] += p->GameSkaterEntry()->m_iGoals;
-        plusMinus += p->GameSkaterEntry()->m_iPlusMinus;
+        goalsCredited[p->GetTeamId() == m_pHome->m_iId ? 1 : 0] += p->m_pGameSkaterEntry->m_iGoals;
+        plusMinus += p->m_pGameSkaterEntry->m_iPlusMinus;
     }
     EXPECT_GT(m_Game.GetHomeScore(), 0);
     EXPECT_GT(m_Game.GetAwayScore(), 0);
@@ -181,13 +181,13 @@ TEST_F(CSimShot, ManyShotsKeepTheScoreTheEventsAndTheCreditsTogether)
     for (int side : {0, 1})
     {
         const CPlayer* goalie = Play().GoalieOnIce(side);
-        ASSERT_NE(goalie->GameGoalieEntry(), nullptr);
+        ASSERT_NE(goalie->m_pGameGoalieEntry, nullptr);
         int saves = 0, goals = 0;
         for (const CGameEvent& e : m_Game.m_vEvents)
             if (e.m_iPlayer4 == goalie->GetId())
                 ++(e.m_iKind == CGameEvent::Goal ? goals : saves);
-        EXPECT_EQ(goalie->GameGoalieEntry()->m_iShotsAgainst, saves + goals);
-        EXPECT_EQ(goalie->GameGoalieEntry()->m_iGoalsAgainst, goals);
+        EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iShotsAgainst, saves + goals);
+        EXPECT_EQ(goalie->m_pGameGoalieEntry->m_iGoalsAgainst, goals);
     }
 }
 
@@ -201,8 +201,8 @@ TEST_F(CSimShot, ADeflectionNobodyCouldMakeLeavesTheShooterTheScorer)
         if (slot != 1)
             Play().onIce[CGameInPlay::Home][slot] = nullptr;
     Sim().RebuildPickLists();
-    shooter->Game().m_aAttributes[CPlayer::AttrGettingOpen] = 20;
-    shooter->Game().m_aAttributes[CPlayer::AttrShootingAccuracy] = 20;
+    shooter->m_Game.m_aAttributes[CPlayer::AttrGettingOpen] = 20;
+    shooter->m_Game.m_aAttributes[CPlayer::AttrShootingAccuracy] = 20;
     // On net, target, range test, goal, the deflection and its pick; then no extra assist.
     g_Random.ScriptReals({1.0, 0.5, 0.5, 0.0, 0.1, 0.5, 0.9});
     Sim().HandleShot(CGameInPlay::Home, false);

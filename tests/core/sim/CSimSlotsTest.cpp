@@ -18,7 +18,7 @@ protected:
     void SetZones(int side, std::array<int, 6> zones) { Play().slotZones[side] = zones; }
     static void SetRating(CPlayer* p, int attribute, int value)
     {
-        p->Game().m_aAttributes[attribute] = static_cast<uint16_t>(value);
+        p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(value);
     }
 
     // The home centre carries the puck in zone 14, where the away centre
@@ -356,7 +356,7 @@ TEST_F(CSimSlots, UnitIndexBySituationAndSide)
 TEST_F(CSimSlots, PutPlayerInSlotCreditsShifts)
 {
     CPlayer* p = OnIce(1, 3);
-    auto shifts = [](CPlayer* q) { return q->GameSkaterEntry() ? q->GameSkaterEntry()->m_iShifts : -1; };
+    auto shifts = [](CPlayer* q) { return q->m_pGameSkaterEntry ? q->m_pGameSkaterEntry->m_iShifts : -1; };
     const int before = shifts(p);
     EXPECT_FALSE(Sim().PutPlayerInSlot(1, 3, p));
     EXPECT_EQ(shifts(p), before);

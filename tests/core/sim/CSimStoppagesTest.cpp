@@ -28,7 +28,7 @@ TEST_F(CSimStoppages, AGiveawayHandsThePuckToTheOpponent)
     EXPECT_EQ(Play().puckCarrier, opponent);
     EXPECT_EQ(Play().passers[0], nullptr);
     EXPECT_EQ(Play().stepSeconds, 1);
-    EXPECT_EQ(carrier->GameSkaterEntry()->m_iGiveaways, 1);
+    EXPECT_EQ(carrier->m_pGameSkaterEntry->m_iGiveaways, 1);
 
     // Without an opponent the carrier keeps it, with a line even without
     // commentary.
@@ -43,15 +43,15 @@ TEST_F(CSimStoppages, ATakeawayGoesToTheBestTaker)
 {
     PlayFrom(14);
     CPlayer* taker = Play().onIce[0][3];
-    taker->Game().m_aAttributes[CPlayer::AttrPokechecking] = 20;
-    taker->Game().m_aAttributes[CPlayer::AttrDefensiveRead] = 20;
+    taker->m_Game.m_aAttributes[CPlayer::AttrPokechecking] = 20;
+    taker->m_Game.m_aAttributes[CPlayer::AttrDefensiveRead] = 20;
     g_Random.ScriptReals(std::vector<double>(6, 0.0));
     Sim().HandleTakeaway();
     EXPECT_EQ(Play().puckCarrier, taker);
     EXPECT_EQ(Play().defender, taker);
     EXPECT_EQ(Play().puckSide, CGameInPlay::Away);
     EXPECT_EQ(Play().zone, 11);
-    EXPECT_EQ(taker->GameSkaterEntry()->m_iTakeaways, 1);
+    EXPECT_EQ(taker->m_pGameSkaterEntry->m_iTakeaways, 1);
 }
 
 TEST_F(CSimStoppages, StoppagesPutThePuckOnAFaceoffSpot)

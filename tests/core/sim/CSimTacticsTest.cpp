@@ -117,9 +117,9 @@ TEST_F(CSimTactics, PhysicalInstructionsMoveGameValues)
     CPlayer* opponent = Play().onIce[0][0];
     auto set = [](CPlayer* x, int a, int h, int f)
     {
-        x->Game().m_aAttributes[CPlayer::AttrAggression] = static_cast<uint16_t>(a);
-        x->Game().m_aAttributes[CPlayer::AttrHitting] = static_cast<uint16_t>(h);
-        x->Game().m_aAttributes[CPlayer::AttrFighting] = static_cast<uint16_t>(f);
+        x->m_Game.m_aAttributes[CPlayer::AttrAggression] = static_cast<uint16_t>(a);
+        x->m_Game.m_aAttributes[CPlayer::AttrHitting] = static_cast<uint16_t>(h);
+        x->m_Game.m_aAttributes[CPlayer::AttrFighting] = static_cast<uint16_t>(f);
     };
     auto values = [](CPlayer* x)
     {

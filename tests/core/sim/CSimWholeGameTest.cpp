@@ -93,8 +93,8 @@ TEST_F(CSimWholeGame, AGameRunsToTheFinalHornWithItsBooksInOrder)
     EXPECT_EQ(r.away, goalEvents[0]);
     int credited[2] = {};
     for (const CPlayer* p : m_Game.m_lDressedPlayers)
-        if (p->IsSkater() && p->GameSkaterEntry())
-            credited[p->GetTeamId() == m_pHome->m_iId ? 1 : 0] += p->GameSkaterEntry()->m_iGoals;
+        if (p->IsSkater() && p->m_pGameSkaterEntry)
+            credited[p->GetTeamId() == m_pHome->m_iId ? 1 : 0] += p->m_pGameSkaterEntry->m_iGoals;
     EXPECT_EQ(credited[1], goalEvents[1]);
     EXPECT_EQ(credited[0], goalEvents[0]);
     EXPECT_EQ(r.playWithoutPuck, 0);
@@ -190,7 +190,7 @@ TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
                 if (p)
                 {
                     ASSERT_TRUE(seen.insert(p).second) << "step " << step << ": a player in two slots";
-                    ASSERT_LT(p->Game().m_iPenaltyTimeLeft, 0)
+                    ASSERT_LT(p->m_Game.m_iPenaltyTimeLeft, 0)
                         << "step " << step << ": a penalised man on the ice";
                 }
         }
@@ -213,17 +213,17 @@ TEST_F(CSimWholeGame, AGameWithPenaltiesKeepsTheBoxTheIceAndTheClockInOrder)
     {
         int seconds = 0;
         for (const CPlayer* p : m_Game.m_lDressedPlayers)
-            if (!p->IsSkater() && p->Game().m_bGameHome == (side == CGameInPlay::Home) &&
-                p->GameGoalieEntry())
-                seconds += p->GameGoalieEntry()->m_iTimeOnIce;
+            if (!p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) &&
+                p->m_pGameGoalieEntry)
+                seconds += p->m_pGameGoalieEntry->m_iTimeOnIce;
         EXPECT_EQ(seconds + pulled[side], clock) << "side " << side;
     }
     // Booked once after the game, the bench time completes every skater's game.
     Sim().BookBenchTime();
     for (const CPlayer* p : m_Game.m_lDressedPlayers)
-        if (p->IsSkater() && p->GameSkaterEntry())
+        if (p->IsSkater() && p->m_pGameSkaterEntry)
         {
-            const CSkaterGameEntry& e = *p->GameSkaterEntry();
+            const CSkaterGameEntry& e = *p->m_pGameSkaterEntry;
             EXPECT_EQ(e.m_iTimeEven + e.m_iTimePowerPlay + e.m_iTimeShortHanded + e.m_iOffIceTimeEven, clock)
                 << p->GetLastName().toStdString();
         }

@@ -100,7 +100,7 @@ protected:
         CGameInPlay& g = Play();
         const int side = 1 - g.puckSide;
         CPlayer* p = g.onIce[side][1] ? g.onIce[side][1] : g.onIce[side][3];
-        if (!p || p->Game().m_iPenaltyTimeLeft >= 0)
+        if (!p || p->m_Game.m_iPenaltyTimeLeft >= 0)
             return nullptr;
         g.penaltyQueues[side].append(std::array<int, 5>{0, p->m_iId, 0, type, followerId});
         g.phase = CGameInPlay::PhaseFaceoff;

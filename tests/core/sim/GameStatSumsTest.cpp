@@ -29,7 +29,7 @@ protected:
         CPlayer* p = m_World.AddPlayer();
         p->m_iTeamId = team;
         m_Lines.push_back(std::make_unique<CSkaterGameEntry>());
-        p->GameSkaterEntry() = m_Lines.back().get();
+        p->m_pGameSkaterEntry = m_Lines.back().get();
         m_Game.m_lDressedPlayers.append(p);
         return *m_Lines.back();
     }

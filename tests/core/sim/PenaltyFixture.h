@@ -68,5 +68,5 @@ protected:
         return out;
     }
 
-    static const CSkaterGameEntry& Sheet(const CPlayer* p) { return *p->GameSkaterEntry(); }
+    static const CSkaterGameEntry& Sheet(const CPlayer* p) { return *p->m_pGameSkaterEntry; }
 };

@@ -321,7 +321,7 @@ QStringList BookFaults(const CGame& game, const CGameInPlay& play)
     // Nobody is left serving a penalty whose time has gone.
     for (const auto& queue : play.penaltyQueues)
         for (const auto& entry : queue)
-            if (const CPlayer* p = DATABASE::GetPlayer(entry[1]); entry[0] == 1 && p && p->Game().m_iPenaltyTimeLeft < 0)
+            if (const CPlayer* p = DATABASE::GetPlayer(entry[1]); entry[0] == 1 && p && p->m_Game.m_iPenaltyTimeLeft < 0)
                 faults << at + QStringLiteral("%1 still serves a penalty without time left").arg(p->GetFullName());
     return faults;
 }

@@ -13,14 +13,14 @@ protected:
         StartFullGame();
         for (CPlayer* p : m_Game.m_lDressedPlayers)
         {
-            p->Game() = CGameDayCopy();
-            p->Game().m_bGameHome = p->GetTeamId() == m_pHome->m_iId;
-            p->Game().m_aAttributes[CPlayer::AttrShootingRange] = 20;
+            p->m_Game = CGameDayCopy();
+            p->m_Game.m_bGameHome = p->GetTeamId() == m_pHome->m_iId;
+            p->m_Game.m_aAttributes[CPlayer::AttrShootingRange] = 20;
         }
         for (CGameInPlay::RatingsSnapshot& entry : Play().snapshot)
             if (const CPlayer* p = DATABASE::GetPlayer(entry.player))
                 for (int a = 0; a < CGameInPlay::kRatings; ++a)
-                    entry.ratings[a] = p->Game().m_aAttributes[a];
+                    entry.ratings[a] = p->m_Game.m_aAttributes[a];
         Play().league = m_pLeague;
         ShootFrom(CGameInPlay::Home, 20, -1);
     }
@@ -59,7 +59,7 @@ protected:
         for (int side : {0, 1})
             for (CPlayer* p : Play().onIce[side])
                 if (p)
-                    p->Game().m_aAttributes[attribute] = static_cast<uint16_t>(value);
+                    p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(value);
     }
 
     // A real that makes a percentage roll come out as r.

@@ -329,7 +329,7 @@ const Case kCases[] = {
      [](CPlayer& p, World& w)
      {
          w.m_GameLine.m_iGoals = 1;
-         p.GameSkaterEntry() = &w.m_GameLine;
+         p.m_pGameSkaterEntry = &w.m_GameLine;
      },
      First::B},
     {"ThreeStarsPointsNoNameStep", ComparePlayerThreeStarsPoints, kNothing, kNothing, First::Neither},

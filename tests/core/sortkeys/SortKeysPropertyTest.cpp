@@ -223,7 +223,7 @@ protected:
             CSkaterGameEntry& line = m_GameLines.emplace_back();
             line.m_iGoals = static_cast<uint16_t>(Draw(0, 2));
             line.m_iAssists = static_cast<uint16_t>(Draw(0, 2));
-            p->GameSkaterEntry() = &line;
+            p->m_pGameSkaterEntry = &line;
         }
         return p;
     }

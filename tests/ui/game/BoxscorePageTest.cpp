@@ -478,7 +478,7 @@ TEST_F(BoxscorePageInPlay, CurrentGameLinesAndPresentClubsDecide)
     CPlayer* inPlay = AddSkater(m_pAway, CPlayer::PosRightWing, "Live");
     CSkaterGameEntry live;
     live.m_iShots = 3;
-    inPlay->GameSkaterEntry() = &live;
+    inPlay->m_pGameSkaterEntry = &live;
     Q_UNUSED(goalieSkating);
     Q_UNUSED(noLine);
     Q_UNUSED(backup);
@@ -497,7 +497,7 @@ TEST_F(BoxscorePageInPlay, CurrentGameLinesAndPresentClubsDecide)
     EXPECT_EQ(Column(goalies[0], 1), List({"J. Backup"}));
     EXPECT_EQ(Column(goalies[0], 5), List({".000"}));
     EXPECT_EQ(goalies[0]->columnWidth(5), 60);
-    inPlay->GameSkaterEntry() = nullptr;
+    inPlay->m_pGameSkaterEntry = nullptr;
 }
 
 // The live game's page is made in every break too: its score panel names the

@@ -77,7 +77,7 @@ TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, TheHomeClubsManagerEditsT
 TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, ShowsTheGamesLinesWithTheTimeLeft)
 {
     CPlayer* wing = Play().lines[G::Away][G::LineForwards][0];
-    wing->Game().m_iGameTimeBudget = 605;
+    wing->m_Game.m_iGameTimeBudget = 605;
     Play().lines[G::Away][G::LineDefence][1] = nullptr;
     GameTacticsScreen* s = Open();
     EXPECT_EQ(s->PlaceName(TacticsPage::PlaceLW)->text(),

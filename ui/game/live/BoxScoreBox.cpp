@@ -221,8 +221,8 @@ void BoxScoreBox::UpdatePenaltyClocks(bool home)
     QList<int> seconds;
     if (g.game)
         for (const CPlayer* p : g.game->m_lDressedPlayers)
-            if (p && p->Game().m_bGameHome == home && p->Game().m_iPenaltyTimeLeft != -1)
-                seconds.append(p->Game().m_iPenaltyTimeLeft);
+            if (p && p->m_Game.m_bGameHome == home && p->m_Game.m_iPenaltyTimeLeft != -1)
+                seconds.append(p->m_Game.m_iPenaltyTimeLeft);
     if (seconds.isEmpty())
         return;
     std::stable_sort(seconds.begin(), seconds.end(), std::greater<int>());

@@ -95,7 +95,7 @@ void PlayerStatsBox::FillRow(QTreeWidgetItem* row, CPlayer* player) const
     };
     if (m_iStatSet == GoalieSet)
     {
-        const CGoalieGameEntry* line = player->GameGoalieEntry();
+        const CGoalieGameEntry* line = player->m_pGameGoalieEntry;
         if (!line)
         {
             for (int column = 2; column < columns; ++column)
@@ -111,7 +111,7 @@ void PlayerStatsBox::FillRow(QTreeWidgetItem* row, CPlayer* player) const
         row->setData(7, Qt::DisplayRole, line->m_iPenaltyMinutes);
         return;
     }
-    const CSkaterGameEntry* line = player->GameSkaterEntry();
+    const CSkaterGameEntry* line = player->m_pGameSkaterEntry;
     if (!line)
     {
         for (int column = 2; column < columns; ++column)
@@ -120,7 +120,7 @@ void PlayerStatsBox::FillRow(QTreeWidgetItem* row, CPlayer* player) const
     }
     if (m_iStatSet == SkaterSet1)
     {
-        numbers(2, {player->Game().m_iShiftEnergy, line->m_iGoals, line->m_iAssists, line->m_iPlusMinus,
+        numbers(2, {player->m_Game.m_iShiftEnergy, line->m_iGoals, line->m_iAssists, line->m_iPlusMinus,
                     line->m_iShots, line->m_iMissedShots, line->m_iShotsBlocked, line->m_iPenaltyMinutes,
                     line->m_iHits, line->m_iTakeaways, line->m_iGiveaways, line->m_iShifts});
         row->setText(14, TimeText(line->m_iTimeEven + line->m_iTimePowerPlay + line->m_iTimeShortHanded));

@@ -151,8 +151,8 @@ TEST_F(LiveGameBoxes, PenaltyClocksRunWithTheClockOnTheBoard)
     const auto boxed = [this](bool home, int seconds)
     {
         CPlayer* p = m_World.AddPlayer();
-        p->Game().m_bGameHome = home;
-        p->Game().m_iPenaltyTimeLeft = seconds;
+        p->m_Game.m_bGameHome = home;
+        p->m_Game.m_iPenaltyTimeLeft = seconds;
         m_Game.m_lDressedPlayers.append(p);
         return p;
     };
@@ -419,8 +419,8 @@ TEST_F(LiveGameBoxes, LinesShowTheSkatersAndTheGoalieInNet)
 {
     CPlayer* wing = m_World.AddPlayer();
     m_World.SetName(wing, QStringLiteral("Anna"), QStringLiteral("<b>Berg</b>"));
-    wing->Game().m_iGameTimeBudget = 65;
-    wing->Game().m_iShiftEnergy = -20;
+    wing->m_Game.m_iGameTimeBudget = 65;
+    wing->m_Game.m_iShiftEnergy = -20;
     CPlayer* goalie = m_World.AddPlayer();
     m_World.SetName(goalie, QStringLiteral("Gus"), QStringLiteral("Net"));
     State().onIce[CGameInPlay::Away][0] = wing;

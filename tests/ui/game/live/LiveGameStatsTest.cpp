@@ -49,12 +49,12 @@ protected:
         if (position == CPlayer::PosGoalie)
         {
             m_GoalieLines.push_back(std::make_unique<CGoalieGameEntry>());
-            p->GameGoalieEntry() = m_GoalieLines.back().get();
+            p->m_pGameGoalieEntry = m_GoalieLines.back().get();
         }
         else
         {
             m_SkaterLines.push_back(std::make_unique<CSkaterGameEntry>());
-            p->GameSkaterEntry() = m_SkaterLines.back().get();
+            p->m_pGameSkaterEntry = m_SkaterLines.back().get();
         }
         m_Game.m_lDressedPlayers.append(p);
         return p;
@@ -212,8 +212,8 @@ TEST_F(LiveGameStats, TheStatsBoxComparesTheClubsInTwelveRows)
 {
     m_pAway->SetAbbreviation(QStringLiteral("vis"));
     m_pHome->SetAbbreviation(QStringLiteral("hom"));
-    Dressed("A", "One", m_pHome, CPlayer::PosCentre)->GameSkaterEntry()->m_iHits = 4;
-    Dressed("B", "Two", m_pAway, CPlayer::PosCentre)->GameSkaterEntry()->m_iMissedShots = 3;
+    Dressed("A", "One", m_pHome, CPlayer::PosCentre)->m_pGameSkaterEntry->m_iHits = 4;
+    Dressed("B", "Two", m_pAway, CPlayer::PosCentre)->m_pGameSkaterEntry->m_iMissedShots = 3;
     Event(CGameEvent::Penalty, m_pHome, 1);
     Event(CGameEvent::Penalty, m_pHome, 1);
     Event(CGameEvent::Penalty, m_pHome, 4);
@@ -245,7 +245,7 @@ TEST_F(LiveGameStats, TheStatsBoxComparesTheClubsInTwelveRows)
 TEST_F(LiveGameStats, PlayerStatisticsReadAsTheBoxScoreDoes)
 {
     CPlayer* centre = Dressed("Cal", "Centre", m_pHome, CPlayer::PosCentre);
-    CSkaterGameEntry& c = *centre->GameSkaterEntry();
+    CSkaterGameEntry& c = *centre->m_pGameSkaterEntry;
     c.m_iFaceoffsTaken = 12;
     c.m_iFaceoffsWon = 7;
     c.m_iTimeEven = 600;
@@ -253,8 +253,8 @@ TEST_F(LiveGameStats, PlayerStatisticsReadAsTheBoxScoreDoes)
     c.m_iPlusMinus = -2;
     CPlayer* wing = Dressed("Wil", "Wing", m_pHome, CPlayer::PosLeftWing);
     CPlayer* goalie = Dressed("Gus", "Goal", m_pHome, CPlayer::PosGoalie);
-    goalie->GameGoalieEntry()->m_iShotsAgainst = 30;
-    goalie->GameGoalieEntry()->m_iGoalsAgainst = 2;
+    goalie->m_pGameGoalieEntry->m_iShotsAgainst = 30;
+    goalie->m_pGameGoalieEntry->m_iGoalsAgainst = 2;
     CPlayer* backup = Dressed("Bo", "Backup", m_pHome, CPlayer::PosGoalie);
     CPlayer* scratch = Player("No", "Line", m_pHome, CPlayer::PosRightWing);
     m_Game.m_lDressedPlayers.append(scratch);
@@ -439,8 +439,8 @@ TEST_F(LiveGameStats, TheStatisticsScreenStartsAtZeroAndCountsDressedSkatersOnly
         EXPECT_EQ(Cell(table->topLevelItem(i), 2), QStringLiteral("0")) << i;
     }
     EXPECT_EQ(table->headerItem()->text(0), m_pAway->GetFullName(-1).toUpper());
-    home->GameSkaterEntry()->m_iFightsWon = 1;
-    elsewhere->GameSkaterEntry()->m_iFightsWon = 5;
+    home->m_pGameSkaterEntry->m_iFightsWon = 1;
+    elsewhere->m_pGameSkaterEntry->m_iFightsWon = 5;
     screen.updateScreen();
     ASSERT_EQ(table->topLevelItemCount(), 11);
     EXPECT_EQ(table->topLevelItem(9)->text(1), QStringLiteral("FIGHTS WON"));
@@ -486,10 +486,10 @@ TEST_P(LiveGameStatsPictures, EveryBoxDrawsItself)
     const QSize window = GetParam().Size();
     SetWindow(window.width(), window.height());
     CPlayer* centre = Dressed("Cal", "Centre", m_pHome, CPlayer::PosCentre);
-    centre->GameSkaterEntry()->m_iHits = 3;
-    centre->GameSkaterEntry()->m_iTimeEven = 412;
+    centre->m_pGameSkaterEntry->m_iHits = 3;
+    centre->m_pGameSkaterEntry->m_iTimeEven = 412;
     CPlayer* goalie = Dressed("Gus", "Goal", m_pAway, CPlayer::PosGoalie);
-    goalie->GameGoalieEntry()->m_iShotsAgainst = 9;
+    goalie->m_pGameGoalieEntry->m_iShotsAgainst = 9;
     State().goalies[CGameInPlay::AwayGoalie] = goalie;
     State().onIce[CGameInPlay::Home][1] = centre;
     CGameEvent& shot = Event(CGameEvent::ShotOnGoal, m_pHome, 1);
