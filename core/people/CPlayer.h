@@ -247,8 +247,11 @@ public:
     uint16_t m_iFitness = 100;
     int m_iInjuryId = -1;
     uint16_t m_iInjuryDays = 0;
-    // Five ints an entry: injury id, length in days, year, month, day.
-    QVector<int> m_vInjuryHistory;
+    // Five values an entry: injury id, length in days, year, month, day. A
+    // career keeps every entry, so each is held in the 16 bits its values
+    // need (the files keep 32; a stored value beyond the field is held at its
+    // limit).
+    QVector<int16_t> m_vInjuryHistory;
     uint16_t m_iInjuryHistoryCount = 0;
     uint16_t m_iReservedB = 0;
     uint16_t m_iTeamRole = 7;

@@ -11,6 +11,7 @@
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/StatSums.h"
 
 #include <QDataStream>
 #include <algorithm>
@@ -218,7 +219,9 @@ bool CPlayer::Save(QDataStream& out) const
     for (uint16_t points : m_aDevelopmentPoints)
         w << points;
     w << m_iInjuryProneness << m_iLegProneness << m_iTorsoProneness << m_iArmProneness << m_iHeadProneness;
-    WriteCounted(w, m_vInjuryHistory);
+    w << static_cast<int32_t>(m_vInjuryHistory.size());
+    for (int16_t value : m_vInjuryHistory)
+        w << qint32(value);
     w << m_iInjuryHistoryCount << m_iReservedC << m_iIrlDaysLeft;
     WriteCounted(w, m_vLeagueRights);
     WriteYmd(w, m_dWaiverDate);
@@ -354,8 +357,13 @@ bool CPlayer::Load(QDataStream& in, int version)
     else
         Skip(in, 9 * 2);
     in >> m_iInjuryProneness >> m_iLegProneness >> m_iTorsoProneness >> m_iArmProneness >> m_iHeadProneness;
-    if (!ReadCountedList(in, m_vInjuryHistory))
+    QVector<int> injuries;
+    if (!ReadCountedList(in, injuries))
         return false;
+    m_vInjuryHistory.clear();
+    m_vInjuryHistory.reserve(injuries.size());
+    for (int value : injuries)
+        m_vInjuryHistory.append(ClampedToField<int16_t>(value));
     in >> m_iInjuryHistoryCount >> m_iReservedC >> m_iIrlDaysLeft;
     if (!ReadCountedList(in, m_vLeagueRights))
         return false;

@@ -419,3 +419,30 @@ TEST(CPlayerFile, ExtraTextsReadBackEmptyAndMissingAsStored)
     EXPECT_TRUE(none.GetExtraText(0).isNull());
     EXPECT_TRUE(none.GetExtraText(CPlayerExtraTexts::kCount).isNull()) << "a text past the five reads missing";
 }
+
+// A career's injury history is held in 16 bits a value while the file keeps
+// 32: a stored value beyond the field is held at its limit, never wrapped
+// round, and the values that fit read back as they were.
+TEST(CPlayerFile, StoredInjuryValuesBeyondTheirFieldAreHeldAtTheLimit)
+{
+    const auto original = MakeFullPlayer();
+    QByteArray bytes = SaveBytes(*original);
+    const auto be32 = [](qint32 v)
+    {
+        const quint32 u = static_cast<quint32>(v);
+        const char b[4] = {char(u >> 24), char((u >> 16) & 0xFF), char((u >> 8) & 0xFF), char(u & 0xFF)};
+        return QByteArray(b, 4);
+    };
+    // The history of the full player: one entry {4, 10, 2012, 3, 4}.
+    const QByteArray stored = be32(5) + be32(4) + be32(10) + be32(2012) + be32(3) + be32(4);
+    const qsizetype at = bytes.indexOf(stored);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(bytes.indexOf(stored, at + 1), -1);
+    bytes.replace(at, stored.size(), be32(5) + be32(-70000) + be32(40000) + be32(2012) + be32(3) + be32(4));
+
+    bool ok = false;
+    const auto copy = LoadBytes(bytes, CPlayer::kFileVersion, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(copy->m_vInjuryHistory, (QVector<int16_t>{-32768, 32767, 2012, 3, 4}));
+    EXPECT_EQ(original->m_vInjuryHistory, (QVector<int16_t>{4, 10, 2012, 3, 4}));
+}
