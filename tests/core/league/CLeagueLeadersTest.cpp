@@ -220,6 +220,29 @@ TEST_F(CLeagueLeaders, RetiredPlayersLeadPastSeasonsAndCareersOnly)
     EXPECT_EQ(Names(career), QStringList({"Young"}));
 }
 
+// A retired record gives up the results of its last sums when it moves or is
+// emptied; a kept career board then puts his numbers back into a block of his
+// own, and nothing reads the one he gave up.
+TEST_F(CLeagueLeaders, AKeptCareerBoardPutsBackTheSumsARetiredRecordGaveUp)
+{
+    CPlayer* veteran = Skater("Veteran", 20, 30, kLeadersSeason - 1);
+    AddSkaterLine(veteran, kLeadersSeason, 10, 3);
+    CPlayer* retired = Retire(veteran);
+    QList<CPlayer*> career;
+    league->GetCareerLeaders(career, 518, false, 0, false, 1);
+    ASSERT_EQ(Names(career), QStringList({"Veteran"}));
+    ASSERT_TRUE(retired->HoldsSums());
+
+    retired->ReleaseSums();
+    EXPECT_EQ(std::as_const(*retired).SkaterTotals().m_iGoals, 0);
+    QList<CPlayer*> again;
+    league->GetCareerLeaders(again, 518, false, 0, false, 1);
+    ASSERT_EQ(Names(again), QStringList({"Veteran"}));
+    ASSERT_TRUE(retired->HoldsSums());
+    EXPECT_EQ(again.first()->SkaterTotals().m_iGoals, 33);
+    EXPECT_EQ(again.first()->SkaterTotals().m_iGamesPlayed, 30);
+}
+
 TEST_F(CLeagueLeaders, RookieFilterKeepsTheLeaguesRookiesOnly)
 {
     CPlayer* veteran = Skater("Veteran", 10, 30);
