@@ -200,7 +200,7 @@ void CHelper::WriteSkaterStatsCsv(QDir folder) const
             // The totals are summed for this season here: the block may hold
             // whatever a screen summed last.
             p.SumSkaterStats(season, league, -1, kRegularSeason, -1);
-            const CSkaterTotals& t = p.m_SkaterTotals;
+            const CSkaterTotals& t = p.SkaterTotals();
             csv.Row(Ids(p) + QStringList{Number(t.m_iGamesPlayed), Number(t.m_iGoals), Number(t.m_iAssists),
                                          Number(t.m_iPoints), Number(t.m_iPlusMinus),
                                          Number(t.m_iPenaltyMinutes), Number(t.m_iPowerPlayGoals),
@@ -232,7 +232,7 @@ void CHelper::WriteGoalieStatsCsv(QDir folder) const
             if (lines.isEmpty())
                 return;
             p.SumGoalieStats(season, league, -1, kRegularSeason, -1);
-            const CGoalieTotals& t = p.m_GoalieTotals;
+            const CGoalieTotals& t = p.GoalieTotals();
             csv.Row(Ids(p) + QStringList{Number(t.m_iGamesPlayed), GetTimeText(t.m_iTimeOnIce, true),
                                          Number(t.m_iWins), Number(t.m_iLosses), Number(t.m_iOvertimeLosses),
                                          Number(t.m_iShotsAgainst), Number(t.m_iSaves),

@@ -51,16 +51,19 @@ struct PlayerBytes
 {
     double record = 0, skaterLines = 0, goalieLines = 0, gameEntries = 0, injuries = 0, texts = 0,
            contracts = 0, scouting = 0, small = 0;
+    int sums = 0;
     void Add(const CPlayer& p)
     {
-        record += Block(&p);
+        // The results of his last sums are a block of their own.
+        record += Block(&p) + (p.HoldsSums() ? sizeof(CPlayerSums) + 16.0 : 0.0);
+        sums += p.HoldsSums();
         skaterLines += VectorBlock(p.m_lSkaterSeasonLines);
         goalieLines += VectorBlock(p.m_lGoalieSeasonLines);
         gameEntries += VectorBlock(p.m_lSkaterGameEntries) + VectorBlock(p.m_lGoalieGameEntries);
         injuries += QtBlock(p.m_vInjuryHistory);
         texts += Text(p.m_sTextId);
-        for (const QString& s : p.m_asExtraTexts)
-            texts += Text(s);
+        for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+            texts += Text(p.GetExtraText(k));
         contracts += QtBlock(p.m_vContracts);
         scouting += QtBlock(p.m_lScoutReports) + p.m_lScoutReports.size() * 160.0;
         small += QtBlock(p.m_vPositionTable) + QtBlock(p.m_vLeagueRights) + QtBlock(p.m_lDraftRecords) +
@@ -113,6 +116,7 @@ MemoryCensus MemoryCensus::Take()
     addPlayers(QStringLiteral("active_"), active);
     addPlayers(QStringLiteral("placeholder_"), gone);
     addPlayers(QStringLiteral("retired_"), retired);
+    c.retiredSums = retired.sums;
 
     double staff = 0, staffLines = 0, staffOther = 0;
     for (const CPersonnel* s : g_Personnel)
@@ -188,7 +192,7 @@ double MemoryCensus::Total() const
 QString MemoryCensus::Line() const
 {
     QString line = QStringLiteral("  memory players=%1 placeholders=%2 retired=%3 skater_lines=%4 goalie_lines=%5 "
-                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6")
+                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_sums=%10")
                        .arg(players)
                        .arg(placeholders)
                        .arg(retired)
@@ -197,7 +201,8 @@ QString MemoryCensus::Line() const
                        .arg(Total() / 1024.0, 0, 'f', 0)
                        .arg(messages)
                        .arg(deletedMessages)
-                       .arg(emptyLines);
+                       .arg(emptyLines)
+                       .arg(retiredSums);
     for (int k = 0; k < 10; ++k)
         line += QStringLiteral(" kind%1=%2").arg(k).arg(linesByKind[k]);
     for (const auto& [name, bytes] : kinds)

@@ -13,6 +13,8 @@ struct MemoryCensus
     int players = 0;
     int placeholders = 0;
     int retired = 0;
+    // Retired records that hold the results of a sum.
+    int retiredSums = 0;
     int skaterLines = 0;
     int goalieLines = 0;
     int messages = 0;

@@ -925,8 +925,7 @@ void CPlayer::MakeFictional()
     m_lGoalieSeasonLines.clear();
     ClearDraftRecords();
     m_sTextId.clear();
-    for (QString& text : m_asExtraTexts)
-        text.clear();
+    ClearExtraTexts();
     AssignTextId();
 }
 

@@ -22,6 +22,29 @@ CPlayer::~CPlayer()
     m_lScoutReports.clear();
 }
 
+// Every player the world ever had keeps his record: the retired list grows by
+// a season's retirements each year. What only an active player uses lives in
+// blocks of its own, so the record itself must stay this small.
+static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 1144, "a player's record grew back");
+
+const QString& CPlayer::GetExtraText(int k) const
+{
+    static const QString kNone;
+    return m_pExtraTexts && k >= 0 && k < CPlayerExtraTexts::kCount ? m_pExtraTexts->m_a[k] : kNone;
+}
+
+void CPlayer::SetExtraText(int k, const QString& text)
+{
+    if (k < 0 || k >= CPlayerExtraTexts::kCount)
+        return;
+    // A text read as empty but not null is written back as such, so it is held.
+    if (!m_pExtraTexts && text.isNull())
+        return;
+    if (!m_pExtraTexts)
+        m_pExtraTexts = std::make_unique<CPlayerExtraTexts>();
+    m_pExtraTexts->m_a[k] = text;
+}
+
 void CPlayer::SetPositionValue(int position, int kind, int16_t value)
 {
     SetPositionTableEntry(2 * position + kind, value);

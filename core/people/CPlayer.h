@@ -10,6 +10,7 @@
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CSkaterTotals.h"
+#include "core/people/PlayerBlocks.h"
 
 #include <QDate>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CGame;
@@ -152,6 +154,8 @@ public:
     uint16_t m_iJuniorPath = 0;
 
     // In-game scratch, valid while the player takes part in a game; never saved.
+    // The match engine reads these at every step of a game: they stay in the
+    // record itself.
     CSkaterGameEntry* m_pGameSkaterEntry = nullptr;
     CSkaterSeasonLine* m_pGameSkaterLine = nullptr;
     CGoalieGameEntry* m_pGameGoalieEntry = nullptr;
@@ -219,7 +223,11 @@ public:
     bool m_bTeamFileContractsChanged = false;
     uint16_t m_iEnergy = 100;
     QString m_sTextId;
-    QString m_asExtraTexts[5];
+    // The five texts a database record may carry beyond the text id; a null
+    // text where none was set.
+    const QString& GetExtraText(int k) const;
+    void SetExtraText(int k, const QString& text);
+    void ClearExtraTexts() { m_pExtraTexts.reset(); }
     uint16_t m_iShoots = 0; // 1 right, 2 left
 
     // Positions: index 2p the rating of position p, 2p + 1 its training points.
@@ -239,8 +247,11 @@ public:
     uint16_t m_iFitness = 100;
     int m_iInjuryId = -1;
     uint16_t m_iInjuryDays = 0;
-    // Five ints an entry: injury id, length in days, year, month, day.
-    QVector<int> m_vInjuryHistory;
+    // Five values an entry: injury id, length in days, year, month, day. A
+    // career keeps every entry, so each is held in the 16 bits its values
+    // need (the files keep 32; a stored value beyond the field is held at its
+    // limit).
+    QVector<int16_t> m_vInjuryHistory;
     uint16_t m_iInjuryHistoryCount = 0;
     uint16_t m_iReservedB = 0;
     uint16_t m_iTeamRole = 7;
@@ -785,9 +796,16 @@ public:
     static QImage GetTrainingIcon(double progress);
     // --- end of training and decline ---
     // --- Stat lines (CPlayer_Stats.cpp) ---
-    // Results of the last skater and goalie sum; not saved.
-    CSkaterTotals m_SkaterTotals;
-    CGoalieTotals m_GoalieTotals;
+    // Results of the last skater and goalie sum; not saved. A const read of a
+    // record that has summed nothing since it retired sees empty totals.
+    CSkaterTotals& SkaterTotals() { return Sums().m_Skater; }
+    const CSkaterTotals& SkaterTotals() const { return SumsOrEmpty().m_Skater; }
+    CGoalieTotals& GoalieTotals() { return Sums().m_Goalie; }
+    const CGoalieTotals& GoalieTotals() const { return SumsOrEmpty().m_Goalie; }
+    bool HoldsSums() const { return m_pSums != nullptr; }
+    // A retiring player or an emptied record gives back the results of his
+    // last sums, which only a page or a board that sums him again needs.
+    void ReleaseSums() { m_pSums.reset(); }
     // Held by value: a career adds one game entry per game, and a save streams
     // them in one pass. The in-game pointers above point into these vectors; the
     // appenders below keep them valid.
@@ -1067,4 +1085,17 @@ public:
     // What the unsigned-draftee list shows under "SIGNING DEADLINE" for the club.
     QString GetSigningDeadlineText(const CTeam* team) const;
     // --- end of the signing rules ---
+
+private:
+    CPlayerSums& Sums()
+    {
+        if (!m_pSums) [[unlikely]]
+            m_pSums = std::make_unique<CPlayerSums>();
+        return *m_pSums;
+    }
+    const CPlayerSums& SumsOrEmpty() const { return m_pSums ? *m_pSums : s_NoSums; }
+    static inline const CPlayerSums s_NoSums{};
+
+    std::unique_ptr<CPlayerSums> m_pSums;
+    std::unique_ptr<CPlayerExtraTexts> m_pExtraTexts;
 };

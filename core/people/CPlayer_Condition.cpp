@@ -2,6 +2,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
+#include "core/people/StatSums.h"
 
 #include <algorithm>
 
@@ -78,7 +79,11 @@ void CPlayer::CountDownIrlDays()
 
 void CPlayer::AddInjuryRecord(int injuryType, int days, const QDate& date)
 {
-    m_vInjuryHistory << injuryType << days << date.year() << date.month() << date.day();
+    // Injuries are rare: the history takes the room of one entry more, not
+    // a doubling it would keep for the rest of his career.
+    m_vInjuryHistory.reserve(m_vInjuryHistory.size() + kInjuryHistorySize);
+    for (int value : {injuryType, days, date.year(), date.month(), date.day()})
+        m_vInjuryHistory.append(ClampedToField<int16_t>(value));
     ++m_iInjuryHistoryCount;
 }
 

@@ -11,6 +11,7 @@
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/StatSums.h"
 
 #include <QDataStream>
 #include <algorithm>
@@ -193,8 +194,8 @@ bool CPlayer::Save(QDataStream& out) const
     w << m_iContentment << m_iHappiness << m_iHappinessReason;
     w << qint32(m_iId);
     w << m_sTextId;
-    for (const QString& text : m_asExtraTexts)
-        w << text;
+    for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+        w << GetExtraText(k);
     w << m_iWeight << m_iHeight << m_iShoots;
     w << qint32(m_vPositionTable.size());
     for (int16_t value : m_vPositionTable)
@@ -218,7 +219,9 @@ bool CPlayer::Save(QDataStream& out) const
     for (uint16_t points : m_aDevelopmentPoints)
         w << points;
     w << m_iInjuryProneness << m_iLegProneness << m_iTorsoProneness << m_iArmProneness << m_iHeadProneness;
-    WriteCounted(w, m_vInjuryHistory);
+    w << static_cast<int32_t>(m_vInjuryHistory.size());
+    for (int16_t value : m_vInjuryHistory)
+        w << qint32(value);
     w << m_iInjuryHistoryCount << m_iReservedC << m_iIrlDaysLeft;
     WriteCounted(w, m_vLeagueRights);
     WriteYmd(w, m_dWaiverDate);
@@ -280,8 +283,13 @@ bool CPlayer::Load(QDataStream& in, int version)
     in >> i1;
     m_iId = i1;
     in >> m_sTextId;
-    for (QString& text : m_asExtraTexts)
+    ClearExtraTexts();
+    for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+    {
+        QString text;
         in >> text;
+        SetExtraText(k, text);
+    }
     in >> m_iWeight >> m_iHeight >> m_iShoots;
 
     int32_t count = 0;
@@ -349,8 +357,13 @@ bool CPlayer::Load(QDataStream& in, int version)
     else
         Skip(in, 9 * 2);
     in >> m_iInjuryProneness >> m_iLegProneness >> m_iTorsoProneness >> m_iArmProneness >> m_iHeadProneness;
-    if (!ReadCountedList(in, m_vInjuryHistory))
+    QVector<int> injuries;
+    if (!ReadCountedList(in, injuries))
         return false;
+    m_vInjuryHistory.clear();
+    m_vInjuryHistory.reserve(injuries.size());
+    for (int value : injuries)
+        m_vInjuryHistory.append(ClampedToField<int16_t>(value));
     in >> m_iInjuryHistoryCount >> m_iReservedC >> m_iIrlDaysLeft;
     if (!ReadCountedList(in, m_vLeagueRights))
         return false;

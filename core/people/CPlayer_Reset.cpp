@@ -27,8 +27,7 @@ CPlayer& CPlayer::Reset()
     m_iInjuryHistoryCount = 0;
     m_vPositionTable.fill(0, 2 * kPositions);
     m_sTextId.clear();
-    for (QString& text : m_asExtraTexts)
-        text.clear();
+    ClearExtraTexts();
     m_pPicture = QImage();
     m_iPictureState = 0;
 
@@ -79,6 +78,8 @@ CPlayer& CPlayer::Reset()
     m_iPotentialOverall = 0;
     m_iTrainingValue = 0;
     m_Game = CGameDayCopy();
+    // The results of his last sums do not carry over.
+    ReleaseSums();
     m_dAbility = 0;
     m_dPotential = 0;
     m_iScoutingError = 0;

@@ -52,14 +52,14 @@ QList<CPlayer*> PlayersWhoPlayed(int league, int season)
 // entries keep the shot counts on and off the ice that the season lines do not.
 void SumSeasonGames(CPlayer& p, int league, int season)
 {
-    p.m_SkaterTotals.Clear();
-    p.m_GoalieTotals.Clear();
+    p.SkaterTotals().Clear();
+    p.GoalieTotals().Clear();
     for (const CSkaterGameEntry& e : p.m_lSkaterGameEntries)
         if (e.m_iSeason == season && e.m_iLeagueId == league && e.m_iKind == kLeagueLineKind)
-            p.m_SkaterTotals.AddGameEntry(e);
+            p.SkaterTotals().AddGameEntry(e);
     for (const CGoalieGameEntry& e : p.m_lGoalieGameEntries)
         if (e.m_iSeason == season && e.m_iLeagueId == league && e.m_iKind == kLeagueLineKind)
-            p.m_GoalieTotals.AddGameEntry(e);
+            p.GoalieTotals().AddGameEntry(e);
 }
 
 // The share of the season a player took part in; 0 when the rules give the
@@ -115,11 +115,11 @@ Winner MostValuable(CLeague& league, int season, int seasonGames)
             SumSeasonGames(p, league.GetId(), season);
             if (p.IsSkater())
             {
-                const CSkaterTotals& t = p.m_SkaterTotals;
+                const CSkaterTotals& t = p.SkaterTotals();
                 return t.m_iPoints + SeasonShare(t.m_iGamesPlayed, seasonGames) * p.m_dAbility * 5 +
                        std::min(t.m_dCorsiRelative, 0.3 * seasonGames);
             }
-            const CGoalieTotals& t = p.m_GoalieTotals;
+            const CGoalieTotals& t = p.GoalieTotals();
             return 2.0 * t.m_iWins + SeasonShare(t.m_iGamesPlayed, seasonGames) * p.m_dAbility * 5 +
                    t.m_iShutouts;
         }));
@@ -141,14 +141,14 @@ Winner PlayoffMostValuable(CLeague& league, int season)
         if (p->IsSkater())
         {
             p->SumSkaterStats(season, -1, -1, kPlayoffLineKind, playoffs->GetId());
-            p->m_iSortValue = p->m_SkaterTotals.m_iPoints;
+            p->m_iSortValue = p->SkaterTotals().m_iPoints;
             if (p->m_iSortValue > 0)
                 skaters.append(p);
         }
         else
         {
             p->SumGoalieStats(season, -1, -1, kPlayoffLineKind, playoffs->GetId());
-            p->m_iSortValue = p->m_GoalieTotals.m_iWins;
+            p->m_iSortValue = p->GoalieTotals().m_iWins;
             if (p->m_iSortValue > 0)
                 goalies.append(p);
         }
@@ -177,7 +177,7 @@ Winner PlayoffMostValuable(CLeague& league, int season)
     {
         CPlayer* g = goalies.at(i);
         g->m_iSortValue =
-            static_cast<int>(g->m_iSortValue + g->m_GoalieTotals.m_iShutouts + 1 + g_Random.NextReal() * 6);
+            static_cast<int>(g->m_iSortValue + g->GoalieTotals().m_iShutouts + 1 + g_Random.NextReal() * 6);
         ballot.append(g);
     }
     return PlayerWinner(FirstByScratch(ballot));
@@ -193,7 +193,7 @@ Winner BestGoalie(CLeague& league, int season)
                                      [&](CPlayer& p)
                                      {
                                          p.SumGoalieStats(season, league.GetId(), -1, kLeagueLineKind, -1);
-                                         const CGoalieTotals& t = p.m_GoalieTotals;
+                                         const CGoalieTotals& t = p.GoalieTotals();
                                          return t.m_iWins / 10.0 + t.m_iShutouts + p.m_dAbility -
                                                 t.m_dGoalsAgainstAverage;
                                      }));
@@ -207,7 +207,7 @@ Winner BestDefenceman(CLeague& league, int season)
         if (!p->IsDefenceman())
             continue;
         p->SumSkaterStats(season, league.GetId(), -1, kLeagueLineKind, -1);
-        const CSkaterTotals& t = p->m_SkaterTotals;
+        const CSkaterTotals& t = p->SkaterTotals();
         p->m_iSortValue = t.m_iPoints + t.m_iPlusMinus + Attribute(*p, CPlayer::AttrPositioning) +
                           Attribute(*p, CPlayer::AttrChecking) + Attribute(*p, CPlayer::AttrDefensiveRead) +
                           Attribute(*p, CPlayer::AttrShotBlocking);
@@ -225,7 +225,7 @@ Winner DefensiveForward(CLeague& league, int season, int seasonGames)
         if (!p->IsForward())
             continue;
         SumSeasonGames(*p, league.GetId(), season);
-        const CSkaterTotals& t = p->m_SkaterTotals;
+        const CSkaterTotals& t = p->SkaterTotals();
         // Only a forward who played the whole season gets credit for his defensive play.
         const int share = seasonGames > 0 ? t.m_iGamesPlayed / seasonGames : 0;
         const int defence = Attribute(*p, CPlayer::AttrChecking) + Attribute(*p, CPlayer::AttrPositioning) +
@@ -289,7 +289,7 @@ Winner FewestGoalsAgainst(CLeague& league, int season)
         if (!p || p->m_bInactive || p->IsSkater() || p->m_iTeamId != best->m_iId)
             continue;
         p->SumGoalieStats(season, league.GetId(), -1, kLeagueLineKind, -1);
-        p->m_iSortValue = p->m_GoalieTotals.m_iGamesPlayed;
+        p->m_iSortValue = p->GoalieTotals().m_iGamesPlayed;
         p->m_iSecondSortValue = 0;
         goalies.append(p);
     }

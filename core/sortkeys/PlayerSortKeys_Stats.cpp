@@ -10,25 +10,25 @@ namespace PlayerStatKeys
 {
 template <auto Member> void Skater(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    k.Set(p->m_SkaterTotals.*Member);
+    k.Set(p->SkaterTotals().*Member);
 }
 
 template <auto Member> void Goalie(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    k.Set(p->m_GoalieTotals.*Member);
+    k.Set(p->GoalieTotals().*Member);
 }
 
 // More points lead; on equal points more goals, then the one who needed fewer games.
 void Points(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    k.Set(0, p->m_SkaterTotals.m_iPoints);
-    k.Set(1, p->m_SkaterTotals.m_iGoals);
-    k.Set(2, -p->m_SkaterTotals.m_iGamesPlayed);
+    k.Set(0, p->SkaterTotals().m_iPoints);
+    k.Set(1, p->SkaterTotals().m_iGoals);
+    k.Set(2, -p->SkaterTotals().m_iGamesPlayed);
 }
 
 void OwnKindGames(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    k.Set(p->IsSkater() ? p->m_SkaterTotals.m_iGamesPlayed : p->m_GoalieTotals.m_iGamesPlayed);
+    k.Set(p->IsSkater() ? p->SkaterTotals().m_iGamesPlayed : p->GoalieTotals().m_iGamesPlayed);
 }
 // The keys of the table below.
 constexpr auto GamesPlayed = Skater<&CSkaterTotals::m_iGamesPlayed>;

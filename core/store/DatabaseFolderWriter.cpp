@@ -483,8 +483,8 @@ void DatabaseFolderWriter::WritePlayer(QDataStream& out, const CPlayer& p, int i
 
     out << now.jersey;
     out << QString() << p.m_sTextId;
-    for (const QString& text : p.m_asExtraTexts)
-        out << text;
+    for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+        out << p.GetExtraText(k);
     for (uint16_t level : p.m_aCareerYears)
         out << level;
     Zeros<uint16_t>(out, 3);

@@ -221,7 +221,7 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
         in >> text;
     p.m_sTextId = texts[1];
     for (int k = 0; k < 5; ++k)
-        p.m_asExtraTexts[k] = texts[2 + k];
+        p.SetExtraText(k, texts[2 + k]);
     for (uint16_t& level : p.m_aCareerYears)
         in >> level;
     SkipStored<uint16_t>(in, 3);

@@ -139,7 +139,7 @@ std::vector<Entry> BuildBoard(const CLeague& league, const Key& key, uint16_t mi
                             p->SumGoalieCareer(leagueId, kLeagueLineKind, 0);
                         else
                             p->SumGoalieStats(key.season, leagueId, -1, kLeagueLineKind, -1);
-                        games = p->m_GoalieTotals.m_iGamesPlayed;
+                        games = p->GoalieTotals().m_iGamesPlayed;
                     }
                     else
                     {
@@ -147,10 +147,10 @@ std::vector<Entry> BuildBoard(const CLeague& league, const Key& key, uint16_t mi
                             p->SumSkaterCareer(leagueId, kLeagueLineKind, 0);
                         else
                             p->SumSkaterStats(key.season, leagueId, -1, kLeagueLineKind, -1);
-                        games = p->m_SkaterTotals.m_iGamesPlayed;
+                        games = p->SkaterTotals().m_iGamesPlayed;
                     }
                     if (games > minimum)
-                        entries.push_back({p, retired, index, p->m_SkaterTotals, p->m_GoalieTotals});
+                        entries.push_back({p, retired, index, p->SkaterTotals(), p->GoalieTotals()});
                 });
     return entries;
 }
@@ -177,8 +177,8 @@ void ServeBoard(const CLeague& league, QList<CPlayer*>& out, int code, const Key
     for (const Entry& e : found->second)
     {
         // Every caller reads the numbers of the board from the player's totals.
-        e.player->m_SkaterTotals = e.skater;
-        e.player->m_GoalieTotals = e.goalie;
+        e.player->SkaterTotals() = e.skater;
+        e.player->GoalieTotals() = e.goalie;
         out.append(e.player);
     }
     if (PlayerComparator compare = PlayerLeaderComparator(code))

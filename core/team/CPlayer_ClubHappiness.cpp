@@ -35,7 +35,7 @@ void CPlayer::CheckPlayingTime()
     if (m_iPosition == PosGoalie)
     {
         SumGoalieGameStatsSince(since, team->GetLeagueId());
-        const CGoalieTotals& g = m_GoalieTotals;
+        const CGoalieTotals& g = GoalieTotals();
         ApplyPlayingTimeCheck(g.m_iGamesDressed > 0
                                   ? static_cast<double>(g.m_iGamesPlayed) / g.m_iGamesDressed
                                   : std::numeric_limits<double>::quiet_NaN());
@@ -44,6 +44,6 @@ void CPlayer::CheckPlayingTime()
     {
         // The totals keep the average in seconds; the roles ask for minutes.
         SumSkaterGameStatsSince(since, team->GetLeagueId());
-        ApplyPlayingTimeCheck(m_SkaterTotals.m_dAverageTimeOnIce / 60.0);
+        ApplyPlayingTimeCheck(SkaterTotals().m_dAverageTimeOnIce / 60.0);
     }
 }

@@ -343,45 +343,45 @@ uint16_t CPlayer::StatKindOfGameType(int type)
 
 void CPlayer::SumSkaterStats(int season, int league, int team, int kind, int competition)
 {
-    SumLines(m_lSkaterSeasonLines, m_SkaterTotals, CStatLine::AccumulateSkater, season, league, team, kind,
+    SumLines(m_lSkaterSeasonLines, SkaterTotals(), CStatLine::AccumulateSkater, season, league, team, kind,
              competition);
 }
 
 void CPlayer::SumGoalieStats(int season, int league, int team, int kind, int competition)
 {
-    SumLines(m_lGoalieSeasonLines, m_GoalieTotals, CStatLine::AccumulateGoalie, season, league, team, kind,
+    SumLines(m_lGoalieSeasonLines, GoalieTotals(), CStatLine::AccumulateGoalie, season, league, team, kind,
              competition);
 }
 
 void CPlayer::SumSkaterGameStats(int league, int competition, int team, int split)
 {
-    SumEntries(m_lSkaterGameEntries, m_SkaterTotals, league, competition, team, split);
+    SumEntries(m_lSkaterGameEntries, SkaterTotals(), league, competition, team, split);
 }
 
 void CPlayer::SumGoalieGameStats(int league, int competition, int team, int split)
 {
-    SumEntries(m_lGoalieGameEntries, m_GoalieTotals, league, competition, team, split);
+    SumEntries(m_lGoalieGameEntries, GoalieTotals(), league, competition, team, split);
 }
 
 void CPlayer::SumSkaterGameStatsSince(const QDate& date, int league)
 {
-    SumEntriesSince(m_lSkaterGameEntries, m_SkaterTotals, date, league);
+    SumEntriesSince(m_lSkaterGameEntries, SkaterTotals(), date, league);
 }
 
 void CPlayer::SumGoalieGameStatsSince(const QDate& date, int league)
 {
-    SumEntriesSince(m_lGoalieGameEntries, m_GoalieTotals, date, league);
+    SumEntriesSince(m_lGoalieGameEntries, GoalieTotals(), date, league);
 }
 
 void CPlayer::SumSkaterCareer(int league, int kind, int ageLimit)
 {
-    SumCareer(*this, m_lSkaterSeasonLines, m_SkaterTotals, CStatLine::AccumulateSkater, league, kind,
+    SumCareer(*this, m_lSkaterSeasonLines, SkaterTotals(), CStatLine::AccumulateSkater, league, kind,
               ageLimit, m_iCareerFirstSeason, m_iCareerLastSeason);
 }
 
 void CPlayer::SumGoalieCareer(int league, int kind, int ageLimit)
 {
-    SumCareer(*this, m_lGoalieSeasonLines, m_GoalieTotals, CStatLine::AccumulateGoalie, league, kind,
+    SumCareer(*this, m_lGoalieSeasonLines, GoalieTotals(), CStatLine::AccumulateGoalie, league, kind,
               ageLimit, m_iCareerFirstSeason, m_iCareerLastSeason);
 }
 
@@ -655,16 +655,16 @@ bool CPlayer::IsRookie(int league)
     if (IsSkater())
     {
         SumSkaterCareer(league, 1, 0);
-        before = m_SkaterTotals.m_iGamesPlayed;
+        before = SkaterTotals().m_iGamesPlayed;
         SumSkaterStats(season, league, -1, 1, -1);
-        before -= m_SkaterTotals.m_iGamesPlayed;
+        before -= SkaterTotals().m_iGamesPlayed;
     }
     else
     {
         SumGoalieCareer(league, 1, 0);
-        before = m_GoalieTotals.m_iGamesPlayed;
+        before = GoalieTotals().m_iGamesPlayed;
         SumGoalieStats(season, league, -1, 1, -1);
-        before -= m_GoalieTotals.m_iGamesPlayed;
+        before -= GoalieTotals().m_iGamesPlayed;
     }
     return before <= 25;
 }
@@ -680,7 +680,7 @@ QString CPlayer::GetSeasonStatSummaryText()
     if (GetBestPosition() != PosGoalie)
     {
         SumSkaterStats(season, league, -1, 1, -1);
-        const CSkaterTotals& t = m_SkaterTotals;
+        const CSkaterTotals& t = SkaterTotals();
         return QCoreApplication::translate("CPlayer", "GP %1, G %2, A %3, P %4")
             .arg(t.m_iGamesPlayed)
             .arg(t.m_iGoals)
@@ -688,7 +688,7 @@ QString CPlayer::GetSeasonStatSummaryText()
             .arg(t.m_iPoints);
     }
     SumGoalieStats(season, league, -1, 1, -1);
-    const CGoalieTotals& t = m_GoalieTotals;
+    const CGoalieTotals& t = GoalieTotals();
     return QCoreApplication::translate("CPlayer", "GP %1, W %2, L %3, SO %4")
         .arg(t.m_iGamesPlayed)
         .arg(t.m_iWins)

@@ -154,7 +154,7 @@ void CTeam::WriteRosterPage(const QString& folder, const CLeague* league, const 
     {
         WritePersonCells(out, *this, *league, *p, 70, viewerClub);
         p->SumSkaterStats(season, league->GetId(), -1, kLeagueLineKind, -1);
-        const CSkaterTotals& t = p->m_SkaterTotals;
+        const CSkaterTotals& t = p->SkaterTotals();
         WriteStatCells(out, {QString::number(t.m_iGamesPlayed), QString::number(t.m_iGoals),
                              QString::number(t.m_iAssists), QString::number(t.m_iPoints),
                              QString::number(t.m_iPlusMinus), QString::number(t.m_iPenaltyMinutes)});
@@ -167,7 +167,7 @@ void CTeam::WriteRosterPage(const QString& folder, const CLeague* league, const 
     {
         WritePersonCells(out, *this, *league, *p, 90, viewerClub);
         p->SumGoalieStats(season, league->GetId(), -1, kLeagueLineKind, -1);
-        const CGoalieTotals& t = p->m_GoalieTotals;
+        const CGoalieTotals& t = p->GoalieTotals();
         WriteStatCells(out, {QString::number(t.m_iGamesPlayed), helper.GetTimeText(t.m_iTimeOnIce, true),
                              QString::number(t.m_iWins), QString::number(t.m_iLosses),
                              QString::number(t.m_iOvertimeLosses),

@@ -187,13 +187,13 @@ void CTeam::CollectStatLeaders(QList<CPlayer*>& out, int code, int kind, int sea
         if (skater)
         {
             player->SumSkaterStats(season, -1, m_iId, kLeagueLineKind, -1);
-            if (player->m_SkaterTotals.m_iGamesPlayed > 0)
+            if (player->SkaterTotals().m_iGamesPlayed > 0)
                 out.append(player);
         }
         else
         {
             player->SumGoalieStats(season, -1, m_iId, kLeagueLineKind, -1);
-            if (player->m_GoalieTotals.m_iGamesPlayed > 0)
+            if (player->GoalieTotals().m_iGamesPlayed > 0)
                 out.append(player);
         }
     }

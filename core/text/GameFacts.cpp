@@ -104,22 +104,22 @@ QStringList MilestoneSentences(const QList<CPlayer*>& players, int league)
             switch (pass.kind)
             {
             case MilestoneKind::Goals:
-                value = p->m_SkaterTotals.m_iGoals;
+                value = p->SkaterTotals().m_iGoals;
                 break;
             case MilestoneKind::Assists:
-                value = p->m_SkaterTotals.m_iAssists;
+                value = p->SkaterTotals().m_iAssists;
                 break;
             case MilestoneKind::Points:
-                value = p->m_SkaterTotals.m_iGoals + p->m_SkaterTotals.m_iAssists;
+                value = p->SkaterTotals().m_iGoals + p->SkaterTotals().m_iAssists;
                 break;
             case MilestoneKind::Wins:
-                value = p->m_GoalieTotals.m_iWins;
+                value = p->GoalieTotals().m_iWins;
                 break;
             case MilestoneKind::Shutouts:
-                value = p->m_GoalieTotals.m_iShutouts;
+                value = p->GoalieTotals().m_iShutouts;
                 break;
             case MilestoneKind::Saves:
-                value = p->m_GoalieTotals.m_iSaves;
+                value = p->GoalieTotals().m_iSaves;
                 break;
             }
             const int target = NextMilestone(pass.kind, value);

@@ -351,8 +351,8 @@ QString TEXT_CATEGORY::get_replacement_skater(const QString& name) const
     const CPlayer* player = FindObject(TextKind::Person, 1).Player();
     if (!player)
         return QStringLiteral(" ");
-    const CSkaterTotals& s = player->m_SkaterTotals;
-    const CGoalieTotals& g = player->m_GoalieTotals;
+    const CSkaterTotals& s = player->SkaterTotals();
+    const CGoalieTotals& g = player->GoalieTotals();
     static const QHash<QString, int> kIndex = {
         {QStringLiteral("skater_gamesplayed"), 0}, {QStringLiteral("skater_goals"), 1},
         {QStringLiteral("skater_assists"), 2},     {QStringLiteral("skater_points"), 3},

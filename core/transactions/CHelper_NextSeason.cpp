@@ -35,10 +35,10 @@ int SeasonGames(CPlayer& p, int league)
     if (p.IsSkater())
     {
         p.SumSkaterGameStats(league, -1, -1, 1);
-        return p.m_SkaterTotals.m_iGamesPlayed;
+        return p.SkaterTotals().m_iGamesPlayed;
     }
     p.SumGoalieGameStats(league, -1, -1, 1);
-    return p.m_GoalieTotals.m_iGamesPlayed;
+    return p.GoalieTotals().m_iGamesPlayed;
 }
 
 // A regular who played most of the season may age more slowly from now on.

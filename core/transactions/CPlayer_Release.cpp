@@ -235,6 +235,9 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
     m_iId = g_RetiredPlayers.append(std::move(self));
     m_bRetired = true;
     m_bInactive = true;
+    // The retired list keeps him for good; his career is summed again from
+    // his lines whenever a page or a board asks for it.
+    ReleaseSums();
 
     CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     if (team)

@@ -77,7 +77,7 @@ TEST_P(CsvExport, WritesTheFileAsWrittenByHand)
 {
     const Golden& g = GetParam();
     // Whatever a screen summed last does not reach the file.
-    m_W.anna->m_SkaterTotals.m_iGoals = 99;
+    m_W.anna->SkaterTotals().m_iGoals = 99;
     (m_Helper.*g.writer)(QDir(m_Dir.path()));
     EXPECT_EQ(ExportWorld::Read(QDir(m_Dir.path()).filePath(QString::fromLatin1(g.file))).toStdString(),
               std::string(g.text));

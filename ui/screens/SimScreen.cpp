@@ -493,26 +493,26 @@ void SimScreen::RefreshLeaders()
 {
     QList<CPlayer*> players;
     m_pLeague->GetLeaders(players, 518, false, 0, 0, 1);
-    FillLeaderTable(m_pGoalsTable, players, [](CPlayer* p) { return QVariant(p->m_SkaterTotals.m_iGoals); });
+    FillLeaderTable(m_pGoalsTable, players, [](CPlayer* p) { return QVariant(p->SkaterTotals().m_iGoals); });
     m_pLeague->GetLeaders(players, 519, false, 0, 0, 1);
     FillLeaderTable(m_pAssistsTable, players,
-                    [](CPlayer* p) { return QVariant(p->m_SkaterTotals.m_iAssists); });
+                    [](CPlayer* p) { return QVariant(p->SkaterTotals().m_iAssists); });
     m_pLeague->GetLeaders(players, 521, false, 0, 0, 1);
     FillLeaderTable(m_pPointsTable, players,
-                    [](CPlayer* p) { return QVariant(p->m_SkaterTotals.m_iPoints); });
+                    [](CPlayer* p) { return QVariant(p->SkaterTotals().m_iPoints); });
     m_pLeague->GetLeaders(players, 601, false, 0, 0, 1);
-    FillLeaderTable(m_pWinsTable, players, [](CPlayer* p) { return QVariant(p->m_GoalieTotals.m_iWins); });
+    FillLeaderTable(m_pWinsTable, players, [](CPlayer* p) { return QVariant(p->GoalieTotals().m_iWins); });
     const CHelper& helper = HelperOrDefault();
     QList<CPlayer*> goalies = players;
     std::stable_sort(goalies.begin(), goalies.end(), ComparePlayerSavePercentageDesc);
     FillLeaderTable(m_pSavePctTable, goalies,
                     [&helper](CPlayer* p)
-                    { return QVariant(helper.GetSavePercentageText(p->m_GoalieTotals.m_dSavePercentage)); });
+                    { return QVariant(helper.GetSavePercentageText(p->GoalieTotals().m_dSavePercentage)); });
     goalies = players;
     std::stable_sort(goalies.begin(), goalies.end(), ComparePlayerGoalsAgainstAverageAsc);
     FillLeaderTable(m_pGaaTable, goalies,
                     [&helper](CPlayer* p)
-                    { return QVariant(helper.GetDecimalText(p->m_GoalieTotals.m_dGoalsAgainstAverage, 2)); });
+                    { return QVariant(helper.GetDecimalText(p->GoalieTotals().m_dGoalsAgainstAverage, 2)); });
 }
 
 // --- The standings ---

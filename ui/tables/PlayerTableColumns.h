@@ -19,10 +19,10 @@ struct Column
 // A counter of the totals the sort summed.
 template <auto Member> QVariant Skater(const CPlayer* p)
 {
-    return int(p->m_SkaterTotals.*Member);
+    return int(p->SkaterTotals().*Member);
 }
 template <auto Member> QVariant Goalie(const CPlayer* p)
 {
-    return int(p->m_GoalieTotals.*Member);
+    return int(p->GoalieTotals().*Member);
 }
 } // namespace PlayerTableColumns

@@ -411,12 +411,12 @@ void SumDraftLogCareers(const QList<CPlayer*>& players)
         if (player->IsSkater())
         {
             player->SumSkaterStats(0, g_usSelectedLeagueId, -1, 1, -1);
-            player->m_GoalieTotals.Clear();
+            player->GoalieTotals().Clear();
         }
         else
         {
             player->SumGoalieStats(0, g_usSelectedLeagueId, -1, 1, -1);
-            player->m_SkaterTotals.Clear();
+            player->SkaterTotals().Clear();
         }
     }
 }

@@ -55,7 +55,7 @@ const QList<Column>& GoalieColumns()
         {QT_TRANSLATE_NOOP("PlayerTable", "GP"), 50, Goalie<&G::m_iGamesPlayed>},
         {QT_TRANSLATE_NOOP("PlayerTable", "MIN"), 50,
          [](const CPlayer* p) -> QVariant
-         { return HelperOrDefault().GetTimeText(p->m_GoalieTotals.m_iTimeOnIce, true); }},
+         { return HelperOrDefault().GetTimeText(p->GoalieTotals().m_iTimeOnIce, true); }},
         {QT_TRANSLATE_NOOP("PlayerTable", "W"), 50, Goalie<&G::m_iWins>},
         {QT_TRANSLATE_NOOP("PlayerTable", "L"), 50, Goalie<&G::m_iLosses>},
         {QT_TRANSLATE_NOOP("PlayerTable", "T/OL"), 50, Goalie<&G::m_iOvertimeLosses>},
@@ -176,7 +176,7 @@ void PlayerTable::FillHistoryView()
                        if (m_iViewType == 24)
                            item->setData(12, Qt::DisplayRole,
                                          HelperOrDefault().GetDecimalText(
-                                             player->m_GoalieTotals.m_dGoalsAgainstAverage, 2));
+                                             player->GoalieTotals().m_dGoalsAgainstAverage, 2));
                        FinishRow(item, player, 26, true, cellAlign);
                        item->setData(27, Qt::DisplayRole, retired ? 1 : 0);
                    });

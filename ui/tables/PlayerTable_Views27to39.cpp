@@ -23,7 +23,7 @@ using PlayerTableColumns::Skater;
 
 QVariant GamesOfHisKind(const CPlayer* p)
 {
-    return int(p->IsSkater() ? p->m_SkaterTotals.m_iGamesPlayed : p->m_GoalieTotals.m_iGamesPlayed);
+    return int(p->IsSkater() ? p->SkaterTotals().m_iGamesPlayed : p->GoalieTotals().m_iGamesPlayed);
 }
 
 using S = CSkaterTotals;
@@ -44,7 +44,7 @@ const QList<Column> kDraftSkaterColumns = {
 const QList<Column> kDraftGoalieColumns = {
     {QT_TRANSLATE_NOOP("PlayerTable", "MIN"), 65,
      [](const CPlayer* p) -> QVariant
-     { return HelperOrDefault().GetTimeText(p->m_GoalieTotals.m_iTimeOnIce, false); }},
+     { return HelperOrDefault().GetTimeText(p->GoalieTotals().m_iTimeOnIce, false); }},
     {QT_TRANSLATE_NOOP("PlayerTable", "W"), 55, Goalie<&G::m_iWins>},
     {QT_TRANSLATE_NOOP("PlayerTable", "L"), 55, Goalie<&G::m_iLosses>},
     {QT_TRANSLATE_NOOP("PlayerTable", "T/OL"), 55, Goalie<&G::m_iOvertimeLosses>},
@@ -54,10 +54,10 @@ const QList<Column> kDraftGoalieColumns = {
     {QT_TRANSLATE_NOOP("PlayerTable", "SA"), 55, Goalie<&G::m_iShotsAgainst>},
     {QT_TRANSLATE_NOOP("PlayerTable", "GAA"), 55,
      [](const CPlayer* p) -> QVariant
-     { return HelperOrDefault().GetDecimalText(p->m_GoalieTotals.m_dGoalsAgainstAverage, 2); }},
+     { return HelperOrDefault().GetDecimalText(p->GoalieTotals().m_dGoalsAgainstAverage, 2); }},
     {QT_TRANSLATE_NOOP("PlayerTable", "SV%"), 55,
      [](const CPlayer* p) -> QVariant
-     { return HelperOrDefault().GetSavePercentageText(p->m_GoalieTotals.m_dSavePercentage); }},
+     { return HelperOrDefault().GetSavePercentageText(p->GoalieTotals().m_dSavePercentage); }},
 };
 
 // The statistics between "POS" and the dressed icon of views 32 to 37. The

@@ -23,7 +23,7 @@ using PlayerTableColumns::Skater;
 
 template <auto Member> QVariant SkaterTime(const CPlayer* p)
 {
-    return HelperOrDefault().GetTimeText(int(p->m_SkaterTotals.*Member), false);
+    return HelperOrDefault().GetTimeText(int(p->SkaterTotals().*Member), false);
 }
 
 using S = CSkaterTotals;
@@ -44,13 +44,13 @@ const QList<Column>& StatColumns(int view)
         {QT_TRANSLATE_NOOP("PlayerTable", "SHA"), 50, Skater<&S::m_iShortHandedAssists>},
         {QT_TRANSLATE_NOOP("PlayerTable", "FO%"), 50,
          [](const CPlayer* p) -> QVariant
-         { return HelperOrDefault().GetDecimalText(p->m_SkaterTotals.m_dFaceoffPercentage, 1); }},
+         { return HelperOrDefault().GetDecimalText(p->SkaterTotals().m_dFaceoffPercentage, 1); }},
     };
     static const QList<Column> skaters2 = {
         {QT_TRANSLATE_NOOP("PlayerTable", "S"), 51, Skater<&S::m_iShots>},
         {QT_TRANSLATE_NOOP("PlayerTable", "S%"), 51,
          [](const CPlayer* p) -> QVariant
-         { return HelperOrDefault().GetDecimalText(p->m_SkaterTotals.m_dShootingPercentage, 1); }},
+         { return HelperOrDefault().GetDecimalText(p->SkaterTotals().m_dShootingPercentage, 1); }},
         {QT_TRANSLATE_NOOP("PlayerTable", "SB"), 51, Skater<&S::m_iShotsBlocked>},
         {QT_TRANSLATE_NOOP("PlayerTable", "SHIFTS"), 51, Skater<&S::m_iShifts>},
         {QT_TRANSLATE_NOOP("PlayerTable", "HITS"), 51, Skater<&S::m_iHits>},
@@ -69,7 +69,7 @@ const QList<Column>& StatColumns(int view)
         {QT_TRANSLATE_NOOP("PlayerTable", "TOISH"), 51, SkaterTime<&S::m_iTimeShortHanded>},
         {QT_TRANSLATE_NOOP("PlayerTable", "ATOI"), 51,
          [](const CPlayer* p) -> QVariant
-         { return HelperOrDefault().GetTimeText(int(p->m_SkaterTotals.m_dAverageTimeOnIce), false); }},
+         { return HelperOrDefault().GetTimeText(int(p->SkaterTotals().m_dAverageTimeOnIce), false); }},
         {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 51, Skater<&S::m_iPenaltyMinutes>},
         {QT_TRANSLATE_NOOP("PlayerTable", "PMIN"), 51, Skater<&S::m_iMinorPenalties>},
         {QT_TRANSLATE_NOOP("PlayerTable", "PMAJ"), 51, Skater<&S::m_iMajorPenalties>},
@@ -86,18 +86,18 @@ const QList<Column>& StatColumns(int view)
         {QT_TRANSLATE_NOOP("PlayerTable", "EGA"), 50, Goalie<&G::m_iEmptyNetGoalsAgainst>},
         {QT_TRANSLATE_NOOP("PlayerTable", "GAA"), 50,
          [](const CPlayer* p) -> QVariant
-         { return HelperOrDefault().GetDecimalText(p->m_GoalieTotals.m_dGoalsAgainstAverage, 2); }},
+         { return HelperOrDefault().GetDecimalText(p->GoalieTotals().m_dGoalsAgainstAverage, 2); }},
         {QT_TRANSLATE_NOOP("PlayerTable", "SO"), 50, Goalie<&G::m_iShutouts>},
         {QT_TRANSLATE_NOOP("PlayerTable", "SV"), 50, Goalie<&G::m_iSaves>},
         {QT_TRANSLATE_NOOP("PlayerTable", "SV%"), 50,
          [](const CPlayer* p) -> QVariant
-         { return HelperOrDefault().GetSavePercentageText(p->m_GoalieTotals.m_dSavePercentage); }},
+         { return HelperOrDefault().GetSavePercentageText(p->GoalieTotals().m_dSavePercentage); }},
         {QT_TRANSLATE_NOOP("PlayerTable", "G"), 50, Goalie<&G::m_iGoals>},
         {QT_TRANSLATE_NOOP("PlayerTable", "A"), 50, Goalie<&G::m_iAssists>},
         {QT_TRANSLATE_NOOP("PlayerTable", "PIM"), 50, Goalie<&G::m_iPenaltyMinutes>},
         {QT_TRANSLATE_NOOP("PlayerTable", "TOI"), 50,
          [](const CPlayer* p) -> QVariant
-         { return HelperOrDefault().GetTimeText(p->m_GoalieTotals.m_iTimeOnIce, true); }},
+         { return HelperOrDefault().GetTimeText(p->GoalieTotals().m_iTimeOnIce, true); }},
     };
     static const QList<Column> none;
     switch (view)
@@ -222,7 +222,7 @@ void PlayerTable::FillStatisticsView(const FillContext& context)
                        SetPositionAndName(item, player, 1);
                        for (int c = 0; c < columns.size(); ++c)
                            item->setData(3 + c, Qt::DisplayRole, columns[c].m_Cell(player));
-                       emptyNetGoals += player->m_GoalieTotals.m_iEmptyNetGoalsAgainst;
+                       emptyNetGoals += player->GoalieTotals().m_iEmptyNetGoalsAgainst;
                        FinishRow(item, player, idColumn, true, cellAlign);
                        ColourRow(context, item, player, int(widths.size()));
                    });

@@ -101,7 +101,7 @@ void ExpectPlayer(const CPlayer& p, const PlayerCase& c)
     EXPECT_EQ(p.m_iLastNameId, 4);
     EXPECT_EQ(p.m_dBirthDate, QDate(1990, 2, 28));
     EXPECT_EQ(p.m_sTextId, QStringLiteral("frozen12"));
-    EXPECT_EQ(p.m_asExtraTexts[4], QStringLiteral("x"));
+    EXPECT_EQ(p.GetExtraText(4), QStringLiteral("x"));
     EXPECT_EQ(p.m_vPositionTable.value(1), -3);
     EXPECT_EQ(p.m_iJerseyNumber, 91);
     EXPECT_EQ(p.m_lDraftRecords, c.draftRow);

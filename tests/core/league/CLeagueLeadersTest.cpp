@@ -166,8 +166,8 @@ TEST_F(CLeagueLeaders, BoardsOrderTheirStatisticBestFirstAndTiesByLastName)
     QList<CPlayer*> out;
     league->GetLeaders(out, 518, false, 0, 0, 1);
     ASSERT_EQ(out.size(), 3);
-    EXPECT_EQ(out.first()->m_SkaterTotals.m_iGoals, 40);
-    EXPECT_EQ(out.last()->m_SkaterTotals.m_iPlusMinus, 2);
+    EXPECT_EQ(out.first()->SkaterTotals().m_iGoals, 40);
+    EXPECT_EQ(out.last()->SkaterTotals().m_iPlusMinus, 2);
 }
 
 TEST_F(CLeagueLeaders, GoalieBoardsPutTheBestGoalieFirst)
@@ -215,9 +215,32 @@ TEST_F(CLeagueLeaders, RetiredPlayersLeadPastSeasonsAndCareersOnly)
     league->GetCareerLeaders(career, 518, false, 0, false, 1);
     EXPECT_EQ(Names(career), QStringList({"Veteran", "Young"}));
     ASSERT_FALSE(career.isEmpty());
-    EXPECT_EQ(career.first()->m_SkaterTotals.m_iGoals, 33);
+    EXPECT_EQ(career.first()->SkaterTotals().m_iGoals, 33);
     league->GetCareerLeaders(career, 518, false, 0, true, 1);
     EXPECT_EQ(Names(career), QStringList({"Young"}));
+}
+
+// A retired record gives up the results of its last sums when it moves or is
+// emptied; a kept career board then puts his numbers back into a block of his
+// own, and nothing reads the one he gave up.
+TEST_F(CLeagueLeaders, AKeptCareerBoardPutsBackTheSumsARetiredRecordGaveUp)
+{
+    CPlayer* veteran = Skater("Veteran", 20, 30, kLeadersSeason - 1);
+    AddSkaterLine(veteran, kLeadersSeason, 10, 3);
+    CPlayer* retired = Retire(veteran);
+    QList<CPlayer*> career;
+    league->GetCareerLeaders(career, 518, false, 0, false, 1);
+    ASSERT_EQ(Names(career), QStringList({"Veteran"}));
+    ASSERT_TRUE(retired->HoldsSums());
+
+    retired->ReleaseSums();
+    EXPECT_EQ(std::as_const(*retired).SkaterTotals().m_iGoals, 0);
+    QList<CPlayer*> again;
+    league->GetCareerLeaders(again, 518, false, 0, false, 1);
+    ASSERT_EQ(Names(again), QStringList({"Veteran"}));
+    ASSERT_TRUE(retired->HoldsSums());
+    EXPECT_EQ(again.first()->SkaterTotals().m_iGoals, 33);
+    EXPECT_EQ(again.first()->SkaterTotals().m_iGamesPlayed, 30);
 }
 
 TEST_F(CLeagueLeaders, RookieFilterKeepsTheLeaguesRookiesOnly)
@@ -230,7 +253,7 @@ TEST_F(CLeagueLeaders, RookieFilterKeepsTheLeaguesRookiesOnly)
     QList<CPlayer*> out;
     league->GetLeaders(out, 518, false, 0, 0, 1);
     ASSERT_EQ(out.size(), 2);
-    EXPECT_EQ(out.first()->m_SkaterTotals.m_iGoals, 30);
+    EXPECT_EQ(out.first()->SkaterTotals().m_iGoals, 30);
 }
 
 TEST_F(CLeagueLeaders, KeptBoardsMatchAFreshWalkAfterEveryChange)
@@ -252,11 +275,11 @@ TEST_F(CLeagueLeaders, KeptBoardsMatchAFreshWalkAfterEveryChange)
     EXPECT_EQ(Leaders(518), QStringList({"Berg", "Aho"}));
     QList<CPlayer*> career;
     league->GetCareerLeaders(career, 518, false, 0, false, 1);
-    b->m_SkaterTotals.Clear();
+    b->SkaterTotals().Clear();
     QList<CPlayer*> again;
     league->GetLeaders(again, 518, false, 0, 0, 1);
     ASSERT_EQ(again.size(), 2);
-    EXPECT_EQ(again.first()->m_SkaterTotals.m_iGoals, 9);
+    EXPECT_EQ(again.first()->SkaterTotals().m_iGoals, 9);
 
     // A game played in the league renews the board.
     a->m_lSkaterSeasonLines.front().m_iGoals = 20;

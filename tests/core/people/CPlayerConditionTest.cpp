@@ -117,7 +117,7 @@ TEST_F(CPlayerCondition, InjuryHistoryKeepsFiveValuesAnEntry)
 {
     CPlayer* p = m_World.AddPlayer();
     p->AddInjuryRecord(3, 21, QDate(2013, 11, 2));
-    EXPECT_EQ(p->m_vInjuryHistory, (QVector<int>{3, 21, 2013, 11, 2}));
+    EXPECT_EQ(p->m_vInjuryHistory, (QVector<int16_t>{3, 21, 2013, 11, 2}));
     EXPECT_EQ(p->m_iInjuryHistoryCount, 1);
 }
 

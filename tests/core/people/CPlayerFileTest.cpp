@@ -32,7 +32,7 @@ std::unique_ptr<CPlayer> MakeFullPlayer()
     p->m_iHappiness = 61;
     p->m_iId = 12;
     p->m_sTextId = QStringLiteral("smithjo01");
-    p->m_asExtraTexts[4] = QStringLiteral("x");
+    p->SetExtraText(4, QStringLiteral("x"));
     p->m_iWeight = 200;
     p->m_iHeight = 73;
     p->m_iShoots = 2;
@@ -378,4 +378,71 @@ TEST(CPlayerFile, EntryReadsTheSameFromAnUnsizedStream)
 
     CPlayer cut;
     EXPECT_FALSE(LoadSequential(bytes.left(bytes.size() / 2), [&cut](QDataStream& in) { return cut.Load(in); }));
+}
+
+// A record holds its database texts only when one was set, yet each text reads
+// back as it was stored: an empty text stays empty, a missing one missing, so
+// a save of a loaded record has its bytes.
+TEST(CPlayerFile, ExtraTextsReadBackEmptyAndMissingAsStored)
+{
+    struct Case
+    {
+        const char* name;
+        QString texts[CPlayerExtraTexts::kCount];
+    };
+    const Case cases[] = {
+        {"none set", {}},
+        {"one empty text among missing ones", {QString(), QString(), QStringLiteral(""), QString(), QString()}},
+        {"every text empty", {QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                              QStringLiteral("")}},
+        {"a text and a missing one", {QStringLiteral("note"), QString(), QString(), QString(), QString()}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto original = MakeFullPlayer();
+        original->ClearExtraTexts();
+        for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+            original->SetExtraText(k, c.texts[k]);
+        const QByteArray bytes = SaveBytes(*original);
+        bool ok = false;
+        const auto copy = LoadBytes(bytes, CPlayer::kFileVersion, &ok);
+        ASSERT_TRUE(ok);
+        for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
+        {
+            EXPECT_EQ(copy->GetExtraText(k).isNull(), c.texts[k].isNull()) << k;
+            EXPECT_EQ(copy->GetExtraText(k), c.texts[k]) << k;
+        }
+        EXPECT_EQ(SaveBytes(*copy), bytes);
+    }
+    CPlayer none;
+    EXPECT_TRUE(none.GetExtraText(0).isNull());
+    EXPECT_TRUE(none.GetExtraText(CPlayerExtraTexts::kCount).isNull()) << "a text past the five reads missing";
+}
+
+// A career's injury history is held in 16 bits a value while the file keeps
+// 32: a stored value beyond the field is held at its limit, never wrapped
+// round, and the values that fit read back as they were.
+TEST(CPlayerFile, StoredInjuryValuesBeyondTheirFieldAreHeldAtTheLimit)
+{
+    const auto original = MakeFullPlayer();
+    QByteArray bytes = SaveBytes(*original);
+    const auto be32 = [](qint32 v)
+    {
+        const quint32 u = static_cast<quint32>(v);
+        const char b[4] = {char(u >> 24), char((u >> 16) & 0xFF), char((u >> 8) & 0xFF), char(u & 0xFF)};
+        return QByteArray(b, 4);
+    };
+    // The history of the full player: one entry {4, 10, 2012, 3, 4}.
+    const QByteArray stored = be32(5) + be32(4) + be32(10) + be32(2012) + be32(3) + be32(4);
+    const qsizetype at = bytes.indexOf(stored);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(bytes.indexOf(stored, at + 1), -1);
+    bytes.replace(at, stored.size(), be32(5) + be32(-70000) + be32(40000) + be32(2012) + be32(3) + be32(4));
+
+    bool ok = false;
+    const auto copy = LoadBytes(bytes, CPlayer::kFileVersion, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(copy->m_vInjuryHistory, (QVector<int16_t>{-32768, 32767, 2012, 3, 4}));
+    EXPECT_EQ(original->m_vInjuryHistory, (QVector<int16_t>{4, 10, 2012, 3, 4}));
 }

@@ -186,6 +186,54 @@ TEST_F(CPlayerRelease, RetirementOnThirtiethOfJuneMovesTheRecord)
     EXPECT_EQ(p->m_vContracts[0].m_iStatus, CContract::StatusEnded);
 }
 
+// The retired list keeps a career for good: the record gives back the results
+// of his last sums when it moves, and what a page or a board reads of him
+// afterwards is summed again from his lines.
+TEST_F(CPlayerRelease, ARetiredRecordGivesBackTheResultsOfHisLastSums)
+{
+    CPlayer* p = Veteran();
+    p->m_lSkaterSeasonLines.back().m_iGoals = 31;
+    p->m_lSkaterSeasonLines.back().m_iGamesPlayed = 70;
+    const int oldId = p->m_iId;
+    p->SumSkaterCareer(m_pLeague->m_iId, 1, 0);
+    p->GoalieTotals().m_iWins = 4;
+    ASSERT_TRUE(p->HoldsSums());
+    ASSERT_EQ(p->SkaterTotals().m_iGoals, 31);
+
+    m_Date.SetToday(QDate(2014, 6, 30));
+    p->Retire();
+    ASSERT_EQ(g_RetiredPlayers.size(), 1);
+    ASSERT_EQ(g_RetiredPlayers.at(0), p);
+    EXPECT_FALSE(p->HoldsSums());
+    const CPlayer* placeholder = DATABASE::GetPlayer(oldId);
+    ASSERT_TRUE(placeholder);
+    EXPECT_FALSE(placeholder->HoldsSums());
+
+    // A reader of the retired record sees empty totals and makes nothing by looking.
+    const CPlayer& retired = *p;
+    EXPECT_EQ(retired.SkaterTotals().m_iGoals, 0);
+    EXPECT_EQ(retired.GoalieTotals().m_iWins, 0);
+    EXPECT_FALSE(p->HoldsSums());
+
+    // His career page sums his lines again.
+    p->SumSkaterCareer(m_pLeague->m_iId, 1, 0);
+    EXPECT_EQ(p->SkaterTotals().m_iGoals, 31);
+    EXPECT_EQ(p->SkaterTotals().m_iGamesPlayed, 70);
+}
+
+// An emptied record starts the next player without the last one's sums.
+TEST_F(CPlayerRelease, AnEmptiedRecordHoldsNoSums)
+{
+    m_pLeague->m_bFullyManaged = false;
+    CPlayer* p = Veteran();
+    p->SumSkaterCareer(m_pLeague->m_iId, 1, 0);
+    m_Date.SetToday(QDate(2014, 6, 30));
+    p->Retire();
+    ASSERT_TRUE(p->m_bInactive);
+    EXPECT_FALSE(p->HoldsSums());
+    EXPECT_EQ(std::as_const(*p).SkaterTotals().m_iGamesPlayed, 0);
+}
+
 TEST_F(CPlayerRelease, RetirementDuringTheSeasonStaysInThePlayerList)
 {
     CPlayer* p = Veteran();

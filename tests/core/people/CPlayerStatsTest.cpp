@@ -97,8 +97,8 @@ TEST_F(CPlayerStats, GameCycleMakesOneSeasonLineAndOneEntry)
     EXPECT_EQ(player->m_lSkaterGameEntries.size(), 2u);
 
     player->SumSkaterStats(0, -1, -1, 1, -1);
-    EXPECT_EQ(player->m_SkaterTotals.m_iPoints, 4);
-    EXPECT_DOUBLE_EQ(player->m_SkaterTotals.m_dShootingPercentage, 50.0);
+    EXPECT_EQ(player->SkaterTotals().m_iPoints, 4);
+    EXPECT_DOUBLE_EQ(player->SkaterTotals().m_dShootingPercentage, 50.0);
 }
 
 TEST_F(CPlayerStats, SecondStintWithNewClubGetsItsOwnLine)
@@ -128,7 +128,7 @@ TEST_F(CPlayerStats, KindZeroLineCountsInSumsButNotInCollect)
 {
     AddLine(2010, 5, 0);
     player->SumSkaterStats(0, -1, -1, 5, -1);
-    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 5);
+    EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, 5);
     QList<CSkaterSeasonLine*> lines;
     player->CollectSkaterStatLines(lines, 0, -1, -1, 1, -1);
     EXPECT_TRUE(lines.isEmpty());
@@ -156,13 +156,13 @@ TEST_F(CPlayerStats, HomeAndAwaySplitsFollowTheGame)
 {
     PlayGame(0);
     player->SumSkaterGameStats(-1, -1, -1, 6);
-    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
+    EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, 1);
     player->SumSkaterGameStats(-1, -1, -1, 7);
-    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 0);
+    EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, 0);
     player->SumSkaterGameStatsSince(QDate(2013, 10, 2), -1);
-    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 0);
+    EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, 0);
     player->SumSkaterGameStatsSince(QDate(2013, 10, 1), -1);
-    EXPECT_EQ(player->m_SkaterTotals.m_iGamesPlayed, 1);
+    EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, 1);
 }
 
 // Only the league's regular-season games of this season count in the total,
@@ -213,7 +213,7 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         for (int k = 0; k < 3; ++k)
         {
             player->SumSkaterGameStats(-1, -1, -1, splits[k]);
-            sums[k] = player->m_SkaterTotals.m_iGamesPlayed;
+            sums[k] = player->SkaterTotals().m_iGamesPlayed;
         }
         EXPECT_EQ(sums[0], c.total) << c.name;
         EXPECT_EQ(sums[1], c.home) << c.name;
@@ -224,7 +224,7 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         g.m_iGamesPlayed = 1;
         player->m_lGoalieGameEntries.assign(1, g);
         player->SumGoalieGameStats(-1, -1, -1, 1);
-        EXPECT_EQ(player->m_GoalieTotals.m_iGamesPlayed, c.total) << c.name;
+        EXPECT_EQ(player->GoalieTotals().m_iGamesPlayed, c.total) << c.name;
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(CPlayerStats, CareerSumsAreHeldAtTheirLimits)
         player->m_lGoalieSeasonLines.push_back(goalie);
     }
     player->SumSkaterCareer(league->m_iId, 1, 0);
-    const CSkaterTotals& s = player->m_SkaterTotals;
+    const CSkaterTotals& s = player->SkaterTotals();
     EXPECT_EQ(s.m_iGamesPlayed, 65535);
     EXPECT_EQ(s.m_iGoals, 65535);
     EXPECT_EQ(s.m_iPoints, 65535);
@@ -295,7 +295,7 @@ TEST_F(CPlayerStats, CareerSumsAreHeldAtTheirLimits)
     EXPECT_GT(s.m_dAverageTimeOnIce, 0.0);
 
     player->SumGoalieCareer(league->m_iId, 1, 0);
-    const CGoalieTotals& g = player->m_GoalieTotals;
+    const CGoalieTotals& g = player->GoalieTotals();
     EXPECT_EQ(g.m_iTimeOnIce, std::numeric_limits<int>::max());
     EXPECT_EQ(g.m_iGoalsAgainst, 65535);
     EXPECT_EQ(g.m_iSaves, 0) << "more goals than shots make no saves";

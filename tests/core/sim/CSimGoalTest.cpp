@@ -153,8 +153,8 @@ TEST_F(CSimGoal, AGoaliesAssistGoesOnHisGoalieLine)
     ASSERT_NE(goalie->m_pGameGoalieLine, nullptr);
     EXPECT_EQ(goalie->m_pGameGoalieLine->m_iAssists, 1);
     goalie->SumGoalieStats(CPlayer::CurrentSeason(), m_pLeague->GetId(), -1, 1, -1);
-    EXPECT_EQ(goalie->m_GoalieTotals.m_iAssists, 1);
-    EXPECT_EQ(goalie->m_GoalieTotals.m_iPoints, 1);
+    EXPECT_EQ(goalie->GoalieTotals().m_iAssists, 1);
+    EXPECT_EQ(goalie->GoalieTotals().m_iPoints, 1);
 }
 
 TEST_F(CSimGoal, OnlyAPowerPlayGoalEndsAPenalty)

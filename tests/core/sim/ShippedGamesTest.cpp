@@ -506,12 +506,12 @@ QStringList SplitFaults(int& played)
             if (p->IsSkater())
             {
                 p->SumSkaterGameStats(club->GetLeagueId(), -1, -1, splits[k]);
-                games[k] = p->m_SkaterTotals.m_iGamesPlayed;
+                games[k] = p->SkaterTotals().m_iGamesPlayed;
             }
             else
             {
                 p->SumGoalieGameStats(club->GetLeagueId(), -1, -1, splits[k]);
-                games[k] = p->m_GoalieTotals.m_iGamesPlayed;
+                games[k] = p->GoalieTotals().m_iGamesPlayed;
             }
         }
         played += games[0];

@@ -86,16 +86,16 @@ const Setup kNothing = [](CPlayer&, World&) {};
 
 Setup Goals(int goals)
 {
-    return [goals](CPlayer& p, World&) { p.m_SkaterTotals.m_iGoals = static_cast<uint16_t>(goals); };
+    return [goals](CPlayer& p, World&) { p.SkaterTotals().m_iGoals = static_cast<uint16_t>(goals); };
 }
 
 Setup Scoring(int points, int goals, int games)
 {
     return [=](CPlayer& p, World&)
     {
-        p.m_SkaterTotals.m_iPoints = static_cast<uint16_t>(points);
-        p.m_SkaterTotals.m_iGoals = static_cast<uint16_t>(goals);
-        p.m_SkaterTotals.m_iGamesPlayed = static_cast<uint16_t>(games);
+        p.SkaterTotals().m_iPoints = static_cast<uint16_t>(points);
+        p.SkaterTotals().m_iGoals = static_cast<uint16_t>(goals);
+        p.SkaterTotals().m_iGamesPlayed = static_cast<uint16_t>(games);
     };
 }
 
@@ -188,21 +188,21 @@ const Case kCases[] = {
     {"PointsAscReversesAllThree", ComparePlayerPointsAsc, Scoring(20, 8, 30), Scoring(20, 8, 25), First::A},
     {"PointsBeforeGoals", ComparePlayerPointsDesc, Scoring(21, 2, 30), Scoring(20, 15, 25), First::A},
     {"PlusMinusIsSigned", ComparePlayerPlusMinusDesc,
-     [](CPlayer& p, World&) { p.m_SkaterTotals.m_iPlusMinus = -3; },
-     [](CPlayer& p, World&) { p.m_SkaterTotals.m_iPlusMinus = 1; }, First::B},
+     [](CPlayer& p, World&) { p.SkaterTotals().m_iPlusMinus = -3; },
+     [](CPlayer& p, World&) { p.SkaterTotals().m_iPlusMinus = 1; }, First::B},
     {"HeightDescEqualByName", ComparePlayerHeightDesc, [](CPlayer& p, World&) { p.m_iHeight = 72; },
      [](CPlayer& p, World&) { p.m_iHeight = 72; }, First::A},
     {"HeightAscEqualByName", ComparePlayerHeightAsc, [](CPlayer& p, World&) { p.m_iHeight = 72; },
      [](CPlayer& p, World&) { p.m_iHeight = 72; }, First::A},
     {"ShotsBlockedBySkaterTotals", ComparePlayerShotsBlockedDesc,
-     [](CPlayer& p, World&) { p.m_SkaterTotals.m_iShotsBlocked = 4; }, kNothing, First::A},
+     [](CPlayer& p, World&) { p.SkaterTotals().m_iShotsBlocked = 4; }, kNothing, First::A},
     {"GoaliesGamesFromGoalieTotals", ComparePlayerSkaterOrGoalieGamesDesc,
      [](CPlayer& p, World&)
      {
          p.m_iPosition = CPlayer::PosGoalie;
-         p.m_GoalieTotals.m_iGamesPlayed = 30;
+         p.GoalieTotals().m_iGamesPlayed = 30;
      },
-     [](CPlayer& p, World&) { p.m_SkaterTotals.m_iGamesPlayed = 20; }, First::A},
+     [](CPlayer& p, World&) { p.SkaterTotals().m_iGamesPlayed = 20; }, First::A},
 
     // The three keys whose Desc twin breaks ties in reverse name order.
     {"ContractTeamNameDescTieReversed", ComparePlayerContractTeamNameDesc, ContractWith(1), ContractWith(1),
@@ -253,11 +253,11 @@ const Case kCases[] = {
     // Reals: a ratio of nothing to nothing is 0, never a NaN that breaks the sort.
     {"NaNSavePercentageIsZero", ComparePlayerSavePercentageDesc,
      [](CPlayer& p, World&)
-     { p.m_GoalieTotals.m_dSavePercentage = std::numeric_limits<double>::quiet_NaN(); },
+     { p.GoalieTotals().m_dSavePercentage = std::numeric_limits<double>::quiet_NaN(); },
      kNothing, First::A},
     {"GoalsAgainstAverageAsc", ComparePlayerGoalsAgainstAverageAsc,
-     [](CPlayer& p, World&) { p.m_GoalieTotals.m_dGoalsAgainstAverage = 3.1; },
-     [](CPlayer& p, World&) { p.m_GoalieTotals.m_dGoalsAgainstAverage = 2.5; }, First::B},
+     [](CPlayer& p, World&) { p.GoalieTotals().m_dGoalsAgainstAverage = 3.1; },
+     [](CPlayer& p, World&) { p.GoalieTotals().m_dGoalsAgainstAverage = 2.5; }, First::B},
 
     // Injuries: healthy is empty and 0 days, the day-to-day value counts anyway.
     {"HealthyNameFirst", ComparePlayerInjuryNameAsc, kNothing, [](CPlayer& p, World&) { p.m_iInjuryId = 0; },

@@ -207,14 +207,14 @@ protected:
         }
         if (Chance(20))
             m_Teams.at(0)->m_lDraftList.append(p);
-        CSkaterTotals& s = p->m_SkaterTotals;
+        CSkaterTotals& s = p->SkaterTotals();
         s.m_iGamesPlayed = static_cast<uint16_t>(Draw(0, 3));
         s.m_iGoals = static_cast<uint16_t>(Draw(0, 3));
         s.m_iAssists = static_cast<uint16_t>(Draw(0, 3));
         s.m_iPoints = static_cast<uint16_t>(s.m_iGoals + s.m_iAssists);
         s.m_iPlusMinus = static_cast<int16_t>(Draw(-2, 2));
         s.m_dShootingPercentage = Chance(10) ? std::numeric_limits<double>::quiet_NaN() : Draw(0, 2) * 12.5;
-        CGoalieTotals& g = p->m_GoalieTotals;
+        CGoalieTotals& g = p->GoalieTotals();
         g.m_iGamesPlayed = static_cast<uint16_t>(Draw(0, 3));
         g.m_dGoalsAgainstAverage = Chance(10) ? std::numeric_limits<double>::quiet_NaN() : Draw(0, 3) * 0.5;
         g.m_dSavePercentage = Draw(0, 3) * 0.25;

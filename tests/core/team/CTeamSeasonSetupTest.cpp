@@ -243,7 +243,7 @@ TEST_F(CTeamSeasonSetup, StatLeadersOfTheClubsSeason)
     EXPECT_EQ(list, QList<CPlayer*>({more, fewer})) << "by goals";
     m_pTeam->CollectStatLeaders(list, 520, 0, season);
     EXPECT_EQ(list, QList<CPlayer*>({fewer, more})) << "another code keeps the world's order";
-    EXPECT_EQ(more->m_SkaterTotals.m_iGoals, 9) << "his totals for the club";
+    EXPECT_EQ(more->SkaterTotals().m_iGoals, 9) << "his totals for the club";
     m_pTeam->CollectStatLeaders(list, 601, 0, 0);
     EXPECT_TRUE(list.isEmpty()) << "no goalie played";
     m_pTeam->CollectStatLeaders(list, 999, 0, 0);

@@ -71,12 +71,12 @@ TEST_F(PlayerTableViews, CellsFormatTheirNumbers)
 {
     CPlayer* p = AddNamed("Ek");
     Scout(p, true);
-    p->m_SkaterTotals.m_iTimeEven = 3725;
-    p->m_SkaterTotals.m_iGoals = 3;
-    p->m_SkaterTotals.m_iAssists = 4;
-    p->m_SkaterTotals.m_iPoints = 7;
-    p->m_GoalieTotals.m_dGoalsAgainstAverage = 2.5;
-    p->m_GoalieTotals.m_iTimeOnIce = 3599;
+    p->SkaterTotals().m_iTimeEven = 3725;
+    p->SkaterTotals().m_iGoals = 3;
+    p->SkaterTotals().m_iAssists = 4;
+    p->SkaterTotals().m_iPoints = 7;
+    p->GoalieTotals().m_dGoalsAgainstAverage = 2.5;
+    p->GoalieTotals().m_iTimeOnIce = 3599;
     CContract contract;
     contract.m_iStatus = CContract::StatusCurrent;
     contract.m_iContractTeamId = m_pClub->GetId();
@@ -108,7 +108,7 @@ TEST_F(PlayerTableViews, CellsFormatTheirNumbers)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        p->m_GoalieTotals.m_dSavePercentage = c.savePercentage;
+        p->GoalieTotals().m_dSavePercentage = c.savePercentage;
         PlayerTable table(nullptr);
         Show(table, {p}, c.view, -1);
         ASSERT_EQ(table.topLevelItemCount(), 1);
@@ -181,7 +181,7 @@ TEST_F(PlayerTableViews, DraftLogSumsBeforeItSortsAndBlanksTheOtherKind)
     line.m_iGoals = 9;
     line.m_iGamesPlayed = 20;
     skater->m_lSkaterSeasonLines.push_back(line);
-    goalie->m_SkaterTotals.m_iGoals = 50; // left over from an earlier sum
+    goalie->SkaterTotals().m_iGoals = 50; // left over from an earlier sum
     for (CPlayer* p : {skater, goalie})
         p->m_iSortValue = -1;
 
@@ -371,10 +371,10 @@ TEST_F(PlayerTableViews, NarrowOffenceViewShowsAndSortsGoals)
 {
     CPlayer* scorer = AddNamed("Zed");
     CPlayer* passer = AddNamed("Abel");
-    scorer->m_SkaterTotals.m_iGoals = 5;
-    scorer->m_SkaterTotals.m_iPoints = 5;
-    passer->m_SkaterTotals.m_iGoals = 1;
-    passer->m_SkaterTotals.m_iPoints = 9;
+    scorer->SkaterTotals().m_iGoals = 5;
+    scorer->SkaterTotals().m_iPoints = 5;
+    passer->SkaterTotals().m_iGoals = 1;
+    passer->SkaterTotals().m_iPoints = 9;
     PlayerTable table(nullptr);
     table.m_PlayerList = {passer, scorer};
     table.m_iViewType = 33;

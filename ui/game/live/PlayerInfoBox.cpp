@@ -159,7 +159,7 @@ void PlayerInfoBox::updateBox(CPlayer* p)
     if (p->IsSkater())
     {
         p->SumSkaterGameStats(league, -1, -1, 1);
-        const auto& t = p->m_SkaterTotals;
+        const auto& t = p->SkaterTotals();
         set("_Stat1", tr("Games Played"));
         set("_Stat2", tr("Goals"));
         set("_Stat3", tr("Assists"));
@@ -172,7 +172,7 @@ void PlayerInfoBox::updateBox(CPlayer* p)
     else
     {
         p->SumGoalieGameStats(league, -1, -1, 1);
-        const auto& t = p->m_GoalieTotals;
+        const auto& t = p->GoalieTotals();
         set("_Stat1", tr("Games Played"));
         set("_Stat2", tr("Wins"));
         set("_Stat3", tr("Losses"));

@@ -375,7 +375,7 @@ void GamePreviewScreen::ShowGoalies(const CLeague* league)
             pic->setPixmap(QPixmap::fromImage(goalie->GetPicture()));
         SetText(p, PreviewCaption(goalie));
         goalie->SumGoalieGameStats(leagueId, -1, -1, 1);
-        const CGoalieTotals& t = goalie->m_GoalieTotals;
+        const CGoalieTotals& t = goalie->GoalieTotals();
         // His starts, beside his wins and losses: the games he dressed as the
         // backup are none. Today's game is already entered as played: it is
         // not one of his starts yet.
@@ -427,7 +427,7 @@ void GamePreviewScreen::ShowStars(const CLeague* league)
             pic->setPixmap(QPixmap::fromImage(s->GetPicture()));
         SetText(p, PreviewCaption(s));
         s->SumSkaterGameStats(leagueId, -1, -1, 1);
-        const CSkaterTotals& t = s->m_SkaterTotals;
+        const CSkaterTotals& t = s->SkaterTotals();
         SetText(p + QStringLiteral("_gp_val"), CountText(std::max(0, t.m_iGamesPlayed - 1)));
         SetText(p + QStringLiteral("_goals_val"), CountText(t.m_iGoals));
         SetText(p + QStringLiteral("_assists_val"), CountText(t.m_iAssists));

@@ -239,19 +239,19 @@ void HistoryAwardsScreen::FillCell(TableItem* item, int column, const CAward& aw
         if (type == CAward::TypePlayoffMostValuable)
         {
             if (skater)
-                s = SumPlayoffs(*player, league, season, player->m_SkaterTotals, &CPlayer::SumSkaterStats);
+                s = SumPlayoffs(*player, league, season, player->SkaterTotals(), &CPlayer::SumSkaterStats);
             else
-                g = SumPlayoffs(*player, league, season, player->m_GoalieTotals, &CPlayer::SumGoalieStats);
+                g = SumPlayoffs(*player, league, season, player->GoalieTotals(), &CPlayer::SumGoalieStats);
         }
         else if (skater)
         {
             player->SumSkaterStats(season, league, -1, kRegularSeason, -1);
-            s = player->m_SkaterTotals;
+            s = player->SkaterTotals();
         }
         else
         {
             player->SumGoalieStats(season, league, -1, kRegularSeason, -1);
-            g = player->m_GoalieTotals;
+            g = player->GoalieTotals();
         }
         QString numbers;
         switch (type)

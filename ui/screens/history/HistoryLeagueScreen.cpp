@@ -61,8 +61,8 @@ constexpr int kRateGames = 25;
 
 QVariant BoxValue(const CPlayer* p, int code)
 {
-    const CSkaterTotals& s = p->m_SkaterTotals;
-    const CGoalieTotals& g = p->m_GoalieTotals;
+    const CSkaterTotals& s = p->SkaterTotals();
+    const CGoalieTotals& g = p->GoalieTotals();
     const CHelper& helper = HistoryFrame::Helper();
     switch (code)
     {
@@ -475,7 +475,7 @@ void HistoryLeagueScreen::BuildSeason()
         {
             if (rowsMade == 5)
                 break;
-            if (box.qualifiedGoaliesOnly && p->m_GoalieTotals.m_iGamesPlayed <= kRateGames)
+            if (box.qualifiedGoaliesOnly && p->GoalieTotals().m_iGamesPlayed <= kRateGames)
                 continue;
             auto* item = new TableItem(table);
             item->setData(0, Qt::DisplayRole, -1);
@@ -484,7 +484,7 @@ void HistoryLeagueScreen::BuildSeason()
                                                              p->GetLink(true, HistoryFrame::InRetiredList(p)),
                                                              Qt::AlignLeft | Qt::AlignVCenter));
             item->setText(1,
-                          TeamName(box.goalie ? p->m_GoalieTotals.m_iTeamId : p->m_SkaterTotals.m_iTeamId));
+                          TeamName(box.goalie ? p->GoalieTotals().m_iTeamId : p->SkaterTotals().m_iTeamId));
             item->setData(2, Qt::DisplayRole, BoxValue(p, box.code));
             ++rowsMade;
         }

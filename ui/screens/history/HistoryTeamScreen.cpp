@@ -53,42 +53,42 @@ struct TeamLeader
 
 const TeamLeader kSkaterLeaders[] = {
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Games Played"), ComparePlayerGamesPlayedDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iGamesPlayed); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iGamesPlayed); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Goals"), ComparePlayerGoalsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iGoals); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iGoals); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Assists"), ComparePlayerAssistsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iAssists); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iAssists); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Points"), ComparePlayerPointsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iPoints); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iPoints); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Plus/Minus"), ComparePlayerPlusMinusDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iPlusMinus); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iPlusMinus); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Faceoffs Won"), ComparePlayerFaceoffsWonDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iFaceoffsWon); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iFaceoffsWon); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Hits"), ComparePlayerHitsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iHits); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iHits); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Penalty Minutes"), ComparePlayerPenaltyMinutesDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iPenaltyMinutes); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iPenaltyMinutes); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Powerplay Goals"), ComparePlayerPowerPlayGoalsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iPowerPlayGoals); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iPowerPlayGoals); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Shorthanded Goals"), ComparePlayerShortHandedGoalsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_SkaterTotals.m_iShortHandedGoals); }},
+     [](const CPlayer& p) -> QVariant { return int(p.SkaterTotals().m_iShortHandedGoals); }},
 };
 
 const TeamLeader kGoalieLeaders[] = {
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Games Played"), ComparePlayerGoalieGamesPlayedDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_GoalieTotals.m_iGamesPlayed); }},
+     [](const CPlayer& p) -> QVariant { return int(p.GoalieTotals().m_iGamesPlayed); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Wins"), ComparePlayerWinsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_GoalieTotals.m_iWins); }},
+     [](const CPlayer& p) -> QVariant { return int(p.GoalieTotals().m_iWins); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Losses"), ComparePlayerLossesDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_GoalieTotals.m_iLosses); }},
+     [](const CPlayer& p) -> QVariant { return int(p.GoalieTotals().m_iLosses); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Save Percentage"), ComparePlayerSavePercentageDesc, 25,
      [](const CPlayer& p) -> QVariant
-     { return HistoryFrame::Helper().GetDecimalText(p.m_GoalieTotals.m_dSavePercentage, 3); }},
+     { return HistoryFrame::Helper().GetDecimalText(p.GoalieTotals().m_dSavePercentage, 3); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Shutouts"), ComparePlayerShutoutsDesc, 0,
-     [](const CPlayer& p) -> QVariant { return int(p.m_GoalieTotals.m_iShutouts); }},
+     [](const CPlayer& p) -> QVariant { return int(p.GoalieTotals().m_iShutouts); }},
     {QT_TRANSLATE_NOOP("HistoryTeamScreen", "Goals Against Average"), ComparePlayerGoalsAgainstAverageAsc, 26,
      [](const CPlayer& p) -> QVariant
-     { return HistoryFrame::Helper().GetSavePercentageText(p.m_GoalieTotals.m_dGoalsAgainstAverage); }},
+     { return HistoryFrame::Helper().GetSavePercentageText(p.GoalieTotals().m_dGoalsAgainstAverage); }},
 };
 
 // The club's seasons in the league, oldest first.
@@ -382,11 +382,11 @@ bool HistoryTeamScreen::TakeSeasonLine(CPlayer* player, bool goalies) const
     {
         QList<CGoalieSeasonLine*> lines;
         player->CollectGoalieStatLines(lines, 0, league, -1, kTeamSeasonKind, -1);
-        return TakeLine(lines, player->m_GoalieTotals, CStatLine::AccumulateGoalie, club, m_usSeason);
+        return TakeLine(lines, player->GoalieTotals(), CStatLine::AccumulateGoalie, club, m_usSeason);
     }
     QList<CSkaterSeasonLine*> lines;
     player->CollectSkaterStatLines(lines, 0, league, -1, kTeamSeasonKind, -1);
-    return TakeLine(lines, player->m_SkaterTotals, CStatLine::AccumulateSkater, club, m_usSeason);
+    return TakeLine(lines, player->SkaterTotals(), CStatLine::AccumulateSkater, club, m_usSeason);
 }
 
 void HistoryTeamScreen::BuildPlayers(bool goalies)
@@ -466,8 +466,8 @@ int HistoryTeamScreen::BuildTotals(QWidget* canvas, int y, bool goalies)
     if (goalies)
         for (const CPlayer* p : std::as_const(list->m_PlayerList))
         {
-            seconds += p->m_GoalieTotals.m_iTimeOnIce;
-            goalsAgainst += p->m_GoalieTotals.m_iGoalsAgainst;
+            seconds += p->GoalieTotals().m_iTimeOnIce;
+            goalsAgainst += p->GoalieTotals().m_iGoalsAgainst;
         }
     for (int c = 0; c < columns; ++c)
     {
@@ -526,10 +526,10 @@ int HistoryTeamScreen::BuildLeaders(QWidget* canvas, int y, bool goalies)
         const auto found = std::find_if(ordered.cbegin(), ordered.cend(),
                                         [&](const CPlayer* p)
                                         {
-                                            const int team = goalies ? p->m_GoalieTotals.m_iTeamId
-                                                                     : p->m_SkaterTotals.m_iTeamId;
-                                            const int games = goalies ? p->m_GoalieTotals.m_iGamesPlayed
-                                                                      : p->m_SkaterTotals.m_iGamesPlayed;
+                                            const int team = goalies ? p->GoalieTotals().m_iTeamId
+                                                                     : p->SkaterTotals().m_iTeamId;
+                                            const int games = goalies ? p->GoalieTotals().m_iGamesPlayed
+                                                                      : p->SkaterTotals().m_iGamesPlayed;
                                             return team == club && games >= leader.minimumGames;
                                         });
         if (found == ordered.cend())

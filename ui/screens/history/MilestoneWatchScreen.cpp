@@ -38,31 +38,31 @@ struct Section
 
 const Section kSkaterSections[] = {
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE GAMES PLAYED"),
-     [](const CPlayer& p) { return int(p.m_SkaterTotals.m_iGamesPlayed); }, 250, 500, 30, "%1 GP",
+     [](const CPlayer& p) { return int(p.SkaterTotals().m_iGamesPlayed); }, 250, 500, 30, "%1 GP",
      ComparePlayerGamesPlayedDesc},
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE GOALS"),
-     [](const CPlayer& p) { return int(p.m_SkaterTotals.m_iGoals); }, 100, 200, 30, "%1 Goals",
+     [](const CPlayer& p) { return int(p.SkaterTotals().m_iGoals); }, 100, 200, 30, "%1 Goals",
      ComparePlayerGoalsDesc},
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE ASSISTS"),
-     [](const CPlayer& p) { return int(p.m_SkaterTotals.m_iAssists); }, 250, 250, 50, "%1 Assists",
+     [](const CPlayer& p) { return int(p.SkaterTotals().m_iAssists); }, 250, 250, 50, "%1 Assists",
      ComparePlayerAssistsDesc},
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE POINTS"),
-     [](const CPlayer& p) { return int(p.m_SkaterTotals.m_iGoals) + p.m_SkaterTotals.m_iAssists; }, 300, 400,
+     [](const CPlayer& p) { return int(p.SkaterTotals().m_iGoals) + p.SkaterTotals().m_iAssists; }, 300, 400,
      75, "%1 Points", ComparePlayerPointsDesc},
 };
 
 const Section kGoalieSections[] = {
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE GAMES PLAYED"),
-     [](const CPlayer& p) { return int(p.m_GoalieTotals.m_iGamesPlayed); }, 200, 300, 50, "%1 GP",
+     [](const CPlayer& p) { return int(p.GoalieTotals().m_iGamesPlayed); }, 200, 300, 50, "%1 GP",
      ComparePlayerGoalieGamesPlayedDesc},
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE WINS"),
-     [](const CPlayer& p) { return int(p.m_GoalieTotals.m_iWins); }, 200, 0, 50, "%1 Wins",
+     [](const CPlayer& p) { return int(p.GoalieTotals().m_iWins); }, 200, 0, 50, "%1 Wins",
      ComparePlayerWinsDesc},
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE SHUTOUTS"),
-     [](const CPlayer& p) { return int(p.m_GoalieTotals.m_iShutouts); }, 25, 25, 10, "%1 Shutouts",
+     [](const CPlayer& p) { return int(p.GoalieTotals().m_iShutouts); }, 25, 25, 10, "%1 Shutouts",
      ComparePlayerShutoutsDesc},
     {QT_TRANSLATE_NOOP("MilestoneWatchScreen", "MILESTONE SAVES"),
-     [](const CPlayer& p) { return int(p.m_GoalieTotals.m_iSaves); }, 5000, 5000, 500, "%1 Saves",
+     [](const CPlayer& p) { return int(p.GoalieTotals().m_iSaves); }, 5000, 5000, 500, "%1 Saves",
      ComparePlayerSavesDesc},
 };
 
@@ -147,7 +147,7 @@ std::vector<Career> SumCareers(int leagueId, bool goalies)
         // No line of the league: every total is 0, under every floor.
         if (p->m_iCareerFirstSeason == 0)
             continue;
-        careers.push_back({p, i, p->m_SkaterTotals, p->m_GoalieTotals});
+        careers.push_back({p, i, p->SkaterTotals(), p->GoalieTotals()});
     }
     return careers;
 }
@@ -169,9 +169,9 @@ QList<CPlayer*> WatchedPlayers(int leagueId, bool goalies)
     {
         // The sections read the totals the career left in the player.
         if (goalies)
-            c.player->m_GoalieTotals = c.goalie;
+            c.player->GoalieTotals() = c.goalie;
         else
-            c.player->m_SkaterTotals = c.skater;
+            c.player->SkaterTotals() = c.skater;
         players << c.player;
     }
     return players;

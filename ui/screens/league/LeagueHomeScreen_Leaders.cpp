@@ -22,17 +22,17 @@ int PlayerValue(const CPlayer& player, int code)
     switch (code)
     {
     case 518:
-        return player.m_SkaterTotals.m_iGoals;
+        return player.SkaterTotals().m_iGoals;
     case 519:
-        return player.m_SkaterTotals.m_iAssists;
+        return player.SkaterTotals().m_iAssists;
     case 521:
-        return player.m_SkaterTotals.m_iPoints;
+        return player.SkaterTotals().m_iPoints;
     case 601:
-        return player.m_GoalieTotals.m_iWins;
+        return player.GoalieTotals().m_iWins;
     case 606:
-        return player.m_GoalieTotals.m_iSaves;
+        return player.GoalieTotals().m_iSaves;
     case 607:
-        return player.m_GoalieTotals.m_iShutouts;
+        return player.GoalieTotals().m_iShutouts;
     default:
         return 0;
     }

@@ -32,19 +32,19 @@ QString Decimal(double value, int decimals)
 
 double FaceoffPercent(const CPlayer& p)
 {
-    const auto& t = p.m_SkaterTotals;
+    const auto& t = p.SkaterTotals();
     return t.m_iFaceoffsTaken > 0 ? t.m_iFaceoffsWon * 100.0 / t.m_iFaceoffsTaken : 0.0;
 }
 
 double GoalsAgainstAverage(const CPlayer& p)
 {
-    const auto& t = p.m_GoalieTotals;
+    const auto& t = p.GoalieTotals();
     return t.m_iTimeOnIce > 0 ? t.m_iGoalsAgainst * 3600.0 / t.m_iTimeOnIce : 0.0;
 }
 
 double SaveFraction(const CPlayer& p)
 {
-    const auto& t = p.m_GoalieTotals;
+    const auto& t = p.GoalieTotals();
     return t.m_iShotsAgainst > 0 ? double(t.m_iShotsAgainst - t.m_iGoalsAgainst) / t.m_iShotsAgainst : 0.0;
 }
 
@@ -75,22 +75,22 @@ bool ByFaceoffPercentage(const CPlayer* a, const CPlayer* b)
 
 bool BySaves(const CPlayer* a, const CPlayer* b)
 {
-    const int x = a->m_GoalieTotals.m_iShotsAgainst - a->m_GoalieTotals.m_iGoalsAgainst;
-    const int y = b->m_GoalieTotals.m_iShotsAgainst - b->m_GoalieTotals.m_iGoalsAgainst;
+    const int x = a->GoalieTotals().m_iShotsAgainst - a->GoalieTotals().m_iGoalsAgainst;
+    const int y = b->GoalieTotals().m_iShotsAgainst - b->GoalieTotals().m_iGoalsAgainst;
     if (x != y)
         return x > y;
     return QString::compare(a->GetLastName(), b->GetLastName(), Qt::CaseSensitive) < 0;
 }
 
-#define SKATER(member) [](const CPlayer& p) { return QVariant(int(p.m_SkaterTotals.member)); }
-#define GOALIE(member) [](const CPlayer& p) { return QVariant(int(p.m_GoalieTotals.member)); }
+#define SKATER(member) [](const CPlayer& p) { return QVariant(int(p.SkaterTotals().member)); }
+#define GOALIE(member) [](const CPlayer& p) { return QVariant(int(p.GoalieTotals().member)); }
 
 // The boxes in their order 1-5, 7-11, 13, 14.
 const Category kSkaterCategories[12] = {
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "GOALS"), ComparePlayerGoalsDesc, SKATER(m_iGoals)},
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "ASSISTS"), ComparePlayerAssistsDesc, SKATER(m_iAssists)},
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "POINTS"), ComparePlayerPointsDesc,
-     [](const CPlayer& p) { return QVariant(int(p.m_SkaterTotals.m_iGoals) + p.m_SkaterTotals.m_iAssists); }},
+     [](const CPlayer& p) { return QVariant(int(p.SkaterTotals().m_iGoals) + p.SkaterTotals().m_iAssists); }},
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "SHOTS"), ComparePlayerShotsDesc, SKATER(m_iShots)},
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "PLUS/MINUS"), ComparePlayerPlusMinusDesc, SKATER(m_iPlusMinus)},
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "FACEOFF PCT"), ByFaceoffPercentage,
@@ -118,7 +118,7 @@ const Category kGoalieCategories[12] = {
      [](const CPlayer& p) { return QVariant(Decimal(GoalsAgainstAverage(p), 2)); }},
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "SAVES"), BySaves,
      [](const CPlayer& p)
-     { return QVariant(int(p.m_GoalieTotals.m_iShotsAgainst) - p.m_GoalieTotals.m_iGoalsAgainst); }},
+     { return QVariant(int(p.GoalieTotals().m_iShotsAgainst) - p.GoalieTotals().m_iGoalsAgainst); }},
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "SAVE PCT."), BySavePercentage,
      [](const CPlayer& p)
      {
@@ -133,8 +133,8 @@ const Category kGoalieCategories[12] = {
     {QT_TRANSLATE_NOOP("LeagueStatsScreen", "TIME ON ICE"), ComparePlayerGoalieTimeOnIceDesc,
      [](const CPlayer& p)
      {
-         return QVariant(g_pHelper ? g_pHelper->GetTimeText(p.m_GoalieTotals.m_iTimeOnIce, true)
-                                   : QString::number(p.m_GoalieTotals.m_iTimeOnIce / 60));
+         return QVariant(g_pHelper ? g_pHelper->GetTimeText(p.GoalieTotals().m_iTimeOnIce, true)
+                                   : QString::number(p.GoalieTotals().m_iTimeOnIce / 60));
      }},
 };
 #undef SKATER
@@ -182,7 +182,7 @@ void LeagueStatsScreen::FillLeaderBoards(bool goalies)
         SortPlayers(ordered, category.order);
         if (!goalies && kBoxes[i] == 7)
             ordered.removeIf([faceoffMinimum](const CPlayer* p)
-                             { return p->m_SkaterTotals.m_iFaceoffsTaken <= faceoffMinimum; });
+                             { return p->SkaterTotals().m_iFaceoffsTaken <= faceoffMinimum; });
         CPlayer* leader = ordered.isEmpty() ? nullptr : ordered.first();
 
         if (auto* title = findChild<QLabel*>(QStringLiteral("_Header") + n))

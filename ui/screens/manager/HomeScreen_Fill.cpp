@@ -541,7 +541,7 @@ void HomeScreen::FillLeaders(const Context& c)
                 continue;
             }
             CPlayer* player = leaders.at(k);
-            const auto& totals = player->m_SkaterTotals;
+            const auto& totals = player->SkaterTotals();
             const int value = category.code == 518   ? totals.m_iGoals
                               : category.code == 519 ? totals.m_iAssists
                                                      : totals.m_iGoals + totals.m_iAssists;

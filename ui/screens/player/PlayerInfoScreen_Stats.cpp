@@ -137,7 +137,7 @@ void PlayerInfoScreen::FillSplits()
         if (skater)
         {
             p.SumSkaterGameStats(club->GetLeagueId(), -1, -1, splits[k]);
-            const CSkaterTotals& t = p.m_SkaterTotals;
+            const CSkaterTotals& t = p.SkaterTotals();
             SetCount(item, 1, t.m_iGamesPlayed);
             SetCount(item, 2, t.m_iGoals);
             SetCount(item, 3, t.m_iAssists);
@@ -154,7 +154,7 @@ void PlayerInfoScreen::FillSplits()
         else
         {
             p.SumGoalieGameStats(club->GetLeagueId(), -1, -1, splits[k]);
-            const CGoalieTotals& t = p.m_GoalieTotals;
+            const CGoalieTotals& t = p.GoalieTotals();
             SetCount(item, 1, t.m_iGamesPlayed);
             SetCount(item, 2, t.m_iWins);
             SetCount(item, 3, t.m_iLosses);
@@ -237,7 +237,7 @@ void PlayerInfoScreen::FillLastSeasons()
 
     if (skater)
     {
-        CSkaterTotals& t = p.m_SkaterTotals;
+        CSkaterTotals& t = p.SkaterTotals();
         t.Clear();
         std::stable_sort(p.m_lSkaterSeasonLines.begin(), p.m_lSkaterSeasonLines.end(),
                          NewerSeasonFirst<CSkaterSeasonLine>);
@@ -265,7 +265,7 @@ void PlayerInfoScreen::FillLastSeasons()
     }
     else
     {
-        CGoalieTotals& t = p.m_GoalieTotals;
+        CGoalieTotals& t = p.GoalieTotals();
         t.Clear();
         std::stable_sort(p.m_lGoalieSeasonLines.begin(), p.m_lGoalieSeasonLines.end(),
                          NewerSeasonFirst<CGoalieSeasonLine>);

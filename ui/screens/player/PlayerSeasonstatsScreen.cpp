@@ -170,7 +170,7 @@ struct SeasonSkaterForm
     static const Totals& Sum(CPlayer& player, int league, int split)
     {
         player.SumSkaterGameStats(league, -1, -1, split);
-        return player.m_SkaterTotals;
+        return player.SkaterTotals();
     }
 };
 
@@ -182,7 +182,7 @@ struct SeasonGoalieForm
     static const Totals& Sum(CPlayer& player, int league, int split)
     {
         player.SumGoalieGameStats(league, -1, -1, split);
-        return player.m_GoalieTotals;
+        return player.GoalieTotals();
     }
 };
 } // namespace PlayerSeasonstatsScreenLocal

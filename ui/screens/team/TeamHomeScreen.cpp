@@ -61,11 +61,11 @@ int HomeLeaderValue(const CPlayer& player, int code)
     switch (code)
     {
     case 518:
-        return player.m_SkaterTotals.m_iGoals;
+        return player.SkaterTotals().m_iGoals;
     case 519:
-        return player.m_SkaterTotals.m_iAssists;
+        return player.SkaterTotals().m_iAssists;
     default:
-        return player.m_SkaterTotals.m_iPoints;
+        return player.SkaterTotals().m_iPoints;
     }
 }
 
@@ -525,19 +525,19 @@ void TeamHomeScreen::PickHotAndNot()
         if (!p || p->m_bRetired || p->GetTeamId() != m_iTeamId || !p->IsSkater())
             continue;
         p->SumSkaterGameStatsSince(since, m_pTeam->GetLeagueId());
-        if (p->m_SkaterTotals.m_iGamesPlayed > 0)
+        if (p->SkaterTotals().m_iGamesPlayed > 0)
             skaters.append(p);
     }
     // Hot: the most points over the span, at least kHomeHotPoints of them; not: the
     // most games over it without a point.
     SortPlayers(skaters, PlayerLeaderComparator(521));
     for (const CPlayer* p : std::as_const(skaters))
-        if (m_lHot.size() < kHotRows && p->m_SkaterTotals.m_iPoints >= kHomeHotPoints)
+        if (m_lHot.size() < kHotRows && p->SkaterTotals().m_iPoints >= kHomeHotPoints)
             m_lHot.append(p->GetId());
     SortPlayers(skaters, PlayerLeaderComparator(520));
     for (const CPlayer* p : std::as_const(skaters))
-        if (m_lNot.size() < kHotRows && p->m_SkaterTotals.m_iPoints == 0 &&
-            p->m_SkaterTotals.m_iGamesPlayed >= kHomeColdGames)
+        if (m_lNot.size() < kHotRows && p->SkaterTotals().m_iPoints == 0 &&
+            p->SkaterTotals().m_iGamesPlayed >= kHomeColdGames)
             m_lNot.append(p->GetId());
 }
 
@@ -576,7 +576,7 @@ void TeamHomeScreen::FillHotBox()
                 continue;
             }
             p->SumSkaterGameStatsSince(since, m_pTeam->GetLeagueId());
-            const auto& t = p->m_SkaterTotals;
+            const auto& t = p->SkaterTotals();
             name->setText(p->GetLink(true, false));
             info->setText(tr("%1 G, %2 A in %3 GP").arg(t.m_iGoals).arg(t.m_iAssists).arg(t.m_iGamesPlayed));
             name->show();

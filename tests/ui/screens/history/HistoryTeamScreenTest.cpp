@@ -205,7 +205,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, TheSkaterListShowsTheFirstStintAndTheTota
     EXPECT_EQ(totals[3]->text(), QStringLiteral("5"));
     EXPECT_EQ(screen.GetIdColumn(), HistoryTeamScreen::kPlayerIdColumn);
     // The leaders' season sums are gone again: the list sorts by what it shows.
-    EXPECT_EQ(twice->m_SkaterTotals.m_iGamesPlayed, 20);
+    EXPECT_EQ(twice->SkaterTotals().m_iGamesPlayed, 20);
 
     QSignalSpy opened(&screen, &HistoryTeamScreen::openPlayerInfoScreen);
     screen.OpenPlayerSlot(list->topLevelItem(0), 1);
