@@ -324,6 +324,22 @@ struct CGameInPlay
     };
     ClockIce clockIce;
     bool clockIceKept = true; // off: the clock reads the slots afresh every step
+    // --- The clock's list of the men on the ice ---
+    // Taken with the reading of the slots when every man in them is a dressed
+    // man of his own side and stands in one slot only: each man with his game
+    // index, his side and the position his slot calls for (0 for the extra
+    // attacker's slot). The clock runs the ice time down this list instead of
+    // over the slots.
+    struct ClockMan
+    {
+        CPlayer* player = nullptr;
+        int index = -1;
+        int side = Away;
+        int slotPosition = 0;
+    };
+    FixedList<ClockMan, 2 * kSlots> clockMen;
+    bool clockMenKept = false; // the list above belongs to the reading of the slots
+    bool clockByMen = true;    // off: the clock's ice time goes slot by slot
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;
