@@ -340,6 +340,27 @@ struct CGameInPlay
     FixedList<ClockMan, 2 * kSlots> clockMen;
     bool clockMenKept = false; // the list above belongs to the reading of the slots
     bool clockByMen = true;    // off: the clock's ice time goes slot by slot
+    // --- The line changes' table of the units of the dressed men ---
+    // By side: for the manpower it was made for, the unit each dressed man is
+    // counted in (the last unit of the manpower's list he is listed in, as
+    // GetUnitIndex finds it) by game index, and that of an empty place; with
+    // a copy of the unit lists it was read from. Made again when the manpower,
+    // the dressed list or one of those lists changed.
+    static constexpr int kUnitTableEntries = 16;
+    struct UnitTable
+    {
+        bool valid = false;
+        int situation = -1;
+        CPlayer* const* men = nullptr;
+        int count = 0;
+        std::array<int, 2> lists = {-1, -1}; // the second only at even strength (the defence)
+        std::array<int, 2> sizes = {};
+        std::array<std::array<CPlayer*, kUnitTableEntries>, 2> entries = {};
+        int emptyUnit = -1;
+        std::array<int8_t, 64> unitByIndex = {};
+    };
+    std::array<UnitTable, 2> unitTables;
+    bool unitsByTable = true; // off: every look-up of a man's unit scans the unit lists
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;

@@ -7,8 +7,9 @@
 // ice time run down a list of the men on the ice, the units of the men on the
 // ice looked up in a table of the game) must play a game exactly as the long
 // ways do. Seeded games with penalties (power plays, men in the box and back,
-// misconducts) and men who must play out of their own position are played
-// both ways, and after every step the books of every dressed man must agree.
+// misconducts), men who must play out of their own position and a coach who
+// swaps men between his units during play are played both ways, and after
+// every step the books of every dressed man must agree.
 namespace
 {
 class ShortcutRink : public GameInPlayFixture
@@ -90,6 +91,20 @@ public:
                 if (CallPenaltyOnDefence(called % 6 == 5 ? 1 : 0, follower ? follower->m_iId : -1))
                     ++called;
             }
+            if (step % 97 == 96)
+            {
+                // The coach swaps two wingers between his lines, and two
+                // defencemen between his pairs, in place.
+                QVector<CPlayer*>& forwards = g.lines[CGameInPlay::Home][CGameInPlay::LineForwards];
+                QVector<CPlayer*>& defence = g.lines[CGameInPlay::Away][CGameInPlay::LineDefence];
+                if (forwards.size() > 3)
+                    std::swap(forwards[0], forwards[3]);
+                if (defence.size() > 2)
+                    std::swap(defence[0], defence[2]);
+                // And a place or two left empty: the stand-ins fill them.
+                if (step == 484 && forwards.size() > 11 && defence.size() > 5)
+                    forwards[11] = defence[5] = nullptr;
+            }
             PlayStep();
             books.push_back(Books());
         }
@@ -130,5 +145,10 @@ void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay)
 TEST(CSimClockShortcuts, IceTimeRunDownTheListOfTheMenOnTheIceBooksAsSlotBySlot)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.clockByMen = false; });
+}
+
+TEST(CSimClockShortcuts, TheTableOfTheUnitsOnTheIceChangesLinesAsTheScanOfTheLists)
+{
+    ExpectSameBooks([](CGameInPlay& g) { g.unitsByTable = false; });
 }
 } // namespace
