@@ -361,6 +361,11 @@ struct CGameInPlay
     };
     std::array<UnitTable, 2> unitTables;
     bool unitsByTable = true; // off: every look-up of a man's unit scans the unit lists
+    // --- The on-ice counts of a headless game, booked after it ---
+    // By game index: the counts credited to a man's own game line while he
+    // stood on the ice, once for every slot he stood in, booked with the
+    // bench's counts once the game is over.
+    QVector<CSkaterIceCounts> iceCreditsToBook;
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;
