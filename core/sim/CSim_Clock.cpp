@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -64,8 +65,9 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
     // The slots' game indexes and bits hold until somebody comes on or goes off.
-    if (g.clockIceKept && known.valid && known.ice == g.onIce && known.men == men && known.count == count &&
-        known.legs == g.fullLegs.size())
+    if (g.clockIceKept && known.valid && known.men == men && known.count == count &&
+        known.legs == g.fullLegs.size() &&
+        std::memcmp(known.ice.data(), g.onIce.data(), sizeof(g.onIce)) == 0)
         return known;
     known.valid = true;
     known.ice = g.onIce;

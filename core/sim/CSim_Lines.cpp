@@ -283,6 +283,16 @@ int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side, const
     return sim.GetUnitIndex(side, g.situation, p);
 }
 
+// Whether the man stands in a slot of either side, read in place.
+inline bool StandsOnIce(const CGameInPlay& g, const CPlayer* p)
+{
+    bool found = false;
+    for (const auto& side : g.onIce)
+        for (const CPlayer* q : side)
+            found = found || q == p;
+    return p && found;
+}
+
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
 // he may hold on the ice, so that nobody plays in two slots at once.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
@@ -453,8 +463,9 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     auto readUnit = [&](int k)
     {
         complete[k] = true;
+        const QVector<CPlayer*>& list = g.lines[side][b.list];
         for (int m = 0; m < b.memberCount; ++m)
-            members[k][m] = GetUnitMember(side, b.list, k * b.unitSize + b.members[m]);
+            members[k][m] = list.value(k * b.unitSize + b.members[m], nullptr);
         for (int m = 0; m < b.memberCount; ++m)
         {
             CPlayer*& p = members[k][m];
@@ -482,7 +493,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         int energySum = 0;
         for (int m = 0; m < b.memberCount && bench; ++m)
         {
-            bench = !IsOnIce(members[k][m]);
+            bench = !StandsOnIce(g, members[k][m]);
             played += GameEvenSeconds(members[k][m]);
             energySum += members[k][m]->m_Game.m_iShiftEnergy;
         }
@@ -566,7 +577,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
             return false;
         // The goalie in net, or the one pulled for an extra attacker, never
         // stands in for a skater.
-        return !IsOnIce(p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
+        return !StandsOnIce(g, p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
     };
     // The best work value among those who can play the position well, else
     // passably, else anyone; the first in the dressed order among equals.
