@@ -366,6 +366,13 @@ struct CGameInPlay
     // stood on the ice, once for every slot he stood in, booked with the
     // bench's counts once the game is over.
     QVector<CSkaterIceCounts> iceCreditsToBook;
+    // --- The coach's reading of his men's player types, kept for the game ---
+    // By game index, what a man's player type says to the coach who rebuilds
+    // the units (bits of CSim's template kinds; 0 not read yet), read the first
+    // time he asks, for the dressed list it was read for.
+    std::array<uint8_t, 64> templateKinds = {};
+    CPlayer* const* templateKindsMen = nullptr;
+    bool templateKindsKept = true; // off: the coach reads a man's player type whenever he asks
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;

@@ -1,3 +1,5 @@
+#include "core/database/CPlayerTemplate.h"
+#include "core/people/CPersonnel.h"
 #include "core/sim/GameInPlayFixture.h"
 
 #include <functional>
@@ -5,17 +7,41 @@
 
 // The short ways the clock and the line changes take in the common case (the
 // ice time run down a list of the men on the ice, the units of the men on the
-// ice looked up in a table of the game) must play a game exactly as the long
-// ways do. Seeded games with penalties (power plays, men in the box and back,
-// misconducts), men who must play out of their own position and a coach who
-// swaps men between his units during play are played both ways, and after
-// every step the books of every dressed man must agree.
+// ice looked up in a table of the game, the men's player types read once a
+// game) must play a game exactly as the long ways do. Seeded games with penalties (power plays, men in the
+// box and back, misconducts), men who must play out of their own position and a coach who swaps men between
+// his units during play are played both ways, and after every step the books of every dressed man must agree.
 namespace
 {
 class ShortcutRink : public GameInPlayFixture
 {
 public:
     void TestBody() override {}
+
+    // Player types the coaches weigh when they rebuild their units (an
+    // offensive type, an enforcer, a defenceman's type, none) and coaches
+    // with a taste in players.
+    void UsePlayerTypes()
+    {
+        const CPlayerTemplate* types[] = {m_World.AddPlayerTemplate("Offensive Forward"),
+                                          m_World.AddPlayerTemplate("Enforcer"),
+                                          m_World.AddPlayerTemplate("Offensive Defenceman")};
+        for (CTeam* team : {m_pHome, m_pAway})
+        {
+            CPersonnel* coach = m_World.AddPersonnel();
+            coach->m_iPlayerPreference = 1;
+            team->m_iHeadCoachId = coach->m_iId;
+            for (int id : team->m_vPlayingIds)
+                if (CPlayer* p = DATABASE::GetPlayer(id))
+                {
+                    // Men close together, so that a type tips the coach's choice.
+                    for (int a = 0; a < CPlayer::AttrConsistency; ++a)
+                        p->m_aAttributes[a] = 10;
+                    if (id % 4 != 3)
+                        p->m_iTemplateId = types[id % 4]->m_iId;
+                }
+        }
+    }
 
     ShortcutRink()
     {
@@ -51,6 +77,7 @@ public:
             const CPlayer* p = m_Game.m_lDressedPlayers.at(i);
             fold(p->m_Game.m_iShiftEnergy);
             fold(p->m_Game.m_iGameTimeBudget);
+            fold(static_cast<int64_t>(p->m_dRankingScore * 1000));
             if (const CSkaterGameEntry* e = p->m_pGameSkaterEntry)
             {
                 fold(e->m_iTimeEven);
@@ -124,7 +151,7 @@ public:
     }
 };
 
-void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay)
+void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool playerTypes = false)
 {
     for (uint32_t seed : {9301u, 9302u, 9303u})
     {
@@ -132,9 +159,13 @@ void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay)
         std::vector<uint64_t> shortWay;
         {
             ShortcutRink rink;
+            if (playerTypes)
+                rink.UsePlayerTypes();
             shortWay = rink.Play(seed, {});
         }
         ShortcutRink rink;
+        if (playerTypes)
+            rink.UsePlayerTypes();
         const std::vector<uint64_t> longWays = rink.Play(seed, longWay);
         ASSERT_EQ(shortWay.size(), longWays.size());
         for (size_t step = 0; step < shortWay.size(); ++step)
@@ -150,5 +181,10 @@ TEST(CSimClockShortcuts, IceTimeRunDownTheListOfTheMenOnTheIceBooksAsSlotBySlot)
 TEST(CSimClockShortcuts, TheTableOfTheUnitsOnTheIceChangesLinesAsTheScanOfTheLists)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.unitsByTable = false; });
+}
+
+TEST(CSimClockShortcuts, PlayerTypesReadOnceAGameRebuildTheUnitsAsTypesReadAtEveryRebuild)
+{
+    ExpectSameBooks([](CGameInPlay& g) { g.templateKindsKept = false; }, true);
 }
 } // namespace
