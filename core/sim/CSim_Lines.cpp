@@ -286,10 +286,11 @@ int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side, const
 // Whether the man stands in a slot of either side, read in place.
 inline bool StandsOnIce(const CGameInPlay& g, const CPlayer* p)
 {
-    bool found = false;
-    for (const auto& side : g.onIce)
-        for (const CPlayer* q : side)
-            found = found || q == p;
+    static_assert(CGameInPlay::kSlots == 6);
+    const auto& a = g.onIce[0];
+    const auto& b = g.onIce[1];
+    const bool found = (a[0] == p) | (a[1] == p) | (a[2] == p) | (a[3] == p) | (a[4] == p) | (a[5] == p) |
+                       (b[0] == p) | (b[1] == p) | (b[2] == p) | (b[3] == p) | (b[4] == p) | (b[5] == p);
     return p && found;
 }
 
