@@ -429,6 +429,9 @@ bool CSim::FreeFromBox(int side, int entry)
 bool CSim::ReleaseServedPenalties(int side)
 {
     CGameInPlay& g = m_Play;
+    // Nobody of the side in the box, nobody to release: the common case.
+    if (g.penaltyQueues[side].isEmpty())
+        return false;
     const bool home = side == CGameInPlay::Home;
     // The side's man-short situations and what each becomes with a man back.
     const int shortOne = home ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::HomePowerPlay54;

@@ -865,6 +865,16 @@ void CSim::ChangeLinesOnTheFly()
     auto& requests = g.changeOpportunity; // home forwards, home defence, away forwards, away defence
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
+        const bool home = side == CGameInPlay::Home;
+        const int f = home ? 0 : 2;
+        using RinkZones::FromRow, RinkZones::UpToRow;
+        const bool forwardWindow = home ? awayHadPuck && UpToRow(zone, 2) : !awayHadPuck && UpToRow(zone, 1);
+        const bool defenceWindow =
+            home ? (awayHadPuck && UpToRow(zone, 4)) || (!awayHadPuck && FromRow(zone, 7))
+                 : (!awayHadPuck && UpToRow(zone, 2)) || (awayHadPuck && FromRow(zone, 8));
+        // No call from the bench and no window for either group: nobody changes.
+        if (!requests[f] && !requests[f + 1] && !forwardWindow && !defenceWindow)
+            continue;
         const bool powerPlay = g.OnPowerPlay(side);
         bool tired[5] = {};
         bool tiredAway[5] = {};
@@ -874,13 +884,6 @@ void CSim::ChangeLinesOnTheFly()
             tired[slot] = p && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
             tiredAway[slot] = tired[slot] && p != g.puckCarrier;
         }
-        const bool home = side == CGameInPlay::Home;
-        const int f = home ? 0 : 2;
-        using RinkZones::FromRow, RinkZones::UpToRow;
-        const bool forwardWindow = home ? awayHadPuck && UpToRow(zone, 2) : !awayHadPuck && UpToRow(zone, 1);
-        const bool defenceWindow =
-            home ? (awayHadPuck && UpToRow(zone, 4)) || (!awayHadPuck && FromRow(zone, 7))
-                 : (!awayHadPuck && UpToRow(zone, 2)) || (awayHadPuck && FromRow(zone, 8));
         if (std::exchange(requests[f], false))
             DecideLineChange(side, false, tired[0], tired[1], tired[2], false, false, false);
         else if (forwardWindow)
