@@ -193,11 +193,16 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         // index: a man's own line once for every slot he stands in, the bench's
         // share once for every man of the side on the ice.
         const bool creditsWait = g.iceCreditsToBook.size() == count;
-        const auto add = [&counts](CSkaterIceCounts& into)
+        // The counts credited, each once.
+        std::array<int, CSkaterIceCounts::CountTotal> credited = {};
+        int creditedCount = 0;
+        for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
+            if (counts[c] != 0)
+                credited[creditedCount++] = c;
+        const auto add = [&credited, creditedCount](CSkaterIceCounts& into)
         {
-            for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
-                if (counts[c] != 0)
-                    AddClamped(into.m_a[c], counts[c]);
+            for (int i = 0; i < creditedCount; ++i)
+                AddClamped(into.m_a[credited[i]], 1);
         };
         add(g.sideIceCounts[side]);
         for (auto it = ice.begin(); it != ice.end(); ++it)
