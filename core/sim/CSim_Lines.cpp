@@ -216,18 +216,19 @@ const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
-    const std::array<int, 2> lists = UnitListsOf(g.situation, side);
-    bool same = t.valid && t.situation == g.situation && t.men == men && t.count == count && t.lists == lists;
+    // The same manpower reads the same lists: only their entries may have changed.
+    bool same = t.valid && t.situation == g.situation && t.men == men && t.count == count;
     for (int l = 0; l < 2 && same; ++l)
-        if (lists[l] >= 0)
+        if (t.lists[l] >= 0)
         {
-            const QVector<CPlayer*>& list = g.lines[side][lists[l]];
+            const QVector<CPlayer*>& list = g.lines[side][t.lists[l]];
             same = list.size() == t.sizes[l] &&
                    std::memcmp(list.constData(), t.entries[l].data(), list.size() * sizeof(CPlayer*)) == 0;
         }
     if (same)
         return &t;
     t.valid = false;
+    const std::array<int, 2> lists = UnitListsOf(g.situation, side);
     if (count > static_cast<int>(t.unitByIndex.size()))
         return nullptr;
     for (int list : lists)
@@ -270,7 +271,7 @@ const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
 
 // The unit of the side's lists at the manpower under way that a man on the
 // ice belongs to, from the side's table where it knows him.
-int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side, const CPlayer* p)
+inline int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side, const CPlayer* p)
 {
     const CGameInPlay& g = sim.Play();
     if (!table)
