@@ -223,7 +223,8 @@ const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
         {
             const QVector<CPlayer*>& list = g.lines[side][t.lists[l]];
             same = list.size() == t.sizes[l] &&
-                   std::memcmp(list.constData(), t.entries[l].data(), list.size() * sizeof(CPlayer*)) == 0;
+                   (list.isEmpty() ||
+                    std::memcmp(list.constData(), t.entries[l].data(), list.size() * sizeof(CPlayer*)) == 0);
         }
     if (same)
         return &t;
