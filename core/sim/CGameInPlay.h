@@ -332,6 +332,55 @@ struct CGameInPlay
     };
     ClockIce clockIce;
     bool clockIceKept = true; // off: the clock reads the slots afresh every step
+    // --- The clock's list of the men on the ice ---
+    // Taken with the reading of the slots when every man in them is a dressed
+    // man of his own side and stands in one slot only: each man with his game
+    // index, his side and the position his slot calls for (0 for the extra
+    // attacker's slot). The clock runs the ice time down this list instead of
+    // over the slots.
+    struct ClockMan
+    {
+        CPlayer* player = nullptr;
+        int index = -1;
+        int side = Away;
+        int slotPosition = 0;
+    };
+    FixedList<ClockMan, 2 * kSlots> clockMen;
+    bool clockMenKept = false; // the list above belongs to the reading of the slots
+    bool clockByMen = true;    // off: the clock's ice time goes slot by slot
+    // --- The line changes' table of the units of the dressed men ---
+    // By side: for the manpower it was made for, the unit each dressed man is
+    // counted in (the last unit of the manpower's list he is listed in, as
+    // GetUnitIndex finds it) by game index, and that of an empty place; with
+    // a copy of the unit lists it was read from. Made again when the manpower,
+    // the dressed list or one of those lists changed.
+    static constexpr int kUnitTableEntries = 16;
+    struct UnitTable
+    {
+        bool valid = false;
+        int situation = -1;
+        CPlayer* const* men = nullptr;
+        int count = 0;
+        std::array<int, 2> lists = {-1, -1}; // the second only at even strength (the defence)
+        std::array<int, 2> sizes = {};
+        std::array<std::array<CPlayer*, kUnitTableEntries>, 2> entries = {};
+        int emptyUnit = -1;
+        std::array<int8_t, 64> unitByIndex = {};
+    };
+    std::array<UnitTable, 2> unitTables;
+    bool unitsByTable = true; // off: every look-up of a man's unit scans the unit lists
+    // --- The on-ice counts of a headless game, booked after it ---
+    // By game index: the counts credited to a man's own game line while he
+    // stood on the ice, once for every slot he stood in, booked with the
+    // bench's counts once the game is over.
+    QVector<CSkaterIceCounts> iceCreditsToBook;
+    // --- The coach's reading of his men's player types, kept for the game ---
+    // By game index, what a man's player type says to the coach who rebuilds
+    // the units (bits of CSim's template kinds; 0 not read yet), read the first
+    // time he asks, for the dressed list it was read for.
+    std::array<uint8_t, 64> templateKinds = {};
+    CPlayer* const* templateKindsMen = nullptr;
+    bool templateKindsKept = true; // off: the coach reads a man's player type whenever he asks
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;

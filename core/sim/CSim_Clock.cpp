@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -64,8 +65,9 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
     // The slots' game indexes and bits hold until somebody comes on or goes off.
-    if (g.clockIceKept && known.valid && known.ice == g.onIce && known.men == men && known.count == count &&
-        known.legs == g.fullLegs.size())
+    if (g.clockIceKept && known.valid && known.men == men && known.count == count &&
+        known.legs == g.fullLegs.size() &&
+        std::memcmp(known.ice.data(), g.onIce.data(), sizeof(g.onIce)) == 0)
         return known;
     known.valid = true;
     known.ice = g.onIce;
@@ -92,6 +94,15 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
             else
                 known.bitsHold = false;
         }
+    // The men on the ice, each once, as the clock runs their ice time down.
+    g.clockMen.Clear();
+    g.clockMenKept = known.bitsHold && known.distinct;
+    if (g.clockMenKept)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+                if (CPlayer* p = g.onIce[side][slot])
+                    g.clockMen.Append(
+                        {p, known.index[side][slot], side, slot < 5 ? CGameInPlay::kSlotPositions[slot] : 0});
     return known;
 }
 
@@ -242,36 +253,63 @@ QStringList CSim::AdvanceClock()
     const int iceCount = static_cast<int>(g.iceSeconds.size());
     const int shiftCount = static_cast<int>(g.shiftSeconds.size());
     int* iceSeconds = iceCount > 0 ? g.iceSeconds.data() : nullptr;
-    std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = shiftCount > 0 ? g.shiftSeconds.data() : nullptr;
-    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds =
+        shiftCount > 0 ? g.shiftSeconds.data() : nullptr;
+    if (g.clockByMen && g.clockMenKept && iceCount == count && shiftCount == count &&
+        g.outOfPositionSeconds.size() == count)
+    {
+        // Every man on the ice is a dressed man in one slot: his time goes
+        // straight into his entries by his game index.
+        g.fullLegsBits &= ~onIceBits;
+        std::array<int, 2> kinds = {CGameInPlay::ShiftEven, CGameInPlay::ShiftEven};
+        if (!even)
+            for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+                kinds[side] =
+                    g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay : CGameInPlay::ShiftShortHanded;
+        for (const CGameInPlay::ClockMan& man : g.clockMen)
         {
-            CPlayer* p = g.onIce[side][slot];
-            if (!p)
-                continue;
-            CGameDayCopy& d = p->m_Game;
-            const int kind = even                  ? CGameInPlay::ShiftEven
-                             : g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay
-                                                   : CGameInPlay::ShiftShortHanded;
-            const int index = iceIndex[side][slot];
-            if (index >= 0 && index < 64)
-                g.fullLegsBits &= ~(uint64_t(1) << index);
-            if (index >= 0 && index < iceCount)
+            CGameDayCopy& d = man.player->m_Game;
+            iceSeconds[man.index] += s;
+            if (even && man.slotPosition != 0 && man.player->m_iPosition != man.slotPosition)
             {
-                iceSeconds[index] += s;
-                if (even && slot < 5 && p->m_iPosition != CGameInPlay::kSlotPositions[slot])
-                {
-                    uint16_t& away = g.outOfPositionSeconds[index][CGameInPlay::kSlotPositions[slot]];
-                    away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
-                }
+                uint16_t& away = g.outOfPositionSeconds[man.index][man.slotPosition];
+                away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
             }
-            if (index >= 0 && index < shiftCount)
-                shiftSeconds[index][kind] += s;
-            else
-                p->AddGameToSkaterStats(ShiftTimeEntry(kind, s), game);
+            shiftSeconds[man.index][kinds[man.side]] += s;
             d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
             d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
         }
+    }
+    else
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            {
+                CPlayer* p = g.onIce[side][slot];
+                if (!p)
+                    continue;
+                CGameDayCopy& d = p->m_Game;
+                const int kind = even                  ? CGameInPlay::ShiftEven
+                                 : g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay
+                                                       : CGameInPlay::ShiftShortHanded;
+                const int index = iceIndex[side][slot];
+                if (index >= 0 && index < 64)
+                    g.fullLegsBits &= ~(uint64_t(1) << index);
+                if (index >= 0 && index < iceCount)
+                {
+                    iceSeconds[index] += s;
+                    if (even && slot < 5 && p->m_iPosition != CGameInPlay::kSlotPositions[slot])
+                    {
+                        uint16_t& away = g.outOfPositionSeconds[index][CGameInPlay::kSlotPositions[slot]];
+                        away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
+                    }
+                }
+                if (index >= 0 && index < shiftCount)
+                    shiftSeconds[index][kind] += s;
+                else
+                    p->AddGameToSkaterStats(ShiftTimeEntry(kind, s), game);
+                d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
+                d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
+            }
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (CPlayer* goalie = g.GoalieInNet(side))
         {
@@ -391,6 +429,9 @@ bool CSim::FreeFromBox(int side, int entry)
 bool CSim::ReleaseServedPenalties(int side)
 {
     CGameInPlay& g = m_Play;
+    // Nobody of the side in the box, nobody to release: the common case.
+    if (g.penaltyQueues[side].isEmpty())
+        return false;
     const bool home = side == CGameInPlay::Home;
     // The side's man-short situations and what each becomes with a man back.
     const int shortOne = home ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::HomePowerPlay54;

@@ -402,6 +402,7 @@ void CSim::InitGame()
     g.fullLegs.fill({}, dressed);
     g.sideIceCounts = {};
     g.onIceAtCredits.fill({}, dressed);
+    g.iceCreditsToBook.fill({}, dressed);
     g.fullLegsBits = 0;
     g.skaterBits = 0;
     g.timerBits = 0;

@@ -75,16 +75,45 @@ const CPlayerTemplate* TemplateOf(const CPlayer* p)
     return DATABASE::GetPlayerTemplate(p->m_iTemplateId);
 }
 
-bool OffenceRule(const CPlayer* p)
+// What a man's player type says to the coach, as bits.
+enum TemplateKind : uint8_t
+{
+    KindRead = 1,
+    KindOffence = 2,  // an offensive type
+    KindForward = 4,  // a forward's type
+    KindEnforcer = 8, // an enforcer
+};
+
+uint8_t ReadTemplateKinds(const CPlayer* p)
 {
     const CPlayerTemplate* t = TemplateOf(p);
-    return t && t->m_sName.contains(QLatin1String("Off"));
+    uint8_t kinds = KindRead;
+    if (t && t->m_sName.contains(QLatin1String("Off")))
+        kinds |= KindOffence;
+    if (t && t->IsForwardTemplate())
+        kinds |= KindForward;
+    if (t && t->m_sName.contains(QLatin1String("Enf")))
+        kinds |= KindEnforcer;
+    return kinds;
 }
 
-bool ForwardTemplateRule(const CPlayer* p)
+// A dressed man's player type is read once a game; anybody else's every time.
+bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
 {
-    const CPlayerTemplate* t = TemplateOf(p);
-    return t && t->IsForwardTemplate();
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    if (g.templateKindsMen != dressed.constData())
+    {
+        g.templateKinds.fill(0);
+        g.templateKindsMen = dressed.constData();
+    }
+    const int index = g.GameIndexOf(p);
+    if (!g.templateKindsKept || index < 0 || index >= static_cast<int>(g.templateKinds.size()) ||
+        index >= dressed.size() || dressed.at(index) != p)
+        return (ReadTemplateKinds(p) & kind) != 0;
+    uint8_t& kinds = g.templateKinds[index];
+    if (kinds == 0)
+        kinds = ReadTemplateKinds(p);
+    return (kinds & kind) != 0;
 }
 
 bool IsSpent(const CPlayer* p)
@@ -175,11 +204,9 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
 
     // An enforcer only counts as one for a coach with a taste in players.
     const bool coachCares = coach && coach->m_iPlayerPreference != 0;
-    auto enforcer = [coachCares](const CPlayer* p)
-    {
-        const CPlayerTemplate* t = TemplateOf(p);
-        return coachCares && t && t->m_sName.contains(QLatin1String("Enf"));
-    };
+    auto enforcer = [coachCares, &g](const CPlayer* p)
+    { return coachCares && HasTemplateKind(g, p, KindEnforcer); };
+    auto offence = [&g](const CPlayer* p) { return HasTemplateKind(g, p, KindOffence); };
 
     // 2. The skaters he can use.
     QHash<const CPlayer*, double> projected;
@@ -411,7 +438,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     W = F;
     for (CPlayer* p : W)
         p->m_dRankingScore += -((enforcer(p) ? 2 : 0) + (IsSpent(p) ? 2 : 0) + (p->IsDefenceman() ? 2 : 0)) +
-                              (OffenceRule(p) ? 2 : 0) + p->m_aAttributes[CPlayer::AttrOffensiveRead] / 4.0;
+                              (offence(p) ? 2 : 0) + p->m_aAttributes[CPlayer::AttrOffensiveRead] / 4.0;
     Rank(W);
     for (int u = 0; u < 2; ++u)
     {
@@ -429,7 +456,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     for (CPlayer* p : pairs)
         if (p)
         {
-            p->m_dRankingScore = value(p) + (OffenceRule(p) ? 2 : 0);
+            p->m_dRankingScore = value(p) + (offence(p) ? 2 : 0);
             M.append(p);
         }
     Rank(M);
@@ -442,7 +469,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             {
                 p->m_dSecondSortScore = value(p);
                 secondScores.append({p, p->m_dSecondSortScore});
-                p->m_dRankingScore = value(p) + (group == &D ? 1 : 0) + (OffenceRule(p) ? 2 : 0);
+                p->m_dRankingScore = value(p) + (group == &D ? 1 : 0) + (offence(p) ? 2 : 0);
                 W.append(p);
             }
     if (!W.isEmpty())
@@ -460,7 +487,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         for (int slot = 0; slot < 5; ++slot)
             if (CPlayer* p = pp54[slot])
             {
-                p->m_dRankingScore = value(p) + (p->IsDefenceman() ? 1 : 0) + (OffenceRule(p) ? 2 : 0);
+                p->m_dRankingScore = value(p) + (p->IsDefenceman() ? 1 : 0) + (offence(p) ? 2 : 0);
                 p->m_dSecondSortScore = value(p);
                 secondScores.append({p, p->m_dSecondSortScore});
                 W.append(p);
@@ -587,7 +614,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     // 11. Extra attackers.
     W = F + D;
     for (CPlayer* p : W)
-        p->m_dRankingScore = value(p) + (ForwardTemplateRule(p) ? 2 : 0);
+        p->m_dRankingScore = value(p) + (HasTemplateKind(g, p, KindForward) ? 2 : 0);
     Rank(W);
     PlayerVec& extra = lines[CGameInPlay::LineExtraAttackers];
     if (W.size() > 0)

@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 // The line changes of a game: whether the players on the ice stay, a mixed
@@ -176,6 +177,125 @@ inline bool IsPenalised(const CPlayer* p)
     return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
 }
 
+// Unit sizes of the game's line lists, by CGameInPlay::GameLine.
+constexpr int kListUnitSize[] = {3, 2, 5, 5, 4, 3, 4};
+
+// The line lists in which a side's units are looked up at a manpower, in the
+// order they are read: the defence only for a man who is in no forward line.
+std::array<int, 2> UnitListsOf(int situation, int side)
+{
+    using G = CGameInPlay;
+    const bool home = side == G::Home;
+    switch (situation)
+    {
+    case G::EvenStrength:
+        return {G::LineForwards, G::LineDefence};
+    case G::FourOnFour:
+    case G::ThreeOnThree:
+        return {G::LineFourOnFour, -1};
+    case G::HomePowerPlay54:
+        return {home ? G::LinePowerPlay54 : G::LinePenaltyKill45, -1};
+    case G::AwayPowerPlay54:
+        return {home ? G::LinePenaltyKill45 : G::LinePowerPlay54, -1};
+    case G::HomePowerPlay53:
+        return {home ? G::LinePowerPlay53 : G::LinePenaltyKill35, -1};
+    case G::AwayPowerPlay53:
+        return {home ? G::LinePenaltyKill35 : G::LinePowerPlay53, -1};
+    default:
+        return {-1, -1};
+    }
+}
+
+// The side's table of units for the manpower under way, made again when what
+// it was read from changed; none when it cannot hold the lists or the men.
+const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
+{
+    if (!g.unitsByTable || !g.game)
+        return nullptr;
+    CGameInPlay::UnitTable& t = g.unitTables[side];
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    CPlayer* const* men = dressed.constData();
+    const int count = static_cast<int>(dressed.size());
+    // The same manpower reads the same lists: only their entries may have changed.
+    bool same = t.valid && t.situation == g.situation && t.men == men && t.count == count;
+    for (int l = 0; l < 2 && same; ++l)
+        if (t.lists[l] >= 0)
+        {
+            const QVector<CPlayer*>& list = g.lines[side][t.lists[l]];
+            same = list.size() == t.sizes[l] &&
+                   (list.isEmpty() ||
+                    std::memcmp(list.constData(), t.entries[l].data(), list.size() * sizeof(CPlayer*)) == 0);
+        }
+    if (same)
+        return &t;
+    t.valid = false;
+    const std::array<int, 2> lists = UnitListsOf(g.situation, side);
+    if (count > static_cast<int>(t.unitByIndex.size()))
+        return nullptr;
+    for (int list : lists)
+        if (list >= 0 && g.lines[side][list].size() > CGameInPlay::kUnitTableEntries)
+            return nullptr;
+    t.situation = g.situation;
+    t.men = men;
+    t.count = count;
+    t.lists = lists;
+    // By list, the last unit each man is listed in, and that of an empty place.
+    std::array<std::array<int8_t, 64>, 2> units;
+    units[0].fill(-1);
+    units[1].fill(-1);
+    std::array<int, 2> empty = {-1, -1};
+    for (int l = 0; l < 2; ++l)
+    {
+        t.sizes[l] = 0;
+        if (lists[l] < 0)
+            continue;
+        const QVector<CPlayer*>& list = g.lines[side][lists[l]];
+        const int size = kListUnitSize[lists[l]];
+        t.sizes[l] = static_cast<int>(list.size());
+        for (int j = 0; j < t.sizes[l]; ++j)
+        {
+            CPlayer* p = list[j];
+            t.entries[l][j] = p;
+            const int index = g.GameIndexOf(p);
+            if (!p)
+                empty[l] = j / size;
+            else if (index >= 0 && index < count && men[index] == p)
+                units[l][index] = static_cast<int8_t>(j / size);
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        t.unitByIndex[i] = units[0][i] >= 0 ? units[0][i] : units[1][i];
+    t.emptyUnit = empty[0] >= 0 ? empty[0] : empty[1];
+    t.valid = true;
+    return &t;
+}
+
+// The unit of the side's lists at the manpower under way that a man on the
+// ice belongs to, from the side's table where it knows him.
+inline int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side, const CPlayer* p)
+{
+    const CGameInPlay& g = sim.Play();
+    if (!table)
+        return sim.GetUnitIndex(side, g.situation, p);
+    if (!p)
+        return table->emptyUnit;
+    const int index = g.GameIndexOf(p);
+    if (index >= 0 && index < table->count && table->men[index] == p)
+        return table->unitByIndex[index];
+    return sim.GetUnitIndex(side, g.situation, p);
+}
+
+// Whether the man stands in a slot of either side, read in place.
+inline bool StandsOnIce(const CGameInPlay& g, const CPlayer* p)
+{
+    static_assert(CGameInPlay::kSlots == 6);
+    const auto& a = g.onIce[0];
+    const auto& b = g.onIce[1];
+    const bool found = (a[0] == p) | (a[1] == p) | (a[2] == p) | (a[3] == p) | (a[4] == p) | (a[5] == p) |
+                       (b[0] == p) | (b[1] == p) | (b[2] == p) | (b[3] == p) | (b[4] == p) | (b[5] == p);
+    return p && found;
+}
+
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
 // he may hold on the ice, so that nobody plays in two slots at once.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
@@ -208,6 +328,8 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
     const bool special = IsSpecialTeams(role);
     auto& ice = g.onIce[side];
     auto energy = [](const CPlayer* p) { return p->m_Game.m_iShiftEnergy; };
+    // The units of the men on the ice; the lists stay as they are until the change is made.
+    const CGameInPlay::UnitTable* units = KeptUnitTable(g, side);
 
     for (const bool forwards : {true, false})
     {
@@ -217,9 +339,9 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
         if (reform)
         {
             bool mixed = false;
-            const int first = GetUnitIndex(side, g.situation, ice[group.iceSlots[0]]);
+            const int first = UnitOf(*this, units, side, ice[group.iceSlots[0]]);
             for (int i = 1; i < group.count; ++i)
-                mixed = mixed || GetUnitIndex(side, g.situation, ice[group.iceSlots[i]]) != first;
+                mixed = mixed || UnitOf(*this, units, side, ice[group.iceSlots[i]]) != first;
             bool setAside[3] = {};
             for (int attempt = 0; mixed && attempt < group.count && !reformed; ++attempt)
             {
@@ -233,7 +355,7 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
                 if (c < 0)
                     break;
                 setAside[c] = true;
-                const int u = GetUnitIndex(side, g.situation, ice[group.iceSlots[c]]);
+                const int u = UnitOf(*this, units, side, ice[group.iceSlots[c]]);
                 if (u < 0)
                     continue;
                 // Who joins him: the unit's members for the other slots of a
@@ -344,8 +466,9 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     auto readUnit = [&](int k)
     {
         complete[k] = true;
+        const QVector<CPlayer*>& list = g.lines[side][b.list];
         for (int m = 0; m < b.memberCount; ++m)
-            members[k][m] = GetUnitMember(side, b.list, k * b.unitSize + b.members[m]);
+            members[k][m] = list.value(k * b.unitSize + b.members[m], nullptr);
         for (int m = 0; m < b.memberCount; ++m)
         {
             CPlayer*& p = members[k][m];
@@ -373,7 +496,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         int energySum = 0;
         for (int m = 0; m < b.memberCount && bench; ++m)
         {
-            bench = !IsOnIce(members[k][m]);
+            bench = !StandsOnIce(g, members[k][m]);
             played += GameEvenSeconds(members[k][m]);
             energySum += members[k][m]->m_Game.m_iShiftEnergy;
         }
@@ -457,7 +580,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
             return false;
         // The goalie in net, or the one pulled for an extra attacker, never
         // stands in for a skater.
-        return !IsOnIce(p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
+        return !StandsOnIce(g, p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
     };
     // The best work value among those who can play the position well, else
     // passably, else anyone; the first in the dressed order among equals.
@@ -744,6 +867,16 @@ void CSim::ChangeLinesOnTheFly()
     auto& requests = g.changeOpportunity; // home forwards, home defence, away forwards, away defence
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
+        const bool home = side == CGameInPlay::Home;
+        const int f = home ? 0 : 2;
+        using RinkZones::FromRow, RinkZones::UpToRow;
+        const bool forwardWindow = home ? awayHadPuck && UpToRow(zone, 2) : !awayHadPuck && UpToRow(zone, 1);
+        const bool defenceWindow =
+            home ? (awayHadPuck && UpToRow(zone, 4)) || (!awayHadPuck && FromRow(zone, 7))
+                 : (!awayHadPuck && UpToRow(zone, 2)) || (awayHadPuck && FromRow(zone, 8));
+        // No call from the bench and no window for either group: nobody changes.
+        if (!requests[f] && !requests[f + 1] && !forwardWindow && !defenceWindow)
+            continue;
         const bool powerPlay = g.OnPowerPlay(side);
         bool tired[5] = {};
         bool tiredAway[5] = {};
@@ -753,13 +886,6 @@ void CSim::ChangeLinesOnTheFly()
             tired[slot] = p && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
             tiredAway[slot] = tired[slot] && p != g.puckCarrier;
         }
-        const bool home = side == CGameInPlay::Home;
-        const int f = home ? 0 : 2;
-        using RinkZones::FromRow, RinkZones::UpToRow;
-        const bool forwardWindow = home ? awayHadPuck && UpToRow(zone, 2) : !awayHadPuck && UpToRow(zone, 1);
-        const bool defenceWindow =
-            home ? (awayHadPuck && UpToRow(zone, 4)) || (!awayHadPuck && FromRow(zone, 7))
-                 : (!awayHadPuck && UpToRow(zone, 2)) || (awayHadPuck && FromRow(zone, 8));
         if (std::exchange(requests[f], false))
             DecideLineChange(side, false, tired[0], tired[1], tired[2], false, false, false);
         else if (forwardWindow)

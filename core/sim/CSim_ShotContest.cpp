@@ -165,9 +165,6 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         for (int count : forCounts)
             counts[count + shift] = 1;
         const CSkaterIceCounts none;
-        for (CPlayer* p : ice)
-            if (p)
-                p->AddGameIceCounts(counts, none, g.game);
         const bool home = side == CGameInPlay::Home;
         const auto onTheBench = [&](const CPlayer* p)
         {
@@ -179,22 +176,48 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         // the ice is known by his game index.
         bool known = g.offIceAfterGame && g.onIceAtCredits.size() == count;
         for (const CPlayer* p : ice)
-            if (const int index = g.GameIndexOf(p); p && (index < 0 || index >= count || dressed.at(index) != p))
+            if (const int index = g.GameIndexOf(p);
+                p && (index < 0 || index >= count || dressed.at(index) != p))
                 known = false;
         if (!known)
         {
+            for (CPlayer* p : ice)
+                if (p)
+                    p->AddGameIceCounts(counts, none, g.game);
             for (CPlayer* p : dressed)
                 if (onTheBench(p))
                     p->AddGameIceCounts(none, counts, g.game);
             continue;
         }
-        g.sideIceCounts[side].Add(counts);
+        // The counts credited wait for the end of the game too, by game
+        // index: a man's own line once for every slot he stands in, the bench's
+        // share once for every man of the side on the ice.
+        const bool creditsWait = g.iceCreditsToBook.size() == count;
+        // The counts credited, each once.
+        std::array<int, CSkaterIceCounts::CountTotal> credited = {};
+        int creditedCount = 0;
+        for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
+            if (counts[c] != 0)
+                credited[creditedCount++] = c;
+        const auto add = [&credited, creditedCount](CSkaterIceCounts& into)
+        {
+            for (int i = 0; i < creditedCount; ++i)
+                AddClamped(into.m_a[credited[i]], 1);
+        };
+        add(g.sideIceCounts[side]);
         for (auto it = ice.begin(); it != ice.end(); ++it)
         {
-            const CPlayer* p = *it;
+            CPlayer* p = *it;
+            if (!p)
+                continue;
+            const int index = g.GameIndexOf(p);
+            if (creditsWait)
+                add(g.iceCreditsToBook[index]);
+            else
+                p->AddGameIceCounts(counts, none, g.game);
             // A man in two slots is on the ice once.
-            if (p && p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
-                g.onIceAtCredits[g.GameIndexOf(p)].Add(counts);
+            if (p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
+                add(g.onIceAtCredits[index]);
         }
     }
 }
@@ -205,23 +228,33 @@ void CSim::BookOffIceCounts()
     if (!g.game || g.onIceAtCredits.size() != g.game->m_lDressedPlayers.size())
         return;
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
-    const CSkaterIceCounts none;
+    const bool creditsWaited = g.iceCreditsToBook.size() == dressed.size();
     for (int i = 0; i < dressed.size(); ++i)
     {
         CPlayer* p = dressed.at(i);
-        if (!p || !p->IsSkater())
+        if (!p)
             continue;
-        const CSkaterIceCounts& side = g.sideIceCounts[p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away];
+        // What he was credited with on the ice, and for a skater what his side
+        // was credited with while he sat on the bench.
+        const CSkaterIceCounts on = creditsWaited ? g.iceCreditsToBook[i] : CSkaterIceCounts();
         CSkaterIceCounts off;
         bool any = false;
         for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
+            any = any || on[c] != 0;
+        if (p->IsSkater())
         {
-            off[c] = static_cast<uint16_t>(side[c] - g.onIceAtCredits[i][c]);
-            any = any || off[c] != 0;
+            const CSkaterIceCounts& side =
+                g.sideIceCounts[p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away];
+            for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
+            {
+                off[c] = static_cast<uint16_t>(side[c] - g.onIceAtCredits[i][c]);
+                any = any || off[c] != 0;
+            }
         }
         if (any)
-            p->AddGameIceCounts(none, off, g.game);
+            p->AddGameIceCounts(on, off, g.game);
     }
     g.sideIceCounts = {};
     g.onIceAtCredits.fill({});
+    g.iceCreditsToBook.fill({});
 }

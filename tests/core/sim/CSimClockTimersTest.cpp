@@ -74,7 +74,7 @@ public:
     }
 };
 
-Rink::Run PlayOnANewRink(uint32_t seed, bool everyMan)
+Rink::Run PlayTheBoxOnANewRink(uint32_t seed, bool everyMan)
 {
     Rink rink;
     return rink.PlayGame(seed, everyMan);
@@ -85,8 +85,8 @@ TEST(CSimClockTimers, TheClocksOfTheBoxRunAsIfEveryManWereLookedAt)
     for (uint32_t seed : {4502u, 4503u, 4504u})
     {
         SCOPED_TRACE(seed);
-        const Rink::Run known = PlayOnANewRink(seed, false);
-        const Rink::Run every = PlayOnANewRink(seed, true);
+        const Rink::Run known = PlayTheBoxOnANewRink(seed, false);
+        const Rink::Run every = PlayTheBoxOnANewRink(seed, true);
         // The game is full of both kinds of clocks.
         EXPECT_GE(every.penaltiesServed, 10);
         EXPECT_GE(every.misconductsServed, 3);

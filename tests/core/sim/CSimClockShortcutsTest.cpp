@@ -1,0 +1,190 @@
+#include "core/database/CPlayerTemplate.h"
+#include "core/people/CPersonnel.h"
+#include "core/sim/GameInPlayFixture.h"
+
+#include <functional>
+#include <vector>
+
+// The short ways the clock and the line changes take in the common case (the
+// ice time run down a list of the men on the ice, the units of the men on the
+// ice looked up in a table of the game, the men's player types read once a
+// game) must play a game exactly as the long ways do. Seeded games with penalties (power plays, men in the
+// box and back, misconducts), men who must play out of their own position and a coach who swaps men between
+// his units during play are played both ways, and after every step the books of every dressed man must agree.
+namespace
+{
+class ShortcutRink : public GameInPlayFixture
+{
+public:
+    void TestBody() override {}
+
+    // Player types the coaches weigh when they rebuild their units (an
+    // offensive type, an enforcer, a defenceman's type, none) and coaches
+    // with a taste in players.
+    void UsePlayerTypes()
+    {
+        const CPlayerTemplate* types[] = {m_World.AddPlayerTemplate("Offensive Forward"),
+                                          m_World.AddPlayerTemplate("Enforcer"),
+                                          m_World.AddPlayerTemplate("Offensive Defenceman")};
+        for (CTeam* team : {m_pHome, m_pAway})
+        {
+            CPersonnel* coach = m_World.AddPersonnel();
+            coach->m_iPlayerPreference = 1;
+            team->m_iHeadCoachId = coach->m_iId;
+            for (int id : team->m_vPlayingIds)
+                if (CPlayer* p = DATABASE::GetPlayer(id))
+                {
+                    // Men close together, so that a type tips the coach's choice.
+                    for (int a = 0; a < CPlayer::AttrConsistency; ++a)
+                        p->m_aAttributes[a] = 10;
+                    if (id % 4 != 3)
+                        p->m_iTemplateId = types[id % 4]->m_iId;
+                }
+        }
+    }
+
+    ShortcutRink()
+    {
+        SetUpWholeGame();
+        UseMinorAndMajor();
+        // Only the own position played well: the stand-ins play out of theirs.
+        for (CTeam* team : {m_pHome, m_pAway})
+            for (int id : team->m_vPlayingIds)
+                if (CPlayer* p = DATABASE::GetPlayer(id))
+                    for (int pos = CPlayer::PosLeftDefence; pos < CPlayer::kPositions; ++pos)
+                        p->SetPositionValue(pos, 0,
+                                            static_cast<int16_t>(pos == p->m_iPosition ? 20 : 5 + id % 11));
+    }
+
+    ~ShortcutRink() override { g_Random.ClearScript(); }
+
+    // One number for what a step left in the books, folded man by man.
+    uint64_t Books()
+    {
+        const CGameInPlay& g = Sim().Play();
+        uint64_t h = 1469598103934665603ull;
+        const auto fold = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+        for (int side = 0; side < 2; ++side)
+        {
+            for (const CPlayer* p : g.onIce[side])
+                fold(p ? p->m_iId : -1);
+            fold(g.forwardLine[side]);
+            fold(g.defencePair[side]);
+        }
+        fold(g.situation);
+        for (int i = 0; i < m_Game.m_lDressedPlayers.size(); ++i)
+        {
+            const CPlayer* p = m_Game.m_lDressedPlayers.at(i);
+            fold(p->m_Game.m_iShiftEnergy);
+            fold(p->m_Game.m_iGameTimeBudget);
+            fold(static_cast<int64_t>(p->m_dRankingScore * 1000));
+            if (const CSkaterGameEntry* e = p->m_pGameSkaterEntry)
+            {
+                fold(e->m_iTimeEven);
+                fold(e->m_iTimePowerPlay);
+                fold(e->m_iTimeShortHanded);
+                fold(e->m_iShifts);
+            }
+            fold(g.iceSeconds.value(i, -1));
+            for (int kind : g.shiftSeconds.value(i))
+                fold(kind);
+            for (uint16_t seconds : g.outOfPositionSeconds.value(i))
+                fold(seconds);
+        }
+        return h;
+    }
+
+    // A seeded game played to the horn, with a penalty called now and then;
+    // the books after each step, then where the generator stands.
+    std::vector<uint64_t> Play(uint32_t seed, const std::function<void(CGameInPlay&)>& longWay)
+    {
+        StartSeededGame(seed);
+        CGameInPlay& g = Sim().Play();
+        if (longWay)
+            longWay(g);
+        std::vector<uint64_t> books;
+        int called = 0;
+        for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
+        {
+            if (step % 41 == 40 && g.phase == CGameInPlay::PhasePuckInPlay &&
+                g.period < CGameInPlay::PeriodOvertime)
+            {
+                // Now and then a major, and a misconduct after the minor.
+                const CPlayer* follower =
+                    called % 4 == 3 ? g.lines[1 - g.puckSide][CGameInPlay::LineForwards].value(10, nullptr)
+                                    : nullptr;
+                if (follower && follower->m_Game.m_iMisconductTimeLeft != -1)
+                    follower = nullptr;
+                if (CallPenaltyOnDefence(called % 6 == 5 ? 1 : 0, follower ? follower->m_iId : -1))
+                    ++called;
+            }
+            if (step % 97 == 96)
+            {
+                // The coach swaps two wingers between his lines, and two
+                // defencemen between his pairs, in place.
+                QVector<CPlayer*>& forwards = g.lines[CGameInPlay::Home][CGameInPlay::LineForwards];
+                QVector<CPlayer*>& defence = g.lines[CGameInPlay::Away][CGameInPlay::LineDefence];
+                if (forwards.size() > 3)
+                    std::swap(forwards[0], forwards[3]);
+                if (defence.size() > 2)
+                    std::swap(defence[0], defence[2]);
+                // And a place or two left empty: the stand-ins fill them.
+                if (step == 484 && forwards.size() > 11 && defence.size() > 5)
+                    forwards[11] = defence[5] = nullptr;
+            }
+            PlayStep();
+            books.push_back(Books());
+        }
+        books.push_back(g_Random.NextInt32());
+        // The game went through what the books are about.
+        int powerPlay = 0;
+        int outOfPosition = 0;
+        for (const CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
+            powerPlay += p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimePowerPlay : 0;
+        for (const auto& seconds : std::as_const(g.outOfPositionSeconds))
+            for (uint16_t s : seconds)
+                outOfPosition += s;
+        EXPECT_GT(books.size(), 1000u);
+        EXPECT_GT(powerPlay, 0);
+        EXPECT_GT(outOfPosition, 0);
+        return books;
+    }
+};
+
+void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool playerTypes = false)
+{
+    for (uint32_t seed : {9301u, 9302u, 9303u})
+    {
+        SCOPED_TRACE(seed);
+        std::vector<uint64_t> shortWay;
+        {
+            ShortcutRink rink;
+            if (playerTypes)
+                rink.UsePlayerTypes();
+            shortWay = rink.Play(seed, {});
+        }
+        ShortcutRink rink;
+        if (playerTypes)
+            rink.UsePlayerTypes();
+        const std::vector<uint64_t> longWays = rink.Play(seed, longWay);
+        ASSERT_EQ(shortWay.size(), longWays.size());
+        for (size_t step = 0; step < shortWay.size(); ++step)
+            ASSERT_EQ(shortWay[step], longWays[step]) << "step " << step;
+    }
+}
+
+TEST(CSimClockShortcuts, IceTimeRunDownTheListOfTheMenOnTheIceBooksAsSlotBySlot)
+{
+    ExpectSameBooks([](CGameInPlay& g) { g.clockByMen = false; });
+}
+
+TEST(CSimClockShortcuts, TheTableOfTheUnitsOnTheIceChangesLinesAsTheScanOfTheLists)
+{
+    ExpectSameBooks([](CGameInPlay& g) { g.unitsByTable = false; });
+}
+
+TEST(CSimClockShortcuts, PlayerTypesReadOnceAGameRebuildTheUnitsAsTypesReadAtEveryRebuild)
+{
+    ExpectSameBooks([](CGameInPlay& g) { g.templateKindsKept = false; }, true);
+}
+} // namespace
