@@ -118,6 +118,37 @@ TEST_F(FreeAgentPoolDay, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrde
     EXPECT_EQ(PoolWalk(), expected);
 }
 
+TEST_F(FreeAgentPoolDay, BackgroundClubsThatEmptyOrFillDuringTheDayShowWhatTheWholeWorldShowed)
+{
+    CLeague* background = m_World.AddLeague();
+    background->m_bFullyManaged = false;
+    CTeam* empty = m_World.AddTeam(background);
+    CTeam* listed = m_World.AddTeam(background);
+    g_Players.at(7)->SetFranchiseTeamId(empty->m_iId);
+    g_Players.at(8)->SetFranchiseTeamId(listed->m_iId);
+    g_Players.at(10)->SetFranchiseTeamId(listed->m_iId);
+    listed->m_lPlayers.append(g_Players.at(8));
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the day's first look", [] {}},
+        {"a managed club's player joins the empty club", [&] { g_Players.at(0)->SetFranchiseTeamId(empty->m_iId); }},
+        {"the other club's list empties", [&] { listed->m_lPlayers.clear(); }},
+        {"the empty club puts a player on its list", [&] { empty->m_lPlayers.append(g_Players.at(7)); }},
+        {"a free player joins the club without a list", [&] { g_Players.at(11)->SetFranchiseTeamId(listed->m_iId); }},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        const QList<CPlayer*> expected = WholeWorldWalk();
+        EXPECT_EQ(PoolWalk(), expected) << step.what;
+    }
+    EXPECT_TRUE(PoolWalk().contains(g_Players.at(10)));
+    EXPECT_FALSE(PoolWalk().contains(g_Players.at(0)));
+}
+
 TEST_F(FreeAgentPoolDay, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
 {
     const int size = g_Players.size();
