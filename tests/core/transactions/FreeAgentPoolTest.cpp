@@ -1,6 +1,8 @@
 #include "core/transactions/FreeAgentPool.h"
 
 #include "core/database/RecordLists.h"
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
@@ -147,6 +149,60 @@ TEST_F(FreeAgentPoolDay, BackgroundClubsThatEmptyOrFillDuringTheDayShowWhatTheWh
     }
     EXPECT_TRUE(PoolWalk().contains(g_Players.at(10)));
     EXPECT_FALSE(PoolWalk().contains(g_Players.at(0)));
+}
+
+// The list of free agents the clubs' offer reviews and the trade screen ask
+// for comes from the day's list too, and shows what the walk showed.
+TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
+{
+    const auto wholeWorld = [](bool indexed)
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && (indexed || !p->m_bInactive) && p->GetFranchiseTeamId() < 0)
+                out.append(p);
+        return out;
+    };
+    const auto listed = []
+    {
+        HelperOrDefault().BuildPlayerList(-5, -1, 0, false);
+        return g_WorkPlayers;
+    };
+    const auto indexed = [this]
+    {
+        QList<CPlayer*> out;
+        for (int id : HelperOrDefault().GetTeamPlayerIndexList(-5, m_pClub->m_iId))
+            out.append(g_Players.at(id));
+        return out;
+    };
+    CPlayer* freed = nullptr;
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the day's first look", [] {}},
+        {"a club lets a player go", [&] { g_Players.at(3)->SetFranchiseTeamId(-1); }},
+        {"a club signs a free player", [&] { g_Players.at(1)->SetFranchiseTeamId(m_pClub->m_iId); }},
+        {"a free player stops playing", [&] { g_Players.at(2)->m_bInactive = true; }},
+        {"a new record comes into the world", [&] {
+             freed = m_World.AddPlayer();
+             freed->m_bRetired = true;
+         }},
+        {"a freed record becomes a new player", [&] { freed->GenerateProspect(-1, 17, CPlayer::PosCentre); }},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(listed(), wholeWorld(false)) << step.what;
+        QList<CPlayer*> signable;
+        for (CPlayer* p : wholeWorld(true))
+            if (p->IsAvailableFreeAgent(m_pClub->m_iId, -1))
+                signable.append(p);
+        EXPECT_EQ(indexed(), signable) << step.what;
+    }
+    EXPECT_TRUE(listed().contains(freed));
+    EXPECT_TRUE(listed().contains(g_Players.at(3)));
 }
 
 TEST_F(FreeAgentPoolDay, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
