@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
+#include "core/people/OpenRights.h"
 #include "core/world/CWorld.h"
 
 #include <QSet>
@@ -282,6 +283,8 @@ void CPlayer::SetRightsHolder(int league, int code)
     if (league < 0 || league >= m_vLeagueRights.size())
         return;
     m_vLeagueRights[league] = code;
+    if (code < -1)
+        OpenRights::NoteOpened();
     if (CTeam* holder = code >= 0 ? DATABASE::GetTeam(code) : nullptr)
     {
         QVector<int>& ids = holder->m_vRightsIds;

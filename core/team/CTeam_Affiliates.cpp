@@ -7,6 +7,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/people/OpenRights.h"
 
 #include <algorithm>
 
@@ -98,6 +99,7 @@ void CTeam::WithdrawFromLeague()
                 if (player->m_vLeagueRights.size() <= m_iLeagueId)
                     player->m_vLeagueRights.resize(m_iLeagueId + 1, -1);
                 player->m_vLeagueRights[m_iLeagueId] = -2;
+                OpenRights::NoteOpened();
             }
         }
     }

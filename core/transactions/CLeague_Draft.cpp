@@ -9,6 +9,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/people/OpenRights.h"
 #include "core/world/CWorld.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ void CLeague::UpdateDraftEligibility(bool freePlayersOnly)
         if (player->m_vLeagueRights.size() <= league)
             player->m_vLeagueRights.resize(league + 1, -1);
         player->m_vLeagueRights[league] = -2;
+        OpenRights::NoteOpened();
     };
     for (CPlayer* player : g_Players)
     {

@@ -3,6 +3,7 @@
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/OpenRights.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -33,6 +34,15 @@ QList<CPlayer*> FreeAgentPool::Candidates()
         if (id >= 0 && id < g_Players.size())
             pool.append(g_Players.at(id));
     return pool;
+}
+
+QVector<int> FreeAgentPool::RightsCandidates(const CTeam& club, int league)
+{
+    QVector<int> ids = club.m_vRightsIds;
+    ids += OpenRights::List(league);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 bool FreeAgentPool::LeftFreeByOrganisation(const CPlayer& p)

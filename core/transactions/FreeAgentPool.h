@@ -6,6 +6,7 @@
 #include <QList>
 
 class CPlayer;
+class CTeam;
 
 // The players a club's search for free agents weighs, in the order of the
 // world's player list: the unattached players, and the players of a background
@@ -22,6 +23,11 @@ bool LeftFreeByOrganisation(const CPlayer& p);
 // order of the world's player list: everyone the organisation check can let
 // through, without a walk over the whole world for every club that looks.
 QList<CPlayer*> Candidates();
+
+// The players a club of that league may weigh for its rights list or the
+// market: those whose rights it holds and those whose rights are open to every
+// club of the league, in the order of the world's player list.
+QVector<int> RightsCandidates(const CTeam& club, int league);
 
 template <class Visit> void ForEach(Visit&& visit)
 {

@@ -205,6 +205,74 @@ TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoe
     EXPECT_TRUE(listed().contains(g_Players.at(3)));
 }
 
+// The players a club weighs for its rights list and the market: those whose
+// rights it holds and those open to every club of its league, as the walk over
+// the whole world found them, however their rights change during the day.
+TEST_F(FreeAgentPoolDay, RightsCandidatesShowWhatTheWholeWorldHoldsAsTheDayGoesOn)
+{
+    CTeam* rival = m_World.AddTeam(m_pLeague);
+    const int league = m_pLeague->m_iId;
+    for (CPlayer* p : g_Players)
+        p->m_vLeagueRights.resize(g_Leagues.size(), -1);
+    g_Players.at(5)->SetRightsHolder(league, m_pClub->m_iId);
+    g_Players.at(7)->SetRightsHolder(league, -2);
+    g_Players.at(8)->SetRightsHolder(league, rival->m_iId);
+    const auto weighed = [league](const CTeam* club, const CPlayer* p)
+    {
+        if (!p || p->m_bRetired || p->m_bInactive)
+            return false;
+        const int holder = p->GetRightsHolder(league);
+        return holder == club->m_iId || holder < -1;
+    };
+    const auto check = [&](const char* what)
+    {
+        for (const CTeam* club : {static_cast<const CTeam*>(m_pClub), static_cast<const CTeam*>(rival)})
+        {
+            QList<int> world;
+            for (const CPlayer* p : g_Players)
+                if (weighed(club, p))
+                    world.append(p->m_iId);
+            QList<int> fast;
+            for (int id : FreeAgentPool::RightsCandidates(*club, league))
+                if (weighed(club, g_Players.at(id)))
+                    fast.append(id);
+            EXPECT_EQ(fast, world) << what << " / club " << club->m_iId;
+            EXPECT_FALSE(world.isEmpty()) << what;
+        }
+    };
+    CPlayer* freed = nullptr;
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the day's first look", [] {}},
+        {"the club gets a player's rights", [&] { g_Players.at(9)->SetRightsHolder(league, m_pClub->m_iId); }},
+        {"the rival gives a player's rights up to everyone", [&] { g_Players.at(8)->SetRightsHolder(league, -2); }},
+        {"the league's draft closes to the free players", [&] { m_pLeague->UpdateDraftEligibility(true); }},
+        {"a new record comes into the world", [&] {
+             freed = m_World.AddPlayer();
+             freed->m_vLeagueRights = QVector<int>(g_Leagues.size(), -2);
+         }},
+        {"a retired record becomes a new player", [&] {
+             g_Players.at(4)->m_vLeagueRights[league] = -2;
+             g_Players.at(4)->GenerateProspect(-1, 17, CPlayer::PosCentre);
+             g_Players.at(4)->m_vLeagueRights.resize(g_Leagues.size(), -1);
+             g_Players.at(4)->m_vLeagueRights[league] = -2;
+         }},
+        {"the rival leaves the league", [&] {
+             g_Players.at(2)->SetFranchiseTeamId(rival->m_iId);
+             rival->WithdrawFromLeague();
+         }},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        check(step.what);
+    }
+    EXPECT_EQ(g_Players.at(2)->GetRightsHolder(league), -2) << "a player of the club that left is open to all";
+}
+
 TEST_F(FreeAgentPoolDay, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
 {
     const int size = g_Players.size();
