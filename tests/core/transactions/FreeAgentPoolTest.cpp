@@ -19,6 +19,13 @@
 // over the whole world would have shown them, in the same order.
 namespace
 {
+// A change the day brings, and what the test calls it.
+struct DayStep
+{
+    const char* what;
+    std::function<void()> change;
+};
+
 class FreeAgentPoolDay : public ::testing::Test
 {
 protected:
@@ -75,11 +82,7 @@ TEST_F(FreeAgentPoolDay, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
     CPlayer* freePlayer = g_Players.at(1);
     CPlayer* retired = g_Players.at(4);
     CPlayer* freed = nullptr;
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } steps[] = {
+    const DayStep steps[] = {
         {"the day's first look", [] {}},
         {"a club lets a player go", [&] { clubPlayer->SetFranchiseTeamId(-1); }},
         {"a club signs a free player", [&] { freePlayer->SetFranchiseTeamId(m_pClub->m_iId); }},
@@ -130,11 +133,7 @@ TEST_F(FreeAgentPoolDay, BackgroundClubsThatEmptyOrFillDuringTheDayShowWhatTheWh
     g_Players.at(8)->SetFranchiseTeamId(listed->m_iId);
     g_Players.at(10)->SetFranchiseTeamId(listed->m_iId);
     listed->m_lPlayers.append(g_Players.at(8));
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } steps[] = {
+    const DayStep steps[] = {
         {"the day's first look", [] {}},
         {"a managed club's player joins the empty club", [&] { g_Players.at(0)->SetFranchiseTeamId(empty->m_iId); }},
         {"the other club's list empties", [&] { listed->m_lPlayers.clear(); }},
@@ -176,11 +175,7 @@ TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoe
         return out;
     };
     CPlayer* freed = nullptr;
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } steps[] = {
+    const DayStep steps[] = {
         {"the day's first look", [] {}},
         {"a club lets a player go", [&] { g_Players.at(3)->SetFranchiseTeamId(-1); }},
         {"a club signs a free player", [&] { g_Players.at(1)->SetFranchiseTeamId(m_pClub->m_iId); }},
@@ -241,11 +236,7 @@ TEST_F(FreeAgentPoolDay, RightsCandidatesShowWhatTheWholeWorldHoldsAsTheDayGoesO
         }
     };
     CPlayer* freed = nullptr;
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } steps[] = {
+    const DayStep steps[] = {
         {"the day's first look", [] {}},
         {"the club gets a player's rights", [&] { g_Players.at(9)->SetRightsHolder(league, m_pClub->m_iId); }},
         {"the rival gives a player's rights up to everyone", [&] { g_Players.at(8)->SetRightsHolder(league, -2); }},
