@@ -40,29 +40,46 @@ void MakeAfresh(DayLists& kept)
                 kept.byLeague[league].append(i);
     }
 }
+
+bool Current(const DayLists& kept)
+{
+    return kept.madeAt == kept.opened && kept.renewals == UnattachedPlayers::Renewals() &&
+           kept.worldSize == g_Players.size() && kept.leagues == g_Leagues.size() &&
+           kept.day == CPerson::Today();
+}
 } // namespace OpenRightsLocal
 
 const QVector<int>& OpenRights::List(int league)
 {
     using namespace OpenRightsLocal;
     DayLists& kept = Store();
-    const QDate today = CPerson::Today();
-    const unsigned long long renewals = UnattachedPlayers::Renewals();
-    if (kept.madeAt != kept.opened || kept.renewals != renewals || kept.worldSize != g_Players.size() ||
-        kept.leagues != g_Leagues.size() || kept.day != today)
+    if (!Current(kept))
     {
         MakeAfresh(kept);
         kept.madeAt = kept.opened;
-        kept.renewals = renewals;
+        kept.renewals = UnattachedPlayers::Renewals();
         kept.worldSize = g_Players.size();
         kept.leagues = g_Leagues.size();
-        kept.day = today;
+        kept.day = CPerson::Today();
     }
     static const QVector<int> none;
     return league >= 0 && league < kept.byLeague.size() ? kept.byLeague.at(league) : none;
 }
 
-void OpenRights::NoteOpened()
+void OpenRights::NoteOpened(int player, int league)
 {
-    ++OpenRightsLocal::Store().opened;
+    using namespace OpenRightsLocal;
+    DayLists& kept = Store();
+    // Lists that are to be made afresh anyway see him then.
+    if (!Current(kept))
+        return;
+    if (league < 0 || league >= kept.byLeague.size() || player < 0 || player >= g_Players.size())
+    {
+        ++kept.opened;
+        return;
+    }
+    QVector<int>& ids = kept.byLeague[league];
+    const auto at = std::lower_bound(ids.begin(), ids.end(), player);
+    if (at == ids.end() || *at != player)
+        ids.insert(at, player);
 }

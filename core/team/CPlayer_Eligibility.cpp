@@ -282,9 +282,9 @@ void CPlayer::SetRightsHolder(int league, int code)
 {
     if (league < 0 || league >= m_vLeagueRights.size())
         return;
+    if (code < -1 && m_vLeagueRights.at(league) >= -1)
+        OpenRights::NoteOpened(m_iId, league);
     m_vLeagueRights[league] = code;
-    if (code < -1)
-        OpenRights::NoteOpened();
     if (CTeam* holder = code >= 0 ? DATABASE::GetTeam(code) : nullptr)
     {
         QVector<int>& ids = holder->m_vRightsIds;

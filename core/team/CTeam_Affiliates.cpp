@@ -98,8 +98,9 @@ void CTeam::WithdrawFromLeague()
             {
                 if (player->m_vLeagueRights.size() <= m_iLeagueId)
                     player->m_vLeagueRights.resize(m_iLeagueId + 1, -1);
+                if (player->m_vLeagueRights.at(m_iLeagueId) >= -1)
+                    OpenRights::NoteOpened(player->m_iId, m_iLeagueId);
                 player->m_vLeagueRights[m_iLeagueId] = -2;
-                OpenRights::NoteOpened();
             }
         }
     }

@@ -109,8 +109,9 @@ void CLeague::UpdateDraftEligibility(bool freePlayersOnly)
         // A short rights list reads -1 past its end: it grows to hold the mark.
         if (player->m_vLeagueRights.size() <= league)
             player->m_vLeagueRights.resize(league + 1, -1);
+        if (player->m_vLeagueRights.at(league) >= -1)
+            OpenRights::NoteOpened(player->m_iId, league);
         player->m_vLeagueRights[league] = -2;
-        OpenRights::NoteOpened();
     };
     for (CPlayer* player : g_Players)
     {
