@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamOffers.h"
 #include "support/LogCapture.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
@@ -298,15 +299,39 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
         {"a new offer after the day's first question", [&] { Offer(c, m_pClub, 700000, false); }},
         {"the closed offer is reopened", [&] { b->GetContractAt(bOffer)->m_iStatus = CContract::StatusOffer; }},
         {"two days on, the offers stand", [&] { m_Date.SetToday(CPerson::Today().addDays(2)); }},
+        {"the free agent offered again signs elsewhere", [&] {
+             aOffer = Offer(a, m_pClub, 950000);
+             a->SetFranchiseTeamId(m_pRival->m_iId);
+         }},
+        {"another free agent is offered, one with an offer retires", [&] {
+             Offer(Player(nullptr, nullptr), m_pClub, 650000);
+             c->m_bRetired = true;
+         }},
     };
+    // The free agents whose offers the club reviews, as the list of every
+    // free agent shows them.
+    const auto offered = [this](const QList<CPlayer*>& list)
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* p : list)
+            if (m_pClub->GetContractOffer(p->m_iId) >= 0)
+                out.append(p);
+        return out;
+    };
+    int reviewed = 0;
     for (const auto& step : steps)
     {
         step.change();
         EXPECT_EQ(m_pClub->HasOpenContractOffers(), walk(m_pClub, false) > 0) << step.what;
         EXPECT_EQ(m_pClub->CountPendingContractOffers(), walk(m_pClub, true)) << step.what;
         EXPECT_FALSE(m_pRival->HasOpenContractOffers()) << step.what;
+        HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false);
+        const QList<CPlayer*> everyFreeAgent = offered(g_WorkPlayers);
+        EXPECT_EQ(offered(TeamOffers::FreeAgentsHoldingOffers()), everyFreeAgent) << step.what;
+        reviewed += everyFreeAgent.size();
     }
-    EXPECT_EQ(walk(m_pClub, false), 2);
+    EXPECT_GT(reviewed, 0);
+    EXPECT_EQ(walk(m_pClub, false), 3) << "the rival's player and the last free agent hold offers";
 }
 
 TEST_F(CTeamRoster, AnAssistantKeepsOnlyTheAgreedOffers)
