@@ -6,6 +6,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/UnattachedPlayers.h"
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ CPlayer& CPlayer::Reset()
 {
     // Nothing of the former player may show through in the one the record
     // becomes next: no statistics, reports, contracts, injuries or pictures.
+    UnattachedPlayers::NoteRenewed();
     m_pGameSkaterLine = nullptr;
     m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.clear();

@@ -11,6 +11,7 @@ struct DayList
 {
     QList<CPlayer*> players;
     unsigned long long changes = 0;
+    unsigned long long renewals = 0;
     unsigned long long madeAt = ~0ull;
     int worldSize = -1;
     QDate day;
@@ -45,10 +46,23 @@ void UnattachedPlayers::NoteChanged()
     ++UnattachedPlayersLocal::Store().changes;
 }
 
+void UnattachedPlayers::NoteRenewed()
+{
+    UnattachedPlayersLocal::DayList& kept = UnattachedPlayersLocal::Store();
+    ++kept.changes;
+    ++kept.renewals;
+}
+
+unsigned long long UnattachedPlayers::Renewals()
+{
+    return UnattachedPlayersLocal::Store().renewals;
+}
+
 void UnattachedPlayers::Forget()
 {
     using namespace UnattachedPlayersLocal;
     DayList& kept = Store();
     kept.players.clear();
     ++kept.changes;
+    ++kept.renewals;
 }

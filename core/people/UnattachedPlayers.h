@@ -16,8 +16,15 @@ namespace UnattachedPlayers
 {
 const QList<CPlayer*>& List();
 
-// A player left an organisation, or a record became a new player.
+// A player left an organisation.
 void NoteChanged();
+
+// A record became a new player: he is on the list afresh, and whatever was
+// kept of the record's former player no longer holds.
+void NoteRenewed();
+
+// Counts the records made into new players and the player lists closed.
+unsigned long long Renewals();
 
 // The player list closes: the records the list points to are freed.
 void Forget();

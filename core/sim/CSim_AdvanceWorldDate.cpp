@@ -18,6 +18,7 @@
 #include "core/sim/HallOfFameVote.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/MarketSalaryDay.h"
 #include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 
@@ -104,6 +105,9 @@ bool CSim::AdvanceWorldDate(CPersonnel* manager)
     {
         // Until the turn of the season no game moves.
         const CLeague::ScheduleDatesHeld held;
+        // No game is played while the day's work runs: what a player's past
+        // seasons add to his market value is weighed once for every club.
+        const MarketSalaryDay::Scope weighedOnce;
 
         RunStaffDay();
         HireVacantGeneralManagers();

@@ -7,6 +7,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
 
@@ -139,6 +140,17 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
                 add(p);
         }
     };
+    // Players without a club come from the day's list of them, in player-list
+    // order: every computer club asks for them on every day of the market.
+    auto walkUnattached = [&](const std::function<bool(CPlayer*)>& test)
+    {
+        const QList<CPlayer*> unattached = UnattachedPlayers::List();
+        for (CPlayer* p : unattached)
+        {
+            if (p && Present(r, p) && test(p) && Passes(r, p))
+                add(p);
+        }
+    };
     // The lists of who plays for the club come from its index of players, in
     // player-list order: the computer managers ask for them per club per day.
     // Without a club the world is walked, so the result is the same either way.
@@ -189,10 +201,10 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
     case -5:
         // Free agents; the trade screen lists only those T's club may sign.
         if (r.bIndexVariant)
-            walk([T](const CPlayer* p)
-                 { return p->GetFranchiseTeamId() < 0 && p->IsAvailableFreeAgent(T, -1); });
+            walkUnattached([T](const CPlayer* p)
+                           { return p->GetFranchiseTeamId() < 0 && p->IsAvailableFreeAgent(T, -1); });
         else
-            walk([](const CPlayer* p) { return p->GetFranchiseTeamId() < 0; });
+            walkUnattached([](const CPlayer* p) { return p->GetFranchiseTeamId() < 0; });
         break;
     case -6:
         walkOrganisation([T](const CPlayer* p)

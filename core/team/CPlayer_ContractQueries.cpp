@@ -288,6 +288,13 @@ QVector<int> CPlayer::OfferHolders()
 {
     QVector<int>& ids = ContractListLocal::OfferHolderIds();
     const QDate today = Today();
+    // Once a day is enough: every caller reads each player's entries, and an
+    // entry that is no longer an offer becomes one again only as a new entry,
+    // which brings its player back.
+    static QDate prunedOn;
+    if (prunedOn == today)
+        return ids;
+    prunedOn = today;
     ids.removeIf(
         [&today](int id)
         {

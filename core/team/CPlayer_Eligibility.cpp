@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
+#include "core/people/OpenRights.h"
 #include "core/world/CWorld.h"
 
 #include <QSet>
@@ -281,6 +282,8 @@ void CPlayer::SetRightsHolder(int league, int code)
 {
     if (league < 0 || league >= m_vLeagueRights.size())
         return;
+    if (code < -1 && m_vLeagueRights.at(league) >= -1)
+        OpenRights::NoteOpened(m_iId, league);
     m_vLeagueRights[league] = code;
     if (CTeam* holder = code >= 0 ? DATABASE::GetTeam(code) : nullptr)
     {

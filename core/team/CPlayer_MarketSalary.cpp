@@ -13,6 +13,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/MarketSalaryDay.h"
 #include "core/world/CWorld.h"
 
 #include <algorithm>
@@ -188,14 +189,21 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
     double experience = 0;
     if (GetTemplate() && s < 10000000)
     {
-        double factor = 1.0;
-        const double value = league ? league->GetLeagueValue() : 0;
-        const int season = CurrentSeason();
-        const bool scorer = m_iTemplateId == 0 || m_iTemplateId == 2;
-        if (IsSkater())
-            WalkPerformance(m_lSkaterSeasonLines, scorer, value, season, factor, experience);
-        else
-            WalkPerformance(m_lGoalieSeasonLines, scorer, value, season, factor, experience);
+        MarketSalaryDay::Performance weights;
+        const int leagueKey = league ? league->GetId() : -1;
+        if (!MarketSalaryDay::Find(m_iId, leagueKey, weights))
+        {
+            const double value = league ? league->GetLeagueValue() : 0;
+            const int season = CurrentSeason();
+            const bool scorer = m_iTemplateId == 0 || m_iTemplateId == 2;
+            if (IsSkater())
+                WalkPerformance(m_lSkaterSeasonLines, scorer, value, season, weights.factor, weights.experience);
+            else
+                WalkPerformance(m_lGoalieSeasonLines, scorer, value, season, weights.factor, weights.experience);
+            MarketSalaryDay::Keep(m_iId, leagueKey, weights);
+        }
+        const double factor = weights.factor;
+        experience = weights.experience;
         const double cap = double(qint64(1.15 * BasisOf(league).max));
         s = std::min(double(qint64(s * factor)), cap);
     }

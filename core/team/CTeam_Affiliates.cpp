@@ -7,6 +7,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/people/OpenRights.h"
 
 #include <algorithm>
 
@@ -97,6 +98,8 @@ void CTeam::WithdrawFromLeague()
             {
                 if (player->m_vLeagueRights.size() <= m_iLeagueId)
                     player->m_vLeagueRights.resize(m_iLeagueId + 1, -1);
+                if (player->m_vLeagueRights.at(m_iLeagueId) >= -1)
+                    OpenRights::NoteOpened(player->m_iId, m_iLeagueId);
                 player->m_vLeagueRights[m_iLeagueId] = -2;
             }
         }

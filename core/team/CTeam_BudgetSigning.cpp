@@ -12,6 +12,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/RosterPlaces.h"
+#include "core/team/TeamOffers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -293,8 +294,8 @@ void CTeam::KiReviewContractOffers()
     CLeague* league = GetLeague();
     if (!league)
         return;
-    HelperOrDefault().BuildPlayerList(-5, m_iId, 0, false, nullptr);
-    const QList<CPlayer*> freeAgents = g_WorkPlayers;
+    // Only a free agent holding the club's offer is reviewed.
+    const QList<CPlayer*> freeAgents = TeamOffers::FreeAgentsHoldingOffers();
     bool reopened = false;
     for (CPlayer* p : freeAgents)
     {

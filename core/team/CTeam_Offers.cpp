@@ -153,3 +153,13 @@ bool TeamOffers::RemoveContractOffer(CTeam& club, CPlayer& player)
     offer.m_bEndedByTeam = true;
     return true;
 }
+
+QList<CPlayer*> TeamOffers::FreeAgentsHoldingOffers()
+{
+    QList<CPlayer*> free;
+    for (int id : CPlayer::OfferHolders())
+        if (CPlayer* p = DATABASE::GetPlayer(id);
+            p && TeamOffersLocal::Present(p) && p->GetFranchiseTeamId() < 0)
+            free.append(p);
+    return free;
+}

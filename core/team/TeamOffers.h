@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class CPlayer;
 class CTeam;
 
@@ -12,4 +14,9 @@ namespace TeamOffers
 // contract work drops the entry instead of reopening it. False when the club
 // had no open offer to him.
 bool RemoveContractOffer(CTeam& club, CPlayer& player);
+
+// The free agents in the game who may hold an offer of a club, in the order of
+// the world's player list: the free agents whose offers a club reviews come
+// from the world's index of offer holders, not from every free agent.
+QList<CPlayer*> FreeAgentsHoldingOffers();
 } // namespace TeamOffers

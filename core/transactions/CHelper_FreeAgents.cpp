@@ -16,6 +16,7 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/FreeAgentPool.h"
 #include "core/world/CWorld.h"
 
 #include <QPair>
@@ -198,15 +199,20 @@ void FreeAgentSigning::ListCandidates()
     m_bJunior = league->m_iJuniorType != CLeague::KindProfessional;
     const bool junior = m_bJunior;
     const bool noForeigners = rules && rules->GetMaxForeignDressed(team) == 0;
-    for (CPlayer* p : g_Players)
+    for (int id : std::as_const(team->m_vOrganisationIds))
     {
+        const CPlayer* p = DATABASE::GetPlayer(id);
+        if (p && !p->m_bRetired && !p->m_bInactive && p->GetFranchiseTeamId() == team->m_iId)
+            ++m_iContracted;
+    }
+    // Only the club's own rights players and those open to every club can
+    // come into a list: the rest of the world is passed over at once.
+    for (int id : FreeAgentPool::RightsCandidates(*team, leagueId))
+    {
+        CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
-        if (p->GetFranchiseTeamId() == team->m_iId)
-            ++m_iContracted;
         const int holder = p->GetRightsHolder(leagueId);
-        // Only the club's own rights players and those open to every club can
-        // come into a list: the rest of the world is passed over at once.
         if (holder != team->m_iId && holder >= -1)
             continue;
         const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());

@@ -9,6 +9,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/people/OpenRights.h"
 #include "core/world/CWorld.h"
 
 #include <algorithm>
@@ -108,6 +109,8 @@ void CLeague::UpdateDraftEligibility(bool freePlayersOnly)
         // A short rights list reads -1 past its end: it grows to hold the mark.
         if (player->m_vLeagueRights.size() <= league)
             player->m_vLeagueRights.resize(league + 1, -1);
+        if (player->m_vLeagueRights.at(league) >= -1)
+            OpenRights::NoteOpened(player->m_iId, league);
         player->m_vLeagueRights[league] = -2;
     };
     for (CPlayer* player : g_Players)

@@ -3,19 +3,46 @@
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/OpenRights.h"
 #include "core/team/CTeam.h"
 
-bool FreeAgentPool::EmptyClubsHoldPlayers()
+#include <algorithm>
+
+QList<CPlayer*> FreeAgentPool::Candidates()
 {
+    QVector<int> held;
     for (const CTeam* team : g_Teams)
     {
         if (!team || !team->m_lPlayers.isEmpty() || team->m_vOrganisationIds.isEmpty())
             continue;
         const CLeague* league = team->GetLeague();
         if (league && !league->IsFullyManaged())
-            return true;
+            held += team->m_vOrganisationIds;
     }
-    return false;
+    const QList<CPlayer*>& unattached = UnattachedPlayers::List();
+    if (held.isEmpty())
+        return unattached;
+    QVector<int> ids = held;
+    ids.reserve(held.size() + unattached.size());
+    for (const CPlayer* p : unattached)
+        ids.append(p->m_iId);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QList<CPlayer*> pool;
+    pool.reserve(ids.size());
+    for (int id : std::as_const(ids))
+        if (id >= 0 && id < g_Players.size())
+            pool.append(g_Players.at(id));
+    return pool;
+}
+
+QVector<int> FreeAgentPool::RightsCandidates(const CTeam& club, int league)
+{
+    QVector<int> ids = club.m_vRightsIds;
+    ids += OpenRights::List(league);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 bool FreeAgentPool::LeftFreeByOrganisation(const CPlayer& p)

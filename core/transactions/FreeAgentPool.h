@@ -6,29 +6,33 @@
 #include <QList>
 
 class CPlayer;
+class CTeam;
 
 // The players a club's search for free agents weighs, in the order of the
-// world's player list: the unattached players, or the whole world while a club
-// of a background league holds players in its organisation but has none on its
-// list (its players count as free then).
+// world's player list: the unattached players, and the players of a background
+// club that holds players in its organisation but has none on its list (its
+// players count as free then).
 namespace FreeAgentPool
 {
 // No club's organisation keeps him from signing elsewhere: he has none, or his
 // club is a background club with nobody on its list.
 bool LeftFreeByOrganisation(const CPlayer& p);
 
-bool EmptyClubsHoldPlayers();
+// The day's unattached players and, while background clubs with nobody on
+// their lists hold players in their organisations, those players too, in the
+// order of the world's player list: everyone the organisation check can let
+// through, without a walk over the whole world for every club that looks.
+QList<CPlayer*> Candidates();
+
+// The players a club of that league may weigh for its rights list or the
+// market: those whose rights it holds and those whose rights are open to every
+// club of the league, in the order of the world's player list.
+QVector<int> RightsCandidates(const CTeam& club, int league);
 
 template <class Visit> void ForEach(Visit&& visit)
 {
-    if (EmptyClubsHoldPlayers())
-    {
-        for (CPlayer* p : g_Players)
-            visit(p);
-        return;
-    }
     // A copy: a signing made while visiting makes the kept list afresh.
-    const QList<CPlayer*> pool = UnattachedPlayers::List();
+    const QList<CPlayer*> pool = Candidates();
     for (CPlayer* p : pool)
         visit(p);
 }

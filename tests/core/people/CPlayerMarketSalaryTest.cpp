@@ -4,9 +4,11 @@
 #include "core/people/CPersonnel.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDraws.h"
+#include "core/team/MarketSalaryDay.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -348,4 +350,88 @@ TEST_F(CPlayerMarketSalary, AHugeScaleDoesNotWrap)
     CPlayer* p = Signed(m_pClub, m_pClub, {1000000});
     p->m_dAbility = 11.0;
     EXPECT_EQ(p->GetTransferValue(m_pRival, 0.0), std::numeric_limits<int>::max() / 10000 * 10000);
+}
+
+// While the day's work runs, what a player's past seasons add to his price is
+// weighed once per asking league; after a day of signings, a game, a record
+// made into a new player and a record come into the world, every kept price
+// equals the one worked out afresh.
+TEST_F(CPlayerMarketSalary, KeptSeasonWeightsEqualFreshOnesAfterADayOfChanges)
+{
+    m_World.AddPlayerTemplate("Playmaker");
+    CLeague* minor = m_World.AddLeague();
+    CRules* minorRules = m_World.AddRules(minor);
+    minorRules->SetRegularSeasonGames(60);
+    SetBasis(minor, 900000, 1800000, 3600000, 9000000);
+    minor->m_dLeagueValue = 0.5;
+    CTeam* minorClub = AddClub(minor);
+    const int season = CPerson::CurrentSeason();
+    const auto line = [](CPlayer* p, const CLeague* league, int season, int games, int points)
+    {
+        CSkaterSeasonLine l;
+        l.m_iSeason = static_cast<uint16_t>(season);
+        l.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
+        l.m_iCompetitionId = -1;
+        l.m_iGamesPlayed = static_cast<uint16_t>(games);
+        l.m_iGoals = static_cast<uint16_t>(points);
+        p->m_lSkaterSeasonLines.push_back(l);
+    };
+    QList<CPlayer*> players{m_pPlayer};
+    for (int i = 0; i < 4; ++i)
+    {
+        CPlayer* p = Signed(i % 2 ? m_pRival : nullptr, nullptr, {});
+        p->SetBirthDate(1984 - i, 5, 5);
+        p->m_iPosition = CPlayer::PosCentre;
+        p->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        p->m_dAbility = p->m_dPotential = 7.5 + i * 0.5;
+        players.append(p);
+    }
+    for (int i = 0; i < players.size(); ++i)
+    {
+        CPlayer* p = players.at(i);
+        p->m_iTemplateId = 0;
+        // Seasons in both leagues: the minor league's count only when it asks.
+        line(p, m_pLeague, season - 1, 82, 40 + 20 * i);
+        line(p, minor, season - 2, 50 + 5 * i, 10 * i);
+        line(p, m_pLeague, season - 3, 82, 0);
+    }
+    const auto prices = [&]
+    {
+        QList<int> out;
+        for (const CPlayer* p : std::as_const(g_Players))
+            for (const CLeague* league : {static_cast<const CLeague*>(m_pLeague), static_cast<const CLeague*>(minor)})
+                for (const CTeam* club : {static_cast<const CTeam*>(nullptr), static_cast<const CTeam*>(m_pClub),
+                                          static_cast<const CTeam*>(minorClub)})
+                {
+                    out.append(p->GetMarketSalary(league, club, club != nullptr, false, false));
+                    out.append(p->GetMarketSalary(league, club, false, false, true));
+                }
+        return out;
+    };
+
+    std::optional<MarketSalaryDay::Scope> day;
+    day.emplace();
+    const QList<int> morning = prices();
+    // The day: a signing, a game of this season, a new record, then a
+    // player's record made into a new player's with his first season behind
+    // him, after every price was asked again.
+    players.at(2)->SetFranchiseTeamId(minorClub->m_iId);
+    line(players.at(1), m_pLeague, season, 1, 3);
+    CPlayer* newcomer = Signed(nullptr, nullptr, {});
+    newcomer->m_dAbility = newcomer->m_dPotential = 9.0;
+    newcomer->m_iTemplateId = 0;
+    line(newcomer, m_pLeague, season - 1, 82, 100);
+    prices();
+    CPlayer& renewed = players.at(3)->Reset();
+    renewed.m_iTemplateId = 0;
+    renewed.SetBirthDate(1990, 1, 1);
+    renewed.m_iPosition = CPlayer::PosCentre;
+    renewed.SetPositionValue(CPlayer::PosCentre, 0, 20);
+    renewed.m_dAbility = renewed.m_dPotential = 8.0;
+    line(&renewed, minor, season - 1, 10, 2);
+    const QList<int> kept = prices();
+    day.reset();
+    const QList<int> fresh = prices();
+    EXPECT_EQ(kept, fresh);
+    EXPECT_NE(morning, fresh) << "the day changed what some of them are worth";
 }

@@ -18,6 +18,7 @@
 #include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/FreeAgentPool.h"
 #include "support/ClubMoneyChecks.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
@@ -503,6 +504,53 @@ TEST_F(ShippedWorld, AFewWeeksFromOpeningDayKeepTheWorldSound)
         }
     }
     ExpectRostersConsistent();
+}
+
+// What the clubs' daily look at the market reads instead of the whole world,
+// the free agents and the rights players and those open to all, shows every
+// club what a walk over the whole world shows, on opening day and two weeks on.
+TEST_F(ShippedWorld, TheMarketsDayListsShowWhatTheWholeWorldShows)
+{
+    BuildOpeningDay(7);
+    const auto check = [](const char* when)
+    {
+        QList<int> free;
+        for (const CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && FreeAgentPool::LeftFreeByOrganisation(*p))
+                free.append(p->m_iId);
+        QList<int> pooled;
+        for (const CPlayer* p : FreeAgentPool::Candidates())
+            if (p && !p->m_bRetired && FreeAgentPool::LeftFreeByOrganisation(*p))
+                pooled.append(p->m_iId);
+        EXPECT_EQ(pooled, free) << when;
+        EXPECT_FALSE(free.isEmpty()) << when;
+        int open = 0;
+        for (const CTeam* club : g_Teams)
+        {
+            const int league = club->GetLeagueId();
+            const auto weighed = [club, league](const CPlayer* p)
+            {
+                if (!p || p->m_bRetired || p->m_bInactive)
+                    return false;
+                const int holder = p->GetRightsHolder(league);
+                return holder == club->m_iId || holder < -1;
+            };
+            QList<int> world;
+            for (const CPlayer* p : g_Players)
+                if (weighed(p))
+                    world.append(p->m_iId);
+            QList<int> fast;
+            for (int id : FreeAgentPool::RightsCandidates(*club, league))
+                if (weighed(DATABASE::GetPlayer(id)))
+                    fast.append(id);
+            EXPECT_EQ(fast, world) << when << " " << club->GetFullName().toStdString();
+            open += world.size();
+        }
+        EXPECT_GT(open, 0) << when;
+    };
+    check("opening day");
+    ASSERT_TRUE(PlayShippedWorldUntil(CPerson::Today().addDays(14)));
+    check("two weeks on");
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamOffers.h"
 #include "support/LogCapture.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
@@ -253,6 +254,84 @@ TEST_F(CTeamRoster, OffersOfTheClub)
     EXPECT_EQ(m_pClub->m_iOfferedSalaryTotal, 0);
     EXPECT_EQ(target->GetContractAt(open)->m_iStatus, CContract::StatusWithdrawn);
     EXPECT_EQ(target->GetContractAt(1)->m_iStatus, CContract::StatusOffer) << "the rival's offer stands";
+}
+
+// The club's questions about its offers read the world's index of offer
+// holders; over days of offers made, withdrawn, closed and reopened they give
+// what a walk over every player's entries gives.
+TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
+{
+    const auto walk = [](const CTeam* club, bool agreedElsewhereOnly)
+    {
+        int count = 0;
+        for (const CPlayer* p : g_Players)
+        {
+            if (!p || p->m_bRetired || p->m_bInactive)
+                continue;
+            for (const CContract& c : p->m_vContracts)
+                if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == club->m_iId &&
+                    (!agreedElsewhereOnly || (c.m_bAgreed && p->GetFranchiseTeamId() != club->m_iId)))
+                    ++count;
+        }
+        return count;
+    };
+    CPlayer* a = Player(nullptr, nullptr);
+    CPlayer* b = Player(m_pRival, m_pRival);
+    CPlayer* c = Player(nullptr, nullptr);
+    int aOffer = -1;
+    int bOffer = -1;
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"no offers yet", [] {}},
+        {"an offer to a free agent", [&] { aOffer = Offer(a, m_pClub, 900000); }},
+        {"the next day an offer to the rival's player", [&] {
+             m_Date.SetToday(CPerson::Today().addDays(1));
+             bOffer = Offer(b, m_pClub, 1200000);
+         }},
+        {"the free agent's offer is withdrawn", [&] { a->GetContractAt(aOffer)->m_iStatus = CContract::StatusWithdrawn; }},
+        {"a day on, the other offer is closed", [&] {
+             m_Date.SetToday(CPerson::Today().addDays(1));
+             b->GetContractAt(bOffer)->m_iStatus = CContract::StatusClosed;
+         }},
+        {"a new offer after the day's first question", [&] { Offer(c, m_pClub, 700000, false); }},
+        {"the closed offer is reopened", [&] { b->GetContractAt(bOffer)->m_iStatus = CContract::StatusOffer; }},
+        {"two days on, the offers stand", [&] { m_Date.SetToday(CPerson::Today().addDays(2)); }},
+        {"the free agent offered again signs elsewhere", [&] {
+             aOffer = Offer(a, m_pClub, 950000);
+             a->SetFranchiseTeamId(m_pRival->m_iId);
+         }},
+        {"another free agent is offered, one with an offer retires", [&] {
+             Offer(Player(nullptr, nullptr), m_pClub, 650000);
+             c->m_bRetired = true;
+         }},
+    };
+    // The free agents whose offers the club reviews, as the list of every
+    // free agent shows them.
+    const auto offered = [this](const QList<CPlayer*>& list)
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* p : list)
+            if (m_pClub->GetContractOffer(p->m_iId) >= 0)
+                out.append(p);
+        return out;
+    };
+    int reviewed = 0;
+    for (const auto& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(m_pClub->HasOpenContractOffers(), walk(m_pClub, false) > 0) << step.what;
+        EXPECT_EQ(m_pClub->CountPendingContractOffers(), walk(m_pClub, true)) << step.what;
+        EXPECT_FALSE(m_pRival->HasOpenContractOffers()) << step.what;
+        HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false);
+        const QList<CPlayer*> everyFreeAgent = offered(g_WorkPlayers);
+        EXPECT_EQ(offered(TeamOffers::FreeAgentsHoldingOffers()), everyFreeAgent) << step.what;
+        reviewed += everyFreeAgent.size();
+    }
+    EXPECT_GT(reviewed, 0);
+    EXPECT_EQ(walk(m_pClub, false), 3) << "the rival's player and the last free agent hold offers";
 }
 
 TEST_F(CTeamRoster, AnAssistantKeepsOnlyTheAgreedOffers)

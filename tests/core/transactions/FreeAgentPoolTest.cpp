@@ -1,6 +1,8 @@
 #include "core/transactions/FreeAgentPool.h"
 
 #include "core/database/RecordLists.h"
+#include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
@@ -17,6 +19,13 @@
 // over the whole world would have shown them, in the same order.
 namespace
 {
+// A change the day brings, and what the test calls it.
+struct DayStep
+{
+    const char* what;
+    std::function<void()> change;
+};
+
 class FreeAgentPoolDay : public ::testing::Test
 {
 protected:
@@ -73,11 +82,7 @@ TEST_F(FreeAgentPoolDay, TheDaysListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
     CPlayer* freePlayer = g_Players.at(1);
     CPlayer* retired = g_Players.at(4);
     CPlayer* freed = nullptr;
-    const struct
-    {
-        const char* what;
-        std::function<void()> change;
-    } steps[] = {
+    const DayStep steps[] = {
         {"the day's first look", [] {}},
         {"a club lets a player go", [&] { clubPlayer->SetFranchiseTeamId(-1); }},
         {"a club signs a free player", [&] { freePlayer->SetFranchiseTeamId(m_pClub->m_iId); }},
@@ -116,6 +121,147 @@ TEST_F(FreeAgentPoolDay, PlayersOfAnEmptyBackgroundClubAreWeighedInTheWorldsOrde
     const QList<CPlayer*> expected = WholeWorldWalk();
     ASSERT_TRUE(expected.contains(g_Players.at(6)));
     EXPECT_EQ(PoolWalk(), expected);
+}
+
+TEST_F(FreeAgentPoolDay, BackgroundClubsThatEmptyOrFillDuringTheDayShowWhatTheWholeWorldShowed)
+{
+    CLeague* background = m_World.AddLeague();
+    background->m_bFullyManaged = false;
+    CTeam* empty = m_World.AddTeam(background);
+    CTeam* listed = m_World.AddTeam(background);
+    g_Players.at(7)->SetFranchiseTeamId(empty->m_iId);
+    g_Players.at(8)->SetFranchiseTeamId(listed->m_iId);
+    g_Players.at(10)->SetFranchiseTeamId(listed->m_iId);
+    listed->m_lPlayers.append(g_Players.at(8));
+    const DayStep steps[] = {
+        {"the day's first look", [] {}},
+        {"a managed club's player joins the empty club", [&] { g_Players.at(0)->SetFranchiseTeamId(empty->m_iId); }},
+        {"the other club's list empties", [&] { listed->m_lPlayers.clear(); }},
+        {"the empty club puts a player on its list", [&] { empty->m_lPlayers.append(g_Players.at(7)); }},
+        {"a free player joins the club without a list", [&] { g_Players.at(11)->SetFranchiseTeamId(listed->m_iId); }},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        const QList<CPlayer*> expected = WholeWorldWalk();
+        EXPECT_EQ(PoolWalk(), expected) << step.what;
+    }
+    EXPECT_TRUE(PoolWalk().contains(g_Players.at(10)));
+    EXPECT_FALSE(PoolWalk().contains(g_Players.at(0)));
+}
+
+// The list of free agents the clubs' offer reviews and the trade screen ask
+// for comes from the day's list too, and shows what the walk showed.
+TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoesOn)
+{
+    const auto wholeWorld = [](bool indexed)
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && (indexed || !p->m_bInactive) && p->GetFranchiseTeamId() < 0)
+                out.append(p);
+        return out;
+    };
+    const auto listed = []
+    {
+        HelperOrDefault().BuildPlayerList(-5, -1, 0, false);
+        return g_WorkPlayers;
+    };
+    const auto indexed = [this]
+    {
+        QList<CPlayer*> out;
+        for (int id : HelperOrDefault().GetTeamPlayerIndexList(-5, m_pClub->m_iId))
+            out.append(g_Players.at(id));
+        return out;
+    };
+    CPlayer* freed = nullptr;
+    const DayStep steps[] = {
+        {"the day's first look", [] {}},
+        {"a club lets a player go", [&] { g_Players.at(3)->SetFranchiseTeamId(-1); }},
+        {"a club signs a free player", [&] { g_Players.at(1)->SetFranchiseTeamId(m_pClub->m_iId); }},
+        {"a free player stops playing", [&] { g_Players.at(2)->m_bInactive = true; }},
+        {"a new record comes into the world", [&] {
+             freed = m_World.AddPlayer();
+             freed->m_bRetired = true;
+         }},
+        {"a freed record becomes a new player", [&] { freed->GenerateProspect(-1, 17, CPlayer::PosCentre); }},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(listed(), wholeWorld(false)) << step.what;
+        QList<CPlayer*> signable;
+        for (CPlayer* p : wholeWorld(true))
+            if (p->IsAvailableFreeAgent(m_pClub->m_iId, -1))
+                signable.append(p);
+        EXPECT_EQ(indexed(), signable) << step.what;
+    }
+    EXPECT_TRUE(listed().contains(freed));
+    EXPECT_TRUE(listed().contains(g_Players.at(3)));
+}
+
+// The players a club weighs for its rights list and the market: those whose
+// rights it holds and those open to every club of its league, as the walk over
+// the whole world found them, however their rights change during the day.
+TEST_F(FreeAgentPoolDay, RightsCandidatesShowWhatTheWholeWorldHoldsAsTheDayGoesOn)
+{
+    CTeam* rival = m_World.AddTeam(m_pLeague);
+    const int league = m_pLeague->m_iId;
+    for (CPlayer* p : g_Players)
+        p->m_vLeagueRights.resize(g_Leagues.size(), -1);
+    g_Players.at(5)->SetRightsHolder(league, m_pClub->m_iId);
+    g_Players.at(7)->SetRightsHolder(league, -2);
+    g_Players.at(8)->SetRightsHolder(league, rival->m_iId);
+    const auto weighed = [league](const CTeam* club, const CPlayer* p)
+    {
+        if (!p || p->m_bRetired || p->m_bInactive)
+            return false;
+        const int holder = p->GetRightsHolder(league);
+        return holder == club->m_iId || holder < -1;
+    };
+    const auto check = [&](const char* what)
+    {
+        for (const CTeam* club : {static_cast<const CTeam*>(m_pClub), static_cast<const CTeam*>(rival)})
+        {
+            QList<int> world;
+            for (const CPlayer* p : g_Players)
+                if (weighed(club, p))
+                    world.append(p->m_iId);
+            QList<int> fast;
+            for (int id : FreeAgentPool::RightsCandidates(*club, league))
+                if (weighed(club, g_Players.at(id)))
+                    fast.append(id);
+            EXPECT_EQ(fast, world) << what << " / club " << club->m_iId;
+            EXPECT_FALSE(world.isEmpty()) << what;
+        }
+    };
+    CPlayer* freed = nullptr;
+    const DayStep steps[] = {
+        {"the day's first look", [] {}},
+        {"the club gets a player's rights", [&] { g_Players.at(9)->SetRightsHolder(league, m_pClub->m_iId); }},
+        {"the rival gives a player's rights up to everyone", [&] { g_Players.at(8)->SetRightsHolder(league, -2); }},
+        {"the league's draft closes to the free players", [&] { m_pLeague->UpdateDraftEligibility(true); }},
+        {"a new record comes into the world", [&] {
+             freed = m_World.AddPlayer();
+             freed->m_vLeagueRights = QVector<int>(g_Leagues.size(), -2);
+         }},
+        {"a retired record becomes a new player", [&] {
+             g_Players.at(4)->m_vLeagueRights[league] = -2;
+             g_Players.at(4)->GenerateProspect(-1, 17, CPlayer::PosCentre);
+             g_Players.at(4)->m_vLeagueRights.resize(g_Leagues.size(), -1);
+             g_Players.at(4)->m_vLeagueRights[league] = -2;
+         }},
+        {"the rival leaves the league", [&] {
+             g_Players.at(2)->SetFranchiseTeamId(rival->m_iId);
+             rival->WithdrawFromLeague();
+         }},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        check(step.what);
+    }
+    EXPECT_EQ(g_Players.at(2)->GetRightsHolder(league), -2) << "a player of the club that left is open to all";
 }
 
 TEST_F(FreeAgentPoolDay, AWorldOpenedAgainOnTheSameDayIsReadAfresh)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QVector>
+
+// The players whose rights in a league every club of it may sign (a code
+// below -1), kept for the day in the order of the world's player list (and
+// perhaps some whose rights have closed since), so that the clubs' daily look
+// at the market need not walk the whole world. Every use still checks the
+// player as he stands at that moment. A player whose rights open during the
+// day comes into the list at his place; the lists are made afresh when the day
+// turns, when a record comes into the world or is made into a new player, and
+// when the player list closes.
+namespace OpenRights
+{
+const QVector<int>& List(int league);
+
+// A player's rights in the league are about to open to every club.
+void NoteOpened(int player, int league);
+} // namespace OpenRights
