@@ -1,7 +1,6 @@
 #include "core/database/GameStream.h"
 
 #include "core/database/GameFileBuffer.h"
-#include "core/database/GameFileWriter.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
@@ -92,10 +91,7 @@ QString SyncGameFiles(const QString& folder, const QStringList& names)
     // overlap: the first one takes about as long as the slowest file.
     for (const QString& name : names)
         if (!GameStreamFileLocal::SyncFile(folder + QLatin1Char('/') + name))
-        {
-            LogLine(QStringLiteral("SaveGameFile - %1 did not reach the disk ").arg(folder + QLatin1Char('/') + name));
             return name;
-        }
     return QString();
 }
 
@@ -124,27 +120,12 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     return true;
 }
 
-bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
-                      const std::function<bool(QDataStream&)>& writer, bool& unchanged)
+bool SerializeKeptGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
+                           QByteArray& bytes, qsizetype expected)
 {
-    unchanged = false;
-    const QString path = folder + QLatin1Char('/') + name;
-    // The last save's file is read from disk, where it stays until the save is over.
-    QFile last(lastFolder.isEmpty() ? QString() : lastFolder + QLatin1Char('/') + name);
-    QByteArrayView lastBytes;
-    if (!lastFolder.isEmpty() && last.open(QIODevice::ReadOnly) && last.size() > 0)
-        if (const uchar* mapped = last.map(0, last.size()))
-            lastBytes = QByteArrayView(reinterpret_cast<const char*>(mapped), last.size());
-    GameFileWriter file(path, lastBytes);
-    QDataStream stream(&file);
-    PrepareGameStream(stream);
-    if (GameStreamFileLocal::IsWriteFault(name))
-        stream.setStatus(QDataStream::WriteFailed);
     KeptRecordBytes::FileBegins(name);
-    const bool written = writer(stream) && stream.status() == QDataStream::Ok && file.Finish(unchanged);
+    const bool written = SerializeGameFile(name, writer, bytes, expected);
     KeptRecordBytes::FileDone(written);
-    if (!written)
-        LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, file.ErrorString()));
     return written;
 }
 

@@ -1,7 +1,6 @@
 #include "core/database/KeptRecordBytes.h"
 
 #include "core/database/GameFileBuffer.h"
-#include "core/database/GameFileWriter.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -261,9 +260,25 @@ KeptRecordBytes::SaveScope::~SaveScope()
 
 void KeptRecordBytes::SaveScope::Commit(const QString& folder)
 {
+    Handed();
+    FilesInPlace(folder);
+}
+
+void KeptRecordBytes::SaveScope::Handed()
+{
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     state.Release();
     state.committed = true;
+    // Until the files are in place, no file is the one the lists stand in.
+    state.folder.clear();
+    for (KeptRecordBytesLocal::Source& source : state.sources)
+        source.size = -1;
+}
+
+void KeptRecordBytes::FilesInPlace(const QString& folder)
+{
+    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    state.Release();
     state.folder = folder;
     for (KeptRecordBytesLocal::Source& source : state.sources)
     {
@@ -333,8 +348,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
     if (state.depth == 0 || state.current < 0 ||
-        !(dynamic_cast<GameFileWriter*>(device) || dynamic_cast<GameFileBuffer*>(device) ||
-          qobject_cast<QBuffer*>(device)))
+        !(dynamic_cast<GameFileBuffer*>(device) || qobject_cast<QBuffer*>(device)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);

@@ -1,0 +1,222 @@
+#include "core/store/GameSaveWriter.h"
+
+#include "core/database/GameFileWriter.h"
+#include "core/database/GameStream.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+
+namespace GameSaveWriterLocal
+{
+struct SharedFigures
+{
+    std::mutex lock;
+    GameSaveWriter::Figures figures;
+};
+
+SharedFigures& Shared()
+{
+    static SharedFigures shared;
+    return shared;
+}
+
+std::atomic<int>& Hold()
+{
+    static std::atomic<int> milliseconds{0};
+    return milliseconds;
+}
+
+// True when the file holds exactly these bytes.
+bool SameAsFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    const uchar* mapped = file.map(0, file.size());
+    return mapped && std::memcmp(mapped, bytes.constData(), static_cast<size_t>(bytes.size())) == 0;
+}
+
+// Moves every entry of `from` that `to` does not hold into `to`; the names
+// moved are added to `moved`. False (with the moved ones back) on a failure.
+bool MoveEntries(const QString& from, const QString& to, QStringList& moved)
+{
+    const QStringList entries =
+        QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries)
+    {
+        if (QFileInfo::exists(to + QLatin1Char('/') + entry))
+            continue;
+        if (!QDir().rename(from + QLatin1Char('/') + entry, to + QLatin1Char('/') + entry))
+        {
+            for (const QString& back : moved)
+                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
+            moved.clear();
+            return false;
+        }
+        moved << entry;
+    }
+    return true;
+}
+
+const QString kPreviousSuffix = QStringLiteral(".previous");
+
+// The files, the wait for the disk and the swap.
+bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome)
+{
+    const QString& staging = job.staging;
+    const QString& game = job.game;
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging) || !QDir().mkpath(game + QStringLiteral("/messages")))
+    {
+        outcome.folderFailed = true;
+        outcome.logLines << QStringLiteral("SaveGame - cannot make %1 ").arg(staging);
+        return false;
+    }
+    // A file whose bytes equal those the last save put in the game folder is
+    // not written again: the swap below carries it over from there.
+    QStringList staged;
+    for (auto& [name, bytes] : job.files)
+    {
+        const QByteArray file = std::exchange(bytes, QByteArray());
+        if (!job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file))
+            continue;
+        GameFileWriter writer(staging + QLatin1Char('/') + name);
+        bool unchanged = false;
+        if (writer.write(file) != file.size() || !writer.Finish(unchanged))
+        {
+            outcome.logLines << QStringLiteral("SaveGameFile - writing %1 failed -> %2 ")
+                                    .arg(staging + QLatin1Char('/') + name, writer.ErrorString());
+            outcome.failedFile = name;
+            return false;
+        }
+        staged << name;
+    }
+
+    // Only files that are on the disk may take the last save's place.
+    if (const QString unsynced = SyncGameFiles(staging, staged); !unsynced.isEmpty())
+    {
+        outcome.logLines << QStringLiteral("SaveGameFile - %1 did not reach the disk ")
+                                .arg(staging + QLatin1Char('/') + unsynced);
+        outcome.failedFile = unsynced;
+        return false;
+    }
+
+    // Every file is written: the game's other entries (message texts,
+    // graphics, the files that did not change) move into the new folder, the
+    // old folder steps aside, the new one takes its name, and only then is the
+    // old one removed.
+    outcome.failedFile = job.files.isEmpty() ? QString() : job.files.first().first;
+    QDir().mkpath(game);
+    QStringList moved;
+    if (!MoveEntries(game, staging, moved))
+        return false;
+    const QString previous = game + kPreviousSuffix;
+    QDir(previous).removeRecursively();
+    const auto moveBack = [&]
+    {
+        for (const QString& back : moved)
+            QDir().rename(staging + QLatin1Char('/') + back, game + QLatin1Char('/') + back);
+    };
+    if (!QDir().rename(game, previous))
+    {
+        moveBack();
+        return false;
+    }
+    if (!QDir().rename(staging, game))
+    {
+        QDir().rename(previous, game);
+        moveBack();
+        return false;
+    }
+    QDir(previous).removeRecursively();
+    outcome.failedFile.clear();
+    return true;
+}
+} // namespace GameSaveWriterLocal
+
+GameSaveWriter::~GameSaveWriter()
+{
+    Wait();
+}
+
+GameSaveOutcome GameSaveWriter::Write(GameSaveJob& job)
+{
+    QElapsedTimer timer;
+    timer.start();
+    GameSaveOutcome outcome;
+    outcome.written = GameSaveWriterLocal::WriteAndSwap(job, outcome);
+    if (!outcome.written)
+        QDir(job.staging).removeRecursively();
+    job.files.clear();
+    outcome.nanoseconds = timer.nsecsElapsed();
+    GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    ++shared.figures.jobs;
+    shared.figures.totalNs += outcome.nanoseconds;
+    shared.figures.maxNs = std::max(shared.figures.maxNs, outcome.nanoseconds);
+    return outcome;
+}
+
+void GameSaveWriter::Start(GameSaveJob job)
+{
+    Wait();
+    m_bPending = true;
+    m_bDone.store(false, std::memory_order_release);
+    m_Outcome = GameSaveOutcome();
+    m_Thread = std::thread(
+        [this, job = std::move(job), hold = GameSaveWriterLocal::Hold().load()]() mutable
+        {
+            if (hold > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+            m_Outcome = Write(job);
+            m_bDone.store(true, std::memory_order_release);
+        });
+}
+
+void GameSaveWriter::Wait()
+{
+    if (!m_Thread.joinable())
+        return;
+    if (m_bDone.load(std::memory_order_acquire))
+    {
+        m_Thread.join();
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    m_Thread.join();
+    GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    shared.figures.waitedNs += timer.nsecsElapsed();
+}
+
+bool GameSaveWriter::Take(GameSaveOutcome& outcome)
+{
+    if (!m_bPending)
+        return false;
+    Wait();
+    m_bPending = false;
+    outcome = std::move(m_Outcome);
+    m_Outcome = GameSaveOutcome();
+    return true;
+}
+
+void GameSaveWriter::SetHoldForTests(int milliseconds)
+{
+    GameSaveWriterLocal::Hold().store(milliseconds);
+}
+
+GameSaveWriter::Figures GameSaveWriter::TotalFigures()
+{
+    GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    return shared.figures;
+}
