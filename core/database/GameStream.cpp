@@ -100,6 +100,23 @@ void SetGameFileWriteFault(const QString& fileName)
     GameStreamFileLocal::WriteFault() = fileName;
 }
 
+namespace GameStreamFileLocal
+{
+bool Serialize(const QString& name, const std::function<bool(QDataStream&)>& writer, GameFileBuffer& buffer)
+{
+    QDataStream stream(&buffer);
+    PrepareGameStream(stream);
+    if (IsWriteFault(name))
+        stream.setStatus(QDataStream::WriteFailed);
+    if (!writer(stream) || stream.status() != QDataStream::Ok)
+    {
+        LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
+        return false;
+    }
+    return true;
+}
+} // namespace GameStreamFileLocal
+
 bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
                        QByteArray& bytes, qsizetype expected)
 {
@@ -107,25 +124,22 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     // A save writes millions of small fields: into memory they cost a copy
     // each, where a file would take every one through its write buffer.
     GameFileBuffer buffer(expected);
-    QDataStream stream(&buffer);
-    PrepareGameStream(stream);
-    if (GameStreamFileLocal::IsWriteFault(name))
-        stream.setStatus(QDataStream::WriteFailed);
-    if (!writer(stream) || stream.status() != QDataStream::Ok)
-    {
-        LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
+    if (!GameStreamFileLocal::Serialize(name, writer, buffer))
         return false;
-    }
     bytes = buffer.TakeBytes();
     return true;
 }
 
 bool SerializeKeptGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
-                           QByteArray& bytes, qsizetype expected)
+                           GameFileBytes& file, qsizetype expected)
 {
+    file = GameFileBytes();
+    GameFileBuffer buffer(expected);
     KeptRecordBytes::FileBegins(name);
-    const bool written = SerializeGameFile(name, writer, bytes, expected);
+    const bool written = GameStreamFileLocal::Serialize(name, writer, buffer);
     KeptRecordBytes::FileDone(written);
+    if (written)
+        file = buffer.TakeFile();
     return written;
 }
 

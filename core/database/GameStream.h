@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+struct GameFileBytes;
+
 // Every game file (saved games, quick-start sets, team files, settings.dat, the
 // list of saved games) is a data stream with one fixed layout: big-endian, the
 // Qt 4.8 stream version and doubles for reals. Open every such stream through
@@ -43,11 +45,11 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
 
 // A file of a saved game made in memory, with the kept bytes of the season's
-// history (KeptRecordBytes) copied where they still hold: the lists it writes
-// keep their place in the file `name` of the save. False (logged, naming the
-// file) when the writer failed.
+// history (KeptRecordBytes) named as ranges of the last save's files where they
+// still hold: the lists it writes keep their place in the file `name` of the
+// save. False (logged, naming the file) when the writer failed.
 bool SerializeKeptGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
-                           QByteArray& bytes, qsizetype expected = 0);
+                           GameFileBytes& file, qsizetype expected = 0);
 
 // Waits until the files `names` of `folder` (their write-back started as each
 // was finished) are on the disk: the disk takes them side by side, not one

@@ -196,6 +196,11 @@ struct State
         return source.bytes;
     }
 
+    QString SourcePath(int file) const
+    {
+        return folder + QLatin1Char('/') + sources[static_cast<size_t>(file)].name;
+    }
+
     void Release()
     {
         for (Source& source : sources)
@@ -383,7 +388,15 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         ++same;
     const qint64 start = device->pos();
     if (same > 0)
-        out.writeRawData(source.data() + kept.offset, kept.ends[static_cast<size_t>(same - 1)]);
+    {
+        const qint64 length = kept.ends[static_cast<size_t>(same - 1)];
+        // A game file made in memory names the range; the save's writer
+        // copies it from the last save's file on the disk.
+        if (auto* buffer = dynamic_cast<GameFileBuffer*>(device); buffer && out.status() == QDataStream::Ok)
+            buffer->Refer(state.SourcePath(kept.file), kept.offset, length);
+        else
+            out.writeRawData(source.data() + kept.offset, length);
+    }
     kept.ends.resize(static_cast<size_t>(same));
     kept.fingerprints.resize(static_cast<size_t>(same));
     for (qsizetype i = same; i < count; ++i)

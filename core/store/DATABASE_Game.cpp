@@ -225,6 +225,13 @@ void ConvertVersionTwoDraftRows()
     }
 }
 
+// The bytes each file's last save made in memory (its history aside): the
+// room the next save sets aside for it.
+QHash<QString, qsizetype>& MadeBytes()
+{
+    static QHash<QString, qsizetype> made;
+    return made;
+}
 } // namespace DATABASEGameFileLocal
 
 QString DATABASE::GameFolderPath() const
@@ -411,11 +418,11 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
     {
         const QString name = QLatin1String(file);
-        // Room for the file as large as the last save's.
-        const qsizetype expected = lastFolder.isEmpty() ? 0 : QFileInfo(lastFolder + QLatin1Char('/') + name).size();
-        QByteArray bytes;
-        if (!SerializeKeptGameFile(name, writer, bytes, expected))
+        // Room for the bytes as many as the last save made of the file.
+        GameFileBytes bytes;
+        if (!SerializeKeptGameFile(name, writer, bytes, MadeBytes().value(name)))
             return false;
+        MadeBytes().insert(name, bytes.own.size());
         job.files.append({name, std::move(bytes)});
         return true;
     };

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace GameSaveWriterLocal
 {
@@ -32,16 +34,75 @@ std::atomic<int>& Hold()
     return milliseconds;
 }
 
-// True when the file holds exactly these bytes.
-bool SameAsFile(const QString& path, const QByteArray& bytes)
+// The files a save's references copy from, mapped while the save is written.
+class SourceFiles
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+public:
+    explicit SourceFiles(const QStringList& paths)
+    {
+        for (const QString& path : paths)
+            m_Files.push_back(std::make_unique<QFile>(path));
+        m_Bytes.resize(m_Files.size());
+    }
+
+    // The range of the source, or null when the file cannot be read or is too short.
+    const char* Range(int source, qint64 offset, qint64 length)
+    {
+        if (source < 0 || source >= static_cast<int>(m_Files.size()) || offset < 0 || length < 0)
+            return nullptr;
+        QFile& file = *m_Files[static_cast<size_t>(source)];
+        QByteArrayView& bytes = m_Bytes[static_cast<size_t>(source)];
+        if (!file.isOpen())
+        {
+            if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+                return nullptr;
+            if (const uchar* mapped = file.map(0, file.size()))
+                bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), file.size());
+        }
+        if (bytes.isNull() || offset + length > bytes.size())
+            return nullptr;
+        return bytes.data() + offset;
+    }
+
+private:
+    std::vector<std::unique_ptr<QFile>> m_Files;
+    std::vector<QByteArrayView> m_Bytes;
+};
+
+// True when the file at `path` holds exactly the bytes of `file`.
+bool SameAsFile(const QString& path, const GameFileBytes& file, SourceFiles& sources)
+{
+    QFile last(path);
+    if (!last.open(QIODevice::ReadOnly) || last.size() != file.Size())
         return false;
-    if (bytes.isEmpty())
+    if (last.size() == 0)
         return true;
-    const uchar* mapped = file.map(0, file.size());
-    return mapped && std::memcmp(mapped, bytes.constData(), static_cast<size_t>(bytes.size())) == 0;
+    const uchar* mapped = last.map(0, last.size());
+    if (!mapped)
+        return false;
+    const char* lastBytes = reinterpret_cast<const char*>(mapped);
+    return file.EachPiece(
+        [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            // History that stays where it stood in the same file is the same.
+            if (reference && reference->offset == at && file.sources.value(reference->source) == path)
+                return true;
+            if (reference)
+                data = sources.Range(reference->source, reference->offset, length);
+            return data && std::memcmp(lastBytes + at, data, static_cast<size_t>(length)) == 0;
+        });
+}
+
+// Every piece of the file, in order, through the writer.
+bool WritePieces(GameFileWriter& writer, const GameFileBytes& file, SourceFiles& sources)
+{
+    return file.EachPiece(
+        [&](qint64, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            if (reference)
+                data = sources.Range(reference->source, reference->offset, length);
+            return data && writer.write(data, length) == length;
+        });
 }
 
 // Moves every entry of `from` that `to` does not hold into `to`; the names
@@ -85,12 +146,13 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome)
     QStringList staged;
     for (auto& [name, bytes] : job.files)
     {
-        const QByteArray file = std::exchange(bytes, QByteArray());
-        if (!job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file))
+        const GameFileBytes file = std::exchange(bytes, GameFileBytes());
+        SourceFiles sources(file.sources);
+        if (!job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file, sources))
             continue;
         GameFileWriter writer(staging + QLatin1Char('/') + name);
         bool unchanged = false;
-        if (writer.write(file) != file.size() || !writer.Finish(unchanged))
+        if (!WritePieces(writer, file, sources) || !writer.Finish(unchanged))
         {
             outcome.logLines << QStringLiteral("SaveGameFile - writing %1 failed -> %2 ")
                                     .arg(staging + QLatin1Char('/') + name, writer.ErrorString());

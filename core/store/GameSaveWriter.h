@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/GameFileBuffer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -21,13 +23,14 @@
 //
 // The writer works on the bytes and the files it is handed, never on a game
 // object, and logs nothing itself: its log lines come back with its outcome
-// for the game's thread to write.
+// for the game's thread to write. The history a file shares with the last
+// save's files is copied from those files here, on the disk's side.
 struct GameSaveJob
 {
     QString game;       // the game's folder
     QString staging;    // the folder the new files are made in, beside it
     QString lastFolder; // the folder whose files a file is compared with; empty: none
-    QList<QPair<QString, QByteArray>> files;
+    QList<QPair<QString, GameFileBytes>> files;
 };
 
 struct GameSaveOutcome

@@ -24,7 +24,7 @@ struct Line
 bool SaveLines(const QString& folder, const std::vector<std::vector<Line>>& lists)
 {
     KeptRecordBytes::SaveScope scope;
-    QByteArray bytes;
+    GameFileBytes bytes;
     const bool made = SerializeKeptGameFile("lines.dat",
                                             [&](QDataStream& out)
                                             {
