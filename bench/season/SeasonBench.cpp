@@ -12,14 +12,15 @@
 // or bends its figures shows at once: day_ms is the mean day's work outside the
 // games on the days without an autosave or the turn of the season. The
 // autosave's figures: save_ms (mean) and save_ms_max (largest) are the wall
-// time the game's thread waits for an autosave, from its first step to the
-// closing of its progress (making every file's bytes, and any wait for the
-// last save's writer); save_cpu_ms and save_cpu_ms_max the game thread's CPU
-// time in that span; save_write_ms and save_write_ms_max the background
-// writer's wall time per autosave (comparing, writing, waiting for the disk
-// and the swap of the folders), which the game does not wait for, and
-// save_wait_ms the time a day stood waiting for a writer still at work (the
-// next save, or a look into the game's folder), a mean per autosave.
+// time the game's thread spends on an autosave: from its first step to the
+// closing of its progress (making every file's bytes), with the wait before it
+// for the last save's writer still at work; save_cpu_ms and save_cpu_ms_max the game
+// thread's CPU time from the first step to the closing; save_write_ms and
+// save_write_ms_max the background writer's wall time per autosave (comparing,
+// writing, waiting for the disk and the swap of the folders), which the game
+// does not wait for; save_wait_ms every wait of the game's thread for a writer
+// still at work (the next save, a look into the game's folder), a mean per
+// autosave. A day's work counts none of a save's time, nor of its waits.
 // No game texts and no event pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
@@ -361,17 +362,22 @@ int main(int argc, char** argv)
                          if (!saving)
                              return;
                          saving = false;
-                         const qint64 ns = saveTimer.nsecsElapsed();
                          const qint64 cpu = CpuNanoseconds() - saveCpuStart;
                          saveCpuNs += cpu;
                          saveCpuMaxNs = std::max(saveCpuMaxNs, cpu);
-                         seasonSaveMaxNs = std::max(seasonSaveMaxNs, ns);
                          seasonSaveCpuMaxNs = std::max(seasonSaveCpuMaxNs, cpu);
-                         saveNs += ns;
-                         saveMaxNs = std::max(saveMaxNs, ns);
-                         dayWithSaveNs += ns;
+                         // The day adds the wait for the last save's writer that came before.
+                         dayWithSaveNs += saveTimer.nsecsElapsed();
                          ++saveCount;
                      });
+    // The game's thread's waits for a save's writer are the saves' cost,
+    // never a day's work: the wait of an autosave day goes with its save.
+    const auto countSave = [&](qint64 ns)
+    {
+        seasonSaveMaxNs = std::max(seasonSaveMaxNs, ns);
+        saveNs += ns;
+        saveMaxNs = std::max(saveMaxNs, ns);
+    };
 
     // The benchmark's own waits for the writer (before it counts the files of
     // the folder) are none of the game's.
@@ -460,10 +466,16 @@ int main(int argc, char** argv)
             if (lastDay)
                 readFigures();
             dayWithSaveNs = 0;
+            const qint64 waitedBefore = GameSaveWriter::TotalFigures().waitedNs;
             t.restart();
             if (!sim.AdvanceWorldDate(ActingManager()))
                 break;
             const qint64 workNs = t.nsecsElapsed();
+            const qint64 waited = GameSaveWriter::TotalFigures().waitedNs - waitedBefore;
+            if (dayWithSaveNs > 0)
+                countSave(dayWithSaveNs += waited);
+            else
+                dayWithSaveNs = waited;
             draftPicks += std::max(0, CountDraftPicks() - picksBefore);
             dayNs += workNs;
             seasonNs += simNs + workNs;
