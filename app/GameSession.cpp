@@ -19,8 +19,8 @@ bool GameSession::AskToSaveBeforeQuitting(BaseScreen* screens)
     // since the last good save are unsaved, so the next quit asks to save them.
     if (g_pDatabase && !g_pDatabase->FinishSaving())
     {
-        screens->openMessageDialog(QObject::tr("Error!"), g_pDatabase->SaveError(), QStringLiteral("OK"),
-                                   QString(), QString());
+        screens->openMessageDialog(QCoreApplication::translate("CloseGameDialog", "Error!"),
+                                   g_pDatabase->SaveError(), QStringLiteral("OK"), QString(), QString());
         return true;
     }
     if (!HasUnsavedDays())
