@@ -45,7 +45,7 @@ void GameFileBuffer::Refer(const QString& source, qint64 offset, qint64 length)
         index = static_cast<int>(m_Sources.size());
         m_Sources << source;
     }
-    // A range that goes on from the one before is the same piece.
+    // A range that goes on from the one before is the same stretch.
     if (!m_References.isEmpty())
     {
         GameFileBytes::Reference& last = m_References.last();
@@ -91,7 +91,7 @@ QByteArray GameFileBuffer::TakeBytes()
     QList<QFile*> sources;
     for (const QString& path : file.sources)
         sources << new QFile(path);
-    const bool whole = file.EachPiece(
+    const bool whole = file.EachStretch(
         [&](qint64, const char* data, qint64 length, const GameFileBytes::Reference* reference)
         {
             if (!reference)
@@ -103,9 +103,9 @@ QByteArray GameFileBuffer::TakeBytes()
             if (!source || (!source->isOpen() && !source->open(QIODevice::ReadOnly)) ||
                 !source->seek(reference->offset))
                 return false;
-            const QByteArray piece = source->read(length);
-            bytes.append(piece);
-            return piece.size() == length;
+            const QByteArray stretch = source->read(length);
+            bytes.append(stretch);
+            return stretch.size() == length;
         });
     qDeleteAll(sources);
     return whole ? bytes : QByteArray();

@@ -24,9 +24,9 @@ struct GameFileBytes
     QStringList sources;
 
     qint64 Size() const;
-    // Hands each piece in the order of the file: the bytes made now
+    // Hands each stretch in the order of the file: the bytes made now
     // (`reference` null) or a range of a source file.
-    template <class Visit> bool EachPiece(Visit&& visit) const
+    template <class Visit> bool EachStretch(Visit&& visit) const
     {
         qint64 ownAt = 0, at = 0;
         for (const Reference& reference : references)

@@ -81,7 +81,7 @@ bool SameAsFile(const QString& path, const GameFileBytes& file, SourceFiles& sou
     if (!mapped)
         return false;
     const char* lastBytes = reinterpret_cast<const char*>(mapped);
-    return file.EachPiece(
+    return file.EachStretch(
         [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
         {
             // History that stays where it stood in the same file is the same.
@@ -93,10 +93,10 @@ bool SameAsFile(const QString& path, const GameFileBytes& file, SourceFiles& sou
         });
 }
 
-// Every piece of the file, in order, through the writer.
-bool WritePieces(GameFileWriter& writer, const GameFileBytes& file, SourceFiles& sources)
+// Every stretch of the file, in order, through the writer.
+bool WriteStretches(GameFileWriter& writer, const GameFileBytes& file, SourceFiles& sources)
 {
-    return file.EachPiece(
+    return file.EachStretch(
         [&](qint64, const char* data, qint64 length, const GameFileBytes::Reference* reference)
         {
             if (reference)
@@ -152,7 +152,7 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome)
             continue;
         GameFileWriter writer(staging + QLatin1Char('/') + name);
         bool unchanged = false;
-        if (!WritePieces(writer, file, sources) || !writer.Finish(unchanged))
+        if (!WriteStretches(writer, file, sources) || !writer.Finish(unchanged))
         {
             outcome.logLines << QStringLiteral("SaveGameFile - writing %1 failed -> %2 ")
                                     .arg(staging + QLatin1Char('/') + name, writer.ErrorString());

@@ -35,7 +35,7 @@ TEST(GameFileBuffer, HandsOutExactlyTheBytesWritten)
 
 // A file made in memory may name ranges of another file instead of copying
 // them: its size and place count them, only the end is a place to write at,
-// and its bytes, whole or piece by piece, are exactly those of the file
+// and its bytes, whole or stretch by stretch, are exactly those of the file
 // written out in full.
 TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
 {
@@ -49,7 +49,7 @@ TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
     GameFileBuffer buffer;
     buffer.write("<<");
     buffer.Refer(source, 2, 4);
-    buffer.Refer(source, 6, 2); // goes on from the range before: one piece
+    buffer.Refer(source, 6, 2); // goes on from the range before: one stretch
     buffer.write("|");
     buffer.Refer(source, 10, 3);
     EXPECT_EQ(buffer.size(), 2 + 6 + 1 + 3);
@@ -71,15 +71,15 @@ TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
     EXPECT_EQ(file.Size(), whole.size());
     EXPECT_EQ(file.references.size(), 2);
     EXPECT_EQ(file.own, QByteArray("<<|>>"));
-    QByteArray pieces;
-    EXPECT_TRUE(file.EachPiece(
+    QByteArray stretches;
+    EXPECT_TRUE(file.EachStretch(
         [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
         {
-            EXPECT_EQ(at, pieces.size());
-            pieces.append(reference ? QByteArray("0123456789abcdef").mid(reference->offset, length)
+            EXPECT_EQ(at, stretches.size());
+            stretches.append(reference ? QByteArray("0123456789abcdef").mid(reference->offset, length)
                                     : QByteArray(data, length));
             return true;
         }));
-    EXPECT_EQ(pieces, whole);
+    EXPECT_EQ(stretches, whole);
     EXPECT_EQ(buffer.size(), 0);
 }
