@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/BaseScreen.h"
+#include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/UnsavedDays.h"
@@ -13,6 +14,15 @@
 
 bool GameSession::AskToSaveBeforeQuitting(BaseScreen* screens)
 {
+    // An autosave still on its way to the disk gets there first; one the disk
+    // failed is told as a failed save, and the program stays open: the days
+    // since the last good save are unsaved, so the next quit asks to save them.
+    if (g_pDatabase && !g_pDatabase->FinishSaving())
+    {
+        screens->openMessageDialog(QCoreApplication::translate("CloseGameDialog", "Error!"),
+                                   g_pDatabase->SaveError(), QStringLiteral("OK"), QString(), QString());
+        return true;
+    }
     if (!HasUnsavedDays())
         return false;
     LeaveGameDialog* question = LeaveGameDialog::AskThen(screens, QObject::tr("quit the program"),

@@ -8,7 +8,8 @@ namespace GameSession
 // When the open game has days played since its last save, the end of the
 // program asks first whether to save (SAVE, DON'T SAVE, CANCEL) and true is
 // returned; false when nothing would be lost and the plain quit question
-// follows.
+// follows. An autosave still being written is waited for first; when the
+// disk failed it, the failure is shown instead and true is returned.
 bool AskToSaveBeforeQuitting(BaseScreen* screens);
 
 // After a load: whether the player must choose his manager at the login

@@ -10,8 +10,18 @@
 // among them, files of the save, memory resident and in use), each followed
 // by a line per league and one of the season's costs; then a last line of key=value pairs so that a change that slows the season
 // or bends its figures shows at once: day_ms is the mean day's work outside the
-// games on the days without an autosave or the turn of the season, save_ms_max
-// the largest autosave. No game texts and no event pumping.
+// games on the days without an autosave or the turn of the season. The
+// autosave's figures: save_ms (mean) and save_ms_max (largest) are the wall
+// time the game's thread spends on an autosave: from its first step to the
+// closing of its progress (making every file's bytes), with the wait before it
+// for the last save's writer still at work; save_cpu_ms and save_cpu_ms_max the game
+// thread's CPU time from the first step to the closing; save_write_ms and
+// save_write_ms_max the background writer's wall time per autosave (comparing,
+// writing, waiting for the disk and the swap of the folders), which the game
+// does not wait for; save_wait_ms every wait of the game's thread for a writer
+// still at work (the next save, a look into the game's folder), a mean per
+// autosave. A day's work counts none of a save's time, nor of its waits.
+// No game texts and no event pumping.
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
@@ -33,6 +43,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/PlayerGameLines.h"
 #include "core/sim/CSim.h"
+#include "core/store/GameSaveWriter.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamSeason.h"
 #include "core/tournament/CTournament.h"
@@ -116,12 +127,11 @@ double PeakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-// CPU time of the process: on a shared machine a save's wall time is mostly
-// its wait for the disk.
+// CPU time of the game's thread: the save's writer works on a thread of its own.
 qint64 CpuNanoseconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
@@ -354,18 +364,32 @@ int main(int argc, char** argv)
                          if (!saving)
                              return;
                          saving = false;
-                         const qint64 ns = saveTimer.nsecsElapsed();
                          const qint64 cpu = CpuNanoseconds() - saveCpuStart;
                          saveCpuNs += cpu;
                          saveCpuMaxNs = std::max(saveCpuMaxNs, cpu);
-                         seasonSaveMaxNs = std::max(seasonSaveMaxNs, ns);
                          seasonSaveCpuMaxNs = std::max(seasonSaveCpuMaxNs, cpu);
-                         saveNs += ns;
-                         saveMaxNs = std::max(saveMaxNs, ns);
-                         dayWithSaveNs += ns;
+                         // The day adds the wait for the last save's writer that came before.
+                         dayWithSaveNs += saveTimer.nsecsElapsed();
                          ++saveCount;
                      });
+    // The game's thread's waits for a save's writer are the saves' cost,
+    // never a day's work: the wait of an autosave day goes with its save.
+    const auto countSave = [&](qint64 ns)
+    {
+        seasonSaveMaxNs = std::max(seasonSaveMaxNs, ns);
+        saveNs += ns;
+        saveMaxNs = std::max(saveMaxNs, ns);
+    };
 
+    // The benchmark's own waits for the writer (before it counts the files of
+    // the folder) are none of the game's.
+    qint64 benchWaitNs = 0;
+    const auto settle = [&]
+    {
+        const qint64 before = GameSaveWriter::TotalFigures().waitedNs;
+        store->SettleSaving();
+        benchWaitNs += GameSaveWriter::TotalFigures().waitedNs - before;
+    };
     const int seasons = std::max(1, parser.value(QStringLiteral("seasons")).toInt());
     const int maxDays = parser.value(QStringLiteral("days")).toInt();
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
@@ -444,10 +468,16 @@ int main(int argc, char** argv)
             if (lastDay)
                 readFigures();
             dayWithSaveNs = 0;
+            const qint64 waitedBefore = GameSaveWriter::TotalFigures().waitedNs;
             t.restart();
             if (!sim.AdvanceWorldDate(ActingManager()))
                 break;
             const qint64 workNs = t.nsecsElapsed();
+            const qint64 waited = GameSaveWriter::TotalFigures().waitedNs - waitedBefore;
+            if (dayWithSaveNs > 0)
+                countSave(dayWithSaveNs += waited);
+            else
+                dayWithSaveNs = waited;
             draftPicks += std::max(0, CountDraftPicks() - picksBefore);
             dayNs += workNs;
             seasonNs += simNs + workNs;
@@ -486,6 +516,8 @@ int main(int argc, char** argv)
         figures.homePoints += seasonFigures.homePoints;
         figures.points += seasonFigures.points;
         const LogCounts log = CountLog(logPath);
+        // The files of the folder once the last autosave is in place.
+        settle();
         PrintHealthLine(s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
                         log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder));
         PrintLeagueLines(census, leagueGames);
@@ -501,6 +533,9 @@ int main(int argc, char** argv)
 
     // A player who quits and comes back: the game saved, closed and loaded.
     qint64 loadNs = 0;
+    settle();
+    GameSaveWriter::Figures writes = GameSaveWriter::TotalFigures();
+    writes.waitedNs -= benchWaitNs;
     {
         const bool saved = store->SaveGame();
         if (saved && parser.isSet(QStringLiteral("keep-save")))
@@ -544,14 +579,16 @@ int main(int argc, char** argv)
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
                 "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
-                "load_ms=%.1f rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
+                "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
                 days, games, seasonNs / 1e9 / seasons, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
                 PeakMegabytes(), ratio(figures.goals, figures.games),
                 ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
                 ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points),
                 ratio(figures.powerPlayGoalsFor, figures.powerPlays), ratio(figures.fights / 2.0, figures.games),
                 topFighter, ratio(plainDayNs / 1e6, plainDays), ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6,
-                ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount, loadNs / 1e6,
+                ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount,
+                ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6, ratio(writes.waitedNs / 1e6, saveCount),
+                loadNs / 1e6,
                 rolloverNs / 1e6 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
                 playoffGames, draftPicks);
     store->CloseGame();

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -41,6 +42,8 @@ class CTacticTemplate;
 class CTeam;
 class CTournament;
 class CTradeOffer;
+class GameSaveWriter;
+struct GameSaveOutcome;
 
 // The open game: lookups into the world's record lists, the message store, the
 // event calendar and the folders of the saved game. One instance while a game is
@@ -239,14 +242,28 @@ public:
     // good copy as it was and names the file in SaveError(). Progress steps 1
     // to 15 go out through UpdateProgressBar.
     bool SaveGame();
+    // The autosave: the files are made as SaveGame makes them, and go to the
+    // disk in the background while the game goes on, with the same safety.
+    // A failure of the disk is told the next time the game looks
+    // (CheckSaving, FinishSaving, the next save), with SaveGame's message.
+    // False when the files could not be made, or when the last save's write
+    // had failed: SaveError() says why.
+    bool AutosaveGame();
+    // Waits for a save on its way to the disk; false when it failed, with
+    // SaveError() saying why (told once).
+    bool FinishSaving();
+    // The same without waiting: true while the save is still being written.
+    bool CheckSaving();
+    // Waits for a save on its way to the disk; a failure is kept to be told.
+    void SettleSaving();
     // Writes the whole game the same way into a folder of the caller's (a
     // quick-start set's records): the game's own folder, its name, the list of
     // saved games, the settings and the mark of the last save stay as they are.
     bool SaveGameTo(const QString& folder);
     // Why the last save failed; empty after a good one.
     const QString& SaveError() const { return m_sSaveError; }
-    // Records the game in the list of saved games.
-    bool UpdateSavedGamesList();
+    // Records the game in the list of saved games, at the world's date or at `date`.
+    bool UpdateSavedGamesList(const QDate& date = QDate());
 
     enum class LoadResult
     {
@@ -390,9 +407,27 @@ private:
     QString m_sSaveError;
     LoadResult m_eLoadResult = LoadResult::Loaded;
     QString m_sLoadErrorFile;
-    // Every file of the game into the folder, beside it first and in its
-    // place only when all are written (SaveGame, SaveGameTo).
-    bool WriteGameFolder(const QString& game);
+    // Every file of the game made for the folder and handed to the writer,
+    // which puts them beside it first and in its place only when all are
+    // written (SaveGame, SaveGameTo, AutosaveGame). `own`: the game's own save.
+    bool WriteGameFolder(const QString& game, bool own);
+    // What the game does once the save handed over is on the disk, or failed.
+    void SaveWritten(const GameSaveOutcome& outcome);
+    // Waits for the writer, the outcome left for SettleSaving.
+    void WaitForSaveWriter() const;
+    // The save on its way to the disk: its folder, whether it is the game's
+    // own save, the world's date it holds; a failure not yet told.
+    struct HandedSave
+    {
+        QString game;
+        QString folderName;
+        bool own = false;
+        bool compared = false;
+        QDate date;
+    };
+    HandedSave m_HandedSave;
+    std::unique_ptr<GameSaveWriter> m_pSaveWriter;
+    QString m_sWriteError;
     bool SaveMessagesTo(const QString& folderPath);
     bool WriteMessagesFile(QDataStream& out) const;
     // Every text "messages.dat" is to carry is in memory before it is written.

@@ -1,5 +1,6 @@
 #include "core/database/GameFileBuffer.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cstring>
 
@@ -7,6 +8,14 @@ namespace GameFileBufferLocal
 {
 constexpr qsizetype kLeastRoom = 64 * 1024;
 } // namespace GameFileBufferLocal
+
+qint64 GameFileBytes::Size() const
+{
+    qint64 size = own.size();
+    for (const Reference& reference : references)
+        size += reference.length;
+    return size;
+}
 
 GameFileBuffer::GameFileBuffer(qsizetype expected)
 {
@@ -20,12 +29,38 @@ GameFileBuffer::GameFileBuffer(qsizetype expected)
 
 bool GameFileBuffer::seek(qint64 pos)
 {
-    if (pos < 0 || pos > m_iUsed)
+    // Behind a reference only the end is a place to write at.
+    if (pos < 0 || pos > size() || (m_iReferenced > 0 && pos != size()))
         return false;
-    return QIODevice::seek(pos);
+    return QIODevice::seek(pos - m_iReferenced);
 }
 
-QByteArray GameFileBuffer::TakeBytes()
+void GameFileBuffer::Refer(const QString& source, qint64 offset, qint64 length)
+{
+    if (length <= 0)
+        return;
+    int index = static_cast<int>(m_Sources.indexOf(source));
+    if (index < 0)
+    {
+        index = static_cast<int>(m_Sources.size());
+        m_Sources << source;
+    }
+    // A range that goes on from the one before is the same stretch.
+    if (!m_References.isEmpty())
+    {
+        GameFileBytes::Reference& last = m_References.last();
+        if (last.at + last.length == size() && last.source == index && last.offset + last.length == offset)
+        {
+            last.length += length;
+            m_iReferenced += length;
+            return;
+        }
+    }
+    m_References.append(GameFileBytes::Reference{size(), index, offset, length});
+    m_iReferenced += length;
+}
+
+GameFileBytes GameFileBuffer::TakeFile()
 {
     m_bytes.truncate(m_iUsed);
     // Room left over by a file that grew is given back: the caller may keep
@@ -33,11 +68,47 @@ QByteArray GameFileBuffer::TakeBytes()
     const qsizetype allowed = m_iUsed / 8 + GameFileBufferLocal::kLeastRoom;
     if (m_bytes.capacity() - m_iUsed > allowed)
         m_bytes.squeeze();
-    QByteArray bytes = std::move(m_bytes);
+    GameFileBytes file;
+    file.own = std::move(m_bytes);
+    file.references = std::move(m_References);
+    file.sources = std::move(m_Sources);
     m_bytes = QByteArray();
+    m_References.clear();
+    m_Sources.clear();
     m_pData = nullptr;
     m_iUsed = 0;
-    return bytes;
+    m_iReferenced = 0;
+    return file;
+}
+
+QByteArray GameFileBuffer::TakeBytes()
+{
+    GameFileBytes file = TakeFile();
+    if (file.references.isEmpty())
+        return std::move(file.own);
+    QByteArray bytes;
+    bytes.reserve(file.Size());
+    QList<QFile*> sources;
+    for (const QString& path : file.sources)
+        sources << new QFile(path);
+    const bool whole = file.EachStretch(
+        [&](qint64, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            if (!reference)
+            {
+                bytes.append(data, length);
+                return true;
+            }
+            QFile* source = sources.value(reference->source);
+            if (!source || (!source->isOpen() && !source->open(QIODevice::ReadOnly)) ||
+                !source->seek(reference->offset))
+                return false;
+            const QByteArray stretch = source->read(length);
+            bytes.append(stretch);
+            return stretch.size() == length;
+        });
+    qDeleteAll(sources);
+    return whole ? bytes : QByteArray();
 }
 
 qint64 GameFileBuffer::readData(char*, qint64)
@@ -47,7 +118,7 @@ qint64 GameFileBuffer::readData(char*, qint64)
 
 qint64 GameFileBuffer::writeData(const char* data, qint64 size)
 {
-    const qint64 at = pos();
+    const qint64 at = QIODevice::pos();
     const qint64 end = at + size;
     if (end > m_bytes.size())
     {

@@ -2,11 +2,54 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QList>
+#include <QStringList>
+
+// A game file as a save makes it: the bytes streamed now, and the places
+// where the bytes of the last save's files come again unchanged (the
+// season's history), named by the file and the range they are copied from.
+// The save's writer puts them together on the disk; the history is never
+// copied in memory.
+struct GameFileBytes
+{
+    struct Reference
+    {
+        qint64 at = 0;     // the place in this file
+        int source = 0;    // the file of `sources` the bytes come from
+        qint64 offset = 0; // their place there
+        qint64 length = 0;
+    };
+    QByteArray own;
+    QList<Reference> references; // in the order of `at`
+    QStringList sources;
+
+    qint64 Size() const;
+    // Hands each stretch in the order of the file: the bytes made now
+    // (`reference` null) or a range of a source file.
+    template <class Visit> bool EachStretch(Visit&& visit) const
+    {
+        qint64 ownAt = 0, at = 0;
+        for (const Reference& reference : references)
+        {
+            const qint64 length = reference.at - at;
+            if (length < 0 || ownAt + length > own.size())
+                return false;
+            if (length > 0 && !visit(at, own.constData() + ownAt, length, nullptr))
+                return false;
+            ownAt += length;
+            if (!visit(reference.at, nullptr, reference.length, &reference))
+                return false;
+            at = reference.at + reference.length;
+        }
+        return ownAt == own.size() || visit(at, own.constData() + ownAt, own.size() - ownAt, nullptr);
+    }
+};
 
 // A game file made in memory before it goes to disk in one write. A save
 // streams millions of small fields; each one here costs a copy into room set
 // aside ahead, where a QBuffer resizes its array at every field. Write-only:
-// the bytes are handed out whole by TakeBytes.
+// the bytes are handed out whole by TakeBytes, or with the ranges of other
+// files they refer to by TakeFile.
 class GameFileBuffer : public QIODevice
 {
 public:
@@ -15,11 +58,19 @@ public:
     explicit GameFileBuffer(qsizetype expected = 0);
 
     bool isSequential() const override { return false; }
-    qint64 size() const override { return m_iUsed; }
+    qint64 size() const override { return m_iUsed + m_iReferenced; }
+    qint64 pos() const override { return QIODevice::pos() + m_iReferenced; }
     bool seek(qint64 pos) override;
 
-    // The bytes written so far; the buffer is empty after.
+    // The next `length` bytes of the file are those at `offset` of the file
+    // `source`, which stays as it is until the file is written.
+    void Refer(const QString& source, qint64 offset, qint64 length);
+
+    // The bytes written so far; the buffer is empty after. A buffer that
+    // refers to other files has their bytes read in.
     QByteArray TakeBytes();
+    // The file made so far, its references with it; the buffer is empty after.
+    GameFileBytes TakeFile();
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -29,4 +80,7 @@ private:
     QByteArray m_bytes;
     char* m_pData = nullptr;
     qint64 m_iUsed = 0;
+    qint64 m_iReferenced = 0;
+    QList<GameFileBytes::Reference> m_References;
+    QStringList m_Sources;
 };

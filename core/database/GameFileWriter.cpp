@@ -89,6 +89,20 @@ qint64 GameFileWriter::writeData(const char* data, qint64 size)
     if (m_bFailed)
         return -1;
     const qint64 total = size;
+    // A file handed over whole goes to the disk from where it stands.
+    if (m_iUsed == 0 && size >= m_Block.size())
+    {
+        if (m_bSame)
+            m_bSame = m_iWritten + size <= m_Last.size() &&
+                      std::memcmp(m_Last.data() + m_iWritten, data, static_cast<size_t>(size)) == 0;
+        if (m_File.write(data, size) != size)
+        {
+            m_bFailed = true;
+            return -1;
+        }
+        m_iWritten += size;
+        return total;
+    }
     while (size > 0)
     {
         const qint64 room = m_Block.size() - m_iUsed;

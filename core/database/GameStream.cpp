@@ -1,7 +1,6 @@
 #include "core/database/GameStream.h"
 
 #include "core/database/GameFileBuffer.h"
-#include "core/database/GameFileWriter.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
@@ -92,10 +91,7 @@ QString SyncGameFiles(const QString& folder, const QStringList& names)
     // overlap: the first one takes about as long as the slowest file.
     for (const QString& name : names)
         if (!GameStreamFileLocal::SyncFile(folder + QLatin1Char('/') + name))
-        {
-            LogLine(QStringLiteral("SaveGameFile - %1 did not reach the disk ").arg(folder + QLatin1Char('/') + name));
             return name;
-        }
     return QString();
 }
 
@@ -104,6 +100,23 @@ void SetGameFileWriteFault(const QString& fileName)
     GameStreamFileLocal::WriteFault() = fileName;
 }
 
+namespace GameStreamFileLocal
+{
+bool Serialize(const QString& name, const std::function<bool(QDataStream&)>& writer, GameFileBuffer& buffer)
+{
+    QDataStream stream(&buffer);
+    PrepareGameStream(stream);
+    if (IsWriteFault(name))
+        stream.setStatus(QDataStream::WriteFailed);
+    if (!writer(stream) || stream.status() != QDataStream::Ok)
+    {
+        LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
+        return false;
+    }
+    return true;
+}
+} // namespace GameStreamFileLocal
+
 bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
                        QByteArray& bytes, qsizetype expected)
 {
@@ -111,40 +124,22 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
     // A save writes millions of small fields: into memory they cost a copy
     // each, where a file would take every one through its write buffer.
     GameFileBuffer buffer(expected);
-    QDataStream stream(&buffer);
-    PrepareGameStream(stream);
-    if (GameStreamFileLocal::IsWriteFault(name))
-        stream.setStatus(QDataStream::WriteFailed);
-    if (!writer(stream) || stream.status() != QDataStream::Ok)
-    {
-        LogLine(QStringLiteral("SaveGameFile - writing %1 failed ").arg(name));
+    if (!GameStreamFileLocal::Serialize(name, writer, buffer))
         return false;
-    }
     bytes = buffer.TakeBytes();
     return true;
 }
 
-bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
-                      const std::function<bool(QDataStream&)>& writer, bool& unchanged)
+bool SerializeKeptGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
+                           GameFileBytes& file, qsizetype expected)
 {
-    unchanged = false;
-    const QString path = folder + QLatin1Char('/') + name;
-    // The last save's file is read from disk, where it stays until the save is over.
-    QFile last(lastFolder.isEmpty() ? QString() : lastFolder + QLatin1Char('/') + name);
-    QByteArrayView lastBytes;
-    if (!lastFolder.isEmpty() && last.open(QIODevice::ReadOnly) && last.size() > 0)
-        if (const uchar* mapped = last.map(0, last.size()))
-            lastBytes = QByteArrayView(reinterpret_cast<const char*>(mapped), last.size());
-    GameFileWriter file(path, lastBytes);
-    QDataStream stream(&file);
-    PrepareGameStream(stream);
-    if (GameStreamFileLocal::IsWriteFault(name))
-        stream.setStatus(QDataStream::WriteFailed);
+    file = GameFileBytes();
+    GameFileBuffer buffer(expected);
     KeptRecordBytes::FileBegins(name);
-    const bool written = writer(stream) && stream.status() == QDataStream::Ok && file.Finish(unchanged);
+    const bool written = GameStreamFileLocal::Serialize(name, writer, buffer);
     KeptRecordBytes::FileDone(written);
-    if (!written)
-        LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, file.ErrorString()));
+    if (written)
+        file = buffer.TakeFile();
     return written;
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+struct GameFileBytes;
+
 // Every game file (saved games, quick-start sets, team files, settings.dat, the
 // list of saved games) is a data stream with one fixed layout: big-endian, the
 // Qt 4.8 stream version and doubles for reals. Open every such stream through
@@ -42,20 +44,17 @@ bool SerializeGameFile(const QString& name, const std::function<bool(QDataStream
                        QByteArray& bytes, qsizetype expected = 0);
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes);
 
-// A file of a saved game streamed to `folder` as it is made, with the kept
-// bytes of the season's history (KeptRecordBytes) copied where they still
-// hold. `unchanged` tells that it came out byte for byte as the same file of
-// `lastFolder` (empty: none to compare with): then nothing was put in
-// `folder`. False (logged, naming the file) when the writer or the disk failed.
-// `folder` is a staging folder of the save's own: the file is on the disk only
-// once SyncGameFiles says so.
-bool SaveGameFileOver(const QString& folder, const QString& name, const QString& lastFolder,
-                      const std::function<bool(QDataStream&)>& writer, bool& unchanged);
+// A file of a saved game made in memory, with the kept bytes of the season's
+// history (KeptRecordBytes) named as ranges of the last save's files where they
+// still hold: the lists it writes keep their place in the file `name` of the
+// save. False (logged, naming the file) when the writer failed.
+bool SerializeKeptGameFile(const QString& name, const std::function<bool(QDataStream&)>& writer,
+                           GameFileBytes& file, qsizetype expected = 0);
 
-// Waits until the files `names` of `folder` (written by SaveGameFileOver, their
-// write-back started) are on the disk: the disk takes them side by side, not
-// one after the other. The name of the first file that did not reach the disk,
-// logged; empty when all did.
+// Waits until the files `names` of `folder` (their write-back started as each
+// was finished) are on the disk: the disk takes them side by side, not one
+// after the other. The name of the first file that did not reach the disk;
+// empty when all did. Logs nothing: a save's writer thread calls it.
 QString SyncGameFiles(const QString& folder, const QStringList& names);
 
 // Test seam: every later write of a game file with this name (the last part of

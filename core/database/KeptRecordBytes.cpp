@@ -1,7 +1,6 @@
 #include "core/database/KeptRecordBytes.h"
 
 #include "core/database/GameFileBuffer.h"
-#include "core/database/GameFileWriter.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -55,6 +54,71 @@ quint64 Fingerprint(const char* record, qsizetype size)
     return h;
 }
 
+// The fingerprint of a whole run of records, word by word in four lanes that
+// the processor works on side by side. As with the fingerprint of a record, a
+// change to any one 8-byte word always changes it: each lane's step is a
+// bijection of the lane, and so is each step that folds the lanes together.
+// Fed up to a word, it can be finished there and fed on from the same place.
+struct RunFingerprint
+{
+    static constexpr quint64 kMultiplier = 0xff51afd7ed558ccdULL;
+    quint64 lanes[4] = {0x9e3779b97f4a7c15ULL, 0xbf58476d1ce4e5b9ULL, 0x94d049bb133111ebULL,
+                        0x2545f4914f6cdd1dULL};
+    qint64 words = 0;
+
+    static quint64 Word(const char* bytes, qint64 word)
+    {
+        quint64 value = 0;
+        std::memcpy(&value, bytes + 8 * word, 8);
+        return value;
+    }
+    static void Step(quint64& lane, quint64 word)
+    {
+        lane = (lane ^ word) * kMultiplier;
+        lane ^= lane >> 32;
+    }
+    // The words of `bytes` up to `end` (a word count) that are not fed yet.
+    void Feed(const char* bytes, qint64 end)
+    {
+        qint64 w = words;
+        for (; w < end && (w & 3) != 0; ++w)
+            Step(lanes[w & 3], Word(bytes, w));
+        quint64 a = lanes[0], b = lanes[1], c = lanes[2], d = lanes[3];
+        for (; w + 4 <= end; w += 4)
+        {
+            Step(a, Word(bytes, w));
+            Step(b, Word(bytes, w + 1));
+            Step(c, Word(bytes, w + 2));
+            Step(d, Word(bytes, w + 3));
+        }
+        lanes[0] = a;
+        lanes[1] = b;
+        lanes[2] = c;
+        lanes[3] = d;
+        for (; w < end; ++w)
+            Step(lanes[w & 3], Word(bytes, w));
+        words = w;
+    }
+    // The fingerprint of the first `size` bytes; the whole words among them are fed.
+    quint64 Finish(const char* bytes, qint64 size) const
+    {
+        quint64 l[4] = {lanes[0], lanes[1], lanes[2], lanes[3]};
+        if (const qint64 tail = size - 8 * words; tail > 0)
+        {
+            quint64 word = 0;
+            std::memcpy(&word, bytes + 8 * words, static_cast<size_t>(tail));
+            Step(l[words & 3], word);
+        }
+        quint64 h = 0x9e3779b97f4a7c15ULL ^ static_cast<quint64>(size);
+        for (const quint64 lane : l)
+            Step(h, lane);
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 33;
+        return h;
+    }
+};
+
 // One list as the last save streamed it: the file it went into, where its
 // bytes start there and each record's end counted from that start, each
 // record's fingerprint, with the stream settings they were made with.
@@ -62,6 +126,8 @@ struct Kept
 {
     std::vector<quint64> fingerprints;
     std::vector<qint32> ends;
+    // The fingerprint of all the records, in one run.
+    quint64 whole = 0;
     int file = -1;
     qint64 offset = 0;
     int version = 0;
@@ -197,6 +263,11 @@ struct State
         return source.bytes;
     }
 
+    QString SourcePath(int file) const
+    {
+        return folder + QLatin1Char('/') + sources[static_cast<size_t>(file)].name;
+    }
+
     void Release()
     {
         for (Source& source : sources)
@@ -261,9 +332,25 @@ KeptRecordBytes::SaveScope::~SaveScope()
 
 void KeptRecordBytes::SaveScope::Commit(const QString& folder)
 {
+    Handed();
+    FilesInPlace(folder);
+}
+
+void KeptRecordBytes::SaveScope::Handed()
+{
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     state.Release();
     state.committed = true;
+    // Until the files are in place, no file is the one the lists stand in.
+    state.folder.clear();
+    for (KeptRecordBytesLocal::Source& source : state.sources)
+        source.size = -1;
+}
+
+void KeptRecordBytes::FilesInPlace(const QString& folder)
+{
+    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    state.Release();
     state.folder = folder;
     for (KeptRecordBytesLocal::Source& source : state.sources)
     {
@@ -333,8 +420,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
     if (state.depth == 0 || state.current < 0 ||
-        !(dynamic_cast<GameFileWriter*>(device) || dynamic_cast<GameFileBuffer*>(device) ||
-          qobject_cast<QBuffer*>(device)))
+        !(dynamic_cast<GameFileBuffer*>(device) || qobject_cast<QBuffer*>(device)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
@@ -361,15 +447,39 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         kept.precision = out.floatingPointPrecision();
     }
 
-    // The leading records whose memory still has its fingerprint keep their bytes.
-    const qsizetype most = std::min<qsizetype>(count, static_cast<qsizetype>(kept.ends.size()));
+    // The leading records whose memory still has its fingerprint keep their
+    // bytes. Mostly all of them do, as one run over their memory shows; only
+    // where the run differs are they looked at one by one.
+    const qsizetype keptCount = static_cast<qsizetype>(kept.ends.size());
+    const qsizetype most = std::min<qsizetype>(count, keptCount);
     qsizetype same = 0;
-    while (same < most &&
-           Fingerprint(records + same * recordSize, recordSize) == kept.fingerprints[static_cast<size_t>(same)])
-        ++same;
+    KeptRecordBytesLocal::RunFingerprint run;
+    if (keptCount > 0 && count >= keptCount)
+    {
+        const qint64 bytes = static_cast<qint64>(keptCount) * recordSize;
+        run.Feed(records, bytes / 8);
+        if (run.Finish(records, bytes) == kept.whole)
+            same = keptCount;
+    }
+    if (same == 0)
+    {
+        while (same < most &&
+               Fingerprint(records + same * recordSize, recordSize) == kept.fingerprints[static_cast<size_t>(same)])
+            ++same;
+        run = KeptRecordBytesLocal::RunFingerprint();
+        run.Feed(records, static_cast<qint64>(same) * recordSize / 8);
+    }
     const qint64 start = device->pos();
     if (same > 0)
-        out.writeRawData(source.data() + kept.offset, kept.ends[static_cast<size_t>(same - 1)]);
+    {
+        const qint64 length = kept.ends[static_cast<size_t>(same - 1)];
+        // A game file made in memory names the range; the save's writer
+        // copies it from the last save's file on the disk.
+        if (auto* buffer = dynamic_cast<GameFileBuffer*>(device); buffer && out.status() == QDataStream::Ok)
+            buffer->Refer(state.SourcePath(kept.file), kept.offset, length);
+        else
+            out.writeRawData(source.data() + kept.offset, length);
+    }
     kept.ends.resize(static_cast<size_t>(same));
     kept.fingerprints.resize(static_cast<size_t>(same));
     for (qsizetype i = same; i < count; ++i)
@@ -378,6 +488,9 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         kept.ends.push_back(static_cast<qint32>(device->pos() - start));
         kept.fingerprints.push_back(Fingerprint(records + i * recordSize, recordSize));
     }
+    const qint64 bytes = static_cast<qint64>(count) * recordSize;
+    run.Feed(records, bytes / 8);
+    kept.whole = run.Finish(records, bytes);
     state.streamed += count - same;
     kept.offset = start;
     kept.file = -1;

@@ -33,7 +33,14 @@ public:
     // The save's files are in place in `folder`: the next save copies the
     // kept bytes from there, as long as the files are those this save left.
     void Commit(const QString& folder);
+    // The save's files are made and on their way to the disk: the lists are
+    // kept, but nothing is copied from any file until FilesInPlace says where
+    // they stand (or Clear, when they never got there).
+    void Handed();
 };
+
+// The files of the save handed over last are in place in `folder`.
+void FilesInPlace(const QString& folder);
 
 // Forgets every kept list (a game closed or loaded).
 void Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordWriter.h"
 
 #include <QDataStream>
 #include <QList>
@@ -52,9 +53,20 @@ template <class T> bool ReadCountedList(QDataStream& in, QList<T>& list)
 
 template <class T> void WriteCountedList(QDataStream& out, const QList<T>& list)
 {
-    out << static_cast<int32_t>(list.size());
-    for (const T& value : list)
-        out << value;
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+    {
+        // Plain values go out in blocks, byte for byte as the stream writes them.
+        RecordWriter block(out);
+        block << static_cast<int32_t>(list.size());
+        for (const T& value : list)
+            block << value;
+    }
+    else
+    {
+        out << static_cast<int32_t>(list.size());
+        for (const T& value : list)
+            out << value;
+    }
 }
 
 // A count followed by that many texts. A stored text takes at least its

@@ -27,13 +27,20 @@ SavedState& Saved()
 
 void MarkGameSaved(const QString& folderName)
 {
-    UnsavedDaysLocal::Saved() = {true, folderName, UnsavedDaysLocal::Today()};
+    MarkGameSaved(folderName, UnsavedDaysLocal::Today());
+}
+
+void MarkGameSaved(const QString& folderName, const QDate& date)
+{
+    UnsavedDaysLocal::Saved() = {true, folderName, date};
 }
 
 bool HasUnsavedDays()
 {
     if (!g_pDatabase || !g_pDatabase->IsGameOpen())
         return false;
+    // A save on its way to the disk counts once it is there.
+    g_pDatabase->SettleSaving();
     const UnsavedDaysLocal::SavedState& saved = UnsavedDaysLocal::Saved();
     return !saved.marked || saved.folder != g_pDatabase->GetFolderName() ||
            UnsavedDaysLocal::Today() != saved.date;

@@ -6,6 +6,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/PlayerIdStream.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
 
@@ -71,54 +72,57 @@ CNamePoolEntry* PoolName(int id)
 bool CPersonnel::Save(QDataStream& out) const
 {
     auto& self = const_cast<CPersonnel&>(*this);
-    out << static_cast<int32_t>(m_iFirstNameId) << static_cast<int32_t>(m_iLastNameId)
+    // The plain fields go out in blocks; texts and nested records through the stream, in their place.
+    RecordWriter w(out);
+    w << static_cast<int32_t>(m_iFirstNameId) << static_cast<int32_t>(m_iLastNameId)
         << static_cast<int32_t>(m_iNickNameId);
-    out << static_cast<int32_t>(m_dBirthDate.year()) << static_cast<int32_t>(m_dBirthDate.month())
+    w << static_cast<int32_t>(m_dBirthDate.year()) << static_cast<int32_t>(m_dBirthDate.month())
         << static_cast<int32_t>(m_dBirthDate.day());
-    out << m_iNationId << m_iSecondNationId;
-    out << static_cast<int32_t>(m_iBirthCityId) << static_cast<int32_t>(m_iFavouriteTeamId)
+    w << m_iNationId << m_iSecondNationId;
+    w << static_cast<int32_t>(m_iBirthCityId) << static_cast<int32_t>(m_iFavouriteTeamId)
         << static_cast<int32_t>(m_iDislikedTeamId) << static_cast<int32_t>(m_iTeamId)
         << static_cast<int32_t>(m_iReserved);
-    out << m_iContentment << static_cast<int32_t>(m_iId) << m_sReservedText << m_iReservedA << m_bInStaffPool
+    w << m_iContentment << static_cast<int32_t>(m_iId) << m_sReservedText << m_iReservedA << m_bInStaffPool
         << m_iReservedB << static_cast<int32_t>(m_iRole) << m_bHumanManager << m_bCommissionerMode;
-    WritePlayerIds(out, m_lShortlist);
-    out << m_iNewsLevel;
+    WritePlayerIds(w.Stream(), m_lShortlist);
+    w << m_iNewsLevel;
     for (int i = 0; i < kNewsFlagCount; ++i)
-        out << *NewsBlock(self, i);
+        w << *NewsBlock(self, i);
     for (int i = 0; i < kAttributeCount; ++i)
-        out << *AttributeBlock(self, i);
-    out << m_iScoutCursor;
-    WriteDate(out, m_dScoutJobStart);
-    out << m_iReputation << m_iReservedD << m_iSalary << m_iHistorySalary;
-    out << static_cast<int32_t>(m_vTrainingSchedules.size());
+        w << *AttributeBlock(self, i);
+    w << m_iScoutCursor;
+    w.Date(m_dScoutJobStart);
+    w << m_iReputation << m_iReservedD << m_iSalary << m_iHistorySalary;
+    w << static_cast<int32_t>(m_vTrainingSchedules.size());
     for (const auto& schedule : m_vTrainingSchedules)
-        schedule->Save(out);
-    out << m_bCanBeFired;
+        schedule->Save(w.Stream());
+    w << m_bCanBeFired;
     for (int i = 0; i < 6; ++i)
-        out << *BreakBlock(self, i);
-    out << static_cast<int32_t>(m_iInjuryBreakLimit) << static_cast<int32_t>(m_iDtdBreakLimit);
+        w << *BreakBlock(self, i);
+    w << static_cast<int32_t>(m_iInjuryBreakLimit) << static_cast<int32_t>(m_iDtdBreakLimit);
     for (int i = 0; i < kDelegationCount; ++i)
-        out << *DelegationBlock(self, i);
-    out << m_iConfidence << m_iContractYears << m_iOfferSalary << m_iOfferYears << m_iNegotiationRounds
+        w << *DelegationBlock(self, i);
+    w << m_iConfidence << m_iContractYears << m_iOfferSalary << m_iOfferYears << m_iNegotiationRounds
         << m_iLastDemandYears << m_iLastDemandSalary << m_bDealAgreed << m_iHistoryCount;
-    out << static_cast<int32_t>(m_lHistory.size());
+    w << static_cast<int32_t>(m_lHistory.size());
     for (int32_t v : m_lHistory)
-        out << v;
-    out << m_iScoutRegionId << m_iScoutStateId << m_iScoutJobActive;
-    out << static_cast<int32_t>(m_lScoutJob.size());
+        w << v;
+    w << m_iScoutRegionId << m_iScoutStateId << m_iScoutJobActive;
+    w << static_cast<int32_t>(m_lScoutJob.size());
     for (double v : m_lScoutJob)
-        out << v;
-    WritePlayerIds(out, m_lScoutTargets);
-    out << m_bStaffRetired << m_iFinancialPatience << m_iEarnings;
-    out << static_cast<int32_t>(m_lSeasonLines.size());
+        w << v;
+    WritePlayerIds(w.Stream(), m_lScoutTargets);
+    w << m_bStaffRetired << m_iFinancialPatience << m_iEarnings;
+    w << static_cast<int32_t>(m_lSeasonLines.size());
     for (const CStaffSeasonLine* line : m_lSeasonLines)
-        line->Save(out);
+        line->Save(w.Stream());
     // A value read from an old file in its typed form is hashed on load, so only
     // the hash form ever reaches the disk again.
-    out << m_bUsePassword
+    w << m_bUsePassword
         << (m_sPasswordHash.isEmpty() || IsPasswordHash(m_sPasswordHash) ? m_sPasswordHash
                                                                          : HashPassword(m_sPasswordHash));
-    out << m_bKeepTradingBlock << m_bKeepProtectedList;
+    w << m_bKeepTradingBlock << m_bKeepProtectedList;
+    w.Flush();
     return out.status() == QDataStream::Ok;
 }
 

@@ -1,6 +1,7 @@
 #include "core/people/CStaffSeasonLine.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordWriter.h"
 
 #include <QDataStream>
 
@@ -37,7 +38,8 @@ void CStaffSeasonLine::ClearFlagsAndCounters()
 
 void CStaffSeasonLine::Save(QDataStream& out) const
 {
-    out << m_iSeason << m_iTeam << m_iLeague << m_iKind << m_iNumber << m_iCompetition << m_bFlag1 << m_bFlag2
+    RecordWriter w(out);
+    w << m_iSeason << m_iTeam << m_iLeague << m_iKind << m_iNumber << m_iCompetition << m_bFlag1 << m_bFlag2
         << m_bFlag3 << m_iGames << m_iWins << m_iLosses << m_iDraws << m_iOvertimeLosses << m_iPoints;
 }
 

@@ -1,17 +1,20 @@
 #include "core/people/CTrainingSchedule.h"
 
+#include "core/database/RecordWriter.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <algorithm>
 
 void CTrainingSchedule::Save(QDataStream& out) const
 {
-    out << m_iIndex << m_iSecond << m_sName;
+    RecordWriter w(out);
+    w << m_iIndex << m_iSecond << m_sName;
     for (uint16_t v : m_aValues)
-        out << v;
+        w << v;
     for (uint16_t v : m_aFocus)
-        out << v;
-    out << m_iClosing;
+        w << v;
+    w << m_iClosing;
 }
 
 void CTrainingSchedule::Load(QDataStream& in)

@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
 
@@ -10,10 +11,11 @@ void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
     int32_t count = 0;
     for (const CPlayer* p : players)
         count += p ? 1 : 0;
-    out << count;
+    RecordWriter block(out);
+    block << count;
     for (const CPlayer* p : players)
         if (p)
-            out << static_cast<int32_t>(p->m_iId);
+            block << static_cast<int32_t>(p->m_iId);
 }
 
 bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const QString& owner)

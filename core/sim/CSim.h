@@ -477,8 +477,9 @@ public:
     // The world's work of one day, after today's games: staff, players, clubs,
     // leagues, the month end, the closing sweeps and, on the first league's
     // season end, the rollover; then the date moves on and the game is saved
-    // when the autosave option asks for it. False only when that save failed:
-    // AutosaveFailed has said why, and the run of days stops. `manager` is the
+    // when the autosave option asks for it (its files reach the disk in the
+    // background). False only when a save failed (this one, or the last one on
+    // its way to the disk): AutosaveFailed has said why, and the run of days stops. `manager` is the
     // human manager at the keys (null for none), handed on to the day's rules.
     bool AdvanceWorldDate(CPersonnel* manager);
     // Runs up to `days` whole days headless (today's games, then the day's

@@ -299,13 +299,19 @@ bool CSim::FinishDay()
     m_World.SetCurrentDate(m_World.GetDate().addDays(1));
     if (g_ScheduleDay.isValid())
         g_ScheduleDay = g_ScheduleDay.addDays(1);
-    if (!IsAutosaveDay(m_World.m_iAutosave, m_Day.today) || !g_pDatabase)
+    if (!g_pDatabase)
         return true;
-    emit OpenProgressBar(15);
-    Breathe();
-    const bool saved = g_pDatabase->SaveGame();
-    emit CloseProgressBar();
-    Breathe();
+    // The autosave goes to the disk while the days go on; a disk that failed
+    // it is told the next day, as a failed save.
+    bool saved = g_pDatabase->CheckSaving();
+    if (saved && IsAutosaveDay(m_World.m_iAutosave, m_Day.today))
+    {
+        emit OpenProgressBar(15);
+        Breathe();
+        saved = g_pDatabase->AutosaveGame();
+        emit CloseProgressBar();
+        Breathe();
+    }
     if (saved)
         return true;
     // The last good save stays as it was; the run of days must not go on

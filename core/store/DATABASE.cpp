@@ -25,6 +25,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
+#include "core/store/GameSaveWriter.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
@@ -91,6 +92,7 @@ std::optional<QDir> DATABASE::GetLogoFolder(bool leagues)
     if (!g_pDatabase)
         return std::nullopt;
     QDir folder;
+    g_pDatabase->WaitForSaveWriter();
     if (g_pDatabase->GameFolder())
         folder = *g_pDatabase->GameFolder();
     else
@@ -216,6 +218,9 @@ CTradeOffer* DATABASE::NewTradeOffer()
 
 void DATABASE::CloseGame()
 {
+    // A save on its way to the disk gets there before the game's records go.
+    SettleSaving();
+    m_sWriteError.clear();
     m_bGameOpen = false;
     KeptRecordBytes::Clear();
     RecordKeysManager(0);

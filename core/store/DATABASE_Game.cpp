@@ -36,6 +36,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/store/GameSaveWriter.h"
 #include "core/world/CWorld.h"
 
 #include <QCoreApplication>
@@ -221,31 +222,20 @@ void ConvertVersionTwoDraftRows()
     }
 }
 
-// Moves every entry of `from` that `to` does not hold into `to`; the names
-// moved are added to `moved`. False (with the moved ones back) on a failure.
-bool MoveEntries(const QString& from, const QString& to, QStringList& moved)
+// The bytes each file's last save made in memory (its history aside): the
+// room the next save sets aside for it.
+QHash<QString, qsizetype>& MadeBytes()
 {
-    const QStringList entries =
-        QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries)
-    {
-        if (QFileInfo::exists(to + QLatin1Char('/') + entry))
-            continue;
-        if (!QDir().rename(from + QLatin1Char('/') + entry, to + QLatin1Char('/') + entry))
-        {
-            for (const QString& back : moved)
-                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
-            moved.clear();
-            return false;
-        }
-        moved << entry;
-    }
-    return true;
+    static QHash<QString, qsizetype> made;
+    return made;
 }
 } // namespace DATABASEGameFileLocal
 
 QString DATABASE::GameFolderPath() const
 {
+    // Whoever goes into the game's folder finds it whole, not halfway
+    // through a save's swap.
+    WaitForSaveWriter();
     if (!m_sOwnFolderPath.isEmpty())
         return m_sOwnFolderPath;
     const QString saves = DATABASEGameFileLocal::SavesFolder();
@@ -280,6 +270,19 @@ bool DATABASE::SetupGameFolder()
 
 bool DATABASE::SaveGame()
 {
+    // A save the player asks for is on the disk when it returns: it speaks
+    // for the game, whatever became of an autosave before it.
+    SettleSaving();
+    m_sWriteError.clear();
+    return AutosaveGame() && FinishSaving();
+}
+
+bool DATABASE::AutosaveGame()
+{
+    // The last save's write is over before anything of this one is made; a
+    // failure of it is told now, as that save's own failure.
+    if (!FinishSaving())
+        return false;
     m_sSaveError.clear();
     if (m_sGameName.isEmpty() || m_sFolderName.isEmpty())
     {
@@ -294,18 +297,77 @@ bool DATABASE::SaveGame()
     }
     if (!m_GameFolder)
         SetupGameFolder();
-    if (!WriteGameFolder(game))
-        return false;
-    MarkGameSaved(m_sFolderName);
-    UpdateSavedGamesList();
+    return WriteGameFolder(game, true);
+}
+
+bool DATABASE::FinishSaving()
+{
+    SettleSaving();
+    if (m_sWriteError.isEmpty())
+        return true;
+    m_sSaveError = std::exchange(m_sWriteError, QString());
+    return false;
+}
+
+bool DATABASE::CheckSaving()
+{
+    if (m_pSaveWriter && !m_pSaveWriter->Done())
+        return true;
+    return FinishSaving();
+}
+
+void DATABASE::SettleSaving()
+{
+    GameSaveOutcome outcome;
+    if (m_pSaveWriter && m_pSaveWriter->Take(outcome))
+        SaveWritten(outcome);
+}
+
+void DATABASE::WaitForSaveWriter() const
+{
+    if (m_pSaveWriter)
+        m_pSaveWriter->Wait();
+}
+
+void DATABASE::SaveWritten(const GameSaveOutcome& outcome)
+{
+    using namespace DATABASEGameFileLocal;
+    for (const QString& line : outcome.logLines)
+        LogLine(line);
+    const HandedSave handed = std::exchange(m_HandedSave, HandedSave());
+    if (!outcome.written)
+    {
+        // Nothing of the failed save is left to copy from.
+        KeptRecordBytes::Clear();
+        if (outcome.folderFailed)
+            m_sWriteError = tr("The folder \"%1\" cannot be written.").arg(handed.game + kSavingSuffix);
+        else
+        {
+            m_sWriteError =
+                tr("The game could not be saved: \"%1\" could not be written. The last save is unchanged.")
+                    .arg(outcome.failedFile);
+            LogLine(QStringLiteral("SaveGame - %1 could not be written; the last save is kept ")
+                        .arg(outcome.failedFile));
+        }
+        return;
+    }
+    KeptRecordBytes::FilesInPlace(handed.game);
+    // The texts of an older save's message files leave the game's folder only
+    // once its own "messages.dat" carries them.
+    if (handed.compared)
+        RemoveMessageTextFiles();
+    if (!handed.own)
+        return;
+    MarkGameSaved(handed.folderName, handed.date);
+    UpdateSavedGamesList(handed.date);
     if (g_pSettings && !g_FolderList.value(DMPT_CONFIG).isEmpty())
         SaveGameFile(g_FolderList.value(DMPT_CONFIG) + QStringLiteral("/settings.dat"),
                      [](QDataStream& out) { return g_pSettings->Save(out); });
-    return true;
 }
 
 bool DATABASE::SaveGameTo(const QString& folder)
 {
+    SettleSaving();
     m_sSaveError.clear();
     if (m_sGameName.isEmpty())
     {
@@ -317,26 +379,23 @@ bool DATABASE::SaveGameTo(const QString& folder)
         m_sSaveError = tr("There is no folder for saved games.");
         return false;
     }
-    return WriteGameFolder(folder);
+    if (!WriteGameFolder(folder, false))
+        return false;
+    // The copy is the caller's at once; a failure of the game's own autosave
+    // before it stays to be told.
+    GameSaveOutcome outcome;
+    m_pSaveWriter->Take(outcome);
+    const QString waiting = std::exchange(m_sWriteError, QString());
+    SaveWritten(outcome);
+    m_sSaveError = std::exchange(m_sWriteError, waiting);
+    return m_sSaveError.isEmpty();
 }
 
-bool DATABASE::WriteGameFolder(const QString& game)
+bool DATABASE::WriteGameFolder(const QString& game, bool own)
 {
     using namespace DATABASEGameFileLocal;
-    // The new files go to a folder beside the game; the game's own folder is
-    // not touched until every file has been written.
-    const QString staging = game + kSavingSuffix;
-    QDir(staging).removeRecursively();
-    if (!QDir().mkpath(staging) || !QDir().mkpath(game + QStringLiteral("/messages")))
-    {
-        m_sSaveError = tr("The folder \"%1\" cannot be written.").arg(staging);
-        LogLine(QStringLiteral("SaveGame - cannot make %1 ").arg(staging));
-        return false;
-    }
-
     const auto fail = [&](const char* file)
     {
-        QDir(staging).removeRecursively();
         m_sSaveError =
             tr("The game could not be saved: \"%1\" could not be written. The last save is unchanged.")
                 .arg(QLatin1String(file));
@@ -346,18 +405,22 @@ bool DATABASE::WriteGameFolder(const QString& game)
     };
     // The season's history is streamed once: later saves reuse its bytes.
     KeptRecordBytes::SaveScope keptBytes;
-    // A file whose bytes equal those the last save put in the game folder is
-    // not written again: the swap below carries it over from there. A copy
-    // written elsewhere (a quick-start set) is written whole.
+    // The files are compared with those the last save put in the game folder;
+    // a copy written elsewhere (a quick-start set) is written whole.
     const QString lastFolder = game == GameFolderPath() ? game : QString();
-    QStringList staged;
+    GameSaveJob job;
+    job.game = game;
+    job.staging = game + kSavingSuffix;
+    job.lastFolder = lastFolder;
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
     {
-        bool unchanged = false;
-        if (!SaveGameFileOver(staging, QLatin1String(file), lastFolder, writer, unchanged))
+        const QString name = QLatin1String(file);
+        // Room for the bytes as many as the last save made of the file.
+        GameFileBytes bytes;
+        if (!SerializeKeptGameFile(name, writer, bytes, MadeBytes().value(name)))
             return false;
-        if (!unchanged)
-            staged << QLatin1String(file);
+        MadeBytes().insert(name, bytes.own.size());
+        job.files.append({name, std::move(bytes)});
         return true;
     };
 
@@ -411,14 +474,12 @@ bool DATABASE::WriteGameFolder(const QString& game)
         {14, QT_TRANSLATE_NOOP("DATABASE", "Save Events ..."), kEvents,
          [this](QDataStream& out) { return SaveSimple(out, kLeagueEventsFileVersion, m_lLeagueEvents); }},
     };
-    QStringList written;
     for (const Step& step : steps)
     {
         if (step.text)
             Report(*this, step.step, step.text);
         if (!write(step.file, step.writer))
             return fail(step.file);
-        written << QLatin1String(step.file);
     }
     Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."));
     GatherMessageTexts();
@@ -428,43 +489,19 @@ bool DATABASE::WriteGameFolder(const QString& game)
     if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
         return fail(kNames);
 
-    // Only files that are on the disk may take the last save's place.
-    if (const QString unsynced = SyncGameFiles(staging, staged); !unsynced.isEmpty())
-        return fail(qPrintable(unsynced));
-
-    // Every file is written: the game's other entries (message texts,
-    // graphics, the files that did not change) move into the new folder, the old folder steps aside, the new
-    // one takes its name, and only then is the old one removed.
-    QDir().mkpath(game);
+    // The files are made: the writer takes them to the disk and into the
+    // game folder's place; the last save's files are read no more.
     KeptRecordBytes::ReleaseSources();
-    QStringList moved;
-    if (!MoveEntries(game, staging, moved))
-        return fail(kContinents);
-    const QString previous = game + kPreviousSuffix;
-    QDir(previous).removeRecursively();
-    if (!QDir().rename(game, previous))
-    {
-        for (const QString& back : moved)
-            QDir().rename(staging + QLatin1Char('/') + back, game + QLatin1Char('/') + back);
-        return fail(kContinents);
-    }
-    if (!QDir().rename(staging, game))
-    {
-        QDir().rename(previous, game);
-        for (const QString& back : moved)
-            QDir().rename(staging + QLatin1Char('/') + back, game + QLatin1Char('/') + back);
-        return fail(kContinents);
-    }
-    QDir(previous).removeRecursively();
-    keptBytes.Commit(game);
-    // The texts of an older save's message files leave the game's folder only
-    // once its own "messages.dat" carries them.
-    if (!lastFolder.isEmpty())
-        RemoveMessageTextFiles();
+    keptBytes.Handed();
+    m_HandedSave = HandedSave{game, m_sFolderName, own, !lastFolder.isEmpty(),
+                              CurrentWorld() ? CurrentWorld()->GetDate() : QDate()};
+    if (!m_pSaveWriter)
+        m_pSaveWriter = std::make_unique<GameSaveWriter>();
+    m_pSaveWriter->Start(std::move(job));
     return true;
 }
 
-bool DATABASE::UpdateSavedGamesList()
+bool DATABASE::UpdateSavedGamesList(const QDate& date)
 {
     if (!g_pSavedGames)
         return false;
@@ -474,7 +511,7 @@ bool DATABASE::UpdateSavedGamesList()
     if (!entry)
         return false;
     entry->m_sGameName = m_sGameName;
-    entry->m_dGameDate = CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
+    entry->m_dGameDate = date.isValid() ? date : CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
     entry->m_sFolderPath = m_GameFolder ? m_GameFolder->path() : GameFolderPath();
     entry->m_sFolderName = m_sGameName + QStringLiteral(".lg");
     const CPersonnel* manager = CurrentWorld() ? GetPersonnel(CurrentWorld()->m_usKeysManager) : nullptr;
@@ -504,6 +541,7 @@ QString DATABASE::LoadErrorText() const
 bool DATABASE::LoadGame()
 {
     using namespace DATABASEGameFileLocal;
+    SettleSaving();
     m_eLoadResult = LoadResult::Loaded;
     m_sLoadErrorFile.clear();
     WorldAside aside;

@@ -1,6 +1,8 @@
 #include "core/database/GameFileBuffer.h"
 #include "core/database/GameStream.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // A file made in memory grows past the room set aside for it and hands out
@@ -29,4 +31,55 @@ TEST(GameFileBuffer, HandsOutExactlyTheBytesWritten)
         EXPECT_LE(bytes.capacity(), bytes.size() + bytes.size() / 8 + 64 * 1024);
         EXPECT_EQ(buffer.size(), 0);
     }
+}
+
+// A file made in memory may name ranges of another file instead of copying
+// them: its size and place count them, only the end is a place to write at,
+// and its bytes, whole or stretch by stretch, are exactly those of the file
+// written out in full.
+TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("last.dat");
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0123456789abcdef");
+    }
+    GameFileBuffer buffer;
+    buffer.write("<<");
+    buffer.Refer(source, 2, 4);
+    buffer.Refer(source, 6, 2); // goes on from the range before: one stretch
+    buffer.write("|");
+    buffer.Refer(source, 10, 3);
+    EXPECT_EQ(buffer.size(), 2 + 6 + 1 + 3);
+    EXPECT_EQ(buffer.pos(), buffer.size());
+    EXPECT_FALSE(buffer.seek(1)) << "behind a range";
+    EXPECT_TRUE(buffer.seek(buffer.size()));
+    buffer.write(">>");
+    const QByteArray whole("<<234567|abc>>");
+
+    GameFileBuffer copy;
+    copy.write("<<");
+    copy.Refer(source, 2, 6);
+    copy.write("|");
+    copy.Refer(source, 10, 3);
+    copy.write(">>");
+    EXPECT_EQ(copy.TakeBytes(), whole);
+
+    const GameFileBytes file = buffer.TakeFile();
+    EXPECT_EQ(file.Size(), whole.size());
+    EXPECT_EQ(file.references.size(), 2);
+    EXPECT_EQ(file.own, QByteArray("<<|>>"));
+    QByteArray stretches;
+    EXPECT_TRUE(file.EachStretch(
+        [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            EXPECT_EQ(at, stretches.size());
+            stretches.append(reference ? QByteArray("0123456789abcdef").mid(reference->offset, length)
+                                    : QByteArray(data, length));
+            return true;
+        }));
+    EXPECT_EQ(stretches, whole);
+    EXPECT_EQ(buffer.size(), 0);
 }

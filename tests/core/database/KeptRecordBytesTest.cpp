@@ -1,5 +1,6 @@
 #include "core/database/GameStream.h"
 #include "core/database/KeptRecordBytes.h"
+#include "core/store/GameSaveWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,33 +19,29 @@ struct Line
 };
 
 // Saves the lists into "lines.dat" of the folder, as the game's save does:
-// into a staging folder that then takes the folder's place.
+// the file made in memory, then written into a staging folder that takes the
+// folder's place.
 bool SaveLines(const QString& folder, const std::vector<std::vector<Line>>& lists)
 {
-    const QString staging = folder + ".saving";
-    QDir(staging).removeRecursively();
-    QDir().mkpath(staging);
     KeptRecordBytes::SaveScope scope;
-    bool unchanged = false;
-    const bool written = SaveGameFileOver(
-        staging, "lines.dat", folder,
-        [&](QDataStream& out)
-        {
-            for (const auto& list : lists)
-            {
-                out << qint32(list.size());
-                WriteKeptRecords(out, &list, list.data(), qsizetype(list.size()));
-            }
-            return true;
-        },
-        unchanged);
-    if (!written)
+    GameFileBytes bytes;
+    const bool made = SerializeKeptGameFile("lines.dat",
+                                            [&](QDataStream& out)
+                                            {
+                                                for (const auto& list : lists)
+                                                {
+                                                    out << qint32(list.size());
+                                                    WriteKeptRecords(out, &list, list.data(), qsizetype(list.size()));
+                                                }
+                                                return true;
+                                            },
+                                            bytes);
+    if (!made)
         return false;
     KeptRecordBytes::ReleaseSources();
-    if (unchanged)
-        QFile::rename(folder + "/lines.dat", staging + "/lines.dat");
-    QDir(folder).removeRecursively();
-    QDir().rename(staging, folder);
+    GameSaveJob job{folder, folder + ".saving", folder, {{QStringLiteral("lines.dat"), bytes}}};
+    if (!GameSaveWriter::Write(job).written)
+        return false;
     scope.Commit(folder);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/store/GameSaveWriter.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/EntryStreams.h"
@@ -62,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        GameSaveWriter::SetHoldForTests(0);
         SetGameFileWriteFault(QString());
         SetGameFileSyncFault(QString());
         g_pDatabase = m_pOldStore;
@@ -722,4 +724,94 @@ TEST_F(SavedGame, ASaveKeepsNoCopyOfTheHistoryItWrote)
     EXPECT_LT(kept, history / 4) << "kept " << kept << " bytes beside " << history << " of history";
     g_pDatabase = nullptr;
 #endif
+}
+
+// The autosave's files go to the disk on a thread of their own while the game
+// goes on; what comes next waits for them: a load of the game reads the save
+// just made, and a game closed (as leaving it or quitting the program closes
+// it) has its save whole on the disk, readable by the next program.
+TEST_F(SavedGame, WhatComesAfterAnAutosaveFindsItWholeOnTheDisk)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(DATABASE&)> next;
+    };
+    const Case cases[] = {
+        {"a load", [](DATABASE& store) { ASSERT_TRUE(store.LoadGame()) << store.LoadErrorText().toStdString(); }},
+        {"a close", [](DATABASE& store) { store.CloseGame(); }},
+    };
+    SaveSpring();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString renamed = QStringLiteral("Gulls after %1").arg(QLatin1String(c.name));
+        DATABASE store("Spring");
+        g_pDatabase = &store;
+        store.SetupGameFolder();
+        ASSERT_TRUE(store.LoadGame());
+        g_Teams.at(0)->m_sName = renamed;
+        // A slow disk: the writer is still at work when the game goes on.
+        GameSaveWriter::SetHoldForTests(300);
+        ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
+        GameSaveWriter::SetHoldForTests(0);
+        c.next(store);
+        // What the game holds now, and what another program finds on the disk.
+        if (!g_Teams.empty())
+        {
+            EXPECT_EQ(g_Teams.at(0)->m_sName.toStdString(), renamed.toStdString());
+        }
+        EXPECT_FALSE(QDir(Saves() + "/Spring.lg.saving").exists());
+        TestWorld::Clear();
+        DATABASE loader("Spring");
+        g_pDatabase = &loader;
+        loader.SetupGameFolder();
+        ASSERT_TRUE(loader.LoadGame()) << loader.LoadErrorText().toStdString();
+        EXPECT_EQ(g_Teams.at(0)->m_sName.toStdString(), renamed.toStdString());
+        g_pDatabase = nullptr;
+    }
+}
+
+// A disk that fails the autosave in the background: the game is told the
+// next time it looks, with the message a failing save gives, once; the last
+// save stays exactly as it was; the next autosave tells a failure not yet told
+// before it makes anything; a good save after it goes through.
+TEST_F(SavedGame, AnAutosaveTheDiskFailsIsToldLaterAndKeepsTheLastSave)
+{
+    SaveSpring();
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    store.SetupGameFolder();
+    g_Teams.at(0)->m_sName = "Renamed";
+
+    SetGameFileSyncFault("teams.dat");
+    EXPECT_FALSE(store.SaveGame());
+    const QString told = store.SaveError();
+    EXPECT_TRUE(told.contains("teams.dat")) << qPrintable(told);
+    ExpectLastSaveKept();
+
+    ASSERT_TRUE(store.AutosaveGame()) << "the files were made: the disk is the writer's";
+    EXPECT_FALSE(store.FinishSaving());
+    EXPECT_EQ(store.SaveError(), told);
+    EXPECT_TRUE(store.FinishSaving()) << "told once";
+    ExpectLastSaveKept();
+
+    ASSERT_TRUE(store.AutosaveGame());
+    store.SettleSaving();
+    SetGameFileSyncFault(QString());
+    EXPECT_FALSE(store.AutosaveGame()) << "the failure not yet told goes first";
+    EXPECT_EQ(store.SaveError(), told);
+    ExpectLastSaveKept();
+
+    ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
+    EXPECT_TRUE(store.FinishSaving()) << store.SaveError().toStdString();
+    g_pDatabase = nullptr;
+
+    TestWorld::Clear();
+    DATABASE loader("Spring");
+    g_pDatabase = &loader;
+    loader.SetupGameFolder();
+    ASSERT_TRUE(loader.LoadGame());
+    EXPECT_EQ(g_Teams.at(0)->m_sName, "Renamed");
+    g_pDatabase = nullptr;
 }

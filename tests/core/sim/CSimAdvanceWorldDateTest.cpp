@@ -6,6 +6,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CAward.h"
 #include "core/league/CGame.h"
@@ -431,6 +432,27 @@ TEST_F(CSimAdvanceWorldDateAutosave, AFailedSaveStopsTheRun)
     ASSERT_EQ(failed.size(), 1);
     EXPECT_FALSE(failed.first().first().toString().isEmpty());
     EXPECT_EQ(m_sim.World().GetDate(), QDate(2014, 3, 17));
+}
+
+// The autosave's files reach the disk in the background: a disk that failed
+// them is told the next day the game works, as a failed save, and the run
+// stops there; no save took the folder's place.
+TEST_F(CSimAdvanceWorldDateAutosave, ASaveTheDiskFailedLaterStopsTheNextDay)
+{
+    m_store.SetFolderName(QStringLiteral("Autumn"));
+    m_store.GetGameName() = QStringLiteral("Autumn");
+    m_store.SetupGameFolder();
+    QSignalSpy failed(&m_sim, &CSim::AutosaveFailed);
+    SetGameFileSyncFault(QStringLiteral("world.dat"));
+    EXPECT_EQ(m_sim.RunDays(2, ActingManager()), 2) << "the save after Sunday was made and handed over";
+    EXPECT_EQ(failed.size(), 0);
+    m_store.SettleSaving();
+    SetGameFileSyncFault(QString());
+    EXPECT_EQ(m_sim.RunDays(3, ActingManager()), 1);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed.first().first().toString().contains(QLatin1String("world.dat")))
+        << qPrintable(failed.first().first().toString());
+    EXPECT_FALSE(QFile::exists(m_store.GameFolderPath() + "/world.dat"));
 }
 
 // --- Several weeks of a small world ---

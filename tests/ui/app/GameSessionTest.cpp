@@ -7,6 +7,7 @@
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/UnsavedDays.h"
@@ -28,12 +29,14 @@
 #include "ui/tables/Table.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -261,6 +264,39 @@ TEST_F(GameSession, QuittingWithUnsavedDaysAsksFirst)
     EXPECT_EQ(m_List.Find("Spring", false)->m_dGameDate, QDate(2013, 10, 2));
     g_bQuitConfirmed = false;
     Screens()->show();
+}
+
+// Quitting waits for an autosave still on its way to the disk; one the disk
+// failed is told, as a failed save, and the program stays open; the days it
+// held are unsaved, so the next quit asks to save them.
+TEST_F(GameSession, QuittingAfterAnAutosaveTheDiskFailedTellsItFirst)
+{
+    OpenSavedGame();
+    ASSERT_NE(Start(), nullptr);
+    m_Date.SetToday(QDate(2013, 10, 2));
+    SetGameFileSyncFault(QStringLiteral("world.dat"));
+    ASSERT_TRUE(g_pDatabase->AutosaveGame()) << g_pDatabase->SaveError().toStdString();
+    g_pDatabase->SettleSaving();
+    SetGameFileSyncFault(QString());
+
+    Screens()->openCloseGameDialog();
+    Settle();
+    EXPECT_EQ(LeaveQuestion(), nullptr);
+    EXPECT_EQ(qobject_cast<CloseGameDialog*>(Screens()->CurrentDialog()), nullptr);
+    ASSERT_NE(Screens()->CurrentDialog(), nullptr) << "the message of the failed save";
+    const QList<QLabel*> labels = Screens()->CurrentDialog()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel* label) { return label->text().contains(QLatin1String("world.dat")); }));
+    EXPECT_FALSE(g_bQuitConfirmed);
+    Screens()->closeDialog();
+    Settle();
+
+    Screens()->openCloseGameDialog();
+    QPointer<LeaveGameDialog> question = LeaveQuestion();
+    ASSERT_FALSE(question.isNull()) << "the day the failed save held is unsaved";
+    question->CancelButton()->click();
+    Settle();
+    EXPECT_FALSE(g_bQuitConfirmed);
 }
 
 // A manager who logs in with a password is asked for it when his game is

@@ -1,0 +1,284 @@
+#include "core/store/GameSaveWriter.h"
+
+#include "core/database/GameFileWriter.h"
+#include "core/database/GameStream.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace GameSaveWriterLocal
+{
+struct SharedFigures
+{
+    std::mutex lock;
+    GameSaveWriter::Figures figures;
+};
+
+SharedFigures& Shared()
+{
+    static SharedFigures shared;
+    return shared;
+}
+
+std::atomic<int>& Hold()
+{
+    static std::atomic<int> milliseconds{0};
+    return milliseconds;
+}
+
+// The files a save's references copy from, mapped while the save is written.
+class SourceFiles
+{
+public:
+    explicit SourceFiles(const QStringList& paths)
+    {
+        for (const QString& path : paths)
+            m_Files.push_back(std::make_unique<QFile>(path));
+        m_Bytes.resize(m_Files.size());
+    }
+
+    // The range of the source, or null when the file cannot be read or is too short.
+    const char* Range(int source, qint64 offset, qint64 length)
+    {
+        if (source < 0 || source >= static_cast<int>(m_Files.size()) || offset < 0 || length < 0)
+            return nullptr;
+        QFile& file = *m_Files[static_cast<size_t>(source)];
+        QByteArrayView& bytes = m_Bytes[static_cast<size_t>(source)];
+        if (!file.isOpen())
+        {
+            if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+                return nullptr;
+            if (const uchar* mapped = file.map(0, file.size()))
+                bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), file.size());
+        }
+        if (bytes.isNull() || offset + length > bytes.size())
+            return nullptr;
+        return bytes.data() + offset;
+    }
+
+private:
+    std::vector<std::unique_ptr<QFile>> m_Files;
+    std::vector<QByteArrayView> m_Bytes;
+};
+
+// True when the file at `path` holds exactly the bytes of `file`.
+bool SameAsFile(const QString& path, const GameFileBytes& file, SourceFiles& sources)
+{
+    QFile last(path);
+    if (!last.open(QIODevice::ReadOnly) || last.size() != file.Size())
+        return false;
+    if (last.size() == 0)
+        return true;
+    const uchar* mapped = last.map(0, last.size());
+    if (!mapped)
+        return false;
+    const char* lastBytes = reinterpret_cast<const char*>(mapped);
+    return file.EachStretch(
+        [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            // History that stays where it stood in the same file is the same.
+            if (reference && reference->offset == at && file.sources.value(reference->source) == path)
+                return true;
+            if (reference)
+                data = sources.Range(reference->source, reference->offset, length);
+            return data && std::memcmp(lastBytes + at, data, static_cast<size_t>(length)) == 0;
+        });
+}
+
+// Every stretch of the file, in order, through the writer.
+bool WriteStretches(GameFileWriter& writer, const GameFileBytes& file, SourceFiles& sources)
+{
+    return file.EachStretch(
+        [&](qint64, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            if (reference)
+                data = sources.Range(reference->source, reference->offset, length);
+            return data && writer.write(data, length) == length;
+        });
+}
+
+// Moves every entry of `from` that `to` does not hold into `to`; the names
+// moved are added to `moved`. False (with the moved ones back) on a failure.
+bool MoveEntries(const QString& from, const QString& to, QStringList& moved)
+{
+    const QStringList entries =
+        QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries)
+    {
+        if (QFileInfo::exists(to + QLatin1Char('/') + entry))
+            continue;
+        if (!QDir().rename(from + QLatin1Char('/') + entry, to + QLatin1Char('/') + entry))
+        {
+            for (const QString& back : moved)
+                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
+            moved.clear();
+            return false;
+        }
+        moved << entry;
+    }
+    return true;
+}
+
+const QString kPreviousSuffix = QStringLiteral(".previous");
+
+// The files, the wait for the disk and the swap.
+bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome)
+{
+    const QString& staging = job.staging;
+    const QString& game = job.game;
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging) || !QDir().mkpath(game + QStringLiteral("/messages")))
+    {
+        outcome.folderFailed = true;
+        outcome.logLines << QStringLiteral("SaveGame - cannot make %1 ").arg(staging);
+        return false;
+    }
+    // A file whose bytes equal those the last save put in the game folder is
+    // not written again: the swap below carries it over from there.
+    QStringList staged;
+    for (auto& [name, bytes] : job.files)
+    {
+        const GameFileBytes file = std::exchange(bytes, GameFileBytes());
+        SourceFiles sources(file.sources);
+        if (!job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file, sources))
+            continue;
+        GameFileWriter writer(staging + QLatin1Char('/') + name);
+        bool unchanged = false;
+        if (!WriteStretches(writer, file, sources) || !writer.Finish(unchanged))
+        {
+            outcome.logLines << QStringLiteral("SaveGameFile - writing %1 failed -> %2 ")
+                                    .arg(staging + QLatin1Char('/') + name, writer.ErrorString());
+            outcome.failedFile = name;
+            return false;
+        }
+        staged << name;
+    }
+
+    // Only files that are on the disk may take the last save's place.
+    if (const QString unsynced = SyncGameFiles(staging, staged); !unsynced.isEmpty())
+    {
+        outcome.logLines << QStringLiteral("SaveGameFile - %1 did not reach the disk ")
+                                .arg(staging + QLatin1Char('/') + unsynced);
+        outcome.failedFile = unsynced;
+        return false;
+    }
+
+    // Every file is written: the game's other entries (message texts,
+    // graphics, the files that did not change) move into the new folder, the
+    // old folder steps aside, the new one takes its name, and only then is the
+    // old one removed.
+    outcome.failedFile = job.files.isEmpty() ? QString() : job.files.first().first;
+    QDir().mkpath(game);
+    QStringList moved;
+    if (!MoveEntries(game, staging, moved))
+        return false;
+    const QString previous = game + kPreviousSuffix;
+    QDir(previous).removeRecursively();
+    const auto moveBack = [&]
+    {
+        for (const QString& back : moved)
+            QDir().rename(staging + QLatin1Char('/') + back, game + QLatin1Char('/') + back);
+    };
+    if (!QDir().rename(game, previous))
+    {
+        moveBack();
+        return false;
+    }
+    if (!QDir().rename(staging, game))
+    {
+        QDir().rename(previous, game);
+        moveBack();
+        return false;
+    }
+    QDir(previous).removeRecursively();
+    outcome.failedFile.clear();
+    return true;
+}
+} // namespace GameSaveWriterLocal
+
+GameSaveWriter::~GameSaveWriter()
+{
+    Wait();
+}
+
+GameSaveOutcome GameSaveWriter::Write(GameSaveJob& job)
+{
+    QElapsedTimer timer;
+    timer.start();
+    GameSaveOutcome outcome;
+    outcome.written = GameSaveWriterLocal::WriteAndSwap(job, outcome);
+    if (!outcome.written)
+        QDir(job.staging).removeRecursively();
+    job.files.clear();
+    outcome.nanoseconds = timer.nsecsElapsed();
+    GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    ++shared.figures.jobs;
+    shared.figures.totalNs += outcome.nanoseconds;
+    shared.figures.maxNs = std::max(shared.figures.maxNs, outcome.nanoseconds);
+    return outcome;
+}
+
+void GameSaveWriter::Start(GameSaveJob job)
+{
+    Wait();
+    m_bPending = true;
+    m_bDone.store(false, std::memory_order_release);
+    m_Outcome = GameSaveOutcome();
+    m_Thread = std::thread(
+        [this, job = std::move(job), hold = GameSaveWriterLocal::Hold().load()]() mutable
+        {
+            if (hold > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+            m_Outcome = Write(job);
+            m_bDone.store(true, std::memory_order_release);
+        });
+}
+
+void GameSaveWriter::Wait()
+{
+    if (!m_Thread.joinable())
+        return;
+    if (m_bDone.load(std::memory_order_acquire))
+    {
+        m_Thread.join();
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    m_Thread.join();
+    GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    shared.figures.waitedNs += timer.nsecsElapsed();
+}
+
+bool GameSaveWriter::Take(GameSaveOutcome& outcome)
+{
+    if (!m_bPending)
+        return false;
+    Wait();
+    m_bPending = false;
+    outcome = std::move(m_Outcome);
+    m_Outcome = GameSaveOutcome();
+    return true;
+}
+
+void GameSaveWriter::SetHoldForTests(int milliseconds)
+{
+    GameSaveWriterLocal::Hold().store(milliseconds);
+}
+
+GameSaveWriter::Figures GameSaveWriter::TotalFigures()
+{
+    GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();
+    const std::lock_guard<std::mutex> guard(shared.lock);
+    return shared.figures;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/database/GameFileBuffer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <atomic>
+#include <thread>
+
+// A save's files on their way to the disk. The game's thread makes every
+// file's bytes; the writer thread then does the rest, which is mostly waiting
+// for the disk: each file whose bytes differ from the last save's goes into
+// the staging folder beside the game's folder, every file written is waited
+// for until it is on the disk, and only then does the staging folder take the
+// game folder's place (the entries of the old folder that were not written
+// again move over, the old folder steps aside, the new one takes its name,
+// the old one is removed). A failure at any point removes the staging folder
+// and leaves the last save exactly as it was.
+//
+// The writer works on the bytes and the files it is handed, never on a game
+// object, and logs nothing itself: its log lines come back with its outcome
+// for the game's thread to write. The history a file shares with the last
+// save's files is copied from those files here, on the disk's side.
+struct GameSaveJob
+{
+    QString game;       // the game's folder
+    QString staging;    // the folder the new files are made in, beside it
+    QString lastFolder; // the folder whose files a file is compared with; empty: none
+    QList<QPair<QString, GameFileBytes>> files;
+};
+
+struct GameSaveOutcome
+{
+    bool written = false;
+    bool folderFailed = false; // the staging folder could not be made
+    QString failedFile;        // the file that failed (the first one for a failed swap)
+    QStringList logLines;
+    qint64 nanoseconds = 0; // the writer's time, wall clock
+};
+
+class GameSaveWriter
+{
+public:
+    GameSaveWriter() = default;
+    ~GameSaveWriter();
+    GameSaveWriter(const GameSaveWriter&) = delete;
+    GameSaveWriter& operator=(const GameSaveWriter&) = delete;
+
+    // Hands the job to the writer thread; one job at a time: a job still
+    // running is waited for first.
+    void Start(GameSaveJob job);
+    // True while a job was handed over and its outcome not yet taken.
+    bool Pending() const { return m_bPending; }
+    // True when the job handed over is done (or none is pending): Take will not wait.
+    bool Done() const { return !m_bPending || m_bDone.load(std::memory_order_acquire); }
+    // Waits until the job handed over is done.
+    void Wait();
+    // Waits for the job and hands its outcome over once; false when none is pending.
+    bool Take(GameSaveOutcome& outcome);
+
+    // Does the whole job on the calling thread.
+    static GameSaveOutcome Write(GameSaveJob& job);
+
+    // The writers' time so far, for the benchmark: jobs done, their total and
+    // largest time, and the time the game's thread stood waiting for a writer.
+    struct Figures
+    {
+        int jobs = 0;
+        qint64 totalNs = 0;
+        qint64 maxNs = 0;
+        qint64 waitedNs = 0;
+    };
+    static Figures TotalFigures();
+
+    // Test seam: every later job handed over waits this long before it
+    // starts, as a slow disk would make it; 0 ends it.
+    static void SetHoldForTests(int milliseconds);
+
+private:
+    std::thread m_Thread;
+    GameSaveOutcome m_Outcome;
+    std::atomic<bool> m_bDone{false};
+    bool m_bPending = false;
+};
