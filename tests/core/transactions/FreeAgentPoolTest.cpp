@@ -164,7 +164,7 @@ TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoe
     };
     const auto listed = []
     {
-        HelperOrDefault().BuildPlayerList(-5, -1, 0, false);
+        HelperOrDefault().BuildPlayerList(-5, -1, 0, false, nullptr);
         return g_WorkPlayers;
     };
     const auto indexed = [this]
