@@ -325,7 +325,7 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
         EXPECT_EQ(m_pClub->HasOpenContractOffers(), walk(m_pClub, false) > 0) << step.what;
         EXPECT_EQ(m_pClub->CountPendingContractOffers(), walk(m_pClub, true)) << step.what;
         EXPECT_FALSE(m_pRival->HasOpenContractOffers()) << step.what;
-        HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false);
+        HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false, nullptr);
         const QList<CPlayer*> everyFreeAgent = offered(g_WorkPlayers);
         EXPECT_EQ(offered(TeamOffers::FreeAgentsHoldingOffers()), everyFreeAgent) << step.what;
         reviewed += everyFreeAgent.size();
