@@ -5,6 +5,7 @@
 #include "core/database/Log.h"
 
 #include <QMetaMethod>
+#include <QSet>
 
 namespace BaseScreenRoutesLocal
 {
@@ -22,10 +23,16 @@ using namespace BaseScreenRoutesLocal;
 void BaseScreen::ConnectSignals(QObject* sender)
 {
     const QMetaObject* meta = sender->metaObject();
+    QSet<QByteArray> routed;
     for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
     {
         const QMetaMethod signal = meta->method(i);
         if (signal.methodType() != QMetaMethod::Signal)
+            continue;
+        // A signal's shorter forms (its default arguments) are the same
+        // signal: once its whole form has a route, a shorter one would call
+        // the receiver again with the missing arguments at their defaults.
+        if ((signal.attributes() & QMetaMethod::Cloned) && routed.contains(signal.name()))
             continue;
         const QByteArray signature = signal.methodSignature();
         QObject* receiver = this;
@@ -42,5 +49,6 @@ void BaseScreen::ConnectSignals(QObject* sender)
             continue;
         }
         connect(sender, signal, receiver, receiver->metaObject()->method(index));
+        routed.insert(signal.name());
     }
 }

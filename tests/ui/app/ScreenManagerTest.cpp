@@ -21,6 +21,7 @@
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/player/PlayerFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,35 @@ TEST_F(ScreenManager, APlayerScreenLeftInRetiredModeComesBackInIt)
     Screens()->OpenHistoryScreen();
     EXPECT_EQ(Screens()->CurrentScreenType(), 11);
     EXPECT_TRUE(Screens()->GetUpperArea()->GetInfo().retired);
+}
+
+// The tabs of a retired player's page keep to him: a signal's shorter forms
+// (its default arguments) are the same signal, and a route taken by each of
+// them asked for the page again without the flag, so the page switched to the
+// active player of the same number.
+TEST_F(ScreenManager, ARetiredPlayersTabsKeepToHim)
+{
+    m_pWorld->AddPlayer();
+    auto* retired = new CPlayer();
+    retired->m_iId = g_RetiredPlayers.append(retired);
+    retired->m_bRetired = true;
+    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    BaseScreen::ResetScreenTable();
+    g_iSelectedPlayer = retired->GetId();
+    Screens()->openPlayerInfoScreen(false, true);
+    Settle();
+    for (const auto& [tab, type] : {std::pair{"career_stats", 13}, std::pair{"history", 18}, std::pair{"profile", 11}})
+    {
+        auto* page = qobject_cast<PlayerFrame*>(Screens()->CurrentScreen());
+        ASSERT_NE(page, nullptr) << tab;
+        page->findChild<QPushButton*>(QLatin1String(tab))->click();
+        Settle();
+        page = qobject_cast<PlayerFrame*>(Screens()->CurrentScreen());
+        ASSERT_NE(page, nullptr) << tab;
+        EXPECT_EQ(Screens()->CurrentScreenType(), type) << tab;
+        EXPECT_TRUE(page->get_retired()) << tab;
+        EXPECT_EQ(page->GetPlayerId(), retired->GetId()) << tab;
+    }
 }
 
 TEST_F(ScreenManager, AScreenThatCannotBeBuiltLeavesTheShownScreen)
