@@ -346,11 +346,33 @@ public:
     void ApplyLeagueExtras();
     // --- end of "world.dat" ---
 
-    const std::optional<QDir>& GameFolder() const { return m_GameFolder; }
-    const std::optional<QDir>& MessagesFolder() const { return m_MessagesFolder; }
-    const std::optional<QDir>& PlayerPicturesFolder() const { return m_PlayerPicsFolder; }
-    const std::optional<QDir>& StaffPicturesFolder() const { return m_StaffPicsFolder; }
-    const std::optional<QDir>& TeamLogosFolder() const { return m_TeamLogosFolder; }
+    // The game's folders; whoever goes into them finds them whole, never
+    // halfway through the swap of a save still being written.
+    const std::optional<QDir>& GameFolder() const
+    {
+        WaitForSaveWriter();
+        return m_GameFolder;
+    }
+    const std::optional<QDir>& MessagesFolder() const
+    {
+        WaitForSaveWriter();
+        return m_MessagesFolder;
+    }
+    const std::optional<QDir>& PlayerPicturesFolder() const
+    {
+        WaitForSaveWriter();
+        return m_PlayerPicsFolder;
+    }
+    const std::optional<QDir>& StaffPicturesFolder() const
+    {
+        WaitForSaveWriter();
+        return m_StaffPicsFolder;
+    }
+    const std::optional<QDir>& TeamLogosFolder() const
+    {
+        WaitForSaveWriter();
+        return m_TeamLogosFolder;
+    }
     // The open game's "graphics/logo_leagues" (or "graphics/logo_teams")
     // folder; none while no game is open or when the folder does not exist.
     static std::optional<QDir> GetLogoFolder(bool leagues);

@@ -92,7 +92,6 @@ std::optional<QDir> DATABASE::GetLogoFolder(bool leagues)
     if (!g_pDatabase)
         return std::nullopt;
     QDir folder;
-    g_pDatabase->WaitForSaveWriter();
     if (g_pDatabase->GameFolder())
         folder = *g_pDatabase->GameFolder();
     else

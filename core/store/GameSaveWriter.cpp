@@ -130,7 +130,7 @@ bool MoveEntries(const QString& from, const QString& to, QStringList& moved)
 const QString kPreviousSuffix = QStringLiteral(".previous");
 
 // The files, the wait for the disk and the swap.
-bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome)
+bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
 {
     const QString& staging = job.staging;
     const QString& game = job.game;
@@ -180,6 +180,8 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome)
     QStringList moved;
     if (!MoveEntries(game, staging, moved))
         return false;
+    if (hold > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(hold));
     const QString previous = game + kPreviousSuffix;
     QDir(previous).removeRecursively();
     const auto moveBack = [&]
@@ -209,12 +211,12 @@ GameSaveWriter::~GameSaveWriter()
     Wait();
 }
 
-GameSaveOutcome GameSaveWriter::Write(GameSaveJob& job)
+GameSaveOutcome GameSaveWriter::Write(GameSaveJob& job, int hold)
 {
     QElapsedTimer timer;
     timer.start();
     GameSaveOutcome outcome;
-    outcome.written = GameSaveWriterLocal::WriteAndSwap(job, outcome);
+    outcome.written = GameSaveWriterLocal::WriteAndSwap(job, outcome, hold);
     if (!outcome.written)
         QDir(job.staging).removeRecursively();
     job.files.clear();
@@ -236,9 +238,7 @@ void GameSaveWriter::Start(GameSaveJob job)
     m_Thread = std::thread(
         [this, job = std::move(job), hold = GameSaveWriterLocal::Hold().load()]() mutable
         {
-            if (hold > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(hold));
-            m_Outcome = Write(job);
+            m_Outcome = Write(job, hold);
             m_bDone.store(true, std::memory_order_release);
         });
 }

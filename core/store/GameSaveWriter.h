@@ -62,8 +62,8 @@ public:
     // Waits for the job and hands its outcome over once; false when none is pending.
     bool Take(GameSaveOutcome& outcome);
 
-    // Does the whole job on the calling thread.
-    static GameSaveOutcome Write(GameSaveJob& job);
+    // Does the whole job on the calling thread; `hold` is the test seam's wait.
+    static GameSaveOutcome Write(GameSaveJob& job, int hold = 0);
 
     // The writers' time so far, for the benchmark: jobs done, their total and
     // largest time, and the time the game's thread stood waiting for a writer.
@@ -76,8 +76,9 @@ public:
     };
     static Figures TotalFigures();
 
-    // Test seam: every later job handed over waits this long before it
-    // starts, as a slow disk would make it; 0 ends it.
+    // Test seam: every later job handed over waits this long halfway through
+    // its swap (the old folder's other entries moved into the new one, the old
+    // folder not yet aside), as a slow disk would make it; 0 ends it.
     static void SetHoldForTests(int milliseconds);
 
 private:

@@ -27,10 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QThread>
 #include <limits>
 #include <sys/stat.h>
 #ifdef __GLIBC__
@@ -728,8 +730,9 @@ TEST_F(SavedGame, ASaveKeepsNoCopyOfTheHistoryItWrote)
 
 // The autosave's files go to the disk on a thread of their own while the game
 // goes on; what comes next waits for them: a load of the game reads the save
-// just made, and a game closed (as leaving it or quitting the program closes
-// it) has its save whole on the disk, readable by the next program.
+// just made, a look into the game's folders finds them whole, and a game
+// closed (as leaving it or quitting the program closes it) has its save whole
+// on the disk, readable by the next program.
 TEST_F(SavedGame, WhatComesAfterAnAutosaveFindsItWholeOnTheDisk)
 {
     struct Case
@@ -739,9 +742,16 @@ TEST_F(SavedGame, WhatComesAfterAnAutosaveFindsItWholeOnTheDisk)
     };
     const Case cases[] = {
         {"a load", [](DATABASE& store) { ASSERT_TRUE(store.LoadGame()) << store.LoadErrorText().toStdString(); }},
+        {"a look at the pictures",
+         [](DATABASE& store)
+         {
+             ASSERT_TRUE(store.PlayerPicturesFolder());
+             EXPECT_TRUE(store.PlayerPicturesFolder()->exists());
+         }},
         {"a close", [](DATABASE& store) { store.CloseGame(); }},
     };
     SaveSpring();
+    ASSERT_TRUE(QDir().mkpath(Saves() + "/Spring.lg/graphics/player_pics"));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -751,10 +761,15 @@ TEST_F(SavedGame, WhatComesAfterAnAutosaveFindsItWholeOnTheDisk)
         store.SetupGameFolder();
         ASSERT_TRUE(store.LoadGame());
         g_Teams.at(0)->m_sName = renamed;
-        // A slow disk: the writer is still at work when the game goes on.
+        // A slow disk: the writer is still at its swap when the game goes on.
         GameSaveWriter::SetHoldForTests(300);
         ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
         GameSaveWriter::SetHoldForTests(0);
+        // The writer has moved the old folder's pictures into the new one.
+        QDeadlineTimer moved(30000);
+        while (!QDir(Saves() + "/Spring.lg.saving/graphics").exists() && !moved.hasExpired())
+            QThread::msleep(1);
+        ASSERT_TRUE(QDir(Saves() + "/Spring.lg.saving/graphics").exists());
         c.next(store);
         // What the game holds now, and what another program finds on the disk.
         if (!g_Teams.empty())
