@@ -2,11 +2,13 @@
 #include "app/Main.h"
 #include "app/SkinSetup.h"
 #include "core/database/GlobalState.h"
+#include "core/database/SteadyHashing.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    UseSteadyHashing();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rimeholt 2014"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tallowmere Dodivozaziru"));

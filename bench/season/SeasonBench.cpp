@@ -29,6 +29,7 @@
 #include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
+#include "core/database/SteadyHashing.h"
 #include "core/database/Log.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -251,6 +252,7 @@ int CountGames()
 
 int main(int argc, char** argv)
 {
+    UseSteadyHashing();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("set"),

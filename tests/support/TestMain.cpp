@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/database/SteadyHashing.h"
+
 #include <QCoreApplication>
 #include <memory>
 #ifdef RIMEHOLT_WIDGET_TESTS
@@ -10,6 +12,7 @@
 // (offscreen).
 int main(int argc, char** argv)
 {
+    UseSteadyHashing();
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef RIMEHOLT_WIDGET_TESTS
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

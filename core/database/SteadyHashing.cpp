@@ -1,0 +1,8 @@
+#include "core/database/SteadyHashing.h"
+
+#include <QHashSeed>
+
+void UseSteadyHashing()
+{
+    QHashSeed::setDeterministicGlobalSeed();
+}
