@@ -126,6 +126,9 @@ struct CGameInPlay
         LineExtraAttackers,
         GameLineCount
     };
+    // How many men a unit of each line list holds (forwards, defence, 5-on-4,
+    // 5-on-3, 4-on-5, 3-on-5, 4-on-4).
+    static constexpr int kUnitSize[] = {3, 2, 5, 5, 4, 3, 4};
     static constexpr int kSlots = 6; // LW, C, RW, LD, RD, extra attacker
     // The position code each of slots 0-4 calls for (left wing, centre, right
     // wing, left defence, right defence).

@@ -177,9 +177,6 @@ inline bool IsPenalised(const CPlayer* p)
     return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
 }
 
-// Unit sizes of the game's line lists, by CGameInPlay::GameLine.
-constexpr int kListUnitSize[] = {3, 2, 5, 5, 4, 3, 4};
-
 // The line lists in which a side's units are looked up at a manpower, in the
 // order they are read: the defence only for a man who is in no forward line.
 std::array<int, 2> UnitListsOf(int situation, int side)
@@ -250,7 +247,7 @@ const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
         if (lists[l] < 0)
             continue;
         const QVector<CPlayer*>& list = g.lines[side][lists[l]];
-        const int size = kListUnitSize[lists[l]];
+        const int size = CGameInPlay::kUnitSize[lists[l]];
         t.sizes[l] = static_cast<int>(list.size());
         for (int j = 0; j < t.sizes[l]; ++j)
         {

@@ -24,10 +24,6 @@ constexpr int kZoneTickets = 8;
 constexpr int kNeighbourTickets = 6;
 constexpr double kRandomDefenderWeight = 0.65;
 
-// Unit sizes of the game's line lists (forwards, defence, 5-on-4, 5-on-3, 4-on-5,
-// 3-on-5, 4-on-4).
-constexpr int kGameUnitSize[] = {3, 2, 5, 5, 4, 3, 4};
-
 // True when the positioning draw says the defender is out of place.
 inline bool CSimSlotsOutOfPosition(const CPlayer* p)
 {
@@ -270,7 +266,7 @@ int CSim::GetUnitIndex(int side, int situation, const CPlayer* player) const
         CPlayer* const* entries = list.constData();
         for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
             if (entries[i] == player)
-                return i / kGameUnitSize[line];
+                return i / CGameInPlay::kUnitSize[line];
         return -1;
     };
     switch (situation)
