@@ -387,6 +387,10 @@ struct CGameInPlay
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;
+    // --- The line changes on the fly ---
+    // Off: after a look at a bench that changed nothing, the other group's
+    // look is taken all the same.
+    bool idleBenchSkipped = true;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     std::array<CPlayer*, 2> shiftNets = {};

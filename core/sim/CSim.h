@@ -613,6 +613,10 @@ private:
     void RunShootoutAttempt(QStringList& lines);
     QList<CPlayer*> DressedSide(int side) const;
     void RecordUnit(int side, int role, bool forwards, int unit);
+    // --- The line change's look at a bench (CSim_Lines.cpp) ---
+    // DecideLineChange, saying whether it changed anything (a unit gathered
+    // or recorded, a unit sent out).
+    bool WeighLineChange(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage);
     // The parts of the line change and of the clock.
     void EnterPenaltyBox();
     bool SetManpowerAtFaceoff();

@@ -317,10 +317,15 @@ CPlayer* CSim::GetUnitMember(int side, int list, int index) const
 void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,
                             bool allow4, bool penaltyStoppage)
 {
+    WeighLineChange(side, force, {allow0, allow1, allow2, allow3, allow4}, penaltyStoppage);
+}
+
+bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage)
+{
     CGameInPlay& g = m_Play;
     if (side < 0 || side > 1)
-        return;
-    const bool allow[5] = {allow0, allow1, allow2, allow3, allow4};
+        return false;
+    bool acted = false;
     const Role role = RoleOf(g.situation, side);
     const bool special = IsSpecialTeams(role);
     auto& ice = g.onIce[side];
@@ -375,6 +380,7 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
                 if (!suitable)
                     continue;
                 reformed = true;
+                acted = true;
                 RecordUnit(side, role, forwards, u);
                 bool refill = false;
                 for (int j = 0; j < joinCount; ++j)
@@ -421,8 +427,12 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
             passes = passes && static_cast<double>(sum) / group.count >= 35.0;
         }
         if (force || !passes || (special && penaltyStoppage))
+        {
             BuildLines(side, forwards, penaltyStoppage);
+            acted = true;
+        }
     }
+    return acted;
 }
 
 void CSim::RecordUnit(int side, int role, bool forwards, int unit)
@@ -883,14 +893,22 @@ void CSim::ChangeLinesOnTheFly()
             tired[slot] = p && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
             tiredAway[slot] = tired[slot] && p != g.puckCarrier;
         }
-        if (std::exchange(requests[f], false))
-            DecideLineChange(side, false, tired[0], tired[1], tired[2], false, false, false);
-        else if (forwardWindow)
-            DecideLineChange(side, false, tiredAway[0], tiredAway[1], tiredAway[2], false, false, false);
-        if (std::exchange(requests[f + 1], false))
-            DecideLineChange(side, false, false, false, false, tired[3], tired[4], false);
-        else if (defenceWindow)
-            DecideLineChange(side, false, false, false, false, tiredAway[3], tiredAway[4], false);
+        // A look at the bench that changed nothing leaves the same men in the
+        // same state: a second look, for the other group's slots, would find
+        // what the first found and change nothing either.
+        bool idle = false;
+        const bool forwardCall = std::exchange(requests[f], false);
+        if (forwardCall || forwardWindow)
+        {
+            const bool* allow = forwardCall ? tired : tiredAway;
+            idle = !WeighLineChange(side, false, {allow[0], allow[1], allow[2], false, false}, false);
+        }
+        const bool defenceCall = std::exchange(requests[f + 1], false);
+        if ((defenceCall || defenceWindow) && !(idle && g.idleBenchSkipped))
+        {
+            const bool* allow = defenceCall ? tired : tiredAway;
+            WeighLineChange(side, false, {false, false, false, allow[3], allow[4]}, false);
+        }
     }
 }
 

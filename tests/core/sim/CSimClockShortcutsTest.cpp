@@ -8,7 +8,7 @@
 // The short ways the clock and the line changes take in the common case (the
 // ice time run down a list of the men on the ice, the units of the men on the
 // ice looked up in a table of the game, the men's player types read once a
-// game) must play a game exactly as the long ways do. Seeded games with penalties (power plays, men in the
+// game, a bench that changed nothing not looked at twice in a step) must play a game exactly as the long ways do. Seeded games with penalties (power plays, men in the
 // box and back, misconducts), men who must play out of their own position and a coach who swaps men between
 // his units during play are played both ways, and after every step the books of every dressed man must agree.
 namespace
@@ -181,6 +181,11 @@ TEST(CSimClockShortcuts, IceTimeRunDownTheListOfTheMenOnTheIceBooksAsSlotBySlot)
 TEST(CSimClockShortcuts, TheTableOfTheUnitsOnTheIceChangesLinesAsTheScanOfTheLists)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.unitsByTable = false; });
+}
+
+TEST(CSimClockShortcuts, ABenchThatChangedNothingIsNotLookedAtAgainInTheSameStep)
+{
+    ExpectSameBooks([](CGameInPlay& g) { g.idleBenchSkipped = false; });
 }
 
 TEST(CSimClockShortcuts, PlayerTypesReadOnceAGameRebuildTheUnitsAsTypesReadAtEveryRebuild)
