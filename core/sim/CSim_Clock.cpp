@@ -193,41 +193,47 @@ QStringList CSim::AdvanceClock()
     {
         // The bench's rest and the stoppage's in one go: the legs fill up to
         // the same top either way. Legs known to be full stay full and are
-        // passed over; the others are looked at one by one.
+        // passed over; the others are looked at one by one, the bench first,
+        // then (at a faceoff) the men on the ice. Each man's legs are his own:
+        // the order they are looked at in changes nothing.
         CGameInPlay::FullLegs* legs = g.fullLegs.data();
-        uint64_t resting = g.skaterBits & ~g.fullLegsBits & (faceoff ? ~uint64_t(0) : ~onIceBits);
-        while (resting != 0)
+        const uint64_t tired = g.skaterBits & ~g.fullLegsBits;
+        const auto restLegs = [&g, legs, men](uint64_t resting, int rest)
         {
-            const int i = std::countr_zero(resting);
-            resting &= resting - 1;
-            CPlayer* p = men[i];
-            CGameDayCopy& d = p->m_Game;
-            const bool onIce = (onIceBits >> i & 1) != 0;
-            const int rest = (onIce ? 0 : s) + (faceoff ? stoppageRest : 0);
-            // Legs already full stay full: the top has not moved since.
-            CGameInPlay::FullLegs& full = legs[i];
-            const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
-            const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
-                                 full.budget == d.m_iGameTimeBudget;
-            if (!(full.valid && full.energy == d.m_iShiftEnergy && sameTop))
+            while (resting != 0)
             {
-                const int before = d.m_iShiftEnergy;
-                if (!(g.legsTopKept && full.topKnown && sameTop))
+                const int i = std::countr_zero(resting);
+                resting &= resting - 1;
+                CPlayer* p = men[i];
+                CGameDayCopy& d = p->m_Game;
+                // Legs already full stay full: the top has not moved since.
+                CGameInPlay::FullLegs& full = legs[i];
+                const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
+                const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
+                                     full.budget == d.m_iGameTimeBudget;
+                if (!(full.valid && full.energy == d.m_iShiftEnergy && sameTop))
                 {
-                    full.top = p->GetShiftEnergyMax();
-                    full.topKnown = true;
+                    const int before = d.m_iShiftEnergy;
+                    if (!(g.legsTopKept && full.topKnown && sameTop))
+                    {
+                        full.top = p->GetShiftEnergyMax();
+                        full.topKnown = true;
+                    }
+                    // As ChangeShiftEnergy rests him: up to the top of his legs.
+                    d.m_iShiftEnergy = std::min(full.top, before + rest);
+                    full.valid = d.m_iShiftEnergy != before + rest;
+                    full.energy = d.m_iShiftEnergy;
+                    full.position = p->m_iPosition;
+                    full.stamina = stamina;
+                    full.budget = d.m_iGameTimeBudget;
                 }
-                // As ChangeShiftEnergy rests him: up to the top of his legs.
-                d.m_iShiftEnergy = std::min(full.top, before + rest);
-                full.valid = d.m_iShiftEnergy != before + rest;
-                full.energy = d.m_iShiftEnergy;
-                full.position = p->m_iPosition;
-                full.stamina = stamina;
-                full.budget = d.m_iGameTimeBudget;
+                if (full.valid)
+                    g.fullLegsBits |= uint64_t(1) << i;
             }
-            if (full.valid)
-                g.fullLegsBits |= uint64_t(1) << i;
-        }
+        };
+        restLegs(tired & ~onIceBits, s + (faceoff ? stoppageRest : 0));
+        if (faceoff)
+            restLegs(tired & onIceBits, stoppageRest);
     }
 
     // A man who left the ice, or a goalie his net, since the clock last ran
@@ -343,12 +349,16 @@ QStringList CSim::AdvanceClock()
     if (!g.ejections.isEmpty())
         g.ejections.clear();
 
-    ReleaseOnPowerPlayGoal(CGameInPlay::Home);
-    ReleaseOnPowerPlayGoal(CGameInPlay::Away);
+    // Most steps have no goal to end a penalty and nobody in either box.
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        if (g.penaltyRelease[side])
+            ReleaseOnPowerPlayGoal(side);
     // A release at four on four starts a power play only if the other side's
     // man is not released in the same step.
-    const bool homeBegun = ReleaseServedPenalties(CGameInPlay::Home);
-    const bool awayBegun = ReleaseServedPenalties(CGameInPlay::Away);
+    const bool homeBegun =
+        !g.penaltyQueues[CGameInPlay::Home].isEmpty() && ReleaseServedPenalties(CGameInPlay::Home);
+    const bool awayBegun =
+        !g.penaltyQueues[CGameInPlay::Away].isEmpty() && ReleaseServedPenalties(CGameInPlay::Away);
     if (homeBegun && g.OnPowerPlay(CGameInPlay::Home))
         CountPowerPlay(CGameInPlay::Home);
     if (awayBegun && g.OnPowerPlay(CGameInPlay::Away))
