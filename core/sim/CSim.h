@@ -613,10 +613,14 @@ private:
     void RunShootoutAttempt(QStringList& lines);
     QList<CPlayer*> DressedSide(int side) const;
     void RecordUnit(int side, int role, bool forwards, int unit);
-    // --- The line change's look at a bench (CSim_Lines.cpp) ---
+    // --- The clock's and the line change's own steps (CSim_Clock.cpp, CSim_Lines.cpp) ---
     // DecideLineChange, saying whether it changed anything (a unit gathered
     // or recorded, a unit sent out).
     bool WeighLineChange(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage);
+    // ReadSlots' reading taken afresh, once the slots or the dressed list changed.
+    const CGameInPlay::ClockIce& RereadSlots();
+    // DrawInGameInjury once its first draw says somebody is knocked: who, and how badly.
+    void DrawInjuredMan(QStringList& lines);
     // The parts of the line change and of the clock.
     void EnterPenaltyBox();
     bool SetManpowerAtFaceoff();

@@ -69,6 +69,17 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
         known.legs == g.fullLegs.size() &&
         std::memcmp(known.ice.data(), g.onIce.data(), sizeof(g.onIce)) == 0)
         return known;
+    return RereadSlots();
+}
+
+// Out of line: the common case above stays a few instructions long.
+[[gnu::noinline]] const CGameInPlay::ClockIce& CSim::RereadSlots()
+{
+    CGameInPlay& g = m_Play;
+    CGameInPlay::ClockIce& known = g.clockIce;
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    CPlayer* const* men = dressed.constData();
+    const int count = static_cast<int>(dressed.size());
     known.valid = true;
     known.ice = g.onIce;
     known.men = men;
@@ -505,9 +516,14 @@ void CSim::ReturnToIce(CPlayer* player, int side)
 
 void CSim::DrawInGameInjury(QStringList& lines)
 {
+    // Nine steps in ten and more nobody is knocked: the common case is one draw.
+    if (static_cast<int>(950 * g_Random.NextReal()) < 100)
+        DrawInjuredMan(lines);
+}
+
+[[gnu::noinline]] void CSim::DrawInjuredMan(QStringList& lines)
+{
     CGameInPlay& g = m_Play;
-    if (static_cast<int>(950 * g_Random.NextReal()) >= 100)
-        return;
     const int kind = 3 * g_Random.NextReal() <= 0.5 ? 0 : -1;
     const int side = g_Random.NextReal() > 0.5 ? CGameInPlay::Home : CGameInPlay::Away;
     const double who = g_Random.NextReal();

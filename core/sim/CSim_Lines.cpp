@@ -203,28 +203,15 @@ std::array<int, 2> UnitListsOf(int situation, int side)
     }
 }
 
-// The side's table of units for the manpower under way, made again when what
-// it was read from changed; none when it cannot hold the lists or the men.
-const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
+// The side's table made again from the lists of the manpower under way;
+// none when it cannot hold the lists or the men. Out of line: the look-up
+// below stays short in the common case.
+[[gnu::noinline]] const CGameInPlay::UnitTable* MakeUnitTable(CGameInPlay& g, int side)
 {
-    if (!g.unitsByTable || !g.game)
-        return nullptr;
     CGameInPlay::UnitTable& t = g.unitTables[side];
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
-    // The same manpower reads the same lists: only their entries may have changed.
-    bool same = t.valid && t.situation == g.situation && t.men == men && t.count == count;
-    for (int l = 0; l < 2 && same; ++l)
-        if (t.lists[l] >= 0)
-        {
-            const QVector<CPlayer*>& list = g.lines[side][t.lists[l]];
-            same = list.size() == t.sizes[l] &&
-                   (list.isEmpty() ||
-                    std::memcmp(list.constData(), t.entries[l].data(), list.size() * sizeof(CPlayer*)) == 0);
-        }
-    if (same)
-        return &t;
     t.valid = false;
     const std::array<int, 2> lists = UnitListsOf(g.situation, side);
     if (count > static_cast<int>(t.unitByIndex.size()))
@@ -265,6 +252,28 @@ const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
     t.emptyUnit = empty[0] >= 0 ? empty[0] : empty[1];
     t.valid = true;
     return &t;
+}
+
+// The side's table of units for the manpower under way, made again when what
+// it was read from changed; none when it cannot hold the lists or the men.
+const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
+{
+    if (!g.unitsByTable || !g.game)
+        return nullptr;
+    CGameInPlay::UnitTable& t = g.unitTables[side];
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    // The same manpower reads the same lists: only their entries may have changed.
+    bool same = t.valid && t.situation == g.situation && t.men == dressed.constData() &&
+                t.count == static_cast<int>(dressed.size());
+    for (int l = 0; l < 2 && same; ++l)
+        if (t.lists[l] >= 0)
+        {
+            const QVector<CPlayer*>& list = g.lines[side][t.lists[l]];
+            same = list.size() == t.sizes[l] &&
+                   (list.isEmpty() ||
+                    std::memcmp(list.constData(), t.entries[l].data(), list.size() * sizeof(CPlayer*)) == 0);
+        }
+    return same ? &t : MakeUnitTable(g, side);
 }
 
 // The unit of the side's lists at the manpower under way that a man on the
