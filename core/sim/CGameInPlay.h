@@ -384,6 +384,9 @@ struct CGameInPlay
     std::array<uint8_t, 64> templateKinds = {};
     CPlayer* const* templateKindsMen = nullptr;
     bool templateKindsKept = true; // off: the coach reads a man's player type whenever he asks
+    // By player type id, what the type says (as above), read the first time a
+    // man of that type is asked about in the game: men of one type share it.
+    QVector<uint8_t> templateKindsByType;
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;

@@ -104,6 +104,7 @@ bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
     if (g.templateKindsMen != dressed.constData())
     {
         g.templateKinds.fill(0);
+        g.templateKindsByType.fill(0);
         g.templateKindsMen = dressed.constData();
     }
     const int index = g.GameIndexOf(p);
@@ -112,7 +113,21 @@ bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
         return (ReadTemplateKinds(p) & kind) != 0;
     uint8_t& kinds = g.templateKinds[index];
     if (kinds == 0)
-        kinds = ReadTemplateKinds(p);
+    {
+        // What a type says hangs on the type alone: read once for all its men.
+        const int type = p->m_iTemplateId;
+        if (type >= 0 && type < 4096)
+        {
+            if (type >= g.templateKindsByType.size())
+                g.templateKindsByType.resize(type + 1, 0);
+            uint8_t& ofType = g.templateKindsByType[type];
+            if (ofType == 0)
+                ofType = ReadTemplateKinds(p);
+            kinds = ofType;
+        }
+        else
+            kinds = ReadTemplateKinds(p);
+    }
     return (kinds & kind) != 0;
 }
 
