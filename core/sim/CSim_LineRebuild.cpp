@@ -575,6 +575,9 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
                 break;
             }
     };
+    // The forwards' scores stay as they are through the three units (only the
+    // defencemen's move), so one ranking serves them all.
+    Rank(W);
     for (int u = 0; u < 3; ++u)
     {
         const int wCount = static_cast<int>(W.size());
@@ -588,7 +591,6 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             return std::find(from, to, p) != to;
         };
         auto forwardUsed = [&](const CPlayer* p) { return usedBy(forwardsAnywhere, p); };
-        Rank(W);
         bool found = false;
         for (int t = 20; t >= 1 && !found; --t)
             for (CPlayer* p : W)
@@ -598,15 +600,17 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
                     found = true;
                     break;
                 }
-        Rank(W);
         for (CPlayer* p : W)
             if (!forwardUsed(p))
             {
                 pk45[4 * u + 1] = p;
                 break;
             }
+        // The defencemen come ranked from the unit before (a ranking that
+        // changed nothing since would give the same order): only the first
+        // unit ranks them afresh.
         killDefence(
-            pk45, 4 * u + 2, 4 * u + 3, [&](const CPlayer* p) { return usedBy(defenceAnywhere, p); }, true);
+            pk45, 4 * u + 2, 4 * u + 3, [&](const CPlayer* p) { return usedBy(defenceAnywhere, p); }, u == 0);
     }
 
     // 10. Penalty kill three on five.
