@@ -88,32 +88,31 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     known.bits = 0;
     known.bitsHold = count <= 64 && g.fullLegs.size() == count;
     known.distinct = true;
+    // The men on the ice, each once, as the clock runs their ice time down:
+    // taken in the same pass, and dropped when a man is not a dressed man of
+    // his own side or stands in two slots.
+    g.clockMen.Clear();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         {
-            const CPlayer* p = g.onIce[side][slot];
+            CPlayer* p = g.onIce[side][slot];
             const int index = g.GameIndexOf(p);
             known.index[side][slot] = index;
             if (!p)
                 continue;
-            if (index >= 0 && index < count && men[index] == p && GameSideOf(p) == side)
+            if (index >= 0 && index < count && index < 64 && men[index] == p && GameSideOf(p) == side)
             {
                 const uint64_t bit = uint64_t(1) << index;
                 known.distinct = known.distinct && !(known.bits & bit);
                 known.bits |= bit;
+                g.clockMen.Append({p, index, side, slot < 5 ? CGameInPlay::kSlotPositions[slot] : 0});
             }
             else
                 known.bitsHold = false;
         }
-    // The men on the ice, each once, as the clock runs their ice time down.
-    g.clockMen.Clear();
     g.clockMenKept = known.bitsHold && known.distinct;
-    if (g.clockMenKept)
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-                if (CPlayer* p = g.onIce[side][slot])
-                    g.clockMen.Append(
-                        {p, known.index[side][slot], side, slot < 5 ? CGameInPlay::kSlotPositions[slot] : 0});
+    if (!g.clockMenKept)
+        g.clockMen.Clear();
     return known;
 }
 
