@@ -8,7 +8,10 @@
 #include "core/text/LiveGameContext.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <climits>
+#include <cstdint>
 
 // Who acts: most picks score every player of a side on the ice, a rating sum
 // plus a random spread, and take the best; a few draw from a raffle whose
@@ -28,41 +31,64 @@ int PickAttr(const CPlayer* p, int attribute)
     return p->GetGameAttribute(attribute);
 }
 
-// True when a goes before b. Every order ends on the player id, so that equal
-// scores always come out the same way.
-template <Order order>
-inline bool CSimPicksBefore(const CPlayer* a, const CPlayer* b)
+// True when a goes before b in the order of the real scores: the higher
+// score, then the last name, then the id, so that equal scores always come
+// out the same way.
+inline bool CSimPicksRealBefore(const CPlayer* a, const CPlayer* b)
 {
-    if constexpr (order == Order::IntHighest)
-    {
-        if (a->m_iSortValue != b->m_iSortValue)
-            return a->m_iSortValue > b->m_iSortValue;
-    }
-    else if constexpr (order == Order::IntLowest)
-    {
-        if (a->m_iSortValue != b->m_iSortValue)
-            return a->m_iSortValue < b->m_iSortValue;
-    }
-    else
-    {
-        if (a->m_dRankingScore != b->m_dRankingScore)
-            return a->m_dRankingScore > b->m_dRankingScore;
-        if (const int c = a->GetLastName().compare(b->GetLastName()); c != 0)
-            return c < 0;
-    }
+    if (a->m_dRankingScore != b->m_dRankingScore)
+        return a->m_dRankingScore > b->m_dRankingScore;
+    if (const int c = a->GetLastName().compare(b->GetLastName()); c != 0)
+        return c < 0;
     return a->GetId() < b->GetId();
 }
 
+// The whole order of a man in the pick list in one number: his score in the
+// high half, his id in the low half, so that a single comparison of two keys
+// says what the comparison of scores and then ids says. The list is sorted
+// ascending by key; the lower id goes first among equals either way.
+template <Order order>
+inline uint64_t PickKey(const CPlayer* p)
+{
+    const int64_t score = p->m_iSortValue;
+    // Highest score first: the key falls as the score rises.
+    const uint32_t high = order == Order::IntHighest ? static_cast<uint32_t>(int64_t(INT32_MAX) - score)
+                                                     : static_cast<uint32_t>(score - INT32_MIN);
+    const uint32_t low = static_cast<uint32_t>(int64_t(p->GetId()) - INT32_MIN);
+    return uint64_t(high) << 32 | low;
+}
+
 // Sorts the side's pick list (a handful of players: an insertion sort) and
-// returns its first player.
+// returns its first player. The whole orders sort on the keys read once per
+// man; the real order compares the men themselves.
 template <Order order>
 CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
 {
     auto& list = g.pickList[team];
     const int count = g.pickCount[team];
-    for (int i = 1; i < count; ++i)
-        for (int j = i; j > 0 && CSimPicksBefore<order>(list[j], list[j - 1]); --j)
-            std::swap(list[j - 1], list[j]);
+    if constexpr (order == Order::RealHighest)
+    {
+        for (int i = 1; i < count; ++i)
+            for (int j = i; j > 0 && CSimPicksRealBefore(list[j], list[j - 1]); --j)
+                std::swap(list[j - 1], list[j]);
+    }
+    else
+    {
+        std::array<uint64_t, CGameInPlay::kSlots> keys;
+        for (int i = 0; i < count; ++i)
+        {
+            CPlayer* p = list[i];
+            const uint64_t key = PickKey<order>(p);
+            int j = i;
+            for (; j > 0 && key < keys[j - 1]; --j)
+            {
+                keys[j] = keys[j - 1];
+                list[j] = list[j - 1];
+            }
+            keys[j] = key;
+            list[j] = p;
+        }
+    }
     return count > 0 ? list[0] : nullptr;
 }
 

@@ -209,39 +209,16 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         write(p, CSimSlotsOutOfPosition(p) ? kNeighbourTickets / 2 : kNeighbourTickets);
     }
 
+    // Highest Defensive Read first; the lower id first among equals. The
+    // reads are left on the players as their sort values.
     auto& list = g.pickList[defending];
     const int count = g.pickCount[defending];
-    // Highest Defensive Read first; the lower id first among equals. The
-    // keys are read once into the sort, and left on the players as before.
-    struct Keyed
-    {
-        int read;
-        int id;
-        CPlayer* player;
-    };
-    std::array<Keyed, CGameInPlay::kSlots> keyed;
     for (int i = 0; i < count; ++i)
+        list[i]->m_iSortValue = list[i]->GetGameAttribute(CPlayer::AttrDefensiveRead);
+    if (CPlayer* best = SortPickListBySortValue(defending); best && n < CGameInPlay::kDefenderRaffle)
     {
-        CPlayer* p = list[i];
-        const int read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
-        p->m_iSortValue = read;
-        Keyed k{read, p->GetId(), p};
-        int j = i;
-        for (; j > 0; --j)
-        {
-            const Keyed& before = keyed[j - 1];
-            if (before.read > k.read || (before.read == k.read && before.id < k.id))
-                break;
-            keyed[j] = before;
-        }
-        keyed[j] = k;
-    }
-    for (int i = 0; i < count; ++i)
-        list[i] = keyed[i].player;
-    if (count > 0 && n < CGameInPlay::kDefenderRaffle)
-    {
-        const int read = keyed[0].read;
-        write(list[0], read <= 20 ? 1 : read - 20);
+        const int read = best->m_iSortValue;
+        write(best, read <= 20 ? 1 : read - 20);
     }
 
     std::fill(g.defenderRaffle.begin() + n, g.defenderRaffle.end(), nullptr);
