@@ -122,6 +122,66 @@ void ScorePickList(CGameInPlay& g, int team, Score score)
     for (int i = 0; i < g.pickCount[team]; ++i)
         score(g.pickList[team][i]);
 }
+// The lane on the side of the carrier's stick (0 for a right-handed shooter,
+// 2 for a left-handed one); -1 when there is none.
+inline int StickSideLane(const CGameInPlay& g)
+{
+    const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
+    return hand == 1 ? 0 : hand == 2 ? 2 : -1;
+}
+
+// A man's tickets in the receiver raffle, standing in the zone: none for an
+// empty slot or the carrier himself, else his getting open, less two a zone
+// away from the puck when the pass is short, at least one. A pass goes more
+// easily to the side of the carrier's stick, in his own half and the middle
+// of the rink.
+inline int ReceiverTicketsOf(const CGameInPlay& g, const CPlayer* p, int zone, int stickSideLane,
+                             bool withDistance)
+{
+    if (!p || p == g.puckCarrier)
+        return 0;
+    int n = PickAttr(p, CPlayer::AttrGettingOpen);
+    if (withDistance)
+        n -= 2 * ZoneGrid::Distance(g.zone, zone);
+    if (RinkZones::InRows(zone, 1, 7) && ZoneLane(zone) == stickSideLane)
+        n += 2;
+    return std::max(1, n);
+}
+
+// The raffle of a pass's target zone around the receiver's zone: his own zone
+// twice, then each neighbouring zone in zone order with its copies. Below the
+// attacking end the pass goes up ice rather than across: four copies of the
+// zone straight ahead, two of the zone ahead towards the higher column; in
+// the attacking end (the second raffle of a zone) every neighbour once.
+struct PassTargetRaffle
+{
+    int size = 0;
+    std::array<int8_t, 16> zones = {};
+};
+
+constexpr std::array<std::array<PassTargetRaffle, 2>, ZoneGrid::kZones> BuildPassTargetRaffles()
+{
+    std::array<std::array<PassTargetRaffle, 2>, ZoneGrid::kZones> raffles = {};
+    for (int z = RinkZones::kFirstZone; z <= RinkZones::kLastZone; ++z)
+        for (int attackingEnd : {0, 1})
+        {
+            PassTargetRaffle& raffle = raffles[z - 1][attackingEnd];
+            raffle.zones[raffle.size++] = static_cast<int8_t>(z);
+            raffle.zones[raffle.size++] = static_cast<int8_t>(z);
+            for (uint32_t m = ZoneGrid::Neighbours(z); m != 0; m &= m - 1)
+            {
+                const int j = std::countr_zero(m) + 1;
+                const int copies = attackingEnd ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1;
+                for (int c = 0; c < copies; ++c)
+                    raffle.zones[raffle.size++] = static_cast<int8_t>(j);
+            }
+        }
+    return raffles;
+}
+
+inline constexpr auto kPassTargetRaffles = BuildPassTargetRaffles();
+static_assert(kPassTargetRaffles[4][0].size == 14 && kPassTargetRaffles[4][1].size == 10 &&
+              kPassTargetRaffles[0][0].size == 9 && kPassTargetRaffles[0][0].zones[8] == 5);
 } // namespace CSimPicksLocal
 
 using namespace CSimPicksLocal;
@@ -294,20 +354,7 @@ CPlayer* CSim::PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerL
 int CSim::ReceiverTickets(int team, int slot, bool withDistance) const
 {
     const CGameInPlay& g = m_Play;
-    const CPlayer* p = g.onIce[team][slot];
-    if (!p || p == g.puckCarrier)
-        return 0;
-    const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
-    const int zone = g.slotZones[team][slot];
-    int n = PickAttr(p, CPlayer::AttrGettingOpen);
-    if (withDistance)
-        n -= 2 * ZoneGrid::Distance(g.zone, zone);
-    // A pass goes more easily to the side of the carrier's stick, in his
-    // own half and the middle of the rink.
-    const bool open = RinkZones::InRows(zone, 1, 7);
-    if (open && ((hand == 1 && ZoneLane(zone) == 0) || (hand == 2 && ZoneLane(zone) == 2)))
-        n += 2;
-    return std::max(1, n);
+    return ReceiverTicketsOf(g, g.onIce[team][slot], g.slotZones[team][slot], StickSideLane(g), withDistance);
 }
 
 void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const
@@ -319,10 +366,14 @@ void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance)
 
 CPlayer* CSim::PickReceiver(int team, bool withDistance) const
 {
-    std::array<int, CGameInPlay::kSlots> tickets = {};
+    const CGameInPlay& g = m_Play;
+    const auto& ice = g.onIce[team];
+    const auto& zones = g.slotZones[team];
+    const int lane = StickSideLane(g);
+    std::array<int, CGameInPlay::kSlots> tickets;
     int total = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        total += tickets[slot] = ReceiverTickets(team, slot, withDistance);
+        total += tickets[slot] = ReceiverTicketsOf(g, ice[slot], zones[slot], lane, withDistance);
     const int size = std::min(total, ReceiverRaffle::kCapacity);
     if (size == 0)
         return nullptr;
@@ -330,7 +381,7 @@ CPlayer* CSim::PickReceiver(int team, bool withDistance) const
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         if (ticket < tickets[slot])
-            return m_Play.onIce[team][slot];
+            return ice[slot];
         ticket -= tickets[slot];
     }
     return nullptr;
@@ -341,22 +392,12 @@ int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
     const int z = GetSlotZone(team, GetSlotIndex(player));
     if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
-    // The raffle: his own zone twice, then each neighbouring zone in zone
-    // order with its copies. Only the drawn entry is looked for.
-    const uint32_t mask = ZoneGrid::Neighbours(z);
-    // Below the attacking end the pass goes up ice rather than across.
-    const auto copiesOf = [z, currentZone](int j) { return currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1; };
-    int size = 2;
-    for (uint32_t m = mask; m != 0; m &= m - 1)
-        size += copiesOf(std::countr_zero(m) + 1);
-    int entry = CHelper::PickIndex(g_Random.NextReal(), size) - 2;
-    if (entry < 0)
-        return z;
-    for (uint32_t m = mask; m != 0; m &= m - 1)
+    // A man off the grid has only his own zone, twice.
+    if (!RinkZones::IsZone(z))
     {
-        const int j = std::countr_zero(m) + 1;
-        if ((entry -= copiesOf(j)) < 0)
-            return j;
+        CHelper::PickIndex(g_Random.NextReal(), 2);
+        return z;
     }
-    return z;
+    const PassTargetRaffle& raffle = kPassTargetRaffles[z - 1][currentZone >= 15 ? 1 : 0];
+    return raffle.zones[CHelper::PickIndex(g_Random.NextReal(), raffle.size)];
 }

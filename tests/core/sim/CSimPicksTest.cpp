@@ -89,8 +89,9 @@ TEST_F(CSimPicks, PassTargetZoneDrawsEachEntryOfItsRaffleInOrder)
         }
         return zones;
     };
+    // Zones off the grid too: 25 is a mirrored zone 0.
     CPlayer* receiver = OnIce(1, 2);
-    for (int z = 0; z <= 24; ++z)
+    for (int z = 0; z <= 26; ++z)
         for (int currentZone : {4, 14, 15, 22})
         {
             Play().slotZones[1][2] = z;
