@@ -30,7 +30,7 @@ inline bool CSimSlotsOutOfPosition(const CPlayer* p)
     return g_Random.NextReal() * 20 + 1 > p->GetGameAttribute(CPlayer::AttrPositioning);
 }
 
-bool SlotsPowerPlayOf(int situation, int team)
+inline bool SlotsPowerPlayOf(int situation, int team)
 {
     if (team == CGameInPlay::Home)
         return situation == CGameInPlay::HomePowerPlay54 || situation == CGameInPlay::HomePowerPlay53;

@@ -243,6 +243,9 @@ TEST_F(CSimPicks, WholeScoreSortsFollowTheScoreThenTheId)
         std::shuffle(men.begin(), men.end(), dice);
         const int count = static_cast<int>(dice() % (CGameInPlay::kSlots + 1));
         std::vector<CPlayer*> picked(men.begin(), men.begin() + count);
+        // Now and then a man stands in two slots.
+        if (round % 5 == 4 && count >= 3)
+            picked[2] = picked[0];
         for (CPlayer* p : picked)
             p->m_iSortValue = round % 3 == 2 ? extremes[dice() % 8] : static_cast<int>(dice() % 4) - 2;
         std::copy(picked.begin(), picked.end(), list.begin());
