@@ -58,9 +58,9 @@ inline uint64_t PickKey(const CPlayer* p)
     return uint64_t(high) << 32 | low;
 }
 
-// Sorts the side's pick list (a handful of players) and returns its first
-// player. The whole orders sort on the keys read once per man; the real
-// order compares the men themselves, in an insertion sort.
+// Sorts the side's pick list (a handful of players: an insertion sort) and
+// returns its first player. The whole orders sort on the keys read once per
+// man; the real order compares the men themselves.
 template <Order order>
 CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
 {
@@ -74,25 +74,20 @@ CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
     }
     else
     {
-        // Each man's place is the number of men whose keys come before his
-        // (the earlier of two equal keys first): every pair of the six places
-        // is compared once, without a branch; the empty places come last.
-        constexpr int kPlaces = CGameInPlay::kSlots;
-        std::array<uint64_t, kPlaces> keys;
-        keys.fill(UINT64_MAX);
-        std::array<CPlayer*, kPlaces> men;
+        std::array<uint64_t, CGameInPlay::kSlots> keys;
         for (int i = 0; i < count; ++i)
-            men[i] = list[i], keys[i] = PickKey<order>(list[i]);
-        std::array<int, kPlaces> places = {};
-        for (int i = 0; i < kPlaces; ++i)
-            for (int j = i + 1; j < kPlaces; ++j)
+        {
+            CPlayer* p = list[i];
+            const uint64_t key = PickKey<order>(p);
+            int j = i;
+            for (; j > 0 && key < keys[j - 1]; --j)
             {
-                const int after = keys[j] < keys[i];
-                places[i] += after;
-                places[j] += 1 - after;
+                keys[j] = keys[j - 1];
+                list[j] = list[j - 1];
             }
-        for (int i = 0; i < count; ++i)
-            list[places[i]] = men[i];
+            keys[j] = key;
+            list[j] = p;
+        }
     }
     return count > 0 ? list[0] : nullptr;
 }
