@@ -179,26 +179,25 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
 
     // Each zone counts with the first slot standing in it, occupied or not:
     // the puck's zone, and the lowest neighbouring zone whose first slot
-    // holds a man. One look at the six slots finds both.
+    // holds a man. One look at the six slots finds both; only the
+    // neighbouring zones are marked as seen (bit z for zone z).
     const auto& zones = g.slotZones[defending];
     const auto& ice = g.onIce[defending];
-    const uint32_t mask = ZoneGrid::Neighbours(g.zone);
+    const uint64_t around = uint64_t(ZoneGrid::Neighbours(g.zone)) << 1;
     int zoneSlot = -1;
     int neighbourSlot = -1;
     int neighbourZone = 0;
-    uint32_t seen = 0;
+    uint64_t seen = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         const int z = zones[slot];
         if (z == g.zone && zoneSlot < 0)
             zoneSlot = slot;
-        if (!RinkZones::IsZone(z))
-            continue;
-        const uint32_t bit = 1u << (z - 1);
-        if (seen & bit)
+        const uint64_t bit = static_cast<unsigned>(z) < 64 ? (uint64_t(1) << z) & around & ~seen : 0;
+        if (!bit)
             continue;
         seen |= bit;
-        if ((mask & bit) && ice[slot] && (neighbourSlot < 0 || z < neighbourZone))
+        if (ice[slot] && (neighbourSlot < 0 || z < neighbourZone))
             neighbourSlot = slot, neighbourZone = z;
     }
     if (CPlayer* p = zoneSlot >= 0 ? ice[zoneSlot] : nullptr)
