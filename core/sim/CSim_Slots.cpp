@@ -36,6 +36,38 @@ inline bool SlotsPowerPlayOf(int situation, int team)
         return situation == CGameInPlay::HomePowerPlay54 || situation == CGameInPlay::HomePowerPlay53;
     return situation == CGameInPlay::AwayPowerPlay54 || situation == CGameInPlay::AwayPowerPlay53;
 }
+// Sorts the side's pick list by Defensive Read, each man's read left as his
+// sort value, and returns its first man: the kept order while the same men
+// stand in the same places with the same reads.
+CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
+{
+    auto& list = g.pickList[side];
+    const int count = g.pickCount[side];
+    CGameInPlay::ReadOrder& kept = g.readOrders[side];
+    bool same = g.readOrderKept && kept.count == count;
+    for (int i = 0; i < count; ++i)
+    {
+        CPlayer* p = list[i];
+        const int read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
+        p->m_iSortValue = read;
+        same = same && kept.men[i] == p && kept.reads[i] == read && kept.ids[i] == p->GetId();
+    }
+    if (same)
+    {
+        std::copy_n(kept.sorted.begin(), count, list.begin());
+        return count > 0 ? list[0] : nullptr;
+    }
+    kept.count = count;
+    for (int i = 0; i < count; ++i)
+    {
+        kept.men[i] = list[i];
+        kept.reads[i] = list[i]->m_iSortValue;
+        kept.ids[i] = list[i]->GetId();
+    }
+    CPlayer* best = sim.SortPickListBySortValue(side);
+    std::copy_n(list.begin(), count, kept.sorted.begin());
+    return best;
+}
 } // namespace CSimSlotsLocal
 
 using namespace CSimSlotsLocal;
@@ -212,9 +244,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     // reads are left on the players as their sort values.
     auto& list = g.pickList[defending];
     const int count = g.pickCount[defending];
-    for (int i = 0; i < count; ++i)
-        list[i]->m_iSortValue = list[i]->GetGameAttribute(CPlayer::AttrDefensiveRead);
-    if (CPlayer* best = SortPickListBySortValue(defending); best && n < CGameInPlay::kDefenderRaffle)
+    if (CPlayer* best = SortDefendersByRead(*this, g, defending); best && n < CGameInPlay::kDefenderRaffle)
     {
         const int read = best->m_iSortValue;
         write(best, read <= 20 ? 1 : read - 20);
