@@ -247,8 +247,7 @@ struct CGameInPlay
     {
         int count = -1;
         std::array<CPlayer*, kSlots> men = {};
-        std::array<int, kSlots> ids = {};
-        std::array<int, kSlots> reads = {};
+        std::array<uint64_t, kSlots> keys = {}; // by place: the read in the high half, the id in the low
         std::array<CPlayer*, kSlots> sorted = {};
     };
     std::array<ReadOrder, 2> readOrders;

@@ -44,26 +44,26 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
     auto& list = g.pickList[side];
     const int count = g.pickCount[side];
     CGameInPlay::ReadOrder& kept = g.readOrders[side];
-    bool same = g.readOrderKept && kept.count == count;
+    // Each man with his read and id in one number; one difference anywhere
+    // and the men are sorted anew.
+    std::array<uint64_t, CGameInPlay::kSlots> keys;
+    uint64_t differs = !g.readOrderKept || kept.count != count;
     for (int i = 0; i < count; ++i)
     {
         CPlayer* p = list[i];
-        const int read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
+        const uint16_t read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
         p->m_iSortValue = read;
-        same = same && kept.men[i] == p && kept.reads[i] == read && kept.ids[i] == p->GetId();
+        keys[i] = uint64_t(read) << 32 | static_cast<uint32_t>(p->GetId());
+        differs |= (keys[i] ^ kept.keys[i]) | (kept.men[i] != p);
     }
-    if (same)
+    if (!differs)
     {
         std::copy_n(kept.sorted.begin(), count, list.begin());
         return count > 0 ? list[0] : nullptr;
     }
     kept.count = count;
-    for (int i = 0; i < count; ++i)
-    {
-        kept.men[i] = list[i];
-        kept.reads[i] = list[i]->m_iSortValue;
-        kept.ids[i] = list[i]->GetId();
-    }
+    std::copy_n(keys.begin(), count, kept.keys.begin());
+    std::copy_n(list.begin(), count, kept.men.begin());
     CPlayer* best = sim.SortPickListBySortValue(side);
     std::copy_n(list.begin(), count, kept.sorted.begin());
     return best;
@@ -136,18 +136,25 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
 {
     const auto& ice = m_Play.onIce[team];
     const auto& zones = m_Play.slotZones[team];
-    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        if (ice[slot] && zones[slot] == zone)
-            inZone.Append(ice[slot]);
-    // The neighbouring zones in their order, each with its slots in slot
-    // order: the men standing next to the zone, sorted by their zone alone.
-    const uint32_t mask = ZoneGrid::Neighbours(zone);
+    // One look at the six slots: the men in the zone in slot order, and the
+    // men standing next to it, the neighbouring zones in their order, each
+    // with its slots in slot order (sorted by their zone alone). A zone is
+    // never its own neighbour.
+    const uint64_t mask = uint64_t(ZoneGrid::Neighbours(zone)) << 1;
     std::array<int, CGameInPlay::kSlots> around;
     int count = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
+        CPlayer* p = ice[slot];
+        if (!p)
+            continue;
         const int z = zones[slot];
-        if (!ice[slot] || !RinkZones::IsZone(z) || !(mask >> (z - 1) & 1u))
+        if (z == zone)
+        {
+            inZone.Append(p);
+            continue;
+        }
+        if (static_cast<unsigned>(z) >= 64 || !(mask >> z & 1u))
             continue;
         int i = count++;
         for (; i > 0 && zones[around[i - 1]] > z; --i)

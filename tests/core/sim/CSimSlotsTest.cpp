@@ -1,6 +1,7 @@
 #include "core/sim/GameInPlayFixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <vector>
@@ -80,6 +81,50 @@ TEST_F(CSimSlots, ZoneQueries)
     EXPECT_EQ(std::vector<CPlayer*>(in.begin(), in.end()), (std::vector<CPlayer*>{OnIce(1, 0), OnIce(1, 1)}));
     EXPECT_EQ(std::vector<CPlayer*>(nearby.begin(), nearby.end()),
               (std::vector<CPlayer*>{OnIce(1, 4), OnIce(1, 3), OnIce(1, 2)}));
+}
+
+TEST_F(CSimSlots, PlayersAroundAZoneOnSeededRinks)
+{
+    // Seeded slots in any zone, on the grid or off it, some empty: the men in
+    // the zone in slot order, then the men in a touching zone, by zone and
+    // then by slot, as the rows and columns of the grid say.
+    const auto touching = [](int a, int b)
+    {
+        if (a < 1 || a > 24 || b < 1 || b > 24)
+            return false;
+        const int rows = std::abs((a - 1) / 3 - (b - 1) / 3), columns = std::abs((a - 1) % 3 - (b - 1) % 3);
+        return std::max(rows, columns) == 1;
+    };
+    std::mt19937 dice(3301);
+    const std::array<CPlayer*, 6> men = Play().onIce[1];
+    for (int round = 0; round < 3000; ++round)
+    {
+        SCOPED_TRACE(round);
+        std::array<int, 6> zones;
+        for (int s = 0; s < 6; ++s)
+        {
+            // Mostly near one another, so that zones are shared and touch.
+            zones[s] = round % 4 == 3 ? static_cast<int>(dice() % 30) : 7 + static_cast<int>(dice() % 9);
+            Play().onIce[1][s] = dice() % 5 == 0 ? nullptr : men[s];
+        }
+        SetZones(1, zones);
+        const int zone = round % 4 == 3 ? static_cast<int>(dice() % 27) : 7 + static_cast<int>(dice() % 9);
+        std::vector<CPlayer*> inZone, nearby;
+        std::vector<int> nearbySlots;
+        for (int s = 0; s < 6; ++s)
+            if (OnIce(1, s) && zones[s] == zone)
+                inZone.push_back(OnIce(1, s));
+            else if (OnIce(1, s) && touching(zones[s], zone))
+                nearbySlots.push_back(s);
+        std::stable_sort(nearbySlots.begin(), nearbySlots.end(),
+                         [&zones](int a, int b) { return zones[a] < zones[b]; });
+        for (int s : nearbySlots)
+            nearby.push_back(OnIce(1, s));
+        CSim::PlayerList in, around;
+        Sim().CollectPlayersAround(in, around, 1, zone);
+        EXPECT_EQ(std::vector<CPlayer*>(in.begin(), in.end()), inZone);
+        EXPECT_EQ(std::vector<CPlayer*>(around.begin(), around.end()), nearby);
+    }
 }
 
 TEST_F(CSimSlots, NearestPlayerIsNeverAnEmptySlot)
