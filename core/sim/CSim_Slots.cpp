@@ -18,6 +18,11 @@ namespace CSimSlotsLocal
 // his side, the centre the centre.
 constexpr int kOppositeSlot[] = {4, 1, 3, 2, 0};
 
+// The zone table (with the puck; the next one without it) of a side in each
+// manpower other than even strength, by situation and side (away, home):
+// four on four, three on three, then the power plays and penalty kills.
+constexpr int kSpecialTeamTables[7][2] = {{-1, -1}, {8, 8}, {12, 12}, {22, 14}, {28, 18}, {14, 22}, {18, 28}};
+
 // The share of the defender raffle of each kind of defender.
 constexpr int kMirrorTickets = 10;
 constexpr int kZoneTickets = 8;
@@ -341,47 +346,34 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
     if (team < 0 || team > 1)
         return;
     auto& zones = g.slotZones[team];
-    zones.fill(0);
     if (!RinkZones::IsZone(puckZone))
+    {
+        zones.fill(0);
         return;
+    }
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;
-    // Slots 0-2 and 5 (the forwards and the extra attacker) or 3-4 (the defence) or all six.
-    auto take = [&](int table, bool forwards, bool defence)
-    {
-        const auto& places = tables[table][row];
-        if (forwards)
-            zones[0] = places[0], zones[1] = places[1], zones[2] = places[2], zones[5] = places[5];
-        if (defence)
-            zones[3] = places[3], zones[4] = places[4];
-    };
     const int s = g.situation;
-    const bool home = team == CGameInPlay::Home;
-    int table = -1;
     if (s == CGameInPlay::EvenStrength)
     {
         // A special unit still out when the manpower came back to even during
         // play (a man back from the box) takes the places of the first line
         // and pair until its change: without them nobody of it could take a pass.
+        // The forwards and the extra attacker stand by the line's table, the
+        // defence by the pair's.
         const int line = g.forwardLine[team] >= 0 && g.forwardLine[team] <= 3 ? g.forwardLine[team] : 0;
         const int pair = g.defencePair[team] >= 15 && g.defencePair[team] <= 18 ? g.defencePair[team] : 15;
-        take(hasPuck ? line : line + 4, true, false);
-        take(hasPuck ? pair - 15 : pair - 11, false, true);
+        const auto& forwards = tables[hasPuck ? line : line + 4][row];
+        const auto& defence = tables[hasPuck ? pair - 15 : pair - 11][row];
+        zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
         return;
     }
-    if (s == CGameInPlay::FourOnFour)
-        table = 8;
-    else if (s == CGameInPlay::ThreeOnThree)
-        table = 12;
-    else if (s == (home ? CGameInPlay::HomePowerPlay54 : CGameInPlay::AwayPowerPlay54))
-        table = 14;
-    else if (s == (home ? CGameInPlay::HomePowerPlay53 : CGameInPlay::AwayPowerPlay53))
-        table = 18;
-    else if (s == (home ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::HomePowerPlay54))
-        table = 22;
-    else if (s == (home ? CGameInPlay::AwayPowerPlay53 : CGameInPlay::HomePowerPlay53))
-        table = 28;
+    const int table = s > 0 && s < 7 ? kSpecialTeamTables[s][team == CGameInPlay::Home ? 1 : 0] : -1;
     if (table < 0)
+    {
+        zones.fill(0);
         return;
-    take(hasPuck ? table : table + 1, true, true);
+    }
+    const auto& places = tables[hasPuck ? table : table + 1][row];
+    zones = {places[0], places[1], places[2], places[3], places[4], places[5]};
 }
