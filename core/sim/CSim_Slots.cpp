@@ -50,8 +50,9 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
     const int count = g.pickCount[side];
     CGameInPlay::ReadOrder& kept = g.readOrders[side];
     // Each man with his read and id in one number; one difference anywhere
-    // and the men are sorted anew.
-    std::array<uint64_t, CGameInPlay::kSlots> keys;
+    // and the men are sorted anew. The places after the last man are never
+    // read: the lists are copied whole, six places at a time.
+    std::array<uint64_t, CGameInPlay::kSlots> keys = {};
     uint64_t differs = !g.readOrderKept || kept.count != count;
     for (int i = 0; i < count; ++i)
     {
@@ -63,14 +64,14 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
     }
     if (!differs)
     {
-        std::copy_n(kept.sorted.begin(), count, list.begin());
+        list = kept.sorted;
         return count > 0 ? list[0] : nullptr;
     }
     kept.count = count;
-    std::copy_n(keys.begin(), count, kept.keys.begin());
-    std::copy_n(list.begin(), count, kept.men.begin());
+    kept.keys = keys;
+    kept.men = list;
     CPlayer* best = sim.SortPickListBySortValue(side);
-    std::copy_n(list.begin(), count, kept.sorted.begin());
+    kept.sorted = list;
     return best;
 }
 } // namespace CSimSlotsLocal
