@@ -238,6 +238,20 @@ struct CGameInPlay
     // The tickets of the matched-defender draw and the weight of the defender it gave.
     std::array<CPlayer*, kDefenderRaffle> defenderRaffle = {};
     double defenderWeight = 1.0;
+    // --- The matched defender's kept order of the defending side ---
+    // By side: the men of the pick list with their ids and Defensive Reads as
+    // the last sort by read found them, and the order it gave. The same men
+    // with the same reads in the same places sort the same way, so the order
+    // is handed out again while the men and their reads hold.
+    struct ReadOrder
+    {
+        int count = -1;
+        std::array<CPlayer*, kSlots> men = {};
+        std::array<uint64_t, kSlots> keys = {}; // by place: the read in the high half, the id in the low
+        std::array<CPlayer*, kSlots> sorted = {};
+    };
+    std::array<ReadOrder, 2> readOrders;
+    bool readOrderKept = true; // off: the defending side is sorted by read at every pick
     // Where each slot stands on the zone grid, seen like the puck's zone (0 = nowhere).
     std::array<std::array<int, kSlots>, 2> slotZones = {};
     // The league's event rates of the action choice as chances per step, worked

@@ -12,12 +12,12 @@
 
 namespace CSimMoveLocal
 {
-int MoveRoll()
+inline int MoveRoll()
 {
     return static_cast<int>(g_Random.NextReal() * 100 + 1);
 }
 
-int MoveRating(const CPlayer* p, int attribute)
+inline int MoveRating(const CPlayer* p, int attribute)
 {
     return p ? p->GetGameAttribute(attribute) : 0;
 }

@@ -16,7 +16,7 @@
 
 namespace CSimPassLocal
 {
-int PassRoll()
+inline int PassRoll()
 {
     return static_cast<int>(g_Random.NextReal() * 100 + 1);
 }

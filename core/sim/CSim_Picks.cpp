@@ -8,7 +8,10 @@
 #include "core/text/LiveGameContext.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <climits>
+#include <cstdint>
 
 // Who acts: most picks score every player of a side on the ice, a rating sum
 // plus a random spread, and take the best; a few draw from a raffle whose
@@ -23,46 +26,69 @@ enum class Order
     RealHighest
 };
 
-int PickAttr(const CPlayer* p, int attribute)
+inline int PickAttr(const CPlayer* p, int attribute)
 {
     return p->GetGameAttribute(attribute);
 }
 
-// True when a goes before b. Every order ends on the player id, so that equal
-// scores always come out the same way.
-template <Order order>
-inline bool CSimPicksBefore(const CPlayer* a, const CPlayer* b)
+// True when a goes before b in the order of the real scores: the higher
+// score, then the last name, then the id, so that equal scores always come
+// out the same way.
+inline bool CSimPicksRealBefore(const CPlayer* a, const CPlayer* b)
 {
-    if constexpr (order == Order::IntHighest)
-    {
-        if (a->m_iSortValue != b->m_iSortValue)
-            return a->m_iSortValue > b->m_iSortValue;
-    }
-    else if constexpr (order == Order::IntLowest)
-    {
-        if (a->m_iSortValue != b->m_iSortValue)
-            return a->m_iSortValue < b->m_iSortValue;
-    }
-    else
-    {
-        if (a->m_dRankingScore != b->m_dRankingScore)
-            return a->m_dRankingScore > b->m_dRankingScore;
-        if (const int c = a->GetLastName().compare(b->GetLastName()); c != 0)
-            return c < 0;
-    }
+    if (a->m_dRankingScore != b->m_dRankingScore)
+        return a->m_dRankingScore > b->m_dRankingScore;
+    if (const int c = a->GetLastName().compare(b->GetLastName()); c != 0)
+        return c < 0;
     return a->GetId() < b->GetId();
 }
 
+// The whole order of a man in the pick list in one number: his score in the
+// high half, his id in the low half, so that a single comparison of two keys
+// says what the comparison of scores and then ids says. The list is sorted
+// ascending by key; the lower id goes first among equals either way.
+template <Order order>
+inline uint64_t PickKey(const CPlayer* p)
+{
+    const int64_t score = p->m_iSortValue;
+    // Highest score first: the key falls as the score rises.
+    const uint32_t high = order == Order::IntHighest ? static_cast<uint32_t>(int64_t(INT32_MAX) - score)
+                                                     : static_cast<uint32_t>(score - INT32_MIN);
+    const uint32_t low = static_cast<uint32_t>(int64_t(p->GetId()) - INT32_MIN);
+    return uint64_t(high) << 32 | low;
+}
+
 // Sorts the side's pick list (a handful of players: an insertion sort) and
-// returns its first player.
+// returns its first player. The whole orders sort on the keys read once per
+// man; the real order compares the men themselves.
 template <Order order>
 CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
 {
     auto& list = g.pickList[team];
     const int count = g.pickCount[team];
-    for (int i = 1; i < count; ++i)
-        for (int j = i; j > 0 && CSimPicksBefore<order>(list[j], list[j - 1]); --j)
-            std::swap(list[j - 1], list[j]);
+    if constexpr (order == Order::RealHighest)
+    {
+        for (int i = 1; i < count; ++i)
+            for (int j = i; j > 0 && CSimPicksRealBefore(list[j], list[j - 1]); --j)
+                std::swap(list[j - 1], list[j]);
+    }
+    else
+    {
+        std::array<uint64_t, CGameInPlay::kSlots> keys;
+        for (int i = 0; i < count; ++i)
+        {
+            CPlayer* p = list[i];
+            const uint64_t key = PickKey<order>(p);
+            int j = i;
+            for (; j > 0 && key < keys[j - 1]; --j)
+            {
+                keys[j] = keys[j - 1];
+                list[j] = list[j - 1];
+            }
+            keys[j] = key;
+            list[j] = p;
+        }
+    }
     return count > 0 ? list[0] : nullptr;
 }
 
@@ -96,6 +122,66 @@ void ScorePickList(CGameInPlay& g, int team, Score score)
     for (int i = 0; i < g.pickCount[team]; ++i)
         score(g.pickList[team][i]);
 }
+// The lane on the side of the carrier's stick (0 for a right-handed shooter,
+// 2 for a left-handed one); -1 when there is none.
+inline int StickSideLane(const CGameInPlay& g)
+{
+    const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
+    return hand == 1 ? 0 : hand == 2 ? 2 : -1;
+}
+
+// A man's tickets in the receiver raffle, standing in the zone: none for an
+// empty slot or the carrier himself, else his getting open, less two a zone
+// away from the puck when the pass is short, at least one. A pass goes more
+// easily to the side of the carrier's stick, in his own half and the middle
+// of the rink.
+inline int ReceiverTicketsOf(const CGameInPlay& g, const CPlayer* p, int zone, int stickSideLane,
+                             bool withDistance)
+{
+    if (!p || p == g.puckCarrier)
+        return 0;
+    int n = PickAttr(p, CPlayer::AttrGettingOpen);
+    if (withDistance)
+        n -= 2 * ZoneGrid::Distance(g.zone, zone);
+    if (RinkZones::InRows(zone, 1, 7) && ZoneLane(zone) == stickSideLane)
+        n += 2;
+    return std::max(1, n);
+}
+
+// The raffle of a pass's target zone around the receiver's zone: his own zone
+// twice, then each neighbouring zone in zone order with its copies. Below the
+// attacking end the pass goes up ice rather than across: four copies of the
+// zone straight ahead, two of the zone ahead towards the higher column; in
+// the attacking end (the second raffle of a zone) every neighbour once.
+struct PassTargetRaffle
+{
+    int size = 0;
+    std::array<int8_t, 16> zones = {};
+};
+
+constexpr std::array<std::array<PassTargetRaffle, 2>, ZoneGrid::kZones> BuildPassTargetRaffles()
+{
+    std::array<std::array<PassTargetRaffle, 2>, ZoneGrid::kZones> raffles = {};
+    for (int z = RinkZones::kFirstZone; z <= RinkZones::kLastZone; ++z)
+        for (int attackingEnd : {0, 1})
+        {
+            PassTargetRaffle& raffle = raffles[z - 1][attackingEnd];
+            raffle.zones[raffle.size++] = static_cast<int8_t>(z);
+            raffle.zones[raffle.size++] = static_cast<int8_t>(z);
+            for (uint32_t m = ZoneGrid::Neighbours(z); m != 0; m &= m - 1)
+            {
+                const int j = std::countr_zero(m) + 1;
+                const int copies = attackingEnd ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1;
+                for (int c = 0; c < copies; ++c)
+                    raffle.zones[raffle.size++] = static_cast<int8_t>(j);
+            }
+        }
+    return raffles;
+}
+
+inline constexpr auto kPassTargetRaffles = BuildPassTargetRaffles();
+static_assert(kPassTargetRaffles[4][0].size == 14 && kPassTargetRaffles[4][1].size == 10 &&
+              kPassTargetRaffles[0][0].size == 9 && kPassTargetRaffles[0][0].zones[8] == 5);
 } // namespace CSimPicksLocal
 
 using namespace CSimPicksLocal;
@@ -268,20 +354,7 @@ CPlayer* CSim::PickWeightedFromTwoGroups(const PlayerList& groupA, const PlayerL
 int CSim::ReceiverTickets(int team, int slot, bool withDistance) const
 {
     const CGameInPlay& g = m_Play;
-    const CPlayer* p = g.onIce[team][slot];
-    if (!p || p == g.puckCarrier)
-        return 0;
-    const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
-    const int zone = g.slotZones[team][slot];
-    int n = PickAttr(p, CPlayer::AttrGettingOpen);
-    if (withDistance)
-        n -= 2 * ZoneGrid::Distance(g.zone, zone);
-    // A pass goes more easily to the side of the carrier's stick, in his
-    // own half and the middle of the rink.
-    const bool open = RinkZones::InRows(zone, 1, 7);
-    if (open && ((hand == 1 && ZoneLane(zone) == 0) || (hand == 2 && ZoneLane(zone) == 2)))
-        n += 2;
-    return std::max(1, n);
+    return ReceiverTicketsOf(g, g.onIce[team][slot], g.slotZones[team][slot], StickSideLane(g), withDistance);
 }
 
 void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance) const
@@ -293,10 +366,14 @@ void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance)
 
 CPlayer* CSim::PickReceiver(int team, bool withDistance) const
 {
-    std::array<int, CGameInPlay::kSlots> tickets = {};
+    const CGameInPlay& g = m_Play;
+    const auto& ice = g.onIce[team];
+    const auto& zones = g.slotZones[team];
+    const int lane = StickSideLane(g);
+    std::array<int, CGameInPlay::kSlots> tickets;
     int total = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        total += tickets[slot] = ReceiverTickets(team, slot, withDistance);
+        total += tickets[slot] = ReceiverTicketsOf(g, ice[slot], zones[slot], lane, withDistance);
     const int size = std::min(total, ReceiverRaffle::kCapacity);
     if (size == 0)
         return nullptr;
@@ -304,7 +381,7 @@ CPlayer* CSim::PickReceiver(int team, bool withDistance) const
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         if (ticket < tickets[slot])
-            return m_Play.onIce[team][slot];
+            return ice[slot];
         ticket -= tickets[slot];
     }
     return nullptr;
@@ -315,22 +392,12 @@ int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
     const int z = GetSlotZone(team, GetSlotIndex(player));
     if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
-    // The raffle: his own zone twice, then each neighbouring zone in zone
-    // order with its copies. Only the drawn entry is looked for.
-    const uint32_t mask = ZoneGrid::Neighbours(z);
-    // Below the attacking end the pass goes up ice rather than across.
-    const auto copiesOf = [z, currentZone](int j) { return currentZone >= 15 ? 1 : j - z == 3 ? 4 : j - z > 3 ? 2 : 1; };
-    int size = 2;
-    for (uint32_t m = mask; m != 0; m &= m - 1)
-        size += copiesOf(std::countr_zero(m) + 1);
-    int entry = CHelper::PickIndex(g_Random.NextReal(), size) - 2;
-    if (entry < 0)
-        return z;
-    for (uint32_t m = mask; m != 0; m &= m - 1)
+    // A man off the grid has only his own zone, twice.
+    if (!RinkZones::IsZone(z))
     {
-        const int j = std::countr_zero(m) + 1;
-        if ((entry -= copiesOf(j)) < 0)
-            return j;
+        CHelper::PickIndex(g_Random.NextReal(), 2);
+        return z;
     }
-    return z;
+    const PassTargetRaffle& raffle = kPassTargetRaffles[z - 1][currentZone >= 15 ? 1 : 0];
+    return raffle.zones[CHelper::PickIndex(g_Random.NextReal(), raffle.size)];
 }

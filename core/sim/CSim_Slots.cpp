@@ -18,6 +18,11 @@ namespace CSimSlotsLocal
 // his side, the centre the centre.
 constexpr int kOppositeSlot[] = {4, 1, 3, 2, 0};
 
+// The zone table (with the puck; the next one without it) of a side in each
+// manpower other than even strength, by situation and side (away, home):
+// four on four, three on three, then the power plays and penalty kills.
+constexpr int kSpecialTeamTables[7][2] = {{-1, -1}, {8, 8}, {12, 12}, {22, 14}, {28, 18}, {14, 22}, {18, 28}};
+
 // The share of the defender raffle of each kind of defender.
 constexpr int kMirrorTickets = 10;
 constexpr int kZoneTickets = 8;
@@ -30,11 +35,44 @@ inline bool CSimSlotsOutOfPosition(const CPlayer* p)
     return g_Random.NextReal() * 20 + 1 > p->GetGameAttribute(CPlayer::AttrPositioning);
 }
 
-bool SlotsPowerPlayOf(int situation, int team)
+inline bool SlotsPowerPlayOf(int situation, int team)
 {
     if (team == CGameInPlay::Home)
         return situation == CGameInPlay::HomePowerPlay54 || situation == CGameInPlay::HomePowerPlay53;
     return situation == CGameInPlay::AwayPowerPlay54 || situation == CGameInPlay::AwayPowerPlay53;
+}
+// Sorts the side's pick list by Defensive Read, each man's read left as his
+// sort value, and returns its first man: the kept order while the same men
+// stand in the same places with the same reads.
+CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
+{
+    auto& list = g.pickList[side];
+    const int count = g.pickCount[side];
+    CGameInPlay::ReadOrder& kept = g.readOrders[side];
+    // Each man with his read and id in one number; one difference anywhere
+    // and the men are sorted anew. The places after the last man are never
+    // read: the lists are copied whole, six places at a time.
+    std::array<uint64_t, CGameInPlay::kSlots> keys = {};
+    uint64_t differs = !g.readOrderKept || kept.count != count;
+    for (int i = 0; i < count; ++i)
+    {
+        CPlayer* p = list[i];
+        const uint16_t read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
+        p->m_iSortValue = read;
+        keys[i] = uint64_t(read) << 32 | static_cast<uint32_t>(p->GetId());
+        differs |= (keys[i] ^ kept.keys[i]) | (kept.men[i] != p);
+    }
+    if (!differs)
+    {
+        list = kept.sorted;
+        return count > 0 ? list[0] : nullptr;
+    }
+    kept.count = count;
+    kept.keys = keys;
+    kept.men = list;
+    CPlayer* best = sim.SortPickListBySortValue(side);
+    kept.sorted = list;
+    return best;
 }
 } // namespace CSimSlotsLocal
 
@@ -104,18 +142,25 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
 {
     const auto& ice = m_Play.onIce[team];
     const auto& zones = m_Play.slotZones[team];
-    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        if (ice[slot] && zones[slot] == zone)
-            inZone.Append(ice[slot]);
-    // The neighbouring zones in their order, each with its slots in slot
-    // order: the men standing next to the zone, sorted by their zone alone.
-    const uint32_t mask = ZoneGrid::Neighbours(zone);
+    // One look at the six slots: the men in the zone in slot order, and the
+    // men standing next to it, the neighbouring zones in their order, each
+    // with its slots in slot order (sorted by their zone alone). A zone is
+    // never its own neighbour.
+    const uint64_t mask = uint64_t(ZoneGrid::Neighbours(zone)) << 1;
     std::array<int, CGameInPlay::kSlots> around;
     int count = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
+        CPlayer* p = ice[slot];
+        if (!p)
+            continue;
         const int z = zones[slot];
-        if (!ice[slot] || !RinkZones::IsZone(z) || !(mask >> (z - 1) & 1u))
+        if (z == zone)
+        {
+            inZone.Append(p);
+            continue;
+        }
+        if (static_cast<unsigned>(z) >= 64 || !(mask >> z & 1u))
             continue;
         int i = count++;
         for (; i > 0 && zones[around[i - 1]] > z; --i)
@@ -179,26 +224,25 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
 
     // Each zone counts with the first slot standing in it, occupied or not:
     // the puck's zone, and the lowest neighbouring zone whose first slot
-    // holds a man. One look at the six slots finds both.
+    // holds a man. One look at the six slots finds both; only the
+    // neighbouring zones are marked as seen (bit z for zone z).
     const auto& zones = g.slotZones[defending];
     const auto& ice = g.onIce[defending];
-    const uint32_t mask = ZoneGrid::Neighbours(g.zone);
+    const uint64_t around = uint64_t(ZoneGrid::Neighbours(g.zone)) << 1;
     int zoneSlot = -1;
     int neighbourSlot = -1;
     int neighbourZone = 0;
-    uint32_t seen = 0;
+    uint64_t seen = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         const int z = zones[slot];
         if (z == g.zone && zoneSlot < 0)
             zoneSlot = slot;
-        if (!RinkZones::IsZone(z))
-            continue;
-        const uint32_t bit = 1u << (z - 1);
-        if (seen & bit)
+        const uint64_t bit = static_cast<unsigned>(z) < 64 ? (uint64_t(1) << z) & around & ~seen : 0;
+        if (!bit)
             continue;
         seen |= bit;
-        if ((mask & bit) && ice[slot] && (neighbourSlot < 0 || z < neighbourZone))
+        if (ice[slot] && (neighbourSlot < 0 || z < neighbourZone))
             neighbourSlot = slot, neighbourZone = z;
     }
     if (CPlayer* p = zoneSlot >= 0 ? ice[zoneSlot] : nullptr)
@@ -209,39 +253,14 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         write(p, CSimSlotsOutOfPosition(p) ? kNeighbourTickets / 2 : kNeighbourTickets);
     }
 
+    // Highest Defensive Read first; the lower id first among equals. The
+    // reads are left on the players as their sort values.
     auto& list = g.pickList[defending];
     const int count = g.pickCount[defending];
-    // Highest Defensive Read first; the lower id first among equals. The
-    // keys are read once into the sort, and left on the players as before.
-    struct Keyed
+    if (CPlayer* best = SortDefendersByRead(*this, g, defending); best && n < CGameInPlay::kDefenderRaffle)
     {
-        int read;
-        int id;
-        CPlayer* player;
-    };
-    std::array<Keyed, CGameInPlay::kSlots> keyed;
-    for (int i = 0; i < count; ++i)
-    {
-        CPlayer* p = list[i];
-        const int read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
-        p->m_iSortValue = read;
-        Keyed k{read, p->GetId(), p};
-        int j = i;
-        for (; j > 0; --j)
-        {
-            const Keyed& before = keyed[j - 1];
-            if (before.read > k.read || (before.read == k.read && before.id < k.id))
-                break;
-            keyed[j] = before;
-        }
-        keyed[j] = k;
-    }
-    for (int i = 0; i < count; ++i)
-        list[i] = keyed[i].player;
-    if (count > 0 && n < CGameInPlay::kDefenderRaffle)
-    {
-        const int read = keyed[0].read;
-        write(list[0], read <= 20 ? 1 : read - 20);
+        const int read = best->m_iSortValue;
+        write(best, read <= 20 ? 1 : read - 20);
     }
 
     std::fill(g.defenderRaffle.begin() + n, g.defenderRaffle.end(), nullptr);
@@ -328,47 +347,34 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
     if (team < 0 || team > 1)
         return;
     auto& zones = g.slotZones[team];
-    zones.fill(0);
     if (!RinkZones::IsZone(puckZone))
+    {
+        zones.fill(0);
         return;
+    }
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;
-    // Slots 0-2 and 5 (the forwards and the extra attacker) or 3-4 (the defence) or all six.
-    auto take = [&](int table, bool forwards, bool defence)
-    {
-        const auto& places = tables[table][row];
-        if (forwards)
-            zones[0] = places[0], zones[1] = places[1], zones[2] = places[2], zones[5] = places[5];
-        if (defence)
-            zones[3] = places[3], zones[4] = places[4];
-    };
     const int s = g.situation;
-    const bool home = team == CGameInPlay::Home;
-    int table = -1;
     if (s == CGameInPlay::EvenStrength)
     {
         // A special unit still out when the manpower came back to even during
         // play (a man back from the box) takes the places of the first line
         // and pair until its change: without them nobody of it could take a pass.
+        // The forwards and the extra attacker stand by the line's table, the
+        // defence by the pair's.
         const int line = g.forwardLine[team] >= 0 && g.forwardLine[team] <= 3 ? g.forwardLine[team] : 0;
         const int pair = g.defencePair[team] >= 15 && g.defencePair[team] <= 18 ? g.defencePair[team] : 15;
-        take(hasPuck ? line : line + 4, true, false);
-        take(hasPuck ? pair - 15 : pair - 11, false, true);
+        const auto& forwards = tables[hasPuck ? line : line + 4][row];
+        const auto& defence = tables[hasPuck ? pair - 15 : pair - 11][row];
+        zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
         return;
     }
-    if (s == CGameInPlay::FourOnFour)
-        table = 8;
-    else if (s == CGameInPlay::ThreeOnThree)
-        table = 12;
-    else if (s == (home ? CGameInPlay::HomePowerPlay54 : CGameInPlay::AwayPowerPlay54))
-        table = 14;
-    else if (s == (home ? CGameInPlay::HomePowerPlay53 : CGameInPlay::AwayPowerPlay53))
-        table = 18;
-    else if (s == (home ? CGameInPlay::AwayPowerPlay54 : CGameInPlay::HomePowerPlay54))
-        table = 22;
-    else if (s == (home ? CGameInPlay::AwayPowerPlay53 : CGameInPlay::HomePowerPlay53))
-        table = 28;
+    const int table = s > 0 && s < 7 ? kSpecialTeamTables[s][team == CGameInPlay::Home ? 1 : 0] : -1;
     if (table < 0)
+    {
+        zones.fill(0);
         return;
-    take(hasPuck ? table : table + 1, true, true);
+    }
+    const auto& places = tables[hasPuck ? table : table + 1][row];
+    zones = {places[0], places[1], places[2], places[3], places[4], places[5]};
 }

@@ -1,6 +1,7 @@
 #include "core/sim/GameInPlayFixture.h"
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // What the engine keeps from one step to the next instead of working it out
@@ -135,6 +136,20 @@ void ExpectSameGame(const KeptRink::Run& kept, const KeptRink::Run& anew)
         ASSERT_EQ(kept.steps[step], anew.steps[step]) << "step " << step;
 }
 
+// Seeded games of fresh men, and of tired men who play only their own
+// position, played as kept and as worked out anew.
+void ExpectSameGamesWithFreshAndTiredMen(std::initializer_list<uint32_t> seeds,
+                                         const std::function<void(CGameInPlay&)>& workAnew)
+{
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : seeds)
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, workAnew, men));
+        }
+}
+
 TEST(CSimKeptState, HandedOutUnitsPlayAsUnitsPickedAnew)
 {
     int reused = 0;
@@ -164,14 +179,7 @@ TEST(CSimKeptState, RatingsOfTheMomentGivenInOnePassMatchThePassesOverTheSlots)
 {
     // Tired men too, whose legs cost them ratings on the ice, and men who
     // play worse away from their own position.
-    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
-        for (uint32_t seed : {7401u, 7402u})
-        {
-            SCOPED_TRACE(seed);
-            SCOPED_TRACE(men.energy);
-            const auto passes = [](CGameInPlay& g) { g.ratingsInOnePass = false; };
-            ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, passes, men));
-        }
+    ExpectSameGamesWithFreshAndTiredMen({7401u, 7402u}, [](CGameInPlay& g) { g.ratingsInOnePass = false; });
 }
 
 TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
@@ -186,5 +194,11 @@ TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
             const KeptRink::Men men{energy, false};
             ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, anew, men));
         }
+}
+
+TEST(CSimKeptState, TheMatchedDefendersKeptOrderPlaysAsASortAtEveryPick)
+{
+    // Tired men too, whose reads change with their legs and their places.
+    ExpectSameGamesWithFreshAndTiredMen({7501u, 7502u}, [](CGameInPlay& g) { g.readOrderKept = false; });
 }
 } // namespace

@@ -2,8 +2,10 @@
 #include "core/sim/GameInPlayFixture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <map>
+#include <random>
 #include <vector>
 
 namespace
@@ -87,8 +89,9 @@ TEST_F(CSimPicks, PassTargetZoneDrawsEachEntryOfItsRaffleInOrder)
         }
         return zones;
     };
+    // Zones off the grid too: 25 is a mirrored zone 0.
     CPlayer* receiver = OnIce(1, 2);
-    for (int z = 0; z <= 24; ++z)
+    for (int z = 0; z <= 26; ++z)
         for (int currentZone : {4, 14, 15, 22})
         {
             Play().slotZones[1][2] = z;
@@ -218,6 +221,57 @@ TEST_F(CSimPicks, TiesFollowAFixedOrder)
     m_World.SetName(OnIce(0, 3), QStringLiteral("A"), QStringLiteral("Aaberg"));
     DrawsFor(6, 0.0);
     EXPECT_EQ(Sim().PickHitter(0, nullptr), OnIce(0, 3));
+}
+
+TEST_F(CSimPicks, WholeScoreSortsFollowTheScoreThenTheId)
+{
+    // Seeded lists of up to six men of both sides, with many equal scores and
+    // the extremes of a score: the highest score first (or the lowest overall,
+    // for the weakest forward, a defenceman counting 9999), the lower id first
+    // among equals, as a stable sort by the score and the id puts them.
+    std::vector<CPlayer*> men;
+    for (int side : {0, 1})
+        for (int slot = 0; slot < 5; ++slot)
+            men.push_back(OnIce(side, slot));
+    const int extremes[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, 9999, INT32_MAX - 1, INT32_MAX};
+    const int overalls[] = {0, 1, 9998, 9999, 10000, 65535};
+    std::mt19937 dice(4417);
+    auto& list = Play().pickList[1];
+    for (int round = 0; round < 3000; ++round)
+    {
+        SCOPED_TRACE(round);
+        std::shuffle(men.begin(), men.end(), dice);
+        const int count = static_cast<int>(dice() % (CGameInPlay::kSlots + 1));
+        std::vector<CPlayer*> picked(men.begin(), men.begin() + count);
+        // Now and then a man stands in two slots.
+        if (round % 5 == 4 && count >= 3)
+            picked[2] = picked[0];
+        for (CPlayer* p : picked)
+            p->m_iSortValue = round % 3 == 2 ? extremes[dice() % 8] : static_cast<int>(dice() % 4) - 2;
+        std::copy(picked.begin(), picked.end(), list.begin());
+        Play().pickCount[1] = count;
+        std::vector<CPlayer*> expected = picked;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const CPlayer* a, const CPlayer* b)
+                         {
+                             return a->m_iSortValue != b->m_iSortValue ? a->m_iSortValue > b->m_iSortValue
+                                                                       : a->GetId() < b->GetId();
+                         });
+        EXPECT_EQ(Sim().SortPickListBySortValue(1), count > 0 ? expected[0] : nullptr);
+        EXPECT_EQ(std::vector<CPlayer*>(list.begin(), list.begin() + count), expected);
+
+        // The weakest forward: the lowest overall first, the defencemen last.
+        for (CPlayer* p : picked)
+            p->m_iOverall = static_cast<uint16_t>(round % 3 == 2 ? overalls[dice() % 6] : dice() % 4);
+        std::copy(picked.begin(), picked.end(), list.begin());
+        expected = picked;
+        const auto score = [this](const CPlayer* p) { return Sim().IsNotInDefenceSlot(p) ? p->m_iOverall : 9999; };
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&score](const CPlayer* a, const CPlayer* b)
+                         { return score(a) != score(b) ? score(a) < score(b) : a->GetId() < b->GetId(); });
+        Sim().PickWeakestForward(1, nullptr);
+        EXPECT_EQ(std::vector<CPlayer*>(list.begin(), list.begin() + count), expected);
+    }
 }
 
 TEST_F(CSimPicks, FavouredAndExcludedPlayers)

@@ -1,6 +1,9 @@
 #include "core/sim/GameInPlayFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <random>
 #include <vector>
 
 namespace
@@ -78,6 +81,50 @@ TEST_F(CSimSlots, ZoneQueries)
     EXPECT_EQ(std::vector<CPlayer*>(in.begin(), in.end()), (std::vector<CPlayer*>{OnIce(1, 0), OnIce(1, 1)}));
     EXPECT_EQ(std::vector<CPlayer*>(nearby.begin(), nearby.end()),
               (std::vector<CPlayer*>{OnIce(1, 4), OnIce(1, 3), OnIce(1, 2)}));
+}
+
+TEST_F(CSimSlots, PlayersAroundAZoneOnSeededRinks)
+{
+    // Seeded slots in any zone, on the grid or off it, some empty: the men in
+    // the zone in slot order, then the men in a touching zone, by zone and
+    // then by slot, as the rows and columns of the grid say.
+    const auto touching = [](int a, int b)
+    {
+        if (a < 1 || a > 24 || b < 1 || b > 24)
+            return false;
+        const int rows = std::abs((a - 1) / 3 - (b - 1) / 3), columns = std::abs((a - 1) % 3 - (b - 1) % 3);
+        return std::max(rows, columns) == 1;
+    };
+    std::mt19937 dice(3301);
+    const std::array<CPlayer*, 6> men = Play().onIce[1];
+    for (int round = 0; round < 3000; ++round)
+    {
+        SCOPED_TRACE(round);
+        std::array<int, 6> zones;
+        for (int s = 0; s < 6; ++s)
+        {
+            // Mostly near one another, so that zones are shared and touch.
+            zones[s] = round % 4 == 3 ? static_cast<int>(dice() % 30) : 7 + static_cast<int>(dice() % 9);
+            Play().onIce[1][s] = dice() % 5 == 0 ? nullptr : men[s];
+        }
+        SetZones(1, zones);
+        const int zone = round % 4 == 3 ? static_cast<int>(dice() % 27) : 7 + static_cast<int>(dice() % 9);
+        std::vector<CPlayer*> inZone, nearby;
+        std::vector<int> nearbySlots;
+        for (int s = 0; s < 6; ++s)
+            if (OnIce(1, s) && zones[s] == zone)
+                inZone.push_back(OnIce(1, s));
+            else if (OnIce(1, s) && touching(zones[s], zone))
+                nearbySlots.push_back(s);
+        std::stable_sort(nearbySlots.begin(), nearbySlots.end(),
+                         [&zones](int a, int b) { return zones[a] < zones[b]; });
+        for (int s : nearbySlots)
+            nearby.push_back(OnIce(1, s));
+        CSim::PlayerList in, around;
+        Sim().CollectPlayersAround(in, around, 1, zone);
+        EXPECT_EQ(std::vector<CPlayer*>(in.begin(), in.end()), inZone);
+        EXPECT_EQ(std::vector<CPlayer*>(around.begin(), around.end()), nearby);
+    }
 }
 
 TEST_F(CSimSlots, NearestPlayerIsNeverAnEmptySlot)
@@ -239,6 +286,75 @@ TEST_F(CSimSlots, MatchedDefenderSortsThePickListByDefensiveRead)
     }
     // The best reader's tickets: read 15 gives one.
     EXPECT_EQ(Play().defenderRaffle[18], expected[0]);
+}
+
+TEST_F(CSimSlots, MatchedDefenderSortsAnewWhenTheMenOrTheirReadsChange)
+{
+    // Pick after pick, now a read changes, now two men change places, one
+    // leaves his slot or a man from the bench takes one, now nothing changes:
+    // the pick list is always in the order of the reads and ids as they
+    // stand, each read left as the sort value.
+    PrepareMatchedDefender();
+    std::mt19937 dice(2207);
+    g_Random.InitGenrand(2208);
+    auto& ice = Play().onIce[0];
+    CPlayer* spare = nullptr;
+    std::vector<CPlayer*> bench;
+    for (CPlayer* p : Play().lines[0][CGameInPlay::LineForwards])
+        if (p && std::find(ice.begin(), ice.end(), p) == ice.end() &&
+            std::find(bench.begin(), bench.end(), p) == bench.end())
+            bench.push_back(p);
+    ASSERT_FALSE(bench.empty());
+    for (int round = 0; round < 600; ++round)
+    {
+        SCOPED_TRACE(round);
+        switch (dice() % 5)
+        {
+        case 3:
+            // A man from the bench takes a man's slot, with the same read.
+            if (CPlayer*& slot = ice[dice() % 5]; slot && !bench.empty())
+            {
+                CPlayer*& waiting = bench[dice() % bench.size()];
+                SetRating(waiting, CPlayer::AttrDefensiveRead,
+                          slot->GetGameAttribute(CPlayer::AttrDefensiveRead));
+                std::swap(slot, waiting);
+            }
+            break;
+        case 0:
+            if (CPlayer* p = ice[dice() % 5])
+                SetRating(p, CPlayer::AttrDefensiveRead, 1 + static_cast<int>(dice() % 4));
+            break;
+        case 1:
+            std::swap(ice[dice() % 5], ice[dice() % 5]);
+            break;
+        case 2:
+        {
+            // One slot empties, or the man waiting comes back into an empty one.
+            CPlayer*& slot = ice[dice() % 5];
+            if (slot && !spare)
+                spare = slot, slot = nullptr;
+            else if (!slot && spare)
+                slot = spare, spare = nullptr;
+            break;
+        }
+        default:
+            break;
+        }
+        Sim().RebuildPickLists();
+        const auto& list = Play().pickList[0];
+        std::vector<CPlayer*> expected(list.begin(), list.begin() + Play().pickCount[0]);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const CPlayer* a, const CPlayer* b)
+                         {
+                             const int ra = a->GetGameAttribute(CPlayer::AttrDefensiveRead);
+                             const int rb = b->GetGameAttribute(CPlayer::AttrDefensiveRead);
+                             return ra != rb ? ra > rb : a->GetId() < b->GetId();
+                         });
+        Sim().PickMatchedDefender(1);
+        ASSERT_EQ(std::vector<CPlayer*>(list.begin(), list.begin() + Play().pickCount[0]), expected);
+        for (CPlayer* p : expected)
+            EXPECT_EQ(p->m_iSortValue, p->GetGameAttribute(CPlayer::AttrDefensiveRead));
+    }
 }
 
 TEST_F(CSimSlots, MatchedDefenderDrawDistribution)
