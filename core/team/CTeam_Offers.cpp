@@ -18,13 +18,31 @@ namespace TeamOffersLocal
 // test admits; stops early when visit returns true, and gives that answer.
 template <class Admit, class Visit> bool ForEachOpenOffer(int team, Admit&& admit, Visit&& visit)
 {
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
     {
         CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || !admit(p))
             continue;
         for (CContract& c : p->m_vContracts)
             if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == team && visit(p, c))
+                return true;
+    }
+    return false;
+}
+
+// Whether the club has an open offer to a player the test admits. The
+// questions read the entries without touching them: a walk that may change an
+// entry makes each player's list its own first, which the day's many
+// questions of every club would pay for again and again.
+template <class Admit> bool AnyOpenOffer(int team, Admit&& admit)
+{
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
+    {
+        const CPlayer* p = DATABASE::GetPlayer(id);
+        if (!p || !admit(p))
+            continue;
+        for (const CContract& c : std::as_const(p->m_vContracts))
+            if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == team)
                 return true;
     }
     return false;
@@ -107,8 +125,7 @@ void CTeam::CancelUnagreedOffers()
 
 bool CTeam::HasOpenContractOffers() const
 {
-    return TeamOffersLocal::ForEachOpenOffer(m_iId, TeamOffersLocal::Present,
-                                             [](CPlayer*, CContract&) { return true; });
+    return TeamOffersLocal::AnyOpenOffer(m_iId, TeamOffersLocal::Present);
 }
 
 bool CTeam::HasOpenOfferToForeigner() const
@@ -116,10 +133,8 @@ bool CTeam::HasOpenOfferToForeigner() const
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
     if (!league)
         return false;
-    return TeamOffersLocal::ForEachOpenOffer(
-        m_iId,
-        [&](const CPlayer* p) { return TeamOffersLocal::Present(p) && league->IsPlayerForeigner(p, this); },
-        [](CPlayer*, CContract&) { return true; });
+    return TeamOffersLocal::AnyOpenOffer(
+        m_iId, [&](const CPlayer* p) { return TeamOffersLocal::Present(p) && league->IsPlayerForeigner(p, this); });
 }
 
 void CTeam::ReserveOfferMoney(const CContract& offer)
@@ -157,7 +172,7 @@ bool TeamOffers::RemoveContractOffer(CTeam& club, CPlayer& player)
 QList<CPlayer*> TeamOffers::FreeAgentsHoldingOffers()
 {
     QList<CPlayer*> free;
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
         if (CPlayer* p = DATABASE::GetPlayer(id);
             p && TeamOffersLocal::Present(p) && p->GetFranchiseTeamId() < 0)
             free.append(p);
