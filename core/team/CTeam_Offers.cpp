@@ -36,14 +36,20 @@ template <class Admit, class Visit> bool ForEachOpenOffer(int team, Admit&& admi
 // questions of every club would pay for again and again.
 template <class Admit> bool AnyOpenOffer(int team, Admit&& admit)
 {
+    // Most holders have no offer of this club: his offers are read before the
+    // test that may weigh his nationality.
+    const auto offered = [team](const CPlayer& p)
+    {
+        for (const CContract& c : std::as_const(p.m_vContracts))
+            if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == team)
+                return true;
+        return false;
+    };
     for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
-        if (!p || !admit(p))
-            continue;
-        for (const CContract& c : std::as_const(p->m_vContracts))
-            if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == team)
-                return true;
+        if (p && offered(*p) && admit(p))
+            return true;
     }
     return false;
 }
