@@ -300,10 +300,13 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         {
             // Every computer club asks for them when it plans its roster: only
             // the players some rule could let go to it are asked of the club.
-            SignablePlayers::ForEachCandidate(*team, [&](CPlayer* p) {
-                if (Present(r, p) && team->is_signing_possible(p, true) && Passes(r, p))
-                    add(p);
-            });
+            SignablePlayers::ForEachCandidate(*team,
+                                              [&](CPlayer* p)
+                                              {
+                                                  if (Present(r, p) && team->is_signing_possible(p, true) &&
+                                                      Passes(r, p))
+                                                      add(p);
+                                              });
         }
         break;
     }

@@ -13,9 +13,9 @@
 #include "core/world/CWorld.h"
 
 #include <algorithm>
-#include <optional>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 namespace CLeagueScheduleGeneratorLocal
 {

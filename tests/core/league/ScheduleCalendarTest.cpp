@@ -144,8 +144,9 @@ TEST_P(ScheduleCalendarSpan, EveryCheckEqualsAWalkOverTheGames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spans, ScheduleCalendarSpan,
-    ::testing::Values(Span{"TenWeeksOverTheTurnOfTheYear", QDate(2014, 12, 1), 70, 160, 16},
-                      Span{"MoreThanAYear", QDate(2014, 10, 1), 400, 320, 160}),
-    [](const ::testing::TestParamInfo<Span>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Spans, ScheduleCalendarSpan,
+                         ::testing::Values(Span{"TenWeeksOverTheTurnOfTheYear", QDate(2014, 12, 1), 70, 160,
+                                                16},
+                                           Span{"MoreThanAYear", QDate(2014, 10, 1), 400, 320, 160}),
+                         [](const ::testing::TestParamInfo<Span>& info)
+                         { return std::string(info.param.what); });

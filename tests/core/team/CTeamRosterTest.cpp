@@ -672,3 +672,45 @@ TEST_F(CTeamRoster, IndexesAnswerAsTheWholeWorld)
         EXPECT_EQ(clubs[i]->m_vOrganisationIds, organisations[i]);
     compare(-1);
 }
+
+// A club that asked whether it has offers out asks again the next moment: the
+// answer follows what became of the offer it found, as a walk over every
+// player's entries does.
+TEST_F(CTeamRoster, AskingAgainFollowsWhatBecameOfTheOfferFound)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(CPlayer&, int)> change;
+        bool stands;
+    } cases[] = {
+        {"nothing changed", [](CPlayer&, int) {}, true},
+        {"he retires", [](CPlayer& p, int) { p.m_bRetired = true; }, false},
+        {"he stops playing", [](CPlayer& p, int) { p.m_bInactive = true; }, false},
+        {"the offer is withdrawn",
+         [](CPlayer& p, int at) { p.GetContractAt(at)->m_iStatus = CContract::StatusWithdrawn; }, false},
+        {"his entries are pruned", [](CPlayer& p, int) { p.m_vContracts.clear(); }, false},
+        {"the entry goes to the rival",
+         [this](CPlayer& p, int at) { p.GetContractAt(at)->m_iContractTeamId = m_pRival->m_iId; }, false},
+        {"another entry goes before it", [](CPlayer& p, int) { p.m_vContracts.prepend(CContract()); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CPlayer* p = Player(nullptr, nullptr);
+        const int at = Offer(p, m_pClub, 800000);
+        ASSERT_TRUE(m_pClub->HasOpenContractOffers());
+        c.change(*p, at);
+        bool walked = false;
+        for (const CPlayer* q : g_Players)
+            if (q && !q->m_bRetired && !q->m_bInactive)
+                for (const CContract& entry : q->m_vContracts)
+                    walked = walked || (entry.m_iStatus == CContract::StatusOffer &&
+                                        entry.m_iContractTeamId == m_pClub->m_iId);
+        EXPECT_EQ(walked, c.stands);
+        EXPECT_EQ(m_pClub->HasOpenContractOffers(), walked);
+        // The next case starts without an offer out.
+        p->m_vContracts.clear();
+        p->m_bRetired = true;
+    }
+}

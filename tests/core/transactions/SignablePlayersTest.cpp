@@ -1,7 +1,7 @@
 #include "core/transactions/SignablePlayers.h"
 
-#include "core/database/RecordLists.h"
 #include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -107,8 +107,8 @@ TEST_F(SignablePlayersList, EveryWayAPlayerMayComeListsHimAsAskingEveryPlayerDid
              t.m_pOwn->m_viTransferRules[t.m_pClosed->m_iId] = 2;
              t.m_Date.SetToday(QDate(2014, 8, 1));
          }},
-        {"a termination clause naming the club's league",
-         [](SignablePlayersList& t, CPlayer& p) { p.GetContract()->m_iTerminationLeagueId = t.m_pOwn->m_iId; }},
+        {"a termination clause naming the club's league", [](SignablePlayersList& t, CPlayer& p)
+         { p.GetContract()->m_iTerminationLeagueId = t.m_pOwn->m_iId; }},
         {"a transfer agreement with the club",
          [](SignablePlayersList& t, CPlayer& p) {
              t.m_pClub->m_lTransferAgreements.append({p.m_iId, 1000, 5});
