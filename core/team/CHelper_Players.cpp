@@ -9,7 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/SignablePlayers.h"
+#include "core/team/SignablePlayers.h"
 #include "core/world/CWorld.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "core/transactions/SignablePlayers.h"
+#include "core/team/SignablePlayers.h"
 
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
