@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,7 +76,6 @@ struct Walk
         return previous + next;
     }
 };
-} // namespace
 
 // The calendars the checks are tried on: games over ten weeks across the turn
 // of the year, and games over more than a year, where two weeks of one number
@@ -89,9 +89,16 @@ struct Span
     int checkEvery;
 };
 
+void PrintTo(const Span& span, std::ostream* out)
+{
+    *out << span.what << " from " << span.first.toString(Qt::ISODate).toStdString() << ", " << span.days
+         << " days";
+}
+
 class ScheduleCalendarSpan : public ::testing::TestWithParam<Span>
 {
 };
+} // namespace
 
 TEST_P(ScheduleCalendarSpan, EveryCheckEqualsAWalkOverTheGames)
 {
