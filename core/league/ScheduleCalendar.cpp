@@ -103,7 +103,11 @@ void ScheduleCalendar::Move(int game, const QDate& date)
 
 int ScheduleCalendar::OnDay(int club, const QDate& day, int ignore) const
 {
-    const qint64 jd = day.toJulianDay();
+    return OnJulianDay(club, day.toJulianDay(), ignore);
+}
+
+int ScheduleCalendar::OnJulianDay(int club, qint64 jd, int ignore) const
+{
     const Day* on = DayAt(jd);
     if (!on || club < 0 || static_cast<size_t>(club) >= on->clubs.size())
         return 0;
@@ -127,10 +131,11 @@ int ScheduleCalendar::InWeek(int club, const QDate& day, int ignore) const
 
 bool ScheduleCalendar::NeighboursAllow(int club, const QDate& d, bool& backToBack, int ignore) const
 {
-    const int m2 = OnDay(club, d.addDays(-2), ignore);
-    const int m1 = OnDay(club, d.addDays(-1), ignore);
-    const int p1 = OnDay(club, d.addDays(1), ignore);
-    const int p2 = OnDay(club, d.addDays(2), ignore);
+    const qint64 jd = d.toJulianDay();
+    const int m2 = OnJulianDay(club, jd - 2, ignore);
+    const int m1 = OnJulianDay(club, jd - 1, ignore);
+    const int p1 = OnJulianDay(club, jd + 1, ignore);
+    const int p2 = OnJulianDay(club, jd + 2, ignore);
     if (m1 + p1 >= 2 || m2 + m1 >= 2 || p1 + p2 >= 2)
         return false;
     if (m1 + p1 == 1)
@@ -142,13 +147,27 @@ int ScheduleCalendar::BackToBacksInWeek(int club, const QDate& d, int ignore) co
 {
     if (club < 0 || static_cast<size_t>(club) >= m_vClubGames.size())
         return 0;
-    const int week = WeekOf(d.toJulianDay());
+    const qint64 jd = d.toJulianDay();
+    const int week = WeekOf(jd);
+    const qint64 monday = jd - jd % 7; // Julian day 0 is a Monday
     int n = 0;
     for (const int game : m_vClubGames[static_cast<size_t>(club)])
     {
         const qint64 day = m_vGames[static_cast<size_t>(game)].day;
-        if (game == ignore || WeekOf(day) != week || WeekOf(day + 1) != week)
+        if (game == ignore)
             continue;
+        // Monday to Saturday of the day's own week keep the next day in the
+        // week. Any other day less than 358 days away is a Sunday of the week
+        // or lies in another week, and two weeks of one number are 52 weeks
+        // apart or more: only a day that far away is asked for its number.
+        const qint64 offset = day - monday;
+        if (offset < 0 || offset > 5)
+        {
+            if (offset > -358 && offset < 358)
+                continue;
+            if (WeekOf(day) != week || WeekOf(day + 1) != week)
+                continue;
+        }
         const Day* next = DayAt(day + 1);
         if (!next)
             continue;

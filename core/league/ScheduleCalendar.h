@@ -53,6 +53,7 @@ private:
         std::vector<uint8_t> clubs; // games of each club on the day
     };
     const Day* DayAt(qint64 day) const;
+    int OnJulianDay(int club, qint64 day, int ignore) const;
     Day& DayFor(qint64 day);
     void CountOnDay(Day& day, int club, int change);
     int WeekOf(qint64 day) const;

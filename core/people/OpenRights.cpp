@@ -28,16 +28,24 @@ DayLists& Store()
 
 void MakeAfresh(DayLists& kept)
 {
-    kept.byLeague = QVector<QVector<int>>(g_Leagues.size());
-    for (int i = 0; i < g_Players.size(); ++i)
+    // Most players' rights stand open in most leagues: each list gets room for
+    // the whole world at once rather than growing a player at a time.
+    const int leagueCount = static_cast<int>(g_Leagues.size());
+    const int players = static_cast<int>(g_Players.size());
+    kept.byLeague = QVector<QVector<int>>(leagueCount);
+    QVector<int>* lists = kept.byLeague.data();
+    for (int league = 0; league < leagueCount; ++league)
+        lists[league].reserve(players);
+    for (int i = 0; i < players; ++i)
     {
         const CPlayer* p = g_Players.at(i);
         if (!p)
             continue;
-        const int leagues = std::min<int>(p->m_vLeagueRights.size(), kept.byLeague.size());
+        const int* rights = p->m_vLeagueRights.constData();
+        const int leagues = std::min<int>(p->m_vLeagueRights.size(), leagueCount);
         for (int league = 0; league < leagues; ++league)
-            if (p->m_vLeagueRights.at(league) < -1)
-                kept.byLeague[league].append(i);
+            if (rights[league] < -1)
+                lists[league].append(i);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
+#include "core/team/SignablePlayers.h"
 #include "core/world/CWorld.h"
 
 #include <functional>
@@ -297,7 +298,15 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         }
         else if (r.iCode == -18)
         {
-            walk([team](CPlayer* p) { return team->is_signing_possible(p, true); });
+            // Every computer club asks for them when it plans its roster: only
+            // the players some rule could let go to it are asked of the club.
+            SignablePlayers::ForEachCandidate(*team,
+                                              [&](CPlayer* p)
+                                              {
+                                                  if (Present(r, p) && team->is_signing_possible(p, true) &&
+                                                      Passes(r, p))
+                                                      add(p);
+                                              });
         }
         break;
     }

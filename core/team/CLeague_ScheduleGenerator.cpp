@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 namespace CLeagueScheduleGeneratorLocal
 {
@@ -836,11 +837,21 @@ void ScheduleGenerator::RepairRest()
     QVector<CGame>& schedule = m_league.m_vSchedule;
     SortByDate(schedule);
     const QDate last = schedule.last().m_dDate;
+    // The whole schedule by club ids, numbered in date order. It is made again
+    // only after a club's games moved: until then the games stand in the same
+    // order on the same days, and a calendar made afresh would be this one.
+    std::optional<ScheduleCalendar> around;
     for (const Club& club : m_Maker.m_Clubs)
     {
         const int teamId = club.team->m_iId;
         QVector<QDate> breaks;
-        SortByDate(schedule);
+        if (!around)
+        {
+            SortByDate(schedule);
+            around.emplace(m_dPerWeek);
+            for (const CGame& g : schedule)
+                around->Add(g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate);
+        }
         QVector<int> own;
         for (int i = 0; i < schedule.size(); ++i)
             if (schedule[i].m_iHomeTeam == teamId || schedule[i].m_iAwayTeam == teamId)
@@ -859,36 +870,36 @@ void ScheduleGenerator::RepairRest()
             if (gap > 5)
                 breaks.append(previous.addDays(gap / 2));
         }
-        // The whole schedule by club ids, kept up to date as games move.
-        ScheduleCalendar around(m_dPerWeek);
-        for (const CGame& g : schedule)
-            around.Add(g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate);
+        bool moved = false;
         for (int k = 1; k < own.size() && !breaks.isEmpty(); ++k)
         {
             CGame& game = schedule[own[k]];
             const int opponent = game.m_iHomeTeam == teamId ? game.m_iAwayTeam : game.m_iHomeTeam;
-            if (around.Spacing(teamId, game.m_dDate) >= 6 || around.Spacing(opponent, game.m_dDate) >= 6)
+            if (around->Spacing(teamId, game.m_dDate) >= 6 || around->Spacing(opponent, game.m_dDate) >= 6)
                 continue;
             for (int b = 0; b < breaks.size(); ++b)
             {
                 const QDate m = breaks[b];
                 bool backToBack = false;
-                if (around.OnDay(opponent, m, own[k]) > 0 ||
-                    !around.NeighboursAllow(opponent, m, backToBack, own[k]))
+                if (around->OnDay(opponent, m, own[k]) > 0 ||
+                    !around->NeighboursAllow(opponent, m, backToBack, own[k]))
                     continue;
-                if (backToBack && around.BackToBacksInWeek(opponent, m, own[k]) >= 1 &&
-                    around.OnDay(opponent, m.addDays(-1), own[k]) +
-                            around.OnDay(opponent, m.addDays(1), own[k]) >=
+                if (backToBack && around->BackToBacksInWeek(opponent, m, own[k]) >= 1 &&
+                    around->OnDay(opponent, m.addDays(-1), own[k]) +
+                            around->OnDay(opponent, m.addDays(1), own[k]) >=
                         1)
                     continue;
-                if (1 + around.InWeek(opponent, m, own[k]) > around.WeekCap())
+                if (1 + around->InWeek(opponent, m, own[k]) > around->WeekCap())
                     continue;
                 game.m_dDate = m;
-                around.Move(own[k], m);
+                around->Move(own[k], m);
+                moved = true;
                 breaks.removeAt(b);
                 break;
             }
         }
+        if (moved)
+            around.reset();
     }
 }
 

@@ -414,7 +414,7 @@ void CTeam::ReopenExpiringTalks()
 void CTeam::ReopenFreeAgentTalks()
 {
     const int league = m_iLeagueId;
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
     {
         CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || p->m_bRetired || p->GetFranchiseTeamId() >= 0)

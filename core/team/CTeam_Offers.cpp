@@ -12,13 +12,15 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 
+#include <vector>
+
 namespace TeamOffersLocal
 {
 // Calls visit(player, offer) for every open offer of the club to a player the
 // test admits; stops early when visit returns true, and gives that answer.
 template <class Admit, class Visit> bool ForEachOpenOffer(int team, Admit&& admit, Visit&& visit)
 {
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
     {
         CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || !admit(p))
@@ -28,6 +30,46 @@ template <class Admit, class Visit> bool ForEachOpenOffer(int team, Admit&& admi
                 return true;
     }
     return false;
+}
+
+// Whether the club has an open offer to a player the test admits. The
+// questions read the entries without touching them: a walk that may change an
+// entry makes each player's list its own first, which the day's many
+// questions of every club would pay for again and again.
+bool Offered(const CPlayer& p, int team)
+{
+    for (const CContract& c : std::as_const(p.m_vContracts))
+        if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == team)
+            return true;
+    return false;
+}
+
+// The first player, in the index's order, the club has an open offer to and
+// the test admits; -1 for none. Most holders have no offer of this club: his
+// offers are read before the test that may weigh his nationality.
+template <class Admit> int FirstOpenOffer(int team, Admit&& admit)
+{
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
+    {
+        const CPlayer* p = DATABASE::GetPlayer(id);
+        if (p && Offered(*p, team) && admit(p))
+            return id;
+    }
+    return -1;
+}
+
+template <class Admit> bool AnyOpenOffer(int team, Admit&& admit)
+{
+    return FirstOpenOffer(team, admit) >= 0;
+}
+
+// The player each club was last found to have an open offer out to. A club
+// with offers out keeps them for days, and asks every day: the player is
+// looked at first, and only when that offer is gone are all holders walked.
+std::vector<int>& OfferWitnesses()
+{
+    static std::vector<int> witnesses;
+    return witnesses;
 }
 
 bool Present(const CPlayer* p)
@@ -107,8 +149,19 @@ void CTeam::CancelUnagreedOffers()
 
 bool CTeam::HasOpenContractOffers() const
 {
-    return TeamOffersLocal::ForEachOpenOffer(m_iId, TeamOffersLocal::Present,
-                                             [](CPlayer*, CContract&) { return true; });
+    using namespace TeamOffersLocal;
+    if (m_iId < 0)
+        return AnyOpenOffer(m_iId, Present);
+    std::vector<int>& witnesses = OfferWitnesses();
+    const size_t at = static_cast<size_t>(m_iId);
+    if (at < witnesses.size())
+        if (const CPlayer* p = DATABASE::GetPlayer(witnesses[at]); p && Present(p) && Offered(*p, m_iId))
+            return true;
+    const int found = FirstOpenOffer(m_iId, Present);
+    if (at >= witnesses.size())
+        witnesses.resize(at + 1, -1);
+    witnesses[at] = found;
+    return found >= 0;
 }
 
 bool CTeam::HasOpenOfferToForeigner() const
@@ -116,10 +169,9 @@ bool CTeam::HasOpenOfferToForeigner() const
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
     if (!league)
         return false;
-    return TeamOffersLocal::ForEachOpenOffer(
+    return TeamOffersLocal::AnyOpenOffer(
         m_iId,
-        [&](const CPlayer* p) { return TeamOffersLocal::Present(p) && league->IsPlayerForeigner(p, this); },
-        [](CPlayer*, CContract&) { return true; });
+        [&](const CPlayer* p) { return TeamOffersLocal::Present(p) && league->IsPlayerForeigner(p, this); });
 }
 
 void CTeam::ReserveOfferMoney(const CContract& offer)
@@ -157,7 +209,7 @@ bool TeamOffers::RemoveContractOffer(CTeam& club, CPlayer& player)
 QList<CPlayer*> TeamOffers::FreeAgentsHoldingOffers()
 {
     QList<CPlayer*> free;
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
         if (CPlayer* p = DATABASE::GetPlayer(id);
             p && TeamOffersLocal::Present(p) && p->GetFranchiseTeamId() < 0)
             free.append(p);

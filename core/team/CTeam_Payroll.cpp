@@ -203,7 +203,7 @@ int CTeam::GetOfferedCapHits() const
     if (!league || league->GetSeasonPhase() == 0)
         return 0;
     double total = 0;
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || p->m_bRetired)

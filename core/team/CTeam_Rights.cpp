@@ -249,7 +249,7 @@ uint16_t CTeam::CountOverAgeContracts(bool nextSeason) const
         else if (contract && age >= limit)
             ++count;
     }
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || p->GetFranchiseTeamId() == m_iId || p->GetAgeInSeason(-1) < limit)

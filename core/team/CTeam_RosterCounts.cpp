@@ -81,7 +81,7 @@ uint16_t CTeam::CountContractedPlayers(bool waiverRule) const
 uint16_t CTeam::CountPendingContractOffers() const
 {
     uint16_t count = 0;
-    for (int id : CPlayer::OfferHolders())
+    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || p->m_bRetired || p->m_bInactive || p->GetFranchiseTeamId() == m_iId)

@@ -1,29 +1,63 @@
 #include "core/team/MarketSalaryDay.h"
 
+#include "core/database/RecordLists.h"
 #include "core/people/CPerson.h"
 #include "core/people/UnattachedPlayers.h"
 
-#include <unordered_map>
+#include <vector>
 
 namespace MarketSalaryDayLocal
 {
+// One slot per player and asking league (and one for no league), in a flat
+// table: the clubs of a day ask about the same few thousand players again and
+// again, and a slot counts only when its stamp is the table's.
+struct Slot
+{
+    unsigned stamp = 0;
+    MarketSalaryDay::Performance weights;
+};
+
 struct Kept
 {
     int open = 0;
     int season = -1;
     unsigned long long renewals = ~0ull;
-    std::unordered_map<long long, MarketSalaryDay::Performance> weights;
+    unsigned stamp = 1;
+    int leagues = 0;
+    std::vector<Slot> table;
+
+    // Every slot kept so far stops counting.
+    void Forget()
+    {
+        if (++stamp == 0)
+        {
+            table.clear();
+            stamp = 1;
+        }
+        leagues = static_cast<int>(g_Leagues.size()) + 1;
+    }
+
+    // The slot of the player and league, or null for one the table does not hold.
+    Slot* At(int player, int league, bool grow)
+    {
+        const int column = league + 1;
+        if (player < 0 || column < 0 || column >= leagues)
+            return nullptr;
+        const size_t at = static_cast<size_t>(player) * static_cast<size_t>(leagues) + column;
+        if (at >= table.size())
+        {
+            if (!grow)
+                return nullptr;
+            table.resize((static_cast<size_t>(player) + 1) * static_cast<size_t>(leagues));
+        }
+        return &table[at];
+    }
 };
 
 Kept& Store()
 {
     static Kept kept;
     return kept;
-}
-
-long long Key(int player, int league)
-{
-    return (static_cast<long long>(player) << 20) | static_cast<long long>(league + 1);
 }
 
 // The kept weights hold for the season and the records they were weighed on.
@@ -36,7 +70,7 @@ Kept* Current()
     const unsigned long long renewals = UnattachedPlayers::Renewals();
     if (kept.season != season || kept.renewals != renewals)
     {
-        kept.weights.clear();
+        kept.Forget();
         kept.season = season;
         kept.renewals = renewals;
     }
@@ -55,7 +89,7 @@ MarketSalaryDay::Scope::~Scope()
     if (--kept.open <= 0)
     {
         kept.open = 0;
-        kept.weights.clear();
+        kept.Forget();
         kept.season = -1;
     }
 }
@@ -63,17 +97,19 @@ MarketSalaryDay::Scope::~Scope()
 bool MarketSalaryDay::Find(int player, int league, Performance& out)
 {
     MarketSalaryDayLocal::Kept* kept = MarketSalaryDayLocal::Current();
-    if (!kept)
+    const MarketSalaryDayLocal::Slot* slot = kept ? kept->At(player, league, false) : nullptr;
+    if (!slot || slot->stamp != kept->stamp)
         return false;
-    const auto it = kept->weights.find(MarketSalaryDayLocal::Key(player, league));
-    if (it == kept->weights.end())
-        return false;
-    out = it->second;
+    out = slot->weights;
     return true;
 }
 
 void MarketSalaryDay::Keep(int player, int league, const Performance& weights)
 {
-    if (MarketSalaryDayLocal::Kept* kept = MarketSalaryDayLocal::Current())
-        kept->weights[MarketSalaryDayLocal::Key(player, league)] = weights;
+    MarketSalaryDayLocal::Kept* kept = MarketSalaryDayLocal::Current();
+    if (MarketSalaryDayLocal::Slot* slot = kept ? kept->At(player, league, true) : nullptr)
+    {
+        slot->stamp = kept->stamp;
+        slot->weights = weights;
+    }
 }

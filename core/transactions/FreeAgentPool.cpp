@@ -38,9 +38,15 @@ QList<CPlayer*> FreeAgentPool::Candidates()
 
 QVector<int> FreeAgentPool::RightsCandidates(const CTeam& club, int league)
 {
-    QVector<int> ids = club.m_vRightsIds;
-    ids += OpenRights::List(league);
-    std::sort(ids.begin(), ids.end());
+    // Both lists run in the world's order already (the club's perhaps not
+    // after a load), so one pass merges them: the league's open list holds a
+    // few thousand players, and every club of the league asks for it each day.
+    QVector<int> own = club.m_vRightsIds;
+    if (!std::is_sorted(own.cbegin(), own.cend()))
+        std::sort(own.begin(), own.end());
+    const QVector<int>& open = OpenRights::List(league);
+    QVector<int> ids(own.size() + open.size());
+    std::merge(own.cbegin(), own.cend(), open.cbegin(), open.cend(), ids.begin());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -74,17 +76,40 @@ struct Walk
         return previous + next;
     }
 };
+
+// The calendars the checks are tried on: games over ten weeks across the turn
+// of the year, and games over more than a year, where two weeks of one number
+// both hold games.
+struct Span
+{
+    const char* what;
+    QDate first;
+    int days;
+    int steps;
+    int checkEvery;
+};
+
+void PrintTo(const Span& span, std::ostream* out)
+{
+    *out << span.what << " from " << span.first.toString(Qt::ISODate).toStdString() << ", " << span.days
+         << " days";
+}
+
+class ScheduleCalendarSpan : public ::testing::TestWithParam<Span>
+{
+};
 } // namespace
 
-TEST(ScheduleCalendar, EveryCheckEqualsAWalkOverTheGames)
+TEST_P(ScheduleCalendarSpan, EveryCheckEqualsAWalkOverTheGames)
 {
+    const Span& span = GetParam();
     std::mt19937 dice(2014);
-    const QDate first(2014, 12, 1);
-    const auto anyDay = [&] { return first.addDays(static_cast<int>(dice() % 70)); };
+    const QDate first = span.first;
+    const auto anyDay = [&] { return first.addDays(static_cast<int>(dice() % span.days)); };
     const int clubs = 6;
     ScheduleCalendar calendar(3.5);
     Walk walk;
-    for (int step = 0; step < 160; ++step)
+    for (int step = 0; step < span.steps; ++step)
     {
         if (step % 4 == 3 && !walk.games.empty())
         {
@@ -101,13 +126,13 @@ TEST(ScheduleCalendar, EveryCheckEqualsAWalkOverTheGames)
             EXPECT_EQ(calendar.Add(home, away, day), static_cast<int>(walk.games.size()));
             walk.games.push_back({home, away, day});
         }
-        if (step % 16 != 15)
+        if (step % span.checkEvery != span.checkEvery - 1)
             continue;
         ASSERT_EQ(calendar.Count(), static_cast<int>(walk.games.size()));
         for (int i = 0; i < calendar.Count(); ++i)
             EXPECT_EQ(calendar.Date(i), walk.games[i].date);
         for (int club = 0; club <= clubs; ++club)
-            for (QDate day = first.addDays(-3); day <= first.addDays(73); day = day.addDays(1))
+            for (QDate day = first.addDays(-3); day <= first.addDays(span.days + 3); day = day.addDays(1))
                 for (const int ignore : {-1, static_cast<int>(dice() % walk.games.size())})
                 {
                     SCOPED_TRACE(qPrintable(QStringLiteral("club %1 on %2 without %3")
@@ -125,3 +150,10 @@ TEST(ScheduleCalendar, EveryCheckEqualsAWalkOverTheGames)
                 }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Spans, ScheduleCalendarSpan,
+                         ::testing::Values(Span{"TenWeeksOverTheTurnOfTheYear", QDate(2014, 12, 1), 70, 160,
+                                                16},
+                                           Span{"MoreThanAYear", QDate(2014, 10, 1), 400, 320, 160}),
+                         [](const ::testing::TestParamInfo<Span>& info)
+                         { return std::string(info.param.what); });

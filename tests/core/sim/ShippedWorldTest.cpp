@@ -6,6 +6,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CAward.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
@@ -551,6 +552,41 @@ TEST_F(ShippedWorld, TheMarketsDayListsShowWhatTheWholeWorldShows)
     check("opening day");
     ASSERT_TRUE(PlayShippedWorldUntil(CPerson::Today().addDays(14)));
     check("two weeks on");
+}
+
+// The players a computer club lists when it plans its roster are the ones it
+// listed by asking every player of the world, for every club: on opening day,
+// and in the summer window with every league between seasons, when free
+// movement, transfers and termination clauses open the most ways.
+TEST_F(ShippedWorld, EveryClubListsThePlayersItMaySignAsAskingEveryPlayerDid)
+{
+    BuildOpeningDay(7);
+    const auto check = [](const char* when)
+    {
+        int listed = 0;
+        for (const CTeam* club : g_Teams)
+        {
+            if (!club || club->m_iLeagueId < 0)
+                continue;
+            QList<CPlayer*> asked;
+            for (CPlayer* p : g_Players)
+                if (p && !p->m_bRetired && !p->m_bInactive && club->is_signing_possible(p, true))
+                    asked.append(p);
+            HelperOrDefault().BuildPlayerList(-18, club->m_iId, 0, false, nullptr);
+            EXPECT_EQ(g_WorkPlayers, asked) << when << " " << club->GetFullName().toStdString();
+            listed += asked.size();
+        }
+        EXPECT_GT(listed, 0) << when;
+    };
+    check("opening day");
+    m_Date.SetToday(QDate(2014, 7, 15));
+    for (CLeague* league : g_Leagues)
+        league->SetSeasonPhase(2);
+    // A few contracts that free their players for another league's clubs.
+    for (int i = 0; i < g_Players.size(); i += 97)
+        if (CContract* current = g_Players.at(i)->GetContract())
+            current->m_iTerminationLeagueId = i % g_Leagues.size();
+    check("in the summer window");
 }
 } // namespace
 

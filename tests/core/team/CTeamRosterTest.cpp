@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <functional>
 #include <random>
 
@@ -318,6 +320,26 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
                 out.append(p);
         return out;
     };
+    // A league that counts its foreigners, and a club of Toronto that has
+    // offers out to Swedes and Canadians alike.
+    m_pRules->m_iMaxForeignPlayersRoster = 4;
+    m_pRules->m_iMaxForeignPlayers = 4;
+    m_pRules->m_iMaxForeignPlayersAbroad = 4;
+    m_pClub->m_iCityId = 0;
+    for (CPlayer* p : {a, b, c})
+        p->m_iNationId = p->m_iSecondNationId = 0;
+    b->m_iNationId = 2;
+    const auto foreignWalk = [this]
+    {
+        const CLeague* league = m_pClub->GetLeague();
+        for (const CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && !p->m_bInactive && league->IsPlayerForeigner(p, m_pClub))
+                for (const CContract& c : p->m_vContracts)
+                    if (c.m_iStatus == CContract::StatusOffer && c.m_iContractTeamId == m_pClub->m_iId)
+                        return true;
+        return false;
+    };
+    QSet<bool> foreignAnswers;
     int reviewed = 0;
     for (const auto& step : steps)
     {
@@ -325,12 +347,16 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
         EXPECT_EQ(m_pClub->HasOpenContractOffers(), walk(m_pClub, false) > 0) << step.what;
         EXPECT_EQ(m_pClub->CountPendingContractOffers(), walk(m_pClub, true)) << step.what;
         EXPECT_FALSE(m_pRival->HasOpenContractOffers()) << step.what;
+        const bool foreign = foreignWalk();
+        EXPECT_EQ(m_pClub->HasOpenOfferToForeigner(), foreign) << step.what;
+        foreignAnswers.insert(foreign);
         HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false, nullptr);
         const QList<CPlayer*> everyFreeAgent = offered(g_WorkPlayers);
         EXPECT_EQ(offered(TeamOffers::FreeAgentsHoldingOffers()), everyFreeAgent) << step.what;
         reviewed += everyFreeAgent.size();
     }
     EXPECT_GT(reviewed, 0);
+    EXPECT_EQ(foreignAnswers.size(), 2) << "an offer to a foreigner stood on some days and not on others";
     EXPECT_EQ(walk(m_pClub, false), 3) << "the rival's player and the last free agent hold offers";
 }
 
@@ -645,4 +671,46 @@ TEST_F(CTeamRoster, IndexesAnswerAsTheWholeWorld)
     for (int i = 0; i < clubs.size(); ++i)
         EXPECT_EQ(clubs[i]->m_vOrganisationIds, organisations[i]);
     compare(-1);
+}
+
+// A club that asked whether it has offers out asks again the next moment: the
+// answer follows what became of the offer it found, as a walk over every
+// player's entries does.
+TEST_F(CTeamRoster, AskingAgainFollowsWhatBecameOfTheOfferFound)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(CPlayer&, int)> change;
+        bool stands;
+    } cases[] = {
+        {"nothing changed", [](CPlayer&, int) {}, true},
+        {"he retires", [](CPlayer& p, int) { p.m_bRetired = true; }, false},
+        {"he stops playing", [](CPlayer& p, int) { p.m_bInactive = true; }, false},
+        {"the offer is withdrawn",
+         [](CPlayer& p, int at) { p.GetContractAt(at)->m_iStatus = CContract::StatusWithdrawn; }, false},
+        {"his entries are pruned", [](CPlayer& p, int) { p.m_vContracts.clear(); }, false},
+        {"the entry goes to the rival",
+         [this](CPlayer& p, int at) { p.GetContractAt(at)->m_iContractTeamId = m_pRival->m_iId; }, false},
+        {"another entry goes before it", [](CPlayer& p, int) { p.m_vContracts.prepend(CContract()); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CPlayer* p = Player(nullptr, nullptr);
+        const int at = Offer(p, m_pClub, 800000);
+        ASSERT_TRUE(m_pClub->HasOpenContractOffers());
+        c.change(*p, at);
+        bool walked = false;
+        for (const CPlayer* q : g_Players)
+            if (q && !q->m_bRetired && !q->m_bInactive)
+                for (const CContract& entry : q->m_vContracts)
+                    walked = walked || (entry.m_iStatus == CContract::StatusOffer &&
+                                        entry.m_iContractTeamId == m_pClub->m_iId);
+        EXPECT_EQ(walked, c.stands);
+        EXPECT_EQ(m_pClub->HasOpenContractOffers(), walked);
+        // The next case starts without an offer out.
+        p->m_vContracts.clear();
+        p->m_bRetired = true;
+    }
 }
