@@ -1,6 +1,8 @@
 // The tactic block's defaults, its stored form and the ranges of its values.
 #include "core/tactics/TacticBlock.h"
 
+#include "core/database/RecordReader.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <algorithm>
@@ -456,17 +458,18 @@ void TacticBlock::WriteZones(QDataStream& out) const
 
 void TacticBlock::ReadZones(QDataStream& in, bool wideValues)
 {
+    RecordReader r(in);
     TacticBlockFileLocal::VisitZoneCells(*this,
                                          [&](uint8_t& v)
                                          {
                                              if (wideValues)
                                              {
                                                  uint16_t wide = 0;
-                                                 in >> wide;
+                                                 r >> wide;
                                                  v = static_cast<uint8_t>(wide & 0xFF);
                                              }
                                              else
-                                                 in >> v;
+                                                 r >> v;
                                          });
 }
 
