@@ -143,6 +143,8 @@ struct Entry
     Key key;
     Kept kept;
     bool dropped = false;
+    // The save that last found the list.
+    quint32 found = 0;
 };
 
 // A file of the last save, as it stood when the save was committed, and its
@@ -171,6 +173,8 @@ struct State
     int depth = 0;
     bool committed = false;
     quint32 generation = 0;
+    // Lists the save being made found more than once.
+    qsizetype foundAgain = 0;
     qint64 streamed = 0;
     // The folder of the last committed save and its files; the file being made.
     QString folder;
@@ -194,6 +198,9 @@ struct State
         }
         cursor = at + 1;
         written.push_back(at);
+        if (entries[at].found == generation)
+            ++foundAgain;
+        entries[at].found = generation;
         entries[at].dropped = false;
         return at;
     }
@@ -204,10 +211,41 @@ struct State
         entries[at].dropped = true;
     }
 
+    // True when the save wrote every list of the table once and kept it,
+    // mostly in the table's order: the table may stay as it is, its index
+    // with it. A list new to the table stands at its end, where the index
+    // finds it; once too many stand out of the order the saves write them
+    // in, the table is laid out again.
+    bool KeepsTheTable() const
+    {
+        if (foundAgain > 0 || written.size() != entries.size())
+            return false;
+        size_t jumps = 0;
+        for (size_t i = 0; i < written.size(); ++i)
+        {
+            const Entry& entry = entries[written[i]];
+            if (entry.dropped || entry.kept.generation != generation)
+                return false;
+            jumps += written[i] != (i == 0 ? 0 : written[i - 1] + 1);
+        }
+        return jumps <= entries.size() / 32 + 16;
+    }
+
     // The save is over: the lists it wrote stay, in the order it wrote them,
     // each without the room a longer list of an earlier season took.
     void Keep()
     {
+        if (KeepsTheTable())
+        {
+            for (Entry& entry : entries)
+            {
+                entry.kept.fingerprints.shrink_to_fit();
+                entry.kept.ends.shrink_to_fit();
+            }
+            written.clear();
+            cursor = 0;
+            return;
+        }
         std::vector<Entry> kept;
         kept.reserve(written.size());
         QHash<Key, size_t> keptIndex;
@@ -308,6 +346,7 @@ KeptRecordBytes::SaveScope::SaveScope()
         ++state.generation;
         state.cursor = 0;
         state.committed = false;
+        state.foundAgain = 0;
         state.written.clear();
     }
 }
