@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace TacticBlockFileLocal
@@ -450,10 +451,10 @@ void TacticBlock::ReadSettings(QDataStream& in)
 void TacticBlock::WriteZones(QDataStream& out) const
 {
     // Thousands of one-byte cells per club: gathered, then written as one block.
-    std::vector<char> cells;
-    cells.reserve(8192);
-    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { cells.push_back(static_cast<char>(v)); });
-    out.writeRawData(cells.data(), static_cast<int>(cells.size()));
+    std::array<char, kZoneBytes> cells;
+    size_t n = 0;
+    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { cells[n++] = static_cast<char>(v); });
+    out.writeRawData(cells.data(), static_cast<int>(n));
 }
 
 void TacticBlock::ReadZones(QDataStream& in, bool wideValues)
