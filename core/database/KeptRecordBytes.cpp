@@ -152,6 +152,8 @@ struct Entry
 struct Source
 {
     QString name;
+    // Its path in the folder of the last committed save.
+    QString path;
     qint64 size = -1;
     QDateTime modified;
     std::unique_ptr<QFile> file;
@@ -228,7 +230,7 @@ struct State
                 return false;
             jumps += written[i] != (i == 0 ? 0 : written[i - 1] + 1);
         }
-        return jumps <= entries.size() / 32 + 16;
+        return jumps <= entries.size() / 8 + 64;
     }
 
     // The save is over: the lists it wrote stay, in the order it wrote them,
@@ -287,7 +289,7 @@ struct State
         if (!source.opened)
         {
             source.opened = true;
-            const QString path = folder + QLatin1Char('/') + source.name;
+            const QString& path = source.path;
             const QFileInfo info(path);
             if (folder.isEmpty() || source.size <= 0 || !info.exists() || info.size() != source.size ||
                 info.lastModified() != source.modified)
@@ -301,10 +303,7 @@ struct State
         return source.bytes;
     }
 
-    QString SourcePath(int file) const
-    {
-        return folder + QLatin1Char('/') + sources[static_cast<size_t>(file)].name;
-    }
+    const QString& SourcePath(int file) const { return sources[static_cast<size_t>(file)].path; }
 
     void Release()
     {
@@ -383,7 +382,10 @@ void KeptRecordBytes::SaveScope::Handed()
     // Until the files are in place, no file is the one the lists stand in.
     state.folder.clear();
     for (KeptRecordBytesLocal::Source& source : state.sources)
+    {
         source.size = -1;
+        source.path.clear();
+    }
 }
 
 void KeptRecordBytes::FilesInPlace(const QString& folder)
@@ -393,7 +395,8 @@ void KeptRecordBytes::FilesInPlace(const QString& folder)
     state.folder = folder;
     for (KeptRecordBytesLocal::Source& source : state.sources)
     {
-        const QFileInfo info(folder + QLatin1Char('/') + source.name);
+        source.path = folder + QLatin1Char('/') + source.name;
+        const QFileInfo info(source.path);
         source.size = info.exists() ? info.size() : -1;
         source.modified = info.lastModified();
     }
@@ -458,8 +461,9 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     using KeptRecordBytesLocal::Fingerprint;
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
+    auto* fileBuffer = dynamic_cast<GameFileBuffer*>(device);
     if (state.depth == 0 || state.current < 0 ||
-        !(dynamic_cast<GameFileBuffer*>(device) || qobject_cast<QBuffer*>(device)))
+        !(fileBuffer || qobject_cast<QBuffer*>(device)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
@@ -514,8 +518,8 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         const qint64 length = kept.ends[static_cast<size_t>(same - 1)];
         // A game file made in memory names the range; the save's writer
         // copies it from the last save's file on the disk.
-        if (auto* buffer = dynamic_cast<GameFileBuffer*>(device); buffer && out.status() == QDataStream::Ok)
-            buffer->Refer(state.SourcePath(kept.file), kept.offset, length);
+        if (fileBuffer && out.status() == QDataStream::Ok)
+            fileBuffer->Refer(state.SourcePath(kept.file), kept.offset, length);
         else
             out.writeRawData(source.data() + kept.offset, length);
     }
