@@ -4,6 +4,7 @@
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #ifdef Q_OS_UNIX
@@ -173,10 +174,24 @@ bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& 
 
 bool ReadGameFile(const QString& path, const std::function<bool(QDataStream&)>& reader)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The file comes into memory in one read and is parsed from there: a
+    // load reads millions of small fields and asks the bytes left before
+    // every list, which on the file itself cost a trip to the disk's
+    // bookkeeping each time.
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+        // A file that could not be read to its end is not handed over in part.
+        if (file.error() != QFileDevice::NoError || !file.atEnd())
+            return false;
+    }
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    QDataStream stream(&file);
+    QDataStream stream(&buffer);
     PrepareGameStream(stream);
     return reader(stream);
 }

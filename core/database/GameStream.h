@@ -64,6 +64,7 @@ void SetGameFileWriteFault(const QString& fileName);
 // as a disk that lost the file's last blocks would make it; an empty name ends it.
 void SetGameFileSyncFault(const QString& fileName);
 
-// Opens a game file for reading and hands the prepared stream to the reader.
-// False when the file cannot be opened or the reader refuses it.
+// Reads a game file into memory in one read and hands the reader a prepared
+// stream over those bytes. False when the file cannot be opened or read to its
+// end, or the reader refuses it.
 bool ReadGameFile(const QString& path, const std::function<bool(QDataStream&)>& reader);

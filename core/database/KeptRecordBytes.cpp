@@ -143,6 +143,8 @@ struct Entry
     Key key;
     Kept kept;
     bool dropped = false;
+    // The save that last found the list.
+    quint32 found = 0;
 };
 
 // A file of the last save, as it stood when the save was committed, and its
@@ -150,6 +152,8 @@ struct Entry
 struct Source
 {
     QString name;
+    // Its path in the folder of the last committed save.
+    QString path;
     qint64 size = -1;
     QDateTime modified;
     std::unique_ptr<QFile> file;
@@ -171,6 +175,8 @@ struct State
     int depth = 0;
     bool committed = false;
     quint32 generation = 0;
+    // Lists the save being made found more than once.
+    qsizetype foundAgain = 0;
     qint64 streamed = 0;
     // The folder of the last committed save and its files; the file being made.
     QString folder;
@@ -194,6 +200,9 @@ struct State
         }
         cursor = at + 1;
         written.push_back(at);
+        if (entries[at].found == generation)
+            ++foundAgain;
+        entries[at].found = generation;
         entries[at].dropped = false;
         return at;
     }
@@ -204,10 +213,41 @@ struct State
         entries[at].dropped = true;
     }
 
+    // True when the save wrote every list of the table once and kept it,
+    // mostly in the table's order: the table may stay as it is, its index
+    // with it. A list new to the table stands at its end, where the index
+    // finds it; once too many stand out of the order the saves write them
+    // in, the table is laid out again.
+    bool KeepsTheTable() const
+    {
+        if (foundAgain > 0 || written.size() != entries.size())
+            return false;
+        size_t jumps = 0;
+        for (size_t i = 0; i < written.size(); ++i)
+        {
+            const Entry& entry = entries[written[i]];
+            if (entry.dropped || entry.kept.generation != generation)
+                return false;
+            jumps += written[i] != (i == 0 ? 0 : written[i - 1] + 1);
+        }
+        return jumps <= entries.size() / 8 + 64;
+    }
+
     // The save is over: the lists it wrote stay, in the order it wrote them,
     // each without the room a longer list of an earlier season took.
     void Keep()
     {
+        if (KeepsTheTable())
+        {
+            for (Entry& entry : entries)
+            {
+                entry.kept.fingerprints.shrink_to_fit();
+                entry.kept.ends.shrink_to_fit();
+            }
+            written.clear();
+            cursor = 0;
+            return;
+        }
         std::vector<Entry> kept;
         kept.reserve(written.size());
         QHash<Key, size_t> keptIndex;
@@ -249,7 +289,7 @@ struct State
         if (!source.opened)
         {
             source.opened = true;
-            const QString path = folder + QLatin1Char('/') + source.name;
+            const QString& path = source.path;
             const QFileInfo info(path);
             if (folder.isEmpty() || source.size <= 0 || !info.exists() || info.size() != source.size ||
                 info.lastModified() != source.modified)
@@ -263,10 +303,7 @@ struct State
         return source.bytes;
     }
 
-    QString SourcePath(int file) const
-    {
-        return folder + QLatin1Char('/') + sources[static_cast<size_t>(file)].name;
-    }
+    const QString& SourcePath(int file) const { return sources[static_cast<size_t>(file)].path; }
 
     void Release()
     {
@@ -308,6 +345,7 @@ KeptRecordBytes::SaveScope::SaveScope()
         ++state.generation;
         state.cursor = 0;
         state.committed = false;
+        state.foundAgain = 0;
         state.written.clear();
     }
 }
@@ -344,7 +382,10 @@ void KeptRecordBytes::SaveScope::Handed()
     // Until the files are in place, no file is the one the lists stand in.
     state.folder.clear();
     for (KeptRecordBytesLocal::Source& source : state.sources)
+    {
         source.size = -1;
+        source.path.clear();
+    }
 }
 
 void KeptRecordBytes::FilesInPlace(const QString& folder)
@@ -354,7 +395,8 @@ void KeptRecordBytes::FilesInPlace(const QString& folder)
     state.folder = folder;
     for (KeptRecordBytesLocal::Source& source : state.sources)
     {
-        const QFileInfo info(folder + QLatin1Char('/') + source.name);
+        source.path = folder + QLatin1Char('/') + source.name;
+        const QFileInfo info(source.path);
         source.size = info.exists() ? info.size() : -1;
         source.modified = info.lastModified();
     }
@@ -419,8 +461,9 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     using KeptRecordBytesLocal::Fingerprint;
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
+    auto* fileBuffer = dynamic_cast<GameFileBuffer*>(device);
     if (state.depth == 0 || state.current < 0 ||
-        !(dynamic_cast<GameFileBuffer*>(device) || qobject_cast<QBuffer*>(device)))
+        !(fileBuffer || qobject_cast<QBuffer*>(device)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
@@ -475,8 +518,8 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         const qint64 length = kept.ends[static_cast<size_t>(same - 1)];
         // A game file made in memory names the range; the save's writer
         // copies it from the last save's file on the disk.
-        if (auto* buffer = dynamic_cast<GameFileBuffer*>(device); buffer && out.status() == QDataStream::Ok)
-            buffer->Refer(state.SourcePath(kept.file), kept.offset, length);
+        if (fileBuffer && out.status() == QDataStream::Ok)
+            fileBuffer->Refer(state.SourcePath(kept.file), kept.offset, length);
         else
             out.writeRawData(source.data() + kept.offset, length);
     }

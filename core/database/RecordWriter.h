@@ -52,6 +52,18 @@ public:
     // A date as the game files keep it: the Julian day, 0 for no date.
     void Date(const QDate& date) { Put(static_cast<quint32>(date.isValid() ? date.toJulianDay() : 0)); }
 
+    // A date as its year, month and day, each a 32-bit integer (0, 0, 0 for
+    // no date), worked out of the day once rather than once for each part.
+    void Ymd(const QDate& date)
+    {
+        int year = 0, month = 0, day = 0;
+        if (date.isValid())
+            date.getDate(&year, &month, &day);
+        Put(static_cast<qint32>(year));
+        Put(static_cast<qint32>(month));
+        Put(static_cast<qint32>(day));
+    }
+
     // The stream itself, for texts and nested records: the block so far is written first.
     QDataStream& Stream()
     {

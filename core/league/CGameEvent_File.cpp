@@ -1,6 +1,7 @@
 #include "core/league/CGameEvent.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 
 bool CGameEvent::Save(QDataStream& stream) const
@@ -15,8 +16,9 @@ bool CGameEvent::Save(QDataStream& stream) const
 
 bool CGameEvent::Load(QDataStream& in)
 {
-    in >> m_iKind >> m_iDetail >> m_iTime >> m_iPeriod >> m_iOvertimeNumber >> m_iTeam;
-    in >> m_iPlayer1 >> m_iPlayer2 >> m_iPlayer3 >> m_iPlayer4;
-    in >> m_iX >> m_iY;
-    return StreamOk(in);
+    RecordReader r(in);
+    r >> m_iKind >> m_iDetail >> m_iTime >> m_iPeriod >> m_iOvertimeNumber >> m_iTeam;
+    r >> m_iPlayer1 >> m_iPlayer2 >> m_iPlayer3 >> m_iPlayer4;
+    r >> m_iX >> m_iY;
+    return StreamOk(r.Stream());
 }

@@ -30,8 +30,7 @@ bool CGame::Save(QDataStream& stream) const
 {
     RecordWriter out(stream);
     out << static_cast<int32_t>(m_iGameNumber);
-    out << static_cast<int32_t>(m_dDate.year()) << static_cast<int32_t>(m_dDate.month())
-        << static_cast<int32_t>(m_dDate.day());
+    out.Ymd(m_dDate);
     out << static_cast<int32_t>(m_iLeagueId) << static_cast<int32_t>(m_iCompetitionId);
     out << m_bPlayed << m_iLastPeriod << m_iHomeGoals << m_iAwayGoals;
     out << static_cast<int32_t>(m_iAttendance) << static_cast<int32_t>(m_iGateRevenue)

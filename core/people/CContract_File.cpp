@@ -17,7 +17,7 @@ bool CContract::Save(QDataStream& stream) const
     out << qint32(m_iNumber) << qint32(m_iContractTeamId);
     out << quint16(m_iStatus) << quint16(m_iKind);
     out << qint32(m_iTerminationLeagueId);
-    out << qint32(m_dDate.year()) << qint32(m_dDate.month()) << qint32(m_dDate.day());
+    out.Ymd(m_dDate);
     out.Date(m_dEndDate);
     out << qint32(m_vSalaries.size());
     for (int value : m_vSalaries)

@@ -76,8 +76,7 @@ bool CPersonnel::Save(QDataStream& out) const
     RecordWriter w(out);
     w << static_cast<int32_t>(m_iFirstNameId) << static_cast<int32_t>(m_iLastNameId)
         << static_cast<int32_t>(m_iNickNameId);
-    w << static_cast<int32_t>(m_dBirthDate.year()) << static_cast<int32_t>(m_dBirthDate.month())
-        << static_cast<int32_t>(m_dBirthDate.day());
+    w.Ymd(m_dBirthDate);
     w << m_iNationId << m_iSecondNationId;
     w << static_cast<int32_t>(m_iBirthCityId) << static_cast<int32_t>(m_iFavouriteTeamId)
         << static_cast<int32_t>(m_iDislikedTeamId) << static_cast<int32_t>(m_iTeamId)

@@ -48,7 +48,7 @@ void Skip(QDataStream& in, int bytes)
 
 void WriteYmd(RecordWriter& out, const QDate& date)
 {
-    out << qint32(date.year()) << qint32(date.month()) << qint32(date.day());
+    out.Ymd(date);
 }
 
 // A count followed by the values, as WriteCountedList streams them.

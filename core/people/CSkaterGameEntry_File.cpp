@@ -1,6 +1,7 @@
 #include "core/people/CSkaterGameEntry.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/people/StatSums.h"
 
@@ -29,23 +30,24 @@ void CSkaterGameEntry::Load(QDataStream& in, int version)
 {
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CSkaterGameEntry();
+    RecordReader r(in);
     qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0, offIceEven = 0;
-    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iGameId >> m_iKind >> competition;
-    in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
+    r >> m_iSeason >> m_iTeamId >> m_iLeagueId >> m_iGameId >> m_iKind >> competition;
+    r >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
         m_iPowerPlayAssists >> m_iShortHandedGoals >> m_iShortHandedAssists >> m_iGameWinningGoals >>
         m_iShootoutGoals >> m_iShootoutAttempts >> m_iFaceoffsTaken >> m_iFaceoffsWon >> m_iFirstGoals >>
         m_iHits >> m_iGiveaways >> m_iTakeaways >> m_iShotsBlocked;
-    in >> even >> powerPlay >> shortHanded;
-    in >> m_iFights >> m_iFightsWon >> m_iShots >> m_iMissedShots >> m_iShifts >> m_iPlusMinus;
-    in >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
+    r >> even >> powerPlay >> shortHanded;
+    r >> m_iFights >> m_iFightsWon >> m_iShots >> m_iMissedShots >> m_iShifts >> m_iPlusMinus;
+    r >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
     for (uint16_t& count : m_OnIce.m_a)
-        in >> count;
+        r >> count;
     for (uint16_t& count : m_OffIce.m_a)
-        in >> count;
+        r >> count;
     if (version >= kPlayersV5OffIceTime)
-        in >> offIceEven;
+        r >> offIceEven;
     if (version >= kPlayersV14SeasonIceCounts)
-        in >> m_iGameTyingGoals;
+        r >> m_iGameTyingGoals;
     m_iCompetitionId = competition;
     m_iTimeEven = even;
     m_iTimePowerPlay = powerPlay;
@@ -53,5 +55,5 @@ void CSkaterGameEntry::Load(QDataStream& in, int version)
     m_iOffIceTimeEven = offIceEven;
     if (!IsStoredStatTime(even) || !IsStoredStatTime(powerPlay) || !IsStoredStatTime(shortHanded) ||
         !IsStoredStatTime(offIceEven))
-        in.setStatus(QDataStream::ReadCorruptData);
+        r.Stream().setStatus(QDataStream::ReadCorruptData);
 }

@@ -1,9 +1,12 @@
 // The tactic block's defaults, its stored form and the ranges of its values.
 #include "core/tactics/TacticBlock.h"
 
+#include "core/database/RecordReader.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace TacticBlockFileLocal
@@ -448,25 +451,26 @@ void TacticBlock::ReadSettings(QDataStream& in)
 void TacticBlock::WriteZones(QDataStream& out) const
 {
     // Thousands of one-byte cells per club: gathered, then written as one block.
-    std::vector<char> cells;
-    cells.reserve(8192);
-    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { cells.push_back(static_cast<char>(v)); });
-    out.writeRawData(cells.data(), static_cast<int>(cells.size()));
+    std::array<char, kZoneBytes> cells;
+    size_t n = 0;
+    TacticBlockFileLocal::VisitZoneCells(*this, [&](const uint8_t& v) { cells[n++] = static_cast<char>(v); });
+    out.writeRawData(cells.data(), static_cast<int>(n));
 }
 
 void TacticBlock::ReadZones(QDataStream& in, bool wideValues)
 {
+    RecordReader r(in);
     TacticBlockFileLocal::VisitZoneCells(*this,
                                          [&](uint8_t& v)
                                          {
                                              if (wideValues)
                                              {
                                                  uint16_t wide = 0;
-                                                 in >> wide;
+                                                 r >> wide;
                                                  v = static_cast<uint8_t>(wide & 0xFF);
                                              }
                                              else
-                                                 in >> v;
+                                                 r >> v;
                                          });
 }
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <vector>
 
 namespace
@@ -18,20 +21,22 @@ struct Line
     void Save(QDataStream& out) const { out << game << goals << minutes; }
 };
 
+using LineLists = std::vector<const std::vector<Line>*>;
+
 // Saves the lists into "lines.dat" of the folder, as the game's save does:
 // the file made in memory, then written into a staging folder that takes the
 // folder's place.
-bool SaveLines(const QString& folder, const std::vector<std::vector<Line>>& lists)
+bool SaveLineLists(const QString& folder, const LineLists& lists)
 {
     KeptRecordBytes::SaveScope scope;
     GameFileBytes bytes;
     const bool made = SerializeKeptGameFile("lines.dat",
                                             [&](QDataStream& out)
                                             {
-                                                for (const auto& list : lists)
+                                                for (const auto* list : lists)
                                                 {
-                                                    out << qint32(list.size());
-                                                    WriteKeptRecords(out, &list, list.data(), qsizetype(list.size()));
+                                                    out << qint32(list->size());
+                                                    WriteKeptRecords(out, list, list->data(), qsizetype(list->size()));
                                                 }
                                                 return true;
                                             },
@@ -44,6 +49,19 @@ bool SaveLines(const QString& folder, const std::vector<std::vector<Line>>& list
         return false;
     scope.Commit(folder);
     return true;
+}
+
+LineLists Each(const std::vector<std::vector<Line>>& lists)
+{
+    LineLists each;
+    for (const auto& list : lists)
+        each.push_back(&list);
+    return each;
+}
+
+bool SaveLines(const QString& folder, const std::vector<std::vector<Line>>& lists)
+{
+    return SaveLineLists(folder, Each(lists));
 }
 
 QByteArray ReadAll(const QString& path)
@@ -63,18 +81,23 @@ std::vector<std::vector<Line>> GameLines(int players, int games)
 }
 
 // The bytes a save that keeps nothing makes of the same lists.
-QByteArray FullStreaming(const std::vector<std::vector<Line>>& lists)
+QByteArray FullStreaming(const LineLists& lists)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     PrepareGameStream(out);
-    for (const auto& list : lists)
+    for (const auto* list : lists)
     {
-        out << qint32(list.size());
-        for (const Line& line : list)
+        out << qint32(list->size());
+        for (const Line& line : *list)
             line.Save(out);
     }
     return bytes;
+}
+
+QByteArray FullStreaming(const std::vector<std::vector<Line>>& lists)
+{
+    return FullStreaming(Each(lists));
 }
 // A game's folder of its own, with nothing kept from before.
 class KeptRecordBytesSave : public ::testing::Test
@@ -158,4 +181,59 @@ TEST_F(KeptRecordBytesSave, CopiesOnlyFromTheLastSavesFileAsItWasLeft)
     EXPECT_EQ(KeptRecordBytes::KeptLists(), 0);
     ASSERT_TRUE(SaveLines(m_sFolder, lists));
     EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+}
+
+// Save after save the lists come in another order, new ones among them and
+// some gone, as a season's played games and new players bring them: each save
+// makes exactly the bytes a full streaming gives, and streams again only the
+// lines that are new since the last save, whether the store keeps its table of
+// lists as it stands or lays it out again.
+TEST_F(KeptRecordBytesSave, FindsEveryListAgainInWhateverOrderTheSavesWriteThem)
+{
+    std::mt19937 dice(2014);
+    std::vector<std::unique_ptr<std::vector<Line>>> owned;
+    LineLists order;
+    const auto addList = [&](size_t at)
+    {
+        owned.push_back(std::make_unique<std::vector<Line>>());
+        owned.back()->push_back(Line{int(owned.size()), 1, 1.0});
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(at, order.size())), owned.back().get());
+    };
+    for (int i = 0; i < 300; ++i)
+        addList(order.size());
+    ASSERT_TRUE(SaveLineLists(m_sFolder, order));
+    for (int save = 0; save < 24; ++save)
+    {
+        SCOPED_TRACE(testing::Message() << "save " << save);
+        qint64 fresh = 0;
+        // A few new lists in the middle, a line more for some lists.
+        for (int i = 0; i < 3; ++i, ++fresh)
+            addList(dice() % order.size());
+        for (int i = 0; i < 20; ++i, ++fresh)
+        {
+            auto* list = const_cast<std::vector<Line>*>(order[dice() % order.size()]);
+            list->push_back(Line{save, int(dice() % 4), 0.5 * save});
+        }
+        // Now and then a list leaves, or two trade places, or all are shuffled.
+        if (save % 5 == 4)
+            order.erase(order.begin() + static_cast<std::ptrdiff_t>(dice() % order.size()));
+        if (save % 3 == 2)
+            std::swap(order[dice() % order.size()], order[dice() % order.size()]);
+        if (save == 11)
+            std::shuffle(order.begin(), order.end(), dice);
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        ASSERT_TRUE(SaveLineLists(m_sFolder, order));
+        EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(order));
+        EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, fresh);
+        EXPECT_EQ(KeptRecordBytes::KeptLists(), qsizetype(order.size()));
+    }
+    // A list written twice in one save is kept once, and found next time.
+    LineLists twice = order;
+    twice.push_back(order.front());
+    ASSERT_TRUE(SaveLineLists(m_sFolder, twice));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(twice));
+    const qint64 before = KeptRecordBytes::StreamedRecords();
+    ASSERT_TRUE(SaveLineLists(m_sFolder, order));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(order));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 0);
 }

@@ -104,3 +104,27 @@ TEST(RecordWriter, WritesDatesAsTheGameFilesKeepThem)
                                         });
     EXPECT_EQ(written.toHex(), expected.toHex());
 }
+
+// A date written as its year, month and day holds the very bytes of its three
+// parts streamed one by one, for no date and for years before the common era.
+TEST(RecordWriter, WritesADateAsItsYearMonthAndDay)
+{
+    const StreamSettings settings{"game files", QDataStream::BigEndian, QDataStream::DoublePrecision};
+    const QDate dates[] = {QDate(2013, 8, 15), QDate(), QDate(1970, 1, 1), QDate(2016, 2, 29), QDate(-44, 3, 15),
+                           QDate(9999, 12, 31)};
+    const QByteArray expected = Streamed(settings,
+                                         [&](QDataStream& out)
+                                         {
+                                             for (const QDate& date : dates)
+                                                 out << qint32(date.year()) << qint32(date.month())
+                                                     << qint32(date.day());
+                                         });
+    const QByteArray written = Streamed(settings,
+                                        [&](QDataStream& out)
+                                        {
+                                            RecordWriter w(out);
+                                            for (const QDate& date : dates)
+                                                w.Ymd(date);
+                                        });
+    EXPECT_EQ(written.toHex(), expected.toHex());
+}

@@ -155,6 +155,31 @@ protected:
         return files;
     }
 
+    // What a save that keeps nothing writes for the world of `store`: the
+    // files of a copy saved as "Copy", with nothing kept from before.
+    QMap<QString, QByteArray> FullStreaming(DATABASE& store) const
+    {
+        KeptRecordBytes::Clear();
+        DATABASE copy("Copy");
+        g_pDatabase = &copy;
+        copy.SetupGameFolder();
+        EXPECT_TRUE(copy.SaveGame()) << copy.SaveError().toStdString();
+        g_pDatabase = &store;
+        return ReadFiles("Copy");
+    }
+
+    // The world closed and "Spring" loaded again, as a player who comes back.
+    std::unique_ptr<DATABASE> ReloadSpring() const
+    {
+        g_pDatabase = nullptr;
+        TestWorld::Clear();
+        auto loader = std::make_unique<DATABASE>("Spring");
+        g_pDatabase = loader.get();
+        loader->SetupGameFolder();
+        loader->LoadGame();
+        return loader;
+    }
+
     // Saves the built world as "Spring", the game every test below starts from.
     void SaveSpring()
     {
@@ -599,17 +624,12 @@ TEST_F(SavedGame, AFileThatDidNotChangeIsCarriedOverNotWrittenAgain)
     EXPECT_FALSE(store.SaveGame());
     SetGameFileWriteFault(QString());
     ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
-    g_pDatabase = nullptr;
-
-    TestWorld::Clear();
-    DATABASE loader("Spring");
-    g_pDatabase = &loader;
-    loader.SetupGameFolder();
-    ASSERT_TRUE(loader.LoadGame()) << loader.LoadErrorText().toStdString();
+    const std::unique_ptr<DATABASE> loader = ReloadSpring();
+    ASSERT_TRUE(loader->IsGameOpen()) << loader->LoadErrorText().toStdString();
     ASSERT_EQ(g_Teams.size(), 2);
     EXPECT_EQ(g_Teams.at(0)->m_sName, "Harbour Gulls");
     EXPECT_EQ(g_Players.size(), 5);
-    EXPECT_EQ(loader.GetMessage(1)->GetSubject(), "Welcome");
+    EXPECT_EQ(loader->GetMessage(1)->GetSubject(), "Welcome");
     g_pDatabase = nullptr;
 }
 
@@ -653,17 +673,7 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
         EXPECT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
         return KeptRecordBytes::StreamedRecords() - before;
     };
-    // What a save that keeps nothing writes for the same world.
-    const auto fullStreaming = [&]
-    {
-        KeptRecordBytes::Clear();
-        DATABASE copy("Copy");
-        g_pDatabase = &copy;
-        copy.SetupGameFolder();
-        EXPECT_TRUE(copy.SaveGame()) << copy.SaveError().toStdString();
-        g_pDatabase = &store;
-        return ReadFiles("Copy");
-    };
+    const auto fullStreaming = [&] { return FullStreaming(store); };
     EXPECT_EQ(save(), 5 * 10 + 6) << "the first save streams every line and event";
     EXPECT_EQ(save(), 0) << "nothing changed";
     EXPECT_GT(KeptRecordBytes::KeptLists(), 0);
@@ -688,6 +698,134 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
             EXPECT_EQ(kept[name], full[name]) << name.toStdString();
         }
     EXPECT_EQ(save(), 0) << "the copy's save kept the same lists";
+    g_pDatabase = nullptr;
+}
+
+// Whatever a day changes reaches the next save whole, the kept history
+// around it or not: a game played, a trade, a signing, an injury with a game
+// line corrected, a retirement and a message. After each, the weekly save's
+// files hold what a save that keeps nothing writes for the same world, and the
+// file the change belongs to holds it.
+TEST_F(SavedGame, EachKindOfADaysChangeReachesTheNextSaveAsAFullSaveWritesIt)
+{
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    BuildWorld(store);
+    CLeague* league = g_Leagues.at(0);
+    league->m_bFullyManaged = true;
+    const auto addLine = [league](CPlayer* player, int game)
+    {
+        CSkaterGameEntry& line = player->m_lSkaterGameEntries.emplace_back();
+        line.m_iSeason = 2013;
+        line.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
+        line.m_iGameId = static_cast<uint16_t>(game);
+        line.m_iGoals = static_cast<uint16_t>(game % 3);
+        line.m_iShots = static_cast<uint16_t>(game % 7 + 1);
+    };
+    for (CPlayer* player : g_Players)
+    {
+        CSkaterSeasonLine& season = player->m_lSkaterSeasonLines.emplace_back();
+        season.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
+        for (int game = 0; game < 6; ++game)
+            addLine(player, game);
+    }
+    store.SetupGameFolder();
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+
+    const auto fullStreaming = [&] { return FullStreaming(store); };
+    struct Change
+    {
+        const char* what;
+        const char* file;
+        std::function<void()> make;
+    };
+    const int retiredBefore = g_RetiredPlayers.size();
+    const Change changes[] = {
+        {"a game played", "leagues.dat",
+         [&]
+         {
+             CGame played;
+             played.m_iLeagueId = league->m_iId;
+             played.m_bPlayed = true;
+             played.m_iHomeGoals = 3;
+             for (int i = 0; i < 4; ++i)
+             {
+                 CGameEvent& event = played.m_vEvents.emplace_back();
+                 event.m_iKind = CGameEvent::Goal;
+                 event.m_iTime = static_cast<uint16_t>(300 * i);
+                 event.m_iPlayer1 = i;
+             }
+             league->m_vSchedule.append(played);
+             addLine(g_Players.at(0), 6);
+             addLine(g_Players.at(3), 6);
+         }},
+        {"a trade", "players.dat",
+         [&]
+         {
+             CPlayer* player = g_Players.at(2);
+             g_Teams.at(0)->m_lPlayers.removeOne(player);
+             g_Teams.at(1)->m_lPlayers.append(player);
+             player->m_iTeamId = g_Teams.at(1)->m_iId;
+         }},
+        {"a signing", "players.dat",
+         [&]
+         {
+             CContract contract;
+             contract.m_iContractTeamId = g_Teams.at(1)->m_iId;
+             contract.m_dDate = QDate(2014, 1, 12);
+             contract.m_dEndDate = QDate(2016, 6, 30);
+             contract.m_vSalaries[0] = 850000;
+             g_Players.at(3)->m_vContracts.append(contract);
+         }},
+        {"an injury, with a game line corrected", "players.dat",
+         [&]
+         {
+             CPlayer* player = g_Players.at(1);
+             player->m_iInjuryDays = 12;
+             player->m_iInjuryId = 2;
+             player->m_lSkaterGameEntries[2].m_iPenaltyMinutes += 5;
+         }},
+        {"a retirement", "retired.dat",
+         [&] { g_Players.at(4)->MoveToRetiredList(g_Teams.at(1), false); }},
+        {"a message", "messages.dat",
+         [&]
+         {
+             auto* message = new CMessage();
+             message->m_iKind = CMessage::KindPersonal;
+             message->SetSubject("Injury report");
+             message->SetBody("Out for twelve days.");
+             store.AddMessage(message, false);
+         }},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        const QMap<QString, QByteArray> before = ReadFiles("Spring");
+        change.make();
+        ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+        const QMap<QString, QByteArray> kept = ReadFiles("Spring");
+        EXPECT_NE(kept[change.file], before[change.file]) << "the change is in " << change.file;
+        const QMap<QString, QByteArray> full = fullStreaming();
+        // The events and messages belong to the store, which the copy does not share.
+        for (const QString& name : kGameFiles)
+            if (name != "league_event.dat" && name != "messages.dat")
+            {
+                EXPECT_EQ(kept[name], full[name]) << name.toStdString();
+            }
+        // The next change starts from kept bytes of the game's own folder.
+        ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    }
+    EXPECT_EQ(g_RetiredPlayers.size(), retiredBefore + 1) << "the retired player went to the retired list";
+    const std::unique_ptr<DATABASE> loader = ReloadSpring();
+    ASSERT_TRUE(loader->IsGameOpen()) << loader->LoadErrorText().toStdString();
+    EXPECT_EQ(g_Players.at(1)->m_iInjuryDays, 12);
+    EXPECT_EQ(g_Players.at(1)->m_lSkaterGameEntries.at(2).m_iPenaltyMinutes, 5);
+    EXPECT_EQ(g_Players.at(3)->m_vContracts.size(), 1);
+    EXPECT_EQ(g_Players.at(2)->m_iTeamId, g_Teams.at(1)->m_iId);
+    EXPECT_EQ(g_RetiredPlayers.size(), retiredBefore + 1);
+    EXPECT_EQ(g_RetiredPlayers.at(retiredBefore)->m_lSkaterGameEntries.size(), 6u);
+    EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_vEvents.size(), 4);
     g_pDatabase = nullptr;
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+// Reads the plain fields of a record straight from a game file held in memory
+// (ReadGameFile parses from a buffer), with exactly the values and the stream
+// status that the stream's own operators would give field by field: integers
+// in their own width, a bool from one byte, reals as the stream's precision
+// says, in the stream's byte order; a field past the end reads as 0, takes the
+// bytes that are left and marks the stream as read past its end. A load reads
+// millions of such fields; the stream costs a device call each. Texts and
+// nested records go through Stream(), which hands over the place reached.
+// On any other device (or inside a stream transaction) every field goes
+// through the stream itself.
+class RecordReader
+{
+public:
+    explicit RecordReader(QDataStream& in)
+        : m_in(in),
+          m_bBigEndian(in.byteOrder() == QDataStream::BigEndian),
+          m_bRealsByPrecision(in.version() >= QDataStream::Qt_4_6),
+          m_bDoubleReals(in.floatingPointPrecision() == QDataStream::DoublePrecision)
+    {
+        auto* buffer = qobject_cast<QBuffer*>(in.device());
+        if (buffer && buffer->isReadable() && !buffer->isTransactionStarted())
+        {
+            m_pBuffer = buffer;
+            m_pData = buffer->buffer().constData();
+            m_iSize = buffer->buffer().size();
+        }
+    }
+    ~RecordReader() { Sync(); }
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    template <class T> RecordReader& operator>>(T& value)
+    {
+        if (!m_pBuffer)
+            m_in >> value;
+        else if constexpr (std::is_same_v<T, bool>)
+            value = Get<qint8>() != 0;
+        else if constexpr (std::is_enum_v<T>)
+            value = static_cast<T>(Get<std::underlying_type_t<T>>());
+        else if constexpr (std::is_integral_v<T>)
+            value = Get<T>();
+        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>)
+        {
+            // Streams of old versions keep each real in its own width.
+            const bool wide = m_bRealsByPrecision ? m_bDoubleReals : std::is_same_v<T, double>;
+            value = static_cast<T>(wide ? Get<double>() : static_cast<double>(Get<float>()));
+        }
+        else
+            static_assert(!sizeof(T), "a field the record reader does not know: read it through Stream()");
+        return *this;
+    }
+
+    // The stream itself, for texts and nested records, at the place reached.
+    QDataStream& Stream()
+    {
+        Sync();
+        return m_in;
+    }
+
+private:
+    // The device takes the place reached; the next field asks it again.
+    void Sync()
+    {
+        if (m_pBuffer && m_iPos >= 0)
+            m_pBuffer->seek(m_iPos);
+        m_iPos = -1;
+    }
+
+    template <class T> T Get()
+    {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8);
+        if (m_iPos < 0)
+            m_iPos = m_pBuffer->pos();
+        if (m_iPos < 0 || m_iPos + static_cast<qint64>(sizeof(T)) > m_iSize)
+        {
+            // As the stream does: what is left is read, the field stays 0.
+            m_iPos = std::max<qint64>(m_iSize, 0);
+            m_in.setStatus(QDataStream::ReadPastEnd);
+            return T();
+        }
+        const char* at = m_pData + m_iPos;
+        m_iPos += static_cast<qint64>(sizeof(T));
+        if constexpr (std::is_floating_point_v<T>)
+        {
+            using Bits = std::conditional_t<sizeof(T) == 8, quint64, quint32>;
+            const Bits bits = m_bBigEndian ? qFromBigEndian<Bits>(at) : qFromLittleEndian<Bits>(at);
+            T value;
+            std::memcpy(&value, &bits, sizeof(T));
+            return value;
+        }
+        else
+            return m_bBigEndian ? qFromBigEndian<T>(at) : qFromLittleEndian<T>(at);
+    }
+
+    QDataStream& m_in;
+    const bool m_bBigEndian;
+    const bool m_bRealsByPrecision;
+    const bool m_bDoubleReals;
+    QBuffer* m_pBuffer = nullptr;
+    const char* m_pData = nullptr;
+    qint64 m_iSize = 0;
+    qint64 m_iPos = -1;
+};

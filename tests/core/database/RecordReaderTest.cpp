@@ -1,0 +1,191 @@
+#include "core/database/GameStream.h"
+#include "core/database/RecordReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace
+{
+enum class FieldKind : int16_t
+{
+    First = 3,
+    Second = -7
+};
+
+// Every kind of plain field a record holds, with a text between them.
+struct ReadFieldSet
+{
+    qint8 a = 1;
+    quint8 b = 1;
+    bool c = true;
+    bool d = true;
+    qint16 e = 1;
+    quint16 f = 1;
+    qint32 g = 1;
+    quint32 h = 1;
+    qint64 i = 1;
+    quint64 j = 1;
+    double k = 1;
+    float l = 1;
+    FieldKind m = FieldKind::First;
+    QString text;
+    qint32 after = 1;
+    uint16_t last = 1;
+    bool operator==(const ReadFieldSet&) const = default;
+};
+
+QDataStream& TextStream(QDataStream& in)
+{
+    return in;
+}
+
+QDataStream& TextStream(RecordReader& in)
+{
+    return in.Stream();
+}
+
+template <class In> void ReadFields(In& in, ReadFieldSet& fields)
+{
+    in >> fields.a >> fields.b >> fields.c >> fields.d >> fields.e >> fields.f >> fields.g >> fields.h >>
+        fields.i >> fields.j >> fields.k >> fields.l >> fields.m;
+    TextStream(in) >> fields.text;
+    in >> fields.after >> fields.last;
+}
+
+struct ReadSettings
+{
+    const char* name;
+    QDataStream::Version version;
+    QDataStream::ByteOrder order;
+    QDataStream::FloatingPointPrecision precision;
+};
+
+const ReadSettings kReadSettings[] = {
+    {"4.8, big endian, doubles", QDataStream::Qt_4_8, QDataStream::BigEndian, QDataStream::DoublePrecision},
+    {"4.8, big endian, singles", QDataStream::Qt_4_8, QDataStream::BigEndian, QDataStream::SinglePrecision},
+    {"4.8, little endian, doubles", QDataStream::Qt_4_8, QDataStream::LittleEndian,
+     QDataStream::DoublePrecision},
+    {"4.5, big endian, each real its width", QDataStream::Qt_4_5, QDataStream::BigEndian,
+     QDataStream::DoublePrecision},
+};
+
+void PrepareForFields(QDataStream& stream, const ReadSettings& settings)
+{
+    PrepareGameStream(stream);
+    stream.setVersion(settings.version);
+    stream.setByteOrder(settings.order);
+    stream.setFloatingPointPrecision(settings.precision);
+}
+
+QByteArray WrittenFields(const ReadSettings& settings)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    PrepareForFields(out, settings);
+    out << qint8(-5) << quint8(250) << true << false << qint16(-12345) << quint16(54321) << qint32(-1234567)
+        << quint32(4000000000u) << qint64(-9876543210LL) << quint64(12345678901234ULL) << 1.25 << -0.5f
+        << FieldKind::Second << QStringLiteral("Rimeholt") << qint32(77) << uint16_t(65000);
+    return bytes;
+}
+
+struct ReadOutcome
+{
+    ReadFieldSet fields;
+    QDataStream::Status status = QDataStream::Ok;
+    qint64 pos = 0;
+};
+
+ReadOutcome ReadBack(const QByteArray& bytes, const ReadSettings& settings, bool reader, bool unbuffered)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(unbuffered ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    PrepareForFields(in, settings);
+    ReadOutcome outcome;
+    if (reader)
+    {
+        RecordReader r(in);
+        ReadFields(r, outcome.fields);
+    }
+    else
+        ReadFields(in, outcome.fields);
+    outcome.status = in.status();
+    outcome.pos = buffer.pos();
+    return outcome;
+}
+} // namespace
+
+// A record read through the reader holds the very values, and leaves the very
+// status and place, that the stream gives field by field: in either byte order
+// and precision, for old stream versions, on a buffered device too, and for a
+// file cut short at every byte.
+TEST(RecordReader, ReadsWhatTheStreamReads)
+{
+    for (const ReadSettings& settings : kReadSettings)
+    {
+        const QByteArray whole = WrittenFields(settings);
+        for (qsizetype cut = whole.size(); cut >= 0; --cut)
+            for (const bool unbuffered : {true, false})
+            {
+                SCOPED_TRACE(testing::Message() << settings.name << ", cut at " << cut
+                                                << (unbuffered ? ", unbuffered" : ", buffered"));
+                const QByteArray bytes = whole.left(cut);
+                const ReadOutcome stream = ReadBack(bytes, settings, false, unbuffered);
+                const ReadOutcome reader = ReadBack(bytes, settings, true, unbuffered);
+                EXPECT_EQ(reader.fields, stream.fields);
+                EXPECT_EQ(reader.status, stream.status);
+                EXPECT_EQ(reader.pos, stream.pos);
+            }
+        const ReadOutcome full = ReadBack(whole, settings, true, true);
+        EXPECT_EQ(full.status, QDataStream::Ok) << settings.name;
+        EXPECT_EQ(full.fields.text, QStringLiteral("Rimeholt"));
+        EXPECT_EQ(full.fields.last, 65000);
+        EXPECT_EQ(full.fields.l, -0.5f);
+    }
+}
+
+// A game file is read as it stands on the disk, whole, and its reader may step
+// back in it; a file that is not there is refused.
+TEST(RecordReader, ReadsAGameFileFromTheDisk)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("players.dat"));
+    ASSERT_TRUE(SaveGameFile(path,
+                             [](QDataStream& out)
+                             {
+                                 for (qint32 i = 0; i < 5000; ++i)
+                                     out << i << quint16(i) << QString::number(i);
+                                 return true;
+                             }));
+    qint32 sum = 0, first = -1;
+    const bool read = ReadGameFile(path,
+                                   [&](QDataStream& in)
+                                   {
+                                       for (qint32 i = 0; i < 5000; ++i)
+                                       {
+                                           RecordReader r(in);
+                                           qint32 value = 0;
+                                           quint16 small = 0;
+                                           QString text;
+                                           r >> value >> small;
+                                           r.Stream() >> text;
+                                           if (value != i || small != quint16(i) || text != QString::number(i))
+                                               return false;
+                                           sum += value;
+                                       }
+                                       in.device()->seek(0);
+                                       in >> first;
+                                       return StreamOk(in) && in.atEnd() == false;
+                                   });
+    EXPECT_TRUE(read);
+    EXPECT_EQ(sum, 4999 * 5000 / 2);
+    EXPECT_EQ(first, 0);
+    EXPECT_FALSE(ReadGameFile(folder.filePath(QStringLiteral("missing.dat")), [](QDataStream&) { return true; }));
+}
