@@ -4,6 +4,7 @@
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/RecordLists.h"
 #include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
 #include "core/league/CAward.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -183,7 +184,12 @@ MemoryCensus MemoryCensus::Take()
             if (m->HasTextsInMemory())
                 messageTexts += SharedText(m->GetSubject()) + SharedText(m->GetBody());
         }
+    double links = 0;
+    if (g_pDatabase)
+        for (const CMessageLink* link : g_pDatabase->Links())
+            links += Block(link);
     c.kinds.push_back({QStringLiteral("messages"), messages});
+    c.kinds.push_back({QStringLiteral("message_links"), links});
     c.kinds.push_back({QStringLiteral("message_texts"), messageTexts});
     c.kinds.push_back({QStringLiteral("text_id_index"), static_cast<double>(CPlayer::TextIdIndexBytes())});
     c.kinds.push_back({QStringLiteral("kept_save_bytes"), static_cast<double>(KeptRecordBytes::KeptBytes())});
