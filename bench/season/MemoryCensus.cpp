@@ -4,6 +4,7 @@
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/RecordLists.h"
 #include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
 #include "core/league/CAward.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -40,6 +41,13 @@ template <class C> double QtBlock(const C& c)
 double Text(const QString& s)
 {
     return s.isDetached() && s.capacity() > 0 ? 32.0 + s.capacity() * 2.0 : 0.0;
+}
+
+// A text read through a copy: the copy shares the block, which its owner
+// alone holds otherwise.
+double SharedText(const QString& copy)
+{
+    return copy.capacity() > 0 ? 32.0 + copy.capacity() * 2.0 : 0.0;
 }
 
 template <class V> double VectorBlock(const V& v)
@@ -138,6 +146,7 @@ MemoryCensus MemoryCensus::Take()
     {
         if (!l)
             continue;
+        c.transactions += static_cast<int>(l->m_vTransactions.size());
         transactions += QtBlock(l->m_vTransactions);
         for (const CTransaction& t : l->m_vTransactions)
             transactions += Text(t.m_sText);
@@ -173,10 +182,16 @@ MemoryCensus MemoryCensus::Take()
             c.deletedMessages += m->m_bDeleted;
             messages += Block(m);
             if (m->HasTextsInMemory())
-                messageTexts += Text(m->GetSubject()) + Text(m->GetBody());
+                messageTexts += SharedText(m->GetSubject()) + SharedText(m->GetBody());
         }
+    double links = 0;
+    if (g_pDatabase)
+        for (const CMessageLink* link : g_pDatabase->Links())
+            links += Block(link);
     c.kinds.push_back({QStringLiteral("messages"), messages});
+    c.kinds.push_back({QStringLiteral("message_links"), links});
     c.kinds.push_back({QStringLiteral("message_texts"), messageTexts});
+    c.kinds.push_back({QStringLiteral("text_id_index"), static_cast<double>(CPlayer::TextIdIndexBytes())});
     c.kinds.push_back({QStringLiteral("kept_save_bytes"), static_cast<double>(KeptRecordBytes::KeptBytes())});
     return c;
 }
@@ -192,7 +207,8 @@ double MemoryCensus::Total() const
 QString MemoryCensus::Line() const
 {
     QString line = QStringLiteral("  memory players=%1 placeholders=%2 retired=%3 skater_lines=%4 goalie_lines=%5 "
-                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_sums=%10")
+                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_sums=%10 "
+                                  "transactions=%11")
                        .arg(players)
                        .arg(placeholders)
                        .arg(retired)
@@ -202,7 +218,8 @@ QString MemoryCensus::Line() const
                        .arg(messages)
                        .arg(deletedMessages)
                        .arg(emptyLines)
-                       .arg(retiredSums);
+                       .arg(retiredSums)
+                       .arg(transactions);
     for (int k = 0; k < 10; ++k)
         line += QStringLiteral(" kind%1=%2").arg(k).arg(linesByKind[k]);
     for (const auto& [name, bytes] : kinds)

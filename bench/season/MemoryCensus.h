@@ -19,6 +19,8 @@ struct MemoryCensus
     int goalieLines = 0;
     int messages = 0;
     int deletedMessages = 0;
+    // Entries of the leagues' transaction logs.
+    int transactions = 0;
     int emptyLines = 0;
     int linesByKind[10] = {};
 

@@ -9,10 +9,60 @@
 #include "core/people/TextRing.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
+// How many indexed players hold each serial of one text-id base: a short list
+// sorted by serial, since nearly every base is held by one or two players. A
+// world keeps a base for nearly every name it ever made, so a base costs one
+// small block, never a table of its own.
+class SerialCounts
+{
+public:
+    int CountOf(int serial) const
+    {
+        const auto at = Find(serial);
+        return at != m_Counts.end() && at->serial == serial ? at->count : 0;
+    }
+    void Add(int serial, int count)
+    {
+        const auto at = Find(serial);
+        if (at != m_Counts.end() && at->serial == serial)
+        {
+            at->count += count;
+            if (at->count == 0)
+                m_Counts.erase(at);
+        }
+        else if (count != 0)
+        {
+            m_Counts.insert(at, Entry{serial, count});
+            m_Counts.shrink_to_fit();
+        }
+    }
+    qsizetype HeldBytes() const { return static_cast<qsizetype>(m_Counts.capacity() * sizeof(Entry)); }
+
+private:
+    struct Entry
+    {
+        int serial;
+        int count;
+    };
+    std::vector<Entry>::iterator Find(int serial)
+    {
+        return std::lower_bound(m_Counts.begin(), m_Counts.end(), serial,
+                                [](const Entry& e, int s) { return e.serial < s; });
+    }
+    std::vector<Entry>::const_iterator Find(int serial) const
+    {
+        return std::lower_bound(m_Counts.cbegin(), m_Counts.cend(), serial,
+                                [](const Entry& e, int s) { return e.serial < s; });
+    }
+    std::vector<Entry> m_Counts;
+};
+
 // Serials in use per text-id base over the player and the retired list. New
 // players are indexed as the lists grow; a list that shrank or was swapped for
 // another (a game closed or loaded) is indexed anew. A player who takes a new id
@@ -29,11 +79,11 @@ public:
         const auto held = m_Held.constFind(&player);
         if (held != m_Held.constEnd() && *held != player.m_sTextId)
             Add(*held, -1);
-        QHash<int, int>& used = m_Used[base];
+        SerialCounts& used = m_Used[base];
         int serial = 1;
-        while (used.value(serial) > 0)
+        while (used.CountOf(serial) > 0)
             ++serial;
-        ++used[serial];
+        used.Add(serial, 1);
         return serial;
     }
 
@@ -45,6 +95,17 @@ public:
         for (int which = 0; which < 2; ++which)
             if (m_Last[which] == &player)
                 m_LastId[which] = player.m_sTextId;
+    }
+
+    // The bytes the index holds beyond its tables' own slots: the bases'
+    // texts and serial lists.
+    qsizetype HeldBytes() const
+    {
+        qsizetype bytes = 0;
+        for (auto it = m_Used.cbegin(); it != m_Used.cend(); ++it)
+            bytes += it.key().capacity() * 2 + it.value().HeldBytes() +
+                     static_cast<qsizetype>(sizeof(QString) + sizeof(SerialCounts));
+        return bytes + m_Held.size() * static_cast<qsizetype>(sizeof(const CPlayer*) + sizeof(QString));
     }
 
 private:
@@ -79,11 +140,11 @@ private:
             ++digits;
         if (digits == 0 || digits == id.size())
             return;
-        m_Used[id.left(id.size() - digits)][id.right(digits).toInt()] += count;
+        m_Used[id.left(id.size() - digits)].Add(id.right(digits).toInt(), count);
     }
 
     // Per base, how many indexed players hold each serial.
-    QHash<QString, QHash<int, int>> m_Used;
+    QHash<QString, SerialCounts> m_Used;
     // The id each indexed player held when he was indexed or last took one.
     QHash<const CPlayer*, QString> m_Held;
     int m_Covered[2] = {0, 0};
@@ -123,6 +184,11 @@ bool CPlayer::LoadPicture()
         return false;
     m_pPicture = FindPicture(*g_pDatabase->PlayerPicturesFolder());
     return !m_pPicture.isNull();
+}
+
+qsizetype CPlayer::TextIdIndexBytes()
+{
+    return TextIds().HeldBytes();
 }
 
 QString CPlayer::TextIdBase(const QString& firstName, const QString& lastName)

@@ -355,7 +355,9 @@ public:
     // he joins. A human manager's club on either side also puts a copy into the
     // active manager's own log (the joining side only for a kind other than 0; CLeague_Clubs.cpp).
     void AddTransaction(int player, int teamFrom, uint8_t kind, int teamTo, const QString& text);
-    void ClearTransactions() { m_vTransactions.clear(); }
+    // A new season's log starts empty and gives back the room of the last one
+    // (a list's clear keeps its room).
+    void ClearTransactions() { QVector<CTransaction>().swap(m_vTransactions); }
     void ClearWaivers();
     // Adds (player, days left) unless the player is already on the wire.
     void AddWaiverEntry(int player, int daysLeft);

@@ -956,6 +956,8 @@ public:
     QString GetGroupRatingsHtml() const;
     // The lower-case base of a text id: five letters of the last name, two of the first.
     static QString TextIdBase(const QString& firstName, const QString& lastName);
+    // The bytes the index of text ids in use holds (for the benchmark's census).
+    static qsizetype TextIdIndexBytes();
     // --- end of display texts ---
 
     // --- HTML profile page (export/CPlayer_Profile.cpp) ---

@@ -110,6 +110,21 @@ TEST_F(CLeagueMarket, TransactionsReachTheClubManagersLogByTheClubsInvolved)
     }
 }
 
+// The log is the season's: a new season starts it empty, without the room
+// its busiest season took, so a long career does not keep that room for good.
+TEST_F(CLeagueMarket, ANewSeasonsLogKeepsNoRoomOfTheLastOne)
+{
+    for (int i = 0; i < 3000; ++i)
+        m_pLeague->AddTransaction(17, m_pC->m_iId, 11, m_pD->m_iId, QStringLiteral("Transfer"));
+    ASSERT_EQ(m_pLeague->m_vTransactions.size(), 3000);
+    m_pLeague->ClearTransactions();
+    EXPECT_TRUE(m_pLeague->m_vTransactions.isEmpty());
+    EXPECT_EQ(m_pLeague->m_vTransactions.capacity(), 0);
+    m_pLeague->AddTransaction(18, m_pC->m_iId, 11, m_pD->m_iId, QStringLiteral("Transfer"));
+    ASSERT_EQ(m_pLeague->m_vTransactions.size(), 1);
+    EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iPlayerId, 18);
+}
+
 // With two human managers, each one's log gets the copy of his own club's
 // side, whoever sits at the keys when the move is made.
 TEST_F(CLeagueMarket, EachHumanClubsCopyGoesToItsOwnManager)

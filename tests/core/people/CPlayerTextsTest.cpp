@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace
 {
 class PlayerTextsTest : public ::testing::Test
@@ -194,6 +198,41 @@ TEST_F(CPlayerTexts, TextIdSerialsStayTakenAcrossNewPlayers)
     remade->AssignTextId();
     EXPECT_EQ(remade->m_sTextId, QStringLiteral("smithjo04"));
 }
+
+#ifdef __GLIBC__
+// A world keeps a text-id base for nearly every name it ever made, and the
+// index of serials covers the retired list too, so it grows with the career:
+// a base held by one player must cost a small block, not a table of its own.
+TEST_F(CPlayerTexts, TextIdIndexKeepsEachBaseSmall)
+{
+    constexpr int kPlayers = 3000;
+    for (int i = 0; i < kPlayers; ++i)
+    {
+        QString base = QStringLiteral("q");
+        for (int n = i; n > 0 || base.size() < 4; n /= 26)
+            base += QChar(u'a' + n % 26);
+        world.AddPlayer()->m_sTextId = base + QStringLiteral("01");
+    }
+    first.m_sName = QStringLiteral("John");
+    last.m_sName = QStringLiteral("Smith");
+    CPlayer* newcomer = world.AddPlayer();
+    Name(newcomer);
+    const size_t before = mallinfo2().uordblks;
+    newcomer->AssignTextId(); // indexes every listed player's id
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_EQ(newcomer->m_sTextId, QStringLiteral("smithjo01"));
+    EXPECT_LT(static_cast<double>(after > before ? after - before : 0) / kPlayers, 300.0);
+
+    // The index still knows the bases it was given: "qbaa01" is the second
+    // listed player's.
+    CPlayer* namesake = world.AddPlayer();
+    first.m_sName = QStringLiteral("Aa");
+    last.m_sName = QStringLiteral("Qb");
+    Name(namesake);
+    namesake->AssignTextId();
+    EXPECT_EQ(namesake->m_sTextId, QStringLiteral("qbaa02"));
+}
+#endif
 
 TEST_F(CPlayerTexts, NameRingAndGroupRatings)
 {
