@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -154,6 +155,36 @@ TEST_F(HistoricalGame, TheSameSeedWritesTheSameSet)
     const QString first = build(7);
     EXPECT_EQ(build(7), first);
     EXPECT_NE(build(8), first);
+}
+
+// The set is the same whatever order the builder's hash tables keep: built
+// again with tables seeded afresh, as a run without the fixed hash seed makes
+// them, it is byte for byte the set of the fixed seed. The rival league's clubs
+// fold by twos from 1973, so its players go back to the pool in a walk over
+// several clubs.
+TEST_F(HistoricalGame, TheSetIsTheSameWhateverOrderItsHashTablesKeep)
+{
+    struct SteadyAgain
+    {
+        ~SteadyAgain() { QHashSeed::setDeterministicGlobalSeed(); }
+    } steadyAgain;
+    const auto build = []
+    {
+        HistoricalWorldOptions options;
+        options.seed = 7;
+        options.nameFolder = NameFolder();
+        options.lastSeason = 1976;
+        EXPECT_TRUE(BuildHistoricalWorld(options));
+        return ShippedSetChecksum(HistoricalSetFiles());
+    };
+    g_pDatabase = &m_Maker;
+    QHashSeed::setDeterministicGlobalSeed();
+    const QString steady = build();
+    for (int run = 0; run < 3; ++run)
+    {
+        QHashSeed::resetRandomGlobalSeed();
+        EXPECT_EQ(build(), steady) << "hash seed " << QHashSeed::globalSeed();
+    }
 }
 
 TEST_F(HistoricalGame, TheSetOffersTheSeasonsFrom1947ToTheOneBeforeTheWorlds)
