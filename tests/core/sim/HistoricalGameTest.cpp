@@ -52,6 +52,9 @@ protected:
         m_pOldHall = g_pHallOfFame;
         g_pHallOfFame = &m_Hall;
         m_pOldStore = g_pDatabase;
+        // The worlds these tests make and play are drawn from one seed, so a
+        // week that fails fails every run.
+        g_Random.InitGenrand(2014);
     }
     void TearDown() override
     {
