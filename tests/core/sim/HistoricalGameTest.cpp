@@ -9,6 +9,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
@@ -396,6 +397,79 @@ TEST_F(HistoricalGame, AStartedSeasonPlaysAWeek)
         g_pDatabase = nullptr;
         TestWorld::Clear();
     }
+}
+
+// What the days played leave: every game's result, and every club's players
+// and lines.
+QStringList PlayedDays()
+{
+    QStringList week;
+    for (const CLeague* league : g_Leagues)
+        for (const CGame& game : league->m_vSchedule)
+            if (game.m_bPlayed)
+                week << QStringLiteral("%1 %2 %3-%4 %5:%6")
+                            .arg(league->GetId())
+                            .arg(game.m_dDate.toString(Qt::ISODate))
+                            .arg(game.GetHomeTeamId())
+                            .arg(game.GetAwayTeamId())
+                            .arg(game.GetHomeScore())
+                            .arg(game.GetAwayScore());
+    for (const CTeam* club : g_Teams)
+    {
+        QList<int> players;
+        for (const CPlayer* p : g_Players)
+            if (p->GetTeamId() == club->m_iId)
+                players << p->m_iId;
+        QString line = club->GetFullName() + QLatin1Char(':');
+        for (int id : std::as_const(players))
+            line += QLatin1Char(' ') + QString::number(id);
+        for (const QVector<int32_t>& unit : club->m_aLines)
+        {
+            line += QStringLiteral(" |");
+            for (int32_t id : unit)
+                line += QLatin1Char(' ') + QString::number(id);
+        }
+        week << line;
+    }
+    return week;
+}
+
+// The first weeks play the same whatever order the game's hash tables keep:
+// the same set and seed, played with Qt's fixed hash seed and again with
+// tables seeded afresh, end with the same results, rosters and lines.
+TEST_F(HistoricalGame, TheFirstWeeksPlayTheSameWhateverOrderItsHashTablesKeep)
+{
+    struct SteadyAgain
+    {
+        ~SteadyAgain() { QHashSeed::setDeterministicGlobalSeed(); }
+    } steadyAgain;
+    const auto play = [this](int run)
+    {
+        ImportSet();
+        g_Random.InitGenrand(1975);
+        EXPECT_EQ(Create(1975, QStringLiteral("Week %1").arg(run)), HistoricalGameResult::Created);
+        PlayAWeekWithCompleteClubs();
+        // On into the first games of the season.
+        for (int day = 0; day < 14; ++day)
+        {
+            g_pSim->SimDay(ActingManager());
+            g_pSim->AdvanceWorldDate(ActingManager());
+        }
+        const QStringList days = PlayedDays();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        TestWorld::Clear();
+        return days;
+    };
+    QHashSeed::setDeterministicGlobalSeed();
+    const QStringList steady = play(0);
+    ASSERT_FALSE(steady.isEmpty());
+    QHashSeed::resetRandomGlobalSeed();
+    const QStringList again = play(1);
+    ASSERT_EQ(again.size(), steady.size());
+    for (int i = 0; i < steady.size(); ++i)
+        ASSERT_EQ(again.at(i).toStdString(), steady.at(i).toStdString())
+            << "hash seed " << QHashSeed::globalSeed();
 }
 
 // The set the build ships reaches 2013, the season before the modern world's.
