@@ -15,6 +15,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/ManagerAtTheKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ void SortInListOrder(const CTeam& team, QList<CPlayer*>& players)
 
 bool CTeam::IsHumanTransactionsClub(const CPersonnel* manager) const
 {
-    return manager && manager->GetTeamId() == m_iId && manager->m_bOwnTransactions;
+    return ManagerDoesItHimself(manager, *this, AiTransactions);
 }
 
 bool CTeam::MayReleaseNow() const

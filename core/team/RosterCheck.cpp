@@ -12,6 +12,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "core/team/ManagerAtTheKeys.h"
 
 #include <QSet>
 #include <algorithm>
@@ -58,7 +59,7 @@ void RosterCheck::Run()
     ChecksRunning().insert(m_club.m_iId);
 
     m_club.UpdateRosterCounts(true);
-    m_bHumanRun = m_pManager && m_pManager->GetTeamId() == m_club.m_iId;
+    m_bOwnLines = ManagerDoesItHimself(m_pManager, m_club, CTeam::AiLineups);
     m_bHumanTransactions = m_club.IsHumanTransactionsClub(m_pManager);
     m_aLists[0] = &m_club.m_lGoalieRoster;
     m_aLists[1] = &m_club.m_lDefenceRoster;
@@ -453,7 +454,7 @@ void RosterCheck::SetFranchiseRosterAndLineup()
                 m_club.m_lPlayers.append(p);
         }
     }
-    if (!(m_bHumanRun && m_pManager->m_bOwnLineups))
+    if (!m_bOwnLines)
         m_club.AutoLineup();
 }
 

@@ -20,9 +20,9 @@ class CTeam;
 class RosterCheck
 {
 public:
-    // `manager` is the human manager at the keys (null for none): his club
-    // keeps its lineup when he sets lines himself, and the roster moves he
-    // makes himself are not made for him.
+    // `manager` is the manager at the keys (null for none): when he is the
+    // club's human manager, his club keeps its lineup when he sets lines
+    // himself, and the roster moves he makes himself are not made for him.
     RosterCheck(CTeam& club, const CPersonnel* manager);
     RosterCheck(const RosterCheck&) = delete;
     RosterCheck& operator=(const RosterCheck&) = delete;
@@ -77,7 +77,7 @@ private:
     const CPersonnel* m_pManager;
     CLeague* m_pLeague = nullptr;
     const CRules* m_pRules = nullptr;
-    bool m_bHumanRun = false;
+    bool m_bOwnLines = false;
     bool m_bHumanTransactions = false;
     QList<CPlayer*>* m_aLists[3] = {};
     int m_aiRequired[3] = {};

@@ -14,6 +14,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "core/team/ManagerAtTheKeys.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/world/CWorld.h"
 
@@ -77,10 +78,10 @@ bool SharesPlayer(const QVector<int>& a, const QVector<int>& b)
     return std::any_of(a.begin(), a.end(), [&](int id) { return b.contains(id); });
 }
 
-// The active manager runs the club's roster himself.
+// The club's human manager at the keys runs its roster himself.
 bool OwnRosterMoves(const CTeam& club, const CPersonnel* m)
 {
-    return m && m->GetTeamId() == club.m_iId && m->m_bOwnRosterMoves;
+    return ManagerDoesItHimself(m, club, CTeam::AiRosterMoves);
 }
 
 // The player leaves his organisation (its roster, block and waiver wire).

@@ -28,6 +28,7 @@
 #include "tools/world/ShippedWorld.h"
 
 #include <QBuffer>
+#include <QMap>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -473,7 +474,9 @@ bool BuildHistoricalWorld(const HistoricalWorldOptions& options)
     // The seasons, one after another: rosters are kept full, players come and
     // go, and everyone on a roster gets his regular-season line.
     QList<Career> careers;
-    QHash<int, QList<int>> rosters; // club -> players
+    // Club -> players, walked in club order: the players of clubs that fold
+    // join the free agents in that order, and the next seasons sign from it.
+    QMap<int, QList<int>> rosters;
     QList<int> freeAgents;
     const int kPositionsNeeded[] = {2, 3, 3, 4, 4, 4}; // G, LD, RD, LW, C, RW
     for (int season = options.firstSeason; season <= options.lastSeason; ++season)

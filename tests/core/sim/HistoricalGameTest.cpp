@@ -9,6 +9,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
 #include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
@@ -26,6 +27,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,6 +53,9 @@ protected:
         m_pOldHall = g_pHallOfFame;
         g_pHallOfFame = &m_Hall;
         m_pOldStore = g_pDatabase;
+        // The worlds these tests make and play are drawn from one seed, so a
+        // week that fails fails every run.
+        g_Random.InitGenrand(2014);
     }
     void TearDown() override
     {
@@ -154,6 +159,36 @@ TEST_F(HistoricalGame, TheSameSeedWritesTheSameSet)
     const QString first = build(7);
     EXPECT_EQ(build(7), first);
     EXPECT_NE(build(8), first);
+}
+
+// The set is the same whatever order the builder's hash tables keep: built
+// again with tables seeded afresh, as a run without the fixed hash seed makes
+// them, it is byte for byte the set of the fixed seed. The rival league's clubs
+// fold by twos from 1973, so its players go back to the pool in a walk over
+// several clubs.
+TEST_F(HistoricalGame, TheSetIsTheSameWhateverOrderItsHashTablesKeep)
+{
+    struct SteadyAgain
+    {
+        ~SteadyAgain() { QHashSeed::setDeterministicGlobalSeed(); }
+    } steadyAgain;
+    const auto build = []
+    {
+        HistoricalWorldOptions options;
+        options.seed = 7;
+        options.nameFolder = NameFolder();
+        options.lastSeason = 1976;
+        EXPECT_TRUE(BuildHistoricalWorld(options));
+        return ShippedSetChecksum(HistoricalSetFiles());
+    };
+    g_pDatabase = &m_Maker;
+    QHashSeed::setDeterministicGlobalSeed();
+    const QString steady = build();
+    for (int run = 0; run < 3; ++run)
+    {
+        QHashSeed::resetRandomGlobalSeed();
+        EXPECT_EQ(build(), steady) << "hash seed " << QHashSeed::globalSeed();
+    }
 }
 
 TEST_F(HistoricalGame, TheSetOffersTheSeasonsFrom1947ToTheOneBeforeTheWorlds)
@@ -362,6 +397,79 @@ TEST_F(HistoricalGame, AStartedSeasonPlaysAWeek)
         g_pDatabase = nullptr;
         TestWorld::Clear();
     }
+}
+
+// What the days played leave: every game's result, and every club's players
+// and lines.
+QStringList PlayedDays()
+{
+    QStringList week;
+    for (const CLeague* league : g_Leagues)
+        for (const CGame& game : league->m_vSchedule)
+            if (game.m_bPlayed)
+                week << QStringLiteral("%1 %2 %3-%4 %5:%6")
+                            .arg(league->GetId())
+                            .arg(game.m_dDate.toString(Qt::ISODate))
+                            .arg(game.GetHomeTeamId())
+                            .arg(game.GetAwayTeamId())
+                            .arg(game.GetHomeScore())
+                            .arg(game.GetAwayScore());
+    for (const CTeam* club : g_Teams)
+    {
+        QList<int> players;
+        for (const CPlayer* p : g_Players)
+            if (p->GetTeamId() == club->m_iId)
+                players << p->m_iId;
+        QString line = club->GetFullName() + QLatin1Char(':');
+        for (int id : std::as_const(players))
+            line += QLatin1Char(' ') + QString::number(id);
+        for (const QVector<int32_t>& unit : club->m_aLines)
+        {
+            line += QStringLiteral(" |");
+            for (int32_t id : unit)
+                line += QLatin1Char(' ') + QString::number(id);
+        }
+        week << line;
+    }
+    return week;
+}
+
+// The first weeks play the same whatever order the game's hash tables keep:
+// the same set and seed, played with Qt's fixed hash seed and again with
+// tables seeded afresh, end with the same results, rosters and lines.
+TEST_F(HistoricalGame, TheFirstWeeksPlayTheSameWhateverOrderItsHashTablesKeep)
+{
+    struct SteadyAgain
+    {
+        ~SteadyAgain() { QHashSeed::setDeterministicGlobalSeed(); }
+    } steadyAgain;
+    const auto play = [this](int run)
+    {
+        ImportSet();
+        g_Random.InitGenrand(1975);
+        EXPECT_EQ(Create(1975, QStringLiteral("Week %1").arg(run)), HistoricalGameResult::Created);
+        PlayAWeekWithCompleteClubs();
+        // On into the first games of the season.
+        for (int day = 0; day < 14; ++day)
+        {
+            g_pSim->SimDay(ActingManager());
+            g_pSim->AdvanceWorldDate(ActingManager());
+        }
+        const QStringList days = PlayedDays();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        TestWorld::Clear();
+        return days;
+    };
+    QHashSeed::setDeterministicGlobalSeed();
+    const QStringList steady = play(0);
+    ASSERT_FALSE(steady.isEmpty());
+    QHashSeed::resetRandomGlobalSeed();
+    const QStringList again = play(1);
+    ASSERT_EQ(again.size(), steady.size());
+    for (int i = 0; i < steady.size(); ++i)
+        ASSERT_EQ(again.at(i).toStdString(), steady.at(i).toStdString())
+            << "hash seed " << QHashSeed::globalSeed();
 }
 
 // The set the build ships reaches 2013, the season before the modern world's.

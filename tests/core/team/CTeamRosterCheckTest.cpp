@@ -1,6 +1,7 @@
 #include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
+#include "core/transactions/CTradeOffer.h"
 #include "support/ScriptedDraws.h"
 #include "tests/core/team/RosterTestSupport.h"
 
@@ -43,6 +44,16 @@ CPlayer* WeakestGoalie(F& f)
     return weakest;
 }
 
+// A farm club and three goalies, all too old for a minor option (the rules
+// give one to players of 20 and younger).
+void ThreeGoaliesWithoutMinorOption(F& f)
+{
+    f.AddFarm();
+    f.m_pRules->m_bMinorOption = true;
+    f.m_pRules->m_iMinorOptionMaxAge = 20;
+    f.Fill(3, 7, 13);
+}
+
 const Scenario kScenarios[] = {
     {"SurplusGoaliesGoDownToTheFarm",
      [](F& f)
@@ -69,13 +80,7 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(WeakestGoalie(f)->GetTeamId(), f.m_pClub->m_iId);
      }},
     {"SurplusGoalieWithoutMinorOptionIsReleased",
-     [](F& f)
-     {
-         f.AddFarm();
-         f.m_pRules->m_bMinorOption = true;
-         f.m_pRules->m_iMinorOptionMaxAge = 20;
-         f.Fill(3, 7, 13);
-     },
+     ThreeGoaliesWithoutMinorOption,
      [](F& f)
      {
          EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 2);
@@ -86,16 +91,26 @@ const Scenario kScenarios[] = {
     {"HumanWhoHandlesTransactionsKeepsHisGoalie",
      [](F& f)
      {
-         f.AddFarm();
-         f.m_pRules->m_bMinorOption = true;
-         f.m_pRules->m_iMinorOptionMaxAge = 20;
-         f.Fill(3, 7, 13);
+         ThreeGoaliesWithoutMinorOption(f);
          f.m_World.AddActiveManager(f.m_pClub)->m_bOwnTransactions = true;
      },
      [](F& f)
      {
          EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 3);
          EXPECT_EQ(WeakestGoalie(f)->GetTeamId(), f.m_pClub->m_iId);
+     }},
+    {"ComputerCoachAtTheKeysLeavesTheReleaseToTheComputer",
+     [](F& f)
+     {
+         ThreeGoaliesWithoutMinorOption(f);
+         CPersonnel* coach = f.m_World.AddStaff(CPersonnel::RoleHeadCoach, f.m_pClub->m_iId);
+         coach->m_bOwnTransactions = true;
+         SetActingManager(static_cast<uint16_t>(coach->m_iId));
+     },
+     [](F& f)
+     {
+         EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 2);
+         EXPECT_EQ(g_Players.at(0)->GetFranchiseTeamId(), -1) << "the computer releases him";
      }},
     {"OverTheMaximumSendsTheWeakestToTheFarm",
      [](F& f)
@@ -266,5 +281,51 @@ TEST_F(CTeamRosterCheck, TheManagerHandedToTheCheckKeepsTheLinesHeSets)
 
     m_pClub->KiCheckRoster(nullptr);
     EXPECT_LT(UnfilledForwardPlaces(), ForwardPlaces()) << "the computer makes the lines";
+    ExpectConsistentWorld();
+}
+
+// A computer coach who happens to sit at the keys (a world just made, before
+// its human manager joins) leaves his club to the computer, however his
+// delegation flags stand: when a trade takes a forward out of the club's lines,
+// the club places the forward it receives and fills its lines again.
+TEST_F(CTeamRosterCheck, AComputerCoachAtTheKeysLeavesTheClubItsLinesAfterATrade)
+{
+    m_pRules->SetEligibleGoalies(2);
+    m_pRules->SetEligibleSkaters(18);
+    CTeam* partner = m_World.AddTeam(m_pLeague);
+    partner->m_sName = QStringLiteral("Partner");
+    Fill(2, 6, 12);
+    for (int i = 0; i < 20; ++i)
+        Add(partner, partner,
+            i < 2   ? CPlayer::PosGoalie
+            : i < 8 ? (i % 2 ? CPlayer::PosRightDefence : CPlayer::PosLeftDefence)
+                    : CPlayer::PosLeftWing + i % 3,
+            5.0 + 0.1 * i);
+    for (CTeam* club : {m_pClub, partner})
+    {
+        club->UpdateRosterCounts(false);
+        club->AutoLineup();
+        ASSERT_FALSE(club->HasIncompleteLines(false)) << club->m_sName.toStdString();
+    }
+    CPersonnel* coach = m_World.AddStaff(CPersonnel::RoleHeadCoach, m_pClub->m_iId);
+    ASSERT_TRUE(coach->m_bOwnLineups && coach->m_bOwnRosterMoves && !coach->m_bHumanManager);
+    SetActingManager(static_cast<uint16_t>(coach->m_iId));
+    CPlayer* given = DATABASE::GetPlayer(m_pClub->GetLineSlot(CTeam::LinesForwards, 0));
+    CPlayer* received = DATABASE::GetPlayer(partner->GetLineSlot(CTeam::LinesForwards, 0));
+    ASSERT_TRUE(given && received);
+    CTradeOffer* offer = m_World.AddTradeOffer(CTradeOffer::StateAccepted);
+    offer->m_iProposerId = partner->m_iId;
+    offer->m_iPartnerId = m_pClub->m_iId;
+    offer->m_vecProposerPlayers.append(received->m_iId);
+    offer->m_vecPartnerPlayers.append(given->m_iId);
+
+    offer->Execute(ActingManager(), false);
+
+    EXPECT_EQ(given->GetFranchiseTeamId(), partner->m_iId);
+    EXPECT_EQ(received->GetFranchiseTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(received->GetTeamId(), m_pClub->m_iId) << "the club places the forward it receives";
+    EXPECT_FALSE(m_pClub->IsInLineUnit(CTeam::LinesForwards, given->m_iId));
+    EXPECT_FALSE(m_pClub->HasIncompleteLines(false)) << "the club fills its lines again";
+    EXPECT_FALSE(partner->HasIncompleteLines(false));
     ExpectConsistentWorld();
 }

@@ -1,0 +1,10 @@
+#include "core/team/ManagerAtTheKeys.h"
+
+#include "core/people/CPersonnel.h"
+#include "core/team/CTeam.h"
+
+bool ManagerDoesItHimself(const CPersonnel* manager, const CTeam& club, uint16_t area)
+{
+    return manager && manager->m_bHumanManager && manager->GetTeamId() == club.GetId() &&
+           manager->HandlesArea(area);
+}
