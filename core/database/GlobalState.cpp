@@ -9,6 +9,5 @@ QDate g_ScheduleDay;
 
 QList<CPlayer*> g_BrowsePlayers;
 int g_iBrowseIndex = -1;
-QList<CPlayer*> g_WorkPlayers;
 QList<CPlayer*> g_SearchResultList; // SearchResults.h
 QStringList g_FolderList;

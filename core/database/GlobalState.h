@@ -43,9 +43,6 @@ extern QList<CPlayer*> g_BrowsePlayers;
 // Place in g_BrowsePlayers of the player the player screens show; -1 when he
 // is not in the list (the screens then offer no next and previous steps).
 extern int g_iBrowseIndex;
-// The same kind of list for callers that must not disturb the browse list
-// (the computer managers' roster work, checks).
-extern QList<CPlayer*> g_WorkPlayers;
 // The folder table built at start-up, one absolute path per folder id; ids 0 to
 // 5 always exist once the start-up has run.
 extern QStringList g_FolderList;

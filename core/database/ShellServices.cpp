@@ -39,7 +39,6 @@ CPlayer* GetPreviousBrowsePlayer()
 void ClearBrowsePlayers()
 {
     g_BrowsePlayers.clear();
-    g_WorkPlayers.clear();
     g_iBrowseIndex = -1;
 }
 

@@ -138,7 +138,6 @@ struct WorldAside
     // The player screens' browse list points at the open world's players,
     // which a refused load gives back unchanged.
     QList<CPlayer*> browsePlayers;
-    QList<CPlayer*> workPlayers;
     int browseIndex = -1;
     RecordList<CMessage> messages;
     RecordList<CMessageLink> links;
@@ -179,7 +178,6 @@ struct WorldAside
         if (g_pHallOfFame)
             hall = *g_pHallOfFame;
         browsePlayers = g_BrowsePlayers;
-        workPlayers = g_WorkPlayers;
         browseIndex = g_iBrowseIndex;
     }
 
@@ -192,7 +190,6 @@ struct WorldAside
         if (g_pHallOfFame)
             *g_pHallOfFame = hall;
         g_BrowsePlayers = browsePlayers;
-        g_WorkPlayers = workPlayers;
         g_iBrowseIndex = browseIndex;
         CPlayer::RebuildTeamIndexes();
         CPersonnel::RebuildStaffIndex();

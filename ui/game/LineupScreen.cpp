@@ -230,7 +230,7 @@ void LineupScreen::ShowLineupTable()
     m_pTable->hide();
     m_pTable->clear();
     if (m_pTeam)
-        HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     if (m_usColumnMode != kInfoColumns && m_pLeague)

@@ -330,7 +330,7 @@ void TrainingScreen::FillPlayers()
     m_pTable->hide();
     m_pTable->clear();
     if (m_pTeam)
-        HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     QList<CPlayer*> players;

@@ -325,8 +325,8 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
         EXPECT_EQ(m_pClub->HasOpenContractOffers(), walk(m_pClub, false) > 0) << step.what;
         EXPECT_EQ(m_pClub->CountPendingContractOffers(), walk(m_pClub, true)) << step.what;
         EXPECT_FALSE(m_pRival->HasOpenContractOffers()) << step.what;
-        HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false, nullptr);
-        const QList<CPlayer*> everyFreeAgent = offered(g_WorkPlayers);
+        const QList<CPlayer*> everyFreeAgent =
+            offered(HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false, nullptr));
         EXPECT_EQ(offered(TeamOffers::FreeAgentsHoldingOffers()), everyFreeAgent) << step.what;
         reviewed += everyFreeAgent.size();
     }
@@ -516,7 +516,9 @@ TEST_F(CTeamRoster, AtMostOneClaimADay)
     m_pClub->KiClaimFromWaivers();
     EXPECT_TRUE(m_pClub->CheckWaiverForPlayer(first->m_iId));
     EXPECT_FALSE(m_pClub->CheckWaiverForPlayer(second->m_iId));
-    EXPECT_EQ(g_WorkPlayers, (QList<CPlayer*>{dressed})) << "the work list holds the club's active roster";
+    EXPECT_EQ(HelperOrDefault().BuildPlayerList(-1, m_pClub->m_iId, 0, false, nullptr),
+              (QList<CPlayer*>{dressed}))
+        << "the claim weighs the club's active roster";
 }
 
 // The counts, offers and payroll a club reads from its indexes give what a walk

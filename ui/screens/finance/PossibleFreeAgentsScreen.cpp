@@ -151,7 +151,7 @@ void PossibleFreeAgentsScreen::updateScreen()
     m_pTable->clear();
 
     if (team && g_pHelper)
-        g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = IdColumnOf(m_usContent);

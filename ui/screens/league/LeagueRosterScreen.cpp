@@ -167,7 +167,7 @@ void LeagueRosterScreen::BuildList()
         return;
     if (m_iListCode != ListWaivers)
     {
-        g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, 0, ActingManager());
         return;
     }
     // The wire keeps the places of players who left it: those entries name

@@ -108,7 +108,8 @@ QList<CPlayer*> TransferCenterScreen::FreeAgents(const CLeague* league, bool sta
 {
     g_BrowsePlayers.clear();
     if (league && g_pHelper)
-        g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), 0, true, ActingManager());
+        g_BrowsePlayers =
+            g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), 0, ActingManager());
     return g_BrowsePlayers;
 }
 

@@ -149,7 +149,7 @@ bool LeagueClubListScreen::MayAct() const
 void LeagueClubListScreen::FillClubList(PlayerTable* table, int code, int filter)
 {
     if (g_pHelper && m_pClub)
-        g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);

@@ -262,7 +262,7 @@ void RosterScreen::BuildList()
     if (!g_pHelper || !m_pTeam)
         return;
     if (m_iListCode >= 0)
-        g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, true, ActingManager());
     else if (m_iListCode == ListWaivers)
     {
         const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
@@ -275,7 +275,7 @@ void RosterScreen::BuildList()
         }
     }
     else
-        g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, true, ActingManager());
 }
 
 QString RosterScreen::HeaderLine() const
