@@ -19,21 +19,9 @@ extern QString g_strStartupLog;
 // (core/database/ActingManager.h), kept in the world's record (CWorld).
 // The window, the screen area, the top bar's state, the quit answer and the
 // player, staff member, game, competition and trade offer the screens show
-// belong to the interface (ui/screens/ShellState.h), as does the lists' sort
+// belong to the interface (ui/screens/ShellState.h), as do the club, draft,
+// league and schedule day in view (ui/screens/Selection.h) and the lists' sort
 // memory (ui/tables/SortMemory.h): the engine reads none of them.
-
-// --- Selections the screens set and the sort keys read ---
-// The club whose screens are shown; -1 (or an index that finds no club) for none.
-extern int g_iCurrentTeamId;
-// The draft that the draft screens and the league menu have selected.
-extern int g_iSelectedDraftId;
-// The league that the league and history screens have selected.
-extern uint16_t g_usSelectedLeagueId;
-// The day the league schedule shows. It outlives the schedule screen: a freshly
-// opened schedule shows today, and each day the world moves on it moves on too,
-// so a schedule refreshed after a simulated day keeps its distance from today.
-extern QDate g_ScheduleDay;
-// --- end of the selections ---
 
 // --- Player lists and folders read by the display helper ---
 class CPlayer;

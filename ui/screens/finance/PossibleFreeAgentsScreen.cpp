@@ -5,7 +5,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -14,6 +13,8 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -39,7 +40,7 @@ constexpr auto kFreeAgentContentSet = PlayerListContent::Set::Protection;
 using namespace PossibleFreeAgentsScreenLocal;
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent, int mode)
-    : FinanceTabScreen(parent, kScreenType, g_iCurrentTeamId), m_iMode(mode)
+    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId), m_iMode(mode)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;

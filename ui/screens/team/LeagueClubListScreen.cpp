@@ -3,12 +3,13 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -29,7 +30,7 @@ constexpr auto kClubListContentSet = PlayerListContent::Set::Protection;
 } // namespace
 
 LeagueClubListScreen::LeagueClubListScreen(QWidget* parent, int screenType, int argument)
-    : ScreenBase(parent, screenType), m_iLeagueId(g_usSelectedLeagueId), m_iArgument(argument)
+    : ScreenBase(parent, screenType), m_iLeagueId(g_Selection.m_usSelectedLeagueId), m_iArgument(argument)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -134,7 +135,7 @@ void LeagueClubListScreen::ChooseDefaultClub()
 
 void LeagueClubListScreen::StartRefresh()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     m_pClub = DATABASE::GetTeam(m_iActiveClub);
     m_usReserved = 0;
