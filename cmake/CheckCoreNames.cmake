@@ -5,10 +5,11 @@
 # top bar's state, the quit answer, the records the screens show and the
 # lists' sort memory belong to the interface (ui/screens/ShellState.h,
 # ui/tables/SortMemory.h), as do the club, draft, league and schedule day in
-# view (ui/screens/Selection.h) and the way back and forward through the
-# screens (app/Navigation.h, ui/screens/ScreenHistory.h). The player lists of
-# the engine are its callers' own (CHelper::BuildPlayerList returns them). No
-# file of core/ or export/ may name any of them.
+# view (ui/screens/Selection.h), the player screens' browse list
+# (ui/screens/BrowseList.h) and the way back and forward through the screens
+# (app/Navigation.h, ui/screens/ScreenHistory.h). The player lists of the
+# engine are its callers' own (CHelper::BuildPlayerList returns them). No file
+# of core/ or export/ may name any of them.
 set(forbidden g_usCurrentManagerId
     g_bQuitConfirmed g_usWindowWidth g_usWindowHeight g_usUpperAreaHeight
     g_iScreenLeft g_iScreenTop g_iScreenWidth g_iScreenHeight
@@ -18,6 +19,7 @@ set(forbidden g_usCurrentManagerId
     g_History g_iHistoryCurrent g_iHistoryCount g_bHistoryBack g_bHistorySuppress
     HistoryEntry PushHistoryEntry ResetHistory ScreenHistory Navigation
     g_iCurrentTeamId g_iSelectedDraftId g_usSelectedLeagueId g_ScheduleDay g_Selection
+    g_BrowsePlayers g_iBrowseIndex SetBrowsePlayer GetNextBrowsePlayer GetPreviousBrowsePlayer ClearBrowsePlayers
     g_WorkPlayers)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"

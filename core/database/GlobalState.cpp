@@ -1,9 +1,8 @@
 #include "core/database/GlobalState.h"
+#include "core/database/SearchResults.h"
 
 bool g_bDebugMode = false;
 QString g_strStartupLog;
 
-QList<CPlayer*> g_BrowsePlayers;
-int g_iBrowseIndex = -1;
-QList<CPlayer*> g_SearchResultList; // SearchResults.h
+QList<CPlayer*> g_SearchResultList;
 QStringList g_FolderList;

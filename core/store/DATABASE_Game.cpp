@@ -135,10 +135,6 @@ struct WorldAside
     CNamePool names;
     CWorld world;
     CHallOfFame hall;
-    // The player screens' browse list points at the open world's players,
-    // which a refused load gives back unchanged.
-    QList<CPlayer*> browsePlayers;
-    int browseIndex = -1;
     RecordList<CMessage> messages;
     RecordList<CMessageLink> links;
     RecordList<CLeagueEvent> events;
@@ -177,8 +173,6 @@ struct WorldAside
             world = *CurrentWorld();
         if (g_pHallOfFame)
             hall = *g_pHallOfFame;
-        browsePlayers = g_BrowsePlayers;
-        browseIndex = g_iBrowseIndex;
     }
 
     // Frees what the refused load read and puts the open world back.
@@ -189,8 +183,6 @@ struct WorldAside
             *CurrentWorld() = world;
         if (g_pHallOfFame)
             *g_pHallOfFame = hall;
-        g_BrowsePlayers = browsePlayers;
-        g_iBrowseIndex = browseIndex;
         CPlayer::RebuildTeamIndexes();
         CPersonnel::RebuildStaffIndex();
     }
@@ -551,7 +543,7 @@ bool DATABASE::LoadGame()
     }
     // The old world's records go with `aside`; the persons' names now point
     // into the loaded pool only.
-    ClearBrowsePlayers();
+    RunRecordsGoneHook();
     g_SearchResultList.clear();
     KeptRecordBytes::Clear();
     SetGameOpen(true);

@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"

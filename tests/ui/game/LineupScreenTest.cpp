@@ -12,6 +12,7 @@
 #include "support/SuiteNames.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ClubScreenTestSupport.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"

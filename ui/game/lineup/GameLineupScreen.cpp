@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/live/GameDayTabBar.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"

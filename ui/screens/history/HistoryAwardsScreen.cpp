@@ -10,6 +10,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"

@@ -6,6 +6,7 @@
 #include "core/database/ShellServices.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"

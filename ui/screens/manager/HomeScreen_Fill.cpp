@@ -17,6 +17,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/tables/Table.h"

@@ -14,6 +14,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/team/TeamOffers.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"

@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/team/OrganisationCapHits.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"

@@ -1,4 +1,5 @@
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/finance/FinanceScreen.h"

@@ -1,6 +1,7 @@
 #include "ui/screens/history/HistoryPlayerScreen.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"

@@ -1,5 +1,6 @@
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 
 #include "core/database/ActingManager.h"

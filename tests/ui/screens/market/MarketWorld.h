@@ -3,6 +3,7 @@
 #include "core/database/SearchResults.h"
 #include "core/people/CContract.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"

@@ -1,5 +1,6 @@
 #include "ui/screens/player/PlayerContractScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 
 #include "core/transactions/CDraft.h"

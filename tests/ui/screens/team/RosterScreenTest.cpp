@@ -1,5 +1,6 @@
 #include "ui/screens/team/RosterScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 
 #include "core/league/CLeague.h"

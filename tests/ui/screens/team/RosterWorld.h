@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/people/CContract.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
