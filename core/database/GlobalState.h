@@ -14,7 +14,7 @@
 //   fixture) and never changed while a game runs; it names where the shipped
 //   and the player's data lie for every reader of a file (texts, schedules,
 //   quick-start sets, saved games). A store given a folder of its own
-//   (DATABASE::LoadGameFrom) loads and saves there instead.
+//   (DATABASE::UseGameFolder, LoadGameFrom) loads and saves there instead.
 // The world's record lists (core/database/RecordLists.h) and the random
 // generator stay global too: they are the one world of the one game.
 //

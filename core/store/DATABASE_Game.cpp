@@ -554,7 +554,7 @@ bool DATABASE::LoadGame()
 
 bool DATABASE::LoadGameFrom(const QString& folder)
 {
-    m_sOwnFolderPath = folder;
+    UseGameFolder(folder);
     return LoadGame();
 }
 
