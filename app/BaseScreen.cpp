@@ -72,6 +72,7 @@
 #include "ui/screens/DraftLogScreen.h"
 #include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"
@@ -510,10 +511,10 @@ void BaseScreen::RefreshTopBar(TopBar context, bool retired)
     switch (context)
     {
     case TopBar::Club:
-        team = g_iCurrentTeamId;
+        team = g_Selection.m_iCurrentTeamId;
         break;
     case TopBar::League:
-        league = g_usSelectedLeagueId;
+        league = g_Selection.m_usSelectedLeagueId;
         break;
     case TopBar::Player:
         player = g_iSelectedPlayer;
@@ -1255,7 +1256,7 @@ void BaseScreen::finishMatch()
                             DATABASE::GetLeague(game->m_iLeagueId)->GetGame(game->m_iGameNumber) == game;
     if (leagueGame)
     {
-        g_usSelectedLeagueId = static_cast<uint16_t>(game->m_iLeagueId);
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(game->m_iLeagueId);
         g_iSelectedGame = game->m_iGameNumber;
         g_iSelectedTournament = -1;
     }
@@ -1695,6 +1696,6 @@ void BaseScreen::updateAfterNewTeamSelected()
     if (type != kRosterScreen && type != kLineupScreen && type != kTeamStaffScreen)
         return;
     QMetaObject::invokeMethod(m_pCurrentScreen.data(), "SetTeamIndex", Qt::DirectConnection,
-                              Q_ARG(int, g_iCurrentTeamId));
+                              Q_ARG(int, g_Selection.m_iCurrentTeamId));
     updateMainScreen();
 }

@@ -13,6 +13,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/news/ManagerNewsScreen.h"
 
@@ -195,7 +196,7 @@ bool DayRunner::CheckUnansweredMessage(const CPersonnel& manager, UpperArea::Run
              ManagerNewsScreen::IsJobOfferOpen(*message, CPerson::Today())))
         {
             if (manager.m_iTeamId >= 0)
-                g_iCurrentTeamId = manager.m_iTeamId;
+                g_Selection.m_iCurrentTeamId = manager.m_iTeamId;
             emit m_Bar.openManagerNewsScreen(false, -1);
             StopWithMessage(pass, UpperArea::tr("Attention!"), UpperArea::tr("You have to answer a PM!"));
             return true;

@@ -16,6 +16,7 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QCloseEvent>
@@ -185,9 +186,13 @@ void Main::Init()
     connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
     connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);
-    // The top bar shows the world anew.
+    // The selection follows the changed world, and the top bar shows it anew.
     connect(g_pSim, &CSim::WorldChanged, screens,
-            [screens](WorldChange) { emit screens->ReloadUpperArea(); });
+            [screens](WorldChange change)
+            {
+                g_Selection.Follow(change);
+                emit screens->ReloadUpperArea();
+            });
     // A run of several days feeds the sim page.
     connect(g_pSim, &CSim::UpdateSimScreen, screens, &BaseScreen::updateSimScreen);
     connect(g_pSim, &CSim::openSimScreen, screens, &BaseScreen::openSimScreen);

@@ -8,6 +8,7 @@
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerFrame.h"
 
@@ -91,7 +92,7 @@ void SelectManagersLeague()
     const CPersonnel* manager = ActingManager();
     const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     if (club && DATABASE::GetLeague(club->GetLeagueId()))
-        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
 }
 
 // Whether the record a link names exists; a value that names none is ignored
@@ -103,7 +104,8 @@ bool LinkedRecordExists(const LabelLink& target)
     case LabelLink::Kind::Draft:
         return DATABASE::GetDraft(target.value) != nullptr;
     case LabelLink::Kind::Game:
-        return DATABASE::GetGame(g_usSelectedLeagueId, target.tournament, target.value) != nullptr;
+        return DATABASE::GetGame(g_Selection.m_usSelectedLeagueId, target.tournament, target.value) !=
+               nullptr;
     case LabelLink::Kind::TeamHome:
     case LabelLink::Kind::Team:
         return DATABASE::GetTeam(target.value) != nullptr;
@@ -127,7 +129,7 @@ void SelectLinkedRecord(const LabelLink& target)
     switch (target.kind)
     {
     case LabelLink::Kind::Draft:
-        g_iSelectedDraftId = target.value;
+        g_Selection.m_iSelectedDraftId = target.value;
         break;
     case LabelLink::Kind::Game:
         g_iSelectedGame = target.value;
@@ -135,11 +137,11 @@ void SelectLinkedRecord(const LabelLink& target)
         break;
     case LabelLink::Kind::TeamHome:
     case LabelLink::Kind::Team:
-        g_iCurrentTeamId = target.value;
+        g_Selection.m_iCurrentTeamId = target.value;
         break;
     case LabelLink::Kind::Standings:
     case LabelLink::Kind::League:
-        g_usSelectedLeagueId = static_cast<uint16_t>(target.value);
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(target.value);
         break;
     case LabelLink::Kind::RetiredPlayer:
     case LabelLink::Kind::Player:

@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/widgets/Calendar.h"
@@ -278,15 +279,16 @@ bool UpperArea::SetUpperArea(uint16_t screen, int id)
     Q_UNUSED(id);
     const CPersonnel* manager = ActingManager();
     const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
-    g_iCurrentTeamId = club ? club->GetId() : 0;
-    g_usSelectedLeagueId = club && club->GetLeagueId() >= 0 ? static_cast<uint16_t>(club->GetLeagueId()) : 0;
-    if (const CTeam* selected = DATABASE::GetTeam(g_iCurrentTeamId))
+    g_Selection.m_iCurrentTeamId = club ? club->GetId() : 0;
+    g_Selection.m_usSelectedLeagueId =
+        club && club->GetLeagueId() >= 0 ? static_cast<uint16_t>(club->GetLeagueId()) : 0;
+    if (const CTeam* selected = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
     {
         SetClubButtonText(*m_pTeamButton, selected->GetFullName(-1).toUpper());
         m_pTeamButton->setIcon(QIcon(QPixmap::fromImage(selected->GetLogo())));
         m_pTeamButton->show();
     }
-    if (const CLeague* league = DATABASE::GetLeague(g_usSelectedLeagueId))
+    if (const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId))
     {
         m_pLeagueButton->setText(league->GetAbbreviation());
         m_pLeagueButton->show();
@@ -297,10 +299,10 @@ bool UpperArea::SetUpperArea(uint16_t screen, int id)
 
 void UpperArea::UpdateUpperArea()
 {
-    if (g_iCurrentTeamId == -1)
-        g_iCurrentTeamId = 0;
-    const CLeague* league = DATABASE::GetLeague(g_usSelectedLeagueId);
-    const CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId);
+    if (g_Selection.m_iCurrentTeamId == -1)
+        g_Selection.m_iCurrentTeamId = 0;
+    const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
+    const CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     const CPersonnel* manager = ActingManager();
     const CTeam* managersClub = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* managersLeague = managersClub ? DATABASE::GetLeague(managersClub->GetLeagueId()) : nullptr;

@@ -12,6 +12,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QHash>
@@ -71,7 +72,7 @@ private:
     void Stop(const QString& title, const QString& text, bool selectClub = true)
     {
         if (selectClub && t)
-            g_iCurrentTeamId = t->GetId();
+            g_Selection.m_iCurrentTeamId = t->GetId();
         m_Pass.stop = true;
         m_Pass.handled = true;
         if (!title.isEmpty() || !text.isEmpty())
@@ -80,14 +81,14 @@ private:
     void StopOnRoster(const QString& text, const QString& title = QString())
     {
         if (t)
-            g_iCurrentTeamId = t->GetId();
+            g_Selection.m_iCurrentTeamId = t->GetId();
         emit m_Bar.openRosterScreen(false, -1);
         Stop(title.isEmpty() ? UpperArea::tr("Attention!") : title, text);
     }
     void StopOnLineup(const QString& text)
     {
         if (t)
-            g_iCurrentTeamId = t->GetId();
+            g_Selection.m_iCurrentTeamId = t->GetId();
         emit m_Bar.openLineupScreen(false);
         Stop(UpperArea::tr("Attention!"), text);
     }
@@ -146,7 +147,7 @@ private:
         t->m_bExtensionWindowOpened = false;
         if (!Keeps(m.m_bOwnTransactions))
             return false;
-        g_iCurrentTeamId = t->GetId();
+        g_Selection.m_iCurrentTeamId = t->GetId();
         emit m_Bar.openPossibleFreeAgentsScreen(false);
         Stop(UpperArea::tr("Contract Extensions!"),
              UpperArea::tr("It's now possible to extend expiring contracts."));
@@ -409,7 +410,7 @@ private:
             return false;
         if (Keeps(m.m_bOwnRosterMoves))
         {
-            g_iCurrentTeamId = t->GetId();
+            g_Selection.m_iCurrentTeamId = t->GetId();
             emit m_Bar.openRosterScreen(false, -1);
             CPlayer* first = t->m_lReleaseDecisions.takeFirst();
             g_iSelectedPlayer = first ? first->m_iId : -1;
@@ -528,7 +529,7 @@ private:
         if (!m_bActive || !t || !HasEvent(kProtectionDay) || !t->m_lProtectedList.isEmpty() ||
             t->m_bExpansionClub)
             return false;
-        g_iCurrentTeamId = t->GetId();
+        g_Selection.m_iCurrentTeamId = t->GetId();
         emit m_Bar.openProtectPlayersScreen(false);
         Stop(UpperArea::tr("Expansion Draft!"),
              UpperArea::tr("Please select the players you want to protect."));
@@ -539,7 +540,7 @@ private:
     {
         if (!m_bActive || !t || !HasEvent(kReleaseDay))
             return false;
-        g_iCurrentTeamId = t->GetId();
+        g_Selection.m_iCurrentTeamId = t->GetId();
         emit m_Bar.openRemovePlayersScreen(false);
         Stop(UpperArea::tr("Release Players!"),
              UpperArea::tr("Please select the players you want to release."));
@@ -551,7 +552,7 @@ private:
         const CDraft* draft = l ? DATABASE::GetDraft(l->m_iCurrentDraftId) : nullptr;
         if (!m_bActive || !t || !draft || draft->m_bFinished || !HasEvent(kInitialDraftDay) || !m.m_bOwnDraft)
             return false;
-        g_iSelectedDraftId = l->m_iCurrentDraftId;
+        g_Selection.m_iSelectedDraftId = l->m_iCurrentDraftId;
         Stop(UpperArea::tr("Initial Draft!"),
              UpperArea::tr("The Initial Draft is today. Please finish the draft."));
         return true;
@@ -563,7 +564,7 @@ private:
         if (!m_bActive || !t || !draft || draft->m_bFinished || !HasEvent(kExpansionDraftDay) ||
             !m.m_bOwnDraft)
             return false;
-        g_iSelectedDraftId = draft->GetId();
+        g_Selection.m_iSelectedDraftId = draft->GetId();
         Stop(UpperArea::tr("Expansion Draft!"),
              UpperArea::tr("The Expansion Draft is today. Please finish the draft."));
         return true;
@@ -579,7 +580,7 @@ private:
             const CDraft* draft = DATABASE::GetDraft(id);
             if (draft && (draft->GetCurrentRound() < draft->GetRounds() || draft->m_usPick > 0))
             {
-                g_iSelectedDraftId = draft->GetId();
+                g_Selection.m_iSelectedDraftId = draft->GetId();
                 break;
             }
         }

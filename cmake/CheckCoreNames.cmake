@@ -4,9 +4,12 @@
 # process-wide number he was kept in is gone. The window, the screen area, the
 # top bar's state, the quit answer, the records the screens show and the
 # lists' sort memory belong to the interface (ui/screens/ShellState.h,
-# ui/tables/SortMemory.h), and so does the way back and forward through the
-# screens (app/Navigation.h, ui/screens/ScreenHistory.h). No file of core/ or
-# export/ may name any of them.
+# ui/tables/SortMemory.h), as do the club, draft, league and schedule day in
+# view (ui/screens/Selection.h), the player screens' browse list
+# (ui/screens/BrowseList.h) and the way back and forward through the screens
+# (app/Navigation.h, ui/screens/ScreenHistory.h). The player lists of the
+# engine are its callers' own (CHelper::BuildPlayerList returns them). No file
+# of core/ or export/ may name any of them.
 set(forbidden g_usCurrentManagerId
     g_bQuitConfirmed g_usWindowWidth g_usWindowHeight g_usUpperAreaHeight
     g_iScreenLeft g_iScreenTop g_iScreenWidth g_iScreenHeight
@@ -14,7 +17,10 @@ set(forbidden g_usCurrentManagerId
     g_iRememberedSortColumn g_bRememberedSortAscending g_iLastSortColumn
     g_iSelectedPlayer g_iSelectedPersonnel g_iSelectedGame g_iSelectedTournament g_iCurrentTradeOfferId
     g_History g_iHistoryCurrent g_iHistoryCount g_bHistoryBack g_bHistorySuppress
-    HistoryEntry PushHistoryEntry ResetHistory ScreenHistory Navigation)
+    HistoryEntry PushHistoryEntry ResetHistory ScreenHistory Navigation
+    g_iCurrentTeamId g_iSelectedDraftId g_usSelectedLeagueId g_ScheduleDay g_Selection
+    g_BrowsePlayers g_iBrowseIndex SetBrowsePlayer GetNextBrowsePlayer GetPreviousBrowsePlayer ClearBrowsePlayers
+    g_WorkPlayers)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/core/*.h" "${SOURCE_DIR}/core/*.cpp" "${SOURCE_DIR}/export/*.h" "${SOURCE_DIR}/export/*.cpp")

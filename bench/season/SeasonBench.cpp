@@ -297,8 +297,8 @@ int main(int argc, char** argv)
     const QDir set(parser.value(QStringLiteral("set")));
     for (const QString& name : set.entryList(QDir::Files, QDir::Name))
         QFile::copy(set.filePath(name), gameFolder + QStringLiteral("/") + name);
-    // No data folder: the games write no texts.
-    g_FolderList = QStringList{QString(), QString(), QString(), QString(), QString(), saves};
+    // No folder table: the games write no texts, and the store saves into the
+    // game folder it is given.
     const QString logPath = root.path() + QStringLiteral("/crash_report.txt");
     OpenLogFile(logPath);
 
@@ -312,6 +312,7 @@ int main(int argc, char** argv)
     g_pHallOfFame = &hall;
     auto store = std::make_unique<DATABASE>(QStringLiteral("Bench"));
     g_pDatabase = store.get();
+    store->UseGameFolder(gameFolder);
     store->SetupGameFolder();
     if (!store->LoadGame())
     {
@@ -561,6 +562,7 @@ int main(int argc, char** argv)
         CInjuryType::LoadInjuryTypes(QStringLiteral("default_data/database"));
         store = std::make_unique<DATABASE>(QStringLiteral("Bench"));
         g_pDatabase = store.get();
+        store->UseGameFolder(gameFolder);
         const bool loaded = saved && store->SetupGameFolder() && store->LoadGame();
         loadNs = t.nsecsElapsed();
         TakeActingManagerFromWorld();

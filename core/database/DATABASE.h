@@ -278,6 +278,9 @@ public:
     // set's records, written by SaveGameTo): that folder is the store's game
     // folder from then on, and the folder of saved games is not looked at.
     bool LoadGameFrom(const QString& folder);
+    // Makes the caller's folder the store's game folder, for its loads and
+    // saves alike, instead of the game's folder among the saved games.
+    void UseGameFolder(const QString& folder) { m_sOwnFolderPath = folder; }
     LoadResult GetLoadResult() const { return m_eLoadResult; }
     const QString& LoadErrorFile() const { return m_sLoadErrorFile; }
     // The title and text of the message that tells the player why a load was

@@ -1,14 +1,8 @@
 #include "core/database/GlobalState.h"
+#include "core/database/SearchResults.h"
 
 bool g_bDebugMode = false;
 QString g_strStartupLog;
-int g_iCurrentTeamId = -1;
-int g_iSelectedDraftId = -1;
-uint16_t g_usSelectedLeagueId = 0;
-QDate g_ScheduleDay;
 
-QList<CPlayer*> g_BrowsePlayers;
-int g_iBrowseIndex = -1;
-QList<CPlayer*> g_WorkPlayers;
-QList<CPlayer*> g_SearchResultList; // SearchResults.h
+QList<CPlayer*> g_SearchResultList;
 QStringList g_FolderList;

@@ -6,7 +6,25 @@
 #include <QStringList>
 #include <cstdint>
 
-// Process-wide selection, history and run values, each declared once here.
+// The process-wide values that remain, each declared once here, and why they
+// stay global:
+// - g_bDebugMode and g_strStartupLog: set from the arguments and the start-up
+//   before any object exists, read by the trace log of every layer.
+// - g_FolderList: the folder table, built once at start-up (or by a test's
+//   fixture) and never changed while a game runs; it names where the shipped
+//   and the player's data lie for every reader of a file (texts, schedules,
+//   quick-start sets, saved games). A store given a folder of its own
+//   (DATABASE::UseGameFolder, LoadGameFrom) loads and saves there instead.
+// The world's record lists (core/database/RecordLists.h) and the random
+// generator stay global too: they are the one world of the one game.
+//
+// Everything the interface chooses is the interface's, and the engine reads
+// none of it: the human manager who plays now (core/database/ActingManager.h,
+// kept in the world's record, CWorld); the window, the screen area, the top
+// bar's state, the quit answer and the records the screens show
+// (ui/screens/ShellState.h); the club, draft, league and schedule day in view
+// (ui/screens/Selection.h); the browse list of the player screens
+// (ui/screens/BrowseList.h); the lists' sort memory (ui/tables/SortMemory.h).
 
 // Debug mode: an argument containing "debugmode" or "tracemode" switches on the
 // trace log. Never cleared.
@@ -15,39 +33,9 @@ extern bool g_bDebugMode;
 // Start-up text (skin path, arguments, folders) written to the trace log.
 extern QString g_strStartupLog;
 
-// The human manager who plays now is the interface's choice
-// (core/database/ActingManager.h), kept in the world's record (CWorld).
-// The window, the screen area, the top bar's state, the quit answer and the
-// player, staff member, game, competition and trade offer the screens show
-// belong to the interface (ui/screens/ShellState.h), as does the lists' sort
-// memory (ui/tables/SortMemory.h): the engine reads none of them.
-
-// --- Selections the screens set and the sort keys read ---
-// The club whose screens are shown; -1 (or an index that finds no club) for none.
-extern int g_iCurrentTeamId;
-// The draft that the draft screens and the league menu have selected.
-extern int g_iSelectedDraftId;
-// The league that the league and history screens have selected.
-extern uint16_t g_usSelectedLeagueId;
-// The day the league schedule shows. It outlives the schedule screen: a freshly
-// opened schedule shows today, and each day the world moves on it moves on too,
-// so a schedule refreshed after a simulated day keeps its distance from today.
-extern QDate g_ScheduleDay;
-// --- end of the selections ---
-
-// --- Player lists and folders read by the display helper ---
-class CPlayer;
-// The players of the list that was shown last, in display order; the player
-// screens page through it. Filled by the list builders of the display helper.
-extern QList<CPlayer*> g_BrowsePlayers;
-// Place in g_BrowsePlayers of the player the player screens show; -1 when he
-// is not in the list (the screens then offer no next and previous steps).
-extern int g_iBrowseIndex;
-// The same kind of list for callers that must not disturb the browse list
-// (the computer managers' roster work, checks).
-extern QList<CPlayer*> g_WorkPlayers;
-// The folder table built at start-up, one absolute path per folder id; ids 0 to
-// 5 always exist once the start-up has run.
+// --- The folder table ---
+// One absolute path per folder id; ids 0 to 5 always exist once the start-up
+// has run.
 extern QStringList g_FolderList;
 enum FolderId
 {
@@ -58,4 +46,4 @@ enum FolderId
     DMPT_CUST = 4,   // the customisable data: "database", "text", "schedules", "debug"
     DMPT_SAVES = 5,  // the saved games and their list "saved_games.dat"
 };
-// --- end of the display helper's block ---
+// --- end of the folder table ---

@@ -14,35 +14,6 @@ QString g_strCurrentHint;
 int g_iHintIndex = 0;
 int64_t g_llHintShownAt = 0;
 
-void SetBrowsePlayer(int playerIndex)
-{
-    CPlayer* player = DATABASE::GetPlayer(playerIndex);
-    g_iBrowseIndex = player ? static_cast<int>(g_BrowsePlayers.indexOf(player)) : -1;
-}
-
-CPlayer* GetNextBrowsePlayer()
-{
-    if (g_BrowsePlayers.isEmpty())
-        return nullptr;
-    const int next = g_iBrowseIndex + 1;
-    return g_BrowsePlayers.at(next >= g_BrowsePlayers.size() ? 0 : next);
-}
-
-CPlayer* GetPreviousBrowsePlayer()
-{
-    if (g_BrowsePlayers.isEmpty())
-        return nullptr;
-    const int previous = g_iBrowseIndex - 1;
-    return g_BrowsePlayers.at(previous < 0 ? g_BrowsePlayers.size() - 1 : previous);
-}
-
-void ClearBrowsePlayers()
-{
-    g_BrowsePlayers.clear();
-    g_WorkPlayers.clear();
-    g_iBrowseIndex = -1;
-}
-
 void LoadHints(const QString& path)
 {
     LoadHints(path, [] { return std::rand() & 0x7FFF; });
@@ -122,25 +93,54 @@ QString GetVersionText()
 
 namespace ShellServicesFileLocal
 {
-std::function<void()>& ProgressHook()
+// The hooks the interface installs into the core, one slot each.
+enum class Hook
 {
-    static std::function<void()> hook;
-    return hook;
+    Progress,
+    RecordsGone,
+};
+
+std::function<void()>& Slot(Hook which)
+{
+    static std::function<void()> hooks[2];
+    return hooks[static_cast<int>(which)];
+}
+
+void Run(Hook which)
+{
+    if (const std::function<void()>& hook = Slot(which))
+        hook();
 }
 } // namespace ShellServicesFileLocal
 
+using ShellServicesFileLocal::Hook;
+
+void SetRecordsGoneHook(std::function<void()> hook)
+{
+    ShellServicesFileLocal::Slot(Hook::RecordsGone) = std::move(hook);
+}
+
+std::function<void()> GetRecordsGoneHook()
+{
+    return ShellServicesFileLocal::Slot(Hook::RecordsGone);
+}
+
+void RunRecordsGoneHook()
+{
+    ShellServicesFileLocal::Run(Hook::RecordsGone);
+}
+
 void SetProgressHook(std::function<void()> hook)
 {
-    ShellServicesFileLocal::ProgressHook() = std::move(hook);
+    ShellServicesFileLocal::Slot(Hook::Progress) = std::move(hook);
 }
 
 std::function<void()> GetProgressHook()
 {
-    return ShellServicesFileLocal::ProgressHook();
+    return ShellServicesFileLocal::Slot(Hook::Progress);
 }
 
 void RunProgressHook()
 {
-    if (ShellServicesFileLocal::ProgressHook())
-        ShellServicesFileLocal::ProgressHook()();
+    ShellServicesFileLocal::Run(Hook::Progress);
 }

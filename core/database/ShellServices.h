@@ -7,19 +7,20 @@
 
 class CPlayer;
 
-// Small process-wide services of the program shell: paging through the last
-// player list, the loading hints of the progress dialog and the version line.
+// Small process-wide services of the program shell: the word that the world's
+// records went, the loading hints of the progress dialog and the version line.
 
-// --- Player browse list (g_BrowsePlayers and g_iBrowseIndex, GlobalState.h) ---
-// Makes the player with that index current: its first place in the browse
-// list, or -1 when the list does not hold him.
-void SetBrowsePlayer(int playerIndex);
-// The player after (before) the current one, wrapping round at the ends; null
-// for an empty list. The current place itself does not move.
-CPlayer* GetNextBrowsePlayer();
-CPlayer* GetPreviousBrowsePlayer();
-// Empties the list; a closed game leaves no player behind.
-void ClearBrowsePlayers();
+// --- The world's records went ---
+// Closing a game, or a load that put another world in its place, frees the
+// records the interface may still point at (the player screens' browse list):
+// the core then runs this hook, which the interface installs to forget them. A
+// refused load leaves the open world as it was and runs nothing. Without a hook
+// (the headless engine) the call does nothing.
+void SetRecordsGoneHook(std::function<void()> hook);
+// The hook installed now (empty for none), for work that puts it back after
+// installing its own.
+std::function<void()> GetRecordsGoneHook();
+void RunRecordsGoneHook();
 
 // --- Loading hints ---
 // The hints in the order they are shown (shuffled once at start-up).

@@ -115,12 +115,14 @@ public:
     // viewer's club sees him (the manager at the keys, whom the screen names;
     // null for none). The int is not read.
     bool PassesPlayerFilter(CPlayer* player, int unused, const CPersonnel* viewer) const;
-    // Fills the browse list (useFilter set, filtered) or the work list (no
-    // filter) with the players of a list code of the team; the viewer's
-    // filter, shortlist (-15) and league's pending restricted free agents (-12).
-    void BuildPlayerList(int code, int team, int unused, bool useFilter, const CPersonnel* viewer) const;
+    // The players of a list code of the team, for the caller to keep: through
+    // the viewer's filter when useFilter is set (a list a screen shows), all of
+    // them otherwise (the computer managers' roster work, checks); the viewer's
+    // shortlist (-15) and league's pending restricted free agents (-12).
+    QList<CPlayer*> BuildPlayerList(int code, int team, int unused, bool useFilter,
+                                    const CPersonnel* viewer) const;
     // The same for a league's lists (-12, -8, -5, -3); the filter applies always.
-    void BuildLeaguePlayerList(int code, int league, int unused, bool useFilter, const CPersonnel* viewer) const;
+    QList<CPlayer*> BuildLeaguePlayerList(int code, int league, int unused, const CPersonnel* viewer) const;
     // The team list codes -1 to -13 as player ids, without the filter and
     // without touching the two lists; no manager's lists, so -12 is empty.
     std::vector<int> GetTeamPlayerIndexList(int code, int team) const;

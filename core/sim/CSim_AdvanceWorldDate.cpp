@@ -297,8 +297,6 @@ bool CSim::IsAutosaveDay(uint16_t option, const QDate& dayWorked)
 bool CSim::FinishDay()
 {
     m_World.SetCurrentDate(m_World.GetDate().addDays(1));
-    if (g_ScheduleDay.isValid())
-        g_ScheduleDay = g_ScheduleDay.addDays(1);
     if (!g_pDatabase)
         return true;
     // The autosave goes to the disk while the days go on; a disk that failed

@@ -449,7 +449,6 @@ void CSim::FoldSecondLeague(CLeague& second)
         if (club && club->GetLeagueId() == second.GetId())
             LetStaffGo(*person, *club);
     }
-    g_usSelectedLeagueId = 0;
     emit WorldChanged(WorldChange::Leagues);
 }
 

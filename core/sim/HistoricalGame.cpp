@@ -366,8 +366,6 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     g_pDatabase->SetupGameFolder();
     g_pDatabase->SetGameOpen(true);
     DATABASE::RepairNullNames();
-    // The player's manager joins the new world only once it is made: no club is in view.
-    g_iCurrentTeamId = -1;
 
     OpenOffSeason();
     SignStaff();

@@ -1,7 +1,6 @@
 #include "core/sortkeys/SortKey.h"
 
 #include "core/database/DATABASE.h"
-#include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/world/CWorld.h"
@@ -45,7 +44,7 @@ bool SortKeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie 
     return InOrder(na, nb, tie == NameTie::Asc ? SortOrder::Asc : SortOrder::Desc);
 }
 
-SortContext SortContext::Current()
+SortContext SortContext::OfWorld()
 {
     SortContext c;
     // The manager at the keys as the running world records him.
@@ -57,10 +56,6 @@ SortContext SortContext::Current()
         c.m_pManagerTeam = DATABASE::GetTeam(c.m_pManager->GetTeamId());
         c.m_bCommissioner = c.m_pManager->IsCommissionerMode();
     }
-    c.m_iCurrentTeamId = g_iCurrentTeamId;
-    c.m_pCurrentTeam = DATABASE::GetTeam(g_iCurrentTeamId);
-    c.m_pSelectedDraft = DATABASE::GetDraft(g_iSelectedDraftId);
-    c.m_pSelectedLeague = DATABASE::GetLeague(g_usSelectedLeagueId);
     return c;
 }
 

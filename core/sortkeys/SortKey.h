@@ -54,9 +54,10 @@ struct SortKey
 // True when a sorts before b under the direction and tie-break.
 bool SortKeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie tie);
 
-// What the keys read of the game's selections: the active manager with his club
-// and its league, the club being viewed, the selected draft and league. A
-// comparator looks them up at every call, a sort once.
+// What the keys read beyond the records: the manager at the keys with his club,
+// and what the caller has in view (the club, the draft and the league a screen
+// shows). A sort takes it from its caller; a bare comparator call sees the
+// world's manager only.
 struct SortContext
 {
     const CPersonnel* m_pManager = nullptr;
@@ -67,7 +68,8 @@ struct SortContext
     const CDraft* m_pSelectedDraft = nullptr;
     const CLeague* m_pSelectedLeague = nullptr;
 
-    static SortContext Current();
+    // The manager at the keys as the running world records him; nothing in view.
+    static SortContext OfWorld();
 };
 
 // A comparator defined by a key: the key function, the direction and the
@@ -80,9 +82,9 @@ template <class Record> struct SortRule
 
     // The key of a record; a missing record takes the last rank and an empty name.
     SortKey KeyOf(const Record* record, const SortContext& context) const;
-    bool Before(const Record* a, const Record* b) const
+    bool Before(const Record* a, const Record* b, const SortContext& context) const
     {
-        const SortContext context = SortContext::Current();
         return SortKeyBefore(KeyOf(a, context), KeyOf(b, context), m_Order, m_Tie);
     }
+    bool Before(const Record* a, const Record* b) const { return Before(a, b, SortContext::OfWorld()); }
 };

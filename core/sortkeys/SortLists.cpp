@@ -116,7 +116,8 @@ private:
     qsizetype m_iCount = 0;
 };
 
-template <class Record, class List, class Compare> void Sort(List& list, Compare compare)
+template <class Record, class List, class Compare>
+void Sort(List& list, Compare compare, const SortContext& context)
 {
     using Element = std::remove_reference_t<decltype(*list.begin())>;
     const SortRule<Record>* rule = FindRemembered<Record>(compare);
@@ -125,7 +126,6 @@ template <class Record, class List, class Compare> void Sort(List& list, Compare
         std::stable_sort(list.begin(), list.end(), compare);
         return;
     }
-    const SortContext context = SortContext::Current();
     const SortOrder order = rule->m_Order;
     const NameTie tie = rule->m_Tie;
     // A short list, such as a coach's handful of skaters in a game, is sorted
@@ -169,34 +169,61 @@ template <class Record, class List, class Compare> void Sort(List& list, Compare
 }
 } // namespace SortListsFileLocal
 
-void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare)
+void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare, const SortContext& context)
 {
-    SortListsFileLocal::Sort<CPlayer>(players, compare);
+    SortListsFileLocal::Sort<CPlayer>(players, compare, context);
 }
 
-void SortPlayers(QList<const CPlayer*>& players, PlayerComparator compare)
+void SortPlayers(QList<const CPlayer*>& players, PlayerComparator compare, const SortContext& context)
 {
-    SortListsFileLocal::Sort<CPlayer>(players, compare);
+    SortListsFileLocal::Sort<CPlayer>(players, compare, context);
 }
 
-void SortPlayers(std::vector<CPlayer*>& players, PlayerComparator compare)
+void SortPlayers(std::vector<CPlayer*>& players, PlayerComparator compare, const SortContext& context)
 {
-    SortListsFileLocal::Sort<CPlayer>(players, compare);
+    SortListsFileLocal::Sort<CPlayer>(players, compare, context);
 }
 
-void SortPlayers(QList<CPlayer*>& players, PersonComparator compare)
+void SortPlayers(QList<CPlayer*>& players, PersonComparator compare, const SortContext& context)
 {
-    SortListsFileLocal::Sort<CPerson>(players, compare);
+    SortListsFileLocal::Sort<CPerson>(players, compare, context);
 }
 
-void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare)
+void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare, const SortContext& context)
 {
-    SortListsFileLocal::Sort<CPersonnel>(staff, compare);
+    SortListsFileLocal::Sort<CPersonnel>(staff, compare, context);
 }
 
-void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare)
+void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare, const SortContext& context)
 {
-    SortListsFileLocal::Sort<CPerson>(staff, compare);
+    SortListsFileLocal::Sort<CPerson>(staff, compare, context);
+}
+
+namespace SortListsFileLocal
+{
+template <class Record>
+bool Compare(bool (*compare)(const Record*, const Record*), const Record* a, const Record* b,
+             const SortContext& context)
+{
+    const SortRule<Record>* rule = FindRemembered<Record>(compare);
+    return rule ? rule->Before(a, b, context) : compare(a, b);
+}
+} // namespace SortListsFileLocal
+
+bool SortsBefore(PlayerComparator compare, const CPlayer* a, const CPlayer* b, const SortContext& context)
+{
+    return SortListsFileLocal::Compare(compare, a, b, context);
+}
+
+bool SortsBefore(StaffComparator compare, const CPersonnel* a, const CPersonnel* b,
+                 const SortContext& context)
+{
+    return SortListsFileLocal::Compare(compare, a, b, context);
+}
+
+bool SortsBefore(PersonComparator compare, const CPerson* a, const CPerson* b, const SortContext& context)
+{
+    return SortListsFileLocal::Compare(compare, a, b, context);
 }
 
 const SortRule<CPlayer>* FindSortRule(PlayerComparator compare)

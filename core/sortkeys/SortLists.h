@@ -17,13 +17,27 @@ using PersonComparator = bool (*)(const CPerson*, const CPerson*);
 // keys every record's key is built once, before the sort (a scouted rating, a
 // draft-list place, a staff member's career in a league are looked up n times,
 // not n log n times); the order is the one the comparator itself gives. Any
-// other comparator is simply called.
-void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare);
-void SortPlayers(QList<const CPlayer*>& players, PlayerComparator compare);
-void SortPlayers(std::vector<CPlayer*>& players, PlayerComparator compare);
-void SortPlayers(QList<CPlayer*>& players, PersonComparator compare);
-void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare);
-void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare);
+// other comparator is simply called. The keys read the caller's context: a
+// screen passes what it has in view, the engine the world's manager alone.
+void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare,
+                 const SortContext& context = SortContext::OfWorld());
+void SortPlayers(QList<const CPlayer*>& players, PlayerComparator compare,
+                 const SortContext& context = SortContext::OfWorld());
+void SortPlayers(std::vector<CPlayer*>& players, PlayerComparator compare,
+                 const SortContext& context = SortContext::OfWorld());
+void SortPlayers(QList<CPlayer*>& players, PersonComparator compare,
+                 const SortContext& context = SortContext::OfWorld());
+void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare,
+               const SortContext& context = SortContext::OfWorld());
+void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare,
+               const SortContext& context = SortContext::OfWorld());
+
+// One comparison under the caller's context: the comparator's rule reads it,
+// any other comparator is simply called.
+bool SortsBefore(PlayerComparator compare, const CPlayer* a, const CPlayer* b, const SortContext& context);
+bool SortsBefore(StaffComparator compare, const CPersonnel* a, const CPersonnel* b,
+                 const SortContext& context);
+bool SortsBefore(PersonComparator compare, const CPerson* a, const CPerson* b, const SortContext& context);
 
 // The rule behind a comparator of the sort keys; null for any other function.
 const SortRule<CPlayer>* FindSortRule(PlayerComparator compare);

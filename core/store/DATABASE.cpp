@@ -234,8 +234,8 @@ void DATABASE::CloseGame()
     g_States.clear();
     g_Nations.clear();
     g_Regions.clear();
-    // The player lists point into the record lists that close now.
-    ClearBrowsePlayers();
+    // The interface's player lists point into the record lists that close now.
+    RunRecordsGoneHook();
     g_SearchResultList.clear();
     CLeague::ClearLeaderCache();
     g_Players.clear();

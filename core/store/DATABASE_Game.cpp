@@ -135,11 +135,6 @@ struct WorldAside
     CNamePool names;
     CWorld world;
     CHallOfFame hall;
-    // The player screens' browse list points at the open world's players,
-    // which a refused load gives back unchanged.
-    QList<CPlayer*> browsePlayers;
-    QList<CPlayer*> workPlayers;
-    int browseIndex = -1;
     RecordList<CMessage> messages;
     RecordList<CMessageLink> links;
     RecordList<CLeagueEvent> events;
@@ -178,9 +173,6 @@ struct WorldAside
             world = *CurrentWorld();
         if (g_pHallOfFame)
             hall = *g_pHallOfFame;
-        browsePlayers = g_BrowsePlayers;
-        workPlayers = g_WorkPlayers;
-        browseIndex = g_iBrowseIndex;
     }
 
     // Frees what the refused load read and puts the open world back.
@@ -191,9 +183,6 @@ struct WorldAside
             *CurrentWorld() = world;
         if (g_pHallOfFame)
             *g_pHallOfFame = hall;
-        g_BrowsePlayers = browsePlayers;
-        g_WorkPlayers = workPlayers;
-        g_iBrowseIndex = browseIndex;
         CPlayer::RebuildTeamIndexes();
         CPersonnel::RebuildStaffIndex();
     }
@@ -554,7 +543,7 @@ bool DATABASE::LoadGame()
     }
     // The old world's records go with `aside`; the persons' names now point
     // into the loaded pool only.
-    ClearBrowsePlayers();
+    RunRecordsGoneHook();
     g_SearchResultList.clear();
     KeptRecordBytes::Clear();
     SetGameOpen(true);
@@ -565,7 +554,7 @@ bool DATABASE::LoadGame()
 
 bool DATABASE::LoadGameFrom(const QString& folder)
 {
-    m_sOwnFolderPath = folder;
+    UseGameFolder(folder);
     return LoadGame();
 }
 

@@ -311,11 +311,6 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         break;
     }
 }
-
-QList<CPlayer*>& ChosenList(bool useFilter)
-{
-    return useFilter ? g_BrowsePlayers : g_WorkPlayers;
-}
 } // namespace
 
 bool CHelper::PassesPlayerFilter(CPlayer* player, int, const CPersonnel* viewer) const
@@ -350,15 +345,16 @@ bool CHelper::PassesPlayerFilter(CPlayer* player, int, const CPersonnel* viewer)
     return true;
 }
 
-void CHelper::BuildPlayerList(int code, int team, int, bool useFilter, const CPersonnel* viewer) const
+QList<CPlayer*> CHelper::BuildPlayerList(int code, int team, int, bool useFilter,
+                                         const CPersonnel* viewer) const
 {
-    QList<CPlayer*>& list = ChosenList(useFilter);
-    list.clear();
+    QList<CPlayer*> list;
     ListRequest request{code, team, false, {}, viewer};
     // The protected list, the shortlist and the signable players are shown unfiltered.
     if (useFilter && code != -14 && code != -15 && code != -18)
         request.fnFilter = [this, viewer](CPlayer* p) { return PassesPlayerFilter(p, 0, viewer); };
     CollectTeamList(request, [&list](CPlayer* p) { list.append(p); });
+    return list;
 }
 
 std::vector<int> CHelper::GetTeamPlayerIndexList(int code, int team) const
@@ -368,13 +364,12 @@ std::vector<int> CHelper::GetTeamPlayerIndexList(int code, int team) const
     return ids;
 }
 
-void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter, const CPersonnel* viewer) const
+QList<CPlayer*> CHelper::BuildLeaguePlayerList(int code, int league, int, const CPersonnel* viewer) const
 {
-    QList<CPlayer*>& list = ChosenList(useFilter);
-    list.clear();
+    QList<CPlayer*> list;
     const CLeague* l = DATABASE::GetLeague(league);
     if (!l)
-        return;
+        return list;
     auto consider = [&](CPlayer* p, bool take)
     {
         if (p && take && PassesPlayerFilter(p, 0, viewer))
@@ -430,6 +425,7 @@ void CHelper::BuildLeaguePlayerList(int code, int league, int, bool useFilter, c
     default:
         break;
     }
+    return list;
 }
 
 QList<CPlayer*> CHelper::FindPlayersByName(const QString& text, bool includeRetired) const

@@ -419,8 +419,7 @@ void RosterNeeds::AddDepth()
 void RosterNeeds::RankFreeAgents()
 {
     m_club.m_lKiRosterNeedPlayers.clear();
-    HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
-    m_lFreeAgents = g_WorkPlayers;
+    m_lFreeAgents = HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
     const uint16_t penalty = m_club.GetHomeNationPreference();
     for (CPlayer* p : std::as_const(m_lFreeAgents))
     {

@@ -49,7 +49,7 @@ void CTeam::KiClaimFromWaivers()
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!league)
         return;
-    HelperOrDefault().BuildPlayerList(-1, m_iId, 0, false, nullptr);
+    const QList<CPlayer*> roster = HelperOrDefault().BuildPlayerList(-1, m_iId, 0, false, nullptr);
     // An empty wire has nobody to claim: the money checks below are not needed.
     if (league->GetWaiverEntryCount() == 0)
         return;
@@ -76,7 +76,7 @@ void CTeam::KiClaimFromWaivers()
         if (!waived || waived->GetFranchiseTeamId() == m_iId || !CanAddPlayer(waived))
             continue;
         const int position = waived->GetBestPosition();
-        for (const CPlayer* own : std::as_const(g_WorkPlayers))
+        for (const CPlayer* own : roster)
         {
             if (own->GetBestPosition() != position || !own->m_bDressed ||
                 int(own->m_iOverall) + TeamClaimsLocal::kClaimOverallMargin >= int(waived->m_iOverall))

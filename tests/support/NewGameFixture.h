@@ -62,7 +62,6 @@ protected:
         g_pHallOfFame = m_pOldHall;
         g_FolderList = m_OldFolders;
         SetActingManager(0);
-        g_iCurrentTeamId = -1;
     }
 
     QTemporaryDir m_Dir;

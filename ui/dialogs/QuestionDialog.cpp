@@ -10,6 +10,7 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/StaffJobs.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -159,7 +160,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
         {
             if (question == kPickPlayerWithContract)
             {
-                const CLeague* league = DATABASE::GetLeague(g_usSelectedLeagueId);
+                const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
                 int salary = pick->GetMarketSalary(league, parties.club, true, false, true);
                 if (g_pHelper)
                     salary = g_pHelper->RoundMoney(salary, true);

@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/transactions/LeagueWaivers.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -607,8 +608,9 @@ void RosterLimitDialog::okReactionSlot()
     const Row* row = FindRow(m_iAnswer);
     if (row && row->ok == Ok::Move && row->move && HasNeeds(*row, r))
         row->move(*this, r);
-    emit UpdateUpperAreaInfo(-1, g_usSelectedLeagueId == 9999 ? -1 : g_usSelectedLeagueId, g_iCurrentTeamId,
-                             g_iSelectedPlayer, -1);
+    emit UpdateUpperAreaInfo(-1,
+                             g_Selection.m_usSelectedLeagueId == 9999 ? -1 : g_Selection.m_usSelectedLeagueId,
+                             g_Selection.m_iCurrentTeamId, g_iSelectedPlayer, -1);
     emit updateMainScreen();
     close();
 }

@@ -6,6 +6,7 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -116,9 +117,9 @@ void SelectGmDialog::okReactionSlot()
     SetActingManager(static_cast<uint16_t>(index));
     if (const CTeam* team = DATABASE::GetTeam(m_pSelected->m_iTeamId))
     {
-        g_iCurrentTeamId = team->m_iId;
+        g_Selection.m_iCurrentTeamId = team->m_iId;
         if (team->m_iLeagueId >= 0)
-            g_usSelectedLeagueId = static_cast<uint16_t>(team->m_iLeagueId);
+            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(team->m_iLeagueId);
     }
     emit UpdateUpperAreaInfo(-1, -1, -1, -1, index);
     emit updateUpperAreaButtons();

@@ -1,9 +1,10 @@
 #include "ui/game/BoxscoreScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "ui/game/ScrollBoxLabel.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -70,7 +71,7 @@ void BoxscoreScreen::updateBoxscoreScreen()
     m_iBodyHeight = g_iScreenHeight - 30;
     if (!m_bFromHistory)
     {
-        m_iLeagueId = g_usSelectedLeagueId;
+        m_iLeagueId = g_Selection.m_usSelectedLeagueId;
         m_iCompetitionId = g_iSelectedTournament;
         m_iGameIndex = g_iSelectedGame;
     }

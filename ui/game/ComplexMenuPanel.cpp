@@ -6,6 +6,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -29,13 +30,15 @@ bool TradingOpen(const CRules* rules)
 
 CLeague* SelectedLeague()
 {
-    if (CLeague* league = g_usSelectedLeagueId < 9999 ? DATABASE::GetLeague(g_usSelectedLeagueId) : nullptr)
+    if (CLeague* league = g_Selection.m_usSelectedLeagueId < 9999
+                              ? DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId)
+                              : nullptr)
         return league;
     for (CLeague* candidate : g_Leagues)
     {
         if (candidate && candidate->IsActive())
         {
-            g_usSelectedLeagueId = static_cast<uint16_t>(candidate->GetId());
+            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(candidate->GetId());
             return candidate;
         }
     }

@@ -13,6 +13,7 @@
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/transactions/CDraft.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/ComplexMenuHeaderLabel.h"
 
@@ -262,13 +263,13 @@ void LeagueMenuDialog::updateDialog()
     if ((hasClub || (LeagueMenuSeveralManagers() && commissioner)) &&
         LeagueEventToday(CLeagueEvent::TypeDraft, owner) && first)
     {
-        g_iSelectedDraftId = first->GetId();
+        g_Selection.m_iSelectedDraftId = first->GetId();
         showDraft(first);
     }
     else if (LeagueHasEventToday(CLeagueEvent::TypeProtectionLists, owner))
     {
         if (const CDraft* draft = ExpansionDraftOf(owner))
-            g_iSelectedDraftId = draft->GetId();
+            g_Selection.m_iSelectedDraftId = draft->GetId();
         const CLeagueEvent* event = LeagueEventToday(CLeagueEvent::TypeProtectionLists, owner);
         m_pEventsHeader->show();
         m_pProtection->setText(event ? MenuPanel::MenuText(event->m_sText) : QString());
@@ -286,13 +287,13 @@ void LeagueMenuDialog::updateDialog()
     }
     if (hasClub && second && LeagueHasEventToday(kSecondDraft, owner))
     {
-        g_iSelectedDraftId = second->GetId();
+        g_Selection.m_iSelectedDraftId = second->GetId();
         showDraft(second);
     }
     const CDraft* initial = InitialDraftOf(*league);
     if (hasClub && initial && LeagueHasEventToday(CLeagueEvent::TypeInitialDraft, owner))
     {
-        g_iSelectedDraftId = initial->GetId();
+        g_Selection.m_iSelectedDraftId = initial->GetId();
         showDraft(initial);
     }
 
@@ -304,7 +305,7 @@ void LeagueMenuDialog::SelectLeague(QAction* action)
     const CLeague* league = action ? DATABASE::GetLeague(action->data().toInt()) : nullptr;
     if (!league)
         return;
-    g_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
     m_pChooser->setText(MenuPanel::MenuText(league->GetName()));
     if (g_sUpperAreaInfoMode == 1)
         emit updateUpperArea(-1, league->GetId(), -1, -1, -1);
@@ -353,7 +354,7 @@ void LeagueMenuDialog::openDraftProtectionSlot()
 {
     if (const CLeague* league = MenuPanel::SelectedLeague())
         if (const CDraft* draft = ExpansionDraftOf(league->GetId(), -1, LeagueMenuToday()))
-            g_iSelectedDraftId = draft->GetId();
+            g_Selection.m_iSelectedDraftId = draft->GetId();
     Leave();
     emit openProtectPlayersScreen(false);
 }
@@ -410,7 +411,7 @@ void LeagueMenuDialog::OpenLog(int entry)
 {
     // Each log entry opens the log of the draft it names.
     if (DATABASE::GetDraft(m_aiLogDraft[entry]))
-        g_iSelectedDraftId = m_aiLogDraft[entry];
+        g_Selection.m_iSelectedDraftId = m_aiLogDraft[entry];
     Leave();
     emit openDraftLogScreen(false);
 }
@@ -445,7 +446,7 @@ void LeagueMenuDialog::openDraftScreen()
         else
             draft = DATABASE::GetDraft(league->GetDraftOneId());
         if (draft)
-            g_iSelectedDraftId = draft->GetId();
+            g_Selection.m_iSelectedDraftId = draft->GetId();
     }
     Leave();
     emit openDraftScreen(false);

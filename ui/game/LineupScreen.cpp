@@ -4,13 +4,15 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"
@@ -38,7 +40,8 @@ bool IsColumnMode(int mode)
 
 using namespace LineupScreenLocal;
 
-LineupScreen::LineupScreen(QWidget* parent) : ScreenBase(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+LineupScreen::LineupScreen(QWidget* parent)
+    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     // A fresh lineup lists every dressed player of the club.
     if (g_pSim)
@@ -47,7 +50,7 @@ LineupScreen::LineupScreen(QWidget* parent) : ScreenBase(parent, kScreenType), m
 }
 
 LineupScreen::LineupScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     // The in-game lineup records entries of this type too, with fewer values:
     // what an entry does not hold keeps the fresh screen's value.
@@ -177,7 +180,7 @@ void LineupScreen::BuildLayout()
 
 bool LineupScreen::ReadClub()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     m_pLeague = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
     m_pRules = m_pLeague ? DATABASE::GetRules(m_pLeague->GetRulesId()) : nullptr;
@@ -230,7 +233,7 @@ void LineupScreen::ShowLineupTable()
     m_pTable->hide();
     m_pTable->clear();
     if (m_pTeam)
-        HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     if (m_usColumnMode != kInfoColumns && m_pLeague)

@@ -6,6 +6,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/Selection.h"
 
 namespace MenuPanel = ComplexMenuPanel;
 
@@ -78,7 +79,7 @@ void ManagerMenuDialog::openHomeScreenSlot()
 {
     const CPersonnel* manager = ActingManager();
     if (manager && manager->GetTeamId() >= 0)
-        g_iCurrentTeamId = manager->GetTeamId();
+        g_Selection.m_iCurrentTeamId = manager->GetTeamId();
     emit closeComplexMenu();
     emit openTeamHomeScreen(false);
 }

@@ -6,6 +6,7 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ void PostGamePopup::FindSelectedGame()
         LogLine(QStringLiteral("PostGamePopup - a competition game is selected"));
         return;
     }
-    m_pLeague = DATABASE::GetLeague(g_usSelectedLeagueId);
+    m_pLeague = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
     m_pGame = m_pLeague ? m_pLeague->GetGame(g_iSelectedGame) : nullptr;
     if (!m_pGame)
     {

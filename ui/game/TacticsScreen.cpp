@@ -4,7 +4,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
@@ -12,6 +11,8 @@
 #include "core/team/CTeam.h"
 #include "ui/game/ClubTacticsTarget.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
@@ -20,13 +21,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-TacticsScreen::TacticsScreen(QWidget* parent) : TacticsPage(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+TacticsScreen::TacticsScreen(QWidget* parent)
+    : TacticsPage(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     BuildLayout();
 }
 
 TacticsScreen::TacticsScreen(const HistoryEntry& entry, QWidget* parent)
-    : TacticsPage(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+    : TacticsPage(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     // The entry's line comes back; the club is the one shown now, and the map
     // starts again on zone 0.
@@ -93,7 +95,7 @@ void TacticsScreen::BuildLayout()
 
 void TacticsScreen::updateScreen()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     const CPersonnel* manager = ActingManager();
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;

@@ -9,6 +9,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTeamScreen.h"
 
@@ -53,7 +54,8 @@ void TeamMenuDialog::createDialog()
     chooser->setMaxVisibleItems(std::max(1, chooser->count()));
     // Alphabetical by the clubs' names, sorted in the combo's own model.
     chooser->model()->sort(0);
-    chooser->setCurrentIndex(g_iCurrentTeamId < 0 ? 0 : chooser->findData(g_iCurrentTeamId));
+    chooser->setCurrentIndex(
+        g_Selection.m_iCurrentTeamId < 0 ? 0 : chooser->findData(g_Selection.m_iCurrentTeamId));
     connect(chooser, &QComboBox::activated, this, &TeamMenuDialog::selectTeam);
 
     MenuPanel::AddRule(this, 20, 46, 600, 1);
@@ -105,9 +107,9 @@ void TeamMenuDialog::selectTeam(int iNumber)
     const QVariant data = chooser ? chooser->itemData(iNumber) : QVariant();
     if (!data.isValid())
         return;
-    g_iCurrentTeamId = data.toInt();
+    g_Selection.m_iCurrentTeamId = data.toInt();
     if (g_sUpperAreaInfoMode == 2)
-        emit updateUpperArea(-1, -1, g_iCurrentTeamId, -1, -1);
+        emit updateUpperArea(-1, -1, g_Selection.m_iCurrentTeamId, -1, -1);
     else
         emit updateUpperAreaButtons();
     emit updateMainScreen();
@@ -117,14 +119,14 @@ void TeamMenuDialog::selectTeam(int iNumber)
 void TeamMenuDialog::updateDialog()
 {
     // A club that is gone or out of play gives way to the first active one.
-    CTeam* shown = DATABASE::GetTeam(g_iCurrentTeamId);
+    CTeam* shown = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     if (!shown || !shown->IsActive())
     {
         for (int i = 0; i < g_Teams.size(); ++i)
         {
             if (g_Teams.at(i) && g_Teams.at(i)->IsActive())
             {
-                g_iCurrentTeamId = i;
+                g_Selection.m_iCurrentTeamId = i;
                 shown = g_Teams.at(i);
                 break;
             }

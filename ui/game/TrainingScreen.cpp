@@ -3,7 +3,6 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -13,6 +12,9 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"
@@ -71,7 +73,8 @@ QString AssistantName(const CTrainingSchedule& schedule)
 
 using namespace TrainingScreenLocal;
 
-TrainingScreen::TrainingScreen(QWidget* parent) : ScreenBase(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+TrainingScreen::TrainingScreen(QWidget* parent)
+    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     g_bRememberedSortAscending = true;
     BuildPage();
@@ -80,7 +83,7 @@ TrainingScreen::TrainingScreen(QWidget* parent) : ScreenBase(parent, kScreenType
 
 TrainingScreen::TrainingScreen(const HistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iTeamId = entry.GetIntValue(0, g_iCurrentTeamId);
+    m_iTeamId = entry.GetIntValue(0, g_Selection.m_iCurrentTeamId);
     const int content = entry.GetIntValue(1, 0);
     m_usContent =
         content == 0 || PlayerListContent::PositionOf(PlayerListContent::Set::Protection, content, false) > 0
@@ -330,7 +333,7 @@ void TrainingScreen::FillPlayers()
     m_pTable->hide();
     m_pTable->clear();
     if (m_pTeam)
-        HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     QList<CPlayer*> players;
@@ -582,7 +585,7 @@ void TrainingScreen::SetActiveFilter(int iNumber)
 
 void TrainingScreen::ChangeTeamSlot()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     updateScreen();
 }
 

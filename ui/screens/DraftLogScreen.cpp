@@ -2,12 +2,14 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -51,7 +53,8 @@ bool MarkLoggedDraftRecord(CPlayer* player, int draft, int year)
 using namespace DraftLogScreenLocal;
 
 DraftLogScreen::DraftLogScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iDraftId(g_iSelectedDraftId), m_usLeagueId(g_usSelectedLeagueId),
+    : ScreenBase(parent, kScreenType), m_iDraftId(g_Selection.m_iSelectedDraftId),
+      m_usLeagueId(g_Selection.m_usSelectedLeagueId),
       m_usSeason(
           static_cast<uint16_t>(IsHistoricalGame() ? CPerson::CurrentSeason() : CPerson::Today().year()))
 {
@@ -167,7 +170,7 @@ void DraftLogScreen::updateScreen()
     }
     // The list's pick numbers count by the draft this log shows.
     if (m_pDraft)
-        g_iSelectedDraftId = m_iDraftId;
+        g_Selection.m_iSelectedDraftId = m_iDraftId;
     m_pList->m_PlayerList = g_BrowsePlayers;
     m_pList->m_iViewType = 27 + m_usColumnSet;
     m_pList->m_iPage = -1;

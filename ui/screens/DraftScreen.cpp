@@ -6,7 +6,6 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -15,6 +14,9 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -102,7 +104,8 @@ TableItem* DraftNumberCell(TableItem* item, int column, int value)
 using namespace DraftScreenLocal;
 
 DraftScreen::DraftScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_usLeagueId(g_usSelectedLeagueId), m_iDraftId(g_iSelectedDraftId)
+    : ScreenBase(parent, kScreenType), m_usLeagueId(g_Selection.m_usSelectedLeagueId),
+      m_iDraftId(g_Selection.m_iSelectedDraftId)
 {
     g_iRememberedSortColumn = 2;
     g_bRememberedSortAscending = true;

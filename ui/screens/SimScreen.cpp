@@ -15,6 +15,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -108,7 +109,7 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
     connect(m_pStopButton, &QPushButton::clicked, this, &SimScreen::StopSim);
     label(QStringLiteral("bottom_bar_bg"), QRect(0, h - 26, w, 26));
 
-    m_usLeagueId = g_usSelectedLeagueId;
+    m_usLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_usLeagueId);
     const CPersonnel* manager = ActingManager();
     if (manager && manager->m_iTeamId > -1)

@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ReadableColour.h"
@@ -33,7 +34,7 @@ PlayerTable::FillContext PlayerTable::FillContext::Current()
     context.m_pManager = ActingManager();
     if (context.m_pManager)
         context.m_pManagerClub = DATABASE::GetTeam(context.m_pManager->GetTeamId());
-    context.m_pCurrentClub = DATABASE::GetTeam(g_iCurrentTeamId);
+    context.m_pCurrentClub = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     if (context.m_pCurrentClub)
     {
         context.m_pCurrentLeague = DATABASE::GetLeague(context.m_pCurrentClub->GetLeagueId());

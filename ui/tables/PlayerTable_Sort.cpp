@@ -8,6 +8,7 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/ColumnKeys.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
@@ -410,12 +411,12 @@ void SumDraftLogCareers(const QList<CPlayer*>& players)
         // The other kind's totals are cleared, so no earlier sum orders him.
         if (player->IsSkater())
         {
-            player->SumSkaterStats(0, g_usSelectedLeagueId, -1, 1, -1);
+            player->SumSkaterStats(0, g_Selection.m_usSelectedLeagueId, -1, 1, -1);
             player->GoalieTotals().Clear();
         }
         else
         {
-            player->SumGoalieStats(0, g_usSelectedLeagueId, -1, 1, -1);
+            player->SumGoalieStats(0, g_Selection.m_usSelectedLeagueId, -1, 1, -1);
             player->SkaterTotals().Clear();
         }
     }
@@ -469,17 +470,18 @@ void PlayerTable::customSortByColumn(int column)
 
     if (m_iViewType == 0 && column == 12)
     {
-        const CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId);
+        const CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
         const CRules* rules =
             team ? DATABASE::GetLeagueRules(DATABASE::GetLeague(team->GetLeagueId())) : nullptr;
         const bool capped = rules && rules->GetSalaryCap() > 0;
         const PlayerComparator roster[2] = {ComparePlayerRosterCapHitAsc, ComparePlayerRosterCapHitDesc};
         const PlayerComparator plain[2] = {ComparePlayerCapHitAsc, ComparePlayerCapHitDesc};
-        SortPlayers(m_PlayerList, capped ? roster[direction] : plain[direction]);
+        SortPlayers(m_PlayerList, capped ? roster[direction] : plain[direction], g_Selection.InView());
     }
     else if (const PlayerColumnKey* key = FindKey(m_iViewType, column))
         SortByColumnKey(m_PlayerList, *key, direction,
-                        [](QList<CPlayer*>& list, auto compare) { SortPlayers(list, compare); });
+                        [](QList<CPlayer*>& list, auto compare)
+                        { SortPlayers(list, compare, g_Selection.InView()); });
     g_iRememberedSortColumn = column;
     g_bRememberedSortAscending = ascending;
     FillTable(-1, m_nFirstColumnMode, m_iStatsSplit);

@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/PlayerTableColumns.h"
 #include "ui/widgets/StarLabel.h"
@@ -153,7 +154,8 @@ void PlayerTable::FillDraftLogView(const FillContext& context)
     SetUpColumns(widths, labels, align, 16);
     const QList<int> cellAlign = CellAlignments(align);
     const CTeam* club = context.m_pManagerClub;
-    const CDraft* draft = g_iSelectedDraftId >= 0 ? DATABASE::GetDraft(g_iSelectedDraftId) : nullptr;
+    const CDraft* draft =
+        g_Selection.m_iSelectedDraftId >= 0 ? DATABASE::GetDraft(g_Selection.m_iSelectedDraftId) : nullptr;
 
     ForEachPageRow(
         false,

@@ -1,6 +1,7 @@
 #include "ui/widgets/PlayerTabBar.h"
 
 #include "core/database/GlobalState.h"
+#include "ui/screens/BrowseList.h"
 
 #include <algorithm>
 

@@ -10,8 +10,9 @@
 #include "core/database/GlobalState.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/RecordLists.h"
-#include "core/league/CHallOfFame.h"
+#include "core/database/ShellServices.h"
 #include "core/league/CGame.h"
+#include "core/league/CHallOfFame.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
@@ -33,6 +34,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
 #ifdef __GLIBC__
@@ -432,6 +434,23 @@ TEST_F(SavedGame, AStoppedSwapIsPutBackWhenTheGameOpens)
     g_pDatabase = nullptr;
 }
 
+// A load that put another world in place tells the interface once that the
+// records it may point at went.
+TEST_F(SavedGame, ALoadedGameTellsTheInterfaceTheOldRecordsWent)
+{
+    SaveSpring();
+    const std::function<void()> installed = GetRecordsGoneHook();
+    int gone = 0;
+    SetRecordsGoneHook([&gone] { ++gone; });
+    DATABASE loader("Spring");
+    g_pDatabase = &loader;
+    loader.SetupGameFolder();
+    EXPECT_TRUE(loader.LoadGame());
+    EXPECT_EQ(gone, 1);
+    g_pDatabase = nullptr;
+    SetRecordsGoneHook(installed);
+}
+
 // Damaged, cut and missing files are refused with the file named, and the
 // open world stays exactly as it was.
 TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
@@ -470,6 +489,11 @@ TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
          DATABASE::LoadResult::OldVersion},
     };
     const QString folder = Saves() + "/Spring.lg";
+    // The interface's lists of the open world's records (the player screens'
+    // browse list) are forgotten only when those records go.
+    const std::function<void()> installed = GetRecordsGoneHook();
+    int gone = 0;
+    SetRecordsGoneHook([&gone] { ++gone; });
     for (const Case& c : cases)
     {
         // A fresh copy of the good save for each case.
@@ -490,9 +514,6 @@ TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
         CTeam* team = g_Teams.at(0);
         CPlayer* player = g_Players.at(3);
         const QDate today = m_Date.World().GetDate();
-        // The player screens browse two of its players, the second shown.
-        g_BrowsePlayers = {g_Players.at(1), player};
-        g_iBrowseIndex = 1;
         DATABASE loader("Spring");
         g_pDatabase = &loader;
         loader.SetupGameFolder();
@@ -515,12 +536,10 @@ TEST_F(SavedGame, DamagedSavesAreRefusedAndChangeNothing)
         EXPECT_EQ(m_Date.World().GetDate(), today) << c.name;
         EXPECT_EQ(m_Hall.m_sName, "Hall of Legends") << c.name;
         EXPECT_EQ(loader.Messages().size(), 0) << c.name;
-        EXPECT_EQ(g_BrowsePlayers, (QList<CPlayer*>{g_Players.at(1), player})) << c.name;
-        EXPECT_EQ(g_iBrowseIndex, 1) << c.name;
+        EXPECT_EQ(gone, 0) << c.name << ": the open world's records stay";
         g_pDatabase = nullptr;
     }
-    g_BrowsePlayers.clear();
-    g_iBrowseIndex = -1;
+    SetRecordsGoneHook(installed);
 }
 
 TEST_F(SavedGame, GameIsListedUnderItsManagersLeague)

@@ -8,26 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 namespace shell_services_test
 {
-// Three players in the browse list, in the order a list screen showed them,
-// and no hints.
+// No hints to begin with.
 class ShellServices : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (int i = 0; i < 3; ++i)
-            m_Players[i] = m_World.AddPlayer();
-        g_BrowsePlayers = {m_Players[0], m_Players[1], m_Players[2]};
-        ClearHints();
-    }
-    void TearDown() override
-    {
-        ClearBrowsePlayers();
-        ClearHints();
-    }
+    void SetUp() override { ClearHints(); }
+    void TearDown() override { ClearHints(); }
 
     QString WriteHints(const QByteArray& text)
     {
@@ -40,61 +30,22 @@ protected:
 
     TestWorld m_World;
     TestFolders m_Folders;
-    CPlayer* m_Players[3] = {};
 };
 
-TEST_F(ShellServices, BrowseStepsWrapRoundAtBothEnds)
+TEST_F(ShellServices, ClosingTheGameTellsTheInterfaceItsRecordsWent)
 {
-    const struct Case
-    {
-        const char* name;
-        int current;
-        int next;
-        int previous;
-    } cases[] = {{"middle", 1, 2, 0}, {"last", 2, 0, 1}, {"first", 0, 1, 2}};
-    for (const Case& c : cases)
-    {
-        SetBrowsePlayer(c.current);
-        EXPECT_EQ(g_iBrowseIndex, c.current) << c.name;
-        EXPECT_EQ(GetNextBrowsePlayer(), m_Players[c.next]) << c.name;
-        EXPECT_EQ(GetPreviousBrowsePlayer(), m_Players[c.previous]) << c.name;
-        EXPECT_EQ(g_iBrowseIndex, c.current) << c.name << ": a step does not move the list";
-    }
-}
-
-TEST_F(ShellServices, BrowsePlayerOutsideTheListGivesFirstAndLast)
-{
-    CPlayer* other = m_World.AddPlayer();
-    SetBrowsePlayer(3);
-    EXPECT_EQ(g_iBrowseIndex, -1);
-    EXPECT_EQ(GetNextBrowsePlayer(), m_Players[0]);
-    EXPECT_EQ(GetPreviousBrowsePlayer(), m_Players[2]);
-    EXPECT_NE(other, nullptr);
-}
-
-TEST_F(ShellServices, BrowseListOfOneAndEmptyList)
-{
-    g_BrowsePlayers = {m_Players[1]};
-    SetBrowsePlayer(1);
-    EXPECT_EQ(GetNextBrowsePlayer(), m_Players[1]);
-    EXPECT_EQ(GetPreviousBrowsePlayer(), m_Players[1]);
-    g_BrowsePlayers.clear();
-    SetBrowsePlayer(1);
-    EXPECT_EQ(g_iBrowseIndex, -1);
-    EXPECT_EQ(GetNextBrowsePlayer(), nullptr);
-    EXPECT_EQ(GetPreviousBrowsePlayer(), nullptr);
-}
-
-TEST_F(ShellServices, ClosingTheGameForgetsTheBrowsedPlayers)
-{
-    SetBrowsePlayer(2);
+    const std::function<void()> installed = GetRecordsGoneHook();
+    int gone = 0;
+    SetRecordsGoneHook([&gone] { ++gone; });
     DATABASE game(QStringLiteral("Closing"));
     game.SetGameOpen(true);
     game.CloseGame();
     EXPECT_FALSE(game.IsGameOpen());
-    EXPECT_TRUE(g_BrowsePlayers.isEmpty());
-    EXPECT_EQ(g_iBrowseIndex, -1);
-    EXPECT_EQ(GetNextBrowsePlayer(), nullptr);
+    EXPECT_EQ(gone, 1);
+    SetRecordsGoneHook({});
+    game.CloseGame();
+    EXPECT_EQ(gone, 1) << "without a hook closing tells nobody";
+    SetRecordsGoneHook(installed);
 }
 
 TEST_F(ShellServices, HintBlankLinesAreSkippedAndTheOrderIsAShuffle)

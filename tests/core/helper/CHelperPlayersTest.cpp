@@ -42,13 +42,13 @@ protected:
         m_pTeam = m_World.AddTeam(m_pLeague);
         m_pOther = m_World.AddTeam(m_pLeague);
         m_pManager = m_World.AddActiveManager(m_pTeam);
-        g_BrowsePlayers.clear();
-        g_WorkPlayers.clear();
+        m_Shown.clear();
+        m_Work.clear();
     }
     void TearDown() override
     {
-        g_BrowsePlayers.clear();
-        g_WorkPlayers.clear();
+        m_Shown.clear();
+        m_Work.clear();
     }
 
     // A 25-year-old left wing of ability 50 who passes the default filter.
@@ -79,18 +79,22 @@ protected:
 
     std::vector<int> Browse(int code)
     {
-        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, true, ActingManager());
-        return Ids(g_BrowsePlayers);
+        m_Shown = m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, true, ActingManager());
+        return Ids(m_Shown);
     }
     std::vector<int> Work(int code)
     {
-        m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, false, ActingManager());
-        return Ids(g_WorkPlayers);
+        m_Work = m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, false, ActingManager());
+        return Ids(m_Work);
     }
 
     TestWorld m_World;
     GameDate m_Date{QDate(2013, 8, 15)};
     CHelper m_Helper;
+    // The last lists built through the filter (as a screen shows them) and
+    // without it.
+    QList<CPlayer*> m_Shown;
+    QList<CPlayer*> m_Work;
     CRules* m_pRules = nullptr;
     CLeague* m_pLeague = nullptr;
     CTeam* m_pTeam = nullptr;
@@ -110,14 +114,14 @@ TEST_F(CHelperPlayers, FilterFlagChoosesBrowseOrWorkList)
     m_Date.World().m_iFilterMaxAge = 40;
 
     EXPECT_EQ(Browse(-1), (std::vector<int>{young->m_iId}));
-    EXPECT_TRUE(g_WorkPlayers.isEmpty());
+    EXPECT_TRUE(m_Work.isEmpty());
 
     EXPECT_EQ(Work(-1), (std::vector<int>{young->m_iId, old->m_iId})) << "no filter on the work list";
-    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{young->m_iId})) << "the browse list stays";
+    EXPECT_EQ(Ids(m_Shown), (std::vector<int>{young->m_iId})) << "the browse list stays";
 
     EXPECT_EQ(Work(-4), std::vector<int>{});
     EXPECT_EQ(Work(0), std::vector<int>{});
-    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{young->m_iId}));
+    EXPECT_EQ(Ids(m_Shown), (std::vector<int>{young->m_iId}));
 }
 
 TEST_F(CHelperPlayers, TeamListCodes)
@@ -182,9 +186,8 @@ TEST_F(CHelperPlayers, TradingBlockEntriesOfTheTeam)
         << "by organisation, in block order, without the in-game test";
     EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-8, T), (std::vector<int>{ours->m_iId})) << "by current team";
 
-    m_Helper.BuildLeaguePlayerList(-8, m_pLeague->m_iId, 0, true, ActingManager());
-    EXPECT_EQ(Ids(g_BrowsePlayers),
-              (std::vector<int>{ourLoan->m_iId, theirs->m_iId, retired->m_iId, ours->m_iId}));
+    m_Shown = m_Helper.BuildLeaguePlayerList(-8, m_pLeague->m_iId, 0, ActingManager());
+    EXPECT_EQ(Ids(m_Shown), (std::vector<int>{ourLoan->m_iId, theirs->m_iId, retired->m_iId, ours->m_iId}));
 }
 
 TEST_F(CHelperPlayers, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
@@ -197,12 +200,12 @@ TEST_F(CHelperPlayers, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
     m_Date.World().m_iFilterMaxAge = 30;
     CPlayer* retired = Player(T, T);
     retired->m_bRetired = true;
-    g_BrowsePlayers = {retired};
+    m_Shown = {retired};
 
     EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-1, T), (std::vector<int>{removed->m_iId, old->m_iId}));
     EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-14, T), std::vector<int>{});
-    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{retired->m_iId})) << "neither list is touched";
-    EXPECT_TRUE(g_WorkPlayers.isEmpty());
+    EXPECT_EQ(Ids(m_Shown), (std::vector<int>{retired->m_iId})) << "neither list is touched";
+    EXPECT_TRUE(m_Work.isEmpty());
 }
 
 TEST_F(CHelperPlayers, FilterTestsInOrder)
@@ -299,14 +302,14 @@ TEST_F(CHelperPlayers, LeagueLists)
     oldFreeAgent->SetBirthDate(1960, 1, 1);
     m_Date.World().m_iFilterMaxAge = 40;
 
-    m_Helper.BuildLeaguePlayerList(-5, L, 0, false, ActingManager());
-    EXPECT_EQ(Ids(g_WorkPlayers), (std::vector<int>{freeAgent->m_iId})) << "the filter applies either way";
-    m_Helper.BuildLeaguePlayerList(-3, L, 0, true, ActingManager());
-    EXPECT_EQ(Ids(g_BrowsePlayers), (std::vector<int>{injured->m_iId}));
-    m_Helper.BuildLeaguePlayerList(-3, L + 1, 0, true, ActingManager());
-    EXPECT_TRUE(g_BrowsePlayers.isEmpty());
-    m_Helper.BuildLeaguePlayerList(-7, L, 0, true, ActingManager());
-    EXPECT_TRUE(g_BrowsePlayers.isEmpty());
+    m_Work = m_Helper.BuildLeaguePlayerList(-5, L, 0, ActingManager());
+    EXPECT_EQ(Ids(m_Work), (std::vector<int>{freeAgent->m_iId})) << "the filter applies either way";
+    m_Shown = m_Helper.BuildLeaguePlayerList(-3, L, 0, ActingManager());
+    EXPECT_EQ(Ids(m_Shown), (std::vector<int>{injured->m_iId}));
+    m_Shown = m_Helper.BuildLeaguePlayerList(-3, L + 1, 0, ActingManager());
+    EXPECT_TRUE(m_Shown.isEmpty());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-7, L, 0, ActingManager());
+    EXPECT_TRUE(m_Shown.isEmpty());
     (void)healthy;
 }
 
@@ -324,8 +327,8 @@ TEST_F(CHelperPlayers, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
 
     auto build = [&]
     {
-        m_Helper.BuildLeaguePlayerList(-12, m_pLeague->m_iId, 0, true, ActingManager());
-        return Ids(g_BrowsePlayers);
+        m_Shown = m_Helper.BuildLeaguePlayerList(-12, m_pLeague->m_iId, 0, ActingManager());
+        return Ids(m_Shown);
     };
     EXPECT_EQ(build(), (std::vector<int>{tendered->m_iId})) << "the first day is in the window";
     m_Date.SetToday(QDate(2013, 8, 16));
@@ -374,21 +377,21 @@ TEST_F(CHelperPlayers, LeagueFreeAgentsStopAtThirtyOne)
         if (!p->m_bRetired)
             freeAgents.append(p);
     }
-    m_Helper.BuildLeaguePlayerList(-99, L, 0, true, ActingManager());
-    EXPECT_EQ(Ids(g_BrowsePlayers), Ids(freeAgents.mid(0, 31))) << "the first 31 in player-list order";
+    m_Shown = m_Helper.BuildLeaguePlayerList(-99, L, 0, ActingManager());
+    EXPECT_EQ(Ids(m_Shown), Ids(freeAgents.mid(0, 31))) << "the first 31 in player-list order";
 
     // Under league rights only those whose rights are open to the whole league.
     m_pRules->SetLeagueRights(true);
     freeAgents[5]->m_vLeagueRights[L] = -2;
     freeAgents[7]->m_vLeagueRights[L] = m_pTeam->m_iId;
-    m_Helper.BuildLeaguePlayerList(-99, L, 0, false, ActingManager());
-    EXPECT_EQ(Ids(g_WorkPlayers), (std::vector<int>{freeAgents[5]->m_iId}));
+    m_Work = m_Helper.BuildLeaguePlayerList(-99, L, 0, ActingManager());
+    EXPECT_EQ(Ids(m_Work), (std::vector<int>{freeAgents[5]->m_iId}));
 
     // Ages are judged by the league's limits.
     m_pRules->SetLeagueRights(false);
     m_pRules->SetMaxAge(24);
-    m_Helper.BuildLeaguePlayerList(-99, L, 0, true, ActingManager());
-    EXPECT_TRUE(g_BrowsePlayers.isEmpty());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-99, L, 0, ActingManager());
+    EXPECT_TRUE(m_Shown.isEmpty());
 }
 
 TEST_F(CHelperPlayers, ForeignersOfTheOrganisationNotOnLoan)
@@ -554,10 +557,10 @@ TEST_F(CHelperPlayers, ClubListsFromTheIndexMatchTheFullWalk)
                 if (m_Helper.PassesPlayerFilter(p, 0, ActingManager()))
                     filtered.push_back(p->m_iId);
             }
-            m_Helper.BuildPlayerList(c.code, t, 0, false, ActingManager());
-            EXPECT_EQ(Ids(g_WorkPlayers), inGame) << "code " << c.code << " team " << t;
-            m_Helper.BuildPlayerList(c.code, t, 0, true, ActingManager());
-            EXPECT_EQ(Ids(g_BrowsePlayers), filtered) << "code " << c.code << " team " << t;
+            m_Work = m_Helper.BuildPlayerList(c.code, t, 0, false, ActingManager());
+            EXPECT_EQ(Ids(m_Work), inGame) << "code " << c.code << " team " << t;
+            m_Shown = m_Helper.BuildPlayerList(c.code, t, 0, true, ActingManager());
+            EXPECT_EQ(Ids(m_Shown), filtered) << "code " << c.code << " team " << t;
             EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(c.code, t), notRetired) << "code " << c.code << " team " << t;
             listed += inGame.size();
         }

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -255,9 +256,11 @@ TEST_F(CSimHistoricalSeason, TheSecondLeagueStartsIn1972AndFoldsIn1979)
     m_pSecond->m_dSeasonEnd = QDate(1972, 6, 30);
     m_Sim.World().m_iSeasonYear = 1971;
     m_Date.SetToday(QDate(1972, 6, 30));
+    QSignalSpy changed(&m_Sim, &CSim::WorldChanged);
     m_Sim.SetUpHistoricalLeagueStructure();
     EXPECT_TRUE(m_pSecond->IsActive());
     EXPECT_TRUE(m_pSecond->IsFullyManaged());
+    EXPECT_EQ(changed.count(), 0) << "a league that joins leaves the interface's league selection alone";
     const CLeagueEvent* file = g_pDatabase->FindLastEvent(CLeagueEvent::TypeFreeAgentsFile, m_pSecond->m_iId);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->m_sText, QStringLiteral("Free Agents Filet"));
@@ -271,6 +274,9 @@ TEST_F(CSimHistoricalSeason, TheSecondLeagueStartsIn1972AndFoldsIn1979)
     CPersonnel* manager = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pSecondClub->m_iId);
     m_Sim.World().m_iSeasonYear = 1978;
     m_Sim.SetUpHistoricalLeagueStructure();
+    // The interface hears of the fold once, and takes its league selection back to the first.
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<WorldChange>(), WorldChange::Leagues);
     EXPECT_FALSE(m_pSecond->IsActive());
     EXPECT_FALSE(m_pSecondClub->IsActive());
     EXPECT_EQ(p->GetFranchiseTeamId(), -1);

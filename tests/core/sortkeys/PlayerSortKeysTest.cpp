@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
 #include "core/sortkeys/PersonSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
@@ -52,14 +53,20 @@ struct World
         auto* draft = new CDraft();
         draft->m_usPicksPerRound = 10;
         draft->m_iId = g_Drafts.append(draft);
-        g_iSelectedDraftId = draft->m_iId;
-        g_iCurrentTeamId = m_pOther->m_iId;
+        m_pDraft = draft;
     }
-    ~World()
+
+    // The keys see the other club and the draft in view.
+    SortContext InView() const
     {
-        g_iSelectedDraftId = -1;
-        g_iCurrentTeamId = -1;
+        SortContext context = SortContext::OfWorld();
+        context.m_iCurrentTeamId = m_pOther->m_iId;
+        context.m_pCurrentTeam = m_pOther;
+        context.m_pSelectedDraft = m_pDraft;
+        return context;
     }
+
+    CDraft* m_pDraft = nullptr;
 };
 
 using Setup = std::function<void(CPlayer&, World&)>;
@@ -171,8 +178,17 @@ TEST_P(PlayerSortKeysTable, OrdersTheTwoPlayers)
     c.a(*a, world);
     c.b(*b, world);
     const CPlayer* pa = c.aMissing ? nullptr : a;
-    ExpectFirst(c.compare, pa, static_cast<const CPlayer*>(b), c.first);
-    EXPECT_FALSE(c.compare(b, b));
+    const SortContext context = world.InView();
+    const auto compare = [&c, &context](const CPlayer* x, const CPlayer* y)
+    {
+        if (const auto* player = c.compare.target<PlayerComparator>())
+            return SortsBefore(*player, x, y, context);
+        if (const auto* person = c.compare.target<PersonComparator>())
+            return SortsBefore(*person, x, y, context);
+        return c.compare(x, y);
+    };
+    ExpectFirst(compare, pa, static_cast<const CPlayer*>(b), c.first);
+    EXPECT_FALSE(compare(b, b));
 }
 
 const Case kCases[] = {

@@ -14,6 +14,7 @@
 #include "core/people/CScoutReport.h"
 #include "core/sortkeys/PersonSortKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/sortkeys/StaffSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -96,6 +97,8 @@ protected:
     std::deque<CSkaterGameEntry> m_GameLines;
     QList<CTeam*> m_Teams;
     CPersonnel* m_pManager = nullptr;
+    CDraft* m_pDraft = nullptr;
+    CLeague* m_pLeague = nullptr;
 
     int Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_Draw); }
     bool Chance(int percent) { return Draw(1, 100) <= percent; }
@@ -127,17 +130,20 @@ protected:
         auto* draft = new CDraft();
         draft->m_usPicksPerRound = 4;
         draft->m_iId = g_Drafts.append(draft);
-        g_iSelectedDraftId = draft->m_iId;
-        g_iCurrentTeamId = m_Teams.at(1)->m_iId;
-        g_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
+        m_pDraft = draft;
+        m_pLeague = league;
         m_pManager = m_World.AddActiveManager(m_Teams.at(0));
     }
 
-    void TearDown() override
+    // The lists are sorted with the second club, the draft and the league in view.
+    SortContext InView() const
     {
-        g_iSelectedDraftId = -1;
-        g_iCurrentTeamId = -1;
-        g_usSelectedLeagueId = 0;
+        SortContext context = SortContext::OfWorld();
+        context.m_iCurrentTeamId = m_Teams.at(1)->m_iId;
+        context.m_pCurrentTeam = m_Teams.at(1);
+        context.m_pSelectedDraft = m_pDraft;
+        context.m_pSelectedLeague = m_pLeague;
+        return context;
     }
 
     int SomeTeam() { return Chance(25) ? -1 : m_Teams.at(Draw(0, m_Teams.size() - 1))->m_iId; }
@@ -247,7 +253,7 @@ protected:
         {
             auto* line = new CStaffSeasonLine();
             line->m_iSeason = static_cast<uint16_t>(Draw(2009, 2012));
-            line->m_iLeague = static_cast<uint16_t>(Chance(80) ? g_usSelectedLeagueId : 5);
+            line->m_iLeague = static_cast<uint16_t>(Chance(80) ? m_pLeague->m_iId : 5);
             line->m_iKind = static_cast<uint16_t>(Chance(80) ? 1 : 5);
             line->m_iGames = static_cast<uint16_t>(Draw(0, 2) * 41);
             line->m_iWins = static_cast<uint16_t>(Draw(0, 30));
@@ -279,11 +285,14 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
     for (bool commissioner : {false, true})
     {
         m_pManager->m_bCommissionerMode = commissioner;
-        for (PlayerComparator compare : comparators)
+        const SortContext context = InView();
+        for (PlayerComparator key : comparators)
         {
+            const auto compare = [key, &context](const CPlayer* a, const CPlayer* b)
+            { return SortsBefore(key, a, b, context); };
             SCOPED_TRACE(::testing::Message()
                          << "comparator #"
-                         << (std::find(comparators.begin(), comparators.end(), compare) - comparators.begin())
+                         << (std::find(comparators.begin(), comparators.end(), key) - comparators.begin())
                          << (commissioner ? " in commissioner mode" : ""));
             EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
             // Building the keys once gives the order the comparator gives, for
@@ -293,17 +302,20 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
             {
                 QList<CPlayer*> byComparator = list, byKeys = list;
                 std::stable_sort(byComparator.begin(), byComparator.end(), compare);
-                SortPlayers(byKeys, compare);
+                SortPlayers(byKeys, key, context);
                 EXPECT_EQ(byKeys, byComparator);
             }
         }
     }
-    for (PersonComparator compare : RegisteredPersonComparators())
+    const SortContext context = InView();
+    for (PersonComparator key : RegisteredPersonComparators())
     {
+        const auto compare = [key, &context](const CPerson* a, const CPerson* b)
+        { return SortsBefore(key, a, b, context); };
         EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
         QList<CPlayer*> byComparator = players, byKeys = players;
         std::stable_sort(byComparator.begin(), byComparator.end(), compare);
-        SortPlayers(byKeys, compare);
+        SortPlayers(byKeys, key, context);
         EXPECT_EQ(byKeys, byComparator);
     }
 }
@@ -318,19 +330,23 @@ TEST_F(SortKeysProperty, EveryStaffComparatorIsAStrictWeakOrdering)
 
     const std::vector<StaffComparator> comparators = RegisteredStaffComparators();
     EXPECT_EQ(comparators.size(), 55u);
-    for (StaffComparator compare : comparators)
+    const SortContext context = InView();
+    for (StaffComparator key : comparators)
     {
         SCOPED_TRACE(::testing::Message()
                      << "comparator #"
-                     << (std::find(comparators.begin(), comparators.end(), compare) - comparators.begin()));
+                     << (std::find(comparators.begin(), comparators.end(), key) - comparators.begin()));
+        const auto compare = [key, &context](const CPersonnel* a, const CPersonnel* b)
+        { return SortsBefore(key, a, b, context); };
         EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
         QList<CPersonnel*> byComparator = staff, byKeys = staff;
         std::stable_sort(byComparator.begin(), byComparator.end(), compare);
-        SortStaff(byKeys, compare);
+        SortStaff(byKeys, key, context);
         EXPECT_EQ(byKeys, byComparator);
     }
-    for (PersonComparator compare : RegisteredPersonComparators())
-        EXPECT_TRUE(IsStrictWeakOrdering(sample, compare));
+    for (PersonComparator key : RegisteredPersonComparators())
+        EXPECT_TRUE(IsStrictWeakOrdering(sample, [key, &context](const CPerson* a, const CPerson* b)
+                                         { return SortsBefore(key, a, b, context); }));
 }
 
 TEST_F(SortKeysProperty, SortPlayersBuildsEachKeyOnce)

@@ -3,9 +3,11 @@
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
+#include "core/sortkeys/SortLists.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 #include "tests/core/sortkeys/SortKeyTestSupport.h"
@@ -30,13 +32,19 @@ struct World
     {
         m_World.AddLeague();
         m_pSelected = m_World.AddLeague();
-        g_usSelectedLeagueId = static_cast<uint16_t>(m_pSelected->m_iId);
         m_World.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 1000);
         m_World.AddNation(QStringLiteral("Canada"), QStringLiteral("CAN"), 0, 1000);
         m_World.AddRegion(QStringLiteral("Europe"), true);
         m_World.AddRegion(QStringLiteral("Canada"), true);
     }
-    ~World() { g_usSelectedLeagueId = 0; }
+
+    // The careers are counted in the selected league.
+    SortContext InView() const
+    {
+        SortContext context = SortContext::OfWorld();
+        context.m_pSelectedLeague = m_pSelected;
+        return context;
+    }
 };
 
 using Setup = std::function<void(CPersonnel&, World&)>;
@@ -114,7 +122,10 @@ TEST_P(StaffSortKeysTable, OrdersTheTwoStaffMembers)
     world.m_World.SetName(b, QStringLiteral("Lou"), QStringLiteral("Baker"));
     c.a(*a, world);
     c.b(*b, world);
-    ExpectFirst(c.compare, static_cast<const CPersonnel*>(a), static_cast<const CPersonnel*>(b), c.first);
+    const SortContext context = world.InView();
+    ExpectFirst([&c, &context](const CPersonnel* x, const CPersonnel* y)
+                { return SortsBefore(c.compare, x, y, context); },
+                static_cast<const CPersonnel*>(a), static_cast<const CPersonnel*>(b), c.first);
 }
 
 const Case kCases[] = {
@@ -180,10 +191,11 @@ TEST(StaffSortKeys, CareerKeysFollowTheSelectedLeague)
     Season(2012, 82, false)(*here, world);
     Season(2012, 82, false, false)(*there, world);
     QList<CPersonnel*> staff{there, here};
-    SortStaff(staff, CompareStaffGamesDesc);
+    SortStaff(staff, CompareStaffGamesDesc, world.InView());
     EXPECT_EQ(staff, (QList<CPersonnel*>{here, there}));
-    g_usSelectedLeagueId = 0;
-    SortStaff(staff, CompareStaffGamesDesc);
+    SortContext first = world.InView();
+    first.m_pSelectedLeague = g_Leagues.at(0);
+    SortStaff(staff, CompareStaffGamesDesc, first);
     EXPECT_EQ(staff, (QList<CPersonnel*>{there, here}));
     EXPECT_FALSE(CompareStaffGamesDesc(nullptr, here));
     EXPECT_TRUE(CompareStaffGamesDesc(here, nullptr)) << "a missing staff member last";

@@ -350,8 +350,8 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
         const bool foreign = foreignWalk();
         EXPECT_EQ(m_pClub->HasOpenOfferToForeigner(), foreign) << step.what;
         foreignAnswers.insert(foreign);
-        HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false, nullptr);
-        const QList<CPlayer*> everyFreeAgent = offered(g_WorkPlayers);
+        const QList<CPlayer*> everyFreeAgent =
+            offered(HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false, nullptr));
         EXPECT_EQ(offered(TeamOffers::FreeAgentsHoldingOffers()), everyFreeAgent) << step.what;
         reviewed += everyFreeAgent.size();
     }
@@ -542,7 +542,9 @@ TEST_F(CTeamRoster, AtMostOneClaimADay)
     m_pClub->KiClaimFromWaivers();
     EXPECT_TRUE(m_pClub->CheckWaiverForPlayer(first->m_iId));
     EXPECT_FALSE(m_pClub->CheckWaiverForPlayer(second->m_iId));
-    EXPECT_EQ(g_WorkPlayers, (QList<CPlayer*>{dressed})) << "the work list holds the club's active roster";
+    EXPECT_EQ(HelperOrDefault().BuildPlayerList(-1, m_pClub->m_iId, 0, false, nullptr),
+              (QList<CPlayer*>{dressed}))
+        << "the claim weighs the club's active roster";
 }
 
 // The counts, offers and payroll a club reads from its indexes give what a walk

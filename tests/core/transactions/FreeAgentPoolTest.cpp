@@ -162,11 +162,7 @@ TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoe
                 out.append(p);
         return out;
     };
-    const auto listed = []
-    {
-        HelperOrDefault().BuildPlayerList(-5, -1, 0, false, nullptr);
-        return g_WorkPlayers;
-    };
+    const auto listed = [] { return HelperOrDefault().BuildPlayerList(-5, -1, 0, false, nullptr); };
     const auto indexed = [this]
     {
         QList<CPlayer*> out;

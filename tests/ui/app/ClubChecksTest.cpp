@@ -6,6 +6,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/app/SimRunWorld.h"
+#include "ui/screens/Selection.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -77,7 +78,7 @@ TEST_P(ClubChecksChain, StopsHandlesAndClears)
     league->SetSeasonPhase(3);
     c.setUp(*this);
     m_Date.World().m_bSeveralHumanManagers = c.several;
-    g_iCurrentTeamId = -1;
+    g_Selection.m_iCurrentTeamId = -1;
     UpperArea bar(nullptr);
     std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
     for (const char* screen : kScreens)
@@ -124,8 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                       w.club->m_iWaiverLostNotice = p->m_iId;
                   },
                   true, false, true, "openRosterScreen", "Waiver!", "Jon Lost is claimed by the Rivals",
-                  [](SimRunWorld& w)
-                  { return w.club->m_iWaiverLostNotice == -1 && g_iCurrentTeamId == w.club->GetId(); }},
+                  [](SimRunWorld& w) {
+                      return w.club->m_iWaiverLostNotice == -1 &&
+                             g_Selection.m_iCurrentTeamId == w.club->GetId();
+                  }},
         CheckCase{"WaiverWonKeptByTheManager",
                   [](SimRunWorld& w)
                   {
@@ -155,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PersonalMessage", [](SimRunWorld& w) { PersonalMessageTo(w, true); }, true, false, true,
                   "openManagerNewsScreen", "Attention!", "Please check your PMs!",
                   // The message stop leaves the selected club alone.
-                  [](SimRunWorld& w) { return !w.club->m_bNewsArrived && g_iCurrentTeamId == -1; }},
+                  [](SimRunWorld& w)
+                  { return !w.club->m_bNewsArrived && g_Selection.m_iCurrentTeamId == -1; }},
         // A note that asks nothing of the manager waits in his inbox; the run goes on.
         CheckCase{"PersonalMessageThatAsksNothing", [](SimRunWorld& w) { PersonalMessageTo(w, false); }, true,
                   false, false, "", "", "", [](SimRunWorld& w) { return !w.club->m_bNewsArrived; }},

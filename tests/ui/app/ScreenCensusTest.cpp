@@ -21,11 +21,12 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
-#include "ui/widgets/GameFlagLabel.h"
 #include "ui/newgame/StartGameDialog.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/GameFlagLabel.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -166,19 +167,21 @@ const Visit kCensusGameDialogs[] = {
     {"LoadGameDialog",
      [](BaseScreen* s) { s->openLoadGameDialog(Shown("StartScreen", "Load Game"), "", "OK", "CANCEL", ""); }},
     {"CloseGameDialog", [](BaseScreen* s) { s->openCloseGameDialog(); }},
-    {"RosterLimitDialog", [](BaseScreen* s) { s->openRosterLimitDialog(1, g_iCurrentTeamId); }},
+    {"RosterLimitDialog", [](BaseScreen* s) { s->openRosterLimitDialog(1, g_Selection.m_iCurrentTeamId); }},
     {"DoneDialog", [](BaseScreen* s) { s->openDoneDialog(0); }},
     {"AddScoutJobDialog",
      [](BaseScreen* s)
      {
          for (const CPersonnel* staff : g_Personnel)
-             if (staff->GetTeamId() == g_iCurrentTeamId && staff->GetRole() == CPersonnel::RoleScout)
+             if (staff->GetTeamId() == g_Selection.m_iCurrentTeamId &&
+                 staff->GetRole() == CPersonnel::RoleScout)
              {
                  s->openAddScoutJobDialog(staff->m_iId);
                  return;
              }
      }},
-    {"ExpandLeagueDialog", [](BaseScreen* s) { s->openExpandLeagueDialog(g_usSelectedLeagueId); }},
+    {"ExpandLeagueDialog",
+     [](BaseScreen* s) { s->openExpandLeagueDialog(g_Selection.m_usSelectedLeagueId); }},
     {"SelectGmDialog", [](BaseScreen* s) { s->openSelectGmDialog(false); }},
     {"AddRemoveGmDialog", [](BaseScreen* s) { s->openAddRemoveGmDialog(); }},
     {"CreateTeamFileDialog", [](BaseScreen* s) { s->openCreateTeamFileDialog(); }},
@@ -368,9 +371,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(g_pDatabase, nullptr) << "the game did not start";
-        g_iCurrentTeamId = s_iClub;
+        g_Selection.m_iCurrentTeamId = s_iClub;
         const CTeam* club = DATABASE::GetTeam(s_iClub);
-        g_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
         for (const CPlayer* player : g_Players)
             if (player->GetTeamId() == s_iClub)
             {

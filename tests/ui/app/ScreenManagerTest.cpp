@@ -20,6 +20,7 @@
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerFrame.h"
 
@@ -405,17 +406,22 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         {"a roster page passes its view", "page#1;-3", 7, 1, [] { return true; }},
         {"an unknown page does nothing", "page#7", 8, 8, [] { return true; }},
         {"page anywhere makes a page link", "mypage#5", 7, 5, [] { return true; }},
-        {"a club opens its roster", "team#1", 7, 1, [] { return g_iCurrentTeamId == 1; }},
-        {"club info spellings open the roster", "teamInfo#1", 7, 1, [] { return g_iCurrentTeamId == 1; }},
-        {"TEAMINFO opens the club's home", "TEAMINFO#1", 7, 42, [] { return g_iCurrentTeamId == 1; }},
-        {"nothing after # does nothing", "team#", 7, 7, [] { return g_iCurrentTeamId == -1; }},
-        {"a negative club does nothing", "team#-1", 7, 7, [] { return g_iCurrentTeamId == -1; }},
-        {"a club that does not exist does nothing", "team#9", 7, 7, [] { return g_iCurrentTeamId == -1; }},
-        {"text reads as record 0", "team#x", 7, 1, [] { return g_iCurrentTeamId == 0; }},
-        {"both spellings of standings", "LEAGUE_STANDINGS#1", 8, 7, [] { return g_usSelectedLeagueId == 1; }},
-        {"lower-case standings", "league_standings#1", 8, 7, [] { return g_usSelectedLeagueId == 1; }},
-        {"mixed case is no keyword", "League#1", 8, 8, [] { return g_usSelectedLeagueId == 0; }},
-        {"a league opens its home", "league#1", 8, 41, [] { return g_usSelectedLeagueId == 1; }},
+        {"a club opens its roster", "team#1", 7, 1, [] { return g_Selection.m_iCurrentTeamId == 1; }},
+        {"club info spellings open the roster", "teamInfo#1", 7, 1,
+         [] { return g_Selection.m_iCurrentTeamId == 1; }},
+        {"TEAMINFO opens the club's home", "TEAMINFO#1", 7, 42,
+         [] { return g_Selection.m_iCurrentTeamId == 1; }},
+        {"nothing after # does nothing", "team#", 7, 7, [] { return g_Selection.m_iCurrentTeamId == -1; }},
+        {"a negative club does nothing", "team#-1", 7, 7, [] { return g_Selection.m_iCurrentTeamId == -1; }},
+        {"a club that does not exist does nothing", "team#9", 7, 7,
+         [] { return g_Selection.m_iCurrentTeamId == -1; }},
+        {"text reads as record 0", "team#x", 7, 1, [] { return g_Selection.m_iCurrentTeamId == 0; }},
+        {"both spellings of standings", "LEAGUE_STANDINGS#1", 8, 7,
+         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
+        {"lower-case standings", "league_standings#1", 8, 7,
+         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
+        {"mixed case is no keyword", "League#1", 8, 8, [] { return g_Selection.m_usSelectedLeagueId == 0; }},
+        {"a league opens its home", "league#1", 8, 41, [] { return g_Selection.m_usSelectedLeagueId == 1; }},
         {"a player opens his page", "player#1", 7, 11, [] { return g_iSelectedPlayer == 1; }},
         {"a player's page already shown redraws", "player#1", 11, 11, [] { return g_iSelectedPlayer == 1; },
          true},
@@ -423,14 +429,17 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
          [] { return g_iSelectedPlayer == -1; }},
         {"staff", "personal#0", 7, 31, [] { return g_iSelectedPersonnel == 0; }},
         {"a game of the manager's league", "game_result#40", 7, 50,
-         [] { return g_iSelectedGame == 40 && g_iSelectedTournament == -1 && g_usSelectedLeagueId == 1; }},
+         [] {
+             return g_iSelectedGame == 40 && g_iSelectedTournament == -1 &&
+                    g_Selection.m_usSelectedLeagueId == 1;
+         }},
         {"a game beyond the schedule", "game_result#400", 7, 7,
-         [] { return g_iSelectedGame == -1 && g_usSelectedLeagueId == 1; }},
+         [] { return g_iSelectedGame == -1 && g_Selection.m_usSelectedLeagueId == 1; }},
         {"a competition game needs its competition", "game_result_po#40", 7, 7,
-         [] { return g_iSelectedGame == -1 && g_usSelectedLeagueId == 1; }},
+         [] { return g_iSelectedGame == -1 && g_Selection.m_usSelectedLeagueId == 1; }},
         {"a negative competition", "game_result_po#40#-1", 7, 7,
-         [] { return g_iSelectedGame == -1 && g_usSelectedLeagueId == 1; }},
-        {"a draft that does not exist", "draft#0", 7, 7, [] { return g_iSelectedDraftId == -1; }},
+         [] { return g_iSelectedGame == -1 && g_Selection.m_usSelectedLeagueId == 1; }},
+        {"a draft that does not exist", "draft#0", 7, 7, [] { return g_Selection.m_iSelectedDraftId == -1; }},
         {"not a link of the game", "https://example.org", 7, 7, [] { return true; }},
     };
     for (const LinkCase& c : cases)
@@ -440,9 +449,9 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         if (c.shownBefore >= 0)
             Navigator(*Screens()).Open(c.shownBefore);
         Settle();
-        g_iCurrentTeamId = g_iSelectedPlayer = g_iSelectedPersonnel = g_iSelectedGame = -1;
-        g_iSelectedTournament = g_iSelectedDraftId = -1;
-        g_usSelectedLeagueId = 0;
+        g_Selection.m_iCurrentTeamId = g_iSelectedPlayer = g_iSelectedPersonnel = g_iSelectedGame = -1;
+        g_iSelectedTournament = g_Selection.m_iSelectedDraftId = -1;
+        g_Selection.m_usSelectedLeagueId = 0;
         g_Events.clear();
         Screens()->openLabelLink(QString::fromLatin1(c.link));
         EXPECT_EQ(Screens()->CurrentScreenType(), c.shownAfter);
@@ -487,10 +496,10 @@ TEST_F(ScreenManager, AGameLinkWithoutAManagerAtAClubKeepsTheLeague)
 {
     m_pWorld->AddLeague(10);
     SetActingManager(kNoManager);
-    g_usSelectedLeagueId = 0;
+    g_Selection.m_usSelectedLeagueId = 0;
     Screens()->openStandingsScreen(false);
     Screens()->openLabelLink(QStringLiteral("game_result#3"));
-    EXPECT_EQ(g_usSelectedLeagueId, 0);
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, 0);
     EXPECT_EQ(g_iSelectedGame, 3) << "the game of the selected league";
 }
 

@@ -13,6 +13,7 @@
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/DoneDialog.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_P(QuestionDialogTexts, TitleAndLinesFollowTheNumber)
     CPlayer* player = m_World.AddPlayer();
     m_World.SetName(player, "Ake", "Holm");
     g_iSelectedPlayer = player->m_iId;
-    g_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
 
     auto dialog = Ask(c.question);
     EXPECT_EQ(dialog->TitleLabel()->text(), c.title);
@@ -136,7 +137,7 @@ TEST_F(QuestionDialogStaff, APickWithAContractStatesTheDemandAboveTheQuestion)
     CPlayer* player = m_World.AddPlayer();
     m_World.SetName(player, "Ake", "Holm");
     g_iSelectedPlayer = player->m_iId;
-    g_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
     auto dialog = Ask(QuestionDialog::kPickPlayerWithContract);
     EXPECT_TRUE(dialog->Line(0)->text().startsWith("Ake Holm demands a yearly salary of "))
         << dialog->Line(0)->text().toStdString();

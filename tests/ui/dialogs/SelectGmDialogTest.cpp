@@ -10,6 +10,7 @@
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/Table.h"
 
 #include <QLabel>
@@ -96,7 +97,7 @@ TEST_F(SelectGmDialogFixture, ThePasswordMustMatchExactly)
     QSignalSpy info(dialog.get(), &SelectGmDialog::UpdateUpperAreaInfo);
     dialog->okReactionSlot();
     EXPECT_EQ(ActingManagerId(), m_pAnn->m_iId);
-    EXPECT_EQ(g_iCurrentTeamId, 0);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, 0);
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(info.count(), 1);
     EXPECT_EQ(info.at(0).at(4).toInt(), m_pAnn->m_iId);
@@ -104,12 +105,12 @@ TEST_F(SelectGmDialogFixture, ThePasswordMustMatchExactly)
 
 TEST_F(SelectGmDialogFixture, AManagerWithoutAClubLeavesTheSelectionAlone)
 {
-    g_iCurrentTeamId = 7;
+    g_Selection.m_iCurrentTeamId = 7;
     auto dialog = Open(false);
     Choose(*dialog, 1);
     dialog->okReactionSlot();
     EXPECT_EQ(ActingManagerId(), m_pBob->m_iId);
-    EXPECT_EQ(g_iCurrentTeamId, 7);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, 7);
 }
 
 TEST_F(SelectGmDialogFixture, FromTheHomeScreenThereIsNoCancel)

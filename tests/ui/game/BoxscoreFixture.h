@@ -11,6 +11,7 @@
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 #include "ui/game/BoxscorePage.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
@@ -56,7 +57,7 @@ public:
         g.m_iHomeTeam = m_pHome->m_iId;
         g.m_iAwayTeam = m_pAway->m_iId;
         g.m_bPlayed = true;
-        g_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
         g_iSelectedGame = kGameIndex;
         g_iSelectedTournament = -1;
     }

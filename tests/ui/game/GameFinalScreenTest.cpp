@@ -10,6 +10,7 @@
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/LiveGameFixture.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QDir>
@@ -170,7 +171,7 @@ protected:
         m_pLeague->m_vSchedule[1].m_iLeagueId = m_pLeague->m_iId;
         m_pLeague->m_vSchedule[1].m_iHomeTeam = m_pHome->m_iId;
         m_pLeague->m_vSchedule[1].m_iAwayTeam = m_pAway->m_iId;
-        g_usSelectedLeagueId = 0;
+        g_Selection.m_usSelectedLeagueId = 0;
         g_iSelectedGame = -1;
     }
     void TearDown() override
@@ -206,7 +207,7 @@ TEST_F(GameFinalScreenShell, ALeagueGameEndsOnItsFinalResultAndItsReportIsTheBox
     PlayAndEnd();
     EXPECT_EQ(Screens()->GameScreen(), nullptr);
     ASSERT_EQ(Popups().size(), 1) << "the final result lies over the home page";
-    EXPECT_EQ(g_usSelectedLeagueId, m_pLeague->m_iId);
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, m_pLeague->m_iId);
     EXPECT_EQ(g_iSelectedGame, 1);
     EXPECT_EQ(g_iSelectedTournament, -1);
     GameFinalScreen* popup = Popups().first();
@@ -233,7 +234,7 @@ TEST_F(GameFinalScreenShell, ACompetitionGameEndsOnTheHomePageAlone)
 TEST_F(GameFinalScreenShell, DuringTheGameGameReportOpensTheLiveGamesReport)
 {
     State().game = &m_pLeague->m_vSchedule[1];
-    g_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
     g_iSelectedGame = 1;
     g_iSelectedTournament = -1;
     Screens()->openGamePreviewScreen();
@@ -254,7 +255,7 @@ TEST_F(GameFinalScreenShell, DuringTheGameGameReportOpensTheLiveGamesReport)
 
 TEST_F(GameFinalScreenShell, EveryPopupOpensFromTheScreenManagerOverTheShownScreen)
 {
-    g_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
     g_iSelectedGame = 1;
     g_iSelectedTournament = -1;
     Screens()->openGameFinalScreen();

@@ -7,6 +7,7 @@
 #include "ui/game/BoxscorePage.h"
 #include "ui/game/live/LiveGameFixture.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/Selection.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Clubs, GameReportScreenLock, ::testing::ValuesIn(kLockC
 
 TEST_F(GameReportScreenTabs, TabsTakeTheSelectedClubsColoursWhenTheSettingAsks)
 {
-    g_iCurrentTeamId = m_pHome->m_iId;
+    g_Selection.m_iCurrentTeamId = m_pHome->m_iId;
     LiveViewStyle::Settings().m_bTeamColors = true;
     {
         GameReportScreen screen(nullptr);
@@ -85,10 +86,10 @@ TEST_F(GameReportScreenTabs, TabsTakeTheSelectedClubsColoursWhenTheSettingAsks)
         EXPECT_EQ(screen.Tabs()[4]->styleSheet(), QStringLiteral("active without a club"));
     }
     LiveViewStyle::Settings().m_bTeamColors = true;
-    g_iCurrentTeamId = 99;
+    g_Selection.m_iCurrentTeamId = 99;
     GameReportScreen screen(nullptr);
     EXPECT_EQ(screen.Tabs()[1]->styleSheet(), QStringLiteral("normal without a club"));
-    g_iCurrentTeamId = -1;
+    g_Selection.m_iCurrentTeamId = -1;
 }
 
 TEST_F(GameReportScreenTabs, TabsAskForTheirScreensAndNothingIsRecorded)

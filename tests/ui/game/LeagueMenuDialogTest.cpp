@@ -7,6 +7,7 @@
 #include "core/database/CNation.h"
 #include "core/transactions/CDraft.h"
 #include "ui/game/MenuTestWorld.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/ComplexMenuHeaderLabel.h"
 
@@ -101,13 +102,13 @@ TEST_F(LeagueMenuDialogCases, EachLogEntryOpensTheLogOfTheDraftItNames)
     const int expected[3] = {first->m_iId, second->m_iId, expansion->m_iId};
     for (int i = 0; i < 3; ++i)
     {
-        g_iSelectedDraftId = -1;
+        g_Selection.m_iSelectedDraftId = -1;
         LeagueMenuDialog menu(nullptr);
         QSignalSpy log(&menu, &LeagueMenuDialog::openDraftLogScreen);
         QSignalSpy draft(&menu, qOverload<bool>(&LeagueMenuDialog::openDraftScreen));
         QSignalSpy close(&menu, &LeagueMenuDialog::closeComplexMenu);
         menu.LogEntry(i)->click();
-        EXPECT_EQ(g_iSelectedDraftId, expected[i]) << "entry " << i;
+        EXPECT_EQ(g_Selection.m_iSelectedDraftId, expected[i]) << "entry " << i;
         EXPECT_EQ(log.count(), 1) << "entry " << i;
         EXPECT_EQ(draft.count(), 0) << "entry " << i;
         EXPECT_EQ(close.count(), 1);
@@ -175,7 +176,7 @@ TEST_F(LeagueMenuDialogCases, ChoosingALeagueSelectsItAndRefreshesInPlace)
     league->m_iDraftOneId = AddDraft(QStringLiteral("Entry Draft"))->m_iId;
     for (int mode : {1, 2})
     {
-        g_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
         g_sUpperAreaInfoMode = static_cast<int16_t>(mode);
         LeagueMenuDialog menu(nullptr);
         EXPECT_TRUE(Shown(menu.LogEntry(0)));
@@ -185,7 +186,7 @@ TEST_F(LeagueMenuDialogCases, ChoosingALeagueSelectsItAndRefreshesInPlace)
         QSignalSpy close(&menu, &LeagueMenuDialog::closeComplexMenu);
         // The chooser's drop-down reports the league picked in any of its submenus.
         menu.SelectLeague(menu.Chooser()->actions().last()->menu()->actions().first());
-        EXPECT_EQ(g_usSelectedLeagueId, second->GetId());
+        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, second->GetId());
         EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Second"));
         EXPECT_EQ(info.count(), mode == 1 ? 1 : 0);
         if (mode == 1)
@@ -278,18 +279,18 @@ TEST_P(LeagueMenuDialogDraftDay, TheDraftEntryShowsForWhoeverMayDraft)
         manager->SetTeamId(-1);
     World().m_bSeveralHumanManagers = c.several;
     manager->m_bCommissionerMode = c.commissioner;
-    g_iSelectedDraftId = -1;
+    g_Selection.m_iSelectedDraftId = -1;
     LeagueMenuDialog menu(nullptr);
     EXPECT_EQ(Shown(menu.DraftEntry()), c.entry);
     EXPECT_EQ(Shown(menu.EventsHeader()), c.entry);
-    EXPECT_EQ(g_iSelectedDraftId, c.entry ? draft->m_iId : -1);
+    EXPECT_EQ(g_Selection.m_iSelectedDraftId, c.entry ? draft->m_iId : -1);
     if (!c.entry)
         return;
     EXPECT_EQ(menu.DraftEntry()->text(), QStringLiteral("Entry Draft"));
     QSignalSpy open(&menu, qOverload<bool>(&LeagueMenuDialog::openDraftScreen));
     menu.DraftEntry()->click();
     EXPECT_EQ(open.count(), 1);
-    EXPECT_EQ(g_iSelectedDraftId, draft->m_iId);
+    EXPECT_EQ(g_Selection.m_iSelectedDraftId, draft->m_iId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, LeagueMenuDialogDraftDay,
@@ -313,9 +314,9 @@ TEST_F(LeagueMenuDialogCases, AReleaseDayOffersTheReleaseEntry)
 
 TEST_F(LeagueMenuDialogCases, ASelectionThatNamesNoLeagueFallsBackToTheFirstActiveLeague)
 {
-    g_usSelectedLeagueId = 9999;
+    g_Selection.m_usSelectedLeagueId = 9999;
     LeagueMenuDialog menu(nullptr);
-    EXPECT_EQ(g_usSelectedLeagueId, league->GetId());
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, league->GetId());
     EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Main League"));
 }
 

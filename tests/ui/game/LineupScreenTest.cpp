@@ -12,6 +12,8 @@
 #include "support/SuiteNames.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ClubScreenTestSupport.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/DragText.h"
@@ -60,7 +62,7 @@ protected:
     void SetUp() override
     {
         ClubScreenTest::SetScreenArea();
-        g_iCurrentTeamId = m_Lines.m_pTeam->m_iId;
+        g_Selection.m_iCurrentTeamId = m_Lines.m_pTeam->m_iId;
         m_Lines.m_pRules->SetPlayersDressed(22);
         m_pPlayers[Winger] = m_Lines.AddDressed(3, QStringLiteral("Alfredsson"));
         m_pPlayers[Centre] = m_Lines.AddDressed(4, QStringLiteral("Backstrom"));
@@ -618,9 +620,9 @@ TEST_P(LineupScreenRender, DrawsEveryClub)
 {
     const ClubScreenTest::RenderCase& c = GetParam();
     if (c.club == ClubScreenTest::AnotherClub)
-        g_iCurrentTeamId = m_Lines.m_World.AddTeam(m_Lines.m_pLeague)->m_iId;
+        g_Selection.m_iCurrentTeamId = m_Lines.m_World.AddTeam(m_Lines.m_pLeague)->m_iId;
     else if (c.club == ClubScreenTest::NoClub)
-        g_iCurrentTeamId = 4711;
+        g_Selection.m_iCurrentTeamId = 4711;
     PutIntoLines({{U::LinesForwards, 0, Centre}});
     LineupScreen* screen = Open();
     const QPixmap picture = screen->grab();

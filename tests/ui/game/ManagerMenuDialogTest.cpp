@@ -4,6 +4,7 @@
 
 #include "core/database/ActingManager.h"
 #include "ui/game/MenuTestWorld.h"
+#include "ui/screens/Selection.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -53,12 +54,12 @@ TEST_F(ManagerMenuDialogCases, WithoutAnActiveManagerOnlyTheWorldsPagesAndTheHom
 
 TEST_F(ManagerMenuDialogCases, TheClubHomeEntrySelectsTheManagersClub)
 {
-    g_iCurrentTeamId = other->GetId();
+    g_Selection.m_iCurrentTeamId = other->GetId();
     ManagerMenuDialog menu(nullptr);
     QSignalSpy close(&menu, &ManagerMenuDialog::closeComplexMenu);
     QSignalSpy open(&menu, &ManagerMenuDialog::openTeamHomeScreen);
     Entry(menu, QStringLiteral("Rivertown Home Screen"))->click();
-    EXPECT_EQ(g_iCurrentTeamId, club->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
     EXPECT_EQ(close.count(), 1);
     EXPECT_EQ(open.count(), 1);
 }

@@ -1,4 +1,5 @@
 #include "PostGamePopupFixture.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
@@ -156,7 +157,7 @@ class PostGamePopupSelection : public PostGamePopupFixture,
 TEST_P(PostGamePopupSelection, ASelectionThatNamesNoLeagueGameShowsDashes)
 {
     const SelectionCase& c = GetParam();
-    g_usSelectedLeagueId = static_cast<uint16_t>(c.league < 0 ? m_pLeague->m_iId : c.league);
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(c.league < 0 ? m_pLeague->m_iId : c.league);
     g_iSelectedGame = c.game;
     g_iSelectedTournament = c.competition;
     for (Kind kind : {Final, Playerstats, Gamestats, PlayByPlay})

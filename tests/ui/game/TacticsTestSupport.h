@@ -12,6 +12,7 @@
 #include "ui/game/ClubTacticsTarget.h"
 #include "ui/game/GameTacticsTarget.h"
 #include "ui/game/TacticsPage.h"
+#include "ui/screens/Selection.h"
 #include "ui/widgets/DragText.h"
 #include "ui/widgets/PositionLabel.h"
 #include "ui/widgets/ZoneLabel.h"
@@ -32,18 +33,18 @@ protected:
     {
         ClubScreenTest::SetScreenArea();
         m_iOldManager = ActingManagerId();
-        m_iOldTeam = g_iCurrentTeamId;
+        m_iOldTeam = g_Selection.m_iCurrentTeamId;
         g_TacticTemplates.clear();
         StartFullGame();
         m_pManager = m_World.AddActiveManager(m_pAway);
-        g_iCurrentTeamId = m_pAway->m_iId;
+        g_Selection.m_iCurrentTeamId = m_pAway->m_iId;
     }
     void TearDown() override
     {
         Nav().m_vEntries.clear();
         g_TacticTemplates.clear();
         SetActingManager(m_iOldManager);
-        g_iCurrentTeamId = m_iOldTeam;
+        g_Selection.m_iCurrentTeamId = m_iOldTeam;
         GameInPlayFixture::TearDown();
     }
 

@@ -2,9 +2,10 @@
 // club out of play, and who may trade and sign for the club shown.
 #include "ui/game/TeamMenuDialog.h"
 
-#include "ui/game/MenuTestWorld.h"
-#include "ui/screens/ShellState.h"
 #include "core/database/ActingManager.h"
+#include "ui/game/MenuTestWorld.h"
+#include "ui/screens/Selection.h"
+#include "ui/screens/ShellState.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -26,7 +27,7 @@ TEST_F(TeamMenuDialogCases, TheChooserListsTheLeaguesActiveClubsAlphabetically)
     CLeague* elsewhere = world.AddLeague();
     world.AddTeam(elsewhere)->m_sName = QStringLiteral("Abroad");
 
-    g_iCurrentTeamId = other->GetId();
+    g_Selection.m_iCurrentTeamId = other->GetId();
     TeamMenuDialog menu(nullptr);
     QComboBox* chooser = menu.Chooser();
     ASSERT_NE(chooser, nullptr);
@@ -40,7 +41,7 @@ TEST_F(TeamMenuDialogCases, TheChooserListsTheLeaguesActiveClubsAlphabetically)
     QSignalSpy buttons(&menu, &TeamMenuDialog::updateUpperAreaButtons);
     QSignalSpy screen(&menu, &TeamMenuDialog::updateMainScreen);
     menu.selectTeam(0);
-    EXPECT_EQ(g_iCurrentTeamId, third->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, third->GetId());
     EXPECT_EQ(buttons.count(), 1);
     EXPECT_EQ(screen.count(), 1);
 }
@@ -60,7 +61,7 @@ TEST_F(TeamMenuDialogCases, WhileTheBarShowsAClubAChoiceRefreshesTheBar)
 TEST_F(TeamMenuDialogCases, AClubOfAnotherLeagueLeavesTheChooserWithoutACurrentItem)
 {
     CLeague* elsewhere = world.AddLeague();
-    g_iCurrentTeamId = world.AddTeam(elsewhere)->GetId();
+    g_Selection.m_iCurrentTeamId = world.AddTeam(elsewhere)->GetId();
     TeamMenuDialog menu(nullptr);
     EXPECT_EQ(menu.Chooser()->currentIndex(), -1);
 }
@@ -68,12 +69,12 @@ TEST_F(TeamMenuDialogCases, AClubOfAnotherLeagueLeavesTheChooserWithoutACurrentI
 TEST_F(TeamMenuDialogCases, AClubOutOfPlayGivesWayToTheFirstActiveClub)
 {
     club->m_bActive = false;
-    g_iCurrentTeamId = club->GetId();
+    g_Selection.m_iCurrentTeamId = club->GetId();
     TeamMenuDialog menu(nullptr);
-    EXPECT_EQ(g_iCurrentTeamId, other->GetId());
-    g_iCurrentTeamId = 4711;
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, other->GetId());
+    g_Selection.m_iCurrentTeamId = 4711;
     TeamMenuDialog again(nullptr);
-    EXPECT_EQ(g_iCurrentTeamId, other->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, other->GetId());
 }
 
 struct ActCase
@@ -102,7 +103,7 @@ TEST_P(TeamMenuDialogActs, TradingAndSigningFollowTheActingManagerAndTheDeadline
     manager->m_bCommissionerMode = c.commissioner;
     rules->SetHasTradingDeadline(c.deadlineOffset != 1000);
     rules->SetTradingDeadlineDate(Today().addDays(c.deadlineOffset));
-    g_iCurrentTeamId = c.ownClub ? club->GetId() : other->GetId();
+    g_Selection.m_iCurrentTeamId = c.ownClub ? club->GetId() : other->GetId();
     TeamMenuDialog menu(nullptr);
     EXPECT_EQ(menu.TradePlayersEntry()->isEnabled(), c.trade);
     EXPECT_EQ(menu.TradingBlockEntry()->isEnabled(), c.block);

@@ -12,6 +12,7 @@
 #include "support/SuiteNames.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ClubScreenTestSupport.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
@@ -40,7 +41,7 @@ protected:
         ClubScreenTest::SetScreenArea();
         CTeam* club = m_Lines.m_pTeam;
         club->m_bHumanManaged = true;
-        g_iCurrentTeamId = club->m_iId;
+        g_Selection.m_iCurrentTeamId = club->m_iId;
         for (CPlayer* player : {m_Lines.AddDressed(3, QStringLiteral("Alfredsson")),
                                 m_Lines.AddDressed(0, QStringLiteral("Gustavsson"))})
             ClubScreenTest::Listable(player);
@@ -253,8 +254,8 @@ TEST_F_IN(TrainingScreen, TrainingScreenFixture, AClubRunByTheComputerHasNoCoach
 
 TEST_F_IN(TrainingScreen, TrainingScreenFixture, AnotherClubIsShownButNotEdited)
 {
-    g_iCurrentTeamId = m_pElsewhere->GetTeamId();
-    CTeam* other = DATABASE::GetTeam(g_iCurrentTeamId);
+    g_Selection.m_iCurrentTeamId = m_pElsewhere->GetTeamId();
+    CTeam* other = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     other->m_bHumanManaged = true;
     m_pElsewhere->AddTrainingSchedule(QStringLiteral("Theirs"), 0, 0, 0, 0, 0, 0);
     TrainingScreen* screen = Open();
@@ -376,9 +377,9 @@ TEST_P(TrainingScreenRender, DrawsEveryClub)
 {
     const ClubScreenTest::RenderCase& c = GetParam();
     if (c.club == ClubScreenTest::AnotherClub)
-        g_iCurrentTeamId = m_pElsewhere->GetTeamId();
+        g_Selection.m_iCurrentTeamId = m_pElsewhere->GetTeamId();
     else if (c.club == ClubScreenTest::NoClub)
-        g_iCurrentTeamId = 4711;
+        g_Selection.m_iCurrentTeamId = 4711;
     TrainingScreen* screen = Open();
     EXPECT_EQ(screen->grab().size(), QSize(1280, 614));
     EXPECT_EQ(screen->IsEditable(), c.club == ClubScreenTest::ManagersClub);

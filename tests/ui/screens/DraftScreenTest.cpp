@@ -6,6 +6,7 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/DraftLogScreen.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"
@@ -39,7 +40,7 @@ protected:
         draft->m_usSkaterRounds = 0;
         SetOrder({1, 2, 0, 3});
         league->m_iDraftOneId = draft->m_iId;
-        g_iSelectedDraftId = draft->m_iId;
+        g_Selection.m_iSelectedDraftId = draft->m_iId;
         for (int i = 0; i < 12; ++i)
         {
             CPlayer* p = AddPlayer(QStringLiteral("Prospect %1").arg(i, 2, 10, QChar('0')),
@@ -53,7 +54,7 @@ protected:
     }
     ~DraftScreenWorld() override
     {
-        g_iSelectedDraftId = -1;
+        g_Selection.m_iSelectedDraftId = -1;
         m_Date.World().m_bSeveralHumanManagers = false;
     }
 
@@ -474,7 +475,7 @@ TEST_F(DraftScreenWorld, TheRoomRendersEmptyAndAfterTheDraft)
         EXPECT_EQ(room.Prospects()->topLevelItemCount(), 0);
         EXPECT_FALSE(room.grab().isNull());
     }
-    g_iSelectedDraftId = -1;
+    g_Selection.m_iSelectedDraftId = -1;
     {
         DraftScreen room(nullptr);
         EXPECT_EQ(room.InfoText()->toPlainText(), QStringLiteral("The ML has no draft."));
@@ -491,7 +492,7 @@ TEST_F(DraftScreenWorld, ARestoredRoomKeepsItsDraftAndAGoneDraftShowsNothing)
     }
     HistoryEntry entry;
     entry.SetValues({league->m_iId, 10, draft->m_iId, 0, 1, 6, true, 0, false, false, 0});
-    g_iSelectedDraftId = -1;
+    g_Selection.m_iSelectedDraftId = -1;
     {
         DraftScreen room(entry, nullptr);
         EXPECT_EQ(room.TableSet(), 10);

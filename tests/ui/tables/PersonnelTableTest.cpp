@@ -9,6 +9,7 @@
 #include "core/team/CTeam.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/SortMemory.h"
 
@@ -24,18 +25,18 @@ class PersonnelTableFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_iSavedLeague = g_usSelectedLeagueId;
+        m_iSavedLeague = g_Selection.m_usSelectedLeagueId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
         m_pLeague = m_World.AddLeague();
         m_pOtherLeague = m_World.AddLeague();
         m_pClub = m_World.AddTeam(m_pLeague);
-        g_usSelectedLeagueId = uint16_t(m_pLeague->m_iId);
+        g_Selection.m_usSelectedLeagueId = uint16_t(m_pLeague->m_iId);
     }
     void TearDown() override
     {
         TestWorld::Clear();
-        g_usSelectedLeagueId = m_iSavedLeague;
+        g_Selection.m_usSelectedLeagueId = m_iSavedLeague;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;
     }
@@ -111,7 +112,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, CareerViewAddsUpTheLeaguesSeaso
     EXPECT_EQ(row->data(26, Qt::DisplayRole).toInt(), coach->GetId());
 
     // Without the selected league the list stays empty.
-    g_usSelectedLeagueId = 999;
+    g_Selection.m_usSelectedLeagueId = 999;
     table.FillTable(-1, 0, 0);
     EXPECT_EQ(table.topLevelItemCount(), 0);
     EXPECT_EQ(table.headerItem()->text(1), "FROM-TO");
@@ -206,6 +207,22 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, HeaderClicksOrderByTheStaffKeys
         EXPECT_EQ(g_iRememberedSortColumn, c.column);
         EXPECT_EQ(g_bRememberedSortAscending, c.order == Qt::AscendingOrder);
     }
+}
+
+// The career columns count the league the screen has selected, in the sort as
+// in the rows.
+TEST_F_IN(PersonnelTable, PersonnelTableFixture, CareerColumnsSortByTheSelectedLeague)
+{
+    CPersonnel* berg = AddStaff("Berg", CPersonnel::RoleHeadCoach);
+    AddLine(berg, m_pLeague, 2011, 10, false);
+    AddLine(berg, m_pOtherLeague, 2012, 80, false);
+    CPersonnel* ek = AddStaff("Ek", CPersonnel::RoleHeadCoach);
+    AddLine(ek, m_pLeague, 2012, 30, false);
+    const QList<CPersonnel*> staff = {berg, ek};
+    EXPECT_EQ(SortedNames(staff, 3, 2, Qt::AscendingOrder), (QStringList{"Ek", "Berg"}))
+        << "most games in the selected league first";
+    g_Selection.m_usSelectedLeagueId = uint16_t(m_pOtherLeague->m_iId);
+    EXPECT_EQ(SortedNames(staff, 3, 2, Qt::AscendingOrder), (QStringList{"Berg", "Ek"}));
 }
 
 TEST_F_IN(PersonnelTable, PersonnelTableFixture, EveryViewRenders)

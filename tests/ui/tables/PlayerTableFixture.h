@@ -11,6 +11,7 @@
 #include "core/team/CTeam.h"
 #include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         m_iSavedManager = ActingManagerId();
-        m_iSavedTeam = g_iCurrentTeamId;
+        m_iSavedTeam = g_Selection.m_iCurrentTeamId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
         m_iSavedHistoryCurrent = Nav().m_iCurrent;
@@ -38,13 +39,13 @@ protected:
         m_pClub = m_World.AddTeam(m_pLeague);
         m_pOther = m_World.AddTeam(m_pLeague);
         m_pManager = m_World.AddActiveManager(m_pClub);
-        g_iCurrentTeamId = m_pClub->GetId();
+        g_Selection.m_iCurrentTeamId = m_pClub->GetId();
     }
     void TearDown() override
     {
         TestWorld::Clear();
         SetActingManager(m_iSavedManager);
-        g_iCurrentTeamId = m_iSavedTeam;
+        g_Selection.m_iCurrentTeamId = m_iSavedTeam;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;
         Nav().m_iCurrent = m_iSavedHistoryCurrent;

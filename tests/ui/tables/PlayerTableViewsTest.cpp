@@ -10,6 +10,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/PlayerTableFixture.h"
@@ -28,13 +29,13 @@ protected:
     void SetUp() override
     {
         PlayerTableFixture::SetUp();
-        m_iSavedDraft = g_iSelectedDraftId;
-        m_iSavedLeague = g_usSelectedLeagueId;
+        m_iSavedDraft = g_Selection.m_iSelectedDraftId;
+        m_iSavedLeague = g_Selection.m_usSelectedLeagueId;
     }
     void TearDown() override
     {
-        g_iSelectedDraftId = m_iSavedDraft;
-        g_usSelectedLeagueId = m_iSavedLeague;
+        g_Selection.m_iSelectedDraftId = m_iSavedDraft;
+        g_Selection.m_usSelectedLeagueId = m_iSavedLeague;
         PlayerTableFixture::TearDown();
     }
     CPlayer* AddNamed(const QString& last, int position = CPlayer::PosCentre)
@@ -58,7 +59,7 @@ protected:
     {
         auto* draft = new CDraft();
         draft->m_usPicksPerRound = uint16_t(picksPerRound);
-        g_iSelectedDraftId = g_Drafts.append(draft);
+        g_Selection.m_iSelectedDraftId = g_Drafts.append(draft);
         return draft;
     }
 
@@ -140,7 +141,7 @@ TEST_F(PlayerTableViews, DraftLogShowsRoundAndOverallPick)
         EXPECT_EQ(table.topLevelItem(1)->text(c), "-") << c;
 
     // Without a selected draft the overall pick is unknown.
-    g_iSelectedDraftId = -1;
+    g_Selection.m_iSelectedDraftId = -1;
     Show(table, {drafted}, 27, -1);
     EXPECT_EQ(table.topLevelItem(0)->text(0), "2");
     EXPECT_EQ(table.topLevelItem(0)->text(1), "-");
@@ -169,9 +170,30 @@ TEST_F(PlayerTableViews, DraftLogListsADraftee)
     EXPECT_EQ(RowPlayer(table.topLevelItem(1)), twice);
 }
 
+// The draft pick column sorts by the picks of the club the screen shows.
+TEST_F(PlayerTableViews, TheDraftPickColumnSortsByTheClubInView)
+{
+    CPlayer* able = AddNamed("Able");
+    AddDraftRow(able, 0, 2013, 1, 3, m_pClub->GetId(), 34, -1);
+    CPlayer* baker = AddNamed("Baker");
+    AddDraftRow(baker, 0, 2013, 0, 4, m_pClub->GetId() + 1000, 5, -1);
+
+    PlayerTable table(nullptr);
+    table.m_PlayerList = {able, baker};
+    table.m_iViewType = 16;
+    table.m_iPage = -1;
+    table.header()->setSortIndicator(7, Qt::AscendingOrder);
+    table.customSortByColumn(7);
+    ASSERT_EQ(table.m_PlayerList.size(), 2);
+    EXPECT_EQ(table.m_PlayerList.at(0), baker) << "no pick of the club in view before its 35th";
+    g_Selection.m_iCurrentTeamId = m_pClub->GetId() + 1000;
+    table.customSortByColumn(7);
+    EXPECT_EQ(table.m_PlayerList.at(0), able) << "the other club's 6th pick after no pick of its own";
+}
+
 TEST_F(PlayerTableViews, DraftLogSumsBeforeItSortsAndBlanksTheOtherKind)
 {
-    g_usSelectedLeagueId = uint16_t(m_pLeague->m_iId);
+    g_Selection.m_usSelectedLeagueId = uint16_t(m_pLeague->m_iId);
     CPlayer* skater = AddNamed("Ek");
     CPlayer* goalie = AddNamed("Berg", CPlayer::PosGoalie);
     CSkaterSeasonLine line;

@@ -1,4 +1,5 @@
 #include "core/database/GlobalState.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/PlayerFilter.h"

@@ -9,6 +9,7 @@
 #include "core/team/CTeam.h"
 #include "ui/game/live/GameDayTabBar.h"
 #include "ui/game/live/LiveGameEngine.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -17,7 +18,7 @@
 #include <QPushButton>
 
 GameStatsScreen::GameStatsScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iSelectedTeamId(g_iCurrentTeamId)
+    : ScreenBase(parent, kScreenType), m_iSelectedTeamId(g_Selection.m_iCurrentTeamId)
 {
     BuildLayout();
 }

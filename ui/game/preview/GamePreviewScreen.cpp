@@ -3,7 +3,6 @@
 #include "core/database/CArena.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -12,6 +11,8 @@
 #include "core/team/CTeam.h"
 #include "core/text/GameFacts.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -70,7 +71,7 @@ const CHelper& PreviewHelper()
 using namespace GamePreviewScreenLocal;
 
 GamePreviewScreen::GamePreviewScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iSelectedTeamId(g_iCurrentTeamId)
+    : ScreenBase(parent, kScreenType), m_iSelectedTeamId(g_Selection.m_iCurrentTeamId)
 {
     BuildLayout();
     updateScreen();

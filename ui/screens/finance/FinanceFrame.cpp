@@ -5,6 +5,7 @@
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 
@@ -99,7 +100,7 @@ void FinanceTabScreen::BuildFrame(Tab selected)
 
 CTeam* FinanceTabScreen::StartRefresh(bool tellTopBar)
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     if (tellTopBar)
         emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
@@ -110,8 +111,8 @@ CTeam* FinanceTabScreen::StartRefresh(bool tellTopBar)
 int FinanceTabScreen::SelectRestoredTeam(int team)
 {
     if (DATABASE::GetTeam(team))
-        g_iCurrentTeamId = team;
-    return g_iCurrentTeamId;
+        g_Selection.m_iCurrentTeamId = team;
+    return g_Selection.m_iCurrentTeamId;
 }
 
 CPersonnel* FinanceTabScreen::ActiveManager()

@@ -5,7 +5,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -13,6 +12,8 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -60,7 +61,8 @@ QString FinanceMoney(qint64 amount)
 
 using namespace FinanceScreenLocal;
 
-FinanceScreen::FinanceScreen(QWidget* parent) : FinanceTabScreen(parent, kScreenType, g_iCurrentTeamId)
+FinanceScreen::FinanceScreen(QWidget* parent)
+    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
 {
     BuildPage();
 }

@@ -5,7 +5,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -14,6 +13,9 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -39,7 +41,7 @@ constexpr auto kFreeAgentContentSet = PlayerListContent::Set::Protection;
 using namespace PossibleFreeAgentsScreenLocal;
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent, int mode)
-    : FinanceTabScreen(parent, kScreenType, g_iCurrentTeamId), m_iMode(mode)
+    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId), m_iMode(mode)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -151,7 +153,7 @@ void PossibleFreeAgentsScreen::updateScreen()
     m_pTable->clear();
 
     if (team && g_pHelper)
-        g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = IdColumnOf(m_usContent);

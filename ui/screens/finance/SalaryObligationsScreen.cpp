@@ -3,7 +3,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -12,6 +11,9 @@
 #include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -45,7 +47,7 @@ void SortBySalary(QList<CPlayer*>& players)
 using namespace SalaryObligationsScreenLocal;
 
 SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_iCurrentTeamId)
+    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
 {
     BuildPage();
 }

@@ -2,10 +2,11 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -35,7 +36,8 @@ int FirstScoutOf(int team)
 using namespace ScoutingScreenLocal;
 
 ScoutingScreen::ScoutingScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_iCurrentTeamId), m_iScoutId(FirstScoutOf(g_iCurrentTeamId))
+    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId),
+      m_iScoutId(FirstScoutOf(g_Selection.m_iCurrentTeamId))
 {
     BuildPage();
 }

@@ -3,13 +3,14 @@
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/dialogs/QuestionDialog.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -57,7 +58,8 @@ void ShowStaffNation(QLabel* label, const CPersonnel* person)
 
 using namespace TeamStaffScreenLocal;
 
-TeamStaffScreen::TeamStaffScreen(QWidget* parent) : FinanceTabScreen(parent, kScreenType, g_iCurrentTeamId)
+TeamStaffScreen::TeamStaffScreen(QWidget* parent)
+    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
 {
     BuildPage();
 }
@@ -283,7 +285,7 @@ void TeamStaffScreen::FillLeaders()
         show("GeneralManagerSalary", money(gm->GetSalary()));
         const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
         if (!league)
-            league = DATABASE::GetLeague(g_usSelectedLeagueId);
+            league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
         const int year = ContractExpiryYear(gm->m_iContractYears, CPerson::Today(),
                                             league ? league->GetSeasonEndDate() : QDate());
         show("_SignedThrough", year > 0 ? QString::number(year) : dash);
@@ -429,6 +431,6 @@ void TeamStaffScreen::ScoutTableContentSlot(int content)
 
 void TeamStaffScreen::ChangeTeamSlot()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     updateScreen();
 }

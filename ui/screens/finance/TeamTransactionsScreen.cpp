@@ -2,13 +2,14 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/league/CTransaction.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -45,7 +46,7 @@ TableItem* ReportRow(Table* table, const QString (&cells)[4], int player, int re
 using namespace TeamTransactionsScreenLocal;
 
 TeamTransactionsScreen::TeamTransactionsScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_iCurrentTeamId)
+    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
 {
     BuildPage();
 }

@@ -2,7 +2,6 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
@@ -11,6 +10,9 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -77,7 +79,7 @@ QList<int> HistoryAwardsScreen::TypesOfSubTab(int subTab)
 
 HistoryAwardsScreen::HistoryAwardsScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -142,7 +144,7 @@ void HistoryAwardsScreen::updateScreen()
 
 void HistoryAwardsScreen::Rebuild()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pTable = nullptr;

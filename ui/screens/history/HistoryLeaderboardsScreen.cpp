@@ -3,7 +3,6 @@
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
@@ -11,6 +10,9 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CRecordBook.h"
 #include "core/sortkeys/RecordSortKeys.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -151,7 +153,7 @@ struct HistoryLeaderboardsScreen::Record
 
 HistoryLeaderboardsScreen::HistoryLeaderboardsScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -245,7 +247,7 @@ void HistoryLeaderboardsScreen::updateScreen()
 
 void HistoryLeaderboardsScreen::Rebuild()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pTable = nullptr;

@@ -2,7 +2,6 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
@@ -12,6 +11,9 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -165,7 +167,7 @@ using namespace HistoryLeagueScreenLocal;
 
 HistoryLeagueScreen::HistoryLeagueScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -236,7 +238,7 @@ void HistoryLeagueScreen::updateScreen()
 
 void HistoryLeagueScreen::Rebuild()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pIndexTable = m_pStatsTable = m_pDraftOneTable = m_pDraftTwoTable = nullptr;
@@ -464,7 +466,7 @@ void HistoryLeagueScreen::BuildSeason()
             goaliesMade = true;
         }
         QList<CPlayer*> list = box.goalie ? goalies : skaters;
-        SortPlayers(list, PlayerLeaderComparator(box.code));
+        SortPlayers(list, PlayerLeaderComparator(box.code), g_Selection.InView());
         Table* table = MakeTable(this, canvas, true);
         m_LeaderTables << table;
         table->setColumnCount(3);

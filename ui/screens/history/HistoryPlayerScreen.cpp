@@ -2,11 +2,13 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
@@ -57,7 +59,7 @@ using namespace HistoryPlayerScreenLocal;
 
 HistoryPlayerScreen::HistoryPlayerScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -103,7 +105,7 @@ void HistoryPlayerScreen::updateScreen()
 
 void HistoryPlayerScreen::Rebuild()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pContent = HistoryFrame::MakeContent(this);

@@ -2,9 +2,10 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PersonnelTable.h"
@@ -31,7 +32,7 @@ using namespace HistoryStaffScreenLocal;
 
 HistoryStaffScreen::HistoryStaffScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -80,7 +81,7 @@ void HistoryStaffScreen::BuildForm()
 
 void HistoryStaffScreen::updateScreen()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     showTable();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
@@ -12,6 +11,9 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
@@ -149,7 +151,7 @@ void HistoryTeamScreen::OpenNextOnClub()
 
 HistoryTeamScreen::HistoryTeamScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -159,7 +161,7 @@ HistoryTeamScreen::HistoryTeamScreen(const HistoryEntry& entry, QWidget* parent)
     m_iLeagueId = entry.GetValue(0).toInt();
     const int view = entry.GetValue(1).toInt();
     m_usView = static_cast<uint16_t>(view >= ViewLeagueIndex && view <= ViewGoalies ? view : ViewLeagueIndex);
-    g_iCurrentTeamId = entry.GetValue(2).toInt();
+    g_Selection.m_iCurrentTeamId = entry.GetValue(2).toInt();
     m_usSeason = static_cast<uint16_t>(entry.GetValue(3).toInt());
     BuildForm();
 }
@@ -171,7 +173,8 @@ HistoryTeamScreen::~HistoryTeamScreen()
 
 void HistoryTeamScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {m_iLeagueId, int(m_usView), g_iCurrentTeamId, int(m_usSeason)});
+    PushHistoryEntry(kScreenType,
+                     {m_iLeagueId, int(m_usView), g_Selection.m_iCurrentTeamId, int(m_usSeason)});
 }
 
 void HistoryTeamScreen::BuildForm()
@@ -220,15 +223,15 @@ void HistoryTeamScreen::Rebuild()
     // The club's own history, asked for by the team menu (on a fresh page or
     // on this one), opens in the league the club plays in.
     if (std::exchange(HistoryTeamScreenOpenLocal::g_bNextOnClub, false))
-        if (const CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
+        if (const CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
             club && DATABASE::GetLeague(club->m_iLeagueId))
         {
             m_usView = ViewTeamIndex;
-            g_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
+            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
         }
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
-    m_pClub = DATABASE::GetTeam(g_iCurrentTeamId);
+    m_pClub = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     delete m_pContent;
     m_pIndexTable = m_pSeasonsTable = m_pLeadersTable = nullptr;
     m_pPlayerList = nullptr;
@@ -522,7 +525,7 @@ int HistoryTeamScreen::BuildLeaders(QWidget* canvas, int y, bool goalies)
     {
         const TeamLeader& leader = leaders[i];
         QList<CPlayer*> ordered = qualified;
-        SortPlayers(ordered, leader.order);
+        SortPlayers(ordered, leader.order, g_Selection.InView());
         const auto found = std::find_if(ordered.cbegin(), ordered.cend(),
                                         [&](const CPlayer* p)
                                         {
@@ -557,7 +560,7 @@ void HistoryTeamScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     // A key that names no club opens nothing.
     if (!ok || !DATABASE::GetTeam(club))
         return;
-    g_iCurrentTeamId = club;
+    g_Selection.m_iCurrentTeamId = club;
     m_usView = ViewTeamIndex;
     updateScreen();
 }
@@ -597,7 +600,7 @@ void HistoryTeamScreen::openLabelLinkSlot(QString text)
     const int club = text.mid(hash + 1).toInt(&ok);
     if (!ok || !DATABASE::GetTeam(club))
         return;
-    g_iCurrentTeamId = club;
+    g_Selection.m_iCurrentTeamId = club;
     m_usView = ViewTeamIndex;
     updateScreen();
 }

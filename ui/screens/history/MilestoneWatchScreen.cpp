@@ -2,13 +2,14 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -196,7 +197,7 @@ MilestoneWatchScreen::MilestoneWatchScreen(QWidget* parent) : ScreenBase(parent,
     // Careers are kept while the screen is open: another game may stand in the
     // lists since it was last shown.
     TheCache().clear();
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -251,7 +252,7 @@ void MilestoneWatchScreen::updateScreen()
 
 void MilestoneWatchScreen::Rebuild()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     const bool goalies = m_usView == ViewGoalies;
     m_PageButtons[0]->setEnabled(goalies);
     m_PageButtons[1]->setEnabled(!goalies);
@@ -272,7 +273,7 @@ void MilestoneWatchScreen::Rebuild()
     {
         const Section& section = sections[s];
         emit updateProgressDialog(s + 1, tr("Processing"));
-        SortPlayers(players, section.order);
+        SortPlayers(players, section.order, g_Selection.InView());
         auto* head = new TableItem(m_pList);
         for (int c = 0; c < 6; ++c)
         {

@@ -12,6 +12,7 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/world/CWorld.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -94,7 +95,7 @@ void GameLabel::SetBackgroundPic(QPixmap& pic)
 CGame* GameLabel::FindGame() const
 {
     if (m_iCompetition == -1)
-        return DATABASE::GetGame(g_usSelectedLeagueId, -1, m_iGame);
+        return DATABASE::GetGame(g_Selection.m_usSelectedLeagueId, -1, m_iGame);
     CTournament* competition = DATABASE::GetTournament(m_iCompetition);
     return competition && m_iGame >= 0 ? competition->GetGame(static_cast<uint16_t>(m_iGame)) : nullptr;
 }
@@ -214,7 +215,7 @@ void GameLabel::openGameSlot()
     // it is watched from the partner league's schedule.
     CLeague* league = competition ? CSim::LeagueOfCompetition(competition) : nullptr;
     if (!league)
-        league = DATABASE::GetLeague(g_usSelectedLeagueId);
+        league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
 
     // Lines are mended as for every game of the day; the manager's own club
     // must then pass the play menu's tests.

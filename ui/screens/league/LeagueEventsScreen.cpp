@@ -2,17 +2,18 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/sortkeys/RecordSortKeys.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/Table.h"
 
 #include <algorithm>
 
 LeagueEventsScreen::LeagueEventsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_usSelectedLeagueId)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
 {
     BuildLayout();
 }
@@ -47,7 +48,7 @@ void LeagueEventsScreen::BuildLayout()
 
 void LeagueEventsScreen::updateScreen()
 {
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
 
     m_pList->hide();

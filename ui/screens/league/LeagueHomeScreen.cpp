@@ -2,6 +2,7 @@
 
 #include "core/database/GlobalState.h"
 #include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueHomeBoards.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/StandartLabel.h"
@@ -14,7 +15,7 @@
 #include <QScrollArea>
 
 LeagueHomeScreen::LeagueHomeScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_usSelectedLeagueId)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
 {
     BuildLayout();
 }

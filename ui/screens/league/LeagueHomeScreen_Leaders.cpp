@@ -6,6 +6,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueHomeBoards.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/widgets/ElidedName.h"
@@ -41,7 +42,7 @@ int PlayerValue(const CPlayer& player, int code)
 
 void LeagueHomeScreen::updateScreen()
 {
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     m_iNewsFilter = kAllNews;
     m_iSelectedMessage = -1;
     m_pLeague = DATABASE::GetLeague(m_iLeague);

@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
@@ -436,7 +437,7 @@ void LeagueHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int team = item->text(kTeamIdColumn).toInt(&ok);
     if (!ok || team < 0)
         return;
-    g_iCurrentTeamId = team;
+    g_Selection.m_iCurrentTeamId = team;
     emit openRosterScreen(false, -1);
 }
 
@@ -475,6 +476,6 @@ void LeagueHomeScreen::OpenTeamSlot(int team)
     using namespace LeagueHomeTablesLocal;
     if (team < 0)
         return;
-    g_iCurrentTeamId = team;
+    g_Selection.m_iCurrentTeamId = team;
     emit openTeamHomeScreen(false);
 }

@@ -4,12 +4,13 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QComboBox>
@@ -329,7 +330,7 @@ const Panel kPanels[6] = {
 } // namespace LeagueInfoScreenLocal
 
 LeagueInfoScreen::LeagueInfoScreen(QWidget* parent)
-    : LeagueSetupScreen(parent, kScreenType, g_usSelectedLeagueId)
+    : LeagueSetupScreen(parent, kScreenType, g_Selection.m_usSelectedLeagueId)
 {
     using namespace LeagueInfoScreenLocal;
     BuildLayout();
@@ -380,7 +381,7 @@ void LeagueInfoScreen::BuildLayout()
 void LeagueInfoScreen::updateScreen()
 {
     using namespace LeagueInfoScreenLocal;
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league)
     {

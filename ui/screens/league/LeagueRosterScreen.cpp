@@ -4,11 +4,13 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
@@ -48,7 +50,7 @@ const SubTab kSubTabs[5] = {
 } // namespace LeagueRosterScreenLocal
 
 LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int roster)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_usSelectedLeagueId), m_iListCode(roster)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId), m_iListCode(roster)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -167,7 +169,7 @@ void LeagueRosterScreen::BuildList()
         return;
     if (m_iListCode != ListWaivers)
     {
-        g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, 0, ActingManager());
         return;
     }
     // The wire keeps the places of players who left it: those entries name
@@ -183,7 +185,7 @@ void LeagueRosterScreen::BuildList()
 
 void LeagueRosterScreen::updateScreen()
 {
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     m_pTable->hide();
     m_pTable->clear();

@@ -2,11 +2,12 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/sortkeys/LeagueSortKeys.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -104,7 +105,7 @@ void BuildLeagueTabRow(QWidget* screen, LeagueTab selected, int backgroundHeight
 {
     using namespace LeagueScreenFrameLocal;
     MakeLabel(screen, "background_top", QRect(0, 0, ScreenWidth(), backgroundHeight));
-    const CLeague* league = DATABASE::GetLeague(g_usSelectedLeagueId);
+    const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
     int x = 0;
     for (int tab = 0; tab < LeagueTabCount; ++tab)
     {
@@ -224,7 +225,7 @@ bool ChooseLeague(const QComboBox* combo, int entry)
     const QVariant data = combo->itemData(entry);
     if (!data.isValid() || !DATABASE::GetLeague(data.toInt()))
         return false;
-    g_usSelectedLeagueId = static_cast<uint16_t>(data.toInt());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(data.toInt());
     return true;
 }
 } // namespace LeagueScreenFrame

@@ -4,10 +4,11 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/widgets/StandartLabel.h"
 
@@ -85,7 +86,7 @@ const EngineRow kEngine[3] = {
 } // namespace LeagueSettingsScreenLocal
 
 LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent)
-    : LeagueSetupScreen(parent, kScreenType, g_usSelectedLeagueId)
+    : LeagueSetupScreen(parent, kScreenType, g_Selection.m_usSelectedLeagueId)
 {
     BuildLayout();
 }
@@ -161,7 +162,7 @@ void LeagueSettingsScreen::BuildLayout()
 void LeagueSettingsScreen::updateScreen()
 {
     using namespace LeagueSettingsScreenLocal;
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CPersonnel* manager = ActingManager();
     m_pStructure->setVisible(manager && manager->IsCommissionerMode());
     const CLeague* league = DATABASE::GetLeague(m_iLeague);

@@ -2,8 +2,10 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
@@ -55,7 +57,7 @@ template <class Label> Label* MakeLabel(QWidget* page, const QString& name, cons
 } // namespace LeagueStatsScreenLocal
 
 LeagueStatsScreen::LeagueStatsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_usSelectedLeagueId)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
 {
     g_iRememberedSortColumn = -1;
     // A page opened anew lists every player.
@@ -274,7 +276,7 @@ void LeagueStatsScreen::ShowViewWidgets()
 
 void LeagueStatsScreen::updateScreen()
 {
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     ShowViewWidgets();
     switch (m_iView)
     {
@@ -379,7 +381,7 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
     {
         if (id < 0 || !DATABASE::GetTeam(id))
             return;
-        g_iCurrentTeamId = id;
+        g_Selection.m_iCurrentTeamId = id;
         emit openRosterScreen(false, -1);
         return;
     }

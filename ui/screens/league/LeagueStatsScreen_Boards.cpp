@@ -9,6 +9,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/tables/Table.h"
 
@@ -179,7 +180,7 @@ void LeagueStatsScreen::FillLeaderBoards(bool goalies)
         const Category& category = categories[i];
         const QString n = QString::number(kBoxes[i]);
         QList<CPlayer*> ordered = candidates;
-        SortPlayers(ordered, category.order);
+        SortPlayers(ordered, category.order, g_Selection.InView());
         if (!goalies && kBoxes[i] == 7)
             ordered.removeIf([faceoffMinimum](const CPlayer* p)
                              { return p->SkaterTotals().m_iFaceoffsTaken <= faceoffMinimum; });

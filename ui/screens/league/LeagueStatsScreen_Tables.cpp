@@ -12,6 +12,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"

@@ -1,10 +1,9 @@
 #include "ui/screens/league/ScheduleScreen.h"
 
 #include "core/database/DATABASE.h"
-#include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/league/CLeague.h"
-#include "core/people/CPerson.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/ScrollLabel.h"
 
 #include <QLabel>
@@ -12,18 +11,17 @@
 #include <QScrollArea>
 
 ScheduleScreen::ScheduleScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_usSelectedLeagueId)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
 {
-    g_ScheduleDay = CPerson::Today();
+    g_Selection.m_iScheduleDaysFromToday = 0;
     BuildLayout();
 }
 
 ScheduleScreen::ScheduleScreen(const HistoryEntry& entry, QWidget* parent)
     : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(entry.GetValue(0).toInt()))
 {
-    g_ScheduleDay = QDate(entry.GetValue(1).toInt(), entry.GetValue(2).toInt(), entry.GetValue(3).toInt());
-    if (!g_ScheduleDay.isValid())
-        g_ScheduleDay = CPerson::Today();
+    g_Selection.ShowScheduleDay(
+        QDate(entry.GetValue(1).toInt(), entry.GetValue(2).toInt(), entry.GetValue(3).toInt()));
     BuildLayout();
 }
 
@@ -34,8 +32,9 @@ ScheduleScreen::~ScheduleScreen()
 
 void ScheduleScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {QVariant(int(m_iLeague)), QVariant(g_ScheduleDay.year()),
-                                   QVariant(g_ScheduleDay.month()), QVariant(g_ScheduleDay.day())});
+    const QDate day = g_Selection.ScheduleDay();
+    PushHistoryEntry(kScreenType, {QVariant(int(m_iLeague)), QVariant(day.year()), QVariant(day.month()),
+                                   QVariant(day.day())});
 }
 
 void ScheduleScreen::BuildLayout()
@@ -77,12 +76,10 @@ ScrollLabel* ScheduleScreen::GetScrollLabel() const
 
 void ScheduleScreen::updateScreen()
 {
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeague);
-    m_pDateLabel->setText(QStringLiteral("%1 / %2 / %3")
-                              .arg(g_ScheduleDay.month())
-                              .arg(g_ScheduleDay.day())
-                              .arg(g_ScheduleDay.year()));
+    const QDate day = g_Selection.ScheduleDay();
+    m_pDateLabel->setText(QStringLiteral("%1 / %2 / %3").arg(day.month()).arg(day.day()).arg(day.year()));
 
     auto* container = new ScrollLabel(this);
     m_iGameCount = static_cast<uint16_t>(container->GetGameLabels().size());
@@ -104,13 +101,13 @@ void ScheduleScreen::updateScreen()
 
 void ScheduleScreen::prevDaySlot()
 {
-    g_ScheduleDay = g_ScheduleDay.addDays(-1);
+    --g_Selection.m_iScheduleDaysFromToday;
     updateScreen();
 }
 
 void ScheduleScreen::nextDaySlot()
 {
-    g_ScheduleDay = g_ScheduleDay.addDays(1);
+    ++g_Selection.m_iScheduleDaysFromToday;
     updateScreen();
 }
 

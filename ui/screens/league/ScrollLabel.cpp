@@ -5,6 +5,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/GameLabel.h"
 
@@ -45,7 +46,8 @@ QVector<QPair<int, int>> ScrollLabel::GamesOfDay(int league, const QDate& day)
 
 void ScrollLabel::SetGameLabel()
 {
-    for (const auto& [game, competition] : GamesOfDay(g_usSelectedLeagueId, g_ScheduleDay))
+    for (const auto& [game, competition] :
+         GamesOfDay(g_Selection.m_usSelectedLeagueId, g_Selection.ScheduleDay()))
     {
         auto* label = new GameLabel(this);
         label->m_iGame = game;

@@ -2,11 +2,12 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/PlayoffLabel.h"
@@ -45,7 +46,7 @@ QString CompetitionTitle(const QString& pattern, const QString& plain, const CLe
 using namespace StandingsScreenLocal;
 
 StandingsScreen::StandingsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iView(ViewDivision), m_iLeague(g_usSelectedLeagueId)
+    : LeagueTabScreen(parent, kScreenType), m_iView(ViewDivision), m_iLeague(g_Selection.m_usSelectedLeagueId)
 {
     BuildLayout();
 }
@@ -257,7 +258,7 @@ void StandingsScreen::BuildBracketBox(int box, const QRect& rect)
 
 void StandingsScreen::updateScreen()
 {
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeague);
     for (uint16_t view = 0; view < 9; ++view)
         GetViewButton(view)->setDown(false);
@@ -409,6 +410,6 @@ void StandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     const int team = item->text(kTeamColumn).toInt();
     if (team < 0)
         return;
-    g_iCurrentTeamId = team;
+    g_Selection.m_iCurrentTeamId = team;
     emit openRosterScreen(false, -1);
 }

@@ -4,12 +4,13 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
 
@@ -92,7 +93,7 @@ bool LeagueEditScreen::CanEdit() const
 
 void LeagueEditScreen::LookUpLeague()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     m_pRules = m_pLeague ? DATABASE::GetRules(m_pLeague->GetRulesId()) : nullptr;
 }
@@ -260,7 +261,7 @@ void LeagueEditScreen::saveSlot()
     // The fill may have run for another league since (a league switch): the
     // save writes the league the widgets were filled from, and only when it
     // may be changed.
-    if (!m_pLeague || m_iLeagueId != g_usSelectedLeagueId || !CanEdit())
+    if (!m_pLeague || m_iLeagueId != g_Selection.m_usSelectedLeagueId || !CanEdit())
     {
         LogLine(QStringLiteral("League Edit Screen - save refused: the league cannot be edited now"));
         return;

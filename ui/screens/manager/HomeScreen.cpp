@@ -3,9 +3,10 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -211,8 +212,8 @@ void HomeScreen::BuildLayout()
     {
         if (const CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
         {
-            g_iCurrentTeamId = club->m_iId;
-            g_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
+            g_Selection.m_iCurrentTeamId = club->m_iId;
+            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
         }
     }
     updateScreen();

@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/TeamOffers.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/screens/player/PlayerMoves.h"
@@ -79,7 +80,7 @@ void HomeScreen::OpenPlayerOfferSlot(QTreeWidgetItem* item, int button)
         return;
     }
     // Without a club the rows are the open jobs.
-    g_iCurrentTeamId = id;
+    g_Selection.m_iCurrentTeamId = id;
     if (button == 0)
         emit openRosterScreen(false, -1);
     else
@@ -105,7 +106,7 @@ void HomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     const int team = HomeScreenActionsLocal::IdOf(item, kTeamColumn);
     if (team < 0)
         return;
-    g_iCurrentTeamId = team;
+    g_Selection.m_iCurrentTeamId = team;
     emit openRosterScreen(false, -1);
 }
 
@@ -342,7 +343,7 @@ void HomeScreen::apply_slot()
 void HomeScreen::take_over_slot()
 {
     CPersonnel* manager = ActingManager();
-    CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
+    CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     if (!manager || !club || !JobOffersScreen::TakeOverTeam(*this, *manager, *club))
         return;
     emit UpdateUpperArea();

@@ -17,6 +17,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/tables/Table.h"
@@ -562,7 +563,7 @@ void HomeScreen::FillShortlist()
     for (int column = 0; column < 3; ++column)
         AlignHeader(table, column, Qt::AlignLeft);
     if (g_pHelper)
-        g_pHelper->BuildPlayerList(-15, -1, -1, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(-15, -1, -1, true, ActingManager());
     for (CPlayer* player : std::as_const(g_BrowsePlayers))
     {
         if (!player)

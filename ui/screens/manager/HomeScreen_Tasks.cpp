@@ -15,6 +15,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/Selection.h"
 
 #include <QCoreApplication>
 
@@ -89,7 +90,7 @@ bool HasUpcomingEvent(int type, int league, int days)
 // The draft's page may be looked at: it is chosen as the current draft.
 void DraftPage(Text& t, int draftId, bool second)
 {
-    g_iSelectedDraftId = draftId;
+    g_Selection.m_iSelectedDraftId = draftId;
     const CDraft* draft = draftId >= 0 ? DATABASE::GetDraft(draftId) : nullptr;
     if (!draft)
         return;
@@ -123,7 +124,7 @@ void ProtectedList(Text& t, const CTeam& club, int draftId)
 
 void DraftDay(Text& t, const CLeague& league, int draftId)
 {
-    g_iSelectedDraftId = draftId;
+    g_Selection.m_iSelectedDraftId = draftId;
     if (draftId < 0)
         return;
     t.Add(HomeScreen::tr("It's draft day in the %1. Please visit the %2 and good luck.")
@@ -160,7 +161,7 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
     CDraft* expansion = league->GetExpansionDraft();
     if (g_pDatabase && g_pDatabase->FindEventToday(CLeagueEvent::TypeProtectionLists, id) && expansion)
     {
-        g_iSelectedDraftId = expansion->m_iId;
+        g_Selection.m_iSelectedDraftId = expansion->m_iId;
         if (expansion->m_iId >= 0 && !club->m_bExpansionClub)
             t.Add(HomeScreen::tr("The Expansion Draft is nearing, please submit your %1.")
                       .arg(Link(Page(kProtectionPage), HomeScreen::tr("Protection List"))),
@@ -168,7 +169,7 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
     }
     if (g_pDatabase && g_pDatabase->FindEventToday(CLeagueEvent::TypeExpansionDraft, id) && expansion)
     {
-        g_iSelectedDraftId = expansion->m_iId;
+        g_Selection.m_iSelectedDraftId = expansion->m_iId;
         if (!expansion->m_bFinished)
             t.Add(HomeScreen::tr("It's Expansion Draft in the %1. Please visit the %2 and good luck.")
                       .arg(league->GetName().toHtmlEscaped(),

@@ -3,13 +3,14 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/development/ScoutReports.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/StaffJobs.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
 
@@ -116,7 +117,7 @@ void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
 {
     if (!item)
         return;
-    g_iCurrentTeamId = item->text(kTeamColumn).toInt();
+    g_Selection.m_iCurrentTeamId = item->text(kTeamColumn).toInt();
     if (button == 0)
         emit openTeamHomeScreen(false);
     else
@@ -149,7 +150,7 @@ void JobOffersScreen::apply_slot()
 void JobOffersScreen::take_over_slot()
 {
     CPersonnel* manager = ActingManager();
-    CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
+    CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     if (!manager || !club || !TakeOverTeam(*this, *manager, *club))
         return;
     // The list and the top bar show the manager's new place at once.

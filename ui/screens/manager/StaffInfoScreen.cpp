@@ -7,13 +7,14 @@
 #include "core/database/CState.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/manager/StaffScreenFrame.h"
@@ -492,6 +493,6 @@ void StaffInfoScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     const int team = item->text(column).toInt(&ok);
     if (!ok || !DATABASE::GetTeam(team))
         return;
-    g_iCurrentTeamId = team;
+    g_Selection.m_iCurrentTeamId = team;
     emit openTeamHomeScreen(false);
 }

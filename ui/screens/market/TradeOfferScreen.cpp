@@ -4,7 +4,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -14,6 +13,9 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/market/MarketListScreen.h"
@@ -72,7 +74,7 @@ using namespace TradeOfferScreenLocal;
 
 TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iShownTeam = g_iCurrentTeamId;
+    m_iShownTeam = g_Selection.m_iCurrentTeamId;
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
     BuildForm();
@@ -238,7 +240,8 @@ void TradeOfferScreen::BuildForm()
 
     // The manager's own club offers, unless he runs the league as commissioner.
     const CPersonnel* manager = MarketListScreen::ActiveManager();
-    m_pOwnTeam = CommissionerMode() ? DATABASE::GetTeam(g_iCurrentTeamId) : MarketListScreen::ClubOf(manager);
+    m_pOwnTeam = CommissionerMode() ? DATABASE::GetTeam(g_Selection.m_iCurrentTeamId)
+                                    : MarketListScreen::ClubOf(manager);
     m_pOwnCombo->setVisible(CommissionerMode());
     FillTeamCombos();
     int limit = 10000000;
@@ -287,7 +290,7 @@ void TradeOfferScreen::IniNewTrade()
     // is only the partner once he picks one.
     CTradeOffer* offer = DATABASE::NewTradeOffer();
     offer->m_dateMade = CPerson::Today();
-    offer->m_iProposerId = m_pOwnTeam ? m_pOwnTeam->GetId() : g_iCurrentTeamId;
+    offer->m_iProposerId = m_pOwnTeam ? m_pOwnTeam->GetId() : g_Selection.m_iCurrentTeamId;
     offer->m_iPartnerId = m_iPartnerId;
     offer->SetState(CTradeOffer::StateOpen);
     g_iCurrentTradeOfferId = offer->m_iId;
@@ -337,7 +340,7 @@ void TradeOfferScreen::UpdateCombos()
         if (m_usListIndex >= firstEntries && firstEntries > 0)
             m_iShownTeam = m_iPartnerId;
         else
-            m_iShownTeam = HasSeveralHumanManagers() ? offer->m_iProposerId : g_iCurrentTeamId;
+            m_iShownTeam = HasSeveralHumanManagers() ? offer->m_iProposerId : g_Selection.m_iCurrentTeamId;
     }
     updateScreen();
 }

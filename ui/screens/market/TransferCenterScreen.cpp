@@ -4,7 +4,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -15,6 +14,8 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/team/TeamOffers.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/ClubMoneyTips.h"
@@ -108,7 +109,8 @@ QList<CPlayer*> TransferCenterScreen::FreeAgents(const CLeague* league, bool sta
 {
     g_BrowsePlayers.clear();
     if (league && g_pHelper)
-        g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), 0, true, ActingManager());
+        g_BrowsePlayers =
+            g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), 0, ActingManager());
     return g_BrowsePlayers;
 }
 

@@ -2,12 +2,13 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/market/MarketListScreen.h"
@@ -48,7 +49,7 @@ QLabel* Cell(QTreeWidget* tree, QTreeWidgetItem* item, int column, const QString
 using namespace TransferSummaryScreenLocal;
 
 TransferSummaryScreen::TransferSummaryScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     BuildLayout();
 }
@@ -272,7 +273,7 @@ void TransferSummaryScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int club = item->data(2, Qt::UserRole).toInt();
     if (club < 0 || !DATABASE::GetTeam(club))
         return;
-    g_iCurrentTeamId = club;
+    g_Selection.m_iCurrentTeamId = club;
     emit openRosterScreen(false, -1);
 }
 

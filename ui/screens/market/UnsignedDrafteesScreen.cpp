@@ -2,11 +2,13 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -18,7 +20,7 @@
 #include <QPushButton>
 
 UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent, int listKind)
-    : MarketListScreen(parent, kScreenType, Layout::Draftees), m_iTeamId(g_iCurrentTeamId),
+    : MarketListScreen(parent, kScreenType, Layout::Draftees), m_iTeamId(g_Selection.m_iCurrentTeamId),
       m_iListKind(listKind)
 {
     m_sContent = kDraftInfo;
@@ -96,7 +98,7 @@ void UnsignedDrafteesScreen::BuildForm()
 void UnsignedDrafteesScreen::updateScreen()
 {
     // Always the club chosen now; a club index that names none shows nothing.
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     const CTeam* club = DATABASE::GetTeam(m_iTeamId);
     OfficeScreenFrame::ApplyTeamColours(this, club);
     g_BrowsePlayers = Draftees(club);

@@ -3,22 +3,23 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/news/NewsAnswers.h"
 
 #include <QPushButton>
 
 LeagueNewsScreen::LeagueNewsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_usSelectedLeagueId),
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId),
       m_Inbox(this, NewsInbox::LeagueInbox)
 {
     BuildLayout();
 }
 
 LeagueNewsScreen::LeagueNewsScreen(const HistoryEntry& entry, QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(entry.GetIntValue(0, g_usSelectedLeagueId)),
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(entry.GetIntValue(0, g_Selection.m_usSelectedLeagueId)),
       m_Inbox(this, NewsInbox::LeagueInbox)
 {
     m_Inbox.m_iSelected = entry.GetIntValue(1, -1);
@@ -52,7 +53,7 @@ void LeagueNewsScreen::BuildLayout()
 void LeagueNewsScreen::updateScreen()
 {
     const CPersonnel* manager = ActingManager();
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     if (!DATABASE::GetLeague(m_iLeague))
         LogLine(QStringLiteral("League News - League -> NULL "));
     if (g_pDatabase)

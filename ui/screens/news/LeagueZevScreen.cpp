@@ -4,12 +4,13 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsInbox.h"
 #include "ui/tables/Table.h"
@@ -22,13 +23,13 @@
 #include <QScrollArea>
 
 LeagueZevScreen::LeagueZevScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iLeague(g_usSelectedLeagueId)
+    : ScreenBase(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
 {
     BuildLayout();
 }
 
 LeagueZevScreen::LeagueZevScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iLeague(entry.GetIntValue(0, g_usSelectedLeagueId)),
+    : ScreenBase(parent, kScreenType), m_iLeague(entry.GetIntValue(0, g_Selection.m_usSelectedLeagueId)),
       m_iShown(entry.GetIntValue(1, -1))
 {
     BuildLayout();
@@ -92,7 +93,7 @@ void LeagueZevScreen::BuildLayout()
 void LeagueZevScreen::updateScreen()
 {
     const CPersonnel* manager = ActingManager();
-    m_iLeague = g_usSelectedLeagueId;
+    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league)
         LogLine(QStringLiteral("League News - League -> NULL "));

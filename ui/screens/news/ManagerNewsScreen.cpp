@@ -3,7 +3,6 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
@@ -12,6 +11,8 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsSubscriptionBoxes.h"
@@ -63,7 +64,7 @@ CTradeOffer* ManagerNewsScreen::OfferToAnswer(const CMessage& message, const CTe
 }
 
 ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
-    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(g_iCurrentTeamId),
+    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(g_Selection.m_iCurrentTeamId),
       m_iManagerId(ActingManagerId()), m_Inbox(this, NewsInbox::ManagerInbox)
 {
     m_Inbox.m_iSelected = message;
@@ -71,7 +72,7 @@ ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
 }
 
 ManagerNewsScreen::ManagerNewsScreen(const HistoryEntry& entry, QWidget* parent)
-    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(entry.GetIntValue(0, g_iCurrentTeamId)),
+    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(entry.GetIntValue(0, g_Selection.m_iCurrentTeamId)),
       m_iManagerId(entry.GetIntValue(1, ActingManagerId())), m_Inbox(this, NewsInbox::ManagerInbox)
 {
     m_Inbox.m_iSelected = entry.GetIntValue(2, -1);
@@ -365,7 +366,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
     case AnswerNegotiateJob:
         if (!IsJobOfferOpen(*message, CPerson::Today()))
             return;
-        g_iCurrentTeamId = message->m_iRefId;
+        g_Selection.m_iCurrentTeamId = message->m_iRefId;
         CloseAnswer(false);
         emit openApplyForJobScreen(false);
         break;

@@ -4,10 +4,11 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsAnswers.h"
 
@@ -15,13 +16,14 @@
 #include <QPushButton>
 
 TeamNewsScreen::TeamNewsScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeam(g_iCurrentTeamId), m_Inbox(this, NewsInbox::TeamInbox)
+    : ScreenBase(parent, kScreenType), m_iTeam(g_Selection.m_iCurrentTeamId),
+      m_Inbox(this, NewsInbox::TeamInbox)
 {
     BuildLayout();
 }
 
 TeamNewsScreen::TeamNewsScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeam(entry.GetIntValue(0, g_iCurrentTeamId)),
+    : ScreenBase(parent, kScreenType), m_iTeam(entry.GetIntValue(0, g_Selection.m_iCurrentTeamId)),
       m_Inbox(this, NewsInbox::TeamInbox)
 {
     m_Inbox.m_iSelected = entry.GetIntValue(1, -1);
@@ -57,7 +59,7 @@ void TeamNewsScreen::BuildLayout()
 void TeamNewsScreen::updateScreen()
 {
     const CPersonnel* manager = ActingManager();
-    m_iTeam = g_iCurrentTeamId;
+    m_iTeam = g_Selection.m_iCurrentTeamId;
     const CTeam* club = DATABASE::GetTeam(m_iTeam);
     emit UpdateUpperAreaInfo(-1, -1, m_iTeam, -1, -1);
     if (club && g_pSettings && g_pSettings->m_bTeamColors)

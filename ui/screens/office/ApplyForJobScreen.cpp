@@ -18,6 +18,7 @@
 #include "core/transactions/JobOffer.h"
 #include "core/transactions/StaffJobs.h"
 #include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -74,7 +75,7 @@ void ApplyForJobScreen::SaveHistoryEntry()
 void ApplyForJobScreen::BuildPage()
 {
     m_bDisplayOnly = true;
-    m_pTeam = DATABASE::GetTeam(g_iCurrentTeamId);
+    m_pTeam = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     m_pManager = ActingManager();
     m_pOwner = m_pTeam ? DATABASE::GetPersonnel(m_pTeam->GetOwnerIndex()) : nullptr;
     m_pLeague = m_pTeam ? m_pTeam->GetLeague() : nullptr;

@@ -4,7 +4,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -12,6 +11,9 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/widgets/StandardButton.h"
@@ -380,6 +382,6 @@ void PlayerFrame::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int team = item->text(m_iTeamColumn).toInt(&ok);
     if (!ok || team < 0)
         return;
-    g_iCurrentTeamId = team;
+    g_Selection.m_iCurrentTeamId = team;
     emit openRosterScreen(false, -1);
 }

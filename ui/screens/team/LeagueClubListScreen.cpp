@@ -3,12 +3,14 @@
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -29,7 +31,7 @@ constexpr auto kClubListContentSet = PlayerListContent::Set::Protection;
 } // namespace
 
 LeagueClubListScreen::LeagueClubListScreen(QWidget* parent, int screenType, int argument)
-    : ScreenBase(parent, screenType), m_iLeagueId(g_usSelectedLeagueId), m_iArgument(argument)
+    : ScreenBase(parent, screenType), m_iLeagueId(g_Selection.m_usSelectedLeagueId), m_iArgument(argument)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -134,7 +136,7 @@ void LeagueClubListScreen::ChooseDefaultClub()
 
 void LeagueClubListScreen::StartRefresh()
 {
-    m_iLeagueId = g_usSelectedLeagueId;
+    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     m_pClub = DATABASE::GetTeam(m_iActiveClub);
     m_usReserved = 0;
@@ -149,7 +151,7 @@ bool LeagueClubListScreen::MayAct() const
 void LeagueClubListScreen::FillClubList(PlayerTable* table, int code, int filter)
 {
     if (g_pHelper && m_pClub)
-        g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, true, ActingManager());
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);

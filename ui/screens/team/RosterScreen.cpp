@@ -5,7 +5,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
@@ -14,6 +13,9 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/team/OrganisationCapHits.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/ClubMoneyTips.h"
@@ -56,7 +58,7 @@ int CountWithoutTryouts(const QList<CPlayer*>& players)
 using namespace RosterScreenLocal;
 
 RosterScreen::RosterScreen(QWidget* parent, int listCode)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_iCurrentTeamId), m_iListCode(listCode)
+    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId), m_iListCode(listCode)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -74,7 +76,7 @@ RosterScreen::RosterScreen(const HistoryEntry& entry, QWidget* parent)
 {
     // The page shows the club it was left with, not whichever is selected now.
     if (DATABASE::GetTeam(m_iTeamId))
-        g_iCurrentTeamId = m_iTeamId;
+        g_Selection.m_iCurrentTeamId = m_iTeamId;
     // A detailed rating group saved before blind mode was chosen has no entry
     // any more: the list shows its first set instead of ratings it must hide.
     if (!PlayerListContent::HasEntry(kRosterContentSet, m_usContent, PlayerListContent::Blind()))
@@ -188,7 +190,7 @@ void RosterScreen::BuildLayout()
 
 void RosterScreen::updateScreen()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     const CPersonnel* manager = ActingManager();
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
@@ -262,7 +264,7 @@ void RosterScreen::BuildList()
     if (!g_pHelper || !m_pTeam)
         return;
     if (m_iListCode >= 0)
-        g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, true, ActingManager());
     else if (m_iListCode == ListWaivers)
     {
         const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
@@ -275,7 +277,7 @@ void RosterScreen::BuildList()
         }
     }
     else
-        g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, true, ActingManager());
 }
 
 QString RosterScreen::HeaderLine() const

@@ -18,6 +18,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/OrganisationMoves.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerMoves.h"
 #include "ui/widgets/ContextMenu.h"
@@ -88,7 +89,7 @@ using MoveSlot = void (RosterScreen::*)();
 RosterScreen::MoveContext RosterScreen::Context() const
 {
     MoveContext c;
-    c.screenTeam = DATABASE::GetTeam(g_iCurrentTeamId);
+    c.screenTeam = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     c.player = DATABASE::GetPlayer(g_iSelectedPlayer);
     c.manager = ActingManager();
     if (c.manager && c.manager->m_iTeamId >= 0)
@@ -759,7 +760,7 @@ void RosterScreen::UndressPlayerSlot()
         return;
     p->m_bDressed = false;
     Mark(p);
-    if (CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId))
+    if (CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
         team->RemoveFromLines(p->GetId());
     updateScreen();
 }
@@ -794,7 +795,7 @@ void RosterScreen::removeFromShortListSlot()
 void RosterScreen::SetupOrg()
 {
     QStringList moves;
-    if (CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId))
+    if (CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
     {
         const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*team);
         team->SetupOrganisation(false, ActingManager());
@@ -812,7 +813,7 @@ void RosterScreen::SetupOrg()
 
 void RosterScreen::Appoint(int32_t CTeam::*honour)
 {
-    if (CTeam* team = DATABASE::GetTeam(g_iCurrentTeamId))
+    if (CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
         AppointTo(*team, honour, g_iSelectedPlayer);
     updateScreen();
 }

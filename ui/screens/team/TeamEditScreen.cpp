@@ -5,13 +5,14 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/team/CTeam.h"
 #include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/PlayerEditFields.h"
@@ -107,7 +108,7 @@ namespace tesl = TeamEditScreenLocal;
 
 TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     BuildPage();
 }
 
@@ -118,7 +119,7 @@ TeamEditScreen::TeamEditScreen(const HistoryEntry& entry, QWidget* parent) : Scr
     m_iTeamId = ok ? id : -1;
     // Going back to the editor brings back the club it edited.
     if (m_iTeamId >= 0 && DATABASE::GetTeam(m_iTeamId))
-        g_iCurrentTeamId = m_iTeamId;
+        g_Selection.m_iCurrentTeamId = m_iTeamId;
     BuildPage();
 }
 
@@ -270,7 +271,7 @@ void TeamEditScreen::BuildArena()
 
 void TeamEditScreen::updateScreen()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = m_iTeamId >= 0 ? DATABASE::GetTeam(m_iTeamId) : nullptr;
     if (!m_pTeam)
     {

@@ -3,7 +3,6 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -11,6 +10,8 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -122,7 +123,8 @@ QLabel* HomeTitle(QWidget* parent, const QRect& box, const QString& text)
 
 using namespace TeamHomeScreenLocal;
 
-TeamHomeScreen::TeamHomeScreen(QWidget* parent) : ScreenBase(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+TeamHomeScreen::TeamHomeScreen(QWidget* parent)
+    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     BuildLayout();
 }
@@ -134,8 +136,8 @@ TeamHomeScreen::TeamHomeScreen(const HistoryEntry& entry, QWidget* parent) : Scr
     bool ok = false;
     const int team = entry.GetValue(0).toInt(&ok);
     if (ok && team >= 0)
-        g_iCurrentTeamId = team;
-    m_iTeamId = g_iCurrentTeamId;
+        g_Selection.m_iCurrentTeamId = team;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     BuildLayout();
 }
 
@@ -364,7 +366,7 @@ void TeamHomeScreen::OpenPlayerSlot(int player)
 void TeamHomeScreen::OpenTeamSlot(int team)
 {
     if (team >= 0)
-        g_iCurrentTeamId = team;
+        g_Selection.m_iCurrentTeamId = team;
 }
 
 void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
@@ -375,7 +377,7 @@ void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int team = item->text(kClubColumn).toInt(&ok);
     if (!ok || team < 0)
         return;
-    g_iCurrentTeamId = team;
+    g_Selection.m_iCurrentTeamId = team;
     emit openRosterScreen(false, -1);
 }
 
@@ -383,7 +385,7 @@ void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
 
 void TeamHomeScreen::updateScreen()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     m_pLeague = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
@@ -446,7 +448,7 @@ void TeamHomeScreen::FillLeaders()
     for (const HomeLeaderBlock& block : kHomeLeaderBlocks)
     {
         if (PlayerComparator compare = PlayerLeaderComparator(block.code))
-            SortPlayers(players, compare);
+            SortPlayers(players, compare, g_Selection.InView());
         HomeShowPicture(Find(QLatin1String(block.picture)),
                         players.isEmpty() ? QImage() : players[0]->GetPicture());
         for (int row = 0; row < 3; ++row)
@@ -530,11 +532,11 @@ void TeamHomeScreen::PickHotAndNot()
     }
     // Hot: the most points over the span, at least kHomeHotPoints of them; not: the
     // most games over it without a point.
-    SortPlayers(skaters, PlayerLeaderComparator(521));
+    SortPlayers(skaters, PlayerLeaderComparator(521), g_Selection.InView());
     for (const CPlayer* p : std::as_const(skaters))
         if (m_lHot.size() < kHotRows && p->SkaterTotals().m_iPoints >= kHomeHotPoints)
             m_lHot.append(p->GetId());
-    SortPlayers(skaters, PlayerLeaderComparator(520));
+    SortPlayers(skaters, PlayerLeaderComparator(520), g_Selection.InView());
     for (const CPlayer* p : std::as_const(skaters))
         if (m_lNot.size() < kHotRows && p->SkaterTotals().m_iPoints == 0 &&
             p->SkaterTotals().m_iGamesPlayed >= kHomeColdGames)

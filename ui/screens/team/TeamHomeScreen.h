@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/Selection.h"
 
 #include <QList>
 #include <QRect>
@@ -39,7 +40,7 @@ public:
     static constexpr auto kStandingsList = "TeamHomeStandings";
     static constexpr auto kNextGamesList = "TeamHomeNextGames";
 
-    // The page of the selected club (g_iCurrentTeamId).
+    // The page of the selected club (g_Selection.m_iCurrentTeamId).
     explicit TeamHomeScreen(QWidget* parent);
     // The page of the club the history entry names, which becomes the selected one.
     TeamHomeScreen(const HistoryEntry& entry, QWidget* parent);

@@ -6,6 +6,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 
@@ -79,7 +80,7 @@ void TeamInfoScreen::BuildPage()
     roster->setGeometry(125, 25, 100, 30);
     connect(roster, &QPushButton::clicked, this, &TeamInfoScreen::openRosterWorldSlot);
 
-    const CTeam* club = DATABASE::GetTeam(g_iCurrentTeamId);
+    const CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
     QLabel* header = OfficeScreenFrame::MakeLabel(this, QStringLiteral("header"), QRect(35, 62, 900, 30));
     header->setTextFormat(Qt::PlainText);
     if (!club)

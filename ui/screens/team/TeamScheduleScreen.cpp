@@ -2,13 +2,14 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ScreenHistory.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -38,7 +39,7 @@ QIcon ScheduleLogo(const CTeam* club)
 using namespace TeamScheduleScreenLocal;
 
 TeamScheduleScreen::TeamScheduleScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_iCurrentTeamId)
+    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
 {
     BuildPage();
 }
@@ -112,7 +113,7 @@ QList<TeamScheduleScreen::ScheduledGame> TeamScheduleScreen::CollectGames(const 
 
 void TeamScheduleScreen::updateScreen()
 {
-    m_iTeamId = g_iCurrentTeamId;
+    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     OfficeScreenFrame::ApplyTeamColours(this, m_pTeam);
@@ -161,8 +162,9 @@ void TeamScheduleScreen::OpenReportSlot(QTreeWidgetItem* item, int column)
         return;
     g_iSelectedGame = item->text(kGameColumn).toInt();
     g_iSelectedTournament = item->text(kCompetitionColumn).toInt();
-    g_usSelectedLeagueId = static_cast<uint16_t>(m_pTeam->GetLeagueId());
-    const CGame* game = DATABASE::GetGame(g_usSelectedLeagueId, g_iSelectedTournament, g_iSelectedGame);
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pTeam->GetLeagueId());
+    const CGame* game =
+        DATABASE::GetGame(g_Selection.m_usSelectedLeagueId, g_iSelectedTournament, g_iSelectedGame);
     if (game && game->IsPlayed())
         emit openBoxscoreScreen(false);
 }

@@ -7,6 +7,7 @@
 #include "support/NavigationSupport.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/LineupScreen.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/BackgroundLabel.h"
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(GameLineupScreenView, ShowsTheManagersSideWhateverClubIsSelected)
 {
-    g_iCurrentTeamId = m_pAway->m_iId;
+    g_Selection.m_iCurrentTeamId = m_pAway->m_iId;
     GameLineupScreen* screen = Open();
     EXPECT_TRUE(screen->IsHomeSide());
     EXPECT_EQ(screen->ShownTeamId(), m_pHome->m_iId);

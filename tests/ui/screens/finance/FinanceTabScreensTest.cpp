@@ -1,5 +1,7 @@
-#include "ui/screens/ShellState.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
+#include "ui/screens/ShellState.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/PossibleFreeAgentsScreen.h"
 #include "ui/screens/finance/SalaryObligationsScreen.h"
@@ -33,10 +35,10 @@ namespace finance_tab_screens_test
 class FinanceTabScreensPage : public OfficeScreenWorld
 {
 protected:
-    FinanceTabScreensPage() { g_iCurrentTeamId = clubs[0]->m_iId; }
+    FinanceTabScreensPage() { g_Selection.m_iCurrentTeamId = clubs[0]->m_iId; }
     ~FinanceTabScreensPage() override
     {
-        g_iCurrentTeamId = -1;
+        g_Selection.m_iCurrentTeamId = -1;
         g_iSelectedPersonnel = -1;
         g_iSelectedPlayer = -1;
         g_BrowsePlayers.clear();
@@ -111,7 +113,7 @@ TEST_P(FinanceTabScreensVisibility, OnlyTheManagersOwnClubShowsItsBudgetDetails)
         SetActingManager(kNoManager);
     for (CTeam* club : clubs)
         club->m_iBudget = 40000000;
-    g_iCurrentTeamId = clubs[c.club]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[c.club]->m_iId;
     FinanceScreen screen(nullptr);
     const QString noInfo = QStringLiteral("No Info");
     for (const char* name : {"BudgetInfoValue", "RemainingExpenses", "ProjBudgetRoom", "ProjBudgetRoom2",
@@ -199,10 +201,10 @@ TEST_F(FinanceTabScreensPage, APageBroughtBackShowsTheClubOfItsEntry)
 {
     auto screen = std::make_unique<FinanceScreen>(nullptr);
     screen.reset(); // left: its entry records club A
-    g_iCurrentTeamId = clubs[2]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
     FinanceScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetTeamId(), clubs[0]->m_iId);
-    EXPECT_EQ(g_iCurrentTeamId, clubs[0]->m_iId) << "the tabs keep the restored club";
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId) << "the tabs keep the restored club";
 }
 
 // --- Salary obligations ---
@@ -386,7 +388,7 @@ TEST_F(FinanceTabScreensPage, TheStaffPageNamesTheLeadersAndListsTheFreeStaff)
     EXPECT_FALSE(listed.contains(star->m_iId));
     EXPECT_FALSE(listed.contains(freeOwner->m_iId));
 
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     screen.updateScreen();
     EXPECT_EQ(Text(screen, "CoachName"), QStringLiteral(" - ")) << "no head coach";
     EXPECT_EQ(Text(screen, "GeneralManagerName"), QStringLiteral("-"));
@@ -411,7 +413,7 @@ TEST_F(FinanceTabScreensPage, ScoutingActsOnlyOnTheManagersOwnClub)
 
     // Another human manager's club is his, not the active manager's.
     clubs[1]->m_bHumanManaged = true;
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     ScoutingScreen other(nullptr);
     EXPECT_TRUE(other.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->isVisibleTo(&other));
     EXPECT_EQ(other.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->text(),
@@ -544,7 +546,7 @@ TEST_F(FinanceTabScreensPage, PossibleFreeAgentsAreTheContractsEndingWithoutAnEx
     EXPECT_TRUE(texts.contains(QStringLiteral("Add To Shortlist")));
 
     // A rival's list offers the shortlist only.
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     screen.updateScreen();
     EXPECT_EQ(MenuTexts(screen.BuildContextMenu()), QStringList{QStringLiteral("Add To Shortlist")});
 }
@@ -568,7 +570,7 @@ TEST_F(FinanceTabScreensPage, TheRestoredSplitIsTheOneTheBoxShows)
 
 TEST_F(FinanceTabScreensPage, EveryPageRendersForAClubWithoutStaffGamesOrLog)
 {
-    g_iCurrentTeamId = clubs[3]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[3]->m_iId;
     std::vector<std::unique_ptr<FinanceTabScreen>> pages;
     pages.push_back(std::make_unique<FinanceScreen>(nullptr));
     pages.push_back(std::make_unique<SalaryObligationsScreen>(nullptr));
@@ -582,7 +584,7 @@ TEST_F(FinanceTabScreensPage, EveryPageRendersForAClubWithoutStaffGamesOrLog)
         EXPECT_FALSE(page->grab().isNull()) << page->metaObject()->className();
     }
     // A selection naming no club: empty pages, no crash.
-    g_iCurrentTeamId = -1;
+    g_Selection.m_iCurrentTeamId = -1;
     for (auto& page : pages)
     {
         page->updateScreen();

@@ -3,6 +3,7 @@
 #include "core/transactions/CDraft.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/Table.h"
 

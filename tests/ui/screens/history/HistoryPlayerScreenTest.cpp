@@ -1,6 +1,8 @@
 #include "ui/screens/history/HistoryPlayerScreen.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PlayerTable.h"
@@ -187,7 +189,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, BothRegistersRenderForALeague
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
     screen.setGoalies();
     history_test::ExpectRenders(screen);
-    g_usSelectedLeagueId = 77;
+    g_Selection.m_usSelectedLeagueId = 77;
     screen.updateScreen();
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
     history_test::ExpectRenders(screen);

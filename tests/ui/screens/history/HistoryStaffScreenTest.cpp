@@ -3,6 +3,7 @@
 #include "core/people/CStaffSeasonLine.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PersonnelTable.h"
@@ -207,7 +208,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, BothRegistersRenderAlsoForALeagueWithou
     EXPECT_EQ(screen.List()->columnCount(), 13);
     screen.setCoaches();
     history_test::ExpectRenders(screen);
-    g_usSelectedLeagueId = 77;
+    g_Selection.m_usSelectedLeagueId = 77;
     screen.updateScreen();
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
 }

@@ -1,6 +1,8 @@
 #include "ui/screens/history/HistoryTeamScreen.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PlayerTable.h"
@@ -21,7 +23,7 @@ protected:
     void SetUp() override
     {
         HistoryScreenTest::SetUp();
-        m_iSavedTeam = g_iCurrentTeamId;
+        m_iSavedTeam = g_Selection.m_iCurrentTeamId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
         g_iRememberedSortColumn = 1;
@@ -32,7 +34,7 @@ protected:
     void TearDown() override
     {
         CLeague::ClearLeaderCache();
-        g_iCurrentTeamId = m_iSavedTeam;
+        g_Selection.m_iCurrentTeamId = m_iSavedTeam;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;
         HistoryScreenTest::TearDown();
@@ -40,7 +42,7 @@ protected:
     // The screen on a club's season, skaters or goalies.
     void ShowSeason(HistoryTeamScreen& screen, const CTeam* club, int season, bool goalies)
     {
-        g_iCurrentTeamId = club->GetId();
+        g_Selection.m_iCurrentTeamId = club->GetId();
         screen.setTeamIndex();
         QTreeWidgetItem* row = nullptr;
         for (int r = 0; screen.SeasonsTable() && r < screen.SeasonsTable()->topLevelItemCount(); ++r)
@@ -143,7 +145,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, AClubsSeasonsListTheirRecordFinishAndTitl
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewLeagueIndex);
     screen.OpenTeamSlot(screen.IndexTable()->topLevelItem(0), 0);
     ASSERT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
-    EXPECT_EQ(g_iCurrentTeamId, club->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
     EXPECT_EQ(screen.PageButton(1)->text(), QStringLiteral("Oaks"));
     Table* seasons = screen.SeasonsTable();
     ASSERT_NE(seasons, nullptr);
@@ -160,7 +162,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, ALinkOrRowThatNamesNoClubOpensNothing)
     CTeam* club = AddClub(QStringLiteral("Oaks"));
     AddSeason(club, 2012);
     HistoryTeamScreen screen(nullptr);
-    g_iCurrentTeamId = -1;
+    g_Selection.m_iCurrentTeamId = -1;
     screen.openLabelLinkSlot(QStringLiteral("team#99"));
     screen.openLabelLinkSlot(QStringLiteral("team#"));
     screen.openLabelLinkSlot(QStringLiteral("player#%1").arg(club->GetId()));
@@ -168,10 +170,10 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, ALinkOrRowThatNamesNoClubOpensNothing)
     row->setText(HistoryTeamScreen::kClubIdColumn, QStringLiteral("99"));
     screen.OpenTeamSlot(row, 0);
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewLeagueIndex);
-    EXPECT_EQ(g_iCurrentTeamId, -1);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, -1);
     screen.openLabelLinkSlot(QStringLiteral("team#%1").arg(club->GetId()));
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
-    EXPECT_EQ(g_iCurrentTeamId, club->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
 }
 
 TEST_F_IN(HistoryTeamScreen, TeamTest, TheSkaterListShowsTheFirstStintAndTheTotalsRow)
@@ -266,7 +268,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, GoalieRatesNeedTwentyFiveAndTwentySixGame
 TEST_F_IN(HistoryTeamScreen, TeamTest, EveryViewRendersAlsoForALeagueWithoutHistoryAndIsRestored)
 {
     CTeam* club = AddClub(QStringLiteral("Oaks"));
-    g_iCurrentTeamId = club->GetId();
+    g_Selection.m_iCurrentTeamId = club->GetId();
     {
         HistoryTeamScreen screen(nullptr);
         EXPECT_EQ(screen.IndexTable()->topLevelItemCount(), 0);
@@ -279,12 +281,12 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, EveryViewRendersAlsoForALeagueWithoutHist
         EXPECT_EQ(screen.PlayerList()->topLevelItemCount(), 0);
         EXPECT_EQ(screen.TotalsLabels()[2]->text(), QStringLiteral("0"));
     }
-    g_iCurrentTeamId = -1;
+    g_Selection.m_iCurrentTeamId = -1;
     ASSERT_GT(Nav().m_iCurrent, 0);
     HistoryTeamScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), HistoryTeamScreen::ViewGoalies);
-    EXPECT_EQ(g_iCurrentTeamId, club->GetId());
-    g_usSelectedLeagueId = 77;
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
+    g_Selection.m_usSelectedLeagueId = 77;
     restored.updateScreen();
     history_test::ExpectRenders(restored);
 }
@@ -294,7 +296,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, TheTeamMenuOpensTheClubsOwnSeasons)
 {
     CTeam* club = AddClub(QStringLiteral("Oaks"));
     AddSeason(club, 2011, 90);
-    g_iCurrentTeamId = club->GetId();
+    g_Selection.m_iCurrentTeamId = club->GetId();
     HistoryTeamScreen::OpenNextOnClub();
     HistoryTeamScreen screen(nullptr);
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
@@ -312,7 +314,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, TheTeamMenuOpensTheClubsOwnSeasons)
 TEST_F_IN(HistoryTeamScreen, TeamTest, AnEmptyIndexSaysWhenTheHistoryBegins)
 {
     CTeam* club = AddClub(QStringLiteral("Oaks"));
-    g_iCurrentTeamId = club->GetId();
+    g_Selection.m_iCurrentTeamId = club->GetId();
     HistoryTeamScreen screen(nullptr);
     auto* note = screen.Content()->findChild<QLabel*>(QStringLiteral("EmptyIndexNote"));
     ASSERT_NE(note, nullptr);

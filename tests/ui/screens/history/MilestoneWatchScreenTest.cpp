@@ -1,6 +1,7 @@
 #include "ui/screens/history/MilestoneWatchScreen.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 
@@ -96,7 +97,7 @@ void Skater(CPlayer* p, int games, int goals, int assists = 0)
 {
     CSkaterSeasonLine& l = p->m_lSkaterSeasonLines.emplace_back();
     l.m_iSeason = 2013;
-    l.m_iLeagueId = static_cast<uint16_t>(g_usSelectedLeagueId);
+    l.m_iLeagueId = static_cast<uint16_t>(g_Selection.m_usSelectedLeagueId);
     l.m_iKind = 1;
     l.m_iGamesPlayed = static_cast<uint16_t>(games);
     l.m_iGoals = static_cast<uint16_t>(goals);
@@ -106,7 +107,7 @@ void Goalie(CPlayer* p, int games, int wins, int shots = 0, int against = 0, int
 {
     CGoalieSeasonLine& l = p->m_lGoalieSeasonLines.emplace_back();
     l.m_iSeason = 2013;
-    l.m_iLeagueId = static_cast<uint16_t>(kind == 5 ? 9999 : g_usSelectedLeagueId);
+    l.m_iLeagueId = static_cast<uint16_t>(kind == 5 ? 9999 : g_Selection.m_usSelectedLeagueId);
     l.m_iKind = static_cast<uint16_t>(kind);
     l.m_iGamesPlayed = static_cast<uint16_t>(games);
     l.m_iWins = static_cast<uint16_t>(wins);
@@ -256,7 +257,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest,
     ASSERT_GT(Nav().m_iCurrent, 0);
     MilestoneWatchScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), MilestoneWatchScreen::ViewGoalies);
-    g_usSelectedLeagueId = 77;
+    g_Selection.m_usSelectedLeagueId = 77;
     restored.updateScreen();
     EXPECT_EQ(restored.GetLeagueId(), 77);
     EXPECT_EQ(restored.List()->topLevelItemCount(), 4);

@@ -1,5 +1,6 @@
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
@@ -50,7 +51,7 @@ TEST_F(LeagueEventsScreen, FollowsTheShownLeagueAndKeepsItInTheHistory)
     ASSERT_EQ(Nav().m_iCount, 1);
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 46);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), major->GetId());
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueEventsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetLeague(), minor->GetId());
     EXPECT_EQ(restored.findChild<Table*>(QStringLiteral("alternate_row_color"))->topLevelItemCount(), 1);
@@ -80,7 +81,7 @@ TEST_F(LeagueEventsScreen, TheTabsAskTheShellForTheirScreens)
     EXPECT_EQ(back.count(), 1);
 
     // A league not played game by game has no schedule to show.
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueEventsScreen other(nullptr);
     for (QPushButton* tab : other.findChildren<QPushButton*>(QStringLiteral("tab_first")))
         EXPECT_EQ(tab->isEnabled(), tab->text() != QStringLiteral("SCHEDULE")) << tab->text().toStdString();

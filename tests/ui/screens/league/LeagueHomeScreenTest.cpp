@@ -1,7 +1,8 @@
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "app/SkinSetup.h"
-#include "ui/app/CensusChecks.h"
 #include "support/NavigationSupport.h"
+#include "ui/app/CensusChecks.h"
+#include "ui/screens/Selection.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "core/helper/CHelper.h"
@@ -168,7 +169,7 @@ TEST_F(LeagueHomeScreen, ABoardWithoutALeaderShowsNoPictureOfAnotherLeague)
     ::LeagueHomeScreen screen(nullptr);
     auto* picture = screen.findChild<QLabel*>(QStringLiteral("_PlayerPicOne"));
     EXPECT_FALSE(picture->pixmap().isNull());
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     screen.updateScreen();
     EXPECT_TRUE(picture->pixmap().isNull());
     EXPECT_EQ(Leader(screen, "_Goals", "One"), QStringLiteral("-"));
@@ -205,14 +206,14 @@ TEST_F(LeagueHomeScreen, StandingsSumTheResultsAndAClickOpensTheRoster)
     EXPECT_EQ(list->columnCount(), 9) << "the team's index stays hidden";
 
     QSignalSpy roster(&screen, &::LeagueHomeScreen::openRosterScreen);
-    g_iCurrentTeamId = -1;
+    g_Selection.m_iCurrentTeamId = -1;
     screen.OpenTeamSlot(row, 1); // another button
     EXPECT_EQ(roster.count(), 0);
     emit list->itemClicked(row, 0);
     ASSERT_EQ(roster.count(), 1);
     EXPECT_EQ(roster.at(0).at(0).toBool(), false);
     EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
-    EXPECT_EQ(g_iCurrentTeamId, clubs[0]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
 
     // The same list showing the injuries takes no click.
     screen.openInjuriesSlot();
@@ -243,7 +244,7 @@ TEST_F(LeagueHomeScreen, TheDivisionChoiceIsSortedByNameAndCarriesTheDivision)
 
 TEST_F(LeagueHomeScreen, ALeagueWithoutDivisionsListsAllItsClubsUnderItsName)
 {
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueHomeScreen screen(nullptr);
     EXPECT_TRUE(screen.ContentChoice()->isHidden());
     EXPECT_EQ(screen.GetTableContent(), -1);

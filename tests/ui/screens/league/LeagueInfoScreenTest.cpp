@@ -3,6 +3,7 @@
 #include "core/database/CNation.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/widgets/StandartLabel.h"
 
@@ -184,12 +185,12 @@ TEST_F(LeagueInfoScreen, TheLeagueChoiceListsPlayableLeaguesAndSwitchesTheShownL
     EXPECT_EQ(combo->geometry(), QRect(1280 - 253, 29, 250, 23));
 
     screen.ChangeLeagueSlot(1);
-    EXPECT_EQ(g_usSelectedLeagueId, another->GetId());
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, another->GetId());
     EXPECT_EQ(screen.GetLeague(), another->GetId());
     EXPECT_EQ(combo->currentText(), QStringLiteral("alpha league"));
 
     // A league that is not playable can be shown but is not listed.
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     screen.updateScreen();
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_Abbreviation")), QStringLiteral("MiL"));

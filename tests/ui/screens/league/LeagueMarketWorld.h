@@ -3,6 +3,7 @@
 #include "core/database/ActingManager.h"
 #include "core/people/CContract.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 

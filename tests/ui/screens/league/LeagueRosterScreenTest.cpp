@@ -1,5 +1,7 @@
 #include "ui/screens/league/LeagueRosterScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 
 #include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
@@ -55,7 +57,7 @@ TEST_P(LeagueRosterScreenLists, ListsThePlayersOfTheKind)
 CTeam* MinorClub()
 {
     for (CTeam* team : g_Teams)
-        if (team && team->GetLeagueId() != g_usSelectedLeagueId)
+        if (team && team->GetLeagueId() != g_Selection.m_usSelectedLeagueId)
             return team;
     return nullptr;
 }
@@ -355,7 +357,7 @@ TEST_F(LeagueRosterScreen, NoClaimOnTheWaiverWireOfAnotherLeague)
 {
     CPlayer* p = Person("Waived", MinorClub());
     minor->AddWaiverEntry(p->m_iId, 2);
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueRosterScreen screen(nullptr, -4);
     g_iSelectedPlayer = p->m_iId;
     EXPECT_FALSE(Entries(screen.BuildContextMenu()).contains(QStringLiteral("Claim Player")));

@@ -17,6 +17,7 @@
 #include "support/GameDate.h"
 #include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ protected:
             AddClub(minor, -1, QStringLiteral("Minor %1").arg(i));
         manager = world.AddActiveManager(clubs[0]);
         g_HumanManagers.append(manager);
-        g_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
     }
 
     ~LeagueScreenWorld() override
@@ -78,8 +79,8 @@ protected:
         g_iScreenHeight = m_iOldHeight;
         // The screens select the clubs and leagues they show, as the player's
         // clicks do: the next test finds the selection as this one found it.
-        g_iCurrentTeamId = m_iOldTeam;
-        g_usSelectedLeagueId = m_usOldLeague;
+        g_Selection.m_iCurrentTeamId = m_iOldTeam;
+        g_Selection.m_usSelectedLeagueId = m_usOldLeague;
         Nav().Reset();
     }
 
@@ -205,6 +206,6 @@ private:
     CHallOfFame* m_OldHall;
     int m_iOldWidth = g_iScreenWidth;
     int m_iOldHeight = g_iScreenHeight;
-    int m_iOldTeam = g_iCurrentTeamId;
-    uint16_t m_usOldLeague = g_usSelectedLeagueId;
+    int m_iOldTeam = g_Selection.m_iCurrentTeamId;
+    uint16_t m_usOldLeague = g_Selection.m_usSelectedLeagueId;
 };

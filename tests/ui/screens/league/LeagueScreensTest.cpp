@@ -4,6 +4,7 @@
 #include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "ui/dialogs/ProgressDialog.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
@@ -75,14 +76,14 @@ TEST_P(LeagueScreensRender, RendersForAnEmptyLeague)
 {
     CLeague* empty = world.AddLeague();
     empty->SetName(QStringLiteral("Empty"));
-    g_usSelectedLeagueId = static_cast<uint16_t>(empty->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(empty->GetId());
     std::unique_ptr<ScreenBase> screen(GetParam().make());
     Check(*screen, GetParam().type);
 }
 
 TEST_P(LeagueScreensRender, RendersWithoutTheShownLeagueRecord)
 {
-    g_usSelectedLeagueId = 500;
+    g_Selection.m_usSelectedLeagueId = 500;
     std::unique_ptr<ScreenBase> screen(GetParam().make());
     Check(*screen, GetParam().type);
 }
@@ -177,7 +178,7 @@ TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 7);
     auto* standings = qobject_cast<StandingsScreen*>(s_pScreens->CurrentScreen());
     ASSERT_NE(standings, nullptr);
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     s_pScreens->updateAfterNewLeagueSelected();
     EXPECT_EQ(standings->GetLeague(), minor->GetId());
 }
@@ -188,7 +189,7 @@ TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceRefreshesTheShownLeagueScreen)
     auto* home = qobject_cast<LeagueHomeScreen*>(s_pScreens->CurrentScreen());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->GetLeague(), major->GetId());
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     s_pScreens->updateAfterNewLeagueSelected();
     EXPECT_EQ(home->GetLeague(), minor->GetId());
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
@@ -77,7 +78,7 @@ TEST_F(LeagueSettingsScreen, ChoosingAnotherLeagueDropsTheEdit)
     Box(screen, "value_three")->setValue(12);
     auto* combo = screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
     screen.ChangeLeagueSlot(combo->findData(other->GetId()));
-    EXPECT_EQ(g_usSelectedLeagueId, other->GetId());
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, other->GetId());
     EXPECT_DOUBLE_EQ(Box(screen, "value_three")->value(), 4.5);
     EXPECT_DOUBLE_EQ(majorRules->GetPenaltiesPerGame(), CRules().GetPenaltiesPerGame());
 
@@ -104,7 +105,7 @@ TEST_F(LeagueSettingsScreen, ItsHistoryEntryHoldsTheLeague)
     ASSERT_EQ(Nav().m_iCount, 1);
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 52);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), major->GetId());
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueSettingsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetLeague(), minor->GetId());
 }

@@ -1,5 +1,7 @@
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 
 #include "core/database/ActingManager.h"
 #include "core/transactions/CTradeOffer.h"
@@ -182,7 +184,7 @@ TEST_F(LeagueStatsScreen, AClickOnATeamRowOpensItsRoster)
     QSignalSpy roster(&screen, &::LeagueStatsScreen::openRosterScreen);
     screen.OpenPlayerTableSlot(screen.TeamTable()->topLevelItem(3), 1);
     ASSERT_EQ(roster.count(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, clubs[3]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[3]->m_iId);
     EXPECT_EQ(screen.GetIdColumn(), ::LeagueStatsScreen::kTeamIdColumn);
 }
 

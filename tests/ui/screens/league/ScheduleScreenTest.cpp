@@ -1,5 +1,6 @@
 #include "ui/screens/league/ScheduleScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/database/ActingManager.h"
 #include "core/league/CGameEvent.h"
@@ -185,23 +186,46 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
 TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
 {
     m_Date.SetToday(QDate(2016, 3, 1));
-    g_ScheduleDay = QDate(2010, 1, 1);
+    g_Selection.ShowScheduleDay(QDate(2010, 1, 1));
     ::ScheduleScreen screen(nullptr);
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("3 / 1 / 2016"))
         << "a fresh schedule opens on today";
     screen.prevDaySlot();
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("2 / 29 / 2016"));
-    g_ScheduleDay = QDate(2015, 12, 31);
+    g_Selection.ShowScheduleDay(QDate(2015, 12, 31));
     screen.nextDaySlot();
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("1 / 1 / 2016"));
 
     // The history brings back the day for the league shown now.
     screen.SaveHistoryEntry();
     ASSERT_GE(Nav().m_iCount, 1);
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::ScheduleScreen restored(Nav().m_vEntries[Nav().m_iCount - 1], nullptr);
     EXPECT_EQ(restored.GetLeague(), minor->GetId());
     EXPECT_EQ(Text(restored, QStringLiteral("title_label_no_bg_white")), QStringLiteral("1 / 1 / 2016"));
+}
+
+// The schedule keeps its distance from today: two days ahead stays two days
+// ahead of the next day once the world moved on, and a fresh schedule opens
+// on the new today.
+TEST_F(ScheduleScreen, AScheduleRefreshedAfterADayKeepsItsDistanceFromToday)
+{
+    const QString label = QStringLiteral("title_label_no_bg_white");
+    m_Date.SetToday(QDate(2014, 1, 31));
+    ::ScheduleScreen screen(nullptr);
+    screen.nextDaySlot();
+    screen.nextDaySlot();
+    EXPECT_EQ(Text(screen, label), QStringLiteral("2 / 2 / 2014"));
+    m_Date.SetToday(QDate(2014, 2, 1));
+    screen.updateScreen();
+    EXPECT_EQ(Text(screen, label), QStringLiteral("2 / 3 / 2014"));
+    screen.prevDaySlot();
+    screen.prevDaySlot();
+    screen.prevDaySlot();
+    EXPECT_EQ(Text(screen, label), QStringLiteral("1 / 31 / 2014")) << "a day behind the new today";
+    ::ScheduleScreen fresh(nullptr);
+    EXPECT_EQ(Text(fresh, label), QStringLiteral("2 / 1 / 2014"));
+    EXPECT_EQ(g_Selection.ScheduleDay(), QDate(2014, 2, 1));
 }
 
 TEST_F(ScheduleScreen, TheContainerCoversTheGamesOrTheVisibleArea)

@@ -1,5 +1,6 @@
 #include "ui/screens/league/StandingsScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
@@ -268,7 +269,7 @@ TEST_F(StandingsScreen, TheManagersClubStandsOutAndARowOpensItsRoster)
     ASSERT_EQ(roster.count(), 1);
     EXPECT_FALSE(roster.at(0).at(0).toBool());
     EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
-    EXPECT_EQ(g_iCurrentTeamId, clubs[3]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[3]->m_iId);
 }
 
 TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)
@@ -279,7 +280,7 @@ TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)
     EXPECT_FALSE(screen.GetViewButton(::StandingsScreen::ViewConference)->isEnabled());
     EXPECT_TRUE(screen.GetViewButton(::StandingsScreen::ViewDivision)->isDown());
 
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     screen.updateScreen();
     EXPECT_EQ(screen.GetView(), ::StandingsScreen::ViewLeague);
     EXPECT_FALSE(screen.GetViewButton(::StandingsScreen::ViewDivision)->isEnabled());
@@ -291,7 +292,7 @@ TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)
 
     // The history keeps the league and the view.
     major->SetConferenceName(0, QStringLiteral("North"));
-    g_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
     screen.setConference();
     screen.SaveHistoryEntry();
     ASSERT_GE(Nav().m_iCount, 1);

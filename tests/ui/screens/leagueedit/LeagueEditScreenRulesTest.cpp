@@ -1,6 +1,7 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
 #include "core/people/CContract.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/leagueedit/LeagueEditorWorld.h"
 
 #include <QByteArray>
@@ -598,7 +599,7 @@ TEST_F(LeagueEditScreenRules, ABackgroundLeagueKeepsItsPlayers)
     minorRules->m_iMinimumAge = 16;
     minorRules->m_iMaximumAge = 40;
     minor->SetSeasonPhase(LeagueEditScreen::kOffseason);
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     CTeam* club = nullptr;
     for (CTeam* team : g_Teams)
         if (team->GetLeagueId() == minor->GetId())

@@ -1,5 +1,6 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "app/UpperArea.h"
 #include "core/database/CNation.h"
@@ -329,7 +330,7 @@ TEST_F(LeagueEditScreen, ASaveAfterALeagueSwitchWritesNothing)
 {
     ::LeagueEditScreen screen(nullptr);
     Find<QLineEdit>(screen, "_Name")->setText(QStringLiteral("Renamed"));
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     Save(screen);
     EXPECT_EQ(major->GetName(), QStringLiteral("Major League"));
     EXPECT_EQ(minor->GetName(), QStringLiteral("Minor League"));
@@ -360,7 +361,7 @@ TEST_F(LeagueEditScreen, TheHistoryBringsBackThePageForTheShownLeague)
         screen.openFinanceWidget();
     }
     ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, ::LeagueEditScreen::kScreenType);
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueEditScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetPage(), ::LeagueEditScreen::PageFinances);
     EXPECT_EQ(restored.GetLeagueId(), minor->GetId());
@@ -375,7 +376,7 @@ TEST_F(LeagueEditScreen, AwardRowsFollowTheShownLeague)
     minor->m_vAwards[0].m_sDescription = QStringLiteral("Most Valuable");
     ::LeagueEditScreen screen(nullptr);
     EXPECT_EQ(Find<QCheckBox>(screen, "aw_cb_1")->text(), QStringLiteral("Best Rookie"));
-    g_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     screen.updateScreen();
     EXPECT_EQ(Find<QLineEdit>(screen, "aw_le_0")->text(), QStringLiteral("Minor MVP"));
     EXPECT_EQ(Find<QCheckBox>(screen, "aw_cb_0")->text(), QStringLiteral("Most Valuable"));

@@ -1,5 +1,6 @@
 #include "ui/screens/manager/HomeScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/database/RecordLists.h"
 #include "core/people/CContract.h"
@@ -292,7 +293,7 @@ TEST_F(HomeScreen, BothDraftPagesStandOnConsecutiveLines)
     EXPECT_TRUE(
         tasks.text.contains(QStringLiteral("page</a> is available for inspection.<br>The <a href=draft#")))
         << tasks.text.toStdString();
-    EXPECT_EQ(g_iSelectedDraftId, major->m_iDraftTwoId);
+    EXPECT_EQ(g_Selection.m_iSelectedDraftId, major->m_iDraftTwoId);
 }
 
 // --- Actions ---
@@ -558,7 +559,7 @@ TEST_F(HomeScreen, TheAffiliationsShowTheFarmClubsAndTheParents)
     }
     // The manager of the farm club sees his parent club.
     manager->m_iTeamId = clubs[1]->m_iId;
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     ::HomeScreen farm(nullptr);
     const QStringList names = shown(farm);
     ASSERT_EQ(names.size(), 1);

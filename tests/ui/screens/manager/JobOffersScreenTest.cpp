@@ -3,6 +3,7 @@
 #include "core/database/ShellServices.h"
 #include "core/people/CScoutReport.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/tables/Table.h"
@@ -144,7 +145,7 @@ TEST_F(JobOffersScreen, ALeftClickOpensTheClubsHomePage)
     QSignalSpy opened(&screen, &::JobOffersScreen::openTeamHomeScreen);
     screen.OpenTeamSlot(screen.JobsTable()->topLevelItem(0), 0);
     EXPECT_EQ(opened.size(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, open->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, open->m_iId);
 }
 
 TEST_F(JobOffersScreen, TakingOverSwapsTheClubsAndScoutsTheLeague)
@@ -161,7 +162,7 @@ TEST_F(JobOffersScreen, TakingOverSwapsTheClubsAndScoutsTheLeague)
     // A second take-over asked for while the first lets the window breathe is refused.
     bool second = true;
     SetProgressHook([&] { second = ::JobOffersScreen::TakeOverTeam(home, *manager, *clubs[3]); });
-    g_iCurrentTeamId = open->m_iId;
+    g_Selection.m_iCurrentTeamId = open->m_iId;
     home.take_over_slot();
     SetProgressHook({});
     EXPECT_FALSE(second);

@@ -1,5 +1,6 @@
 #include "ui/screens/manager/StaffInfoScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/tournament/CTournament.h"
 #include "ui/screens/ShellState.h"
@@ -233,7 +234,7 @@ TEST_F(StaffInfoScreen, NamesShowAsTextAndARowOpensItsClub)
     QSignalSpy opened(screen.get(), &::StaffInfoScreen::openTeamHomeScreen);
     screen->OpenTeamSlot(screen->HistoryTable()->topLevelItem(0), 0);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, clubs[1]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[1]->m_iId);
 }
 
 TEST_F(StaffInfoScreen, TheHistoryEntryKeepsTheStaffIndex)

@@ -3,6 +3,7 @@
 #include "app/UpperArea.h"
 #include "core/sim/CSim.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/screens/market/UnsignedDrafteesScreen.h"

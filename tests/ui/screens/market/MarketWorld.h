@@ -3,6 +3,8 @@
 #include "core/database/SearchResults.h"
 #include "core/people/CContract.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
@@ -14,10 +16,10 @@
 class MarketWorld : public OfficeScreenWorld
 {
 protected:
-    MarketWorld() { g_iCurrentTeamId = clubs[0]->m_iId; }
+    MarketWorld() { g_Selection.m_iCurrentTeamId = clubs[0]->m_iId; }
     ~MarketWorld() override
     {
-        g_iCurrentTeamId = -1;
+        g_Selection.m_iCurrentTeamId = -1;
         g_iSelectedPlayer = -1;
         g_iCurrentTradeOfferId = -1;
         g_BrowsePlayers.clear();

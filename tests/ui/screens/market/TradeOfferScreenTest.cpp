@@ -1,6 +1,7 @@
 #include "ui/screens/market/MarketWorld.h"
 
 #include "support/ParameterNames.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/TradeOfferScreen.h"
 #include "ui/tables/PlayerTable.h"
@@ -35,7 +36,7 @@ TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPa
 {
     g_iCurrentTradeOfferId = -1;
     // The club shown is another one; the manager's club offers all the same.
-    g_iCurrentTeamId = clubs[2]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
     const CTradeOffer* offer = nullptr;
     {
         TradeOfferScreen screen(nullptr);

@@ -1,5 +1,6 @@
 #include "ui/screens/news/LeagueZevScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/database/CSettings.h"
 #include "ui/screens/news/LeagueNewsScreen.h"
@@ -71,7 +72,7 @@ TEST_F(LeagueZevScreen, TheComboOffersPlayableLeaguesAndSwitchesTheShellsLeague)
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Major League"));
     EXPECT_EQ(combo->currentIndex(), 0);
     screen.ChangeLeagueSlot(1);
-    EXPECT_EQ(g_usSelectedLeagueId, minor->GetId());
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, minor->GetId());
     EXPECT_EQ(Subjects(screen.ReportList()), QStringList({"Minor report"}));
     EXPECT_EQ(screen.ShownReport(), minorReport->m_iNumber);
 }
@@ -123,7 +124,7 @@ TEST_F(LeagueZevScreen, TheHistoryBringsBackTheShownReportAndTheBarsTakeTheNetwo
 TEST_F(LeagueZevScreen, ALeagueThatDoesNotExistShowsAnEmptyPage)
 {
     File(CMessage::CategoryZevNews, QStringLiteral("Report"));
-    g_usSelectedLeagueId = 77;
+    g_Selection.m_usSelectedLeagueId = 77;
     ::LeagueZevScreen screen(nullptr);
     EXPECT_EQ(screen.ReportList()->topLevelItemCount(), 0);
     EXPECT_EQ(screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo"))->currentIndex(), -1);

@@ -4,6 +4,7 @@
 #include "core/database/CState.h"
 #include "core/people/CContract.h"
 #include "ui/app/SimRunWorld.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/news/NewsWorld.h"
 
@@ -298,7 +299,7 @@ TEST_F(ManagerNewsScreen, NegotiatingAJobOfferOpensTheApplicationForTheClub)
     QSignalSpy apply(&screen, &::ManagerNewsScreen::openApplyForJobScreen);
     screen.respondToMessage(Entry(screen.RespondMenu(), QStringLiteral("Negotiate Offer")));
     EXPECT_EQ(apply.count(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, clubs[2]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[2]->m_iId);
     EXPECT_TRUE(Link(message)->m_bAnswered);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/screens/news/NewsInbox.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "ui/screens/news/LeagueNewsScreen.h"
@@ -352,7 +353,7 @@ TEST_F(NewsInbox, TheClubInboxFollowsTheShellsClubAndToleratesNone)
     ASSERT_NE(tint, nullptr);
     EXPECT_EQ(tint->color(), clubs[0]->GetSecondaryColor());
     QSignalSpy bar(&screen, &TeamNewsScreen::UpdateUpperAreaInfo);
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     screen.updateScreen();
     EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Rival news"}));
     ASSERT_EQ(bar.count(), 1);
@@ -365,15 +366,15 @@ TEST_F(NewsInbox, TheClubInboxFollowsTheShellsClubAndToleratesNone)
     EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
 
     // A club that does not exist leaves the screen as it was.
-    g_iCurrentTeamId = 999;
+    g_Selection.m_iCurrentTeamId = 999;
     screen.updateScreen();
     EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Rival news"}));
     settings.m_bTeamColors = false;
-    g_iCurrentTeamId = 999;
+    g_Selection.m_iCurrentTeamId = 999;
     TeamNewsScreen none(nullptr);
     EXPECT_EQ(none.Inbox().List()->topLevelItemCount(), 0);
     EXPECT_EQ(none.Inbox().m_iSelected, -1);
-    g_iCurrentTeamId = clubs[0]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
     TeamNewsScreen plain(nullptr);
     EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("bottom_bar_bg"))->graphicsEffect(), nullptr);
     g_pSettings = old;

@@ -2,6 +2,7 @@
 
 #include "core/news/CMessageLink.h"
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 
@@ -20,7 +21,7 @@ protected:
         clubs[0]->m_bHumanManaged = true;
         clubs[1]->m_bHumanManaged = true;
         g_HumanManagers.append(rival);
-        g_iCurrentTeamId = clubs[0]->m_iId;
+        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
     }
 
     // News of the league naming the club, in the category, filed days ago.

@@ -3,6 +3,7 @@
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/transactions/JobOffer.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
 #include <QLabel>
@@ -28,7 +29,7 @@ protected:
 
     std::unique_ptr<ApplyForJobScreen> Open(int team)
     {
-        g_iCurrentTeamId = team;
+        g_Selection.m_iCurrentTeamId = team;
         return std::make_unique<ApplyForJobScreen>(nullptr);
     }
     QPushButton* Accept(const ApplyForJobScreen& screen)

@@ -1,5 +1,6 @@
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
@@ -303,10 +304,10 @@ TEST_F(PlayerCareerstatsScreen, SeasonRowsOpenTheirClubsRoster)
     EXPECT_EQ(roster.size(), 0);
     click(0, Qt::LeftButton);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, farmTwo->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, farmTwo->GetId());
     click(1, Qt::LeftButton);
     ASSERT_EQ(roster.size(), 2);
-    EXPECT_EQ(g_iCurrentTeamId, farmOne->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, farmOne->GetId());
     for (int row = 2; row < 6; ++row)
         click(row, Qt::LeftButton);
     EXPECT_EQ(roster.size(), 2);

@@ -1,5 +1,7 @@
 #include "ui/screens/player/PlayerContractScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 
 #include "core/transactions/CDraft.h"
 #include "support/ParameterNames.h"
@@ -194,7 +196,7 @@ TEST_F(PlayerContractScreen, RightsRowsFollowEachLeaguesRulesAndOnlyAClubRowOpen
     EXPECT_EQ(roster.size(), 0) << "a right click opens nothing";
     screen.OpenTeamSlot(club, 0);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, gamma->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, gamma->GetId());
 }
 
 TEST_F(PlayerContractScreen, DraftRowsNameTheDraftAndCountPicksFromOne)
@@ -221,7 +223,7 @@ TEST_F(PlayerContractScreen, DraftRowsNameTheDraftAndCountPicksFromOne)
     QSignalSpy roster(&screen, &::PlayerFrame::openRosterScreen);
     screen.OpenTeamSlot(screen.DraftTable()->topLevelItem(0), 0);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, beta->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
 }
 
 // --- Personal rows that depend on the player ---

@@ -3,6 +3,7 @@
 
 #include "core/database/CCity.h"
 #include "core/database/GameStream.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 

@@ -1,5 +1,7 @@
 #include "ui/screens/player/PlayerFrame.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 
 #include "core/sim/CSim.h"
 #include "ui/screens/ShellState.h"
@@ -201,7 +203,7 @@ TEST_F(PlayerFrame, ClubRowOpensTheRosterFromItsFirstCellOnly)
     EXPECT_EQ(roster.size(), 0);
     screen.OpenTeamSlot(&item, 0);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_iCurrentTeamId, beta->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
     QTreeWidgetItem none;
     none.setData(13, Qt::DisplayRole, -1);
     screen.OpenTeamSlot(&none, 0);

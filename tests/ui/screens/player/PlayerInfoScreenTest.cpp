@@ -5,6 +5,7 @@
 #include "core/sim/ZoneCounters.h"
 #include "support/LogCapture.h"
 #include "support/ParameterNames.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
 #include "ui/tables/Table.h"

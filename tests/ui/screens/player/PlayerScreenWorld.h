@@ -17,6 +17,7 @@
 #include "support/GameDate.h"
 #include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ShellState.h"
 
 #include <QAction>

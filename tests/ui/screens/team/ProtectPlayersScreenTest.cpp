@@ -1,6 +1,7 @@
 #include "ui/screens/team/ProtectPlayersScreen.h"
 
 #include "core/transactions/CDraft.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"
@@ -27,7 +28,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             skaters.push_back(AddPlayer(QStringLiteral("Skater %1").arg(i), CPlayer::PosCentre, clubs[0]));
     }
-    ~ProtectPlayersScreenPage() override { g_iSelectedDraftId = -1; }
+    ~ProtectPlayersScreenPage() override { g_Selection.m_iSelectedDraftId = -1; }
 
     CDraft* draft = nullptr;
     std::vector<CPlayer*> goalies;

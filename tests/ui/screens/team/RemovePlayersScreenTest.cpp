@@ -1,5 +1,6 @@
 #include "ui/screens/team/RemovePlayersScreen.h"
 
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"

@@ -1,6 +1,7 @@
 #include "ui/screens/team/RosterScreen.h"
 
 #include "core/transactions/CTradeOffer.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/widgets/ContextMenu.h"
@@ -59,7 +60,7 @@ TEST_P(RosterScreenMovesMenu, OffersTheEntriesOfTheListAndThePlayer)
     CPlayer* p = AddPlayer(QStringLiteral("Moved"), CPlayer::PosCentre, club, c.years, c.kind);
     if (c.setUp)
         c.setUp(*this, *p);
-    g_iCurrentTeamId = c.club == 4 ? clubs[0]->m_iId : club->m_iId;
+    g_Selection.m_iCurrentTeamId = c.club == 4 ? clubs[0]->m_iId : club->m_iId;
     RosterScreen screen(nullptr, c.list == -100 ? farms[0]->m_iId : c.list);
     g_iSelectedPlayer = p->GetId();
     EXPECT_EQ(Entries(screen.BuildContextMenu()), c.expected);
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RosterScreenMovesWorld, AWaivedPlayerOnHisWayToTheReserveListIsBoundForTheClub)
 {
     manager->m_iTeamId = clubs[1]->m_iId;
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     CPlayer* p = AddPlayer(QStringLiteral("Waived"), CPlayer::PosCentre, clubs[1]);
     MakeWaiverEligible(p);
     RosterScreen screen(nullptr);
@@ -284,7 +285,7 @@ TEST_F(RosterScreenMovesWorld, WithoutAClubOrCommissionerNoMenuOpens)
 {
     CPlayer* p = AddPlayer(QStringLiteral("Seen"), CPlayer::PosCentre, clubs[1]);
     manager->m_iTeamId = -1;
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     RosterScreen screen(nullptr);
     g_iSelectedPlayer = p->GetId();
     EXPECT_EQ(screen.BuildContextMenu(), nullptr);
@@ -339,7 +340,7 @@ TEST_F(RosterScreenMovesWorld, ACommissionerActsForAnotherClubOnlyWithTheGamesOp
 {
     CPlayer* p = AddPlayer(QStringLiteral("Elsewhere"), CPlayer::PosCentre, clubs[1]);
     manager->m_bCommissionerMode = true;
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     RosterScreen screen(nullptr);
     g_iSelectedPlayer = p->GetId();
     EXPECT_EQ(Entries(screen.BuildContextMenu()),

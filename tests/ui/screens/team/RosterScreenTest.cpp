@@ -1,5 +1,7 @@
 #include "ui/screens/team/RosterScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
@@ -87,7 +89,7 @@ TEST_F(RosterScreenPage, TheFarmTabsNameTheAffiliatesOrTheReserveList)
     EXPECT_EQ(screen.Tab(RosterScreen::TabSecondMinor)->text(), QStringLiteral("FARM F (FL)"));
     EXPECT_FALSE(screen.Tab(RosterScreen::TabSecondMinor)->isHidden());
 
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     screen.updateScreen();
     EXPECT_EQ(screen.Tab(RosterScreen::TabFirstMinor)->text(), QStringLiteral("RESERVE LIST"));
     EXPECT_TRUE(screen.Tab(RosterScreen::TabSecondMinor)->isHidden());
@@ -102,7 +104,7 @@ TEST_F(RosterScreenPage, AFarmListFollowsTheClubOrFallsBackToTheActiveRoster)
     EXPECT_EQ(screen.ListCode(), farms[1]->m_iId);
     EXPECT_TRUE(screen.Tab(RosterScreen::TabSecondMinor)->isDown());
     // Club B has no farm clubs: its second tab has no list.
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     screen.updateScreen();
     EXPECT_EQ(screen.ListCode(), RosterScreen::ListActiveRoster);
     EXPECT_TRUE(screen.Tab(RosterScreen::TabActiveRoster)->isDown());
@@ -113,7 +115,7 @@ TEST_F(RosterScreenPage, AnotherClubHasNoShortListAndItsSetUpNeedsTheCommissione
     RosterScreen screen(nullptr, RosterScreen::ListShortList);
     EXPECT_TRUE(screen.Tab(RosterScreen::TabShortList)->isEnabled());
     EXPECT_TRUE(screen.SetupButton()->isEnabled());
-    g_iCurrentTeamId = clubs[1]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     screen.updateScreen();
     EXPECT_FALSE(screen.Tab(RosterScreen::TabShortList)->isEnabled());
     EXPECT_EQ(screen.ListCode(), RosterScreen::ListActiveRoster);
@@ -321,7 +323,7 @@ TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)
 {
     RosterScreen screen(nullptr);
     EXPECT_FALSE(screen.grab().isNull());
-    g_iCurrentTeamId = clubs[3]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[3]->m_iId;
     screen.updateScreen();
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
     EXPECT_FALSE(screen.grab().isNull());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/people/CContract.h"
+#include "ui/screens/BrowseList.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
@@ -31,13 +33,13 @@ public:
         rules->m_iActiveRoster = 23;
         rules->m_iContractMaximum = 50;
         rules->m_iPlayerProtectedList = 90;
-        g_iCurrentTeamId = clubs[0]->m_iId;
-        g_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
+        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
         g_iSelectedPlayer = -1;
     }
     ~RosterWorld() override
     {
-        g_iCurrentTeamId = -1;
+        g_Selection.m_iCurrentTeamId = -1;
         g_iSelectedPlayer = -1;
         g_BrowsePlayers.clear();
     }

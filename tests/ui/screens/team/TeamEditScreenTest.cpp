@@ -1,5 +1,6 @@
 #include "ui/screens/team/TeamEditScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
@@ -42,7 +43,7 @@ public:
         major->m_iDraftTwoId = junior->GetId();
         alpha->ResetDraftPicks(false);
         alpha->ResetDraftTwoPicks(false);
-        g_iCurrentTeamId = alpha->GetId();
+        g_Selection.m_iCurrentTeamId = alpha->GetId();
     }
 
     CDraft* AddDraft(const QString& name, const QDate& date, int rounds)
@@ -248,13 +249,13 @@ TEST_F(TeamEditScreen, ARestoredEditorEditsTheClubOfItsEntry)
 {
     const int before = Nav().m_iCount;
     {
-        g_iCurrentTeamId = beta->GetId();
+        g_Selection.m_iCurrentTeamId = beta->GetId();
         ::TeamEditScreen screen(nullptr);
     }
     ASSERT_EQ(Nav().m_iCount, before + 1);
     EXPECT_EQ(Nav().m_vEntries.at(before).m_iScreenType, ::TeamEditScreen::kScreenType);
     EXPECT_EQ(Nav().m_vEntries.at(before).GetValue(0).toInt(), beta->GetId());
-    g_iCurrentTeamId = alpha->GetId();
+    g_Selection.m_iCurrentTeamId = alpha->GetId();
     const HistoryEntry entry = Nav().m_vEntries.at(before);
     ::TeamEditScreen restored(entry, nullptr);
     EXPECT_EQ(restored.GetTeamId(), beta->GetId());

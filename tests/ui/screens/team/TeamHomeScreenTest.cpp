@@ -1,5 +1,6 @@
 #include "ui/screens/team/TeamHomeScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/screens/Selection.h"
 
 #include "core/league/CGame.h"
 #include "core/people/CSkaterGameEntry.h"
@@ -20,7 +21,7 @@ namespace team_home_screen_test
 class TeamHomeScreen : public PlayerScreenWorld
 {
 protected:
-    TeamHomeScreen() { g_iCurrentTeamId = alpha->GetId(); }
+    TeamHomeScreen() { g_Selection.m_iCurrentTeamId = alpha->GetId(); }
 
     // A game of the Major League's schedule.
     void AddGame(const QDate& date, const CTeam* home, const CTeam* away, bool played = false)
@@ -82,7 +83,7 @@ TEST_F(TeamHomeScreen, ASharedRankReadsWithTAndALoneOneWithout)
 
     // A club alone in its league is simply first.
     farmTwo->m_bActive = false;
-    g_iCurrentTeamId = farmOne->GetId();
+    g_Selection.m_iCurrentTeamId = farmOne->GetId();
     screen.updateScreen();
     EXPECT_EQ(Text(screen, "_TeamGoalsRank"), QStringLiteral("1"));
 }
@@ -117,7 +118,7 @@ TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPos
     emit screen.StandingsList()->itemClicked(screen.StandingsList()->topLevelItem(0), 0);
     ASSERT_EQ(roster.size(), 1);
     EXPECT_EQ(roster[0][1].toInt(), -1);
-    EXPECT_EQ(g_iCurrentTeamId, beta->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
 }
 
 TEST_F(TeamHomeScreen, WithoutConferencesTheLeagueNamesTheStandings)
@@ -249,7 +250,7 @@ TEST_F(TeamHomeScreen, TheScheduleTabFollowsTheShownClubsLeague)
     QSignalSpy schedule(&screen, qOverload<bool>(&::TeamHomeScreen::openTeamScheduleScreen));
     screen.ScheduleTab()->click();
     EXPECT_EQ(schedule.size(), 1);
-    g_iCurrentTeamId = farmOne->GetId();
+    g_Selection.m_iCurrentTeamId = farmOne->GetId();
     screen.updateScreen();
     EXPECT_FALSE(screen.ScheduleTab()->isEnabled());
 }
@@ -262,7 +263,7 @@ TEST_F(TeamHomeScreen, GoingBackShowsTheClubOfTheEntryAndLeavingRecordsIt)
     {
         ::TeamHomeScreen screen(entry, nullptr);
         EXPECT_EQ(screen.GetTeamId(), beta->GetId());
-        EXPECT_EQ(g_iCurrentTeamId, beta->GetId());
+        EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, ::TeamHomeScreen::kScreenType);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), beta->GetId());
@@ -273,7 +274,7 @@ TEST_F(TeamHomeScreen, AMissingClubShowsEmptyBoxes)
     ::TeamHomeScreen screen(nullptr);
     for (const int missing : {-1, 40})
     {
-        g_iCurrentTeamId = missing;
+        g_Selection.m_iCurrentTeamId = missing;
         screen.updateScreen();
         EXPECT_EQ(screen.GetTeam(), nullptr);
         EXPECT_EQ(screen.StandingsList()->topLevelItemCount(), 0);
@@ -301,7 +302,7 @@ TEST_P(TeamHomeScreenRender, DrawsThePage)
     AddGame(QDate(2014, 10, 16), alpha, beta);
     g_pSettings->m_bTeamColors = true;
     const CTeam* clubs[] = {alpha, gamma};
-    g_iCurrentTeamId = GetParam().club < 0 ? -1 : clubs[GetParam().club]->GetId();
+    g_Selection.m_iCurrentTeamId = GetParam().club < 0 ? -1 : clubs[GetParam().club]->GetId();
     ::TeamHomeScreen screen(nullptr);
     screen.resize(1280, 768);
     EXPECT_FALSE(screen.grab().isNull());

@@ -1,3 +1,4 @@
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
@@ -17,7 +18,7 @@ namespace team_screens_test
 class TeamScreensPage : public OfficeScreenWorld
 {
 protected:
-    ~TeamScreensPage() override { g_iCurrentTeamId = -1; }
+    ~TeamScreensPage() override { g_Selection.m_iCurrentTeamId = -1; }
 
     static void SetGame(CGame& game, const QDate& date, const CTeam* home, const CTeam* away, bool played,
                         int homeGoals = 0, int awayGoals = 0)
@@ -58,8 +59,8 @@ TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
     elsewhere->m_iLeagueId = league->m_iId;
     SetGame(elsewhere->m_vGames[0], QDate(2014, 9, 25), home, away, true);
 
-    g_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
-    g_iCurrentTeamId = home->m_iId;
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
+    g_Selection.m_iCurrentTeamId = home->m_iId;
     TeamScheduleScreen screen(nullptr);
     const Table* games = screen.Games();
     ASSERT_EQ(games->topLevelItemCount(), 2);
@@ -75,7 +76,7 @@ TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
     EXPECT_EQ(report.count(), 0) << "a right click";
     screen.OpenReportSlot(games->topLevelItem(0), 0);
     ASSERT_EQ(report.count(), 1);
-    EXPECT_EQ(g_usSelectedLeagueId, other->m_iId);
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, other->m_iId);
     EXPECT_EQ(g_iSelectedTournament, playoffs->m_iId);
     EXPECT_EQ(g_iSelectedGame, 0);
 }
@@ -84,13 +85,13 @@ TEST_F(TeamScreensPage, AHumanClubStandsOutAndAnEmptyScheduleRenders)
 {
     league->m_vSchedule.resize(1);
     SetGame(league->m_vSchedule[0], QDate(2014, 10, 1), clubs[0], clubs[1], false);
-    g_iCurrentTeamId = clubs[0]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
     TeamScheduleScreen screen(nullptr);
     ASSERT_EQ(screen.Games()->topLevelItemCount(), 1);
     EXPECT_EQ(screen.Games()->topLevelItem(0)->foreground(4).color(), ClubMarkOnDark());
     EXPECT_NE(screen.Games()->topLevelItem(0)->foreground(2).color(), ClubMarkOnDark());
 
-    g_iCurrentTeamId = clubs[3]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[3]->m_iId;
     screen.updateScreen();
     EXPECT_EQ(screen.Games()->topLevelItemCount(), 0);
     EXPECT_EQ(screen.Games()->headerItem()->text(5), QStringLiteral("SCORE"));
@@ -118,7 +119,7 @@ TEST_P(TeamScreensAffiliations, NameTheParentAndTheFirstFarmClub)
     // Club B is Club A's farm club: B's slots name A.
     clubs[1]->m_aiAffiliates[0] = clubs[0]->m_iId;
     clubs[1]->m_bAffiliation = true;
-    g_iCurrentTeamId = clubs[GetParam().club]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[GetParam().club]->m_iId;
     TeamInfoScreen popup(nullptr);
     EXPECT_EQ(Value(popup, QStringLiteral("Affiliation")), QLatin1String(GetParam().affiliation));
     EXPECT_EQ(Value(popup, QStringLiteral("Affiliation From")), QLatin1String(GetParam().affiliationFrom));
@@ -137,7 +138,7 @@ TEST_F(TeamScreensPage, ThePopupShowsTheClubsFacts)
     arena->SetCapacity(18500);
     arena->SetLuxuryBoxes(80);
     clubs[2]->m_iArenaId = arena->GetId();
-    g_iCurrentTeamId = clubs[2]->m_iId;
+    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
     TeamInfoScreen popup(nullptr);
     EXPECT_EQ(Text(popup, "header"), QStringLiteral("%1:  Team Info").arg(clubs[2]->GetFullName(-1)));
     EXPECT_EQ(Value(popup, QStringLiteral("Capacity")), QStringLiteral("18,500"));
