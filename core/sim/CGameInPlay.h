@@ -259,6 +259,16 @@ struct CGameInPlay
     std::array<int, 2 * kSlots> ratedIndex = {};
     bool ratedIndexed = false;
 
+    // --- The toughest fighter of each side on the ice, for the step's action ---
+    // When the ratings of the moment came in one pass: each side's top
+    // fighting rating as they left it, and the push its line's physical play
+    // gave the side's fighting after (once at most: a second push leaves the
+    // top unknown). Known only until the step's restore.
+    bool toughestKnown = false;
+    std::array<int, 2> toughestBeforePush = {};
+    std::array<int, 2> fightingPush = {};
+    std::array<bool, 2> fightingPushed = {};
+
     // --- Clock, periods and phases ---
     int period = 0;
     int phase = PhasePeriodStart;
