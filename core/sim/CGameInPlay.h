@@ -268,6 +268,12 @@ struct CGameInPlay
     std::array<int, 2> toughestBeforePush = {};
     std::array<int, 2> fightingPush = {};
     std::array<bool, 2> fightingPushed = {};
+    // The league's average offence, defence and physical levels on the 1..20
+    // scale, as the action reads them, for the stored levels they came from;
+    // worked out again only when a stored level changes.
+    std::array<uint16_t, 3> actionLevelsStored = {};
+    std::array<uint16_t, 3> actionLevels = {};
+    bool actionLevelsKept = true; // off: the action works the levels out every step
 
     // --- Clock, periods and phases ---
     int period = 0;

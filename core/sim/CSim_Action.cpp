@@ -181,9 +181,20 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     const double m = tendency == -1 ? 1.05 : tendency == 1 ? 0.95 : 1;
 
     // 2. The players.
-    const double offense = league ? league->GetOffenseAverage() : 0;
-    const double defense = league ? league->GetDefenseAverage() : 0;
-    const double physical = league ? league->GetPhysicalAverage() : 0;
+    if (league)
+    {
+        const std::array<uint16_t, 3> stored = {league->GetAbilityLevel(CLeague::AreaOffence, CLeague::LevelAverage),
+                                                league->GetAbilityLevel(CLeague::AreaDefence, CLeague::LevelAverage),
+                                                league->GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage)};
+        if (stored != g.actionLevelsStored || !g.actionLevelsKept)
+        {
+            g.actionLevelsStored = stored;
+            g.actionLevels = {league->GetOffenseAverage(), league->GetDefenseAverage(), league->GetPhysicalAverage()};
+        }
+    }
+    const double offense = league ? g.actionLevels[0] : 0;
+    const double defense = league ? g.actionLevels[1] : 0;
+    const double physical = league ? g.actionLevels[2] : 0;
     const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
 
     double F = 0;
