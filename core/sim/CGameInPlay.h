@@ -273,6 +273,22 @@ struct CGameInPlay
     std::array<int, 2 * kSlots> ratedIndex = {};
     bool ratedIndexed = false;
 
+    // --- The toughest fighter of each side on the ice, for the step's action ---
+    // When the ratings of the moment came in one pass: each side's top
+    // fighting rating as they left it, and the push its line's physical play
+    // gave the side's fighting after (once at most: a second push leaves the
+    // top unknown). Known only until the step's restore.
+    bool toughestKnown = false;
+    std::array<int, 2> toughestBeforePush = {};
+    std::array<int, 2> fightingPush = {};
+    std::array<bool, 2> fightingPushed = {};
+    // The league's average offence, defence and physical levels on the 1..20
+    // scale, as the action reads them, for the stored levels they came from;
+    // worked out again only when a stored level changes.
+    std::array<uint16_t, 3> actionLevelsStored = {};
+    std::array<uint16_t, 3> actionLevels = {};
+    bool actionLevelsKept = true; // off: the action works the levels out every step
+
     // --- Clock, periods and phases ---
     int period = 0;
     int phase = PhasePeriodStart;

@@ -247,6 +247,8 @@ public:
 
     // The step's tactic factors from one side's line tactics.
     void ComputeTacticFactors(bool home);
+    // The top fighting rating of the side's men on the ice as the step rates them.
+    int ToughestOnIce(int side) const;
     // The action of the step, a CGameInPlay::Action.
     int ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender);
     // How often the action choice ran with the puck in each zone, games of the first league only.

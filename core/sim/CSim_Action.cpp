@@ -2,6 +2,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/PhysicalPush.h"
 #include "core/sim/RinkZones.h"
 
 #include <algorithm>
@@ -133,6 +134,18 @@ int CSim::GetZoneChoiceCount(int zone)
     return RinkZones::IsZone(zone) ? g_aZoneChoiceCounts[zone - 1] : 0;
 }
 
+int CSim::ToughestOnIce(int side) const
+{
+    const CGameInPlay& g = m_Play;
+    // The ratings of the moment found him on the way.
+    if (g.toughestKnown)
+        return static_cast<uint16_t>(PushedRating(g.toughestBeforePush[side], g.fightingPush[side]));
+    int toughest = 0;
+    for (const CPlayer* pl : g.onIce[side])
+        toughest = std::max(toughest, ActionAttr(pl, CPlayer::AttrFighting));
+    return toughest;
+}
+
 int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender)
 {
     CGameInPlay& g = m_Play;
@@ -168,9 +181,20 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     const double m = tendency == -1 ? 1.05 : tendency == 1 ? 0.95 : 1;
 
     // 2. The players.
-    const double offense = league ? league->GetOffenseAverage() : 0;
-    const double defense = league ? league->GetDefenseAverage() : 0;
-    const double physical = league ? league->GetPhysicalAverage() : 0;
+    if (league)
+    {
+        const std::array<uint16_t, 3> stored = {league->GetAbilityLevel(CLeague::AreaOffence, CLeague::LevelAverage),
+                                                league->GetAbilityLevel(CLeague::AreaDefence, CLeague::LevelAverage),
+                                                league->GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage)};
+        if (stored != g.actionLevelsStored || !g.actionLevelsKept)
+        {
+            g.actionLevelsStored = stored;
+            g.actionLevels = {league->GetOffenseAverage(), league->GetDefenseAverage(), league->GetPhysicalAverage()};
+        }
+    }
+    const double offense = league ? g.actionLevels[0] : 0;
+    const double defense = league ? g.actionLevels[1] : 0;
+    const double physical = league ? g.actionLevels[2] : 0;
     const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
 
     double F = 0;
@@ -180,9 +204,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         double q[2];
         for (int side : {CGameInPlay::Away, CGameInPlay::Home})
         {
-            int toughest = 0;
-            for (const CPlayer* pl : g.onIce[side])
-                toughest = std::max(toughest, ActionAttr(pl, CPlayer::AttrFighting));
+            const int toughest = ToughestOnIce(side);
             q[side] = std::min(toughest / fightBar, 1.67);
         }
         F = (q[0] - 1) * 30 + 0.35 + (q[1] - 1) * 30;

@@ -198,6 +198,7 @@ void CSim::ApplyRatingsOfTheMoment()
 {
     CGameInPlay& g = m_Play;
     const CGameInPlay::ClockIce* reading = g.game && g.ratingsInOnePass ? &ReadSlots() : nullptr;
+    g.toughestKnown = false;
     if (reading && reading->bitsHold && reading->distinct)
     {
         // Every man stands in one slot: each takes his place, his shot and
@@ -210,6 +211,7 @@ void CSim::ApplyRatingsOfTheMoment()
         for (int side : {CGameInPlay::Away, CGameInPlay::Home})
         {
             int picks = 0;
+            int toughest = 0;
             for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
             {
                 CPlayer* p = g.onIce[side][slot];
@@ -233,10 +235,16 @@ void CSim::ApplyRatingsOfTheMoment()
                 }
                 if (p->m_Game.m_iShiftEnergy <= 0)
                     p->ApplyShiftFatigue();
+                toughest = std::max<int>(toughest, p->m_Game.m_aAttributes[CPlayer::AttrFighting]);
             }
             g.pickCount[side] = picks;
+            g.toughestBeforePush[side] = toughest;
         }
         g.ratedIce = g.onIce;
+        // The toughest men are known, before any push of the tactics.
+        g.toughestKnown = true;
+        g.fightingPush = {};
+        g.fightingPushed = {};
         return;
     }
     RebuildPickLists();
@@ -297,6 +305,7 @@ void CSim::RestoreRatings(CPlayer* player)
 void CSim::RestoreStepRatings()
 {
     CGameInPlay& g = m_Play;
+    g.toughestKnown = false;
     // Only the players the step may have touched: those on the ice when it
     // began and when it ended, and those a handler marked. Each is put back
     // once, straight from his snapshot entry; the bits mark those done.

@@ -1,5 +1,6 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/PhysicalPush.h"
 
 #include <algorithm>
 
@@ -24,8 +25,7 @@ inline void CSimTacticsAdjust(CPlayer* p, int attribute, int delta)
 {
     if (delta == 0)
         return;
-    const int value = p->GetGameAttribute(attribute) + delta;
-    p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(delta > 0 ? std::min(20, value) : std::max(1, value));
+    p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(PushedRating(p->GetGameAttribute(attribute), delta));
 }
 } // namespace CSimTacticsLocal
 
@@ -88,6 +88,14 @@ void CSim::ComputeTacticFactors(bool home)
         reals[CGameInPlay::CheckShot] = kCheckingFactors[checking][2];
     }
 
+    // The step's action finds the toughest man of the side pushed as far.
+    if (g.toughestKnown)
+    {
+        if (g.fightingPushed[side])
+            g.toughestKnown = false;
+        g.fightingPushed[side] = true;
+        g.fightingPush[side] = dF;
+    }
     // Most lines play the physical game as it comes: nobody's values move.
     if (dA == 0 && dH == 0 && dF == 0)
         return;

@@ -8,7 +8,8 @@
 // anew: the units a coach built last, handed out again when he is asked to
 // rebuild from the same men in the same state; the clock's reading of the
 // slots, kept until somebody comes on or goes off; the top of a resting man's
-// legs, kept while his stamina, time budget and position hold. A seeded game, with
+// legs, kept while his stamina, time budget and position hold; the ratings of
+// the moment given in one pass, finding each side's toughest fighter. A seeded game, with
 // penalties and misconducts that send men off and back, must run step for
 // step exactly as it does when everything is worked out anew: the units, the
 // men on the ice, their ice time and legs, the working scores the picks leave
@@ -180,6 +181,38 @@ TEST(CSimKeptState, RatingsOfTheMomentGivenInOnePassMatchThePassesOverTheSlots)
     // Tired men too, whose legs cost them ratings on the ice, and men who
     // play worse away from their own position.
     ExpectSameGamesWithFreshAndTiredMen({7401u, 7402u}, [](CGameInPlay& g) { g.ratingsInOnePass = false; });
+}
+
+TEST(CSimKeptState, RatingsOfTheMomentInOnePassMatchThePassesUnderEveryPhysicalPlay)
+{
+    // Lines that play soft, as it comes and hard, some of them taking risks,
+    // so that the physical play moves the ratings and the toughest fighter
+    // the action looks for; fresh men in their own
+    // places, and tired men who play worse away from their own position.
+    const auto physical = [](CGameInPlay& g)
+    {
+        for (int side : {0, 1})
+            for (int unit = 0; unit < CGameInPlay::kTacticUnits; ++unit)
+            {
+                g.unitSettings[side][CGameInPlay::SettingPhysical * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>((unit + side) % 3);
+                g.unitSettings[side][CGameInPlay::SettingRiskTaking * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>((2 * unit + side) % 5);
+            }
+    };
+    // Pass by pass over the slots, the action looking for the toughest man.
+    const auto anew = [&](CGameInPlay& g)
+    {
+        physical(g);
+        g.ratingsInOnePass = false;
+    };
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : {7501u, 7502u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            ExpectSameGame(PlayOnANewRink(seed, physical, men), PlayOnANewRink(seed, anew, men));
+        }
 }
 
 TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
