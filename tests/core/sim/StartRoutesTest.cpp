@@ -231,6 +231,21 @@ protected:
         EXPECT_GT(clubs, 0);
     }
 
+    // A goalie's place of the lines is empty and the club has no fit goalie
+    // to put there.
+    static bool GoalieShort(const CTeam& club)
+    {
+        const int places = club.GetLineSlotCount(CTeam::LinesGoalies);
+        bool open = false;
+        for (int i = 0; i < places; ++i)
+            open = open || club.GetLineSlot(CTeam::LinesGoalies, i) < 0;
+        int fit = 0;
+        for (const CPlayer* p : g_Players)
+            fit += p && !p->m_bRetired && p->GetTeamId() == club.m_iId &&
+                   p->GetBestPosition() == CPlayer::PosGoalie && p->IsFitToPlay();
+        return open && fit < places;
+    }
+
     // Two weeks as the run of days plays them. The player's club is the
     // player's: where its lines have a hole on a game day he fills it with
     // the lineup screen's automatic lines, as the run's message asks him to.
@@ -257,7 +272,10 @@ protected:
                 club && club->HasGameToday(false) && club->HasIncompleteLines(false))
             {
                 club->AutoLineup();
-                EXPECT_FALSE(club->HasIncompleteLines(false)) << "day " << day;
+                // The one hole the automatic lines leave is a goalie's place
+                // when the club has fewer fit goalies than the places: the run
+                // then asks the manager to sign one.
+                EXPECT_TRUE(!club->HasIncompleteLines(false) || GoalieShort(*club)) << "day " << day;
             }
             g_pSim->SimDay(ActingManager());
             g_pSim->AdvanceWorldDate(ActingManager());
