@@ -125,15 +125,51 @@ struct RunFingerprint
 struct Kept
 {
     std::vector<quint64> fingerprints;
+    // Each record's end; empty while every record streamed to `stride`
+    // bytes, as the records of most lists do, which then keep no ends.
     std::vector<qint32> ends;
     // The fingerprint of all the records, in one run.
     quint64 whole = 0;
     int file = -1;
+    qint32 stride = 0;
     qint64 offset = 0;
     int version = 0;
     QDataStream::ByteOrder order = QDataStream::BigEndian;
     QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision;
     quint32 generation = 0;
+
+    qsizetype Count() const { return static_cast<qsizetype>(fingerprints.size()); }
+    // Where record i (below Count) ends, counted from the list's start.
+    qint64 End(qsizetype i) const
+    {
+        return ends.empty() ? static_cast<qint64>(i + 1) * stride : ends[static_cast<size_t>(i)];
+    }
+    // Keeps the first `count` records.
+    void Truncate(qsizetype count)
+    {
+        fingerprints.resize(static_cast<size_t>(count));
+        if (!ends.empty())
+            ends.resize(static_cast<size_t>(count));
+    }
+    void Append(qint64 end, quint64 fingerprint)
+    {
+        const qsizetype count = Count();
+        if (ends.empty())
+        {
+            if (count == 0)
+                stride = static_cast<qint32>(end);
+            else if (end != static_cast<qint64>(count + 1) * stride)
+            {
+                // A record of another length: from here on each end is kept.
+                ends.reserve(static_cast<size_t>(count + 1));
+                for (qsizetype i = 0; i < count; ++i)
+                    ends.push_back(static_cast<qint32>(static_cast<qint64>(i + 1) * stride));
+            }
+        }
+        if (!ends.empty())
+            ends.push_back(static_cast<qint32>(end));
+        fingerprints.push_back(fingerprint);
+    }
 };
 
 // A kept list with its name; a dropped one waits for the end of the save to
@@ -478,7 +514,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     KeptRecordBytesLocal::Kept& kept = state.entries[at].kept;
     kept.generation = state.generation;
     const QByteArrayView source = state.Bytes(kept.file);
-    const qint64 keptEnd = kept.ends.empty() ? 0 : kept.ends.back();
+    const qint64 keptEnd = kept.Count() == 0 ? 0 : kept.End(kept.Count() - 1);
     if (source.isEmpty() || kept.offset < 0 || kept.offset + keptEnd > source.size() ||
         kept.version != out.version() || kept.order != out.byteOrder() ||
         kept.precision != out.floatingPointPrecision())
@@ -493,7 +529,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     // The leading records whose memory still has its fingerprint keep their
     // bytes. Mostly all of them do, as one run over their memory shows; only
     // where the run differs are they looked at one by one.
-    const qsizetype keptCount = static_cast<qsizetype>(kept.ends.size());
+    const qsizetype keptCount = kept.Count();
     const qsizetype most = std::min<qsizetype>(count, keptCount);
     qsizetype same = 0;
     KeptRecordBytesLocal::RunFingerprint run;
@@ -515,7 +551,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     const qint64 start = device->pos();
     if (same > 0)
     {
-        const qint64 length = kept.ends[static_cast<size_t>(same - 1)];
+        const qint64 length = kept.End(same - 1);
         // A game file made in memory names the range; the save's writer
         // copies it from the last save's file on the disk.
         if (fileBuffer && out.status() == QDataStream::Ok)
@@ -523,13 +559,11 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         else
             out.writeRawData(source.data() + kept.offset, length);
     }
-    kept.ends.resize(static_cast<size_t>(same));
-    kept.fingerprints.resize(static_cast<size_t>(same));
+    kept.Truncate(same);
     for (qsizetype i = same; i < count; ++i)
     {
         save(out, i);
-        kept.ends.push_back(static_cast<qint32>(device->pos() - start));
-        kept.fingerprints.push_back(Fingerprint(records + i * recordSize, recordSize));
+        kept.Append(device->pos() - start, Fingerprint(records + i * recordSize, recordSize));
     }
     const qint64 bytes = static_cast<qint64>(count) * recordSize;
     run.Feed(records, bytes / 8);

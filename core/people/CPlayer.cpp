@@ -25,7 +25,7 @@ CPlayer::~CPlayer()
 // Every player the world ever had keeps his record: the retired list grows by
 // a season's retirements each year. What only an active player uses lives in
 // blocks of its own, so the record itself must stay this small.
-static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 1144, "a player's record grew back");
+static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 1064, "a player's record grew back");
 
 const QString& CPlayer::GetExtraText(int k) const
 {

@@ -121,37 +121,17 @@ public:
     CPlayer& operator=(const CPlayer&) = delete;
 
     // Identity, roster and injury
-    uint16_t m_iPreferredNumber = 0;
-    uint16_t m_iBestAbility = 0;
     QDate m_dInjuryDate;
-    bool m_bDayToDay = false;
-    uint16_t m_iInjuryValue = 0;
-    bool m_bSevereInjury = false;
-    uint16_t m_iInjuryProneness = 50;
-    uint16_t m_iLegProneness = 50;
-    uint16_t m_iTorsoProneness = 50;
-    uint16_t m_iArmProneness = 50;
-    uint16_t m_iHeadProneness = 50;
-    bool m_bUnrestrictedFreeAgent = true;
     int m_iRightsLeagueId = -1;
-    // Decline flags: once set they stay set (the technical and physical decline
-    // have begun; the physical decline is ready to begin).
-    bool m_bSkillDecline = false;
-    bool m_bPhysicalDecline = false;
-    bool m_bPhysicalDeclineDue = false;
+    // Signed percentage; every team's view of the player passes through it.
+    int m_iScoutingError = 0;
     QDate m_dRetiredDate;
     QVector<CContract> m_vContracts;
-    uint16_t m_iTeamFileValueA = 0;
     int m_iTeamFileValueB = 0;
     int m_iTerminationLeagueId = -1;
-    bool m_bPrefersStrongLeague = true;
-    bool m_bWantsMinorSalary = false;
-    uint16_t m_iRoleState = 2;
-    // Scratch of the career sums and the draft log; not saved.
+    // Scratch of the career sums; not saved.
     int m_iCareerFirstSeason = -1;
     int m_iCareerLastSeason = 0;
-    int m_iHomeTeamHold = -1;
-    uint16_t m_iJuniorPath = 0;
 
     // In-game scratch, valid while the player takes part in a game; never saved.
     // The match engine reads these at every step of a game: they stay in the
@@ -171,9 +151,6 @@ public:
     int m_iOffensivePotential = 0;
     int m_iGoaliePotential = 0;
     uint16_t m_aCareerYears[5] = {};
-    uint16_t m_iPeakOffensive = 0;
-    uint16_t m_iPeakDefensive = 0;
-    uint16_t m_iPeakGoalie = 0;
     int m_iPeakPhysical = 0;
     int m_iPeakMental = 0;
     int m_iTemplateId = -1;
@@ -182,14 +159,11 @@ public:
     int m_iPosition = PosNone;
 
     // Waivers, rights, transfers
-    bool m_bWaiverClaimed = false;
     QList<int> m_lWaiverClaims;
-    bool m_bWaiverCleared = false;
-    bool m_bQualifyingOfferMade = false;
     QList<int> m_lLeagueDemands;
     int m_iTransferFeeAsked = 0;
+    int m_iInjuryId = -1;
     QDate m_dTransferTalkDate;
-    uint16_t m_iReputation = 100;
     double m_dOffensiveGrowth = 0;
     double m_dDefensiveGrowth = 0;
     double m_dGoalieGrowth = 0;
@@ -198,14 +172,11 @@ public:
     // highest ability x 10 seen at a month end.
     int m_iTrainingValue = 0;
     int m_iEmergencyLink = -1;
-    bool m_bInjuryListFlag = false;
     int m_iCapRelief = 0;
 
     // Ability scale values
     double m_dAbility = 0;
     double m_dPotential = 0;
-    // Signed percentage; every team's view of the player passes through it.
-    int m_iScoutingError = 0;
     double m_dDraftValue = 0; // not saved
     // Work values that a caller fills just before it sorts players by them (the
     // draft log's row index, a line value, a ranking score); never saved, and
@@ -214,61 +185,92 @@ public:
     int m_iSecondSortValue = 0;
     double m_dRankingScore = 0;
     double m_dSecondSortScore = 0;
-    bool m_bTraded = false;
     // Owned; at most one per team.
     QList<CScoutReport*> m_lScoutReports;
-    uint16_t m_iContinentMove = 99;
     uint16_t m_aDevelopmentPoints[10] = {};
-    bool m_bTeamFileChanged = false;
-    bool m_bTeamFileContractsChanged = false;
-    uint16_t m_iEnergy = 100;
+    // Scratch of the draft log; not saved.
+    int m_iHomeTeamHold = -1;
     QString m_sTextId;
     // The five texts a database record may carry beyond the text id; a null
     // text where none was set.
     const QString& GetExtraText(int k) const;
     void SetExtraText(int k, const QString& text);
     void ClearExtraTexts() { m_pExtraTexts.reset(); }
-    uint16_t m_iShoots = 0; // 1 right, 2 left
 
     // Positions: index 2p the rating of position p, 2p + 1 its training points.
     QVector<int16_t> m_vPositionTable;
-    uint16_t m_iPositionCount = kPositions;
-    uint16_t m_iJerseyNumber = 0;
-    bool m_bActiveInDatabase = false;
     QImage m_pPicture; // loaded once on demand; not saved
     int m_iFranchiseTeamId = -1;
     // 0 active roster, 1 injured reserve, 2 on waivers, 3 reserve list.
     int m_iRosterStatus = 0;
-    bool m_bDressed = false;
     // Seven ints a row: league, year, round, pick, drafting team, overall pick,
     // organisation before the pick (-1 none).
     QList<int> m_lDraftRecords;
-    uint16_t m_iDraftRecordCount = 0;
-    uint16_t m_iFitness = 100;
-    int m_iInjuryId = -1;
-    uint16_t m_iInjuryDays = 0;
     // Five values an entry: injury id, length in days, year, month, day. A
     // career keeps every entry, so each is held in the 16 bits its values
     // need (the files keep 32; a stored value beyond the field is held at its
     // limit).
     QVector<int16_t> m_vInjuryHistory;
-    uint16_t m_iInjuryHistoryCount = 0;
-    uint16_t m_iReservedB = 0;
-    uint16_t m_iTeamRole = 7;
-    uint16_t m_iReservedC = 1;
-    uint16_t m_iIrlDaysLeft = 0;
     // Per league, the team holding his rights there; -1 none.
     QVector<int> m_vLeagueRights;
     QDate m_dWaiverDate;
     int m_iWaiverTeamId = 0;
-    uint16_t m_iOverall = 0;
-    uint16_t m_iPotentialOverall = 0;
     // The day his contract list last grew; not saved (the index of offer holders
     // keeps him at least until the day is over).
     QDate m_dContractsGrown;
     // --- Written by the display helper's name search ---
     int m_iSearchMark = 0; // 0 found among the active players, 1 among the retired
     // --- end of the display helper's block ---
+    // The flags and small counters, side by side so that the record wastes no room on them.
+    uint16_t m_iPreferredNumber = 0;
+    uint16_t m_iBestAbility = 0;
+    uint16_t m_iInjuryValue = 0;
+    uint16_t m_iInjuryProneness = 50;
+    uint16_t m_iLegProneness = 50;
+    uint16_t m_iTorsoProneness = 50;
+    uint16_t m_iArmProneness = 50;
+    uint16_t m_iHeadProneness = 50;
+    uint16_t m_iTeamFileValueA = 0;
+    uint16_t m_iRoleState = 2;
+    uint16_t m_iJuniorPath = 0;
+    uint16_t m_iPeakOffensive = 0;
+    uint16_t m_iPeakDefensive = 0;
+    uint16_t m_iPeakGoalie = 0;
+    uint16_t m_iReputation = 100;
+    uint16_t m_iContinentMove = 99;
+    uint16_t m_iEnergy = 100;
+    uint16_t m_iShoots = 0; // 1 right, 2 left
+    uint16_t m_iPositionCount = kPositions;
+    uint16_t m_iJerseyNumber = 0;
+    uint16_t m_iDraftRecordCount = 0;
+    uint16_t m_iFitness = 100;
+    uint16_t m_iInjuryDays = 0;
+    uint16_t m_iInjuryHistoryCount = 0;
+    uint16_t m_iReservedB = 0;
+    uint16_t m_iTeamRole = 7;
+    uint16_t m_iReservedC = 1;
+    uint16_t m_iIrlDaysLeft = 0;
+    uint16_t m_iOverall = 0;
+    uint16_t m_iPotentialOverall = 0;
+    bool m_bDayToDay = false;
+    bool m_bSevereInjury = false;
+    bool m_bUnrestrictedFreeAgent = true;
+    // Decline flags: once set they stay set (the technical and physical decline
+    // have begun; the physical decline is ready to begin).
+    bool m_bSkillDecline = false;
+    bool m_bPhysicalDecline = false;
+    bool m_bPhysicalDeclineDue = false;
+    bool m_bPrefersStrongLeague = true;
+    bool m_bWantsMinorSalary = false;
+    bool m_bWaiverClaimed = false;
+    bool m_bWaiverCleared = false;
+    bool m_bQualifyingOfferMade = false;
+    bool m_bInjuryListFlag = false;
+    bool m_bTraded = false;
+    bool m_bTeamFileChanged = false;
+    bool m_bTeamFileContractsChanged = false;
+    bool m_bActiveInDatabase = false;
+    bool m_bDressed = false;
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
 
     // --- Record accessors ---

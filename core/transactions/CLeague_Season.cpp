@@ -183,9 +183,12 @@ void CLeague::ArchiveSeason()
             entry.m_bChampion = playoffs->GetWinnerId(false) == team->m_iId;
             entry.m_bMadePlayoffs = playoffs->IsParticipant(team->m_iId);
         }
+        // A club's history grows by one entry a season: it keeps no room for
+        // entries to come, nor the room of a season's competition games.
         team->m_vHistory.append(entry);
+        team->m_vHistory.squeeze();
         team->m_currentSeason.ClearCounters();
-        team->m_vCompetitionRecords.clear();
+        QVector<CStandingRecord>().swap(team->m_vCompetitionRecords);
     }
 }
 

@@ -21,12 +21,13 @@ struct Line
     void Save(QDataStream& out) const { out << game << goals << minutes; }
 };
 
-using LineLists = std::vector<const std::vector<Line>*>;
+template <class Record> using ListsOf = std::vector<const std::vector<Record>*>;
+using LineLists = ListsOf<Line>;
 
 // Saves the lists into "lines.dat" of the folder, as the game's save does:
 // the file made in memory, then written into a staging folder that takes the
 // folder's place.
-bool SaveLineLists(const QString& folder, const LineLists& lists)
+template <class Record> bool SaveLineLists(const QString& folder, const ListsOf<Record>& lists)
 {
     KeptRecordBytes::SaveScope scope;
     GameFileBytes bytes;
@@ -51,15 +52,15 @@ bool SaveLineLists(const QString& folder, const LineLists& lists)
     return true;
 }
 
-LineLists Each(const std::vector<std::vector<Line>>& lists)
+template <class Record> ListsOf<Record> Each(const std::vector<std::vector<Record>>& lists)
 {
-    LineLists each;
+    ListsOf<Record> each;
     for (const auto& list : lists)
         each.push_back(&list);
     return each;
 }
 
-bool SaveLines(const QString& folder, const std::vector<std::vector<Line>>& lists)
+template <class Record> bool SaveLines(const QString& folder, const std::vector<std::vector<Record>>& lists)
 {
     return SaveLineLists(folder, Each(lists));
 }
@@ -81,7 +82,7 @@ std::vector<std::vector<Line>> GameLines(int players, int games)
 }
 
 // The bytes a save that keeps nothing makes of the same lists.
-QByteArray FullStreaming(const LineLists& lists)
+template <class Record> QByteArray FullStreaming(const ListsOf<Record>& lists)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -89,16 +90,31 @@ QByteArray FullStreaming(const LineLists& lists)
     for (const auto* list : lists)
     {
         out << qint32(list->size());
-        for (const Line& line : *list)
-            line.Save(out);
+        for (const Record& record : *list)
+            record.Save(out);
     }
     return bytes;
 }
 
-QByteArray FullStreaming(const std::vector<std::vector<Line>>& lists)
+template <class Record> QByteArray FullStreaming(const std::vector<std::vector<Record>>& lists)
 {
     return FullStreaming(Each(lists));
 }
+
+// A record whose entry is as long as its words: the records of one list need
+// not stream to the same length.
+struct Note
+{
+    qint32 game = 0;
+    qint32 words = 0;
+    void Save(QDataStream& out) const
+    {
+        out << game;
+        for (qint32 w = 0; w < words; ++w)
+            out << qint16(w);
+    }
+};
+
 // A game's folder of its own, with nothing kept from before.
 class KeptRecordBytesSave : public ::testing::Test
 {
@@ -236,4 +252,40 @@ TEST_F(KeptRecordBytesSave, FindsEveryListAgainInWhateverOrderTheSavesWriteThem)
     ASSERT_TRUE(SaveLineLists(m_sFolder, order));
     EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(order));
     EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 0);
+}
+
+// A list whose records all stream to the same length keeps one length for
+// them all, not an end a record; a list with a record of another length
+// keeps each end and still copies exactly the bytes that stand unchanged.
+TEST_F(KeptRecordBytesSave, RecordsOfOneLengthKeepNoEndARecord)
+{
+    const std::vector<std::vector<Line>> lines = GameLines(200, 80);
+    ASSERT_TRUE(SaveLines(m_sFolder, lines));
+    EXPECT_LE(KeptRecordBytes::KeptBytes(), 200 * 80 * 8 + 200 * 256) << "a fingerprint a record and the list's own";
+    KeptRecordBytes::Clear();
+
+    std::vector<std::vector<Note>> notes(3);
+    for (size_t i = 0; i < notes.size(); ++i)
+        for (qint32 game = 0; game < 10; ++game)
+            notes[i].push_back(Note{game, i == 1 && game == 5 ? 7 : 2});
+    const QString folder = m_Dir.filePath("Notes.lg");
+    ASSERT_TRUE(SaveLines(folder, notes));
+    EXPECT_EQ(ReadAll(folder + "/lines.dat"), FullStreaming(notes));
+
+    // A note past the long one changes and one more is written; in the list
+    // of one length a note of another length is added.
+    notes[1][7].words = 3;
+    notes[1].push_back(Note{10, 1});
+    notes[2].push_back(Note{10, 9});
+    const qint64 before = KeptRecordBytes::StreamedRecords();
+    ASSERT_TRUE(SaveLines(folder, notes));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 4 + 1);
+    EXPECT_EQ(ReadAll(folder + "/lines.dat"), FullStreaming(notes));
+
+    // The next save copies both lists whole, the grown one by its kept ends.
+    notes[2][10].words = 4;
+    const qint64 again = KeptRecordBytes::StreamedRecords();
+    ASSERT_TRUE(SaveLines(folder, notes));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - again, 1);
+    EXPECT_EQ(ReadAll(folder + "/lines.dat"), FullStreaming(notes));
 }

@@ -125,6 +125,27 @@ TEST_F(CLeagueSeason, ArchivingIsDoneOnceAndKnownNamesAddNoEntries)
     EXPECT_EQ(m_Clubs[0]->m_vHistory.last().m_iConferenceId, 0);
 }
 
+// A long career adds an entry a season to every club's history: the list
+// keeps no room beyond its entries, nor the season's competition games.
+TEST_F(CLeagueSeason, ArchivingKeepsNoRoomInTheClubsLists)
+{
+    CTeam& club = *m_Clubs[0];
+    for (int year = 1990; year < 2013; ++year)
+    {
+        CTeamHistoryEntry old(club.m_iId);
+        old.m_iSeason = year;
+        club.m_vHistory.append(old);
+    }
+    club.m_vHistory.squeeze();
+    club.m_vCompetitionRecords.resize(40);
+    m_pLeague->ArchiveSeason();
+    ASSERT_EQ(club.m_vHistory.size(), 24);
+    EXPECT_EQ(club.m_vHistory.capacity(), club.m_vHistory.size());
+    EXPECT_EQ(club.m_vHistory.last().m_iSeason, 2013);
+    EXPECT_TRUE(club.m_vCompetitionRecords.isEmpty());
+    EXPECT_EQ(club.m_vCompetitionRecords.capacity(), 0);
+}
+
 TEST_F(CLeagueSeason, AHistoricalWorldArchivesTheClubsButNoStructure)
 {
     m_Date.World().m_iWorldKind = 2;
