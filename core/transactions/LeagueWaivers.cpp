@@ -32,9 +32,11 @@ int StandingPosition(const CTeam& team)
 }
 
 // The manager's club, while he makes his roster moves himself; -1 otherwise.
+// Only a human manager does: a computer coach who happens to sit at the keys
+// leaves his club's waivers to the computer like every other club's.
 int ManagerRunningOwnMoves(const CPersonnel* manager)
 {
-    return manager && manager->m_bOwnRosterMoves ? manager->GetTeamId() : -1;
+    return manager && manager->m_bHumanManager && manager->m_bOwnRosterMoves ? manager->GetTeamId() : -1;
 }
 
 void SetRights(CPlayer& player, int league, int team)

@@ -193,6 +193,21 @@ TEST_F(CLeagueWaivers, TheActiveManagerDecidesHimselfWhenHeMakesHisRosterMoves)
     EXPECT_EQ(m_pOwner->m_lReleaseDecisions, QList<CPlayer*>{m_pPlayer});
 }
 
+// A computer coach at the keys whose own flags say he makes his roster moves
+// himself is still the computer: his club releases the player it waived.
+TEST_F(CLeagueWaivers, AComputerCoachAtTheKeysLeavesTheReleaseToTheComputer)
+{
+    CPersonnel* coach = m_World.AddActiveManager(m_pOwner);
+    coach->m_bHumanManager = false;
+    coach->m_bOwnRosterMoves = true;
+    m_pLeague->MoveOnWaiver(Id(), 0);
+    m_pPlayer->m_iWaiverTeamId = -2;
+    LeagueWaivers::ResolveWaiver(*m_pLeague, Id(), coach);
+    EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1);
+    EXPECT_FALSE(m_pOwner->m_lPlayers.contains(m_pPlayer));
+    EXPECT_TRUE(m_pOwner->m_lReleaseDecisions.isEmpty());
+}
+
 TEST_F(CLeagueWaivers, AReleaseWithoutAnOwnerIsLoggedAndFreesTheEntry)
 {
     LogCapture log;
