@@ -18,10 +18,11 @@
 
 namespace
 {
-// The active manager handles roster moves of his own club himself.
+// The active manager handles roster moves of his own club himself; a computer
+// coach who happens to sit at the keys leaves them to the computer.
 bool ManagerMovesHimself(const CPersonnel* manager)
 {
-    return manager && manager->m_bOwnRosterMoves;
+    return manager && manager->m_bHumanManager && manager->m_bOwnRosterMoves;
 }
 
 // A new club over its protected-list size gives up one player: the weakest

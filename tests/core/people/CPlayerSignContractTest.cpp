@@ -86,6 +86,34 @@ TEST_F(CPlayerSignContract, TransferMovesTheFee)
     EXPECT_EQ(t.m_iTeamTo, m_pBears->m_iId);
 }
 
+// A player who leaves a club of a fully managed league leaves it its lines to
+// rebuild, unless the human manager at the keys keeps that club's roster
+// himself; a computer coach at the keys keeps nothing himself.
+TEST_F(CPlayerSignContract, TheClubHeLeavesRebuildsItsLinesUnlessItsHumanManagerKeepsThem)
+{
+    struct Case
+    {
+        const char* name;
+        bool human;
+        bool rebuilds;
+    };
+    for (const Case& c : {Case{"a computer coach at the keys", false, true}, Case{"the human manager", true, false}})
+    {
+        SCOPED_TRACE(c.name);
+        m_pLeague->m_bFullyManaged = true;
+        Contract(m_pClub, 800000, 2);
+        m_pManager->SetTeamId(m_pClub->m_iId);
+        m_pManager->m_bHumanManager = c.human;
+        m_pManager->m_bOwnRosterMoves = true;
+        m_pClub->m_bLineupRebuildPending = false;
+        m_pBears->m_lTransferAgreements = {{m_pPlayer->m_iId, 0, 5}};
+        const int i = AgreedOffer(m_pBears, 1000000, 1, 0);
+        m_pPlayer->SignContract(&At(i), true, false, m_pManager);
+        EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pBears->m_iId);
+        EXPECT_EQ(m_pClub->m_bLineupRebuildPending, c.rebuilds);
+    }
+}
+
 TEST_F(CPlayerSignContract, JuniorAndTerminationClauseRows)
 {
     Contract(m_pWolves, 100000, 2);
