@@ -11,3 +11,7 @@ class CTeam;
 // just made, before its human manager joins) leaves the club's lineup, roster
 // and moves to the computer like every other club's.
 bool ManagerDoesItHimself(const CPersonnel* manager, const CTeam& club, uint16_t area);
+
+// Whether the manager at the keys does one area of his own club's work himself:
+// the same question for whichever club he runs.
+bool ManagerDoesItHimself(const CPersonnel* manager, uint16_t area);

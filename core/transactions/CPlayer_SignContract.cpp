@@ -12,6 +12,7 @@
 #include "core/people/CScoutReport.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/ManagerAtTheKeys.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace
 // coach who happens to sit at the keys leaves them to the computer.
 bool ManagerMovesHimself(const CPersonnel* manager)
 {
-    return manager && manager->m_bHumanManager && manager->m_bOwnRosterMoves;
+    return ManagerDoesItHimself(manager, CTeam::AiRosterMoves);
 }
 
 // A new club over its protected-list size gives up one player: the weakest

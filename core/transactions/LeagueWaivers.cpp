@@ -14,6 +14,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
+#include "core/team/ManagerAtTheKeys.h"
 #include "core/transactions/CTradeOffer.h"
 
 namespace LeagueWaiversLocal
@@ -36,7 +37,7 @@ int StandingPosition(const CTeam& team)
 // leaves his club's waivers to the computer like every other club's.
 int ManagerRunningOwnMoves(const CPersonnel* manager)
 {
-    return manager && manager->m_bHumanManager && manager->m_bOwnRosterMoves ? manager->GetTeamId() : -1;
+    return ManagerDoesItHimself(manager, CTeam::AiRosterMoves) ? manager->GetTeamId() : -1;
 }
 
 void SetRights(CPlayer& player, int league, int team)
