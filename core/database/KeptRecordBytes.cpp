@@ -120,53 +120,72 @@ struct RunFingerprint
 };
 
 // One list as the last save streamed it: the file it went into, where its
-// bytes start there and each record's end counted from that start, each
-// record's fingerprint, with the stream settings they were made with.
+// bytes start there, with the stream settings they were made with. The
+// leading records that the save found as the save before had left them are
+// settled history (a career's past seasons, the games played before last
+// week): they keep one fingerprint of their run and where it ends, nothing
+// a record. Only the records the save streamed keep a fingerprint each and,
+// when they streamed to lengths of their own, each one's end.
 struct Kept
 {
+    // The records after the settled run, one each.
     std::vector<quint64> fingerprints;
-    // Each record's end; empty while every record streamed to `stride`
-    // bytes, as the records of most lists do, which then keep no ends.
+    // Each streamed record's end, counted from the list's start; empty while
+    // every record after the settled run streamed to `stride` bytes.
     std::vector<qint32> ends;
-    // The fingerprint of all the records, in one run.
+    // The fingerprint of all the records, in one run, and of the settled run.
     quint64 whole = 0;
-    int file = -1;
-    qint32 stride = 0;
+    quint64 settledWhole = 0;
     qint64 offset = 0;
+    qint32 settled = 0;
+    qint32 settledEnd = 0;
+    qint32 stride = 0;
+    int file = -1;
+    quint32 generation = 0;
     int version = 0;
     QDataStream::ByteOrder order = QDataStream::BigEndian;
     QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision;
-    quint32 generation = 0;
+    bool ownEnds = false;
 
-    qsizetype Count() const { return static_cast<qsizetype>(fingerprints.size()); }
-    // Where record i (below Count) ends, counted from the list's start.
+    qsizetype Count() const { return settled + static_cast<qsizetype>(fingerprints.size()); }
+    // Where record i (below Count, and the last of the settled run or after
+    // it) ends, counted from the list's start.
     qint64 End(qsizetype i) const
     {
-        return ends.empty() ? static_cast<qint64>(i + 1) * stride : ends[static_cast<size_t>(i)];
+        if (i < settled)
+            return settledEnd;
+        const qsizetype after = i - settled;
+        return ownEnds ? ends[static_cast<size_t>(after)] : settledEnd + static_cast<qint64>(after + 1) * stride;
     }
-    // Keeps the first `count` records.
-    void Truncate(qsizetype count)
+    // The first `count` records were found unchanged: they become the settled
+    // run, whose fingerprint is `run` and whose bytes end at `end`.
+    void Settle(qsizetype count, quint64 run, qint64 end)
     {
-        fingerprints.resize(static_cast<size_t>(count));
-        if (!ends.empty())
-            ends.resize(static_cast<size_t>(count));
+        settled = static_cast<qint32>(count);
+        settledWhole = run;
+        settledEnd = static_cast<qint32>(end);
+        fingerprints.clear();
+        ends.clear();
+        ownEnds = false;
+        stride = 0;
     }
     void Append(qint64 end, quint64 fingerprint)
     {
-        const qsizetype count = Count();
-        if (ends.empty())
+        const qsizetype after = static_cast<qsizetype>(fingerprints.size());
+        if (!ownEnds)
         {
-            if (count == 0)
-                stride = static_cast<qint32>(end);
-            else if (end != static_cast<qint64>(count + 1) * stride)
+            if (after == 0)
+                stride = static_cast<qint32>(end - settledEnd);
+            else if (end != settledEnd + static_cast<qint64>(after + 1) * stride)
             {
                 // A record of another length: from here on each end is kept.
-                ends.reserve(static_cast<size_t>(count + 1));
-                for (qsizetype i = 0; i < count; ++i)
-                    ends.push_back(static_cast<qint32>(static_cast<qint64>(i + 1) * stride));
+                ownEnds = true;
+                ends.reserve(static_cast<size_t>(after + 1));
+                for (qsizetype i = 0; i < after; ++i)
+                    ends.push_back(static_cast<qint32>(settledEnd + static_cast<qint64>(i + 1) * stride));
             }
         }
-        if (!ends.empty())
+        if (ownEnds)
             ends.push_back(static_cast<qint32>(end));
         fingerprints.push_back(fingerprint);
     }
@@ -366,6 +385,33 @@ struct State
     }
 };
 
+// The leading records among the first `count` that stream to the bytes
+// `old` holds (`oldLength` of them), streamed with `out`'s settings into a
+// scratch buffer; `length` learns where the last of them ends.
+qsizetype SameStreamedRecords(const QDataStream& out, const char* old, qint64 oldLength, qsizetype count,
+                              const std::function<void(QDataStream&, qsizetype)>& save, qint64& length)
+{
+    QByteArray scratch;
+    QBuffer buffer(&scratch);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream probe(&buffer);
+    probe.setVersion(out.version());
+    probe.setByteOrder(out.byteOrder());
+    probe.setFloatingPointPrecision(out.floatingPointPrecision());
+    qsizetype same = 0;
+    length = 0;
+    for (; same < count; ++same)
+    {
+        save(probe, same);
+        const qint64 end = buffer.pos();
+        if (probe.status() != QDataStream::Ok || end > oldLength ||
+            std::memcmp(scratch.constData() + length, old + length, static_cast<size_t>(end - length)) != 0)
+            break;
+        length = end;
+    }
+    return same;
+}
+
 State& Current()
 {
     static State state;
@@ -527,11 +573,15 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     }
 
     // The leading records whose memory still has its fingerprint keep their
-    // bytes. Mostly all of them do, as one run over their memory shows; only
-    // where the run differs are they looked at one by one.
+    // bytes. Mostly all of them do, as one run over their memory shows; where
+    // the run differs, the settled run is checked in one go and the records
+    // after it one by one. A record of the settled run that changed, as a
+    // corrected old line, is found by streaming the run again beside the
+    // bytes the last save left: the records before it keep theirs.
     const qsizetype keptCount = kept.Count();
     const qsizetype most = std::min<qsizetype>(count, keptCount);
     qsizetype same = 0;
+    qint64 length = 0;
     KeptRecordBytesLocal::RunFingerprint run;
     if (keptCount > 0 && count >= keptCount)
     {
@@ -542,16 +592,31 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     }
     if (same == 0)
     {
-        while (same < most &&
-               Fingerprint(records + same * recordSize, recordSize) == kept.fingerprints[static_cast<size_t>(same)])
-            ++same;
+        bool settledSame = kept.settled == 0;
+        if (!settledSame && count >= kept.settled)
+        {
+            KeptRecordBytesLocal::RunFingerprint settled;
+            const qint64 bytes = static_cast<qint64>(kept.settled) * recordSize;
+            settled.Feed(records, bytes / 8);
+            settledSame = settled.Finish(records, bytes) == kept.settledWhole;
+        }
+        same = settledSame ? kept.settled
+                           : KeptRecordBytesLocal::SameStreamedRecords(out, source.data() + kept.offset,
+                                                                       kept.settledEnd,
+                                                                       std::min<qsizetype>(count, kept.settled),
+                                                                       save, length);
+        if (same == kept.settled)
+            while (same < most && Fingerprint(records + same * recordSize, recordSize) ==
+                                      kept.fingerprints[static_cast<size_t>(same - kept.settled)])
+                ++same;
         run = KeptRecordBytesLocal::RunFingerprint();
         run.Feed(records, static_cast<qint64>(same) * recordSize / 8);
     }
+    if (same > 0 && same >= kept.settled)
+        length = kept.End(same - 1);
     const qint64 start = device->pos();
     if (same > 0)
     {
-        const qint64 length = kept.End(same - 1);
         // A game file made in memory names the range; the save's writer
         // copies it from the last save's file on the disk.
         if (fileBuffer && out.status() == QDataStream::Ok)
@@ -559,7 +624,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         else
             out.writeRawData(source.data() + kept.offset, length);
     }
-    kept.Truncate(same);
+    kept.Settle(same, run.Finish(records, static_cast<qint64>(same) * recordSize), length);
     for (qsizetype i = same; i < count; ++i)
     {
         save(out, i);

@@ -15,7 +15,8 @@
 // not streamed again, its bytes are copied from the last save's file on disk.
 // A weekly save so streams the week's new records only, and its files hold
 // exactly the bytes a full streaming would give. Nothing of the history is
-// held twice in memory: a record costs twelve bytes of fingerprint and place.
+// held twice in memory: a record the last save streamed costs eight bytes of
+// fingerprint, and the settled history a few words a list.
 namespace KeptRecordBytes
 {
 // Open while a game is saved: the lists written meanwhile are kept. When the

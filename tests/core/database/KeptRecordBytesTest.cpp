@@ -289,3 +289,59 @@ TEST_F(KeptRecordBytesSave, RecordsOfOneLengthKeepNoEndARecord)
     EXPECT_EQ(KeptRecordBytes::StreamedRecords() - again, 1);
     EXPECT_EQ(ReadAll(folder + "/lines.dat"), FullStreaming(notes));
 }
+
+// A career's history settles: once a save found a list's leading records as
+// the save before had left them, they keep one fingerprint of their run, not
+// one a record, so the store's memory follows the lines each save streams and
+// not the length of the history. Seeded saves of a season change the lists
+// as the game does, a corrected old line among them: each save holds what a
+// full streaming gives and streams again exactly the records from each list's
+// first change on.
+TEST_F(KeptRecordBytesSave, SettledHistoryKeepsOneFingerprintAListAndStillFindsEachChange)
+{
+    std::mt19937 dice(99);
+    std::vector<std::vector<Line>> lists = GameLines(120, 60);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    for (int week = 0; week < 12; ++week)
+    {
+        SCOPED_TRACE(testing::Message() << "week " << week);
+        std::vector<size_t> firstChange(lists.size(), SIZE_MAX);
+        const auto changed = [&](size_t list, size_t at) { firstChange[list] = std::min(firstChange[list], at); };
+        for (int i = 0; i < 40; ++i)
+        {
+            const size_t list = dice() % lists.size();
+            changed(list, lists[list].size());
+            lists[list].push_back(Line{100 + week, int(dice() % 4), 0.25 * week});
+        }
+        for (int i = 0; i < 6; ++i)
+        {
+            // An old line corrected, deep in the settled history.
+            const size_t list = dice() % lists.size();
+            const size_t at = dice() % lists[list].size();
+            lists[list][at].goals += 1 + int(dice() % 3);
+            changed(list, at);
+        }
+        if (week % 4 == 3)
+        {
+            const size_t list = dice() % lists.size();
+            lists[list].resize(lists[list].size() / 2);
+            changed(list, lists[list].size());
+        }
+        qint64 expected = 0;
+        for (size_t list = 0; list < lists.size(); ++list)
+            if (firstChange[list] < lists[list].size())
+                expected += qint64(lists[list].size() - firstChange[list]);
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        ASSERT_TRUE(SaveLines(m_sFolder, lists));
+        EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+        EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, expected);
+        // The records this save streamed keep a fingerprint each; the rest of
+        // the 7,200 and more keep a few words a list.
+        EXPECT_LE(KeptRecordBytes::KeptBytes(), expected * 12 + qint64(lists.size()) * 256 + 4096);
+    }
+    const qint64 before = KeptRecordBytes::StreamedRecords();
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 0);
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+}
