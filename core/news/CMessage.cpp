@@ -45,20 +45,20 @@ QString CMessage::GetTextFilePath() const
 
 void CMessage::EnsureTexts()
 {
-    if (!m_Subject || !m_Body)
+    if (!m_bTextsInMemory)
         LoadTexts();
 }
 
 QString CMessage::GetSubject()
 {
     EnsureTexts();
-    return m_Subject.value_or(QString());
+    return m_bTextsInMemory ? m_Subject : QString();
 }
 
 QString CMessage::GetBody()
 {
     EnsureTexts();
-    return m_Body.value_or(QString());
+    return m_bTextsInMemory ? m_Body : QString();
 }
 
 void CMessage::SetSubject(const QString& text)
@@ -85,16 +85,18 @@ void CMessage::AppendBody(const QString& text)
     if (text.isNull())
         return;
     EnsureTexts();
-    m_Body = *m_Body + text;
+    m_Body = m_Body + text;
     m_bChanged = true;
 }
 
 void CMessage::LoadTexts()
 {
-    if (!m_Subject)
+    if (!m_bTextsInMemory)
+    {
         m_Subject = QString(QLatin1String(""));
-    if (!m_Body)
         m_Body = QString(QLatin1String(""));
+        m_bTextsInMemory = true;
+    }
     // A message that was never filed has no file yet.
     if (!g_pMessageTextFolder || m_iNumber <= 0)
         return;
@@ -135,7 +137,7 @@ bool CMessage::SaveTexts()
     {
         QTextStream out(&file);
         out.setEncoding(QStringConverter::Utf8);
-        out << *m_Subject << '\n' << *m_Body;
+        out << m_Subject << '\n' << m_Body;
         out.flush();
         if (out.status() != QTextStream::Ok)
         {
@@ -151,14 +153,16 @@ bool CMessage::SaveTexts()
 
 void CMessage::ReleaseTexts()
 {
-    m_Subject.reset();
-    m_Body.reset();
+    m_Subject = QString();
+    m_Body = QString();
+    m_bTextsInMemory = false;
 }
 
 void CMessage::ClearTexts()
 {
     m_Subject = QString(QLatin1String(""));
     m_Body = QString(QLatin1String(""));
+    m_bTextsInMemory = true;
     m_bChanged = false;
 }
 

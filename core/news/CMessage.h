@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 class QDataStream;
 class QDir;
@@ -58,23 +57,31 @@ public:
     // Bytes of one header element in "messages.dat".
     static constexpr int kHeaderBytes = 87;
 
+    // The 32-bit fields side by side, then the date and the small fields, so
+    // that the thousands of messages a long career keeps carry no gaps.
     int32_t m_iPlayerIds[kPlayerSlots] = {-1, -1, -1, -1, -1};
     int32_t m_iTeamIds[kTeamSlots] = {-1, -1, -1, -1, -1};
     int32_t m_iLeagueIds[kLeagueSlots] = {-1, -1};
     int32_t m_iKind = KindPersonal;
     int32_t m_iCategory = 0; // news category 0..8 (GetNewsCategoryText)
-    uint8_t m_byLevel = 0;   // 1..3, given by the generator; kept for the screens
     int32_t m_iRefKind = RefTeam;
     int32_t m_iRefId = 0;
     int32_t m_iRecipientId = 0; // staff id of the addressee of a personal message
     int32_t m_iAnswerCode = AnswerNone;
-    QDate m_Date;
-    bool m_bDeleted = false; // removed from the league and club news; keeps its number
     int32_t m_iReserved = -1;
-    bool m_bChanged = true; // the texts differ from the text file
-    int32_t m_iNumber = 0;  // 1-based place in the message list; 0 until filed
+    int32_t m_iNumber = 0; // 1-based place in the message list; 0 until filed
+    QDate m_Date;
+    uint8_t m_byLevel = 0;   // 1..3, given by the generator; kept for the screens
+    bool m_bDeleted = false; // removed from the league and club news; keeps its number
+    bool m_bChanged = true;  // the texts differ from the text file
     // A personal message may stop the run of days; never stored.
     bool m_bMayInterrupt = true;
+
+private:
+    // The subject and body below stand for the message's own texts.
+    bool m_bTextsInMemory = false;
+
+public:
 
     CMessage() = default;
 
@@ -98,7 +105,7 @@ public:
     bool SaveTexts();
     // Frees both texts; the next use reads them from the file again.
     void ReleaseTexts();
-    bool HasTextsInMemory() const { return m_Subject.has_value(); }
+    bool HasTextsInMemory() const { return m_bTextsInMemory; }
     // The message leaves the store: its texts are dropped for good.
     void ClearTexts();
 
@@ -127,8 +134,10 @@ public:
 private:
     void EnsureTexts();
 
-    std::optional<QString> m_Subject;
-    std::optional<QString> m_Body;
+    // Both texts, which stand for the message's own only while
+    // m_bTextsInMemory is set.
+    QString m_Subject;
+    QString m_Body;
 };
 
 // The word of a news category: 0 "General News" .. 8 "Injury News"; any other

@@ -41,13 +41,14 @@ bool CMessage::Load(QDataStream& in)
     // The texts stay where they are: the header says nothing about them.
     read.m_Subject = std::move(m_Subject);
     read.m_Body = std::move(m_Body);
+    read.m_bTextsInMemory = m_bTextsInMemory;
     *this = std::move(read);
     return true;
 }
 
 void CMessage::SaveTextEntry(QDataStream& out) const
 {
-    out << m_Subject.value_or(QString()) << m_Body.value_or(QString());
+    out << (m_bTextsInMemory ? m_Subject : QString()) << (m_bTextsInMemory ? m_Body : QString());
 }
 
 bool CMessage::LoadTextEntry(QDataStream& in)
@@ -59,6 +60,7 @@ bool CMessage::LoadTextEntry(QDataStream& in)
         return false;
     m_Subject = subject.isNull() ? QString(QLatin1String("")) : subject;
     m_Body = body.isNull() ? QString(QLatin1String("")) : body;
+    m_bTextsInMemory = true;
     m_bChanged = false;
     return true;
 }

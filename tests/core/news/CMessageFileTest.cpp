@@ -337,3 +337,37 @@ TEST_F(CMessageFile, AnOverlongLineIsCutAndTheRestIsRead)
     EXPECT_EQ(lines.at(0).size(), 64 * 1024);
     EXPECT_EQ(lines.at(1), QStringLiteral("Last line"));
 }
+
+// A long career keeps about thirteen thousand messages in memory: a header
+// carries no gaps between its fields and no flag a text, and reading a header
+// keeps whatever texts the message holds, or holds none.
+TEST_F(CMessageFile, AHeaderIsSmallAndKeepsTheTextsItHolds)
+{
+    EXPECT_LE(sizeof(CMessage), 144u);
+    const CMessage stored = FilledHeader();
+    const QByteArray header = SaveEntry(stored);
+    for (const bool held : {true, false})
+    {
+        SCOPED_TRACE(held ? "texts in memory" : "texts released");
+        CMessage m;
+        m.SetSubject(QStringLiteral("Trade"));
+        m.SetBody(QStringLiteral("Two for one."));
+        if (!held)
+            m.ReleaseTexts();
+        QDataStream in(header);
+        PrepareGameStream(in);
+        ASSERT_TRUE(m.Load(in));
+        EXPECT_EQ(m.m_iRefId, 4711);
+        EXPECT_EQ(m.HasTextsInMemory(), held);
+        QByteArray texts;
+        QDataStream out(&texts, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        m.SaveTextEntry(out);
+        QDataStream back(texts);
+        PrepareGameStream(back);
+        QString subject, body;
+        back >> subject >> body;
+        EXPECT_EQ(subject, held ? QStringLiteral("Trade") : QString());
+        EXPECT_EQ(body, held ? QStringLiteral("Two for one.") : QString());
+    }
+}
