@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 // The line changes of a game: whether the players on the ice stay, a mixed
@@ -81,7 +82,7 @@ struct Group
     int members[3] = {};
 };
 
-inline Group GroupOf(Role r, bool forwards)
+constexpr Group GroupOf(Role r, bool forwards)
 {
     using G = CGameInPlay;
     switch (r)
@@ -110,6 +111,18 @@ inline Group GroupOf(Role r, bool forwards)
     }
     return {};
 }
+
+// The groups of each role, forwards first: looked up, not made, on every look at a bench.
+constexpr Group kRoleGroups[][2] = {
+    {GroupOf(RoleFiveOnFive, true), GroupOf(RoleFiveOnFive, false)},
+    {GroupOf(RoleFourOnFour, true), GroupOf(RoleFourOnFour, false)},
+    {GroupOf(RoleThreeOnThree, true), GroupOf(RoleThreeOnThree, false)},
+    {GroupOf(RolePowerPlay54, true), GroupOf(RolePowerPlay54, false)},
+    {GroupOf(RoleKilling45, true), GroupOf(RoleKilling45, false)},
+    {GroupOf(RolePowerPlay53, true), GroupOf(RolePowerPlay53, false)},
+    {GroupOf(RoleKilling35, true), GroupOf(RoleKilling35, false)},
+};
+static_assert(std::size(kRoleGroups) == RoleKilling35 + 1);
 
 // One build of Part of the line building: the units to weigh, the member
 // positions in a unit with their position codes, and the result slots.
@@ -251,6 +264,7 @@ std::array<int, 2> UnitListsOf(int situation, int side)
         t.unitByIndex[i] = units[0][i] >= 0 ? units[0][i] : units[1][i];
     t.emptyUnit = empty[0] >= 0 ? empty[0] : empty[1];
     t.valid = true;
+    ++g.unitTableMakes[side];
     return &t;
 }
 
@@ -289,6 +303,86 @@ inline int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side
     if (index >= 0 && index < table->count && table->men[index] == p)
         return table->unitByIndex[index];
     return sim.GetUnitIndex(side, g.situation, p);
+}
+
+// The test of a group on the ice: a lone man stays while he has legs left; a
+// power play's group while one of them has; any other while nobody is spent
+// and the group has a good part of its legs left.
+inline bool GroupPasses(const Group& group, Role role, const std::array<CPlayer*, CGameInPlay::kSlots>& ice)
+{
+    if (group.count == 1)
+    {
+        const CPlayer* p = ice[group.iceSlots[0]];
+        return p && p->m_Game.m_iShiftEnergy >= 0;
+    }
+    if (IsPowerPlay(role))
+    {
+        bool passes = true;
+        bool allSpent = true;
+        for (int i = 0; i < group.count; ++i)
+        {
+            const CPlayer* p = ice[group.iceSlots[i]];
+            passes = passes && p;
+            allSpent = allSpent && (!p || p->m_Game.m_iShiftEnergy < 0);
+        }
+        return passes && !allSpent;
+    }
+    bool passes = true;
+    int sum = 0;
+    for (int i = 0; i < group.count && passes; ++i)
+    {
+        const CPlayer* p = ice[group.iceSlots[i]];
+        passes = p && p->m_Game.m_iShiftEnergy >= 10;
+        if (p)
+            sum += p->m_Game.m_iShiftEnergy;
+    }
+    // A mean of at least 35, in whole numbers.
+    return passes && sum >= 35 * group.count;
+}
+
+// Whether a group of the side on the ice holds men of different units.
+bool IsMixed(const CSim& sim, const CGameInPlay::UnitTable* units, int side, const Group& group)
+{
+    const auto& ice = sim.Play().onIce[side];
+    const int first = UnitOf(sim, units, side, ice[group.iceSlots[0]]);
+    bool mixed = false;
+    for (int i = 1; i < group.count; ++i)
+        mixed = mixed || UnitOf(sim, units, side, ice[group.iceSlots[i]]) != first;
+    return mixed;
+}
+
+// A look at the bench, neither forced nor after a penalty call of special
+// teams, that would change nothing, found out in short: every group on the
+// ice passes its test and none of two men or more is mixed from several
+// units (only such a group is formed anew around its freshest man). Whether
+// a group is mixed is kept while the men in the slots, the manpower and the
+// side's unit table hold. False whenever that is not certain: the look then
+// goes through the groups in full.
+bool NothingToChange(CSim& sim, int side, Role role)
+{
+    CGameInPlay& g = sim.Play();
+    const auto& ice = g.onIce[side];
+    const Group* groups = kRoleGroups[role];
+    if (!GroupPasses(groups[0], role, ice) || !GroupPasses(groups[1], role, ice))
+        return false;
+    const CGameInPlay::UnitTable* units = KeptUnitTable(g, side);
+    if (!units)
+        return false;
+    CGameInPlay::IceGroups& kept = g.iceGroups[side];
+    bool same = kept.valid && kept.situation == g.situation && kept.tableMake == g.unitTableMakes[side];
+    for (int slot = 0; slot < 5; ++slot)
+        same = same && kept.ice[slot] == ice[slot];
+    if (!same)
+    {
+        kept.valid = true;
+        kept.situation = g.situation;
+        kept.tableMake = g.unitTableMakes[side];
+        std::copy(ice.begin(), ice.begin() + 5, kept.ice.begin());
+        kept.mixed = false;
+        for (int i = 0; i < 2; ++i)
+            kept.mixed = kept.mixed || (groups[i].count > 1 && IsMixed(sim, units, side, groups[i]));
+    }
+    return !kept.mixed;
 }
 
 // Whether the man stands in a slot of either side, read in place.
@@ -337,6 +431,8 @@ bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allo
     bool acted = false;
     const Role role = RoleOf(g.situation, side);
     const bool special = IsSpecialTeams(role);
+    if (!force && !(special && penaltyStoppage) && g.idleLookShort && NothingToChange(*this, side, role))
+        return false;
     auto& ice = g.onIce[side];
     auto energy = [](const CPlayer* p) { return p->m_Game.m_iShiftEnergy; };
     // The units of the men on the ice; the lists stay as they are until the change is made.
@@ -344,15 +440,12 @@ bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allo
 
     for (const bool forwards : {true, false})
     {
-        const Group group = GroupOf(role, forwards);
+        const Group& group = kRoleGroups[role][forwards ? 0 : 1];
         const bool reform = !force && !(special && penaltyStoppage) && group.count > 1;
         bool reformed = false;
         if (reform)
         {
-            bool mixed = false;
-            const int first = UnitOf(*this, units, side, ice[group.iceSlots[0]]);
-            for (int i = 1; i < group.count; ++i)
-                mixed = mixed || UnitOf(*this, units, side, ice[group.iceSlots[i]]) != first;
+            const bool mixed = IsMixed(*this, units, side, group);
             bool setAside[3] = {};
             for (int attempt = 0; mixed && attempt < group.count && !reformed; ++attempt)
             {
@@ -406,35 +499,7 @@ bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allo
             continue;
 
         // The group on the ice is tested.
-        bool passes = true;
-        if (group.count == 1)
-        {
-            const CPlayer* p = ice[group.iceSlots[0]];
-            passes = p && energy(p) >= 0;
-        }
-        else if (IsPowerPlay(role))
-        {
-            bool allSpent = true;
-            for (int i = 0; i < group.count; ++i)
-            {
-                const CPlayer* p = ice[group.iceSlots[i]];
-                passes = passes && p;
-                allSpent = allSpent && (!p || energy(p) < 0);
-            }
-            passes = passes && !allSpent;
-        }
-        else
-        {
-            int sum = 0;
-            for (int i = 0; i < group.count && passes; ++i)
-            {
-                const CPlayer* p = ice[group.iceSlots[i]];
-                passes = p && energy(p) >= 10;
-                if (p)
-                    sum += energy(p);
-            }
-            passes = passes && static_cast<double>(sum) / group.count >= 35.0;
-        }
+        const bool passes = GroupPasses(group, role, ice);
         if (force || !passes || (special && penaltyStoppage))
         {
             BuildLines(side, forwards, penaltyStoppage);
