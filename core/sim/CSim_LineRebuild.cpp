@@ -9,9 +9,8 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 
-#include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
-#include <functional>
 
 // The coach rebuilds a side's units during a game from the skaters he still
 // has: forward lines, defence pairs, four on four, the power play, the penalty
@@ -136,11 +135,21 @@ bool IsSpent(const CPlayer* p)
     return p->m_Game.m_iGameTimeBudget == 0;
 }
 
-// The three forward places of one unit, wherever the unit keeps them.
+// The three forward places of one unit, wherever the unit keeps them: from
+// its first place in the list, LW, C and RW in a row; a place taken there is
+// taken in the same place of the second list too, when there is one.
 struct ForwardUnit
 {
-    std::function<CPlayer*(int position)> get;
-    std::function<void(int position, CPlayer*)> set;
+    PlayerVec* list = nullptr;
+    int first = 0;
+    PlayerVec* alongside = nullptr;
+    CPlayer* get(int position) const { return list->at(first + position - LW); }
+    void set(int position, CPlayer* p) const
+    {
+        (*list)[first + position - LW] = p;
+        if (alongside)
+            (*alongside)[first + position - LW] = p;
+    }
     bool IsEmpty(int position) const { return !get(position); }
 };
 
@@ -224,7 +233,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     auto offence = [&g](const CPlayer* p) { return HasTemplateKind(g, p, KindOffence); };
 
     // 2. The skaters he can use.
-    QHash<const CPlayer*, double> projected;
+    // Each man's projected ability, once a man however often he is dressed.
+    QVarLengthArray<std::pair<const CPlayer*, double>, 32> projected;
     PlayerVec F, D;
     QVector<CGameInPlay::UnitsMan> men;
     for (CPlayer* p : g.game->m_lDressedPlayers)
@@ -233,7 +243,12 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             p->m_Game.m_iMisconductTimeLeft != -1 || !p->IsSkater())
             continue;
         const double value = p->GetProjectedAbility(false, type);
-        projected.insert(p, value);
+        const auto known = std::find_if(projected.begin(), projected.end(),
+                                        [p](const std::pair<const CPlayer*, double>& e) { return e.first == p; });
+        if (known != projected.end())
+            known->second = value;
+        else
+            projected.append({p, value});
         p->m_dRankingScore = value;
         if (p->IsDefenceman())
             D.append(p);
@@ -264,7 +279,13 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         return;
     }
     QVector<std::pair<CPlayer*, double>> secondScores;
-    auto value = [&projected](const CPlayer* p) { return projected.value(p); };
+    auto value = [&projected](const CPlayer* p)
+    {
+        for (const auto& [man, projectedValue] : projected)
+            if (man == p)
+                return projectedValue;
+        return 0.0;
+    };
     const int n = projected.size();
 
     // 3. As many defencemen as the bench wants: the weakest of the larger group
@@ -375,8 +396,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     const int lineCount = std::min(4, (static_cast<int>(F.size()) + 2) / 3);
     for (int k = 0; k < lineCount; ++k)
     {
-        const ForwardUnit unit{[&, k](int pos) { return forwardLines[3 * k + pos - LW]; },
-                               [&, k](int pos, CPlayer* p) { forwardLines[3 * k + pos - LW] = p; }};
+        const ForwardUnit unit{&forwardLines, 3 * k, nullptr};
         fillForwardUnit(unit, W, &star, k);
     }
     W.clear();
@@ -457,12 +477,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     Rank(W);
     for (int u = 0; u < 2; ++u)
     {
-        const ForwardUnit unit{[&, u](int pos) { return pp54[5 * u + pos - LW]; },
-                               [&, u](int pos, CPlayer* p)
-                               {
-                                   pp54[5 * u + pos - LW] = p;
-                                   pp53[5 * u + pos - LW] = p;
-                               }};
+        const ForwardUnit unit{&pp54, 5 * u, &pp53};
         fillForwardUnit(unit, W, nullptr, u);
     }
 
@@ -548,8 +563,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         }
     // The defencemen of one penalty-kill unit: the first free man takes his
     // side, the best at the other side joins him.
-    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot,
-                           const std::function<bool(const CPlayer*)>& used, bool rankFirst)
+    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot, const auto& used, bool rankFirst)
     {
         if (rankFirst)
             Rank(N);
