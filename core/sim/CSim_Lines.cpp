@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 // The line changes of a game: whether the players on the ice stay, a mixed
@@ -112,18 +111,6 @@ constexpr Group GroupOf(Role r, bool forwards)
     return {};
 }
 
-// The groups of each role, forwards first: looked up, not made, on every look at a bench.
-constexpr Group kRoleGroups[][2] = {
-    {GroupOf(RoleFiveOnFive, true), GroupOf(RoleFiveOnFive, false)},
-    {GroupOf(RoleFourOnFour, true), GroupOf(RoleFourOnFour, false)},
-    {GroupOf(RoleThreeOnThree, true), GroupOf(RoleThreeOnThree, false)},
-    {GroupOf(RolePowerPlay54, true), GroupOf(RolePowerPlay54, false)},
-    {GroupOf(RoleKilling45, true), GroupOf(RoleKilling45, false)},
-    {GroupOf(RolePowerPlay53, true), GroupOf(RolePowerPlay53, false)},
-    {GroupOf(RoleKilling35, true), GroupOf(RoleKilling35, false)},
-};
-static_assert(std::size(kRoleGroups) == RoleKilling35 + 1);
-
 // One build of Part of the line building: the units to weigh, the member
 // positions in a unit with their position codes, and the result slots.
 struct Build
@@ -140,7 +127,7 @@ struct Build
     int firstTacticUnit = 0; // the line tactics of unit 1
 };
 
-Build BuildOf(Role r, bool forwards)
+constexpr Build BuildOf(Role r, bool forwards)
 {
     using G = CGameInPlay;
     using P = CPlayer;
@@ -173,6 +160,19 @@ Build BuildOf(Role r, bool forwards)
     }
     return {};
 }
+
+// What each role calls for, forwards first: made once, looked up at every
+// look at a bench and every build.
+template <auto Of> constexpr auto TableByRole()
+{
+    using Entry = decltype(Of(RoleFiveOnFive, true));
+    std::array<std::array<Entry, 2>, RoleKilling35 + 1> table{};
+    for (int r = RoleFiveOnFive; r <= RoleKilling35; ++r)
+        table[r] = {Of(static_cast<Role>(r), true), Of(static_cast<Role>(r), false)};
+    return table;
+}
+constexpr auto kRoleGroups = TableByRole<GroupOf>();
+constexpr auto kRoleBuilds = TableByRole<BuildOf>();
 
 bool IsFresh(const CPlayer* p)
 {
@@ -362,7 +362,7 @@ bool NothingToChange(CSim& sim, int side, Role role)
 {
     CGameInPlay& g = sim.Play();
     const auto& ice = g.onIce[side];
-    const Group* groups = kRoleGroups[role];
+    const Group* groups = kRoleGroups[role].data();
     if (!GroupPasses(groups[0], role, ice) || !GroupPasses(groups[1], role, ice))
         return false;
     const CGameInPlay::UnitTable* units = KeptUnitTable(g, side);
@@ -534,7 +534,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     if (side < 0 || side > 1)
         return;
     const Role role = RoleOf(g.situation, side);
-    const Build b = BuildOf(role, forwards);
+    const Build& b = kRoleBuilds[role][forwards ? 0 : 1];
     const auto& targets = g.icetimeTargets[side];
 
     CPlayer* members[kMaxUnits][kMaxMembers] = {};
@@ -544,25 +544,32 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
 
     // A unit's members for this build: a missing or penalised member is stood
     // in for by the best bench player at his position.
+    const QVector<CPlayer*>& list = g.lines[side][b.list];
     auto readUnit = [&](int k)
     {
-        complete[k] = true;
-        const QVector<CPlayer*>& list = g.lines[side][b.list];
-        for (int m = 0; m < b.memberCount; ++m)
-            members[k][m] = list.value(k * b.unitSize + b.members[m], nullptr);
+        CPlayer* const* entries = list.constData();
+        const int size = static_cast<int>(list.size());
+        CPlayer** unit = members[k];
         for (int m = 0; m < b.memberCount; ++m)
         {
-            CPlayer*& p = members[k][m];
+            const int at = k * b.unitSize + b.members[m];
+            unit[m] = at < size ? entries[at] : nullptr;
+        }
+        bool whole = true;
+        for (int m = 0; m < b.memberCount; ++m)
+        {
+            CPlayer*& p = unit[m];
             if (!p || IsPenalised(p))
             {
                 CPlayer* others[kMaxMembers - 1] = {};
                 for (int o = 0, n = 0; o < b.memberCount; ++o)
                     if (o != m)
-                        others[n++] = members[k][o];
+                        others[n++] = unit[o];
                 p = FindReplacementPlayer(side, b.codes[m], others[0], others[1], others[2], nullptr);
             }
-            complete[k] = complete[k] && p;
+            whole = whole && p;
         }
+        complete[k] = whole;
     };
 
     for (int k = 0; k < b.units; ++k)
