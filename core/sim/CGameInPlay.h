@@ -419,6 +419,9 @@ struct CGameInPlay
     std::array<IceGroups, 2> iceGroups;
     std::array<uint32_t, 2> unitTableMakes = {};
     bool idleLookShort = true; // off: every look at a bench goes through the groups in full
+    // --- The coach's rankings when he rebuilds his units ---
+    // Off: his men are ranked by the players' sort by work score instead of in place.
+    bool ranksInPlace = true;
     // --- The on-ice counts of a headless game, booked after it ---
     // By game index: the counts credited to a man's own game line while he
     // stood on the ice, once for every slot he stood in, booked with the

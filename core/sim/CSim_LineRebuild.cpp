@@ -47,20 +47,67 @@ int WantedDefencemen(int n)
     return 10;
 }
 
-void Rank(PlayerVec& list)
+// The coach's ranking of his men by a work score, the greater first (the
+// smaller with ascending), the last name on a tie and a man missing last,
+// as the players' sort by that score orders them; sorted in place by
+// insertion, which keeps equal men in their order as that sort does: his
+// handful of men needs no keys built.
+void RankInPlace(PlayerVec& list, double CPlayer::*score, bool ascending)
 {
-    SortPlayers(list, ComparePlayerRankingScoreDesc);
+    const auto valueOf = [score](const CPlayer* p)
+    {
+        const double v = p->*score;
+        return v == v ? v : 0.0;
+    };
+    const auto before = [&](const CPlayer* a, const CPlayer* b)
+    {
+        if (!a || !b)
+            return a && !b;
+        const double va = valueOf(a);
+        const double vb = valueOf(b);
+        if (va != vb)
+            return ascending ? va < vb : vb < va;
+        return a->GetLastName() < b->GetLastName();
+    };
+    CPlayer** men = list.data();
+    const qsizetype count = list.size();
+    for (qsizetype i = 1; i < count; ++i)
+    {
+        CPlayer* p = men[i];
+        qsizetype j = i;
+        for (; j > 0 && before(p, men[j - 1]); --j)
+            men[j] = men[j - 1];
+        men[j] = p;
+    }
 }
 
-void RankAscending(PlayerVec& list)
+// The coach's three rankings: by ranking score, greater and smaller first,
+// and by the second score.
+struct Rankings
 {
-    SortPlayers(list, ComparePlayerRankingScoreAsc);
-}
-
-void RankBySecond(PlayerVec& list)
-{
-    SortPlayers(list, ComparePlayerAltRankingScore);
-}
+    bool inPlace = true;
+    void Rank(PlayerVec& list) const
+    {
+        if (inPlace)
+            RankInPlace(list, &CPlayer::m_dRankingScore, false);
+        else
+            SortPlayers(list, ComparePlayerRankingScoreDesc);
+    }
+    void RankAscending(PlayerVec& list) const
+    {
+        if (inPlace)
+            RankInPlace(list, &CPlayer::m_dRankingScore, true);
+        else
+            SortPlayers(list, ComparePlayerRankingScoreAsc);
+    }
+    void RankBySecond(PlayerVec& list) const
+    {
+        if (inPlace)
+            RankInPlace(list, &CPlayer::m_dSecondSortScore, false);
+        else
+            SortPlayers(list, ComparePlayerAltRankingScore);
+    }
+};
 
 // A player's rating at a position (0 for none). Named apart from the other
 // files' rating helpers: the unity build compiles several of them together.
@@ -216,6 +263,10 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         coach = DATABASE::GetPersonnel(team->m_iGeneralManagerId);
     const int side = team == g.awayTeam ? CGameInPlay::Away : CGameInPlay::Home;
     auto& lines = g.lines[side];
+    const Rankings rankings{g.ranksInPlace};
+    const auto Rank = [&rankings](PlayerVec& list) { rankings.Rank(list); };
+    const auto RankAscending = [&rankings](PlayerVec& list) { rankings.RankAscending(list); };
+    const auto RankBySecond = [&rankings](PlayerVec& list) { rankings.RankBySecond(list); };
     static constexpr int kListSizes[CGameInPlay::GameLineCount] = {12, 8, 10, 10, 12, 6, 8, 2};
     for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
         lines[l] = PlayerVec(kListSizes[l], nullptr);
@@ -291,7 +342,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     // 3. As many defencemen as the bench wants: the weakest of the larger group
     // who can play the other side's positions move over.
     const int wanted = WantedDefencemen(n);
-    auto balance = [](PlayerVec& from, PlayerVec& to, int moves, std::initializer_list<int> positions)
+    auto balance = [&](PlayerVec& from, PlayerVec& to, int moves, std::initializer_list<int> positions)
     {
         RankAscending(from);
         for (int t = 15; t >= 1 && moves > 0; --t)

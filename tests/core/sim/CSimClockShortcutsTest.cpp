@@ -218,6 +218,13 @@ TEST(CSimClockShortcuts, ALookAtABenchWhoseGroupsPassAndAreNotMixedChangesNothin
     ExpectSameBooks([](CGameInPlay& g) { g.idleLookShort = false; }, false, true);
 }
 
+TEST(CSimClockShortcuts, TheCoachsRankingsInPlaceRebuildTheUnitsAsThePlayersSortByWorkScore)
+{
+    // Men close together, many of them level on their scores: the last
+    // names and the order they stood in decide.
+    ExpectSameBooks([](CGameInPlay& g) { g.ranksInPlace = false; }, true);
+}
+
 TEST(CSimClockShortcuts, PlayerTypesReadOnceAGameRebuildTheUnitsAsTypesReadAtEveryRebuild)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.templateKindsKept = false; }, true);
