@@ -402,6 +402,26 @@ struct CGameInPlay
     };
     std::array<UnitTable, 2> unitTables;
     bool unitsByTable = true; // off: every look-up of a man's unit scans the unit lists
+    // --- The line changes' kept look at the groups on the ice ---
+    // By side: whether a group on the ice was mixed from several units, for
+    // the men in slots 0-4, the manpower and the making of the side's unit
+    // table it was read from (counted in unitTableMakes). While they hold, a
+    // look at a bench whose groups all pass their test finds nothing to
+    // change without going through the groups.
+    struct IceGroups
+    {
+        bool valid = false;
+        int situation = -1;
+        uint32_t tableMake = 0;
+        std::array<CPlayer*, 5> ice = {};
+        bool mixed = false;
+    };
+    std::array<IceGroups, 2> iceGroups;
+    std::array<uint32_t, 2> unitTableMakes = {};
+    bool idleLookShort = true; // off: every look at a bench goes through the groups in full
+    // --- The coach's rankings when he rebuilds his units ---
+    // Off: his men are ranked by the players' sort by work score instead of in place.
+    bool ranksInPlace = true;
     // --- The on-ice counts of a headless game, booked after it ---
     // By game index: the counts credited to a man's own game line while he
     // stood on the ice, once for every slot he stood in, booked with the

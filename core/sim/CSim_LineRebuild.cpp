@@ -9,9 +9,8 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 
-#include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
-#include <functional>
 
 // The coach rebuilds a side's units during a game from the skaters he still
 // has: forward lines, defence pairs, four on four, the power play, the penalty
@@ -48,20 +47,67 @@ int WantedDefencemen(int n)
     return 10;
 }
 
-void Rank(PlayerVec& list)
+// The coach's ranking of his men by a work score, the greater first (the
+// smaller with ascending), the last name on a tie and a man missing last,
+// as the players' sort by that score orders them; sorted in place by
+// insertion, which keeps equal men in their order as that sort does: his
+// handful of men needs no keys built.
+void RankInPlace(PlayerVec& list, double CPlayer::*score, bool ascending)
 {
-    SortPlayers(list, ComparePlayerRankingScoreDesc);
+    const auto valueOf = [score](const CPlayer* p)
+    {
+        const double v = p->*score;
+        return v == v ? v : 0.0;
+    };
+    const auto before = [&](const CPlayer* a, const CPlayer* b)
+    {
+        if (!a || !b)
+            return a && !b;
+        const double va = valueOf(a);
+        const double vb = valueOf(b);
+        if (va != vb)
+            return ascending ? va < vb : vb < va;
+        return a->GetLastName() < b->GetLastName();
+    };
+    CPlayer** men = list.data();
+    const qsizetype count = list.size();
+    for (qsizetype i = 1; i < count; ++i)
+    {
+        CPlayer* p = men[i];
+        qsizetype j = i;
+        for (; j > 0 && before(p, men[j - 1]); --j)
+            men[j] = men[j - 1];
+        men[j] = p;
+    }
 }
 
-void RankAscending(PlayerVec& list)
+// The coach's three rankings: by ranking score, greater and smaller first,
+// and by the second score.
+struct Rankings
 {
-    SortPlayers(list, ComparePlayerRankingScoreAsc);
-}
-
-void RankBySecond(PlayerVec& list)
-{
-    SortPlayers(list, ComparePlayerAltRankingScore);
-}
+    bool inPlace = true;
+    void Rank(PlayerVec& list) const
+    {
+        if (inPlace)
+            RankInPlace(list, &CPlayer::m_dRankingScore, false);
+        else
+            SortPlayers(list, ComparePlayerRankingScoreDesc);
+    }
+    void RankAscending(PlayerVec& list) const
+    {
+        if (inPlace)
+            RankInPlace(list, &CPlayer::m_dRankingScore, true);
+        else
+            SortPlayers(list, ComparePlayerRankingScoreAsc);
+    }
+    void RankBySecond(PlayerVec& list) const
+    {
+        if (inPlace)
+            RankInPlace(list, &CPlayer::m_dSecondSortScore, false);
+        else
+            SortPlayers(list, ComparePlayerAltRankingScore);
+    }
+};
 
 // A player's rating at a position (0 for none). Named apart from the other
 // files' rating helpers: the unity build compiles several of them together.
@@ -136,11 +182,21 @@ bool IsSpent(const CPlayer* p)
     return p->m_Game.m_iGameTimeBudget == 0;
 }
 
-// The three forward places of one unit, wherever the unit keeps them.
+// The three forward places of one unit, wherever the unit keeps them: from
+// its first place in the list, LW, C and RW in a row; a place taken there is
+// taken in the same place of the second list too, when there is one.
 struct ForwardUnit
 {
-    std::function<CPlayer*(int position)> get;
-    std::function<void(int position, CPlayer*)> set;
+    PlayerVec* list = nullptr;
+    int first = 0;
+    PlayerVec* alongside = nullptr;
+    CPlayer* get(int position) const { return list->at(first + position - LW); }
+    void set(int position, CPlayer* p) const
+    {
+        (*list)[first + position - LW] = p;
+        if (alongside)
+            (*alongside)[first + position - LW] = p;
+    }
     bool IsEmpty(int position) const { return !get(position); }
 };
 
@@ -207,6 +263,10 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         coach = DATABASE::GetPersonnel(team->m_iGeneralManagerId);
     const int side = team == g.awayTeam ? CGameInPlay::Away : CGameInPlay::Home;
     auto& lines = g.lines[side];
+    const Rankings rankings{g.ranksInPlace};
+    const auto Rank = [&rankings](PlayerVec& list) { rankings.Rank(list); };
+    const auto RankAscending = [&rankings](PlayerVec& list) { rankings.RankAscending(list); };
+    const auto RankBySecond = [&rankings](PlayerVec& list) { rankings.RankBySecond(list); };
     static constexpr int kListSizes[CGameInPlay::GameLineCount] = {12, 8, 10, 10, 12, 6, 8, 2};
     for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
         lines[l] = PlayerVec(kListSizes[l], nullptr);
@@ -224,7 +284,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     auto offence = [&g](const CPlayer* p) { return HasTemplateKind(g, p, KindOffence); };
 
     // 2. The skaters he can use.
-    QHash<const CPlayer*, double> projected;
+    // Each man's projected ability, once a man however often he is dressed.
+    QVarLengthArray<std::pair<const CPlayer*, double>, 32> projected;
     PlayerVec F, D;
     QVector<CGameInPlay::UnitsMan> men;
     for (CPlayer* p : g.game->m_lDressedPlayers)
@@ -233,7 +294,12 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             p->m_Game.m_iMisconductTimeLeft != -1 || !p->IsSkater())
             continue;
         const double value = p->GetProjectedAbility(false, type);
-        projected.insert(p, value);
+        const auto known = std::find_if(projected.begin(), projected.end(),
+                                        [p](const std::pair<const CPlayer*, double>& e) { return e.first == p; });
+        if (known != projected.end())
+            known->second = value;
+        else
+            projected.append({p, value});
         p->m_dRankingScore = value;
         if (p->IsDefenceman())
             D.append(p);
@@ -264,13 +330,19 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         return;
     }
     QVector<std::pair<CPlayer*, double>> secondScores;
-    auto value = [&projected](const CPlayer* p) { return projected.value(p); };
+    auto value = [&projected](const CPlayer* p)
+    {
+        for (const auto& [man, projectedValue] : projected)
+            if (man == p)
+                return projectedValue;
+        return 0.0;
+    };
     const int n = projected.size();
 
     // 3. As many defencemen as the bench wants: the weakest of the larger group
     // who can play the other side's positions move over.
     const int wanted = WantedDefencemen(n);
-    auto balance = [](PlayerVec& from, PlayerVec& to, int moves, std::initializer_list<int> positions)
+    auto balance = [&](PlayerVec& from, PlayerVec& to, int moves, std::initializer_list<int> positions)
     {
         RankAscending(from);
         for (int t = 15; t >= 1 && moves > 0; --t)
@@ -375,8 +447,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     const int lineCount = std::min(4, (static_cast<int>(F.size()) + 2) / 3);
     for (int k = 0; k < lineCount; ++k)
     {
-        const ForwardUnit unit{[&, k](int pos) { return forwardLines[3 * k + pos - LW]; },
-                               [&, k](int pos, CPlayer* p) { forwardLines[3 * k + pos - LW] = p; }};
+        const ForwardUnit unit{&forwardLines, 3 * k, nullptr};
         fillForwardUnit(unit, W, &star, k);
     }
     W.clear();
@@ -457,12 +528,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     Rank(W);
     for (int u = 0; u < 2; ++u)
     {
-        const ForwardUnit unit{[&, u](int pos) { return pp54[5 * u + pos - LW]; },
-                               [&, u](int pos, CPlayer* p)
-                               {
-                                   pp54[5 * u + pos - LW] = p;
-                                   pp53[5 * u + pos - LW] = p;
-                               }};
+        const ForwardUnit unit{&pp54, 5 * u, &pp53};
         fillForwardUnit(unit, W, nullptr, u);
     }
 
@@ -548,8 +614,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         }
     // The defencemen of one penalty-kill unit: the first free man takes his
     // side, the best at the other side joins him.
-    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot,
-                           const std::function<bool(const CPlayer*)>& used, bool rankFirst)
+    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot, const auto& used, bool rankFirst)
     {
         if (rankFirst)
             Rank(N);

@@ -81,7 +81,7 @@ struct Group
     int members[3] = {};
 };
 
-inline Group GroupOf(Role r, bool forwards)
+constexpr Group GroupOf(Role r, bool forwards)
 {
     using G = CGameInPlay;
     switch (r)
@@ -127,7 +127,7 @@ struct Build
     int firstTacticUnit = 0; // the line tactics of unit 1
 };
 
-Build BuildOf(Role r, bool forwards)
+constexpr Build BuildOf(Role r, bool forwards)
 {
     using G = CGameInPlay;
     using P = CPlayer;
@@ -160,6 +160,19 @@ Build BuildOf(Role r, bool forwards)
     }
     return {};
 }
+
+// What each role calls for, forwards first: made once, looked up at every
+// look at a bench and every build.
+template <auto Of> constexpr auto TableByRole()
+{
+    using Entry = decltype(Of(RoleFiveOnFive, true));
+    std::array<std::array<Entry, 2>, RoleKilling35 + 1> table{};
+    for (int r = RoleFiveOnFive; r <= RoleKilling35; ++r)
+        table[r] = {Of(static_cast<Role>(r), true), Of(static_cast<Role>(r), false)};
+    return table;
+}
+constexpr auto kRoleGroups = TableByRole<GroupOf>();
+constexpr auto kRoleBuilds = TableByRole<BuildOf>();
 
 bool IsFresh(const CPlayer* p)
 {
@@ -251,6 +264,7 @@ std::array<int, 2> UnitListsOf(int situation, int side)
         t.unitByIndex[i] = units[0][i] >= 0 ? units[0][i] : units[1][i];
     t.emptyUnit = empty[0] >= 0 ? empty[0] : empty[1];
     t.valid = true;
+    ++g.unitTableMakes[side];
     return &t;
 }
 
@@ -289,6 +303,86 @@ inline int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side
     if (index >= 0 && index < table->count && table->men[index] == p)
         return table->unitByIndex[index];
     return sim.GetUnitIndex(side, g.situation, p);
+}
+
+// The test of a group on the ice: a lone man stays while he has legs left; a
+// power play's group while one of them has; any other while nobody is spent
+// and the group has a good part of its legs left.
+inline bool GroupPasses(const Group& group, Role role, const std::array<CPlayer*, CGameInPlay::kSlots>& ice)
+{
+    if (group.count == 1)
+    {
+        const CPlayer* p = ice[group.iceSlots[0]];
+        return p && p->m_Game.m_iShiftEnergy >= 0;
+    }
+    if (IsPowerPlay(role))
+    {
+        bool passes = true;
+        bool allSpent = true;
+        for (int i = 0; i < group.count; ++i)
+        {
+            const CPlayer* p = ice[group.iceSlots[i]];
+            passes = passes && p;
+            allSpent = allSpent && (!p || p->m_Game.m_iShiftEnergy < 0);
+        }
+        return passes && !allSpent;
+    }
+    bool passes = true;
+    int sum = 0;
+    for (int i = 0; i < group.count && passes; ++i)
+    {
+        const CPlayer* p = ice[group.iceSlots[i]];
+        passes = p && p->m_Game.m_iShiftEnergy >= 10;
+        if (p)
+            sum += p->m_Game.m_iShiftEnergy;
+    }
+    // A mean of at least 35, in whole numbers.
+    return passes && sum >= 35 * group.count;
+}
+
+// Whether a group of the side on the ice holds men of different units.
+bool IsMixed(const CSim& sim, const CGameInPlay::UnitTable* units, int side, const Group& group)
+{
+    const auto& ice = sim.Play().onIce[side];
+    const int first = UnitOf(sim, units, side, ice[group.iceSlots[0]]);
+    bool mixed = false;
+    for (int i = 1; i < group.count; ++i)
+        mixed = mixed || UnitOf(sim, units, side, ice[group.iceSlots[i]]) != first;
+    return mixed;
+}
+
+// A look at the bench, neither forced nor after a penalty call of special
+// teams, that would change nothing, found out in short: every group on the
+// ice passes its test and none of two men or more is mixed from several
+// units (only such a group is formed anew around its freshest man). Whether
+// a group is mixed is kept while the men in the slots, the manpower and the
+// side's unit table hold. False whenever that is not certain: the look then
+// goes through the groups in full.
+bool NothingToChange(CSim& sim, int side, Role role)
+{
+    CGameInPlay& g = sim.Play();
+    const auto& ice = g.onIce[side];
+    const Group* groups = kRoleGroups[role].data();
+    if (!GroupPasses(groups[0], role, ice) || !GroupPasses(groups[1], role, ice))
+        return false;
+    const CGameInPlay::UnitTable* units = KeptUnitTable(g, side);
+    if (!units)
+        return false;
+    CGameInPlay::IceGroups& kept = g.iceGroups[side];
+    bool same = kept.valid && kept.situation == g.situation && kept.tableMake == g.unitTableMakes[side];
+    for (int slot = 0; slot < 5; ++slot)
+        same = same && kept.ice[slot] == ice[slot];
+    if (!same)
+    {
+        kept.valid = true;
+        kept.situation = g.situation;
+        kept.tableMake = g.unitTableMakes[side];
+        std::copy(ice.begin(), ice.begin() + 5, kept.ice.begin());
+        kept.mixed = false;
+        for (int i = 0; i < 2; ++i)
+            kept.mixed = kept.mixed || (groups[i].count > 1 && IsMixed(sim, units, side, groups[i]));
+    }
+    return !kept.mixed;
 }
 
 // Whether the man stands in a slot of either side, read in place.
@@ -337,6 +431,8 @@ bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allo
     bool acted = false;
     const Role role = RoleOf(g.situation, side);
     const bool special = IsSpecialTeams(role);
+    if (!force && !(special && penaltyStoppage) && g.idleLookShort && NothingToChange(*this, side, role))
+        return false;
     auto& ice = g.onIce[side];
     auto energy = [](const CPlayer* p) { return p->m_Game.m_iShiftEnergy; };
     // The units of the men on the ice; the lists stay as they are until the change is made.
@@ -344,15 +440,12 @@ bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allo
 
     for (const bool forwards : {true, false})
     {
-        const Group group = GroupOf(role, forwards);
+        const Group& group = kRoleGroups[role][forwards ? 0 : 1];
         const bool reform = !force && !(special && penaltyStoppage) && group.count > 1;
         bool reformed = false;
         if (reform)
         {
-            bool mixed = false;
-            const int first = UnitOf(*this, units, side, ice[group.iceSlots[0]]);
-            for (int i = 1; i < group.count; ++i)
-                mixed = mixed || UnitOf(*this, units, side, ice[group.iceSlots[i]]) != first;
+            const bool mixed = IsMixed(*this, units, side, group);
             bool setAside[3] = {};
             for (int attempt = 0; mixed && attempt < group.count && !reformed; ++attempt)
             {
@@ -406,35 +499,7 @@ bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allo
             continue;
 
         // The group on the ice is tested.
-        bool passes = true;
-        if (group.count == 1)
-        {
-            const CPlayer* p = ice[group.iceSlots[0]];
-            passes = p && energy(p) >= 0;
-        }
-        else if (IsPowerPlay(role))
-        {
-            bool allSpent = true;
-            for (int i = 0; i < group.count; ++i)
-            {
-                const CPlayer* p = ice[group.iceSlots[i]];
-                passes = passes && p;
-                allSpent = allSpent && (!p || energy(p) < 0);
-            }
-            passes = passes && !allSpent;
-        }
-        else
-        {
-            int sum = 0;
-            for (int i = 0; i < group.count && passes; ++i)
-            {
-                const CPlayer* p = ice[group.iceSlots[i]];
-                passes = p && energy(p) >= 10;
-                if (p)
-                    sum += energy(p);
-            }
-            passes = passes && static_cast<double>(sum) / group.count >= 35.0;
-        }
+        const bool passes = GroupPasses(group, role, ice);
         if (force || !passes || (special && penaltyStoppage))
         {
             BuildLines(side, forwards, penaltyStoppage);
@@ -469,7 +534,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     if (side < 0 || side > 1)
         return;
     const Role role = RoleOf(g.situation, side);
-    const Build b = BuildOf(role, forwards);
+    const Build& b = kRoleBuilds[role][forwards ? 0 : 1];
     const auto& targets = g.icetimeTargets[side];
 
     CPlayer* members[kMaxUnits][kMaxMembers] = {};
@@ -479,25 +544,32 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
 
     // A unit's members for this build: a missing or penalised member is stood
     // in for by the best bench player at his position.
+    const QVector<CPlayer*>& list = g.lines[side][b.list];
     auto readUnit = [&](int k)
     {
-        complete[k] = true;
-        const QVector<CPlayer*>& list = g.lines[side][b.list];
-        for (int m = 0; m < b.memberCount; ++m)
-            members[k][m] = list.value(k * b.unitSize + b.members[m], nullptr);
+        CPlayer* const* entries = list.constData();
+        const int size = static_cast<int>(list.size());
+        CPlayer** unit = members[k];
         for (int m = 0; m < b.memberCount; ++m)
         {
-            CPlayer*& p = members[k][m];
+            const int at = k * b.unitSize + b.members[m];
+            unit[m] = at < size ? entries[at] : nullptr;
+        }
+        bool whole = true;
+        for (int m = 0; m < b.memberCount; ++m)
+        {
+            CPlayer*& p = unit[m];
             if (!p || IsPenalised(p))
             {
                 CPlayer* others[kMaxMembers - 1] = {};
                 for (int o = 0, n = 0; o < b.memberCount; ++o)
                     if (o != m)
-                        others[n++] = members[k][o];
+                        others[n++] = unit[o];
                 p = FindReplacementPlayer(side, b.codes[m], others[0], others[1], others[2], nullptr);
             }
-            complete[k] = complete[k] && p;
+            whole = whole && p;
         }
+        complete[k] = whole;
     };
 
     for (int k = 0; k < b.units; ++k)

@@ -2,6 +2,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/sim/GameInPlayFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -94,9 +95,27 @@ public:
         return h;
     }
 
+    // A forward of another line stands in for a man of the home side's line on
+    // the ice, his own line on the bench, as when a man must be replaced: the
+    // group on the ice is then mixed from two units.
+    void SendOutAStandIn(CGameInPlay& g, int step)
+    {
+        auto& ice = g.onIce[CGameInPlay::Home];
+        const QVector<CPlayer*>& forwards = g.lines[CGameInPlay::Home][CGameInPlay::LineForwards];
+        const int slot = step % 3;
+        for (CPlayer* p : forwards)
+            if (p && std::find(ice.begin(), ice.end(), p) == ice.end() && p->m_Game.m_iPenaltyTimeLeft == -1 &&
+                p->m_Game.m_iMisconductTimeLeft == -1 && p != forwards.value(slot + 3 * (step % 4), nullptr))
+            {
+                ice[slot] = p;
+                return;
+            }
+    }
+
     // A seeded game played to the horn, with a penalty called now and then;
     // the books after each step, then where the generator stands.
-    std::vector<uint64_t> Play(uint32_t seed, const std::function<void(CGameInPlay&)>& longWay)
+    std::vector<uint64_t> Play(uint32_t seed, const std::function<void(CGameInPlay&)>& longWay,
+                               bool standIns = false)
     {
         StartSeededGame(seed);
         CGameInPlay& g = Sim().Play();
@@ -132,6 +151,8 @@ public:
                 if (step == 484 && forwards.size() > 11 && defence.size() > 5)
                     forwards[11] = defence[5] = nullptr;
             }
+            if (standIns && step % 29 == 28)
+                SendOutAStandIn(g, step);
             PlayStep();
             books.push_back(Books());
         }
@@ -151,7 +172,8 @@ public:
     }
 };
 
-void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool playerTypes = false)
+void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool playerTypes = false,
+                     bool standIns = false)
 {
     for (uint32_t seed : {9301u, 9302u, 9303u})
     {
@@ -161,12 +183,12 @@ void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool play
             ShortcutRink rink;
             if (playerTypes)
                 rink.UsePlayerTypes();
-            shortWay = rink.Play(seed, {});
+            shortWay = rink.Play(seed, {}, standIns);
         }
         ShortcutRink rink;
         if (playerTypes)
             rink.UsePlayerTypes();
-        const std::vector<uint64_t> longWays = rink.Play(seed, longWay);
+        const std::vector<uint64_t> longWays = rink.Play(seed, longWay, standIns);
         ASSERT_EQ(shortWay.size(), longWays.size());
         for (size_t step = 0; step < shortWay.size(); ++step)
             ASSERT_EQ(shortWay[step], longWays[step]) << "step " << step;
@@ -186,6 +208,21 @@ TEST(CSimClockShortcuts, TheTableOfTheUnitsOnTheIceChangesLinesAsTheScanOfTheLis
 TEST(CSimClockShortcuts, ABenchThatChangedNothingIsNotLookedAtAgainInTheSameStep)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.idleBenchSkipped = false; });
+}
+
+TEST(CSimClockShortcuts, ALookAtABenchWhoseGroupsPassAndAreNotMixedChangesNothingAsTheFullLook)
+{
+    // The swaps between the lines, the empty places and the stand-ins leave
+    // groups of several units on the ice, which the full look forms anew
+    // around their freshest man.
+    ExpectSameBooks([](CGameInPlay& g) { g.idleLookShort = false; }, false, true);
+}
+
+TEST(CSimClockShortcuts, TheCoachsRankingsInPlaceRebuildTheUnitsAsThePlayersSortByWorkScore)
+{
+    // Men close together, many of them level on their scores: the last
+    // names and the order they stood in decide.
+    ExpectSameBooks([](CGameInPlay& g) { g.ranksInPlace = false; }, true);
 }
 
 TEST(CSimClockShortcuts, PlayerTypesReadOnceAGameRebuildTheUnitsAsTypesReadAtEveryRebuild)

@@ -148,6 +148,23 @@ TEST_P(CSimLineRebuildShapes, LinesAndPairs)
     EXPECT_EQ(Filled(List(CGameInPlay::LineDefence)), c.pairs);
 }
 
+TEST_P(CSimLineRebuildShapes, RankingsInPlaceBuildTheUnitsOfThePlayersSort)
+{
+    const ShapeCase& c = GetParam();
+    StartWith(c.forwards, c.defencemen);
+    // Pairs of men level on ability, told apart by their last names only.
+    for (std::vector<CPlayer*>* group : {&m_lForwards, &m_lDefence})
+        for (size_t i = 1; i < group->size(); i += 2)
+            (*group)[i]->m_dAbility = (*group)[i - 1]->m_dAbility;
+    Sim().RebuildConfiguredUnits(m_pHome);
+    const auto inPlace = Play().lines[kHome];
+    Play().ranksInPlace = false;
+    Play().reuseUnits = false;
+    Sim().RebuildConfiguredUnits(m_pHome);
+    for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
+        EXPECT_EQ(inPlace[l], List(l)) << l;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CSimLineRebuildShapes,
                          ::testing::Values(
                              // 11 skaters want 4 defencemen: seven forwards make three lines, the
