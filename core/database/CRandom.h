@@ -20,8 +20,10 @@ public:
     void Seed();
 
     // The draws most rules make run inline: nothing scripted and a word left
-    // in the state. The rest (a script, a spent state) goes the long way.
-    uint32_t NextInt32()
+    // in the state. The rest (a script, a spent state) goes the long way. The
+    // match engine draws at every step, so the compiler is told to inline
+    // them everywhere rather than left to weigh it call by call.
+    [[gnu::always_inline]] uint32_t NextInt32()
     {
         if (!Ready())
             return NextInt32Slow();
@@ -30,7 +32,7 @@ public:
         return Temper(m_aState[m_iNext++]);
     }
     // A real in [0, 1]; both ends are reachable.
-    double NextReal()
+    [[gnu::always_inline]] double NextReal()
     {
         if (!Ready())
             return NextRealSlow();
