@@ -235,8 +235,24 @@ struct CGameInPlay
     CSkaterGameEntry eventState;
     CGoalieGameEntry goalieEvent;
     CGameEvent gameEvent;
+    // --- The matched defender's raffle: runs of tickets of one man each (nobody
+    // for an empty place), so a draw needs no table of twenty tickets ---
+    struct DefenderRaffle
+    {
+        std::array<CPlayer*, 4> men = {};
+        std::array<int, 4> ends = {}; // by run: the ticket after its last
+        int runs = 0;
+        // The man holding a ticket; nobody past the last run.
+        CPlayer* operator[](int ticket) const
+        {
+            for (int i = 0; i < runs; ++i)
+                if (ticket < ends[i])
+                    return men[i];
+            return nullptr;
+        }
+    };
     // The tickets of the matched-defender draw and the weight of the defender it gave.
-    std::array<CPlayer*, kDefenderRaffle> defenderRaffle = {};
+    DefenderRaffle defenderRaffle;
     double defenderWeight = 1.0;
     // --- The matched defender's kept order of the defending side ---
     // By side: the men of the pick list with their ids and Defensive Reads as

@@ -210,15 +210,31 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     g.defenderWeight = 1.0;
     // The tickets are written from the first entry on; the entries after
     // the last ticket are left empty at the end.
+    CGameInPlay::DefenderRaffle& raffle = g.defenderRaffle;
+    raffle.runs = 0;
     int n = 0;
-    auto write = [&g, &n](CPlayer* p, int times)
+    auto write = [&raffle, &n](CPlayer* p, int times)
     {
         const int room = std::min(times, CGameInPlay::kDefenderRaffle - n);
-        if (room > 0)
-            std::fill_n(g.defenderRaffle.begin() + n, room, p), n += room;
+        if (room <= 0)
+            return;
+        n += room;
+        raffle.men[raffle.runs] = p;
+        raffle.ends[raffle.runs++] = n;
     };
 
-    const int carrierSlot = GetSlotIndex(g.puckCarrier);
+    // The carrier stands with the side in possession; a man of no side's
+    // slots is looked for the long way, as anywhere else.
+    int carrierSlot = -1;
+    if (g.puckCarrier)
+    {
+        const auto& own = g.onIce[possessionTeam];
+        for (int slot = 0; slot < CGameInPlay::kSlots && carrierSlot < 0; ++slot)
+            if (own[slot] == g.puckCarrier)
+                carrierSlot = slot;
+        if (carrierSlot < 0)
+            carrierSlot = GetSlotIndex(g.puckCarrier);
+    }
     if (carrierSlot >= 0)
         write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
@@ -263,8 +279,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         write(best, read <= 20 ? 1 : read - 20);
     }
 
-    std::fill(g.defenderRaffle.begin() + n, g.defenderRaffle.end(), nullptr);
-    if (CPlayer* drawn = g.defenderRaffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
+    if (CPlayer* drawn = raffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
         return drawn;
     if (!SlotsPowerPlayOf(g.situation, possessionTeam))
         g.defenderWeight = kRandomDefenderWeight;
