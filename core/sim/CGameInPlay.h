@@ -270,6 +270,15 @@ struct CGameInPlay
     bool readOrderKept = true; // off: the defending side is sorted by read at every pick
     // Where each slot stands on the zone grid, seen like the puck's zone (0 = nowhere).
     std::array<std::array<int, kSlots>, 2> slotZones = {};
+    // --- The zone map of each side as last placed ---
+    // By side: what the map was placed for, in one number (the puck's zone,
+    // the manpower, the line and pair out by a byte each, then possession and
+    // a mark of a map placed); 0 when nothing is kept. The same again places
+    // the same map, so it stands; whoever writes a side's zone tables marks
+    // them changed.
+    std::array<uint64_t, 2> zoneMapKeys = {};
+    bool zoneMapKept = true; // off: the map is placed anew at every call
+    void ZoneTablesChanged(int side) { zoneMapKeys[side & 1] = 0; }
     // The league's event rates of the action choice as chances per step, worked
     // out once for the league they were taken from.
     const CLeague* ratesLeague = nullptr;

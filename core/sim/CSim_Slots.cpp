@@ -361,6 +361,21 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
     CGameInPlay& g = m_Play;
     if (team < 0 || team > 1)
         return;
+    // Four placements a step, but the map moves only with the puck's zone,
+    // possession, the manpower, the line and pair out and the tables. Values
+    // that do not fit a byte are never kept.
+    uint64_t& kept = g.zoneMapKeys[team];
+    const int line = g.forwardLine[team];
+    const int pair = g.defencePair[team];
+    const int s = g.situation;
+    uint64_t key = 0;
+    if ((static_cast<unsigned>(puckZone) | static_cast<unsigned>(s) | static_cast<unsigned>(line) |
+         static_cast<unsigned>(pair)) < 256u)
+        key = uint64_t(puckZone) | uint64_t(s) << 8 | uint64_t(line) << 16 | uint64_t(pair) << 24 |
+              uint64_t(hasPuck) << 32 | uint64_t(1) << 33;
+    if (key != 0 && key == kept && g.zoneMapKept)
+        return;
+    kept = key;
     auto& zones = g.slotZones[team];
     if (!RinkZones::IsZone(puckZone))
     {
@@ -369,7 +384,6 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
     }
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;
-    const int s = g.situation;
     if (s == CGameInPlay::EvenStrength)
     {
         // A special unit still out when the manpower came back to even during
@@ -377,10 +391,10 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
         // and pair until its change: without them nobody of it could take a pass.
         // The forwards and the extra attacker stand by the line's table, the
         // defence by the pair's.
-        const int line = g.forwardLine[team] >= 0 && g.forwardLine[team] <= 3 ? g.forwardLine[team] : 0;
-        const int pair = g.defencePair[team] >= 15 && g.defencePair[team] <= 18 ? g.defencePair[team] : 15;
-        const auto& forwards = tables[hasPuck ? line : line + 4][row];
-        const auto& defence = tables[hasPuck ? pair - 15 : pair - 11][row];
+        const int lineTable = line >= 0 && line <= 3 ? line : 0;
+        const int pairTable = pair >= 15 && pair <= 18 ? pair - 15 : 0;
+        const auto& forwards = tables[hasPuck ? lineTable : lineTable + 4][row];
+        const auto& defence = tables[hasPuck ? pairTable : pairTable + 4][row];
         zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
         return;
     }

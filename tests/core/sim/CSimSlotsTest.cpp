@@ -1,4 +1,5 @@
 #include "core/sim/GameInPlayFixture.h"
+#include "core/sim/ZoneTablesInPlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -223,6 +224,66 @@ TEST_F(CSimSlots, PlacementOfASpecialUnitAtEvenStrength)
     EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{3, 3, 3, 4, 4, 3}));
     Sim().PlaceTeamOnZoneMap(1, true, 0);
     EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
+}
+
+// The map a side stands on is kept from one placement to the next while
+// nothing it follows changes. Placements for every manpower, line and pair,
+// possession and zone, with the tables changing now and then through the
+// game's ways of changing them, stand as placements made anew would.
+TEST_F(CSimSlots, KeptZoneMapsStandAsMapsPlacedAnew)
+{
+    std::mt19937 dice(3104);
+    CGameInPlay& g = Play();
+    int kept = 0;
+    std::array<int, 2> zones = {10, 10};
+    std::array<bool, 2> puck = {true, false};
+    for (int round = 0; round < 2000; ++round)
+    {
+        SCOPED_TRACE(round);
+        const int side = static_cast<int>(dice() % 2);
+        switch (dice() % 10)
+        {
+        case 4:
+        case 5:
+            zones[side] = static_cast<int>(dice() % 26); // 0 and 25 lie off the grid
+            break;
+        case 6:
+            puck[side] = !puck[side];
+            break;
+        case 0:
+            g.situation = static_cast<int>(dice() % 7);
+            break;
+        case 1:
+            g.forwardLine[side] = static_cast<int>(dice() % 5);
+            break;
+        case 7:
+            g.defencePair[side] = 14 + static_cast<int>(dice() % 5);
+            break;
+        case 2:
+        case 3:
+        {
+            // A change to the game's copy of a table it plays, marked as its writers mark it.
+            auto& table = g.zoneTables[side][ZoneTablesInPlay::kTables[dice() % 20]];
+            table[dice() % 24][dice() % 6] = static_cast<uint8_t>(1 + dice() % 24);
+            g.ZoneTablesChanged(side);
+            break;
+        }
+        default:
+            break;
+        }
+        const bool hasPuck = puck[side];
+        const int zone = zones[side];
+        const uint64_t before = g.zoneMapKeys[side];
+        Sim().PlaceTeamOnZoneMap(side, hasPuck, zone);
+        kept += before == g.zoneMapKeys[side];
+        const auto placed = g.slotZones[side];
+        g.zoneMapKept = false;
+        g.slotZones[side].fill(-1);
+        Sim().PlaceTeamOnZoneMap(side, hasPuck, zone);
+        g.zoneMapKept = true;
+        ASSERT_EQ(placed, g.slotZones[side]);
+    }
+    EXPECT_GT(kept, 400) << "many placements found their map kept";
 }
 
 TEST_F(CSimSlots, MatchedDefenderRaffle)
