@@ -89,6 +89,20 @@ int CSim::GetSlotIndex(const CPlayer* player) const
     return -1;
 }
 
+int CSim::GetSlotIndexOfSide(const CPlayer* player, int side) const
+{
+    // A man stands in one side's slots only, so his own side's slot is the
+    // one the whole search finds; anybody else is looked for the long way.
+    if (player && (side == CGameInPlay::Home || side == CGameInPlay::Away))
+    {
+        const auto& own = m_Play.onIce[side];
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            if (own[slot] == player)
+                return slot;
+    }
+    return GetSlotIndex(player);
+}
+
 bool CSim::IsOnIce(const CPlayer* player) const
 {
     return GetSlotIndex(player) >= 0;
@@ -223,18 +237,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         raffle.ends[raffle.runs++] = n;
     };
 
-    // The carrier stands with the side in possession; a man of no side's
-    // slots is looked for the long way, as anywhere else.
-    int carrierSlot = -1;
-    if (g.puckCarrier)
-    {
-        const auto& own = g.onIce[possessionTeam];
-        for (int slot = 0; slot < CGameInPlay::kSlots && carrierSlot < 0; ++slot)
-            if (own[slot] == g.puckCarrier)
-                carrierSlot = slot;
-        if (carrierSlot < 0)
-            carrierSlot = GetSlotIndex(g.puckCarrier);
-    }
+    const int carrierSlot = GetSlotIndexOfSide(g.puckCarrier, possessionTeam);
     if (carrierSlot >= 0)
         write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 

@@ -62,6 +62,26 @@ TEST_F(CSimSlots, SlotLookups)
     EXPECT_TRUE(Sim().IsNotInDefenceSlot(&bench));
 }
 
+// Looked for from either side, every man on the ice, on the bench or
+// nobody at all is found where the whole search finds him, an extra
+// attacker and a side a man short included.
+TEST_F(CSimSlots, TheSideFirstLookupFindsWhatTheWholeSearchFinds)
+{
+    Play().onIce[1][5] = OnIce(1, 0);
+    Play().onIce[1][0] = nullptr;
+    Play().onIce[0][2] = nullptr;
+    CPlayer bench;
+    std::vector<const CPlayer*> men = {&bench, nullptr};
+    for (int side : {0, 1})
+        for (int slot = 0; slot < 6; ++slot)
+            men.push_back(OnIce(side, slot));
+    for (const CPlayer* p : men)
+        for (int side : {-1, 0, 1, 2})
+            EXPECT_EQ(Sim().GetSlotIndexOfSide(p, side), Sim().GetSlotIndex(p)) << "side " << side;
+    EXPECT_EQ(Sim().GetSlotIndexOfSide(OnIce(1, 5), 1), 5);
+    EXPECT_EQ(Sim().GetSlotIndexOfSide(OnIce(0, 4), 1), 4);
+}
+
 TEST_F(CSimSlots, ZoneQueries)
 {
     Play().onIce[1][5] = nullptr; // no extra attacker
