@@ -33,8 +33,8 @@ void CRandom::InitGenrand(uint32_t seed)
     m_aState[0] = seed;
     for (int i = 1; i < N; ++i)
         m_aState[i] = 1812433253u * (m_aState[i - 1] ^ (m_aState[i - 1] >> 30)) + static_cast<uint32_t>(i);
-    m_iLeft = 0;
-    m_iNext = 0;
+    // The state is twisted before its first word is handed out.
+    m_iNext = N;
 }
 
 void CRandom::InitByArray(const uint32_t* key, int length)
@@ -136,6 +136,27 @@ inline void TwistRun(uint32_t* state, int begin, int end, int far)
     for (; i < end; ++i)
         state[i] = TwistWord(state[i], state[i + 1], state[i + far]);
 }
+
+// The reference tempering of the words [0, n), four at a time where it can.
+inline void TemperRun(const uint32_t* state, uint32_t* out, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i b = _mm_set1_epi32(static_cast<int>(0x9d2c5680u));
+    const __m128i c = _mm_set1_epi32(static_cast<int>(0xefc60000u));
+    for (; i + 4 <= n; i += 4)
+    {
+        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i));
+        y = _mm_xor_si128(y, _mm_srli_epi32(y, 11));
+        y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), b));
+        y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), c));
+        y = _mm_xor_si128(y, _mm_srli_epi32(y, 18));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), y);
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = CRandom::Temper(state[i]);
+}
 } // namespace
 
 void CRandom::Regenerate()
@@ -144,8 +165,10 @@ void CRandom::Regenerate()
     TwistRun(m_aState, 0, N - M, M);
     TwistRun(m_aState, N - M, N - 1, M - N);
     m_aState[N - 1] = TwistWord(m_aState[N - 1], m_aState[0], m_aState[M - 1]);
+    TemperRun(m_aState, m_aWord, N);
+    for (int i = 0; i < N; ++i)
+        m_aReal[i] = WordToReal(m_aWord[i]);
     m_iNext = 0;
-    m_iLeft = N;
 }
 
 uint32_t CRandom::NextInt32Slow()
@@ -155,42 +178,51 @@ uint32_t CRandom::NextInt32Slow()
     {
         const Scripted s = m_Script.front();
         m_Script.pop_front();
+        ScriptChanged();
         if (!s.bReal)
             return s.uWord;
         const double r = s.dReal < 0.0 ? 0.0 : (s.dReal > 1.0 ? 1.0 : s.dReal);
         return static_cast<uint32_t>(std::llround(r * 4294967295.0));
     }
-    if (m_iLeft == 0)
+    if (m_iNext >= N)
         Regenerate();
-    --m_iLeft;
-    return Temper(m_aState[m_iNext++]);
+    return m_aWord[m_iNext++];
 }
 
 double CRandom::NextRealSlow()
 {
-    if (!m_Script.empty() && m_Script.front().bReal)
+    if (!m_Script.empty())
     {
+        if (!m_Script.front().bReal)
+            return WordToReal(NextInt32Slow());
         ++m_uDraws;
         const double r = m_Script.front().dReal;
         m_Script.pop_front();
+        ScriptChanged();
         return r;
     }
-    return WordToReal(NextInt32Slow());
+    ++m_uDraws;
+    if (m_iNext >= N)
+        Regenerate();
+    return m_aReal[m_iNext++];
 }
 
 void CRandom::ScriptReals(const std::vector<double>& reals)
 {
     for (double r : reals)
         m_Script.push_back({true, r, 0});
+    ScriptChanged();
 }
 
 void CRandom::ScriptWords(const std::vector<uint32_t>& words)
 {
     for (uint32_t w : words)
         m_Script.push_back({false, 0.0, w});
+    ScriptChanged();
 }
 
 void CRandom::ClearScript()
 {
     m_Script.clear();
+    ScriptChanged();
 }

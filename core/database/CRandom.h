@@ -20,23 +20,25 @@ public:
     void Seed();
 
     // The draws most rules make run inline: nothing scripted and a word left
-    // in the state. The rest (a script, a spent state) goes the long way.
-    uint32_t NextInt32()
+    // in the state. The rest (a script, a spent state) goes the long way. The
+    // match engine draws at every step, so the compiler is told to inline
+    // them everywhere rather than left to weigh it call by call. Each refill
+    // of the state tempers its words and scales them to reals all at once,
+    // so a draw only hands out the next one.
+    [[gnu::always_inline]] uint32_t NextInt32()
     {
-        if (!Ready())
+        if (m_iNext >= m_iEnd)
             return NextInt32Slow();
         ++m_uDraws;
-        --m_iLeft;
-        return Temper(m_aState[m_iNext++]);
+        return m_aWord[m_iNext++];
     }
     // A real in [0, 1]; both ends are reachable.
-    double NextReal()
+    [[gnu::always_inline]] double NextReal()
     {
-        if (!Ready())
+        if (m_iNext >= m_iEnd)
             return NextRealSlow();
         ++m_uDraws;
-        --m_iLeft;
-        return WordToReal(Temper(m_aState[m_iNext++]));
+        return m_aReal[m_iNext++];
     }
     // A real in [0, x]; both 0 and x are reachable.
     double NextRealUpTo(double x) { return NextReal() * x; }
@@ -69,10 +71,10 @@ public:
     }
 
 private:
-    bool Ready() const { return m_iLeft > 0 && m_Script.empty(); }
     uint32_t NextInt32Slow();
     double NextRealSlow();
     void Regenerate();
+    void ScriptChanged() { m_iEnd = m_Script.empty() ? N : 0; }
 
     struct Scripted
     {
@@ -84,8 +86,13 @@ private:
     static constexpr int N = 624;
     static constexpr int M = 397;
     uint32_t m_aState[N];
-    int m_iNext = 0;
-    int m_iLeft = 0;
+    // The state's words tempered, and as reals, from the last refill.
+    uint32_t m_aWord[N];
+    double m_aReal[N];
+    // The next word to hand out; N when the state is spent.
+    int m_iNext = N;
+    // Where the inline draws stop: N, or 0 while a script is queued.
+    int m_iEnd = N;
     uint64_t m_uDraws = 0;
     std::deque<Scripted> m_Script;
 };

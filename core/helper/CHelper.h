@@ -213,8 +213,17 @@ public:
     void RebuildOfferedSalaryTotals() const;
 
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
-    // every entry has an equal share of the draws.
-    static int PickIndex(double u, int n);
+    // every entry has an equal share of the draws. Inline: the match engine
+    // makes this pick at nearly every step.
+    static int PickIndex(double u, int n)
+    {
+        if (n <= 0)
+            return -1;
+        // trunc(u x n) gives every entry the same share of [0, 1]; u = 1 (the
+        // generator's largest word) would step past the end, so it joins the last.
+        const int index = static_cast<int>(u * n);
+        return index < 0 ? 0 : index > n - 1 ? n - 1 : index;
+    }
 
     // --- The turn of the season (core/transactions/CHelper_NextSeason.cpp,
     // CHelper_StaffPool.cpp) ---

@@ -235,8 +235,24 @@ struct CGameInPlay
     CSkaterGameEntry eventState;
     CGoalieGameEntry goalieEvent;
     CGameEvent gameEvent;
+    // --- The matched defender's raffle: runs of tickets of one man each (nobody
+    // for an empty place), so a draw needs no table of twenty tickets ---
+    struct DefenderRaffle
+    {
+        std::array<CPlayer*, 4> men = {};
+        std::array<int, 4> ends = {}; // by run: the ticket after its last
+        int runs = 0;
+        // The man holding a ticket; nobody past the last run.
+        CPlayer* operator[](int ticket) const
+        {
+            for (int i = 0; i < runs; ++i)
+                if (ticket < ends[i])
+                    return men[i];
+            return nullptr;
+        }
+    };
     // The tickets of the matched-defender draw and the weight of the defender it gave.
-    std::array<CPlayer*, kDefenderRaffle> defenderRaffle = {};
+    DefenderRaffle defenderRaffle;
     double defenderWeight = 1.0;
     // --- The matched defender's kept order of the defending side ---
     // By side: the men of the pick list with their ids and Defensive Reads as
@@ -254,6 +270,15 @@ struct CGameInPlay
     bool readOrderKept = true; // off: the defending side is sorted by read at every pick
     // Where each slot stands on the zone grid, seen like the puck's zone (0 = nowhere).
     std::array<std::array<int, kSlots>, 2> slotZones = {};
+    // --- The zone map of each side as last placed ---
+    // By side: what the map was placed for, in one number (the puck's zone,
+    // the manpower, the line and pair out by a byte each, then possession and
+    // a mark of a map placed); 0 when nothing is kept. The same again places
+    // the same map, so it stands; whoever writes a side's zone tables marks
+    // them changed.
+    std::array<uint64_t, 2> zoneMapKeys = {};
+    bool zoneMapKept = true; // off: the map is placed anew at every call
+    void ZoneTablesChanged(int side) { zoneMapKeys[side & 1] = 0; }
     // The league's event rates of the action choice as chances per step, worked
     // out once for the league they were taken from.
     const CLeague* ratesLeague = nullptr;

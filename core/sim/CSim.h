@@ -201,6 +201,8 @@ public:
 
     // On-ice slots: slot 0-5 of the player, home side searched first; -1 off the ice.
     int GetSlotIndex(const CPlayer* player) const;
+    // The same for a man who plays for the side: its slots are looked at first.
+    int GetSlotIndexOfSide(const CPlayer* player, int side) const;
     bool IsOnIce(const CPlayer* player) const;
     CPlayer* GetSlotPlayer(int team, int slot) const;
     bool IsNotInDefenceSlot(const CPlayer* player) const;

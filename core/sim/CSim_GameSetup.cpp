@@ -258,6 +258,7 @@ void CSim::ApplyMatchSettings(int side, const TacticBlock& t)
     static_assert(std::is_same_v<std::decay_t<decltype(g.zoneTables[side][0])>, TacticBlock::ZoneTable>);
     for (int table : ZoneTablesInPlay::kTables)
         g.zoneTables[side][table] = t.ZoneAssignment[table];
+    g.ZoneTablesChanged(side);
     // The settings in their stored order: shot target, two spare values, the
     // pull-goalie times, the ice-time targets, then the line tactics.
     const std::array<uint16_t, TacticBlock::kSettings> settings = t.GetSettings();

@@ -62,7 +62,8 @@ QString CSim::HandlePass(int s)
     // Nobody to pass to: the carrier keeps the puck.
     if (!receiver)
         return QString();
-    const int distance = std::max(0, ZoneGrid::Distance(g.zone, GetSlotZone(s, GetSlotIndex(receiver))));
+    const int distance =
+        std::max(0, ZoneGrid::Distance(g.zone, GetSlotZone(s, GetSlotIndexOfSide(receiver, s))));
 
     auto pr = [](const CPlayer* p, int a) { return PassRating(p, a); };
     auto orr = [&](int a) { return f * PassRating(o, a); };

@@ -389,7 +389,7 @@ CPlayer* CSim::PickReceiver(int team, bool withDistance) const
 
 int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
 {
-    const int z = GetSlotZone(team, GetSlotIndex(player));
+    const int z = GetSlotZone(team, GetSlotIndexOfSide(player, team));
     if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
     // A man off the grid has only his own zone, twice.

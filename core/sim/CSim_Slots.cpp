@@ -89,6 +89,20 @@ int CSim::GetSlotIndex(const CPlayer* player) const
     return -1;
 }
 
+int CSim::GetSlotIndexOfSide(const CPlayer* player, int side) const
+{
+    // A man stands in one side's slots only, so his own side's slot is the
+    // one the whole search finds; anybody else is looked for the long way.
+    if (player && (side == CGameInPlay::Home || side == CGameInPlay::Away))
+    {
+        const auto& own = m_Play.onIce[side];
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            if (own[slot] == player)
+                return slot;
+    }
+    return GetSlotIndex(player);
+}
+
 bool CSim::IsOnIce(const CPlayer* player) const
 {
     return GetSlotIndex(player) >= 0;
@@ -210,15 +224,20 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     g.defenderWeight = 1.0;
     // The tickets are written from the first entry on; the entries after
     // the last ticket are left empty at the end.
+    CGameInPlay::DefenderRaffle& raffle = g.defenderRaffle;
+    raffle.runs = 0;
     int n = 0;
-    auto write = [&g, &n](CPlayer* p, int times)
+    auto write = [&raffle, &n](CPlayer* p, int times)
     {
         const int room = std::min(times, CGameInPlay::kDefenderRaffle - n);
-        if (room > 0)
-            std::fill_n(g.defenderRaffle.begin() + n, room, p), n += room;
+        if (room <= 0)
+            return;
+        n += room;
+        raffle.men[raffle.runs] = p;
+        raffle.ends[raffle.runs++] = n;
     };
 
-    const int carrierSlot = GetSlotIndex(g.puckCarrier);
+    const int carrierSlot = GetSlotIndexOfSide(g.puckCarrier, possessionTeam);
     if (carrierSlot >= 0)
         write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
@@ -263,8 +282,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         write(best, read <= 20 ? 1 : read - 20);
     }
 
-    std::fill(g.defenderRaffle.begin() + n, g.defenderRaffle.end(), nullptr);
-    if (CPlayer* drawn = g.defenderRaffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
+    if (CPlayer* drawn = raffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
         return drawn;
     if (!SlotsPowerPlayOf(g.situation, possessionTeam))
         g.defenderWeight = kRandomDefenderWeight;
@@ -346,6 +364,21 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
     CGameInPlay& g = m_Play;
     if (team < 0 || team > 1)
         return;
+    // Four placements a step, but the map moves only with the puck's zone,
+    // possession, the manpower, the line and pair out and the tables. Values
+    // that do not fit a byte are never kept.
+    uint64_t& kept = g.zoneMapKeys[team];
+    const int line = g.forwardLine[team];
+    const int pair = g.defencePair[team];
+    const int s = g.situation;
+    uint64_t key = 0;
+    if ((static_cast<unsigned>(puckZone) | static_cast<unsigned>(s) | static_cast<unsigned>(line) |
+         static_cast<unsigned>(pair)) < 256u)
+        key = uint64_t(puckZone) | uint64_t(s) << 8 | uint64_t(line) << 16 | uint64_t(pair) << 24 |
+              uint64_t(hasPuck) << 32 | uint64_t(1) << 33;
+    if (key != 0 && key == kept && g.zoneMapKept)
+        return;
+    kept = key;
     auto& zones = g.slotZones[team];
     if (!RinkZones::IsZone(puckZone))
     {
@@ -354,7 +387,6 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
     }
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;
-    const int s = g.situation;
     if (s == CGameInPlay::EvenStrength)
     {
         // A special unit still out when the manpower came back to even during
@@ -362,10 +394,10 @@ void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
         // and pair until its change: without them nobody of it could take a pass.
         // The forwards and the extra attacker stand by the line's table, the
         // defence by the pair's.
-        const int line = g.forwardLine[team] >= 0 && g.forwardLine[team] <= 3 ? g.forwardLine[team] : 0;
-        const int pair = g.defencePair[team] >= 15 && g.defencePair[team] <= 18 ? g.defencePair[team] : 15;
-        const auto& forwards = tables[hasPuck ? line : line + 4][row];
-        const auto& defence = tables[hasPuck ? pair - 15 : pair - 11][row];
+        const int lineTable = line >= 0 && line <= 3 ? line : 0;
+        const int pairTable = pair >= 15 && pair <= 18 ? pair - 15 : 0;
+        const auto& forwards = tables[hasPuck ? lineTable : lineTable + 4][row];
+        const auto& defence = tables[hasPuck ? pairTable : pairTable + 4][row];
         zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
         return;
     }

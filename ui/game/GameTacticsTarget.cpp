@@ -32,6 +32,9 @@ void GameTacticsTarget::SetSetting(int index, uint16_t value)
 
 TacticBlock::ZoneTable& GameTacticsTarget::ZoneTable(int table)
 {
+    // The table may be written through the reference: the side's men take
+    // their places anew at the game's next placement.
+    m_Game.ZoneTablesChanged(m_iSide);
     return m_Game.zoneTables[m_iSide][static_cast<size_t>(qBound(0, table, TacticBlock::kZoneTables - 1))];
 }
 

@@ -129,3 +129,38 @@ TEST(CRandom, MixedDrawsFollowTheReferenceAcrossRefills)
         ASSERT_EQ(r.DrawCount(), draws) << "draw " << i;
     }
 }
+
+// A script cleared before it is used up, a reseed while values are queued and
+// a copy of the generator taken halfway through its state all go on with the
+// reference sequence, word for word and real for real.
+TEST(CRandom, ClearedScriptsReseedsAndCopiesKeepTheReferenceSequence)
+{
+    const auto real = [](uint32_t word) {
+        return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(CRandom::kUnit));
+    };
+    CRandom r;
+    r.InitGenrand(7u);
+    std::mt19937 reference(7u);
+    for (int i = 0; i < 700; ++i)
+        ASSERT_EQ(r.NextReal(), real(reference())) << "draw " << i;
+    r.ScriptReals({0.5, 0.25});
+    EXPECT_EQ(r.NextReal(), 0.5);
+    r.ClearScript();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(r.NextInt32(), reference()) << "after the cleared script, draw " << i;
+
+    CRandom copy = r;
+    std::mt19937 copied = reference;
+    for (int i = 0; i < 1300; ++i)
+    {
+        ASSERT_EQ(r.NextReal(), real(reference())) << "draw " << i;
+        ASSERT_EQ(copy.NextInt32(), copied()) << "the copy's draw " << i;
+    }
+
+    r.ScriptWords({3u});
+    r.InitGenrand(11u);
+    EXPECT_EQ(r.NextInt32(), 3u) << "the script outlives a reseed";
+    std::mt19937 reseeded(11u);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(r.NextReal(), real(reseeded())) << "after the reseed, draw " << i;
+}

@@ -1,3 +1,4 @@
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "tests/core/sim/GameSides.h"
 #include "core/sim/GameInPlayFixture.h"
@@ -84,6 +85,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CSimCoachingByScore,
                                            ScoreCase{"LeadingByFourInTheSecondIsFarAhead", 1, 4, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<ScoreCase>& info)
                          { return std::string(info.param.name); });
+
+TEST_F(CSimCoaching, TheMenTakeTheNewTemplatesPlacesAtTheNextPlacement)
+{
+    // With the puck in zone 10 the first line's left wing stands in zone 3 by
+    // the club's tables, in zone 7 by every template's.
+    for (int i = 0; i < g_TacticTemplates.size(); ++i)
+        DATABASE::GetTacticTemplate(i)->m_Tactics.ZoneAssignment[0][9][0] = 7;
+    Play().situation = CGameInPlay::EvenStrength;
+    Play().forwardLine[kHome] = 0;
+    Play().zoneTables[kHome][0][9][0] = 3;
+    Play().ZoneTablesChanged(kHome);
+    Sim().PlaceTeamOnZoneMap(kHome, true, 10);
+    ASSERT_EQ(Play().slotZones[kHome][0], 3);
+    // The coach turns to a template in the middle of the game.
+    g_Random.ScriptReals({0.5, 0.0});
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    ASSERT_EQ(Applied(), 4);
+    Sim().PlaceTeamOnZoneMap(kHome, true, 10);
+    EXPECT_EQ(Play().slotZones[kHome][0], 7);
+}
 
 TEST_F(CSimCoaching, ALeaderKeepsTacticsThatStillSuit)
 {

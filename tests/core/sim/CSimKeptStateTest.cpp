@@ -229,6 +229,13 @@ TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
         }
 }
 
+TEST(CSimKeptState, KeptZoneMapsPlayAsMapsPlacedAtEveryCall)
+{
+    // Tired men too, whose line changes move the lines and pairs whose tables
+    // the map follows.
+    ExpectSameGamesWithFreshAndTiredMen({7601u, 7602u}, [](CGameInPlay& g) { g.zoneMapKept = false; });
+}
+
 TEST(CSimKeptState, TheMatchedDefendersKeptOrderPlaysAsASortAtEveryPick)
 {
     // Tired men too, whose reads change with their legs and their places.

@@ -1,4 +1,5 @@
 #include "core/sim/GameInPlayFixture.h"
+#include "core/sim/ZoneTablesInPlay.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,6 +60,26 @@ TEST_F(CSimSlots, SlotLookups)
     EXPECT_FALSE(Sim().IsNotInDefenceSlot(OnIce(0, 4)));
     EXPECT_TRUE(Sim().IsNotInDefenceSlot(awayC));
     EXPECT_TRUE(Sim().IsNotInDefenceSlot(&bench));
+}
+
+// Looked for from either side, every man on the ice, on the bench or
+// nobody at all is found where the whole search finds him, an extra
+// attacker and a side a man short included.
+TEST_F(CSimSlots, TheSideFirstLookupFindsWhatTheWholeSearchFinds)
+{
+    Play().onIce[1][5] = OnIce(1, 0);
+    Play().onIce[1][0] = nullptr;
+    Play().onIce[0][2] = nullptr;
+    CPlayer bench;
+    std::vector<const CPlayer*> men = {&bench, nullptr};
+    for (int side : {0, 1})
+        for (int slot = 0; slot < 6; ++slot)
+            men.push_back(OnIce(side, slot));
+    for (const CPlayer* p : men)
+        for (int side : {-1, 0, 1, 2})
+            EXPECT_EQ(Sim().GetSlotIndexOfSide(p, side), Sim().GetSlotIndex(p)) << "side " << side;
+    EXPECT_EQ(Sim().GetSlotIndexOfSide(OnIce(1, 5), 1), 5);
+    EXPECT_EQ(Sim().GetSlotIndexOfSide(OnIce(0, 4), 1), 4);
 }
 
 TEST_F(CSimSlots, ZoneQueries)
@@ -223,6 +244,66 @@ TEST_F(CSimSlots, PlacementOfASpecialUnitAtEvenStrength)
     EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{3, 3, 3, 4, 4, 3}));
     Sim().PlaceTeamOnZoneMap(1, true, 0);
     EXPECT_EQ(Play().slotZones[1], (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
+}
+
+// The map a side stands on is kept from one placement to the next while
+// nothing it follows changes. Placements for every manpower, line and pair,
+// possession and zone, with the tables changing now and then through the
+// game's ways of changing them, stand as placements made anew would.
+TEST_F(CSimSlots, KeptZoneMapsStandAsMapsPlacedAnew)
+{
+    std::mt19937 dice(3104);
+    CGameInPlay& g = Play();
+    int kept = 0;
+    std::array<int, 2> zones = {10, 10};
+    std::array<bool, 2> puck = {true, false};
+    for (int round = 0; round < 2000; ++round)
+    {
+        SCOPED_TRACE(round);
+        const int side = static_cast<int>(dice() % 2);
+        switch (dice() % 10)
+        {
+        case 4:
+        case 5:
+            zones[side] = static_cast<int>(dice() % 26); // 0 and 25 lie off the grid
+            break;
+        case 6:
+            puck[side] = !puck[side];
+            break;
+        case 0:
+            g.situation = static_cast<int>(dice() % 7);
+            break;
+        case 1:
+            g.forwardLine[side] = static_cast<int>(dice() % 5);
+            break;
+        case 7:
+            g.defencePair[side] = 14 + static_cast<int>(dice() % 5);
+            break;
+        case 2:
+        case 3:
+        {
+            // A change to the game's copy of a table it plays, marked as its writers mark it.
+            auto& table = g.zoneTables[side][ZoneTablesInPlay::kTables[dice() % 20]];
+            table[dice() % 24][dice() % 6] = static_cast<uint8_t>(1 + dice() % 24);
+            g.ZoneTablesChanged(side);
+            break;
+        }
+        default:
+            break;
+        }
+        const bool hasPuck = puck[side];
+        const int zone = zones[side];
+        const uint64_t before = g.zoneMapKeys[side];
+        Sim().PlaceTeamOnZoneMap(side, hasPuck, zone);
+        kept += before == g.zoneMapKeys[side];
+        const auto placed = g.slotZones[side];
+        g.zoneMapKept = false;
+        g.slotZones[side].fill(-1);
+        Sim().PlaceTeamOnZoneMap(side, hasPuck, zone);
+        g.zoneMapKept = true;
+        ASSERT_EQ(placed, g.slotZones[side]);
+    }
+    EXPECT_GT(kept, 400) << "many placements found their map kept";
 }
 
 TEST_F(CSimSlots, MatchedDefenderRaffle)

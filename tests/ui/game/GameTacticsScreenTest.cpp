@@ -64,6 +64,24 @@ TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, EditsTheManagersSideOnly)
     EXPECT_TRUE(Play().zoneTables[G::Home] == homeTables);
 }
 
+TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, TheMenTakeTheEditedPlacesAtTheNextPlacement)
+{
+    // The away side's first power-play unit with the puck in zone 1: its
+    // right wing stands in zone 5 by the game's copy of table 14.
+    Play().situation = G::AwayPowerPlay54;
+    Play().zoneTables[G::Away][14][0][2] = 5;
+    Play().ZoneTablesChanged(G::Away);
+    Sim().PlaceTeamOnZoneMap(G::Away, true, 1);
+    ASSERT_EQ(Play().slotZones[G::Away][2], 5);
+    // The manager moves him to zone 1 in the middle of the game.
+    GameTacticsScreen* s = Open();
+    ChooseLine(s, 4);
+    DropOn(s->Zones().at(0), QStringLiteral("2"));
+    ASSERT_EQ(Play().zoneTables[G::Away][14][0][2], 1);
+    Sim().PlaceTeamOnZoneMap(G::Away, true, 1);
+    EXPECT_EQ(Play().slotZones[G::Away][2], 1);
+}
+
 TEST_F_IN(GameTacticsScreen, GameTacticsScreenFixture, TheHomeClubsManagerEditsTheHomeCopy)
 {
     m_World.AddActiveManager(m_pHome);
