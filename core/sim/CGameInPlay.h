@@ -323,6 +323,16 @@ struct CGameInPlay
     int ratingChanges = 0;
     int heldRatingChanges = 0;
     int heldRatingSteps = 0; // men whose ratings a play step found held
+    // --- The step's tactic factors, kept while what they come from holds ---
+    // What the factors come from: the side with the puck, each side's forward
+    // line and its six line tactics (all 0 for a line without tactics); and
+    // the factors they gave, handed out again while they hold.
+    std::array<uint16_t, 16> tacticsFrom = {};
+    bool tacticsFromKnown = false;
+    bool tacticsKept = true; // off: the factors are worked out every step
+    std::array<int, TacticIntCount> keptTacticInts = {};
+    std::array<double, TacticRealCount> keptTacticReals = {};
+    int tacticsReused = 0; // steps that were handed the kept factors
 
     // --- Clock, periods and phases ---
     int period = 0;

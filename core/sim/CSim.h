@@ -247,6 +247,12 @@ public:
 
     // The step's tactic factors from one side's line tactics.
     void ComputeTacticFactors(bool home);
+    // The factors of both sides for a play step, kept while what they come from
+    // holds, and the push of each side's physical play.
+    void ReadStepTactics();
+    // ComputeTacticFactors in two: the side's factors, and the push of its physical play.
+    void ComputeLineFactors(int side);
+    void PushLinePhysicalPlay(int side);
     // How far the physical play of the side's line on the ice pushes its men's
     // aggression, hitting and fighting in the step.
     std::array<int, 3> LinePhysicalPush(int side) const;

@@ -5,6 +5,7 @@
 #include "core/sim/LinePhysicalPush.h"
 #include "core/sim/OutOfPositionRatings.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/SameBytes.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -65,10 +66,7 @@ void CSim::RunPlayStep(QStringList& lines)
     // The ratings of the moment; the pick lists are built on the way.
     ApplyRatingsOfTheMoment();
     QString text;
-    for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
-        g.tacticReals[f] = 1.0;
-    ComputeTacticFactors(true);
-    ComputeTacticFactors(false);
+    ReadStepTactics();
     if (!g.loosePuck)
     {
         // Open play with nobody on the puck is a loose puck.
@@ -259,11 +257,7 @@ inline void KnowToughestBeforePush(CGameInPlay& g)
 inline bool SameIce(const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& a,
                     const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& b)
 {
-    bool same = true;
-    for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-            same &= a[side][slot] == b[side][slot];
-    return same;
+    return SameBytes(a, b);
 }
 
 inline bool SamePush(const std::array<int, 3>& a, const std::array<int, 3>& b)

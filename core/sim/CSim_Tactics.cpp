@@ -1,6 +1,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/LinePhysicalPush.h"
+#include "core/sim/SameBytes.h"
 
 #include <algorithm>
 
@@ -24,10 +25,53 @@ constexpr int kZoneEntryBonus[3][2] = {{-10, -10}, {-5, 10}, {10, -5}};
 
 using namespace CSimTacticsLocal;
 
-void CSim::ComputeTacticFactors(bool home)
+void CSim::ReadStepTactics()
 {
     CGameInPlay& g = m_Play;
+    // What the factors come from.
+    std::array<uint16_t, 16> from = {};
+    from[0] = static_cast<uint16_t>(g.puckSide);
+    for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+    {
+        const int unit = g.forwardLine[side];
+        const int at = 1 + 7 * side;
+        from[at] = static_cast<uint16_t>(unit + 1);
+        if (unit >= 0 && unit < CGameInPlay::kTacticUnits)
+            for (int s = 0; s < 6; ++s)
+                from[at + 1 + s] = g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit];
+    }
+    const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
+    if (g.tacticsKept && puckSideKnown && g.tacticsFromKnown && SameBytes(from, g.tacticsFrom))
+    {
+        g.tacticInts = g.keptTacticInts;
+        g.tacticReals = g.keptTacticReals;
+        ++g.tacticsReused;
+    }
+    else
+    {
+        for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
+            g.tacticReals[f] = 1.0;
+        ComputeLineFactors(CGameInPlay::Home);
+        ComputeLineFactors(CGameInPlay::Away);
+        g.tacticsFrom = from;
+        g.tacticsFromKnown = puckSideKnown;
+        g.keptTacticInts = g.tacticInts;
+        g.keptTacticReals = g.tacticReals;
+    }
+    PushLinePhysicalPlay(CGameInPlay::Home);
+    PushLinePhysicalPlay(CGameInPlay::Away);
+}
+
+void CSim::ComputeTacticFactors(bool home)
+{
     const int side = home ? CGameInPlay::Home : CGameInPlay::Away;
+    ComputeLineFactors(side);
+    PushLinePhysicalPlay(side);
+}
+
+void CSim::ComputeLineFactors(int side)
+{
+    CGameInPlay& g = m_Play;
     const bool hasPuck = g.puckSide == side;
     auto& ints = g.tacticInts;
     auto& reals = g.tacticReals;
@@ -49,9 +93,6 @@ void CSim::ComputeTacticFactors(bool home)
         const int shotPass = setting(CGameInPlay::SettingShotPass);
         ints[CGameInPlay::ShotPassPreference] = shotPass == 0 ? -1 : shotPass == 2 ? 1 : 0;
     }
-    // Men who hold their ratings of the moment carry the push already.
-    const auto [dA, dH, dF] = g.pushCarried[side] ? g.heldPush[side] : LinePhysicalPush(side);
-
     if (hasPuck)
     {
         if (const int entry = setting(CGameInPlay::SettingZoneEntry); entry >= 0 && entry <= 2)
@@ -74,7 +115,16 @@ void CSim::ComputeTacticFactors(bool home)
         reals[CGameInPlay::CheckTakeaway] = kCheckingFactors[checking][1];
         reals[CGameInPlay::CheckShot] = kCheckingFactors[checking][2];
     }
+}
 
+void CSim::PushLinePhysicalPlay(int side)
+{
+    CGameInPlay& g = m_Play;
+    const int unit = g.forwardLine[side];
+    if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
+        return;
+    // Men who hold their ratings of the moment carry the push already.
+    const auto [dA, dH, dF] = g.pushCarried[side] ? g.heldPush[side] : LinePhysicalPush(side);
     // The step's action finds the toughest man of the side pushed as far.
     if (g.toughestKnown)
     {

@@ -149,6 +149,38 @@ public:
         run.heldRatingSteps = g.heldRatingSteps;
         return run;
     }
+
+    // A seeded game whose coaches change a line tactic of the lines on the
+    // ice every few steps, as the live tactics screen lets them; the step's
+    // tactic factors kept or worked out every step.
+    Run PlayGameChangingTactics(uint32_t seed, bool kept)
+    {
+        PrepareMen({});
+        StartSeededGame(seed);
+        CGameInPlay& g = Sim().Play();
+        g.tacticsKept = kept;
+        Run run;
+        for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
+        {
+            if (step % 37 == 36)
+            {
+                const int change = step / 37;
+                const int side = change % 2;
+                const int unit = std::clamp(g.forwardLine[side], 0, CGameInPlay::kTacticUnits - 1);
+                g.unitSettings[side][(change / 2 % 6) * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>(change % 5);
+            }
+            PlayStep();
+            std::vector<int> state = Snapshot();
+            state.insert(state.end(), g.tacticInts.begin(), g.tacticInts.end());
+            for (double f : g.tacticReals)
+                state.push_back(static_cast<int>(f * 1000));
+            run.steps.push_back(state);
+        }
+        run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
+        run.unitsReused = g.tacticsReused;
+        return run;
+    }
 };
 
 KeptRink::Run PlayOnANewRink(uint32_t seed, const std::function<void(CGameInPlay&)>& workAnew = {},
@@ -315,5 +347,19 @@ TEST(CSimKeptState, RatingsHeldFromOnePlayStepToTheNextPlayAsRatingsGivenAnew)
                 EXPECT_GT(kept.heldRatingSteps, 1000);
                 ExpectSameGame(kept, anew);
             }
+}
+TEST(CSimKeptState, KeptTacticFactorsFollowTheLineTacticsAsTheyChange)
+{
+    for (uint32_t seed : {7701u, 7702u})
+    {
+        SCOPED_TRACE(seed);
+        const auto play = [seed](bool kept) { return KeptRink().PlayGameChangingTactics(seed, kept); };
+        const KeptRink::Run kept = play(true);
+        const KeptRink::Run anew = play(false);
+        // Most play steps were handed the factors of the step before.
+        EXPECT_GT(kept.unitsReused, 500);
+        EXPECT_EQ(anew.unitsReused, 0);
+        ExpectSameGame(kept, anew);
+    }
 }
 } // namespace
