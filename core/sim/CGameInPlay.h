@@ -333,6 +333,11 @@ struct CGameInPlay
     std::array<int, TacticIntCount> keptTacticInts = {};
     std::array<double, TacticRealCount> keptTacticReals = {};
     int tacticsReused = 0; // steps that were handed the kept factors
+    // By side: the push of the line's physical play the factors came with,
+    // and that of the play step under way once its factors are read.
+    std::array<std::array<int, 3>, 2> keptPush = {};
+    std::array<std::array<int, 3>, 2> stepPush = {};
+    bool stepPushKnown = false;
 
     // --- Clock, periods and phases ---
     int period = 0;

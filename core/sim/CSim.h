@@ -247,8 +247,9 @@ public:
 
     // The step's tactic factors from one side's line tactics.
     void ComputeTacticFactors(bool home);
-    // The factors of both sides for a play step, kept while what they come from
-    // holds, and the push of each side's physical play.
+    // The factors of both sides for a play step, kept while what they come
+    // from holds, and how far each side's physical play pushes its men (given
+    // them once they are rated, by PushLinePhysicalPlay).
     void ReadStepTactics();
     // ComputeTacticFactors in two: the side's factors, and the push of its physical play.
     void ComputeLineFactors(int side);

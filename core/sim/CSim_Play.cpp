@@ -63,10 +63,13 @@ void CSim::RunPlayStep(QStringList& lines)
     // Both sides take their places for the puck's zone, the home side first.
     PlaceTeamOnZoneMap(CGameInPlay::Home, side == CGameInPlay::Home, g.zone);
     PlaceTeamOnZoneMap(CGameInPlay::Away, side == CGameInPlay::Away, g.zone);
-    // The ratings of the moment; the pick lists are built on the way.
-    ApplyRatingsOfTheMoment();
-    QString text;
+    // The tactic factors, then the ratings of the moment (the pick lists
+    // are built on the way), pushed by each side's physical play.
     ReadStepTactics();
+    ApplyRatingsOfTheMoment();
+    PushLinePhysicalPlay(CGameInPlay::Home);
+    PushLinePhysicalPlay(CGameInPlay::Away);
+    QString text;
     if (!g.loosePuck)
     {
         // Open play with nobody on the puck is a loose puck.
@@ -350,8 +353,10 @@ void CSim::ApplyRatingsOfTheMoment()
 void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
 {
     CGameInPlay& g = m_Play;
-    const std::array<std::array<int, 3>, 2> push = {LinePhysicalPush(CGameInPlay::Away),
-                                                     LinePhysicalPush(CGameInPlay::Home)};
+    const std::array<std::array<int, 3>, 2> push =
+        g.stepPushKnown ? g.stepPush
+                        : std::array<std::array<int, 3>, 2>{LinePhysicalPush(CGameInPlay::Away),
+                                                            LinePhysicalPush(CGameInPlay::Home)};
     bool held = g.ratingsHeld && g.heldRatingChanges == g.ratingChanges;
     if (g.ratingsHeld && !held)
         PutBackHeldRatings();
@@ -480,6 +485,7 @@ void CSim::RestoreStepRatings()
     CGameInPlay& g = m_Play;
     g.toughestKnown = false;
     g.pushCarried = {};
+    g.stepPushKnown = false;
     // With the puck still in play and the same men in the same slots, the
     // men on the ice hold their ratings into the next play step; only the
     // men off the ice a handler touched are put back.

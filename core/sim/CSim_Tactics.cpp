@@ -4,6 +4,7 @@
 #include "core/sim/SameBytes.h"
 
 #include <algorithm>
+#include <utility>
 
 // The line tactics at work in a step: the side with the puck sets how it
 // enters the zone, its tempo and its risk, the side without it how hard it
@@ -34,11 +35,14 @@ void CSim::ReadStepTactics()
     for (int side : {CGameInPlay::Away, CGameInPlay::Home})
     {
         const int unit = g.forwardLine[side];
-        const int at = 1 + 7 * side;
-        from[at] = static_cast<uint16_t>(unit + 1);
+        uint16_t* to = from.data() + 1 + 7 * side;
+        to[0] = static_cast<uint16_t>(unit + 1);
         if (unit >= 0 && unit < CGameInPlay::kTacticUnits)
-            for (int s = 0; s < 6; ++s)
-                from[at + 1 + s] = g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit];
+        {
+            const uint16_t* settings = g.unitSettings[side].data() + unit;
+            [&]<size_t... S>(std::index_sequence<S...>)
+            { ((to[1 + S] = settings[S * CGameInPlay::kTacticUnits]), ...); }(std::make_index_sequence<6>{});
+        }
     }
     const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
     if (g.tacticsKept && puckSideKnown && g.tacticsFromKnown && SameBytes(from, g.tacticsFrom))
@@ -57,9 +61,10 @@ void CSim::ReadStepTactics()
         g.tacticsFromKnown = puckSideKnown;
         g.keptTacticInts = g.tacticInts;
         g.keptTacticReals = g.tacticReals;
+        g.keptPush = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
     }
-    PushLinePhysicalPlay(CGameInPlay::Home);
-    PushLinePhysicalPlay(CGameInPlay::Away);
+    g.stepPush = g.keptPush;
+    g.stepPushKnown = true;
 }
 
 void CSim::ComputeTacticFactors(bool home)
@@ -124,7 +129,9 @@ void CSim::PushLinePhysicalPlay(int side)
     if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
         return;
     // Men who hold their ratings of the moment carry the push already.
-    const auto [dA, dH, dF] = g.pushCarried[side] ? g.heldPush[side] : LinePhysicalPush(side);
+    const auto [dA, dH, dF] = g.pushCarried[side]  ? g.heldPush[side]
+                              : g.stepPushKnown ? g.stepPush[side]
+                                                : LinePhysicalPush(side);
     // The step's action finds the toughest man of the side pushed as far.
     if (g.toughestKnown)
     {
