@@ -314,6 +314,56 @@ struct CGameInPlay
     std::array<uint16_t, 3> actionLevels = {};
     bool actionLevelsKept = true; // off: the action works the levels out every step
 
+    // --- The ratings of the moment held on the ice from one play step to the next ---
+    // In a headless game the men on the ice keep the ratings of the moment
+    // after a play step while the puck stays in play, instead of having them
+    // put back and given again: the next play step keeps a man's as they are
+    // while he stands in the same slot with the same legs (fresh, or the same
+    // band of tiredness with his time spent or not), his line's physical play
+    // pushes him as far and no rating of the set-up's snapshot moved (his
+    // position, his ratings for the positions and his own teamwork and
+    // aggression hold for the game). Anything else puts him back from the
+    // snapshot and rates him anew; any step but a play step, and a handler
+    // that marks a man on the ice as touched, put every held man back.
+    struct HeldRatings
+    {
+        int legs = -1;         // 0 fresh; else the band of tiredness, +1000 with his time spent; -1 not held
+        uint16_t fighting = 0; // before his line's push
+    };
+    bool holdRatings = false; // on: the ratings are held between play steps as above
+    bool ratingsHeld = false; // the men of ratedIce hold their ratings of the moment now
+    std::array<std::array<HeldRatings, kSlots>, 2> heldRatings = {};
+    // By side: the push of the line's physical play the held men carry
+    // (aggression, hitting, fighting), and whether every man of the side on
+    // the ice carries his line's push of this step already.
+    std::array<std::array<int, 3>, 2> heldPush = {};
+    std::array<bool, 2> pushCarried = {};
+    // By side, as the held men were rated: the pick list, its length and the
+    // toughest fighter before the push.
+    std::array<std::array<CPlayer*, kSlots>, 2> heldPickList = {};
+    std::array<int, 2> heldPickCount = {};
+    std::array<int, 2> heldToughest = {};
+    // Counts the changes of the ratings the held ones come from: of a rating
+    // in the snapshot, or of a man on the ice a handler marked as touched.
+    int ratingChanges = 0;
+    int heldRatingChanges = 0;
+    int heldRatingSteps = 0; // men whose ratings a play step found held
+    // --- The step's tactic factors, kept while what they come from holds ---
+    // What the factors come from: the side with the puck, each side's forward
+    // line and its six line tactics (all 0 for a line without tactics); and
+    // the factors they gave, handed out again while they hold.
+    std::array<uint16_t, 16> tacticsFrom = {};
+    bool tacticsFromKnown = false;
+    bool tacticsKept = true; // off: the factors are worked out every step
+    std::array<int, TacticIntCount> keptTacticInts = {};
+    std::array<double, TacticRealCount> keptTacticReals = {};
+    int tacticsReused = 0; // steps that were handed the kept factors
+    // By side: the push of the line's physical play the factors came with,
+    // and that of the play step under way once its factors are read.
+    std::array<std::array<int, 3>, 2> keptPush = {};
+    std::array<std::array<int, 3>, 2> stepPush = {};
+    bool stepPushKnown = false;
+
     // --- Clock, periods and phases ---
     int period = 0;
     int phase = PhasePeriodStart;

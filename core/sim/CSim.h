@@ -249,6 +249,16 @@ public:
 
     // The step's tactic factors from one side's line tactics.
     void ComputeTacticFactors(bool home);
+    // The factors of both sides for a play step, kept while what they come
+    // from holds, and how far each side's physical play pushes its men (given
+    // them once they are rated, by PushLinePhysicalPlay).
+    void ReadStepTactics();
+    // ComputeTacticFactors in two: the side's factors, and the push of its physical play.
+    void ComputeLineFactors(int side);
+    void PushLinePhysicalPlay(int side);
+    // How far the physical play of the side's line on the ice pushes its men's
+    // aggression, hitting and fighting in the step.
+    std::array<int, 3> LinePhysicalPush(int side) const;
     // The top fighting rating of the side's men on the ice as the step rates them.
     int ToughestOnIce(int side) const;
     // The action of the step, a CGameInPlay::Action.
@@ -281,6 +291,12 @@ public:
     void MarkRatingsTouched(CPlayer* player);
     void RestoreRatings(CPlayer* player);
     void RestoreStepRatings();
+    // Puts back every man who holds his ratings of the moment from the last play step.
+    void PutBackHeldRatings();
+    // The ratings of the moment in one pass over the slots, held from the
+    // last play step where nothing they come from changed; and a held man put back.
+    void HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading);
+    void PutBackHeldMan(CPlayer* player);
     // A step that opens with the puck loose: the two sides' nearest men fight for it.
     QString ResolveLoosePuck(int possessionSide);
     // Where a loose puck lands: the candidates of both sides around the zone.

@@ -69,6 +69,7 @@ void CSim::LowerFightingAfterFight(CPlayer* fighter)
             continue;
         uint16_t& v = entry.ratings[CPlayer::AttrFighting];
         v = static_cast<uint16_t>(v <= 4 ? 1 : v - 4);
+        ++g.ratingChanges;
         // The toll holds from this step on.
         fighter->m_Game.m_aAttributes[CPlayer::AttrFighting] = static_cast<uint16_t>(v);
         return;

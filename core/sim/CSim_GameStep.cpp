@@ -30,6 +30,9 @@ QStringList CSim::SimStep()
     g.stepResult = -1;
     if (!g.game)
         return lines;
+    // Only a play step takes over the ratings of the moment the last one held.
+    if (g.ratingsHeld && !(g.gameClock > 0 && g.phase == CGameInPlay::PhasePuckInPlay))
+        PutBackHeldRatings();
     if (g.gameClock > 0)
     {
         switch (g.phase)

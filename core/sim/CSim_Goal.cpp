@@ -346,7 +346,10 @@ QString CSim::ReactToGoalAgainst(int o)
                 {
                     uint16_t& v = entry.ratings[a];
                     if ((shaken && v > 1) || (!shaken && v < 20))
+                    {
                         v = static_cast<uint16_t>(v + delta);
+                        ++g.ratingChanges;
+                    }
                     // The change holds from this step on.
                     goalie->m_Game.m_aAttributes[a] = static_cast<uint16_t>(v);
                 }

@@ -2,8 +2,10 @@
 #include "core/database/Log.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/LinePhysicalPush.h"
 #include "core/sim/OutOfPositionRatings.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/SameBytes.h"
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
@@ -61,13 +63,13 @@ void CSim::RunPlayStep(QStringList& lines)
     // Both sides take their places for the puck's zone, the home side first.
     PlaceTeamOnZoneMap(CGameInPlay::Home, side == CGameInPlay::Home, g.zone);
     PlaceTeamOnZoneMap(CGameInPlay::Away, side == CGameInPlay::Away, g.zone);
-    // The ratings of the moment; the pick lists are built on the way.
+    // The tactic factors, then the ratings of the moment (the pick lists
+    // are built on the way), pushed by each side's physical play.
+    ReadStepTactics();
     ApplyRatingsOfTheMoment();
+    PushLinePhysicalPlay(CGameInPlay::Home);
+    PushLinePhysicalPlay(CGameInPlay::Away);
     QString text;
-    for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
-        g.tacticReals[f] = 1.0;
-    ComputeTacticFactors(true);
-    ComputeTacticFactors(false);
     if (!g.loosePuck)
     {
         // Open play with nobody on the puck is a loose puck.
@@ -171,6 +173,101 @@ inline void ShiftShooting(CPlayer* p, int attribute, int by)
         p->m_Game.m_aAttributes[a] = OutOfPositionRatings::Scaled(p->m_Game.m_aAttributes[a], rating);
 }
 
+// A man rated in his slot for the step: out of position, shooting from
+// another place, tired legs (fresh legs, shift energy above 0, cost nothing).
+[[gnu::always_inline]] inline void RateInSlot(CPlayer* p, int slot)
+{
+    if (slot < 5)
+        ApplyOutOfPosition(p, slot);
+    const bool forward = p->IsForward();
+    if (slot != 3 && slot != 4 && !forward)
+    {
+        ShiftShooting(p, CPlayer::AttrShootingAccuracy, 5);
+        ShiftShooting(p, CPlayer::AttrShootingRange, -7);
+    }
+    else if ((slot == 3 || slot == 4) && forward)
+    {
+        ShiftShooting(p, CPlayer::AttrShootingAccuracy, -7);
+        ShiftShooting(p, CPlayer::AttrShootingRange, 5);
+    }
+    if (p->m_Game.m_iShiftEnergy <= 0)
+        p->ApplyShiftFatigue();
+}
+
+// His legs as the ratings of the moment see them: 0 fresh; else the band of
+// tiredness his shift energy has sunk to, 1000 more once his time is spent.
+inline int HeldLegs(const CPlayer* p)
+{
+    const int energy = p->m_Game.m_iShiftEnergy;
+    if (energy > 0)
+        return 0;
+    return 1 + (-energy) / 30 + (p->m_Game.m_iGameTimeBudget == 0 ? 1000 : 0);
+}
+
+// His game ratings are those the step's restore puts him back to.
+inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p)
+{
+    const int index = g.GameIndexOf(p);
+    if (index < 0 || index >= g.snapshot.size() || g.snapshot.at(index).player != p->GetId())
+        return false;
+    const uint16_t* ratings = p->m_Game.m_aAttributes;
+    return std::memcmp(ratings, g.snapshot.at(index).ratings.data(), sizeof(uint16_t) * CGameInPlay::kRatings) == 0 &&
+           ratings[CPlayer::AttrTeamplayer] == p->m_aAttributes[CPlayer::AttrTeamplayer] &&
+           ratings[CPlayer::AttrAggression] == p->m_aAttributes[CPlayer::AttrAggression];
+}
+
+// A man of the one pass over the slots: in his side's pick list, and noted
+// for the step's restore with his game index, the entry of his snapshot.
+inline void NoteInOnePass(CGameInPlay& g, int side, int& picks, CPlayer* p, int index)
+{
+    g.pickList[side][picks++] = p;
+    g.ratedIndex[g.playersOnIce.Size()] = index;
+    g.playersOnIce.Append(p);
+}
+
+// The one pass over the slots, the away side first: each man noted and
+// rated, each side's toughest fighter before the push of its line found on
+// the way (the rating gives a man's fighting).
+template <class Rate> void RateInOnePass(CGameInPlay& g, const CGameInPlay::ClockIce& reading, Rate rate)
+{
+    g.playersOnIce.Clear();
+    for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+    {
+        int picks = 0;
+        int toughest = 0;
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        {
+            CPlayer* p = g.onIce[side][slot];
+            if (!p)
+                continue;
+            NoteInOnePass(g, side, picks, p, reading.index[side][slot]);
+            toughest = std::max<int>(toughest, rate(side, slot, p));
+        }
+        g.pickCount[side] = picks;
+        g.toughestBeforePush[side] = toughest;
+    }
+}
+
+// The toughest men are known, before any push of the tactics.
+inline void KnowToughestBeforePush(CGameInPlay& g)
+{
+    g.toughestKnown = true;
+    g.fightingPush = {};
+    g.fightingPushed = {};
+}
+
+// The same men in the same slots on both sides.
+inline bool SameIce(const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& a,
+                    const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& b)
+{
+    return SameBytes(a, b);
+}
+
+inline bool SamePush(const std::array<int, 3>& a, const std::array<int, 3>& b)
+{
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+
 // The men the step rates, for the step's restore: the away side first.
 void NoteRatedIce(CGameInPlay& g)
 {
@@ -199,52 +296,30 @@ void CSim::ApplyRatingsOfTheMoment()
     CGameInPlay& g = m_Play;
     const CGameInPlay::ClockIce* reading = g.game && g.ratingsInOnePass ? &ReadSlots() : nullptr;
     g.toughestKnown = false;
-    if (reading && reading->bitsHold && reading->distinct)
+    g.pushCarried = {};
+    const bool onePass = reading && reading->bitsHold && reading->distinct;
+    if (onePass && g.holdRatings && reading->count <= g.snapshot.size())
+    {
+        HoldRatingsOfTheMoment(*reading);
+        return;
+    }
+    PutBackHeldRatings();
+    if (onePass)
     {
         // Every man stands in one slot: each takes his place, his shot and
         // his legs in one go, as the passes below give them to him. The men
         // are noted for the step's restore, the away side first, each with
         // his game index, the entry of his snapshot; each side's pick list,
         // the men of its occupied slots, is built on the way.
-        g.playersOnIce.Clear();
         g.ratedIndexed = reading->count <= g.snapshot.size();
-        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
-        {
-            int picks = 0;
-            int toughest = 0;
-            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-            {
-                CPlayer* p = g.onIce[side][slot];
-                if (!p)
-                    continue;
-                g.pickList[side][picks++] = p;
-                g.ratedIndex[g.playersOnIce.Size()] = reading->index[side][slot];
-                g.playersOnIce.Append(p);
-                if (slot < 5)
-                    ApplyOutOfPosition(p, slot);
-                const bool forward = p->IsForward();
-                if (slot != 3 && slot != 4 && !forward)
-                {
-                    ShiftShooting(p, CPlayer::AttrShootingAccuracy, 5);
-                    ShiftShooting(p, CPlayer::AttrShootingRange, -7);
-                }
-                else if ((slot == 3 || slot == 4) && forward)
-                {
-                    ShiftShooting(p, CPlayer::AttrShootingAccuracy, -7);
-                    ShiftShooting(p, CPlayer::AttrShootingRange, 5);
-                }
-                if (p->m_Game.m_iShiftEnergy <= 0)
-                    p->ApplyShiftFatigue();
-                toughest = std::max<int>(toughest, p->m_Game.m_aAttributes[CPlayer::AttrFighting]);
-            }
-            g.pickCount[side] = picks;
-            g.toughestBeforePush[side] = toughest;
-        }
+        RateInOnePass(g, *reading,
+                      [](int, int slot, CPlayer* p)
+                      {
+                          RateInSlot(p, slot);
+                          return p->m_Game.m_aAttributes[CPlayer::AttrFighting];
+                      });
         g.ratedIce = g.onIce;
-        // The toughest men are known, before any push of the tactics.
-        g.toughestKnown = true;
-        g.fightingPush = {};
-        g.fightingPushed = {};
+        KnowToughestBeforePush(g);
         return;
     }
     RebuildPickLists();
@@ -275,10 +350,113 @@ void CSim::ApplyRatingsOfTheMoment()
                 p->ApplyShiftFatigue();
 }
 
+void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
+{
+    CGameInPlay& g = m_Play;
+    const std::array<std::array<int, 3>, 2> push =
+        g.stepPushKnown ? g.stepPush
+                        : std::array<std::array<int, 3>, 2>{LinePhysicalPush(CGameInPlay::Away),
+                                                            LinePhysicalPush(CGameInPlay::Home)};
+    bool held = g.ratingsHeld && g.heldRatingChanges == g.ratingChanges;
+    if (g.ratingsHeld && !held)
+        PutBackHeldRatings();
+    const bool sameIce = held && SameIce(g.onIce, g.ratedIce);
+    if (sameIce && SamePush(push[0], g.heldPush[0]) && SamePush(push[1], g.heldPush[1]))
+    {
+        // Most steps: the same men with the same legs, all held as they
+        // are, noted as they were and with the pick lists they had.
+        bool sameLegs = true;
+        for (int side = 0; side < 2; ++side)
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+                if (const CPlayer* p = g.onIce[side][slot])
+                    sameLegs = sameLegs && HeldLegs(p) == g.heldRatings[side][slot].legs;
+        if (sameLegs)
+        {
+            g.pickList = g.heldPickList;
+            g.pickCount = g.heldPickCount;
+            g.toughestBeforePush = g.heldToughest;
+            g.ratedIndexed = true;
+            g.heldRatingSteps += g.playersOnIce.Size();
+            g.pushCarried = {true, true};
+            KnowToughestBeforePush(g);
+            return;
+        }
+    }
+    // The men held from the last play step: a slot with another man in it
+    // now puts its held man back.
+    if (held && !sameIce)
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+                if (CPlayer* p = g.ratedIce[side][slot]; p && g.onIce[side][slot] != p)
+                    PutBackHeldMan(p);
+    // As the one pass over the slots notes and rates them; each side's men
+    // carry its line's push as they are rated or held.
+    g.ratedIndexed = true;
+    RateInOnePass(g, reading,
+                  [&](int side, int slot, CPlayer* p)
+                  {
+                      CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
+                      const bool wasHeldHere = held && g.ratedIce[side][slot] == p;
+                      const int legs = HeldLegs(p);
+                      if (wasHeldHere && h.legs == legs && SamePush(push[side], g.heldPush[side]))
+                      {
+                          ++g.heldRatingSteps;
+                          return h.fighting;
+                      }
+                      // Only ratings given from those he is put back to are held:
+                      // the first put-back may give him others than the set-up's.
+                      const bool fromPutBack = wasHeldHere || IsPutBack(g, p);
+                      if (wasHeldHere)
+                          PutBackHeldMan(p);
+                      RateInSlot(p, slot);
+                      h.fighting = p->m_Game.m_aAttributes[CPlayer::AttrFighting];
+                      PushLineRatings(p, push[side]);
+                      h.legs = fromPutBack ? legs : -1;
+                      return h.fighting;
+                  });
+    g.ratedIce = g.onIce;
+    g.ratingsHeld = true;
+    g.heldPush = push;
+    g.heldRatingChanges = g.ratingChanges;
+    g.heldPickList = g.pickList;
+    g.heldPickCount = g.pickCount;
+    g.heldToughest = g.toughestBeforePush;
+    g.pushCarried = {true, true};
+    KnowToughestBeforePush(g);
+}
+
+void CSim::PutBackHeldMan(CPlayer* p)
+{
+    CGameInPlay& g = m_Play;
+    const int index = g.GameIndexOf(p);
+    if (index < 0 || index >= 64 || index >= g.snapshot.size() || g.snapshot.at(index).player != p->GetId())
+    {
+        RestoreRatings(p);
+        return;
+    }
+    // His stamina may come back changed: the clock looks at his legs again.
+    g.fullLegsBits &= ~(uint64_t(1) << index);
+    PutBackRatings(p, g.snapshot.at(index));
+}
+
+void CSim::PutBackHeldRatings()
+{
+    CGameInPlay& g = m_Play;
+    if (!g.ratingsHeld)
+        return;
+    g.ratingsHeld = false;
+    for (const auto& ice : g.ratedIce)
+        for (CPlayer* p : ice)
+            if (p)
+                PutBackHeldMan(p);
+}
+
 void CSim::MarkRatingsTouched(CPlayer* player)
 {
     if (player && !IsOnIce(player))
         m_Play.ratingsTouched.Append(player);
+    else if (player)
+        ++m_Play.ratingChanges; // every held man is put back
 }
 
 void CSim::RestoreRatings(CPlayer* player)
@@ -306,6 +484,20 @@ void CSim::RestoreStepRatings()
 {
     CGameInPlay& g = m_Play;
     g.toughestKnown = false;
+    g.pushCarried = {};
+    g.stepPushKnown = false;
+    // With the puck still in play and the same men in the same slots, the
+    // men on the ice hold their ratings into the next play step; only the
+    // men off the ice a handler touched are put back.
+    if (g.ratingsHeld && g.phase == CGameInPlay::PhasePuckInPlay && SameIce(g.onIce, g.ratedIce) &&
+        g.heldRatingChanges == g.ratingChanges)
+    {
+        for (CPlayer* p : g.ratingsTouched)
+            RestoreRatings(p);
+        g.ratingsTouched.Clear();
+        return;
+    }
+    g.ratingsHeld = false;
     // Only the players the step may have touched: those on the ice when it
     // began and when it ended, and those a handler marked. Each is put back
     // once, straight from his snapshot entry; the bits mark those done.

@@ -1,8 +1,10 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
-#include "core/sim/PhysicalPush.h"
+#include "core/sim/LinePhysicalPush.h"
+#include "core/sim/SameBytes.h"
 
 #include <algorithm>
+#include <utility>
 
 // The line tactics at work in a step: the side with the puck sets how it
 // enters the zone, its tempo and its risk, the side without it how hard it
@@ -20,21 +22,61 @@ constexpr double kTempoFactors[5] = {3.0, 2.0, 1.0, 0.5, 0.33};
 // Pass and carry bonuses of "Dump", "Skate" and "Pass": a dumping line neither
 // passes nor carries the puck in as often, a passing line passes more.
 constexpr int kZoneEntryBonus[3][2] = {{-10, -10}, {-5, 10}, {10, -5}};
-
-inline void CSimTacticsAdjust(CPlayer* p, int attribute, int delta)
-{
-    if (delta == 0)
-        return;
-    p->m_Game.m_aAttributes[attribute] = static_cast<uint16_t>(PushedRating(p->GetGameAttribute(attribute), delta));
-}
 } // namespace CSimTacticsLocal
 
 using namespace CSimTacticsLocal;
 
-void CSim::ComputeTacticFactors(bool home)
+void CSim::ReadStepTactics()
 {
     CGameInPlay& g = m_Play;
+    // What the factors come from.
+    std::array<uint16_t, 16> from = {};
+    from[0] = static_cast<uint16_t>(g.puckSide);
+    for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+    {
+        const int unit = g.forwardLine[side];
+        uint16_t* to = from.data() + 1 + 7 * side;
+        to[0] = static_cast<uint16_t>(unit + 1);
+        if (unit >= 0 && unit < CGameInPlay::kTacticUnits)
+        {
+            const uint16_t* settings = g.unitSettings[side].data() + unit;
+            [&]<size_t... S>(std::index_sequence<S...>)
+            { ((to[1 + S] = settings[S * CGameInPlay::kTacticUnits]), ...); }(std::make_index_sequence<6>{});
+        }
+    }
+    const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
+    if (g.tacticsKept && puckSideKnown && g.tacticsFromKnown && SameBytes(from, g.tacticsFrom))
+    {
+        g.tacticInts = g.keptTacticInts;
+        g.tacticReals = g.keptTacticReals;
+        ++g.tacticsReused;
+    }
+    else
+    {
+        for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
+            g.tacticReals[f] = 1.0;
+        ComputeLineFactors(CGameInPlay::Home);
+        ComputeLineFactors(CGameInPlay::Away);
+        g.tacticsFrom = from;
+        g.tacticsFromKnown = puckSideKnown;
+        g.keptTacticInts = g.tacticInts;
+        g.keptTacticReals = g.tacticReals;
+        g.keptPush = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
+    }
+    g.stepPush = g.keptPush;
+    g.stepPushKnown = true;
+}
+
+void CSim::ComputeTacticFactors(bool home)
+{
     const int side = home ? CGameInPlay::Home : CGameInPlay::Away;
+    ComputeLineFactors(side);
+    PushLinePhysicalPlay(side);
+}
+
+void CSim::ComputeLineFactors(int side)
+{
+    CGameInPlay& g = m_Play;
     const bool hasPuck = g.puckSide == side;
     auto& ints = g.tacticInts;
     auto& reals = g.tacticReals;
@@ -50,19 +92,12 @@ void CSim::ComputeTacticFactors(bool home)
         return;
     auto setting = [&](int s) { return static_cast<int>(g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit]); };
 
-    int dA = 0, dH = 0, dF = 0;
     // The preference acts on the shots of the side that has the puck.
     if (hasPuck)
     {
         const int shotPass = setting(CGameInPlay::SettingShotPass);
         ints[CGameInPlay::ShotPassPreference] = shotPass == 0 ? -1 : shotPass == 2 ? 1 : 0;
     }
-    const int physical = setting(CGameInPlay::SettingPhysical);
-    if (physical == 0)
-        dA = -2, dH = -1, dF = -2;
-    else if (physical == 2)
-        dA = 1, dH = 2;
-
     if (hasPuck)
     {
         if (const int entry = setting(CGameInPlay::SettingZoneEntry); entry >= 0 && entry <= 2)
@@ -77,8 +112,6 @@ void CSim::ComputeTacticFactors(bool home)
             reals[CGameInPlay::RiskGiveaway] = kRiskFactors[risk][0];
             reals[CGameInPlay::RiskTakeaway] = kRiskFactors[risk][1];
             reals[CGameInPlay::RiskShot] = kRiskFactors[risk][2];
-            if (risk >= 3)
-                --dF;
         }
     }
     else if (const int checking = setting(CGameInPlay::SettingCheckingEffort); checking >= 0 && checking <= 4)
@@ -87,7 +120,18 @@ void CSim::ComputeTacticFactors(bool home)
         reals[CGameInPlay::CheckTakeaway] = kCheckingFactors[checking][1];
         reals[CGameInPlay::CheckShot] = kCheckingFactors[checking][2];
     }
+}
 
+void CSim::PushLinePhysicalPlay(int side)
+{
+    CGameInPlay& g = m_Play;
+    const int unit = g.forwardLine[side];
+    if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
+        return;
+    // Men who hold their ratings of the moment carry the push already.
+    const auto [dA, dH, dF] = g.pushCarried[side]  ? g.heldPush[side]
+                              : g.stepPushKnown ? g.stepPush[side]
+                                                : LinePhysicalPush(side);
     // The step's action finds the toughest man of the side pushed as far.
     if (g.toughestKnown)
     {
@@ -97,14 +141,29 @@ void CSim::ComputeTacticFactors(bool home)
         g.fightingPush[side] = dF;
     }
     // Most lines play the physical game as it comes: nobody's values move.
-    if (dA == 0 && dH == 0 && dF == 0)
+    if ((dA == 0 && dH == 0 && dF == 0) || g.pushCarried[side])
         return;
     for (CPlayer* p : g.onIce[side])
-    {
-        if (!p)
-            continue;
-        CSimTacticsAdjust(p, CPlayer::AttrAggression, dA);
-        CSimTacticsAdjust(p, CPlayer::AttrHitting, dH);
-        CSimTacticsAdjust(p, CPlayer::AttrFighting, dF);
-    }
+        if (p)
+            PushLineRatings(p, {dA, dH, dF});
+}
+
+std::array<int, 3> CSim::LinePhysicalPush(int side) const
+{
+    const CGameInPlay& g = m_Play;
+    const int unit = g.forwardLine[side];
+    if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
+        return {};
+    auto setting = [&](int s) { return static_cast<int>(g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit]); };
+    std::array<int, 3> push = {};
+    const int physical = setting(CGameInPlay::SettingPhysical);
+    if (physical == 0)
+        push = {-2, -1, -2};
+    else if (physical == 2)
+        push = {1, 2, 0};
+    // A line that takes big risks with the puck fights less.
+    if (g.puckSide == side)
+        if (const int risk = setting(CGameInPlay::SettingRiskTaking); risk >= 3 && risk <= 4)
+            --push[2];
+    return push;
 }

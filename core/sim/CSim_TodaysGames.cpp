@@ -171,6 +171,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition, const
     // Nobody looks at the bench's off-ice counts while a headless game runs.
     g.offIceAfterGame = true;
     InitGame();
+    // Nobody looks at the men's game ratings between the steps either.
+    g.holdRatings = true;
     int steps = 0;
     while (g.gameClock >= 0 && ++steps <= kMaxSteps)
     {

@@ -33,9 +33,21 @@ public:
     {
         std::vector<std::vector<int>> steps;
         int unitsReused = 0;
+        int heldRatingSteps = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
+
+    bool HoldsRatings(const CPlayer* p)
+    {
+        const CGameInPlay& g = Play();
+        if (!g.ratingsHeld)
+            return false;
+        for (const auto& ice : g.ratedIce)
+            if (std::find(ice.begin(), ice.end(), p) != ice.end())
+                return true;
+        return false;
+    }
 
     std::vector<int> Snapshot()
     {
@@ -56,11 +68,23 @@ public:
         {
             state.push_back(static_cast<int>(p->m_dRankingScore * 1000));
             state.push_back(static_cast<int>(p->m_dSecondSortScore * 1000));
+            state.push_back(p->m_iSortValue);
             state.push_back(p->m_Game.m_iShiftEnergy);
             state.push_back(p->m_Game.m_iGameTimeBudget);
             state.push_back(p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : -1);
-            // His game ratings as the step left them, put back or not.
+            // His game ratings as the step left them, put back or not; a
+            // man who holds his ratings of the moment into the next step
+            // with those he is put back to.
             state.insert(state.end(), p->m_Game.m_aAttributes, std::end(p->m_Game.m_aAttributes));
+            if (HoldsRatings(p))
+            {
+                const int index = g.GameIndexOf(p);
+                const auto& put = g.snapshot.at(index).ratings;
+                const auto first = state.end() - CGameDayCopy::kAttributes;
+                std::copy(put.begin(), put.end(), first);
+                for (int a : {CPlayer::AttrAggression, CPlayer::AttrTeamplayer})
+                    first[a] = p->m_aAttributes[a];
+            }
         }
         for (int seconds : g.iceSeconds)
             state.push_back(seconds);
@@ -68,6 +92,9 @@ public:
             state.insert(state.end(), shift.begin(), shift.end());
         state.push_back(m_Game.m_iHomeGoals);
         state.push_back(m_Game.m_iAwayGoals);
+        // Who has the puck, who meets him and who passed it last.
+        for (const CPlayer* p : {g.puckCarrier, g.defender, g.passers[0], g.passers[1]})
+            state.push_back(IdOf(p));
         return state;
     }
 
@@ -119,6 +146,39 @@ public:
         // Where the generator stands after the game: every draw was made.
         run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
         run.unitsReused = g.unitsReused;
+        run.heldRatingSteps = g.heldRatingSteps;
+        return run;
+    }
+
+    // A seeded game whose coaches change a line tactic of the lines on the
+    // ice every few steps, as the live tactics screen lets them; the step's
+    // tactic factors kept or worked out every step.
+    Run PlayGameChangingTactics(uint32_t seed, bool kept)
+    {
+        PrepareMen({});
+        StartSeededGame(seed);
+        CGameInPlay& g = Sim().Play();
+        g.tacticsKept = kept;
+        Run run;
+        for (int step = 0; g.gameClock >= 0 && step < 20000; ++step)
+        {
+            if (step % 37 == 36)
+            {
+                const int change = step / 37;
+                const int side = change % 2;
+                const int unit = std::clamp(g.forwardLine[side], 0, CGameInPlay::kTacticUnits - 1);
+                g.unitSettings[side][(change / 2 % 6) * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>(change % 5);
+            }
+            PlayStep();
+            std::vector<int> state = Snapshot();
+            state.insert(state.end(), g.tacticInts.begin(), g.tacticInts.end());
+            for (double f : g.tacticReals)
+                state.push_back(static_cast<int>(f * 1000));
+            run.steps.push_back(state);
+        }
+        run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
+        run.unitsReused = g.tacticsReused;
         return run;
     }
 };
@@ -240,5 +300,73 @@ TEST(CSimKeptState, TheMatchedDefendersKeptOrderPlaysAsASortAtEveryPick)
 {
     // Tired men too, whose reads change with their legs and their places.
     ExpectSameGamesWithFreshAndTiredMen({7501u, 7502u}, [](CGameInPlay& g) { g.readOrderKept = false; });
+}
+TEST(CSimKeptState, RatingsHeldFromOnePlayStepToTheNextPlayAsRatingsGivenAnew)
+{
+    // Lines that play soft, as it comes and hard, some of them taking risks,
+    // so that the push of the physical play changes with the puck; fresh
+    // men, and tired men who play worse away from their own position, whose
+    // legs sink band by band and whose time runs out.
+    const auto physical = [](CGameInPlay& g)
+    {
+        for (int side : {0, 1})
+            for (int unit = 0; unit < CGameInPlay::kTacticUnits; ++unit)
+            {
+                g.unitSettings[side][CGameInPlay::SettingPhysical * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>((unit + 2 * side) % 3);
+                g.unitSettings[side][CGameInPlay::SettingRiskTaking * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>((3 * unit + side) % 5);
+            }
+    };
+    // Men whose game teamwork and aggression the set-up left apart from
+    // their own, and whom the first put-back gives their own again.
+    const auto setUpApart = [](CGameInPlay& g)
+    {
+        for (CPlayer* p : std::as_const(g.game->m_lDressedPlayers))
+        {
+            p->m_Game.m_aAttributes[CPlayer::AttrTeamplayer] = static_cast<uint16_t>(3 + p->m_iId % 5);
+            p->m_Game.m_aAttributes[CPlayer::AttrAggression] = static_cast<uint16_t>(4 + p->m_iId % 7);
+        }
+    };
+    for (const bool physicalPlay : {false, true})
+        for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+            for (uint32_t seed : {7601u, 7602u})
+            {
+                SCOPED_TRACE(seed);
+                SCOPED_TRACE(men.energy);
+                SCOPED_TRACE(physicalPlay);
+                const auto given = [&](CGameInPlay& g)
+                {
+                    if (physicalPlay)
+                        physical(g);
+                    if (seed % 2 == 0)
+                        setUpApart(g);
+                };
+                const auto held = [&](CGameInPlay& g)
+                {
+                    given(g);
+                    g.holdRatings = true;
+                };
+                const KeptRink::Run kept = PlayOnANewRink(seed, held, men);
+                const KeptRink::Run anew = PlayOnANewRink(seed, given, men);
+                EXPECT_EQ(anew.heldRatingSteps, 0);
+                // Most men of most play steps hold their ratings.
+                EXPECT_GT(kept.heldRatingSteps, 1000);
+                ExpectSameGame(kept, anew);
+            }
+}
+TEST(CSimKeptState, KeptTacticFactorsFollowTheLineTacticsAsTheyChange)
+{
+    for (uint32_t seed : {7701u, 7702u})
+    {
+        SCOPED_TRACE(seed);
+        const auto play = [seed](bool kept) { return KeptRink().PlayGameChangingTactics(seed, kept); };
+        const KeptRink::Run kept = play(true);
+        const KeptRink::Run anew = play(false);
+        // Most play steps were handed the factors of the step before.
+        EXPECT_GT(kept.unitsReused, 500);
+        EXPECT_EQ(anew.unitsReused, 0);
+        ExpectSameGame(kept, anew);
+    }
 }
 } // namespace

@@ -138,4 +138,60 @@ TEST_F(CSimOnePassRatings, OnePassGivesWhatThePassesAndTheTacticsGive)
         EXPECT_EQ(onePass, RatedInOnePass(false));
     }
 }
+TEST_F(CSimOnePassRatings, RatingsHeldFromStepToStepAreThoseGivenAnew)
+{
+    struct Change
+    {
+        const char* what;
+        std::function<void(CSimOnePassRatings&)> make;
+    };
+    CPlayer* bench = nullptr;
+    for (CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
+        if (p->IsSkater() && !Sim().IsOnIce(p) && p->m_Game.m_bGameHome)
+            bench = p;
+    ASSERT_NE(bench, nullptr);
+    const Change changes[] = {
+        {"nothing", [](CSimOnePassRatings&) {}},
+        {"nothing again", [](CSimOnePassRatings&) {}},
+        {"the line plays soft",
+         [](CSimOnePassRatings& t) { t.SetLineTactic(kHome, CGameInPlay::SettingPhysical, 0); }},
+        {"and takes risks",
+         [](CSimOnePassRatings& t) { t.SetLineTactic(kHome, CGameInPlay::SettingRiskTaking, 4); }},
+        {"and loses the puck", [](CSimOnePassRatings& t) { t.Play().puckSide = kAway; }},
+        {"and wins it back", [](CSimOnePassRatings& t) { t.Play().puckSide = kHome; }},
+        {"his legs sink below empty", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iShiftEnergy = -5; }},
+        {"a band further", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iShiftEnergy = -35; }},
+        {"further within the band", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iShiftEnergy = -50; }},
+        {"his time runs out", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iGameTimeBudget = 0; }},
+        {"a defenceman moves up front",
+         [](CSimOnePassRatings& t) { std::swap(t.Play().onIce[kHome][0], t.Play().onIce[kHome][3]); }},
+        {"a man comes off the bench for another", [&](CSimOnePassRatings& t) { t.Play().onIce[kHome][2] = bench; }},
+        {"a fight's toll", [](CSimOnePassRatings& t) { t.Sim().LowerFightingAfterFight(t.Man(2)); }},
+        {"a handler changes a man on the ice for the step",
+         [](CSimOnePassRatings& t)
+         {
+             t.Man(1)->m_Game.m_aAttributes[CPlayer::AttrPassing] = 2;
+             t.Sim().MarkRatingsTouched(t.Man(1));
+         }},
+    };
+    Play().holdRatings = true;
+    // The changes add up, one on top of the other; after each the step held
+    // from the last gives what the men put back and rated anew get.
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        change.make(*this);
+        const std::vector<CGameDayCopy> before = GameDay();
+        const CGameInPlay held = Play();
+        Play().holdRatings = false;
+        Sim().PutBackHeldRatings();
+        const std::vector<int> anew = RatedInOnePass(true);
+        PutBackGameDay(before);
+        Play() = held;
+        EXPECT_EQ(RatedInOnePass(true), anew);
+        EXPECT_TRUE(Play().ratingsHeld);
+    }
+    // The men were held through the steps nothing changed for them.
+    EXPECT_GT(Play().heldRatingSteps, 0);
+}
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+// Two plain values hold the same bytes: compared sixteen bytes at a time,
+// with no early way out, for the small fixed records the match engine
+// looks at every step.
+template <class T> inline bool SameBytes(const T& a, const T& b)
+{
+    using Block = uint64_t __attribute__((vector_size(16)));
+    constexpr int kBlocks = sizeof(T) / sizeof(Block);
+    static_assert(sizeof(T) == kBlocks * sizeof(Block), "whole blocks of sixteen bytes");
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    Block differs = {};
+    for (int i = 0; i < kBlocks; ++i)
+    {
+        Block u, v;
+        std::memcpy(&u, x + i * sizeof(Block), sizeof u);
+        std::memcpy(&v, y + i * sizeof(Block), sizeof v);
+        differs |= u ^ v;
+    }
+    return (differs[0] | differs[1]) == 0;
+}
