@@ -62,10 +62,13 @@ public:
             // His game ratings as the step left them, put back or not.
             state.insert(state.end(), p->m_Game.m_aAttributes, std::end(p->m_Game.m_aAttributes));
         }
-        for (int seconds : g.iceSeconds)
-            state.push_back(seconds);
-        for (const auto& shift : g.shiftSeconds)
+        for (int i = 0; i < g.iceSeconds.size(); ++i)
+            state.push_back(Sim().IceSecondsOf(i));
+        for (int i = 0; i < g.shiftSeconds.size(); ++i)
+        {
+            const auto shift = Sim().ShiftSecondsOf(i);
             state.insert(state.end(), shift.begin(), shift.end());
+        }
         state.push_back(m_Game.m_iHomeGoals);
         state.push_back(m_Game.m_iAwayGoals);
         return state;
