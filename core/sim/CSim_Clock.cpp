@@ -227,18 +227,20 @@ QStringList CSim::AdvanceClock()
                 if (!(full.valid && full.energy == d.m_iShiftEnergy && sameTop))
                 {
                     const int before = d.m_iShiftEnergy;
+                    // What the top hangs on is kept as this rest found it:
+                    // unchanged since the last, it stands as it was kept.
                     if (!(g.legsTopKept && full.topKnown && sameTop))
                     {
                         full.top = p->GetShiftEnergyMax();
                         full.topKnown = true;
+                        full.position = p->m_iPosition;
+                        full.stamina = stamina;
+                        full.budget = d.m_iGameTimeBudget;
                     }
                     // As ChangeShiftEnergy rests him: up to the top of his legs.
                     d.m_iShiftEnergy = std::min(full.top, before + rest);
                     full.valid = d.m_iShiftEnergy != before + rest;
                     full.energy = d.m_iShiftEnergy;
-                    full.position = p->m_iPosition;
-                    full.stamina = stamina;
-                    full.budget = d.m_iGameTimeBudget;
                 }
                 if (full.valid)
                     g.fullLegsBits |= uint64_t(1) << i;
