@@ -1,6 +1,6 @@
 #include "core/people/CSkaterCounters.h"
 #include "core/database/CRandom.h"
-#include "core/people/CSkaterIceCounts.h"
+#include "tests/core/people/StatDeltaDraws.h"
 
 #include <gtest/gtest.h>
 
@@ -51,26 +51,6 @@ const std::vector<Field>& Fields()
     return fields;
 }
 
-// A value for a field of type T: zero most of the time, else small or next to a limit.
-template <class T> T Draw(CRandom& random, bool delta)
-{
-    const double u = random.NextReal();
-    if (delta && u < 0.7)
-        return 0;
-    const int64_t low = std::numeric_limits<T>::min();
-    const int64_t high = std::numeric_limits<T>::max();
-    if (u < 0.85)
-        return static_cast<T>(std::clamp<int64_t>(
-            static_cast<int64_t>(random.NextReal() * 20) - (low < 0 ? 10 : 0), low, high));
-    return static_cast<T>(random.NextReal() < 0.5 ? high - static_cast<int64_t>(random.NextReal() * 3)
-                                                  : low + static_cast<int64_t>(random.NextReal() * 3));
-}
-
-template <class T> int64_t Held(int64_t sum)
-{
-    return std::clamp<int64_t>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-}
-
 TEST(CSkaterCounters, EveryCounterOfADeltaIsAddedAndHeldAtItsLimits)
 {
     CRandom random;
@@ -84,8 +64,8 @@ TEST(CSkaterCounters, EveryCounterOfADeltaIsAddedAndHeldAtItsLimits)
                 [&](auto member)
                 {
                     using T = std::remove_reference_t<decltype(total.*member)>;
-                    total.*member = Draw<T>(random, false);
-                    delta.*member = Draw<T>(random, true);
+                    total.*member = DrawStatValue<T>(random, false);
+                    delta.*member = DrawStatValue<T>(random, true);
                 },
                 field);
         CSkaterCounters sum = total;
@@ -95,7 +75,7 @@ TEST(CSkaterCounters, EveryCounterOfADeltaIsAddedAndHeldAtItsLimits)
                 [&](auto member)
                 {
                     using T = std::remove_reference_t<decltype(total.*member)>;
-                    const int64_t expected = Held<T>(int64_t(total.*member) + int64_t(delta.*member));
+                    const int64_t expected = HeldStatSum<T>(int64_t(total.*member) + int64_t(delta.*member));
                     ASSERT_EQ(int64_t(sum.*member), expected) << "round " << round << ", field " << f;
                     added += delta.*member != 0;
                 },
@@ -105,23 +85,4 @@ TEST(CSkaterCounters, EveryCounterOfADeltaIsAddedAndHeldAtItsLimits)
     EXPECT_GT(added, 4000 * 30 / 5);
 }
 
-TEST(CSkaterIceCounts, EveryCountOfADeltaIsAddedAndHeldAtItsLimit)
-{
-    CRandom random;
-    random.InitGenrand(7);
-    for (int round = 0; round < 4000; ++round)
-    {
-        CSkaterIceCounts total, delta;
-        for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
-        {
-            total[c] = Draw<uint16_t>(random, false);
-            delta[c] = Draw<uint16_t>(random, true);
-        }
-        CSkaterIceCounts sum = total;
-        sum.Add(delta);
-        for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
-            ASSERT_EQ(int64_t(sum[c]), Held<uint16_t>(int64_t(total[c]) + delta[c]))
-                << "round " << round << ", count " << c;
-    }
-}
 } // namespace
