@@ -2,7 +2,10 @@
 
 #include "core/people/StatSums.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The skater numbers that a game entry, a season line and a totals block all
 // keep: the counters, plus/minus and the three ice times. Each record adds its
@@ -47,37 +50,49 @@ public:
     uint16_t m_iGameMisconducts = 0;
     int16_t m_iPlusMinus = 0;
 
+    // Most deltas a game adds carry one or two counts and zeros elsewhere: the
+    // delta is looked at eight bytes at a time, and a run of zeros is passed
+    // over whole. Every counter is still added on its own, held at its limits.
     void AddCounters(const CSkaterCounters& d)
     {
-        AddClamped(m_iGamesPlayed, d.m_iGamesPlayed);
-        AddClamped(m_iGoals, d.m_iGoals);
-        AddClamped(m_iAssists, d.m_iAssists);
-        AddClamped(m_iPenaltyMinutes, d.m_iPenaltyMinutes);
-        AddClamped(m_iPowerPlayGoals, d.m_iPowerPlayGoals);
-        AddClamped(m_iPowerPlayAssists, d.m_iPowerPlayAssists);
-        AddClamped(m_iShortHandedGoals, d.m_iShortHandedGoals);
-        AddClamped(m_iShortHandedAssists, d.m_iShortHandedAssists);
-        AddClamped(m_iGameWinningGoals, d.m_iGameWinningGoals);
-        AddClamped(m_iGameTyingGoals, d.m_iGameTyingGoals);
-        AddClamped(m_iShootoutGoals, d.m_iShootoutGoals);
-        AddClamped(m_iShootoutAttempts, d.m_iShootoutAttempts);
-        AddClamped(m_iFaceoffsTaken, d.m_iFaceoffsTaken);
-        AddClamped(m_iFaceoffsWon, d.m_iFaceoffsWon);
-        AddClamped(m_iFirstGoals, d.m_iFirstGoals);
-        AddClamped(m_iHits, d.m_iHits);
-        AddClamped(m_iGiveaways, d.m_iGiveaways);
-        AddClamped(m_iTakeaways, d.m_iTakeaways);
-        AddClamped(m_iShotsBlocked, d.m_iShotsBlocked);
-        AddClamped(m_iFights, d.m_iFights);
-        AddClamped(m_iFightsWon, d.m_iFightsWon);
-        AddClamped(m_iShots, d.m_iShots);
-        AddClamped(m_iMinorPenalties, d.m_iMinorPenalties);
-        AddClamped(m_iMajorPenalties, d.m_iMajorPenalties);
-        AddClamped(m_iMisconducts, d.m_iMisconducts);
-        AddClamped(m_iGameMisconducts, d.m_iGameMisconducts);
+        std::array<uint64_t, 8> words;
+        std::memcpy(words.data(), &d, sizeof(words));
+        const auto run = [this, &d](uint64_t word, auto... counters)
+        {
+            if (word != 0)
+                (AddClamped(this->*counters, d.*counters), ...);
+        };
+        using C = CSkaterCounters;
+        run(words[0], &C::m_iTimeEven, &C::m_iTimePowerPlay);
+        run(words[1], &C::m_iTimeShortHanded, &C::m_iGamesPlayed, &C::m_iGoals);
+        run(words[2], &C::m_iAssists, &C::m_iPenaltyMinutes, &C::m_iPowerPlayGoals, &C::m_iPowerPlayAssists);
+        run(words[3], &C::m_iShortHandedGoals, &C::m_iShortHandedAssists, &C::m_iGameWinningGoals,
+            &C::m_iGameTyingGoals);
+        run(words[4], &C::m_iShootoutGoals, &C::m_iShootoutAttempts, &C::m_iFaceoffsTaken,
+            &C::m_iFaceoffsWon);
+        run(words[5], &C::m_iFirstGoals, &C::m_iHits, &C::m_iGiveaways, &C::m_iTakeaways);
+        run(words[6], &C::m_iShotsBlocked, &C::m_iFights, &C::m_iFightsWon, &C::m_iShots);
+        run(words[7], &C::m_iMinorPenalties, &C::m_iMajorPenalties, &C::m_iMisconducts,
+            &C::m_iGameMisconducts);
         AddClamped(m_iPlusMinus, d.m_iPlusMinus);
-        AddClamped(m_iTimeEven, d.m_iTimeEven);
-        AddClamped(m_iTimePowerPlay, d.m_iTimePowerPlay);
-        AddClamped(m_iTimeShortHanded, d.m_iTimeShortHanded);
     }
 };
+
+// AddCounters reads a delta eight bytes at a time: each run of eight bytes
+// holds the counters it adds for that run, and nothing else.
+static_assert(offsetof(CSkaterCounters, m_iTimeEven) == 0 &&
+              offsetof(CSkaterCounters, m_iTimePowerPlay) == 4);
+static_assert(offsetof(CSkaterCounters, m_iTimeShortHanded) == 8 &&
+              offsetof(CSkaterCounters, m_iGoals) == 14);
+static_assert(offsetof(CSkaterCounters, m_iAssists) == 16 &&
+              offsetof(CSkaterCounters, m_iPowerPlayAssists) == 22);
+static_assert(offsetof(CSkaterCounters, m_iShortHandedGoals) == 24 &&
+              offsetof(CSkaterCounters, m_iGameTyingGoals) == 30);
+static_assert(offsetof(CSkaterCounters, m_iShootoutGoals) == 32 &&
+              offsetof(CSkaterCounters, m_iFaceoffsWon) == 38);
+static_assert(offsetof(CSkaterCounters, m_iFirstGoals) == 40 &&
+              offsetof(CSkaterCounters, m_iTakeaways) == 46);
+static_assert(offsetof(CSkaterCounters, m_iShotsBlocked) == 48 && offsetof(CSkaterCounters, m_iShots) == 54);
+static_assert(offsetof(CSkaterCounters, m_iMinorPenalties) == 56 &&
+              offsetof(CSkaterCounters, m_iGameMisconducts) == 62);
+static_assert(offsetof(CSkaterCounters, m_iPlusMinus) == 64 && sizeof(CSkaterCounters) >= 64);

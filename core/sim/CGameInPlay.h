@@ -456,6 +456,23 @@ struct CGameInPlay
     FixedList<ClockMan, 2 * kSlots> clockMen;
     bool clockMenKept = false; // the list above belongs to the reading of the slots
     bool clockByMen = true;    // off: the clock's ice time goes slot by slot
+    // --- The stint under way: the ice time of the men on the ice, kept back ---
+    // While the men of clockMen stay on at the same manpower, the clock only
+    // counts the stint's seconds; they go into iceSeconds, shiftSeconds and
+    // outOfPositionSeconds when the men or the manpower change or the ice
+    // time is booked (CSim::SettleStint). Each man's position is the one he
+    // had when the stint began: a man's position holds for the whole game.
+    struct Stint
+    {
+        bool open = false;
+        bool even = false;
+        std::array<int, 2> kinds = {}; // the ShiftTime of each side's men
+        int seconds = 0;               // the seconds not yet in the men's ice time
+        uint64_t evenBits = 0;         // by game index: the men whose stint is even-strength time
+        uint16_t awayEntries = 0;      // by entry of clockMen: the men out of their position
+    };
+    Stint stint;
+    bool iceByStint = true; // off: the men's ice time is written at every step
     // --- The line changes' table of the units of the dressed men ---
     // By side: for the manpower it was made for, the unit each dressed man is
     // counted in (the last unit of the manpower's list he is listed in, as

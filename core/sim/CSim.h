@@ -141,6 +141,14 @@ public:
     void MarkClockTimer(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.
     int GameEvenSeconds(const CPlayer* player) const;
+    // The clock's ice time by game index as it stands, the stint under way
+    // included: seconds on the ice, the shift's seconds by ShiftTime and the
+    // seconds out of position by position code.
+    int IceSecondsOf(int index) const;
+    std::array<int, CGameInPlay::ShiftTimeKinds> ShiftSecondsOf(int index) const;
+    std::array<uint16_t, 6> OutOfPositionSecondsOf(int index) const;
+    // The seconds of the stint under way into the men's ice time.
+    void SettleStint();
     // Whether the side's forwards and defence stay on the ice, gather around
     // their freshest man (only into the allowed slots) or make way for a new unit.
     void DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,
@@ -639,6 +647,8 @@ private:
     bool WeighLineChange(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage);
     // ReadSlots' reading taken afresh, once the slots or the dressed list changed.
     const CGameInPlay::ClockIce& RereadSlots();
+    // A new stint of the men of the clock's list at the manpower given, the last one settled.
+    void OpenStint(bool even, const std::array<int, 2>& kinds);
     // DrawInGameInjury once its first draw says somebody is knocked: who, and how badly.
     void DrawInjuredMan(QStringList& lines);
     // The parts of the line change and of the clock.

@@ -76,6 +76,9 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
 [[gnu::noinline]] const CGameInPlay::ClockIce& CSim::RereadSlots()
 {
     CGameInPlay& g = m_Play;
+    // The stint of the men who stood there ends with the reading it was run on.
+    SettleStint();
+    g.stint.open = false;
     CGameInPlay::ClockIce& known = g.clockIce;
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
@@ -224,18 +227,20 @@ QStringList CSim::AdvanceClock()
                 if (!(full.valid && full.energy == d.m_iShiftEnergy && sameTop))
                 {
                     const int before = d.m_iShiftEnergy;
+                    // What the top hangs on is kept as this rest found it:
+                    // unchanged since the last, it stands as it was kept.
                     if (!(g.legsTopKept && full.topKnown && sameTop))
                     {
                         full.top = p->GetShiftEnergyMax();
                         full.topKnown = true;
+                        full.position = p->m_iPosition;
+                        full.stamina = stamina;
+                        full.budget = d.m_iGameTimeBudget;
                     }
                     // As ChangeShiftEnergy rests him: up to the top of his legs.
                     d.m_iShiftEnergy = std::min(full.top, before + rest);
                     full.valid = d.m_iShiftEnergy != before + rest;
                     full.energy = d.m_iShiftEnergy;
-                    full.position = p->m_iPosition;
-                    full.stamina = stamina;
-                    full.budget = d.m_iGameTimeBudget;
                 }
                 if (full.valid)
                     g.fullLegsBits |= uint64_t(1) << i;
@@ -282,21 +287,40 @@ QStringList CSim::AdvanceClock()
             for (int side : {CGameInPlay::Home, CGameInPlay::Away})
                 kinds[side] =
                     g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay : CGameInPlay::ShiftShortHanded;
-        for (const CGameInPlay::ClockMan& man : g.clockMen)
+        if (g.iceByStint)
         {
-            CGameDayCopy& d = man.player->m_Game;
-            iceSeconds[man.index] += s;
-            if (even && man.slotPosition != 0 && man.player->m_iPosition != man.slotPosition)
+            // The same men at the same manpower: the stint runs on, and only
+            // the legs and the time budgets go down step by step.
+            CGameInPlay::Stint& stint = g.stint;
+            if (!stint.open || stint.even != even || stint.kinds != kinds)
+                OpenStint(even, kinds);
+            stint.seconds += s;
+            for (const CGameInPlay::ClockMan& man : g.clockMen)
             {
-                uint16_t& away = g.outOfPositionSeconds[man.index][man.slotPosition];
-                away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
+                CGameDayCopy& d = man.player->m_Game;
+                d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
+                d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
             }
-            shiftSeconds[man.index][kinds[man.side]] += s;
-            d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
-            d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
         }
+        else
+            for (const CGameInPlay::ClockMan& man : g.clockMen)
+            {
+                CGameDayCopy& d = man.player->m_Game;
+                iceSeconds[man.index] += s;
+                if (even && man.slotPosition != 0 && man.player->m_iPosition != man.slotPosition)
+                {
+                    uint16_t& away = g.outOfPositionSeconds[man.index][man.slotPosition];
+                    away = static_cast<uint16_t>(std::min(0xFFFF, away + s));
+                }
+                shiftSeconds[man.index][kinds[man.side]] += s;
+                d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
+                d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
+            }
     }
     else
+    {
+        SettleStint();
+        g.stint.open = false;
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
             for (int side : {CGameInPlay::Home, CGameInPlay::Away})
             {
@@ -326,6 +350,7 @@ QStringList CSim::AdvanceClock()
                 d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
                 d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
             }
+    }
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (CPlayer* goalie = g.GoalieInNet(side))
         {
@@ -570,9 +595,100 @@ void CSim::DrawInGameInjury(QStringList& lines)
     g.phase = CGameInPlay::PhaseFaceoff;
 }
 
+void CSim::OpenStint(bool even, const std::array<int, 2>& kinds)
+{
+    CGameInPlay& g = m_Play;
+    SettleStint();
+    CGameInPlay::Stint& stint = g.stint;
+    stint.open = true;
+    stint.even = even;
+    stint.kinds = kinds;
+    stint.evenBits = 0;
+    stint.awayEntries = 0;
+    for (int k = 0; k < g.clockMen.Size(); ++k)
+    {
+        const CGameInPlay::ClockMan& man = g.clockMen[k];
+        if (kinds[man.side] == CGameInPlay::ShiftEven)
+            stint.evenBits |= uint64_t(1) << man.index;
+        if (even && man.slotPosition != 0 && man.player->m_iPosition != man.slotPosition)
+            stint.awayEntries = static_cast<uint16_t>(stint.awayEntries | 1u << k);
+    }
+}
+
+void CSim::SettleStint()
+{
+    CGameInPlay& g = m_Play;
+    CGameInPlay::Stint& stint = g.stint;
+    if (stint.seconds == 0)
+        return;
+    const int s = std::exchange(stint.seconds, 0);
+    const int count = static_cast<int>(g.iceSeconds.size());
+    if (g.shiftSeconds.size() != count || g.outOfPositionSeconds.size() != count)
+        return;
+    int* ice = g.iceSeconds.data();
+    std::array<int, CGameInPlay::ShiftTimeKinds>* shift = g.shiftSeconds.data();
+    std::array<uint16_t, 6>* away = g.outOfPositionSeconds.data();
+    for (int k = 0; k < g.clockMen.Size(); ++k)
+    {
+        const CGameInPlay::ClockMan& man = g.clockMen[k];
+        if (man.index < 0 || man.index >= count)
+            continue;
+        ice[man.index] += s;
+        if (stint.awayEntries & 1u << k)
+        {
+            uint16_t& seconds = away[man.index][man.slotPosition];
+            seconds = static_cast<uint16_t>(std::min(0xFFFF, seconds + s));
+        }
+        shift[man.index][stint.kinds[man.side]] += s;
+    }
+}
+
+int CSim::IceSecondsOf(int index) const
+{
+    const CGameInPlay& g = m_Play;
+    if (index < 0 || index >= g.iceSeconds.size())
+        return 0;
+    int seconds = g.iceSeconds[index];
+    for (const CGameInPlay::ClockMan& man : g.clockMen)
+        if (man.index == index)
+            seconds += g.stint.seconds;
+    return seconds;
+}
+
+std::array<int, CGameInPlay::ShiftTimeKinds> CSim::ShiftSecondsOf(int index) const
+{
+    const CGameInPlay& g = m_Play;
+    if (index < 0 || index >= g.shiftSeconds.size())
+        return {};
+    std::array<int, CGameInPlay::ShiftTimeKinds> seconds = g.shiftSeconds[index];
+    for (const CGameInPlay::ClockMan& man : g.clockMen)
+        if (man.index == index)
+            seconds[g.stint.kinds[man.side]] += g.stint.seconds;
+    return seconds;
+}
+
+std::array<uint16_t, 6> CSim::OutOfPositionSecondsOf(int index) const
+{
+    const CGameInPlay& g = m_Play;
+    if (index < 0 || index >= g.outOfPositionSeconds.size())
+        return {};
+    std::array<uint16_t, 6> seconds = g.outOfPositionSeconds[index];
+    for (int k = 0; k < g.clockMen.Size(); ++k)
+    {
+        const CGameInPlay::ClockMan& man = g.clockMen[k];
+        if (man.index == index && (g.stint.awayEntries & 1u << k))
+        {
+            uint16_t& away = seconds[man.slotPosition];
+            away = static_cast<uint16_t>(std::min(0xFFFF, away + g.stint.seconds));
+        }
+    }
+    return seconds;
+}
+
 void CSim::BookShiftTime(int index)
 {
     CGameInPlay& g = m_Play;
+    SettleStint();
     if (!g.game || index < 0 || index >= g.shiftSeconds.size() || index >= g.game->m_lDressedPlayers.size())
         return;
     std::array<int, CGameInPlay::ShiftTimeKinds>& t = g.shiftSeconds[index];
@@ -611,8 +727,10 @@ int CSim::GameEvenSeconds(const CPlayer* player) const
     if (!player)
         return 0;
     const int index = g.GameIndexOf(player);
-    const int running =
+    int running =
         index >= 0 && index < g.shiftSeconds.size() ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
+    if (index >= 0 && index < 64 && (g.stint.evenBits >> index & 1))
+        running += g.stint.seconds;
     return (player->m_pGameSkaterEntry ? player->m_pGameSkaterEntry->m_iTimeEven : 0) + running;
 }
 
@@ -621,6 +739,7 @@ void CSim::BookBenchTime()
     CGameInPlay& g = m_Play;
     if (!g.game)
         return;
+    SettleStint();
     BookShiftTime();
     // The bench time of the whole game at once: every second of the clock
     // that a skater did not spend on the ice.

@@ -400,6 +400,7 @@ void CSim::InitGame()
     g.iceSeconds.fill(0, dressed);
     g.outOfPositionSeconds.fill({}, dressed);
     g.shiftSeconds.fill({}, dressed);
+    g.stint = {};
     g.fullLegs.fill({}, dressed);
     g.sideIceCounts = {};
     g.onIceAtCredits.fill({}, dressed);

@@ -86,10 +86,10 @@ public:
                 fold(e->m_iTimeShortHanded);
                 fold(e->m_iShifts);
             }
-            fold(g.iceSeconds.value(i, -1));
-            for (int kind : g.shiftSeconds.value(i))
+            fold(i < g.iceSeconds.size() ? Sim().IceSecondsOf(i) : -1);
+            for (int kind : Sim().ShiftSecondsOf(i))
                 fold(kind);
-            for (uint16_t seconds : g.outOfPositionSeconds.value(i))
+            for (uint16_t seconds : Sim().OutOfPositionSecondsOf(i))
                 fold(seconds);
         }
         return h;
@@ -162,8 +162,8 @@ public:
         int outOfPosition = 0;
         for (const CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
             powerPlay += p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimePowerPlay : 0;
-        for (const auto& seconds : std::as_const(g.outOfPositionSeconds))
-            for (uint16_t s : seconds)
+        for (int i = 0; i < g.outOfPositionSeconds.size(); ++i)
+            for (uint16_t s : Sim().OutOfPositionSecondsOf(i))
                 outOfPosition += s;
         EXPECT_GT(books.size(), 1000u);
         EXPECT_GT(powerPlay, 0);
@@ -198,6 +198,11 @@ void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool play
 TEST(CSimClockShortcuts, IceTimeRunDownTheListOfTheMenOnTheIceBooksAsSlotBySlot)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.clockByMen = false; });
+}
+
+TEST(CSimClockShortcuts, IceTimeKeptBackForTheStintBooksAsTimeWrittenAtEveryStep)
+{
+    ExpectSameBooks([](CGameInPlay& g) { g.iceByStint = false; });
 }
 
 TEST(CSimClockShortcuts, TheTableOfTheUnitsOnTheIceChangesLinesAsTheScanOfTheLists)

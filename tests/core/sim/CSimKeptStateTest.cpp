@@ -86,10 +86,13 @@ public:
                     first[a] = p->m_aAttributes[a];
             }
         }
-        for (int seconds : g.iceSeconds)
-            state.push_back(seconds);
-        for (const auto& shift : g.shiftSeconds)
+        for (int i = 0; i < g.iceSeconds.size(); ++i)
+            state.push_back(Sim().IceSecondsOf(i));
+        for (int i = 0; i < g.shiftSeconds.size(); ++i)
+        {
+            const auto shift = Sim().ShiftSecondsOf(i);
             state.insert(state.end(), shift.begin(), shift.end());
+        }
         state.push_back(m_Game.m_iHomeGoals);
         state.push_back(m_Game.m_iAwayGoals);
         // Who has the puck, who meets him and who passed it last.

@@ -485,8 +485,9 @@ TEST_F(CSimPenaltyBox, AManOutOfPositionIsTimedThere)
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 7;
     Sim().AdvanceClock();
-    EXPECT_EQ(Play().outOfPositionSeconds[Play().GameIndexOf(p)][CPlayer::PosLeftWing], 7);
-    EXPECT_EQ(Play().outOfPositionSeconds[Play().GameIndexOf(Play().onIce[kHome][1])][CPlayer::PosCentre], 0);
+    EXPECT_EQ(Sim().OutOfPositionSecondsOf(Play().GameIndexOf(p))[CPlayer::PosLeftWing], 7);
+    const int centre = Play().GameIndexOf(Play().onIce[kHome][1]);
+    EXPECT_EQ(Sim().OutOfPositionSecondsOf(centre)[CPlayer::PosCentre], 0);
 }
 
 TEST_F(CSimPenaltyBox, AGoalieIsNeverHurtWithoutABackup)
