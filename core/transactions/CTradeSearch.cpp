@@ -10,6 +10,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
@@ -164,6 +165,7 @@ bool CTradeSearch::PrepareSearch(CLeague* league, bool pass, bool transfers)
     m_iAttempts = 0;
     m_bRightsIndexed = false;
     m_hContractOrRights.clear();
+    m_hSortedRosters.clear();
     if (!league)
         return true;
     league->GetTeams(m_lTeams);
@@ -314,24 +316,30 @@ bool CTradeSearch::ComputerTrades(const CTeam* t)
     return t && (!t->m_bHumanManaged || t->IsAiInCharge(CTeam::AiTrades));
 }
 
+template <class Eligible> CTeam* CTradeSearch::PickOneTeam(Eligible eligible) const
+{
+    // The eligible clubs counted and the chosen one found again in the list's
+    // order: the choice PickOne makes of the same list, without building it.
+    int n = 0;
+    for (const CTeam* t : m_lTeams)
+        n += eligible(t) ? 1 : 0;
+    int j = static_cast<uint16_t>(static_cast<int>(g_Random.NextReal() * n));
+    if (j >= n)
+        return nullptr;
+    for (CTeam* t : m_lTeams)
+        if (eligible(t) && j-- == 0)
+            return t;
+    return nullptr;
+}
+
 CTeam* CTradeSearch::PickCandidateTeam(bool human)
 {
-    QList<CTeam*> eligible;
-    eligible.reserve(m_lTeams.size());
-    for (CTeam* t : std::as_const(m_lTeams))
-        if (IsCandidate(t) && t->m_bHumanManaged == human)
-            eligible.append(t);
-    return PickOne(eligible);
+    return PickOneTeam([&](const CTeam* t) { return IsCandidate(t) && t->m_bHumanManaged == human; });
 }
 
 CTeam* CTradeSearch::PickPartnerTeam(const CTeam* x)
 {
-    QList<CTeam*> eligible;
-    eligible.reserve(m_lTeams.size());
-    for (CTeam* t : std::as_const(m_lTeams))
-        if (!IsTried(t) && t != x && ComputerTrades(t))
-            eligible.append(t);
-    return PickOne(eligible);
+    return PickOneTeam([&](const CTeam* t) { return !IsTried(t) && t != x && ComputerTrades(t); });
 }
 
 CPlayer* CTradeSearch::PickTradingBlockPlayer(const CTeam* t)
@@ -431,6 +439,7 @@ void CTradeSearch::RefreshOfferedPlayers(bool afterDeal)
     {
         m_bRightsIndexed = false;
         m_hContractOrRights.clear();
+        m_hSortedRosters.clear();
     }
     m_setOfferedPlayers.clear();
     for (const CTradeOffer* offer : g_TradeOffers)
@@ -443,6 +452,22 @@ void CTradeSearch::RefreshOfferedPlayers(bool afterDeal)
             for (int id : *list)
                 m_setOfferedPlayers.insert(id);
     }
+}
+
+void CTradeSearch::SortRoster(CTeam* club, bool (*compare)(const CPlayer*, const CPlayer*))
+{
+    if (!club)
+        return;
+    const auto it = m_hSortedRosters.constFind(club->m_iId);
+    // The same list data: nothing was added, removed or moved since this
+    // search's sort, and the ratings do not move within a search.
+    if (it != m_hSortedRosters.constEnd() && it->compare == compare &&
+        it->players.constData() == club->m_lPlayers.constData() &&
+        it->players.size() == club->m_lPlayers.size())
+        return;
+    club->m_lPlayers.removeAll(nullptr);
+    SortPlayers(club->m_lPlayers, compare);
+    m_hSortedRosters.insert(club->m_iId, {compare, club->m_lPlayers});
 }
 
 bool CTradeSearch::IsAvailable(const CPlayer* p) const
