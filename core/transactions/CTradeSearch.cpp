@@ -17,6 +17,7 @@
 #include "core/transactions/CTransferSearch.h"
 #include "core/world/CWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TradeSearchLocal
@@ -316,19 +317,25 @@ bool CTradeSearch::ComputerTrades(const CTeam* t)
     return t && (!t->m_bHumanManaged || t->IsAiInCharge(CTeam::AiTrades));
 }
 
-template <class Eligible> CTeam* CTradeSearch::PickOneTeam(Eligible eligible) const
+template <class Eligible> CTeam* CTradeSearch::PickOneTeam(Eligible eligible)
 {
-    // The eligible clubs counted and the chosen one found again in the list's
-    // order: the choice PickOne makes of the same list, without building it.
+    // The eligible clubs marked and counted, the chosen one found again in the
+    // list's order: the choice PickOne makes of the same list, without
+    // building it.
+    m_vEligible.resize(static_cast<size_t>(m_lTeams.size()));
     int n = 0;
-    for (const CTeam* t : m_lTeams)
-        n += eligible(t) ? 1 : 0;
+    for (qsizetype i = 0; i < m_lTeams.size(); ++i)
+    {
+        const bool in = eligible(m_lTeams.at(i));
+        m_vEligible[static_cast<size_t>(i)] = in ? 1 : 0;
+        n += in ? 1 : 0;
+    }
     int j = static_cast<uint16_t>(static_cast<int>(g_Random.NextReal() * n));
     if (j >= n)
         return nullptr;
-    for (CTeam* t : m_lTeams)
-        if (eligible(t) && j-- == 0)
-            return t;
+    for (qsizetype i = 0; i < m_lTeams.size(); ++i)
+        if (m_vEligible[static_cast<size_t>(i)] && j-- == 0)
+            return m_lTeams.at(i);
     return nullptr;
 }
 
@@ -458,16 +465,17 @@ void CTradeSearch::SortRoster(CTeam* club, bool (*compare)(const CPlayer*, const
 {
     if (!club)
         return;
+    const QList<CPlayer*>& roster = club->m_lPlayers;
     const auto it = m_hSortedRosters.constFind(club->m_iId);
-    // The same list data: nothing was added, removed or moved since this
-    // search's sort, and the ratings do not move within a search.
+    // The same players in the same places: nothing was added, removed or
+    // moved since this search's sort, and the ratings do not move within a
+    // search but by a deal, which forgets the sorts.
     if (it != m_hSortedRosters.constEnd() && it->compare == compare &&
-        it->players.constData() == club->m_lPlayers.constData() &&
-        it->players.size() == club->m_lPlayers.size())
+        std::equal(it->players.begin(), it->players.end(), roster.cbegin(), roster.cend()))
         return;
     club->m_lPlayers.removeAll(nullptr);
     SortPlayers(club->m_lPlayers, compare);
-    m_hSortedRosters.insert(club->m_iId, {compare, club->m_lPlayers});
+    m_hSortedRosters.insert(club->m_iId, {compare, std::vector<CPlayer*>(roster.cbegin(), roster.cend())});
 }
 
 bool CTradeSearch::IsAvailable(const CPlayer* p) const

@@ -134,7 +134,7 @@ protected:
     // Picks the (j+1)-th of the eligible items by one draw.
     template <class T> static T* PickOne(const QList<T*>& eligible);
     // The same choice among the search's clubs that pass the test.
-    template <class Eligible> CTeam* PickOneTeam(Eligible eligible) const;
+    template <class Eligible> CTeam* PickOneTeam(Eligible eligible);
 
     CLeague* m_pLeague = nullptr;
     TeamMarks m_Candidates;
@@ -153,11 +153,13 @@ private:
     QHash<int, QVector<CPlayer*>> m_hRightsPlayers;
     QHash<int, QVector<CPlayer*>> m_hContractOrRights;
     // The rosters this search sorted, by club: the comparator and the roster
-    // as the sort left it (shared with the club's list until either changes).
+    // as the sort left it.
     struct SortedRoster
     {
         bool (*compare)(const CPlayer*, const CPlayer*) = nullptr;
-        QList<CPlayer*> players;
+        std::vector<CPlayer*> players;
     };
     QHash<int, SortedRoster> m_hSortedRosters;
+    // PickOneTeam's marks of the clubs of m_lTeams that passed its test.
+    std::vector<char> m_vEligible;
 };
