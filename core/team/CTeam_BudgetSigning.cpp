@@ -14,6 +14,8 @@
 #include "core/team/RosterPlaces.h"
 #include "core/team/TeamOffers.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -205,12 +207,16 @@ void CTeam::KiSignPlayers(int places)
     // One walk over the shortlist: the player's need, then the offer; a player
     // who was offered, will not sign in the league or may not be signed
     // leaves the shortlist.
+    // The players a pass lets go leave the shortlist together when the pass
+    // ends, in one sweep that keeps the order of the others: the walk runs
+    // over the list as the pass found it.
     const auto pass = [&](const std::function<int(CPlayer*)>& needOf, bool offerSheet)
     {
+        QSet<const CPlayer*> dropped;
         for (CPlayer* p : QList<CPlayer*>(m_lKiRosterNeedPlayers))
         {
             if (stopped)
-                return;
+                break;
             if (!p || p->m_bRetired || p->m_bInactive)
                 continue;
             const int need = needOf(p);
@@ -222,17 +228,19 @@ void CTeam::KiSignPlayers(int places)
                 const bool made = KiOfferForNeed(p, need, foreignRoom, money, capMoney, demand);
                 if (made || demand == -1)
                 {
-                    m_lKiRosterNeedPlayers.removeAll(p);
+                    dropped.insert(p);
                     offered = offered || made;
                     if (capMoney < minimumMoney)
                         stopped = true;
                 }
             }
             else
-                m_lKiRosterNeedPlayers.removeAll(p);
+                dropped.insert(p);
             if (money < minimumMoney || capMoney < minimumMoney)
                 stopped = true;
         }
+        if (!dropped.isEmpty())
+            m_lKiRosterNeedPlayers.removeIf([&](const CPlayer* p) { return dropped.contains(p); });
     };
     if (rules->HasLeagueRights())
         pass(
