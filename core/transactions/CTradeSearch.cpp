@@ -339,14 +339,25 @@ template <class Eligible> CTeam* CTradeSearch::PickOneTeam(Eligible eligible)
     return nullptr;
 }
 
+namespace TradeSearchLocal
+{
+// A club's mark as TeamMarks::Value gives it, read in place for a numbered club.
+int MarkOf(const TeamMarks& marks, const CTeam* t)
+{
+    return t->m_iId >= 0 ? marks.ValueOfNumber(t->m_iId, 0) : marks.Value(t, 0);
+}
+} // namespace TradeSearchLocal
+
 CTeam* CTradeSearch::PickCandidateTeam(bool human)
 {
-    return PickOneTeam([&](const CTeam* t) { return IsCandidate(t) && t->m_bHumanManaged == human; });
+    using TradeSearchLocal::MarkOf;
+    return PickOneTeam([&](const CTeam* t) { return MarkOf(m_Candidates, t) != 0 && t->m_bHumanManaged == human; });
 }
 
 CTeam* CTradeSearch::PickPartnerTeam(const CTeam* x)
 {
-    return PickOneTeam([&](const CTeam* t) { return !IsTried(t) && t != x && ComputerTrades(t); });
+    using TradeSearchLocal::MarkOf;
+    return PickOneTeam([&](const CTeam* t) { return MarkOf(m_Tried, t) == 0 && t != x && ComputerTrades(t); });
 }
 
 CPlayer* CTradeSearch::PickTradingBlockPlayer(const CTeam* t)
