@@ -249,7 +249,9 @@ struct Decision
             });
         if (best < 0 || best == preferred)
         {
-            const int managerOffer = managerTeam ? managerTeam->GetContractOffer(player.m_iId) : -1;
+            // The manager's own offer matters only beside a best one.
+            const int managerOffer =
+                best >= 0 && managerTeam ? managerTeam->GetContractOffer(player.m_iId) : -1;
             if (best >= 0 && managerOffer >= 0 && managerOffer != preferred && At(managerOffer).m_bAgreed)
             {
                 TurnDown(managerOffer, true, TurnDownForm::Closing);
@@ -278,9 +280,11 @@ struct Decision
     {
         for (int l = 0; l < player.m_lLeagueDemands.size(); ++l)
         {
-            const CLeague* league = DATABASE::GetLeague(l);
             int& demand = player.m_lLeagueDemands[l];
-            if (!league || !league->IsActive() || league->GetSeasonPhase() != 2 || demand < 0)
+            if (demand < 0)
+                continue;
+            const CLeague* league = DATABASE::GetLeague(l);
+            if (!league || !league->IsActive() || league->GetSeasonPhase() != 2)
                 continue;
             const CRules* rules = DATABASE::GetLeagueRules(league);
             const int minimum = rules ? rules->m_iMinimumSalary : 0;
