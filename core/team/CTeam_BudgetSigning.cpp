@@ -165,14 +165,15 @@ void CTeam::KiSignPlayers(int places)
         return;
     const bool capped = rules->GetSalaryCap() > 0;
 
-    int foreignRoom = rules->GetMaxForeignDressed(this);
-    if (foreignRoom < kNoForeignLimit && foreignRoom > 0)
-        foreignRoom = HasOpenOfferToForeigner() ? 0 : foreignRoom - m_iForeignersCount;
     int capMoney =
         capped ? GetSalaryCeiling(false) - GetPayroll(true, true) - GetPlayerCompensation() : kNoCapMoney;
     const int minimumMoney = 3 * rules->m_iMinimumSalary;
     if (capMoney < minimumMoney)
         return;
+    // The foreign room is weighed only by a club that has the cap room to sign.
+    int foreignRoom = rules->GetMaxForeignDressed(this);
+    if (foreignRoom < kNoForeignLimit && foreignRoom > 0)
+        foreignRoom = HasOpenOfferToForeigner() ? 0 : foreignRoom - m_iForeignersCount;
     capMoney -= m_iOfferedSalaryTotal;
     int money = GetAvailableMoney(true);
 
