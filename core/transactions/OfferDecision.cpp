@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/ManagerAtTheKeys.h"
 
 #include <algorithm>
 
@@ -28,11 +29,12 @@ bool HumanMakesOwnTransactions(const CTeam* team)
 }
 
 // The rights holder answers offer sheets through the computer: no human
-// manager who makes his roster moves himself.
+// manager who makes his roster moves himself. A computer coach who sits at
+// the club's keys leaves them to the computer like every other club's.
 bool ComputerAnswersSheets(const CTeam& holder)
 {
     const CPersonnel* manager = DATABASE::GetPersonnel(holder.GetManagerIndex());
-    return !manager || !holder.m_bHumanManaged || !manager->m_bOwnRosterMoves;
+    return !holder.m_bHumanManaged || !ManagerDoesItHimself(manager, CTeam::AiRosterMoves);
 }
 
 const CLeague* LeagueOf(const CContract& offer)
@@ -230,7 +232,9 @@ struct Decision
             PostOfferSheetDecisionNews(&player, offering, league, offer);
             return;
         }
-        if (!offering->m_bHumanManaged || !(manager && manager->m_bOwnRosterMoves))
+        // The compensation waits for the answer of a human manager at the keys
+        // who makes his roster moves himself; anyone else's is settled at once.
+        if (!offering->m_bHumanManaged || !ManagerDoesItHimself(manager, CTeam::AiRosterMoves))
         {
             offering->TakeOfferSheetCompensation(player.m_iId, manager);
             PostOfferSheetNotMatchedNews(&player, &At(best));
