@@ -351,13 +351,15 @@ int MarkOf(const TeamMarks& marks, const CTeam* t)
 CTeam* CTradeSearch::PickCandidateTeam(bool human)
 {
     using TradeSearchLocal::MarkOf;
-    return PickOneTeam([&](const CTeam* t) { return MarkOf(m_Candidates, t) != 0 && t->m_bHumanManaged == human; });
+    return PickOneTeam([&](const CTeam* t)
+                       { return MarkOf(m_Candidates, t) != 0 && t->m_bHumanManaged == human; });
 }
 
 CTeam* CTradeSearch::PickPartnerTeam(const CTeam* x)
 {
     using TradeSearchLocal::MarkOf;
-    return PickOneTeam([&](const CTeam* t) { return MarkOf(m_Tried, t) == 0 && t != x && ComputerTrades(t); });
+    return PickOneTeam([&](const CTeam* t)
+                       { return MarkOf(m_Tried, t) == 0 && t != x && ComputerTrades(t); });
 }
 
 CPlayer* CTradeSearch::PickTradingBlockPlayer(const CTeam* t)

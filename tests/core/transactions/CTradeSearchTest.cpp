@@ -376,10 +376,10 @@ class MarkedSearch : public CTradeSearch
 {
 public:
     using CTradeSearch::ClearCandidate;
-    using CTradeSearch::MarkCandidates;
-    using CTradeSearch::SetTried;
     using CTradeSearch::IsCandidate;
     using CTradeSearch::IsTried;
+    using CTradeSearch::MarkCandidates;
+    using CTradeSearch::SetTried;
 };
 } // namespace
 
