@@ -14,6 +14,8 @@
 #include "core/team/RosterPlaces.h"
 #include "core/team/TeamOffers.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -163,14 +165,15 @@ void CTeam::KiSignPlayers(int places)
         return;
     const bool capped = rules->GetSalaryCap() > 0;
 
-    int foreignRoom = rules->GetMaxForeignDressed(this);
-    if (foreignRoom < kNoForeignLimit && foreignRoom > 0)
-        foreignRoom = HasOpenOfferToForeigner() ? 0 : foreignRoom - m_iForeignersCount;
     int capMoney =
         capped ? GetSalaryCeiling(false) - GetPayroll(true, true) - GetPlayerCompensation() : kNoCapMoney;
     const int minimumMoney = 3 * rules->m_iMinimumSalary;
     if (capMoney < minimumMoney)
         return;
+    // The foreign room is weighed only by a club that has the cap room to sign.
+    int foreignRoom = rules->GetMaxForeignDressed(this);
+    if (foreignRoom < kNoForeignLimit && foreignRoom > 0)
+        foreignRoom = HasOpenOfferToForeigner() ? 0 : foreignRoom - m_iForeignersCount;
     capMoney -= m_iOfferedSalaryTotal;
     int money = GetAvailableMoney(true);
 
@@ -205,12 +208,16 @@ void CTeam::KiSignPlayers(int places)
     // One walk over the shortlist: the player's need, then the offer; a player
     // who was offered, will not sign in the league or may not be signed
     // leaves the shortlist.
+    // The players a pass lets go leave the shortlist together when the pass
+    // ends, in one sweep that keeps the order of the others: the walk runs
+    // over the list as the pass found it.
     const auto pass = [&](const std::function<int(CPlayer*)>& needOf, bool offerSheet)
     {
+        QSet<const CPlayer*> dropped;
         for (CPlayer* p : QList<CPlayer*>(m_lKiRosterNeedPlayers))
         {
             if (stopped)
-                return;
+                break;
             if (!p || p->m_bRetired || p->m_bInactive)
                 continue;
             const int need = needOf(p);
@@ -222,17 +229,19 @@ void CTeam::KiSignPlayers(int places)
                 const bool made = KiOfferForNeed(p, need, foreignRoom, money, capMoney, demand);
                 if (made || demand == -1)
                 {
-                    m_lKiRosterNeedPlayers.removeAll(p);
+                    dropped.insert(p);
                     offered = offered || made;
                     if (capMoney < minimumMoney)
                         stopped = true;
                 }
             }
             else
-                m_lKiRosterNeedPlayers.removeAll(p);
+                dropped.insert(p);
             if (money < minimumMoney || capMoney < minimumMoney)
                 stopped = true;
         }
+        if (!dropped.isEmpty())
+            m_lKiRosterNeedPlayers.removeIf([&](const CPlayer* p) { return dropped.contains(p); });
     };
     if (rules->HasLeagueRights())
         pass(

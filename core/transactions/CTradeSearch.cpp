@@ -10,12 +10,14 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/CTransferSearch.h"
 #include "core/world/CWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TradeSearchLocal
@@ -164,6 +166,7 @@ bool CTradeSearch::PrepareSearch(CLeague* league, bool pass, bool transfers)
     m_iAttempts = 0;
     m_bRightsIndexed = false;
     m_hContractOrRights.clear();
+    m_hSortedRosters.clear();
     if (!league)
         return true;
     league->GetTeams(m_lTeams);
@@ -314,24 +317,49 @@ bool CTradeSearch::ComputerTrades(const CTeam* t)
     return t && (!t->m_bHumanManaged || t->IsAiInCharge(CTeam::AiTrades));
 }
 
+template <class Eligible> CTeam* CTradeSearch::PickOneTeam(Eligible eligible)
+{
+    // The eligible clubs marked and counted, the chosen one found again in the
+    // list's order: the choice PickOne makes of the same list, without
+    // building it.
+    m_vEligible.resize(static_cast<size_t>(m_lTeams.size()));
+    int n = 0;
+    for (qsizetype i = 0; i < m_lTeams.size(); ++i)
+    {
+        const bool in = eligible(m_lTeams.at(i));
+        m_vEligible[static_cast<size_t>(i)] = in ? 1 : 0;
+        n += in ? 1 : 0;
+    }
+    int j = static_cast<uint16_t>(static_cast<int>(g_Random.NextReal() * n));
+    if (j >= n)
+        return nullptr;
+    for (qsizetype i = 0; i < m_lTeams.size(); ++i)
+        if (m_vEligible[static_cast<size_t>(i)] && j-- == 0)
+            return m_lTeams.at(i);
+    return nullptr;
+}
+
+namespace TradeSearchLocal
+{
+// A club's mark as TeamMarks::Value gives it, read in place for a numbered club.
+int MarkOf(const TeamMarks& marks, const CTeam* t)
+{
+    return t->m_iId >= 0 ? marks.ValueOfNumber(t->m_iId, 0) : marks.Value(t, 0);
+}
+} // namespace TradeSearchLocal
+
 CTeam* CTradeSearch::PickCandidateTeam(bool human)
 {
-    QList<CTeam*> eligible;
-    eligible.reserve(m_lTeams.size());
-    for (CTeam* t : std::as_const(m_lTeams))
-        if (IsCandidate(t) && t->m_bHumanManaged == human)
-            eligible.append(t);
-    return PickOne(eligible);
+    using TradeSearchLocal::MarkOf;
+    return PickOneTeam([&](const CTeam* t)
+                       { return MarkOf(m_Candidates, t) != 0 && t->m_bHumanManaged == human; });
 }
 
 CTeam* CTradeSearch::PickPartnerTeam(const CTeam* x)
 {
-    QList<CTeam*> eligible;
-    eligible.reserve(m_lTeams.size());
-    for (CTeam* t : std::as_const(m_lTeams))
-        if (!IsTried(t) && t != x && ComputerTrades(t))
-            eligible.append(t);
-    return PickOne(eligible);
+    using TradeSearchLocal::MarkOf;
+    return PickOneTeam([&](const CTeam* t)
+                       { return MarkOf(m_Tried, t) == 0 && t != x && ComputerTrades(t); });
 }
 
 CPlayer* CTradeSearch::PickTradingBlockPlayer(const CTeam* t)
@@ -431,6 +459,7 @@ void CTradeSearch::RefreshOfferedPlayers(bool afterDeal)
     {
         m_bRightsIndexed = false;
         m_hContractOrRights.clear();
+        m_hSortedRosters.clear();
     }
     m_setOfferedPlayers.clear();
     for (const CTradeOffer* offer : g_TradeOffers)
@@ -443,6 +472,23 @@ void CTradeSearch::RefreshOfferedPlayers(bool afterDeal)
             for (int id : *list)
                 m_setOfferedPlayers.insert(id);
     }
+}
+
+void CTradeSearch::SortRoster(CTeam* club, bool (*compare)(const CPlayer*, const CPlayer*))
+{
+    if (!club)
+        return;
+    const QList<CPlayer*>& roster = club->m_lPlayers;
+    const auto it = m_hSortedRosters.constFind(club->m_iId);
+    // The same players in the same places: nothing was added, removed or
+    // moved since this search's sort, and the ratings do not move within a
+    // search but by a deal, which forgets the sorts.
+    if (it != m_hSortedRosters.constEnd() && it->compare == compare &&
+        std::equal(it->players.begin(), it->players.end(), roster.cbegin(), roster.cend()))
+        return;
+    club->m_lPlayers.removeAll(nullptr);
+    SortPlayers(club->m_lPlayers, compare);
+    m_hSortedRosters.insert(club->m_iId, {compare, std::vector<CPlayer*>(roster.cbegin(), roster.cend())});
 }
 
 bool CTradeSearch::IsAvailable(const CPlayer* p) const

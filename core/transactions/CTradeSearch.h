@@ -103,6 +103,11 @@ public:
     // The giver's own picks of the league's first draft that it still owns and
     // has not put into the offer: (row, expected value), in table order.
     QVector<QPair<int, double>> OwnedPicks(const CTradeOffer& offer, CTeam* giver);
+    // Sorts the club's roster by the comparator, as the builders read it. A
+    // roster this search sorted so before and nobody changed since is already
+    // in that order and is left as it is: the builders sort the same partner
+    // clubs again with every need they try.
+    void SortRoster(CTeam* club, bool (*compare)(const CPlayer*, const CPlayer*));
 
     QList<CTeam*> m_lTeams;
     int m_iAttempts = 0;
@@ -128,6 +133,8 @@ protected:
     static bool ComputerTrades(const CTeam* t);
     // Picks the (j+1)-th of the eligible items by one draw.
     template <class T> static T* PickOne(const QList<T*>& eligible);
+    // The same choice among the search's clubs that pass the test.
+    template <class Eligible> CTeam* PickOneTeam(Eligible eligible);
 
     CLeague* m_pLeague = nullptr;
     TeamMarks m_Candidates;
@@ -145,4 +152,14 @@ private:
     bool m_bRightsIndexed = false;
     QHash<int, QVector<CPlayer*>> m_hRightsPlayers;
     QHash<int, QVector<CPlayer*>> m_hContractOrRights;
+    // The rosters this search sorted, by club: the comparator and the roster
+    // as the sort left it.
+    struct SortedRoster
+    {
+        bool (*compare)(const CPlayer*, const CPlayer*) = nullptr;
+        std::vector<CPlayer*> players;
+    };
+    QHash<int, SortedRoster> m_hSortedRosters;
+    // PickOneTeam's marks of the clubs of m_lTeams that passed its test.
+    std::vector<char> m_vEligible;
 };

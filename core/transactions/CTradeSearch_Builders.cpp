@@ -91,16 +91,10 @@ double Potential(const CPlayer* p, const CTeam* viewer)
     return p->GetPotentialAsSeenBy(viewer, nullptr);
 }
 
-void SortRoster(CTeam* club, bool (*compare)(const CPlayer*, const CPlayer*))
-{
-    club->m_lPlayers.removeAll(nullptr);
-    SortPlayers(club->m_lPlayers, compare);
-}
-
 // The club's three best prospects by potential stay whatever happens.
-QList<CPlayer*> KeptProspects(CTeam* club)
+QList<CPlayer*> KeptProspects(CTradeSearch& search, CTeam* club)
 {
-    SortRoster(club, ComparePlayerPotentialDesc);
+    search.SortRoster(club, ComparePlayerPotentialDesc);
     return club->m_lPlayers.mid(0, 3);
 }
 
@@ -149,8 +143,8 @@ CPlayer* ProspectInReturn(CTradeSearch& search, CTeam* club, const CTeam* viewer
 CPlayer* RosterPlayerInReturn(CTradeSearch& search, CTeam* club, const CTeam* viewer, double bar,
                               int keepAtEnd, const std::function<bool(const CPlayer&)>& fits)
 {
-    const QList<CPlayer*> kept = KeptProspects(club);
-    SortRoster(club, ComparePlayerAbilityAsc);
+    const QList<CPlayer*> kept = KeptProspects(search, club);
+    search.SortRoster(club, ComparePlayerAbilityAsc);
     const QList<CPlayer*> roster = club->m_lPlayers;
     for (int i = 0; i < roster.size() - keepAtEnd; ++i)
     {
@@ -251,7 +245,7 @@ bool CTradeSearch::KiTradeForNeed(CLeague* league, int need, int position)
             }
             else
             {
-                SortRoster(b, ComparePlayerAbilityDesc);
+                search.SortRoster(b, ComparePlayerAbilityDesc);
                 const CPlayer* first[2] = {nullptr, nullptr};
                 int found = 0;
                 for (const CPlayer* p : b->m_lPlayers)

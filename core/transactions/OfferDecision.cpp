@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/ManagerAtTheKeys.h"
 
 #include <algorithm>
 
@@ -28,11 +29,12 @@ bool HumanMakesOwnTransactions(const CTeam* team)
 }
 
 // The rights holder answers offer sheets through the computer: no human
-// manager who makes his roster moves himself.
+// manager who makes his roster moves himself. A computer coach who sits at
+// the club's keys leaves them to the computer like every other club's.
 bool ComputerAnswersSheets(const CTeam& holder)
 {
     const CPersonnel* manager = DATABASE::GetPersonnel(holder.GetManagerIndex());
-    return !manager || !holder.m_bHumanManaged || !manager->m_bOwnRosterMoves;
+    return !holder.m_bHumanManaged || !ManagerDoesItHimself(manager, CTeam::AiRosterMoves);
 }
 
 const CLeague* LeagueOf(const CContract& offer)
@@ -230,7 +232,9 @@ struct Decision
             PostOfferSheetDecisionNews(&player, offering, league, offer);
             return;
         }
-        if (!offering->m_bHumanManaged || !(manager && manager->m_bOwnRosterMoves))
+        // The compensation waits for the answer of a human manager at the keys
+        // who makes his roster moves himself; anyone else's is settled at once.
+        if (!offering->m_bHumanManaged || !ManagerDoesItHimself(manager, CTeam::AiRosterMoves))
         {
             offering->TakeOfferSheetCompensation(player.m_iId, manager);
             PostOfferSheetNotMatchedNews(&player, &At(best));
@@ -249,7 +253,9 @@ struct Decision
             });
         if (best < 0 || best == preferred)
         {
-            const int managerOffer = managerTeam ? managerTeam->GetContractOffer(player.m_iId) : -1;
+            // The manager's own offer matters only beside a best one.
+            const int managerOffer =
+                best >= 0 && managerTeam ? managerTeam->GetContractOffer(player.m_iId) : -1;
             if (best >= 0 && managerOffer >= 0 && managerOffer != preferred && At(managerOffer).m_bAgreed)
             {
                 TurnDown(managerOffer, true, TurnDownForm::Closing);
@@ -278,9 +284,11 @@ struct Decision
     {
         for (int l = 0; l < player.m_lLeagueDemands.size(); ++l)
         {
-            const CLeague* league = DATABASE::GetLeague(l);
             int& demand = player.m_lLeagueDemands[l];
-            if (!league || !league->IsActive() || league->GetSeasonPhase() != 2 || demand < 0)
+            if (demand < 0)
+                continue;
+            const CLeague* league = DATABASE::GetLeague(l);
+            if (!league || !league->IsActive() || league->GetSeasonPhase() != 2)
                 continue;
             const CRules* rules = DATABASE::GetLeagueRules(league);
             const int minimum = rules ? rules->m_iMinimumSalary : 0;

@@ -8,8 +8,7 @@ int TeamMarks::Value(const CTeam* team, int fallback) const
 {
     if (!team || team->m_iId < 0)
         return m_hOthers.value(team, fallback);
-    const size_t at = static_cast<size_t>(team->m_iId);
-    return at < m_vMarks.size() && m_vMarks[at] != kUnset ? m_vMarks[at] : fallback;
+    return ValueOfNumber(team->m_iId, fallback);
 }
 
 void TeamMarks::Insert(const CTeam* team, int value)

@@ -12,6 +12,13 @@ class TeamMarks
 {
 public:
     int Value(const CTeam* team, int fallback) const;
+    // The mark of the club with that number (0 or more), read in place: the
+    // searches' choices ask it for every club of the league, many times a day.
+    int ValueOfNumber(int number, int fallback) const
+    {
+        const size_t at = static_cast<size_t>(number);
+        return at < m_vMarks.size() && m_vMarks[at] != kUnset ? m_vMarks[at] : fallback;
+    }
     void Insert(const CTeam* team, int value);
     void Clear();
 

@@ -5,6 +5,8 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/OfferDecision.h"
 
+#include <ostream>
+
 namespace
 {
 class CPlayerOfferDecision : public NegotiationTest
@@ -268,3 +270,83 @@ TEST_F(CPlayerOfferDecisionForeigner, TheManagerPlacesHimAndHeIsCounted)
     EXPECT_EQ(recount, 1) << "he is on the active roster";
     EXPECT_EQ(counted, recount);
 }
+
+namespace
+{
+// Who sits at the Ravens' keys: Kari Lund as a human manager, or as a
+// computer coach (a world just made, before its human manager joins). Both
+// say they make their own roster moves; only the human does.
+struct KeysCase
+{
+    const char* name;
+    bool human;
+};
+
+const KeysCase kKeysCases[] = {{"HumanManager", true}, {"ComputerCoachAtTheKeys", false}};
+
+void PrintTo(const KeysCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CPlayerOfferDecisionAtTheKeys : public CPlayerOfferDecision,
+                                      public ::testing::WithParamInterface<KeysCase>
+{
+public:
+    void SetUp() override
+    {
+        MakeRavensHuman();
+        m_pManager->m_bHumanManager = GetParam().human;
+        m_pManager->m_bOwnRosterMoves = true;
+        m_pManager->m_bOwnTransactions = true;
+    }
+};
+
+// The Ravens hold his rights and another club's sheet is accepted: a human
+// manager is asked whether to match, a computer coach's club matches at once.
+TEST_P(CPlayerOfferDecisionAtTheKeys, TheRightsHolderMatchesOnlyWhenNoHumanAnswers)
+{
+    RightsWith(m_pClub);
+    m_pBears->m_bOfferSheetReady = true;
+    const int sheet = AgreedOffer(m_pBears, 0, 2, 0); // a sheet that costs the holder nothing
+    ASSERT_TRUE(m_pClub->CanMatchOfferSheet(m_pPlayer, &At(sheet)));
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
+    if (GetParam().human)
+    {
+        EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1) << "the manager's answer decides";
+        EXPECT_EQ(At(sheet).m_iContractTeamId, m_pBears->m_iId);
+    }
+    else
+        EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pClub->m_iId) << "matched by the computer";
+}
+
+// The Ravens' sheet is not matched: a human manager is told the compensation
+// and answers it, a computer coach's club pays it and signs the player at once.
+TEST_P(CPlayerOfferDecisionAtTheKeys, TheSigningClubPaysAtOnceWhenNoHumanAnswers)
+{
+    RightsWith(m_pWolves);
+    m_pLeague->m_aiOfferSheetThresholds[0] = 500000;
+    for (int b = 1; b < 6; ++b)
+        m_pLeague->m_aiOfferSheetThresholds[b] = 90000000;
+    m_pLeague->m_aiOfferSheetPicks[0][2] = 1; // a third-round pick
+    OwnPicks(m_pClub);
+    m_pWolves->m_iBudget = 0; // no money to match
+    const int sheet = AgreedOffer(m_pClub, 1000000, 2, 0);
+    OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
+    const bool paid = TeamDraftPicks::GetPickOwner(*m_pClub, 2015, 3) == m_pWolves->m_iId;
+    if (GetParam().human)
+    {
+        EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), -1) << "the manager's answer completes it";
+        EXPECT_FALSE(paid);
+    }
+    else
+    {
+        EXPECT_EQ(m_pPlayer->GetFranchiseTeamId(), m_pClub->m_iId);
+        EXPECT_EQ(At(sheet).m_iStatus, CContract::StatusCurrent);
+        EXPECT_TRUE(paid) << "the compensation is paid";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CPlayerOfferDecisionAtTheKeys, ::testing::ValuesIn(kKeysCases),
+                         [](const ::testing::TestParamInfo<KeysCase>& info) { return info.param.name; });
+} // namespace

@@ -211,3 +211,31 @@ TEST_F(CTeamBudgetSigning, AClubBelowItsRosterSizeFillsItWithTheBestItCanGet)
     }
 }
 } // namespace
+
+namespace
+{
+// A signing day takes off the shortlist exactly the players it let go, every
+// place each of them held, and keeps the others in their order: the retired
+// and the inactive stay for the day the list is made again, a free agent who
+// asks too much stays to be asked again, the player offered and the one
+// another club holds under contract leave.
+TEST_F(CTeamBudgetSigning, TheShortlistLosesOnlyThePlayersTheDayLetGo)
+{
+    m_pClub->AddNeed(CPlayer::PosCentre, 2);
+    m_pClub->AddNeed(-1, 2);
+    CTeam* other = m_World.AddTeam(m_pLeague);
+    CPlayer* retired = Add(nullptr, nullptr, CPlayer::PosCentre, 7.5);
+    retired->m_bRetired = true;
+    CPlayer* inactive = Add(nullptr, nullptr, CPlayer::PosLeftWing, 7.5);
+    inactive->m_bInactive = true;
+    CPlayer* held = Add(other, other, CPlayer::PosCentre, 7.5);
+    CPlayer* dear = Add(nullptr, nullptr, CPlayer::PosLeftWing, 7.5);
+    dear->m_lLeagueDemands = {200000000};
+    ASSERT_FALSE(m_pClub->is_signing_possible(held, true));
+    m_pClub->m_lKiRosterNeedPlayers = {retired, held, m_pAgent, inactive, held, dear, m_pAgent, retired};
+    m_pClub->KiSignPlayers(3);
+    ASSERT_TRUE(HasOffer());
+    const QList<CPlayer*> kept = {retired, inactive, dear, retired};
+    EXPECT_EQ(m_pClub->m_lKiRosterNeedPlayers, kept);
+}
+} // namespace

@@ -1,6 +1,8 @@
 #include "core/transactions/CTradeSearch.h"
 #include "core/database/ActingManager.h"
 #include "core/people/CPersonnel.h"
+#include "core/sortkeys/PlayerSortKeys.h"
+#include "core/sortkeys/SortLists.h"
 #include "core/transactions/CTransferSearch.h"
 #include "core/transactions/TradeTestSupport.h"
 #include "support/ScriptedDraws.h"
@@ -365,4 +367,106 @@ TEST_F(CTradeSearchCompose, IndexesFollowATrade)
     search.ComposeTrade(w, g, m_pProposer, m_pPartner, m_pLeague);
     EXPECT_FALSE(search.ContractOrRightsPlayers(m_pProposer).contains(g));
     EXPECT_TRUE(search.ContractOrRightsPlayers(m_pProposer).contains(w));
+}
+
+namespace
+{
+// The search's protected marks, for the tests of its random choices.
+class MarkedSearch : public CTradeSearch
+{
+public:
+    using CTradeSearch::ClearCandidate;
+    using CTradeSearch::IsCandidate;
+    using CTradeSearch::IsTried;
+    using CTradeSearch::MarkCandidates;
+    using CTradeSearch::SetTried;
+};
+} // namespace
+
+// A roster sorted again by the search is in the order a fresh sort of the list
+// as it stands gives, after every change the builders and the trades make: a
+// player added, one gone, two moved, another comparator in between, ratings
+// that tie.
+TEST_F(CTradeSearchCompose, RosterSortsFollowEveryChangeOfTheList)
+{
+    CRandom draws;
+    draws.InitGenrand(2014);
+    for (int i = 0; i < 30; ++i)
+    {
+        // Ratings in steps of a half, so that many players tie.
+        CPlayer* p = Player(m_pPartner, 4.0 + 0.5 * static_cast<int>(draws.NextReal() * 8));
+        p->m_dPotential = p->m_dAbility + 0.5 * static_cast<int>(draws.NextReal() * 4);
+        if (i % 3 == 0)
+            m_World.SetName(p, QStringLiteral("Aron"), QStringLiteral("Haugvik"));
+    }
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    QList<CPlayer*>& roster = m_pPartner->m_lPlayers;
+    const auto sortAndCompare = [&](bool (*compare)(const CPlayer*, const CPlayer*), const char* step)
+    {
+        QList<CPlayer*> fresh = roster;
+        fresh.removeAll(nullptr);
+        SortPlayers(fresh, compare);
+        search.SortRoster(m_pPartner, compare);
+        EXPECT_EQ(roster, fresh) << step;
+    };
+    sortAndCompare(ComparePlayerAbilityDesc, "first sort");
+    sortAndCompare(ComparePlayerAbilityDesc, "sorted again");
+    sortAndCompare(ComparePlayerPotentialDesc, "another key");
+    sortAndCompare(ComparePlayerAbilityDesc, "back to the first key");
+    roster.append(Player(nullptr, 9.5));
+    sortAndCompare(ComparePlayerAbilityDesc, "a player added");
+    roster.removeAt(3);
+    roster.insert(0, nullptr);
+    sortAndCompare(ComparePlayerAbilityDesc, "one gone, an empty place");
+    roster.swapItemsAt(0, roster.size() - 1);
+    sortAndCompare(ComparePlayerAbilityDesc, "two moved");
+    roster.at(5)->m_dAbility = 1.0;
+    search.RefreshOfferedPlayers(true);
+    sortAndCompare(ComparePlayerAbilityDesc, "a rating changed by a deal");
+    sortAndCompare(ComparePlayerAbilityAsc, "the other direction");
+}
+
+// The search picks a club among those that pass its test as a draw over the
+// list of them would: the (j+1)-th of the n eligible for j = draw n, none
+// (with the draw taken) when none is eligible.
+TEST_F(CTradeSearchCompose, ClubChoicesMatchADrawOverTheEligibleList)
+{
+    for (int i = 0; i < 5; ++i)
+        m_World.AddTeam(m_pLeague);
+    MarkedSearch search;
+    search.Prepare(m_pLeague, false);
+    const QList<CTeam*> clubs = search.m_lTeams;
+    ASSERT_EQ(clubs.size(), 7);
+    search.MarkCandidates(false);
+    search.ClearCandidate(clubs.at(1));
+    search.ClearCandidate(clubs.at(4));
+    search.SetTried(clubs.at(2));
+    search.SetTried(clubs.at(5));
+    const auto drawnFrom = [](const QList<CTeam*>& eligible, double draw) -> CTeam*
+    {
+        const int j = static_cast<uint16_t>(static_cast<int>(draw * eligible.size()));
+        return j < eligible.size() ? eligible.at(j) : nullptr;
+    };
+    QList<CTeam*> candidates, partners;
+    for (CTeam* t : clubs)
+    {
+        if (search.IsCandidate(t))
+            candidates.append(t);
+        if (!search.IsTried(t) && t != clubs.at(0))
+            partners.append(t);
+    }
+    ASSERT_EQ(candidates.size(), 5);
+    ASSERT_EQ(partners.size(), 4);
+    for (double draw : {0.0, 0.19, 0.2, 0.45, 0.61, 0.8, 0.999})
+    {
+        g_Random.ScriptReals({draw, draw});
+        EXPECT_EQ(search.PickCandidateTeam(false), drawnFrom(candidates, draw)) << draw;
+        EXPECT_EQ(search.PickPartnerTeam(clubs.at(0)), drawnFrom(partners, draw)) << draw;
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+    }
+    // No human club is a candidate: none is chosen, and the draw is taken.
+    g_Random.ScriptReals({0.5});
+    EXPECT_EQ(search.PickCandidateTeam(true), nullptr);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
 }
