@@ -182,17 +182,24 @@
     X(OpenManagerMenu)                                                                                       \
     X(OpenSimMenu)
 
+// The calls by name of the routes' methods.
+namespace ScreenRouteCalls
+{
+RIMEHOLT_WINDOW_ROUTES(RIMEHOLT_ROUTE_CALL)
+RIMEHOLT_BAR_ROUTES(RIMEHOLT_ROUTE_CALL)
+} // namespace ScreenRouteCalls
+
 // Connects the signals of a screen, dialog or the top bar to the window's and
 // the top bar's methods of the same names.
 template <class Sender> void ConnectScreen(BaseScreen* window, Sender* sender)
 {
     UpperArea* bar = window->GetUpperArea();
-#define RIMEHOLT_WINDOW_LINK(name) RIMEHOLT_ROUTE(name, window);
+#define RIMEHOLT_WINDOW_LINK(name) RIMEHOLT_ROUTE(name, window, ScreenRouteCalls)
     RIMEHOLT_WINDOW_ROUTES(RIMEHOLT_WINDOW_LINK)
 #undef RIMEHOLT_WINDOW_LINK
     if (!bar || static_cast<QObject*>(sender) == bar)
         return;
-#define RIMEHOLT_BAR_LINK(name) RIMEHOLT_ROUTE(name, bar);
+#define RIMEHOLT_BAR_LINK(name) RIMEHOLT_ROUTE(name, bar, ScreenRouteCalls)
     RIMEHOLT_BAR_ROUTES(RIMEHOLT_BAR_LINK)
 #undef RIMEHOLT_BAR_LINK
 }

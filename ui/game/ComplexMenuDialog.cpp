@@ -87,11 +87,17 @@
 
 namespace ComplexMenuDialogLocal
 {
+// The calls by name of the host's signals.
+namespace Calls
+{
+RIMEHOLT_MENU_ROUTES(RIMEHOLT_ROUTE_CALL)
+} // namespace Calls
+
 // Every signal of the pop-up reaches the host's signal of the same name; an
 // entry that leaves the menu closes it.
 template <class Sender> Sender* Forwarded(Sender* sender, ComplexMenuDialog* host)
 {
-#define RIMEHOLT_MENU_LINK(name) RIMEHOLT_ROUTE(name, host);
+#define RIMEHOLT_MENU_LINK(name) RIMEHOLT_ROUTE(name, host, Calls)
     RIMEHOLT_MENU_ROUTES(RIMEHOLT_MENU_LINK)
 #undef RIMEHOLT_MENU_LINK
     if constexpr (requires { &Sender::closeComplexMenu; })

@@ -13,9 +13,9 @@
 //   one of the method's;
 // - a name shared by chance with parameters of other types, or a slot of the
 //   sender's own that bears the name, connects nothing.
-// RIMEHOLT_ROUTE(name, receiver) is used inside a function template of the
-// sender's class `Sender` with the sender `sender` and yields whether the
-// route fits.
+// RIMEHOLT_ROUTE(name, receiver, calls) is a statement inside a function
+// template of the sender's class `Sender` with the sender `sender`; the
+// namespace `calls` holds RIMEHOLT_ROUTE_CALL(name) for each name routed.
 #include <QMetaMethod>
 #include <QObject>
 #include <tuple>
@@ -53,8 +53,7 @@ template <class Call, class Object, class... A> struct Takes<Call, Object, std::
 // The length of the longest form that the signal and the method share: the
 // same leading types, and both can be called with just those (their further
 // parameters have defaults); -1 when none.
-template <class Signal, class Method, class SenderCall, class Sender, class ReceiverCall, class Receiver,
-          int Count>
+template <class Signal, class Method, class Call, class Sender, class Receiver, int Count>
 constexpr int SharedForm()
 {
     if constexpr (Count < 0)
@@ -68,43 +67,51 @@ constexpr int SharedForm()
         {
             using Leading = typename Head<Count, S>::Types;
             if constexpr (std::is_same_v<Leading, typename Head<Count, M>::Types> &&
-                          Takes<ReceiverCall, Receiver, Leading>::kValue &&
-                          (Count == kSignal || Takes<SenderCall, Sender, Leading>::kValue))
+                          Takes<Call, Receiver, Leading>::kValue &&
+                          (Count == kSignal || Takes<Call, Sender, Leading>::kValue))
                 return Count;
         }
-        return SharedForm<Signal, Method, SenderCall, Sender, ReceiverCall, Receiver, Count - 1>();
+        return SharedForm<Signal, Method, Call, Sender, Receiver, Count - 1>();
     }
 }
 
-// Connects the signal to the receiver's method through `call` with the
-// signal's first `Count` arguments.
-template <int Count, class Sender, class Signal, class Receiver, class Call, class... A>
-void Link(Sender* sender, Signal signal, Receiver* receiver, Call call, std::tuple<A...>*)
+// The receiver's method called with a signal's first `Count` arguments. It
+// depends on the receiver, the name and the signal's parameters alone, so
+// that the screens whose signals share them share its code.
+template <class Receiver, class Call, int Count, class... A> struct Forward
 {
-    QObject::connect(sender, signal, receiver,
-                     [receiver, call](A... arguments)
-                     {
-                         auto all = std::forward_as_tuple(arguments...);
-                         [&]<std::size_t... I>(std::index_sequence<I...>)
-                         {
-                             call(receiver, std::get<I>(all)...);
-                         }
-                         (std::make_index_sequence<Count>{});
-                     });
+    Receiver* receiver;
+    void operator()(A... arguments) const
+    {
+        auto all = std::forward_as_tuple(arguments...);
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            Call{}(receiver, std::get<I>(all)...);
+        }
+        (std::make_index_sequence<Count>{});
+    }
+};
+
+// Connects the signal to the receiver's method with the signal's first
+// `Count` arguments.
+template <int Count, class Call, class Sender, class Signal, class Receiver, class... A>
+void Link(Sender* sender, Signal signal, Receiver* receiver, std::tuple<A...>*)
+{
+    QObject::connect(sender, signal, receiver, Forward<Receiver, Call, Count, A...>{receiver});
 }
 
 // The route of one signal to one receiver's method. True when the signal
 // fits the method (and is connected) or when the member is no signal at all
 // (a slot of the screen's own that happens to bear the name).
-template <class Method, class Sender, class Signal, class Receiver, class SenderCall, class ReceiverCall>
-bool Route(Sender* sender, Signal signal, Receiver* receiver, SenderCall, ReceiverCall call)
+template <class Method, class Call, class Sender, class Signal, class Receiver>
+bool Route(Sender* sender, Signal signal, Receiver* receiver)
 {
     if constexpr (!Parameters<Signal>::kMethod || !Parameters<Method>::kMethod)
         return false;
     else
     {
         constexpr int kShared =
-            SharedForm<Signal, Method, SenderCall, Sender, ReceiverCall, Receiver,
+            SharedForm<Signal, Method, Call, Sender, Receiver,
                        static_cast<int>(std::tuple_size_v<typename Parameters<Signal>::Types>)>();
         if constexpr (kShared < 0)
             return false;
@@ -112,8 +119,8 @@ bool Route(Sender* sender, Signal signal, Receiver* receiver, SenderCall, Receiv
         {
             if (!QMetaMethod::fromSignal(signal).isValid())
                 return true;
-            Link<kShared>(sender, signal, receiver, call,
-                          static_cast<typename Parameters<Signal>::Types*>(nullptr));
+            Link<kShared, Call>(sender, signal, receiver,
+                                static_cast<typename Parameters<Signal>::Types*>(nullptr));
             return true;
         }
     }
@@ -130,44 +137,52 @@ struct Form<Sender, R (C::*)(A...), Count>
     using Type = decltype(Of(std::make_index_sequence<Count>{}));
     static constexpr std::size_t kLongest = sizeof...(A);
 };
+// The number of parameters of a member function.
+template <class Member> struct Arity
+{
+    static constexpr std::size_t kValue = std::tuple_size_v<typename Parameters<Member>::Types>;
+};
 } // namespace SignalRoutes
 
-// The forms of an overloaded name on the sender: each form that has the
-// method's first Count parameters, Count from the method's whole length down.
-#define RIMEHOLT_OVERLOAD_FORM(name, receiver, count)                                                        \
-    if constexpr (count <= SignalRoutes::Form<Sender, Method, 0>::kLongest)                                  \
+// The call by name of a method `name`, a sender's signal or a receiver's
+// method alike; defined once per name at namespace scope, before the routes
+// that use it.
+#define RIMEHOLT_ROUTE_CALL(name)                                                                            \
+    struct name                                                                                              \
+    {                                                                                                        \
+        template <class T, class... A> auto operator()(T* t, A&... a) const -> decltype(t->name(a...))       \
+        {                                                                                                    \
+            return t->name(a...);                                                                            \
+        }                                                                                                    \
+    };
+
+// The form of an overloaded name on the sender that has the method's first
+// `count` parameters, when the sender declares it.
+#define RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, count)                                                 \
+    if constexpr (count <= SignalRoutes::Arity<Method>::kValue)                                              \
     {                                                                                                        \
         using F = typename SignalRoutes::Form<Sender, Method, count>::Type;                                  \
         if constexpr (requires { static_cast<F>(&Sender::name); })                                           \
-            linked = SignalRoutes::Route<Method>(sender, static_cast<F>(&Sender::name), receiver,            \
-                                                 senderCall, receiverCall) ||                                \
-                     linked;                                                                                 \
+            SignalRoutes::Route<Method, calls::name>(sender, static_cast<F>(&Sender::name), receiver);       \
     }
 
-// One route: the sender's signal `name` to the receiver's method `name`;
-// true when it fits.
-#define RIMEHOLT_ROUTE(name, receiver)                                                                       \
-    [&]() -> bool                                                                                            \
+// One route, a statement: the sender's signal `name` to the receiver's method
+// `name` when it fits, through the call `calls::name`; a name the sender
+// declares in several forms, each form that is one of the method's.
+#define RIMEHOLT_ROUTE(name, receiver, calls)                                                                \
+    if constexpr (requires { &Sender::name; })                                                               \
+        SignalRoutes::Route<decltype(&std::remove_pointer_t<decltype(receiver)>::name), calls::name>(        \
+            sender, &Sender::name, receiver);                                                                \
+    else                                                                                                     \
     {                                                                                                        \
-        using Receiver = std::remove_pointer_t<decltype(receiver)>;                                          \
-        using Method = decltype(&Receiver::name);                                                            \
-        auto receiverCall = [](Receiver* r, auto&... a) -> decltype(r->name(a...))                           \
-        { return r->name(a...); };                                                                           \
-        auto senderCall = [](auto* s, auto&... a) -> decltype(s->name(a...)) { return s->name(a...); };      \
-        if constexpr (requires { &Sender::name; })                                                           \
-            return SignalRoutes::Route<Method>(sender, &Sender::name, receiver, senderCall, receiverCall);   \
-        else                                                                                                 \
-        {                                                                                                    \
-            bool linked = false;                                                                             \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 0)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 1)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 2)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 3)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 4)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 5)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 6)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 7)                                                        \
-            RIMEHOLT_OVERLOAD_FORM(name, receiver, 8)                                                        \
-            return linked;                                                                                   \
-        }                                                                                                    \
-    }()
+        using Method = decltype(&std::remove_pointer_t<decltype(receiver)>::name);                           \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 0)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 1)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 2)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 3)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 4)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 5)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 6)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 7)                                                     \
+        RIMEHOLT_OVERLOAD_FORM(name, receiver, calls, 8)                                                     \
+    }
