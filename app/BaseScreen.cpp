@@ -854,19 +854,18 @@ void BaseScreen::updateSimScreen(QString step, int league, bool standings, bool 
     {
         if (offseason)
             openTransferCenterScreen(false, false);
-        else
-            QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateSimScreen", Q_ARG(QString, step),
-                                      Q_ARG(bool, standings));
+        else if (auto* sim = qobject_cast<SimScreen*>(m_pCurrentScreen.data()))
+            sim->UpdateSimScreen(step, standings);
     }
     else if (type == kTransferCenterScreen)
     {
         if (!offseason)
             openSimScreen();
-        else
+        else if (auto* centre = qobject_cast<TransferCenterScreen*>(m_pCurrentScreen.data()))
         {
-            QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateTransferCenter", Q_ARG(QString, step));
+            centre->UpdateTransferCenter(step);
             if (start)
-                QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateTransferCenterTables");
+                centre->UpdateTransferCenterTables();
         }
     }
     else
@@ -1515,7 +1514,5 @@ void BaseScreen::updateAfterNewTeamSelected()
     const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
     if (type != kRosterScreen && type != kLineupScreen && type != kTeamStaffScreen)
         return;
-    QMetaObject::invokeMethod(m_pCurrentScreen.data(), "SetTeamIndex", Qt::DirectConnection,
-                              Q_ARG(int, g_Selection.m_iCurrentTeamId));
     updateMainScreen();
 }
