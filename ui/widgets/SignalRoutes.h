@@ -135,8 +135,8 @@ struct Form<Sender, R (C::*)(A...), Count>
     template <std::size_t... I>
     static void (Sender::*Of(std::index_sequence<I...>))(std::tuple_element_t<I, std::tuple<A...>>...);
     using Type = decltype(Of(std::make_index_sequence<Count>{}));
-    static constexpr std::size_t kLongest = sizeof...(A);
 };
+
 // The number of parameters of a member function.
 template <class Member> struct Arity
 {
