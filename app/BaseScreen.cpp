@@ -3,6 +3,8 @@
 #include "app/FolderSetup.h"
 #include "app/GameSession.h"
 #include "app/Navigator.h"
+#include "app/ScreenRoutes.h"
+#include "app/ScreenTable.h"
 #include "app/UpperArea.h"
 #include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
@@ -147,168 +149,7 @@
 #include <map>
 #include <type_traits>
 
-namespace BaseScreenLocal
-{
-// The row of a screen built from its parent and restored from an entry.
-template <class Screen> BaseScreen::ScreenFactory ScreenRow()
-{
-    return {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
-            {
-                // A player page opens for an active or a retired player.
-                if constexpr (std::is_base_of_v<PlayerFrame, Screen>)
-                    return new Screen(parent, argument.toBool());
-                else
-                    return new Screen(parent);
-            },
-            [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-            { return new Screen(entry, parent); }};
-}
-
-// The row of a screen built with the slot's int argument (a list code).
-template <class Screen> BaseScreen::ScreenFactory ListScreenRow(int fallback)
-{
-    return {[fallback](BaseScreen* parent, const QVariant& argument) -> QWidget*
-            { return new Screen(parent, argument.canConvert<int>() ? argument.toInt() : fallback); },
-            [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-            { return new Screen(entry, parent); }};
-}
-
-// The screen table: every screen class this program has, by type id (or by
-// the keys of the live game's screens). A screen issue adds its row here.
-std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
-{
-    return {
-        {BaseScreen::kCreditsScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new CreditsScreen(parent); }, nullptr}},
-        {HistoryLeagueScreen::kScreenType, ScreenRow<HistoryLeagueScreen>()},
-        {HistoryLeaderboardsScreen::kScreenType, ScreenRow<HistoryLeaderboardsScreen>()},
-        {HistoryAwardsScreen::kScreenType, ScreenRow<HistoryAwardsScreen>()},
-        {HistoryPlayerScreen::kScreenType, ScreenRow<HistoryPlayerScreen>()},
-        {HistoryStaffScreen::kScreenType, ScreenRow<HistoryStaffScreen>()},
-        {HistoryTeamScreen::kScreenType, ScreenRow<HistoryTeamScreen>()},
-        {MilestoneWatchScreen::kScreenType, ScreenRow<MilestoneWatchScreen>()},
-        {HofScreen::kScreenType, ScreenRow<HofScreen>()},
-        {LeagueHomeScreen::kScreenType, ScreenRow<LeagueHomeScreen>()},
-        {HomeScreen::kScreenType, ScreenRow<HomeScreen>()},
-        {JobOffersScreen::kScreenType, ScreenRow<JobOffersScreen>()},
-        {LeagueEventsScreen::kScreenType, ScreenRow<LeagueEventsScreen>()},
-        {LeagueInfoScreen::kScreenType, ScreenRow<LeagueInfoScreen>()},
-        {LeagueSettingsScreen::kScreenType, ScreenRow<LeagueSettingsScreen>()},
-        {SettingsScreen::kScreenType, ScreenRow<SettingsScreen>()},
-        {StandingsScreen::kScreenType, ScreenRow<StandingsScreen>()},
-        {ScheduleScreen::kScreenType, ScreenRow<ScheduleScreen>()},
-        {WorldScreen::kScreenType, ScreenRow<WorldScreen>()},
-        {PlayerInfoScreen::kScreenType, ScreenRow<PlayerInfoScreen>()},
-        {PlayerRatingsScreen::kScreenType, ScreenRow<PlayerRatingsScreen>()},
-        {PlayerSeasonstatsScreen::kScreenType, ScreenRow<PlayerSeasonstatsScreen>()},
-        {PlayerCareerstatsScreen::kScreenType, ScreenRow<PlayerCareerstatsScreen>()},
-        {PlayerHistoryScreen::kScreenType, ScreenRow<PlayerHistoryScreen>()},
-        {PlayerScoutingScreen::kScreenType, ScreenRow<PlayerScoutingScreen>()},
-        {PlayerContractScreen::kScreenType, ScreenRow<PlayerContractScreen>()},
-        {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
-        {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
-        {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
-        {ApplyForJobScreen::kScreenType, ScreenRow<ApplyForJobScreen>()},
-        {BoardConfidenceScreen::kScreenType, ScreenRow<BoardConfidenceScreen>()},
-        {FinanceScreen::kScreenType, ScreenRow<FinanceScreen>()},
-        {SalaryObligationsScreen::kScreenType, ScreenRow<SalaryObligationsScreen>()},
-        {PossibleFreeAgentsScreen::kScreenType, ScreenRow<PossibleFreeAgentsScreen>()},
-        {ScoutingScreen::kScreenType, ScreenRow<ScoutingScreen>()},
-        {TeamStaffScreen::kScreenType, ScreenRow<TeamStaffScreen>()},
-        {TeamTransactionsScreen::kScreenType, ScreenRow<TeamTransactionsScreen>()},
-        {TeamHomeScreen::kScreenType, ScreenRow<TeamHomeScreen>()},
-        {TeamScheduleScreen::kScreenType, ScreenRow<TeamScheduleScreen>()},
-        {LineupScreen::kScreenType, ScreenRow<LineupScreen>()},
-        {TrainingScreen::kScreenType, ScreenRow<TrainingScreen>()},
-        {RosterScreen::kScreenType, ListScreenRow<RosterScreen>(RosterScreen::ListActiveRoster)},
-        {ProtectPlayersScreen::kScreenType, ListScreenRow<ProtectPlayersScreen>(-1)},
-        {RemovePlayersScreen::kScreenType, ListScreenRow<RemovePlayersScreen>(-1)},
-        {BaseScreen::kSimScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new SimScreen(parent); }, nullptr}},
-        {BaseScreen::kTeamInfoKey,
-         {[](BaseScreen* parent, const QVariant&) { return new TeamInfoScreen(parent); }, nullptr}},
-        {BaseScreen::kGameScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new GameScreen(parent); }, nullptr}},
-        {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
-        {BaseScreen::kGameReportScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new GameReportScreen(parent); }, nullptr}},
-        {BaseScreen::kGameStatsScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new GameStatsScreen(parent); }, nullptr}},
-        {BaseScreen::kGameFinalKey,
-         {[](BaseScreen* parent, const QVariant&) { return new GameFinalScreen(parent); }, nullptr}},
-        {BaseScreen::kGameReportGamestatsKey,
-         {[](BaseScreen* parent, const QVariant&) { return new GameReportGamestatsScreen(parent); },
-          nullptr}},
-        {BaseScreen::kGameReportPlayerstatsKey,
-         {[](BaseScreen* parent, const QVariant&) { return new GameReportPlayerstatsScreen(parent); },
-          nullptr}},
-        {BaseScreen::kGameReportPbPKey,
-         {[](BaseScreen* parent, const QVariant&) { return new GameReportPbPScreen(parent); }, nullptr}},
-        {SearchScreen::kScreenType, ScreenRow<SearchScreen>()},
-        {TradeOfferScreen::kScreenType, ScreenRow<TradeOfferScreen>()},
-        {UnsignedDrafteesScreen::kScreenType, ListScreenRow<UnsignedDrafteesScreen>(-1)},
-        {TransferSummaryScreen::kScreenType, ScreenRow<TransferSummaryScreen>()},
-        {TransferCenterScreen::kScreenType,
-         {[](BaseScreen* parent, const QVariant& startSim) -> QWidget*
-          { return new TransferCenterScreen(parent, startSim.toBool()); },
-          [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-          { return new TransferCenterScreen(entry, parent); }}},
-        {ManagerNewsScreen::kScreenType, ListScreenRow<ManagerNewsScreen>(-1)},
-        {LeagueNewsScreen::kScreenType, ScreenRow<LeagueNewsScreen>()},
-        {LeagueZevScreen::kScreenType, ScreenRow<LeagueZevScreen>()},
-        {TeamNewsScreen::kScreenType, ScreenRow<TeamNewsScreen>()},
-        {BaseScreen::kGameLineupKey,
-         {[](BaseScreen* parent, const QVariant&) { return new GameLineupScreen(parent); }, nullptr}},
-        {BaseScreen::kGamePreviewScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new GamePreviewScreen(parent); }, nullptr}},
-        {DraftScreen::kScreenType, ScreenRow<DraftScreen>()},
-        {DraftLogScreen::kScreenType, ScreenRow<DraftLogScreen>()},
-        {LeagueStatsScreen::kScreenType, ScreenRow<LeagueStatsScreen>()},
-        {LeagueRosterScreen::kScreenType,
-         ListScreenRow<LeagueRosterScreen>(LeagueRosterScreen::ListFreeAgents)},
-        {ManagerOptionsScreen::kScreenType, ScreenRow<ManagerOptionsScreen>()},
-        {StaffInfoScreen::kScreenType, ScreenRow<StaffInfoScreen>()},
-        {PersonalEditScreen::kScreenType, ScreenRow<PersonalEditScreen>()},
-        {TacticsScreen::kScreenType, ScreenRow<TacticsScreen>()},
-        {BaseScreen::kGameTacticsScreen,
-         {[](BaseScreen* parent, const QVariant&) { return new GameTacticsScreen(parent); }, nullptr}},
-        {PlayerEditScreen::kScreenType, ScreenRow<PlayerEditScreen>()},
-        {TeamEditScreen::kScreenType, ScreenRow<TeamEditScreen>()},
-    };
-}
-
-std::map<int, BaseScreen::ScreenFactory>& ScreenTable()
-{
-    static std::map<int, BaseScreen::ScreenFactory> table = ProgramScreenTable();
-    return table;
-}
-
-bool CanBuild(int key, bool hist, const Navigation* navigation = nullptr)
-{
-    const auto it = ScreenTable().find(key);
-    if (it == ScreenTable().end())
-        return false;
-    // A step through the history restores from its current entry, which must be there.
-    if (hist)
-        return it->second.restore && navigation && navigation->CurrentEntry();
-    return static_cast<bool>(it->second.make);
-}
-} // namespace BaseScreenLocal
-
 using namespace BaseScreenLocal;
-
-void BaseScreen::SetScreenFactory(int key, const ScreenFactory& factory)
-{
-    if (!factory.make && !factory.restore)
-        ScreenTable().erase(key);
-    else
-        ScreenTable()[key] = factory;
-}
-
-void BaseScreen::ResetScreenTable()
-{
-    ScreenTable() = ProgramScreenTable();
-}
 
 BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
 {
@@ -370,7 +211,7 @@ void BaseScreen::Init()
     m_pUpperArea->setAttribute(Qt::WA_DeleteOnClose);
     m_pUpperArea->hide();
     // The bar's signals reach the slots of the same name (or their routes).
-    ConnectSignals(m_pUpperArea);
+    ConnectScreen(this, m_pUpperArea.data());
     connect(this, &BaseScreen::BackSlotClicked, m_pUpperArea, &UpperArea::BackSlot);
     connect(this, &BaseScreen::NextSlotClicked, m_pUpperArea, &UpperArea::NextSlot);
     connect(this, &BaseScreen::updateUpperArea, m_pUpperArea,
@@ -489,19 +330,6 @@ void BaseScreen::updateMainScreen()
 
 // --- Screen switching ---
 
-QWidget* BaseScreen::BuildScreen(int key, bool hist, const QVariant& argument)
-{
-    const auto it = ScreenTable().find(key);
-    if (it == ScreenTable().end())
-        return nullptr;
-    if (hist)
-    {
-        const HistoryEntry* entry = m_Navigation.CurrentEntry();
-        return it->second.restore && entry ? it->second.restore(*entry, this) : nullptr;
-    }
-    return it->second.make ? it->second.make(this, argument) : nullptr;
-}
-
 void BaseScreen::RefreshTopBar(TopBar context, bool retired)
 {
     if (!m_pUpperArea || context == TopBar::None)
@@ -574,7 +402,6 @@ bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBa
             m_pCurrentScreen = screen;
             if (screen)
             {
-                ConnectSignals(screen);
                 ConnectManagerSignals(type, screen);
                 screen->show();
                 built = true;
@@ -638,7 +465,6 @@ void BaseScreen::openHomeScreen(bool hist)
             m_pCurrentScreen = screen;
             if (screen)
             {
-                ConnectSignals(screen);
                 screen->show();
             }
         }
@@ -1010,7 +836,6 @@ void BaseScreen::openSimScreen()
             if (screen)
             {
                 HandStopButton(screen);
-                ConnectSignals(screen);
                 screen->show();
             }
         }
@@ -1029,19 +854,18 @@ void BaseScreen::updateSimScreen(QString step, int league, bool standings, bool 
     {
         if (offseason)
             openTransferCenterScreen(false, false);
-        else
-            QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateSimScreen", Q_ARG(QString, step),
-                                      Q_ARG(bool, standings));
+        else if (auto* sim = qobject_cast<SimScreen*>(m_pCurrentScreen.data()))
+            sim->UpdateSimScreen(step, standings);
     }
     else if (type == kTransferCenterScreen)
     {
         if (!offseason)
             openSimScreen();
-        else
+        else if (auto* centre = qobject_cast<TransferCenterScreen*>(m_pCurrentScreen.data()))
         {
-            QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateTransferCenter", Q_ARG(QString, step));
+            centre->UpdateTransferCenter(step);
             if (start)
-                QMetaObject::invokeMethod(m_pCurrentScreen.data(), "UpdateTransferCenterTables");
+                centre->UpdateTransferCenterTables();
         }
     }
     else
@@ -1057,7 +881,6 @@ void BaseScreen::openTeamInfoScreen()
     else if (QWidget* popup = BuildScreen(kTeamInfoKey, false, QVariant()))
     {
         popup->setAttribute(Qt::WA_DeleteOnClose);
-        ConnectSignals(popup);
         popup->show();
         popup->raise();
     }
@@ -1069,7 +892,7 @@ void BaseScreen::openStartScreen()
     CloseCurrentScreen();
     auto* screen = new StartScreen(this);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    ConnectSignals(screen);
+    ConnectScreen(this, screen);
     connect(this, &BaseScreen::ReloadStartScreen, screen, &StartScreen::UpdateScreen);
     connect(this, &BaseScreen::startModernGame, screen, &StartScreen::LoadModernGame);
     m_pCurrentScreen = screen;
@@ -1113,7 +936,6 @@ void BaseScreen::openGamePreviewScreen()
     m_pCurrentScreen = screen;
     if (screen)
     {
-        ConnectSignals(screen);
         screen->show();
     }
 }
@@ -1136,7 +958,6 @@ void BaseScreen::openGameScreen()
     QWidget* view = BuildScreen(kGameScreen, false, QVariant());
     if (!view)
         return;
-    ConnectSignals(view);
     ConnectManagerSignals(kGameScreen, view);
     m_pGameScreen = view;
     view->show();
@@ -1157,7 +978,6 @@ void BaseScreen::OpenInGameScreen(int key)
     QWidget* screen = BuildScreen(key, false, QVariant());
     if (!screen)
         return;
-    ConnectSignals(screen);
     m_pGameScreen->hide();
     m_pCurrentScreen = screen;
     screen->show();
@@ -1201,7 +1021,6 @@ void BaseScreen::OpenGamePopup(int key)
     if (!popup)
         return;
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    ConnectSignals(popup);
     popup->show();
     popup->raise();
 }
@@ -1530,7 +1349,7 @@ void BaseScreen::openSimToDateDialog()
 {
     auto* dialog = new SimToDateDialog(this, 500, 200, tr("Auto-play to date"), tr("Select Target Date"),
                                        tr("Yes"), tr("No"), QString());
-    ConnectSignals(dialog);
+    ConnectScreen(this, dialog);
     ShowDialog(dialog);
 }
 
@@ -1552,7 +1371,7 @@ void BaseScreen::openFilterDialog()
 {
     auto* dialog = new FilterDialog(this, 1000, 500, tr("FILTER"), QString(), QStringLiteral("SAVE"),
                                     QStringLiteral("CANCEL"), QString());
-    ConnectSignals(dialog);
+    ConnectScreen(this, dialog);
     ShowDialog(dialog);
 }
 
@@ -1567,7 +1386,7 @@ void BaseScreen::openComplexMenuDialog(int menu)
     if (qobject_cast<ComplexMenuDialog*>(m_pCurrentDialog.data()))
         closeDialog();
     auto* host = new ComplexMenuDialog(this, menu);
-    ConnectSignals(host);
+    ConnectScreen(this, host);
     // The host's updateSimMenu is an input: the manager's signal feeds it.
     disconnect(host, &ComplexMenuDialog::updateSimMenu, this, nullptr);
     connect(this, &BaseScreen::updateSimMenu, host, &ComplexMenuDialog::updateSimMenu);
@@ -1695,7 +1514,5 @@ void BaseScreen::updateAfterNewTeamSelected()
     const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
     if (type != kRosterScreen && type != kLineupScreen && type != kTeamStaffScreen)
         return;
-    QMetaObject::invokeMethod(m_pCurrentScreen.data(), "SetTeamIndex", Qt::DirectConnection,
-                              Q_ARG(int, g_Selection.m_iCurrentTeamId));
     updateMainScreen();
 }

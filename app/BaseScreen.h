@@ -27,6 +27,8 @@ class UpperArea;
 // the manager through its row in the screen table (BaseScreen_Screens.cpp):
 // how to build it fresh and how to restore it from the history. A slot whose
 // screen has no row writes a line to the log and leaves the shown screen.
+// A screen's or dialog's signals reach the manager's slots and signals of
+// the same names, or the top bar's slots, by the routes of app/ScreenRoutes.h.
 class BaseScreen : public QWidget
 {
     Q_OBJECT
@@ -311,11 +313,9 @@ private:
     // screen. True when a screen was built.
     bool OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh = false,
                     int view = -1);
-    // Builds the screen of a table row; null when the row is missing.
+    // Builds the screen of a table row, its signals connected by the row
+    // (ConnectScreen); null when the row is missing.
     QWidget* BuildScreen(int key, bool hist, const QVariant& argument);
-    // Connects a screen's (or dialog's) signals to the manager's slots and
-    // signals of the same signature, or else to the top bar's slot of it.
-    void ConnectSignals(QObject* sender);
     // The manager's signals that the screen of this type listens to.
     void ConnectManagerSignals(int type, QWidget* screen);
     void RefreshTopBar(TopBar context, bool retired = false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseScreen.h"
+#include "app/ScreenRoutes.h"
 #include "core/database/GlobalState.h"
 #include "support/NavigationSupport.h"
 #include "support/TestFolders.h"
@@ -42,15 +43,16 @@ protected:
         if (freshHistory)
             Nav().Reset();
     }
-    // Puts the screen class into the shell's table under its type (another
-    // suite of the program may have put a stand-in there).
+    // Puts the screen class into the shell's table under its type, its signals
+    // routed as the program's rows route them (another suite of the program
+    // may have put a stand-in there).
     template <class Screen> static void SetRow()
     {
-        BaseScreen::SetScreenFactory(
-            Screen::kScreenType,
-            {[](BaseScreen* parent, const QVariant&) -> QWidget* { return new Screen(parent); },
-             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-             { return new Screen(entry, parent); }});
+        BaseScreen::SetScreenFactory(Screen::kScreenType,
+                                     {[](BaseScreen* parent, const QVariant&) -> QWidget*
+                                      { return Connected(parent, new Screen(parent)); },
+                                      [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+                                      { return Connected(parent, new Screen(entry, parent)); }});
     }
 
     // The screen shown now when it is of that class, else null.

@@ -7,15 +7,104 @@
 #include "ui/game/SimMenuDialog.h"
 #include "ui/game/TeamMenuDialog.h"
 #include "ui/screens/ShellState.h"
+#include "ui/widgets/SignalRoutes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTimer>
 
+// The host's signals a pop-up's signal of the same name passes on to (the
+// pop-up's own restyling of the top bar, ReloadUpperArea, is the host's to do
+// when the menu closes).
+#define RIMEHOLT_MENU_ROUTES(X)                                                                              \
+    X(openLeagueInfoScreen)                                                                                  \
+    X(openLeagueSettingsScreen)                                                                              \
+    X(openLeagueHomeScreen)                                                                                  \
+    X(openStandingsScreen)                                                                                   \
+    X(openNextSeasonScreen)                                                                                  \
+    X(openScheduleScreen)                                                                                    \
+    X(openDraftScreen)                                                                                       \
+    X(openRosterScreen)                                                                                      \
+    X(openLeagueRosterScreen)                                                                                \
+    X(openLineupScreen)                                                                                      \
+    X(openTrainingScreen)                                                                                    \
+    X(openScoutingScreen)                                                                                    \
+    X(openTacticScreen)                                                                                      \
+    X(openNewsScreen)                                                                                        \
+    X(openManagerNewsScreen)                                                                                 \
+    X(openLeagueNewsScreen)                                                                                  \
+    X(openLeagueZevScreen)                                                                                   \
+    X(openLeagueStatsScreen)                                                                                 \
+    X(openLeagueEventsScreen)                                                                                \
+    X(openTeamNewsScreen)                                                                                    \
+    X(openFinanceScreen)                                                                                     \
+    X(openTeamStaffScreen)                                                                                   \
+    X(openTeamHomeScreen)                                                                                    \
+    X(openTeamScheduleScreen)                                                                                \
+    X(openSalaryObligationsScreen)                                                                           \
+    X(openPossibleFreeAgentsScreen)                                                                          \
+    X(openUnsignedDrafteesScreen)                                                                            \
+    X(openTradeOfferScreen)                                                                                  \
+    X(openDraftLogScreen)                                                                                    \
+    X(openWorldScreen)                                                                                       \
+    X(openHofScreen)                                                                                         \
+    X(openHomeScreen)                                                                                        \
+    X(openTransferCenterScreen)                                                                              \
+    X(openTransferSummaryScreen)                                                                             \
+    X(openManagerOptionsScreen)                                                                              \
+    X(openSimToDateDialog)                                                                                   \
+    X(openProgressDialog)                                                                                    \
+    X(progressWorld)                                                                                         \
+    X(updateUpperArea)                                                                                       \
+    X(updateUpperAreaButtons)                                                                                \
+    X(openCloseGameDialog)                                                                                   \
+    X(closeProgressDialog)                                                                                   \
+    X(updateMainScreen)                                                                                      \
+    X(openJobOffersScreen)                                                                                   \
+    X(openGmRankingsScreen)                                                                                  \
+    X(openQuestionDialog)                                                                                    \
+    X(openTeamTransactionsScreen)                                                                            \
+    X(openGameSettingsScreen)                                                                                \
+    X(openTeamEditScreen)                                                                                    \
+    X(openLeagueEditScreen)                                                                                  \
+    X(openSaveQuickstartDialog)                                                                              \
+    X(openSaveAsDialog)                                                                                      \
+    X(openCreateTeamFileDialog)                                                                              \
+    X(openSelectGmDialog)                                                                                    \
+    X(openAddRemoveGmDialog)                                                                                 \
+    X(openHistoryLeagueScreen)                                                                               \
+    X(openHistoryTeamScreen)                                                                                 \
+    X(openMilestoneWatchScreen)                                                                              \
+    X(openProtectPlayersScreen)                                                                              \
+    X(openRemovePlayersScreen)                                                                               \
+    X(updateSimMenu)                                                                                         \
+    X(openGameScreen)                                                                                        \
+    X(openGamePreviewScreen)                                                                                 \
+    X(openBoardConfidenceScreen)                                                                             \
+    X(openStartScreenFromGame)                                                                               \
+    X(openMessageDialog)
+
 namespace ComplexMenuDialogLocal
 {
+// The calls by name of the host's signals.
+namespace Calls
+{
+RIMEHOLT_MENU_ROUTES(RIMEHOLT_ROUTE_CALL)
+} // namespace Calls
+
+// Every signal of the pop-up reaches the host's signal of the same name; an
+// entry that leaves the menu closes it.
+template <class Sender> Sender* Forwarded(Sender* sender, ComplexMenuDialog* host)
+{
+#define RIMEHOLT_MENU_LINK(name) RIMEHOLT_ROUTE(name, host, Calls)
+    RIMEHOLT_MENU_ROUTES(RIMEHOLT_MENU_LINK)
+#undef RIMEHOLT_MENU_LINK
+    if constexpr (requires { &Sender::closeComplexMenu; })
+        QObject::connect(sender, &Sender::closeComplexMenu, host, &ComplexMenuDialog::closeSlot);
+    return sender;
+}
+
 // True when the widget lies under the menu's layer: inside a sibling of the
 // layer that is stacked below it (the screens, the top bar).
 bool IsBelow(const QWidget* widget, const QWidget* layer)
@@ -53,19 +142,19 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
     switch (menu)
     {
     case LeagueMenu:
-        m_pPopup = new LeagueMenuDialog(this);
+        m_pPopup = ComplexMenuDialogLocal::Forwarded(new LeagueMenuDialog(this), this);
         break;
     case TeamMenu:
-        m_pPopup = new TeamMenuDialog(this);
+        m_pPopup = ComplexMenuDialogLocal::Forwarded(new TeamMenuDialog(this), this);
         break;
     case GameMenu:
-        m_pPopup = new GameMenuDialog(this);
+        m_pPopup = ComplexMenuDialogLocal::Forwarded(new GameMenuDialog(this), this);
         break;
     case ManagerMenu:
-        m_pPopup = new ManagerMenuDialog(this);
+        m_pPopup = ComplexMenuDialogLocal::Forwarded(new ManagerMenuDialog(this), this);
         break;
     case PlayMenu:
-        m_pPopup = new SimMenuDialog(this);
+        m_pPopup = ComplexMenuDialogLocal::Forwarded(new SimMenuDialog(this), this);
         connect(this, &ComplexMenuDialog::updateSimMenu, static_cast<SimMenuDialog*>(m_pPopup),
                 &SimMenuDialog::updateDialog);
         break;
@@ -84,28 +173,6 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
                     QTimer::singleShot(0, this, [this] { ReclaimFocus(); });
             });
     connect(this, &ComplexMenuDialog::updateSimMenu, this, [this] { ReclaimFocus(); });
-
-    // Every signal of the pop-up reaches the host's signal of the same name;
-    // the pop-up's own restyling of the top bar is the host's to do.
-    const QMetaObject* meta = m_pPopup->metaObject();
-    for (int i = QWidget::staticMetaObject.methodCount(); i < meta->methodCount(); ++i)
-    {
-        const QMetaMethod signal = meta->method(i);
-        // A signal's shorter forms (default arguments) are the same signal.
-        if (signal.methodType() != QMetaMethod::Signal || (signal.attributes() & QMetaMethod::Cloned))
-            continue;
-        const QByteArray signature = signal.methodSignature();
-        if (signature == "ReloadUpperArea()")
-            continue;
-        if (signature == "closeComplexMenu()")
-        {
-            connect(m_pPopup, signal, this, metaObject()->method(metaObject()->indexOfSlot("closeSlot()")));
-            continue;
-        }
-        const int own = metaObject()->indexOfSignal(signature.constData());
-        if (own >= 0)
-            connect(m_pPopup, signal, this, metaObject()->method(own));
-    }
 }
 
 void ComplexMenuDialog::closeSlot()

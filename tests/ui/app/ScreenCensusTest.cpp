@@ -24,6 +24,7 @@
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/SimScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/GameFlagLabel.h"
@@ -933,6 +934,29 @@ TEST_F(ScreenCensusMenus, TheOfferListsReadInEveryState)
     for (CPlayer* player : free)
         player->RemoveContract(&player->m_vContracts.last());
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A day of a run in the season reaches the sim page shown: its animation
+// moves on a frame.
+TEST_F(ScreenCensusMenus, ADayOfTheRunMovesTheSimPageOn)
+{
+    CLeague* league = DATABASE::GetLeague(DATABASE::GetTeam(s_iClub)->GetLeagueId());
+    ASSERT_NE(league, nullptr);
+    // The world's phase comes back for the visits that follow, whatever fails.
+    struct Phase
+    {
+        CLeague* league;
+        uint16_t kept;
+        ~Phase() { league->SetSeasonPhase(kept); }
+    } kept{league, league->GetSeasonPhase()};
+    league->SetSeasonPhase(0);
+    Screens()->openSimScreen();
+    auto* page = qobject_cast<SimScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(page, nullptr);
+    const uint16_t frame = page->NextFrame();
+    Screens()->updateSimScreen(QString(), league->GetId(), false);
+    EXPECT_EQ(Screens()->CurrentScreen(), page);
+    EXPECT_EQ(page->NextFrame(), frame % 15 + 1);
 }
 
 // The news lists set a message the manager has read apart from one still

@@ -1,5 +1,6 @@
 #include "app/BaseScreen.h"
 #include "app/Navigator.h"
+#include "app/ScreenRoutes.h"
 #include "app/UpperArea.h"
 #include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
@@ -15,6 +16,7 @@
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
 #include "ui/app/ScreenManagerTestScreen.h"
+#include "ui/app/ScreenRoutesTestSender.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/newgame/StartScreen.h"
@@ -128,6 +130,53 @@ TEST_F(ScreenManager, AScreensSignalsReachTheManagerThroughTheRouting)
     EXPECT_NE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()), nullptr);
     emit start->closeDialog();
     EXPECT_EQ(Screens()->CurrentDialog(), nullptr);
+}
+
+// A screen's signal reaches the window's method of its name when its
+// parameters lead the method's (the method's others at their defaults, the
+// signal's further ones dropped when they have defaults), each form of an
+// overloaded name alike; else the top bar's slot of the name; else nothing.
+TEST_F(ScreenManager, ASignalReachesTheMethodOfItsNameWhenItsParametersFit)
+{
+    using screen_routes_test::RoutedSender;
+    RoutedSender sender;
+    ConnectScreen(Screens(), &sender);
+
+    emit sender.openRosterScreen(false, 3);
+    ASSERT_EQ(Screens()->CurrentScreenType(), 1);
+    EXPECT_EQ(Shown()->m_iState, 3) << "the roster view is passed on";
+    emit sender.openPlayerInfoScreen(false);
+    ASSERT_EQ(Screens()->CurrentScreenType(), 11);
+    EXPECT_FALSE(Shown()->property("retired").toBool()) << "the window's default: an active player";
+    emit sender.openBoxscoreScreen(false, 9);
+    EXPECT_EQ(Screens()->CurrentScreenType(), 50);
+    emit sender.openStandingsScreen();
+    EXPECT_EQ(Screens()->CurrentScreenType(), 7);
+    emit sender.openBoxscoreScreen(false);
+    emit sender.openStandingsScreen(false);
+    EXPECT_EQ(Screens()->CurrentScreenType(), 7);
+
+    // Parameters of another type, or more than the method takes with no
+    // default, reach nothing; so does a name no route has.
+    for (auto signal : {QMetaMethod::fromSignal(&RoutedSender::openStaffInfoScreen),
+                        QMetaMethod::fromSignal(&RoutedSender::openTeamInfoScreen),
+                        QMetaMethod::fromSignal(&RoutedSender::openNowhere)})
+        EXPECT_FALSE(sender.IsConnected(signal)) << signal.methodSignature().toStdString();
+    emit sender.openStaffInfoScreen(31);
+    EXPECT_EQ(Screens()->CurrentScreenType(), 7);
+    EXPECT_TRUE(sender.IsConnected(QMetaMethod::fromSignal(&RoutedSender::openLabelLink)))
+        << "a const reference is the window's copy";
+
+    // A signal of the window's passes on; the bar takes what the window lacks.
+    QSignalSpy back(Screens(), &BaseScreen::BackSlotClicked);
+    emit sender.BackSlotClicked();
+    EXPECT_EQ(back.count(), 1);
+    emit sender.UpdateUpperAreaInfo(1, 2, 3, 4, 5);
+    const UpperArea::Info info = Screens()->GetUpperArea()->GetInfo();
+    EXPECT_EQ((QList<int>{info.nation, info.league, info.team, info.player, info.personal, info.gameMenu}),
+              (QList<int>{1, 2, 3, 4, 5, -1}));
+    // The sender's own slot of a route's name is left alone.
+    EXPECT_EQ(sender.m_iOwnSlotCalls, 0);
 }
 
 TEST_F(ScreenManager, BackAndNextRestoreTheScreensAsTheyWereLeft)

@@ -19,10 +19,11 @@ protected:
     template <class Screen> static void SetListRow()
     {
         BaseScreen::SetScreenFactory(
-            Screen::kScreenType, {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
-                                  { return new Screen(parent, argument.isValid() ? argument.toInt() : -1); },
-                                  [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-                                  { return new Screen(entry, parent); }});
+            Screen::kScreenType,
+            {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
+             { return Connected(parent, new Screen(parent, argument.isValid() ? argument.toInt() : -1)); },
+             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+             { return Connected(parent, new Screen(entry, parent)); }});
     }
     void SetUp() override
     {
