@@ -8,7 +8,11 @@
 // the free agents, staff, the major league's scoring, the best player and the
 // world's best hundred, unplayed games, log lines and the engine's warnings
 // among them, files of the save, memory resident and in use), each followed
-// by a line per league and one of the season's costs; then a last line of key=value pairs so that a change that slows the season
+// by a line per league, the spread of ability (the best, 10th and 100th
+// skater and goalie, the mean of the best, the pool's mean age, the major
+// league's save percentage, the players who came and went and how good they
+// were), the group ratings behind it, the pool by age, and one of the season's
+// costs; then a last line of key=value pairs so that a change that slows the season
 // or bends its figures shows at once: day_ms is the mean day's work outside the
 // games on the days without an autosave or the turn of the season. The
 // autosave's figures: save_ms (mean) and save_ms_max (largest) are the wall
@@ -44,6 +48,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/PlayerGameLines.h"
 #include "core/sim/CSim.h"
+#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/store/GameSaveWriter.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamSeason.h"
@@ -192,6 +197,157 @@ void PrintLeagueLines(const WorldCensus& census, const QVector<LeagueCensus>& ga
                     league.best, league.topMean, league.goalieMean);
     }
 }
+
+// The spread of ability of the players on the leagues' clubs, skaters and
+// goalies apart, with the pool's mean age, and the flows of the season: how
+// many came into the pool and how good they are, how many left it and how good
+// they were when last seen. A world that grows stronger or weaker over a long
+// career shows here first, and which flow carries it.
+class AbilitySpread
+{
+public:
+    QByteArray Take(double savePercentage)
+    {
+        QHash<int, int> leagueOfClub;
+        for (const CTeam* team : g_Teams)
+            if (team && team->IsActive() && team->GetLeagueId() >= 0)
+                leagueOfClub.insert(team->m_iId, team->GetLeagueId());
+        QVector<int> skaters, goalies;
+        QHash<int, Seen> now;
+        double ages = 0;
+        long incomingSum = 0, outgoingSum = 0;
+        int incoming = 0, outgoing = 0;
+        int ageBands[kBands] = {};
+        long ageBandSums[kBands] = {};
+        int ageBandFree[kBands] = {};
+        for (const CPlayer* player : g_Players)
+        {
+            if (!player || player->m_bRetired || player->m_bInactive)
+                continue;
+            const int overall = player->m_iOverall;
+            now.insert(player->GetId(), {player->GetBirthDate(), overall});
+            ages += player->GetAge();
+            const int band = std::clamp((player->GetAge() - 16) / 3, 0, kBands - 1);
+            ++ageBands[band];
+            ageBandSums[band] += overall;
+            ageBandFree[band] += player->GetTeamId() < 0;
+            if (leagueOfClub.contains(player->GetTeamId()))
+                (player->IsSkater() ? skaters : goalies).append(overall);
+            const auto before = m_seen.constFind(player->GetId());
+            if (m_started && (before == m_seen.cend() || before->born != player->GetBirthDate()))
+            {
+                ++incoming;
+                incomingSum += overall;
+            }
+        }
+        for (auto it = m_seen.cbegin(); it != m_seen.cend(); ++it)
+            if (const auto after = now.constFind(it.key()); after == now.cend() || after->born != it->born)
+            {
+                ++outgoing;
+                outgoingSum += it->overall;
+            }
+        QString text = QString::asprintf(
+            "  spread skaters best=%d 10th=%d 100th=%d top500_mean=%.1f goalies best=%d 10th=%d "
+            "100th=%d top100_mean=%.1f mean_age=%.2f save_pct=%.4f in=%d in_mean=%.1f out=%d "
+            "out_mean=%.1f\n",
+            Rank(skaters, 1), Rank(skaters, 10), Rank(skaters, 100), MeanOfBest(skaters, 500),
+            Rank(goalies, 1), Rank(goalies, 10), Rank(goalies, 100), MeanOfBest(goalies, 100),
+            now.isEmpty() ? 0.0 : ages / now.size(), savePercentage, incoming,
+            incoming ? double(incomingSum) / incoming : 0.0, outgoing,
+            outgoing ? double(outgoingSum) / outgoing : 0.0);
+        text += GroupLine(leagueOfClub);
+        text += QStringLiteral("  ages");
+        for (int band = 0; band < kBands; ++band)
+            text += QString::asprintf(
+                " %d%s=%d@%.1f/%d", 16 + 3 * band, band + 1 < kBands ? "" : "+", ageBands[band],
+                ageBands[band] ? double(ageBandSums[band]) / ageBands[band] : 0.0, ageBandFree[band]);
+        text += QLatin1Char('\n');
+        m_seen = now;
+        m_started = true;
+        return text.toUtf8();
+    }
+
+private:
+    static constexpr int kBands = 7;
+    struct Seen
+    {
+        QDate born;
+        int overall = 0;
+    };
+    QHash<int, Seen> m_seen;
+    bool m_started = false;
+
+    // The group ratings behind the overalls: of the world's best goalies and
+    // skaters, and of everyone on the major league's clubs, whose games the
+    // scoring is read from. A goalie's overall counts his goaltending and his
+    // mind; a skater's his offence, defence, body and mind.
+    static QString GroupLine(const QHash<int, int>& leagueOfClub)
+    {
+        QList<const CPlayer*> goalies, skaters;
+        for (const CPlayer* player : g_Players)
+            if (player && !player->m_bRetired && !player->m_bInactive &&
+                leagueOfClub.contains(player->GetTeamId()))
+                (player->IsSkater() ? skaters : goalies).append(player);
+        std::stable_sort(goalies.begin(), goalies.end(), ComparePlayerOverallDesc);
+        std::stable_sort(skaters.begin(), skaters.end(), ComparePlayerOverallDesc);
+        struct Means
+        {
+            double g = 0, gm = 0, o = 0, d = 0, p = 0, m = 0, age = 0;
+            int n = 0;
+            void Add(const CPlayer& player)
+            {
+                ++n;
+                age += player.GetAge();
+                if (player.IsSkater())
+                {
+                    o += player.GetOffensiveRating();
+                    d += player.GetDefensiveRating();
+                    p += player.GetPhysicalRating();
+                    m += player.GetMentalRating();
+                }
+                else
+                {
+                    g += player.GetGoalieRating();
+                    gm += player.GetMentalRating();
+                }
+            }
+            double Of(double sum) const { return n ? sum / n : 0.0; }
+        };
+        Means topGoalies, topSkaters, majorGoalies, majorSkaters;
+        for (int i = 0; i < std::min<int>(20, goalies.size()); ++i)
+            topGoalies.Add(*goalies.at(i));
+        for (int i = 0; i < std::min<int>(100, skaters.size()); ++i)
+            topSkaters.Add(*skaters.at(i));
+        for (const CPlayer* player : goalies + skaters)
+            if (leagueOfClub.value(player->GetTeamId()) == 0)
+                (player->IsSkater() ? majorSkaters : majorGoalies).Add(*player);
+        return QString::asprintf(
+            "  groups top20_goalies g=%.0f mental=%.0f age=%.1f top100_skaters o=%.0f d=%.0f "
+            "p=%.0f m=%.0f age=%.1f major_goalies g=%.0f mental=%.0f age=%.1f "
+            "major_skaters o=%.0f d=%.0f p=%.0f m=%.0f age=%.1f\n",
+            topGoalies.Of(topGoalies.g), topGoalies.Of(topGoalies.gm), topGoalies.Of(topGoalies.age),
+            topSkaters.Of(topSkaters.o), topSkaters.Of(topSkaters.d), topSkaters.Of(topSkaters.p),
+            topSkaters.Of(topSkaters.m), topSkaters.Of(topSkaters.age), majorGoalies.Of(majorGoalies.g),
+            majorGoalies.Of(majorGoalies.gm), majorGoalies.Of(majorGoalies.age),
+            majorSkaters.Of(majorSkaters.o), majorSkaters.Of(majorSkaters.d), majorSkaters.Of(majorSkaters.p),
+            majorSkaters.Of(majorSkaters.m), majorSkaters.Of(majorSkaters.age));
+    }
+
+    static int Rank(QVector<int>& overalls, int n)
+    {
+        std::sort(overalls.begin(), overalls.end(), std::greater<int>());
+        return overalls.size() >= n ? overalls.at(n - 1) : 0;
+    }
+    static double MeanOfBest(QVector<int>& overalls, int n)
+    {
+        std::sort(overalls.begin(), overalls.end(), std::greater<int>());
+        n = std::min<int>(n, overalls.size());
+        double sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += overalls.at(i);
+        return n > 0 ? sum / n : 0.0;
+    }
+};
 
 // Lines of the log so far, and those of them that speak of a fault of the
 // match engine.
@@ -406,12 +562,14 @@ int main(int argc, char** argv)
     int playoffGames = 0, draftPicks = 0;
     SeasonFigures figures;
     LogCounts logBefore;
+    AbilitySpread spread;
     std::printf("season players on_clubs free_agents records staff goals_per_game best_overall top100_mean "
                 "unplayed log_lines engine_warnings save_files rss_mb heap_mb\n");
     {
         const WorldCensus opening = WorldCensus::Take();
         PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder));
         PrintLeagueLines(opening, {});
+        std::fputs(spread.Take(0.0).constData(), stdout);
         printMemory();
     }
     for (int s = 0; s < seasons; ++s)
@@ -423,6 +581,7 @@ int main(int argc, char** argv)
         SeasonFigures seasonFigures;
         QVector<LeagueCensus> leagueGames;
         WorldCensus census;
+        QByteArray spreadLine;
         bool figuresRead = false;
         int unplayed = 0;
         const auto readFigures = [&]
@@ -443,6 +602,7 @@ int main(int argc, char** argv)
             // The world as its season leaves it, before the turn of the season
             // ends the contracts and empties the schedules.
             census = WorldCensus::Take();
+            spreadLine = spread.Take(1.0 - ratio(seasonFigures.goals, seasonFigures.shots));
             leagueGames = census.leagues;
             figuresRead = true;
         };
@@ -524,6 +684,7 @@ int main(int argc, char** argv)
         PrintHealthLine(s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
                         log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder));
         PrintLeagueLines(census, leagueGames);
+        std::fputs(spreadLine.constData(), stdout);
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.

@@ -120,6 +120,18 @@ QColor ClubColour(int i)
     return colours[i % 12];
 }
 
+// A nation's talent table weighs the ten levels of talent its young players
+// are born with, level 1 first, as player generation draws them: a class is
+// spread as the grown players of the opening rosters are, most of them
+// ordinary, a few good, stars rare and the very best rarest, so that the
+// world's best of a later season are as good as those of the first and a
+// class does not fill the pool with boys who will never play. The weights
+// grow with how strong a hockey nation it is; the best level a nation reaches
+// is the highest whose weight passes the small share the game asks of it, so
+// only the great hockey nations bear the very best.
+constexpr int kTalentLevels = 10;
+constexpr double kTalentShape[kTalentLevels] = {0, 0, 0, 4.25, 9.75, 6.25, 3.25, 0.85, 0.3, 0.05};
+
 CNation* NationByName(const QString& name)
 {
     for (CNation* nation : g_Nations)
@@ -146,8 +158,8 @@ void BuildGeography()
             shape.abbreviation ? QString::fromLatin1(shape.abbreviation) : nation->m_sName.left(3).toUpper();
         nation->m_iContinentId = static_cast<uint16_t>(shape.continent);
         nation->m_iPopulation = shape.population;
-        for (int t = 1; t <= 9; ++t)
-            nation->m_dStrength[t] = shape.top * (10 - t) / 9.0;
+        for (int t = 0; t < kTalentLevels; ++t)
+            nation->m_dStrength[t] = shape.top * kTalentShape[t];
         if (shape.nameList >= 0)
         {
             nation->m_lValues = {shape.nameList, 1};

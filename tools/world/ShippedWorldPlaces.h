@@ -11,7 +11,7 @@ struct ShippedNation
     const char* abbreviation;
     int continent;  // 0 North America, 1 Europe, 2 Asia, 3 the rest
     int population; // in thousands
-    double top;     // share of the population with the strongest talent
+    double top;     // how strong a hockey nation it is: the scale of its talent table
     int nameList;   // the name list its people are named from, -1 the default
 };
 const QList<ShippedNation>& ShippedNations();

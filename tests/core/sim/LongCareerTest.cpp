@@ -8,6 +8,8 @@
 // set's free agents beyond what the world's clubs can hold have been let go
 // in the first season.
 #include "core/database/ActingManager.h"
+#include "core/database/CNation.h"
+#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -42,6 +44,18 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(set + QStringLiteral("/continents.dat")))
             << "build the target shipped_world first";
         ASSERT_TRUE(CopyTree(set, m_Dir.path() + QStringLiteral("/user/quickstart_games/Majors.quick")));
+    }
+
+    // The shipped opening world, started as a new game of the given name.
+    void StartOpeningDay(const QString& game)
+    {
+        ASSERT_TRUE(
+            CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/OpeningDay.quick"),
+                     m_Dir.path() + QStringLiteral("/user/quickstart_games/OpeningDay.quick")));
+        const QuickstartGame::Outcome outcome =
+            QuickstartGame::Start(QuickstartGame::SetFolder(QStringLiteral("OpeningDay.quick")), game, {});
+        TakeActingManagerFromWorld();
+        ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
     }
 
     // The wizard's pages as a player leaves them for a league of eight clubs
@@ -182,13 +196,7 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
 // leagues brings its juniors through them instead.
 TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
 {
-    ASSERT_TRUE(
-        CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/OpeningDay.quick"),
-                 m_Dir.path() + QStringLiteral("/user/quickstart_games/OpeningDay.quick")));
-    const QuickstartGame::Outcome outcome = QuickstartGame::Start(
-        QuickstartGame::SetFolder(QStringLiteral("OpeningDay.quick")), QStringLiteral("Juniors"), {});
-    TakeActingManagerFromWorld();
-    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(StartOpeningDay(QStringLiteral("Juniors")));
     ASSERT_FALSE(JuniorClasses::HasYouthLeagues());
     const CDraft* draft = DATABASE::GetDraft(DATABASE::GetLeague(0)->GetDraftOneId());
     ASSERT_NE(draft, nullptr);
@@ -248,5 +256,72 @@ TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
     rules->SetMaxAge(14);
     EXPECT_TRUE(JuniorClasses::HasYouthLeagues());
     EXPECT_EQ(JuniorClasses::AddNewClasses(40), 0);
+}
+
+// A new class is spread as the grown players of the shipped world are: a star
+// of the very best talent is as rare among the boys as among the men, and a
+// class does not fill the pool with boys who will never be good enough to
+// play anywhere. Were a class richer in stars than the world, the best of a
+// later season would outgrow those of the first, and the rest of the class,
+// too weak for any roster, would thin the leagues' depth while it ages. The
+// same talent tables still name the great hockey nations as those that reach
+// the very best.
+TEST_F(LongCareer, AClassOfJuniorsIsSpreadAsTheWorldsGrownPlayers)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOpeningDay(QStringLiteral("Classes")));
+
+    // What a player can become: a skater's two ends of the ice together, a
+    // goalie's goaltending.
+    const auto potential = [](const CPlayer& p)
+    { return p.IsSkater() ? (p.m_iOffensivePotential + p.m_iDefensivePotential) / 2 : p.m_iGoaliePotential; };
+    constexpr int kStar = 765;     // the very best talent
+    constexpr int kHopeless = 240; // below the weakest of the grown players
+    struct Shares
+    {
+        int players = 0, stars = 0, hopeless = 0;
+        double Stars() const { return players ? double(stars) / players : 0.0; }
+        double Hopeless() const { return players ? double(hopeless) / players : 0.0; }
+    };
+    const auto count = [&](Shares& shares, const CPlayer& p)
+    {
+        ++shares.players;
+        shares.stars += potential(p) >= kStar;
+        shares.hopeless += potential(p) < kHopeless;
+    };
+    Shares grown;
+    for (const CPlayer* p : g_Players)
+        if (p && !p->m_bRetired && !p->m_bInactive && p->GetAge() >= 24 && p->GetAge() <= 31)
+            count(grown, *p);
+    ASSERT_GT(grown.players, 1000);
+
+    QList<const CTeam*> homes;
+    for (const CTeam* team : g_Teams)
+        if (team && team->IsActive())
+            homes.append(team);
+    ASSERT_FALSE(homes.isEmpty());
+    g_Random.InitGenrand(2014);
+    Shares juniors;
+    for (int i = 0; i < 1000; ++i)
+        count(juniors, *JuniorClasses::AddUnattachedJunior(*homes.at((i * 7) % homes.size()),
+                                                           JuniorClasses::kNewClassAge));
+    EXPECT_LE(juniors.Stars(), grown.Stars() + 0.005)
+        << juniors.stars << " stars of " << juniors.players << " boys, " << grown.stars << " of "
+        << grown.players << " grown players";
+    EXPECT_LE(juniors.Hopeless(), 0.02) << juniors.hopeless << " of " << juniors.players << " boys";
+    EXPECT_EQ(grown.hopeless, 0);
+
+    // The best level a nation's talent reaches, as staff and tryout players
+    // read it: the great hockey nations reach the top.
+    for (const char* name : {"Canada", "Sweden", "Finland"})
+    {
+        SCOPED_TRACE(name);
+        const CNation* nation = nullptr;
+        for (const CNation* n : g_Nations)
+            if (n && n->m_sName == QLatin1String(name))
+                nation = n;
+        ASSERT_NE(nation, nullptr);
+        EXPECT_EQ(nation->GetStrengthLevel(0.0001), 10);
+        EXPECT_EQ(nation->GetStrengthLevel(0.0005), 9);
+    }
 }
 } // namespace

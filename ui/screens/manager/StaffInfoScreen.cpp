@@ -20,6 +20,7 @@
 #include "ui/screens/manager/StaffScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ElidedName.h"
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
@@ -297,7 +298,7 @@ void StaffInfoScreen::BuildRatingBoxes(int left, int right)
         caption->setGeometry(boxes[2].x, y, boxes[2].labelWidth, kInfoRow);
         auto* value = new StandartLabel(this);
         value->setObjectName(QLatin1String(text.valueName));
-        value->setGeometry(boxes[2].x + boxes[2].labelWidth, y + 1, right - boxes[2].labelWidth - 5, 16);
+        value->setGeometry(boxes[2].x + boxes[2].labelWidth, y + 1, right - boxes[2].labelWidth - 1, 16);
     }
 }
 
@@ -369,7 +370,9 @@ void StaffInfoScreen::FillRatings(const CPersonnel& staff)
     for (int i = 0; i < 3; ++i)
     {
         findChild<QLabel*>(QLatin1String(kTextRows[i].captionName))->setText(tr(kTextRows[i].caption));
-        findChild<QLabel*>(QLatin1String(kTextRows[i].valueName))->setText(words[i]);
+        // The longest words ("Physical-Defensive") run past the narrowest
+        // window's box: they are cut, and the tool tip holds them whole.
+        ElidedName::Show(*findChild<QLabel*>(QLatin1String(kTextRows[i].valueName)), words[i]);
     }
 }
 

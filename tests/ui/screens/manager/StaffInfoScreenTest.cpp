@@ -1,5 +1,7 @@
 #include "ui/screens/manager/StaffInfoScreen.h"
+#include "app/SkinSetup.h"
 #include "support/NavigationSupport.h"
+#include "ui/app/CensusChecks.h"
 #include "ui/screens/Selection.h"
 
 #include "core/tournament/CTournament.h"
@@ -7,7 +9,9 @@
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -210,6 +214,41 @@ TEST_F(StaffInfoScreen, AFreeStaffMemberShowsDashesAndStillHisPastJobs)
     EXPECT_EQ(history->topLevelItem(1)->text(1), QStringLiteral("-")) << "a running job has none";
     EXPECT_EQ(history->topLevelItem(1)->text(3), QStringLiteral("ML"));
     EXPECT_EQ(history->topLevelItem(1)->text(4), m_Helper.GetMoneyText(200000));
+}
+
+// Every word of the misc box is read beside its caption in the game's skin and
+// its narrowest window: the longest preferences ("Physical-Offensive",
+// "Physical-Defensive") are cut and the tool tip holds them whole.
+TEST_F(StaffInfoScreen, EveryPreferenceWordIsReadBesideItsCaption)
+{
+    const QString oldSheet = qApp->styleSheet();
+    const QPalette oldPalette = QApplication::palette();
+    SkinSetup::LoadFonts(QStringLiteral("."));
+    SkinSetup::Apply(*qApp, QStringLiteral("./data/skins/default"));
+    // The narrowest window the game opens in.
+    const int oldWidth = g_iScreenWidth;
+    g_iScreenWidth = 1024;
+    QStringList unreadable;
+    for (uint16_t preference = 0; preference < 8; ++preference)
+    {
+        staff->m_iPlayerPreference = preference;
+        auto screen = Open();
+        screen->show();
+        QCoreApplication::processEvents();
+        const QLabel* word = screen->findChild<QLabel*>(QStringLiteral("_PlayerPreference"));
+        ASSERT_NE(word, nullptr);
+        const QString whole = staff->GetPlayerPreferenceText();
+        if (word->text() != whole)
+            EXPECT_EQ(word->toolTip(), whole) << word->text().toStdString();
+        for (const QString& finding : census::Survey(screen.get(), QStringLiteral("StaffInfo")))
+            if (finding.contains(QLatin1String("_Box4Label")) || finding.contains(QLatin1String("Adjustment")) ||
+                finding.contains(QLatin1String("_PlayerPreference")))
+                unreadable << finding;
+    }
+    g_iScreenWidth = oldWidth;
+    qApp->setStyleSheet(oldSheet);
+    QApplication::setPalette(oldPalette);
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(StaffInfoScreen, TheContractRunsToTheSeasonPlusHisYearsLeft)
