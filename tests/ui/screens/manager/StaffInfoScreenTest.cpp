@@ -239,7 +239,9 @@ TEST_F(StaffInfoScreen, EveryPreferenceWordIsReadBesideItsCaption)
         ASSERT_NE(word, nullptr);
         const QString whole = staff->GetPlayerPreferenceText();
         if (word->text() != whole)
+        {
             EXPECT_EQ(word->toolTip(), whole) << word->text().toStdString();
+        }
         for (const QString& finding : census::Survey(screen.get(), QStringLiteral("StaffInfo")))
             if (finding.contains(QLatin1String("_Box4Label")) || finding.contains(QLatin1String("Adjustment")) ||
                 finding.contains(QLatin1String("_PlayerPreference")))
