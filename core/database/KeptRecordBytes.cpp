@@ -169,6 +169,21 @@ struct Kept
         ownEnds = false;
         stride = 0;
     }
+    // The room of a list that grew short is given back; a list that keeps
+    // about as many records from save to save keeps its room, so that the
+    // week's few new records are not moved into a block of their own at
+    // every save.
+    void GiveBackRoom()
+    {
+        const auto wasteful = [](const auto& values)
+        { return values.capacity() > values.size() + values.size() / 8 + kSpareRecords; };
+        if (wasteful(fingerprints))
+            fingerprints.shrink_to_fit();
+        if (wasteful(ends))
+            ends.shrink_to_fit();
+    }
+    static constexpr size_t kSpareRecords = 8;
+
     void Append(qint64 end, quint64 fingerprint)
     {
         const qsizetype after = static_cast<qsizetype>(fingerprints.size());
@@ -295,10 +310,7 @@ struct State
         if (KeepsTheTable())
         {
             for (Entry& entry : entries)
-            {
-                entry.kept.fingerprints.shrink_to_fit();
-                entry.kept.ends.shrink_to_fit();
-            }
+                entry.kept.GiveBackRoom();
             written.clear();
             cursor = 0;
             return;
@@ -312,8 +324,7 @@ struct State
             Entry& entry = entries[at];
             if (entry.dropped || entry.kept.generation != generation || keptIndex.contains(entry.key))
                 continue;
-            entry.kept.fingerprints.shrink_to_fit();
-            entry.kept.ends.shrink_to_fit();
+            entry.kept.GiveBackRoom();
             keptIndex.insert(entry.key, kept.size());
             kept.push_back(std::move(entry));
         }
@@ -374,6 +385,7 @@ struct State
     {
         // A closed game keeps no room either.
         Release();
+        GameFileBuffer::ReleaseRoom();
         std::vector<Entry>().swap(entries);
         index = QHash<Key, size_t>();
         std::vector<size_t>().swap(written);
@@ -625,6 +637,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
             out.writeRawData(source.data() + kept.offset, length);
     }
     kept.Settle(same, run.Finish(records, static_cast<qint64>(same) * recordSize), length);
+    kept.fingerprints.reserve(static_cast<size_t>(count - same));
     for (qsizetype i = same; i < count; ++i)
     {
         save(out, i);

@@ -11,7 +11,9 @@
 // hands the block to the stream in one write, with exactly the bytes the
 // stream would have written field by field: integers in their own width, a
 // bool as one byte, reals as the stream's precision says, in the stream's
-// byte order. Texts and nested records go through the stream itself (the
+// byte order. A text goes into the block as the stream would write it (its
+// byte length and its UTF-16 units, or the mark of a null text); a text too
+// long for the block and nested records go through the stream itself (the
 // block written so far goes first), so the order of the bytes never changes.
 // A save writes millions of such fields; the stream costs a device call each.
 class RecordWriter
@@ -43,7 +45,7 @@ public:
                 Put(static_cast<float>(value));
         }
         else if constexpr (std::is_same_v<T, QString>)
-            Stream() << value;
+            PutText(value);
         else
             static_assert(!sizeof(T), "a field the record writer does not know: write it through Stream()");
         return *this;
@@ -79,6 +81,36 @@ public:
     }
 
 private:
+    void PutText(const QString& text)
+    {
+        // The stream's first format wrote texts as Latin-1; the game's files never use it.
+        if (m_out.version() == 1)
+        {
+            Stream() << text;
+            return;
+        }
+        if (text.isNull() && m_out.version() >= 3)
+        {
+            Put(quint32(0xffffffff));
+            return;
+        }
+        const qsizetype units = text.size();
+        const qsizetype bytes = units * qsizetype(sizeof(char16_t));
+        if (bytes + qsizetype(sizeof(quint32)) > kBlockSize)
+        {
+            Stream() << text;
+            return;
+        }
+        if (m_iUsed + static_cast<int>(bytes + qsizetype(sizeof(quint32))) > kBlockSize)
+            Flush();
+        Put(quint32(bytes));
+        if (m_bBigEndian)
+            qToBigEndian<char16_t>(text.utf16(), units, m_acBlock + m_iUsed);
+        else
+            qToLittleEndian<char16_t>(text.utf16(), units, m_acBlock + m_iUsed);
+        m_iUsed += static_cast<int>(bytes);
+    }
+
     template <class T> void Put(T value)
     {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8);

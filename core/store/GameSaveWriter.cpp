@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -146,9 +147,13 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
     QStringList staged;
     for (auto& [name, bytes] : job.files)
     {
-        const GameFileBytes file = std::exchange(bytes, GameFileBytes());
+        GameFileBytes file = std::exchange(bytes, GameFileBytes());
         SourceFiles sources(file.sources);
-        if (!job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file, sources))
+        const bool same =
+            !job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file, sources);
+        // The file's block is done with here once its bytes are written.
+        const auto giveBack = qScopeGuard([&] { outcome.room.insert(name, std::move(file.own)); });
+        if (same)
             continue;
         GameFileWriter writer(staging + QLatin1Char('/') + name);
         bool unchanged = false;
@@ -268,6 +273,7 @@ bool GameSaveWriter::Take(GameSaveOutcome& outcome)
     m_bPending = false;
     outcome = std::move(m_Outcome);
     m_Outcome = GameSaveOutcome();
+    GameFileBuffer::KeepRoom(std::exchange(outcome.room, QHash<QString, QByteArray>()));
     return true;
 }
 

@@ -83,3 +83,66 @@ TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
     EXPECT_EQ(stretches, whole);
     EXPECT_EQ(buffer.size(), 0);
 }
+
+// A save's files are made in the blocks the last save's files were made in,
+// each in its own file's block, once the writer is done with them: each file
+// holds exactly the bytes written, whatever its block held before, and a
+// block someone still reads is never written into.
+TEST(GameFileBuffer, MakesTheNextFilesInTheBlocksOfTheLast)
+{
+    GameFileBuffer::ReleaseRoom();
+    const auto make = [](const QString& name, qsizetype expected, int fields, qint32 first)
+    {
+        GameFileBuffer buffer(expected, name);
+        QDataStream out(&buffer);
+        PrepareGameStream(out);
+        for (qint32 i = 0; i < fields; ++i)
+            out << qint32(first + i);
+        return buffer.TakeFile();
+    };
+    const auto streamed = [](int fields, qint32 first)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        for (qint32 i = 0; i < fields; ++i)
+            out << qint32(first + i);
+        return bytes;
+    };
+    const QString players = QStringLiteral("players.dat"), teams = QStringLiteral("teams.dat");
+    GameFileBytes large = make(players, 400000, 100000, 1);
+    GameFileBytes small = make(teams, 0, 20000, 7);
+    ASSERT_EQ(large.own, streamed(100000, 1));
+    const char* largeBlock = large.own.constData();
+    const char* smallBlock = small.own.constData();
+    const QByteArray stillRead = small.own;
+    GameFileBuffer::KeepRoom({{teams, std::move(small.own)}, {players, std::move(large.own)}});
+    EXPECT_GE(GameFileBuffer::KeptRoom(), 400000);
+
+    // A file of another name takes no block; each file takes its own, which
+    // holds its own fields only, never what the block held before.
+    const GameFileBytes named = make(QStringLiteral("names.dat"), 400000, 100, 9);
+    EXPECT_NE(named.own.constData(), largeBlock);
+    GameFileBytes again = make(players, 400000, 100000, 5);
+    EXPECT_EQ(again.own.constData(), largeBlock);
+    EXPECT_EQ(again.own, streamed(100000, 5));
+    const GameFileBytes other = make(teams, 0, 20000, 3);
+    EXPECT_NE(other.own.constData(), smallBlock) << "the block is still read elsewhere";
+    EXPECT_EQ(other.own, streamed(20000, 3));
+    EXPECT_EQ(stillRead, streamed(20000, 7));
+    EXPECT_EQ(GameFileBuffer::KeptRoom(), 0);
+    // Week after week the file grows a little and stays in its block.
+    for (int week = 1; week <= 3; ++week)
+    {
+        SCOPED_TRACE(week);
+        const qsizetype last = again.own.size();
+        GameFileBuffer::KeepRoom({{players, std::move(again.own)}});
+        again = make(players, last, 100000 + 5000 * week, week);
+        EXPECT_EQ(again.own.constData(), largeBlock);
+        EXPECT_EQ(again.own, streamed(100000 + 5000 * week, week));
+    }
+
+    GameFileBuffer::KeepRoom({{players, std::move(again.own)}});
+    GameFileBuffer::ReleaseRoom();
+    EXPECT_EQ(GameFileBuffer::KeptRoom(), 0);
+}

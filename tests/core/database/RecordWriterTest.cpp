@@ -29,6 +29,11 @@ template <class Out> void WriteFields(Out& out, int round)
         << quint32(4000000000u) << qint64(-9876543210LL) << quint64(12345678901234ULL) << 1.25 << -0.5f
         << Kind::Second;
     out << QString(QStringLiteral("Rimeholt %1").arg(round)) << QString() << QString(QStringLiteral(""));
+    // Names from every corner of the hockey world, a text that fills most of
+    // a block and one longer than a block, each landing where the fields
+    // before it left the block.
+    out << QStringLiteral("Åke Öhlund, Jiří Šťastný, Юрий Ковальчук") << QString(1000 + round, QChar(0x17e))
+        << QString(2100 * round, QLatin1Char('k'));
     for (int i = 0; i < 300; ++i)
         out << qint32(i * round) << uint16_t(i);
 }
