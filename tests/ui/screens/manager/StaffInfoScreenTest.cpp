@@ -253,6 +253,40 @@ TEST_F(StaffInfoScreen, EveryPreferenceWordIsReadBesideItsCaption)
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
+// The three rating boxes side by side carry their titles alike in the game's
+// skin: the same font and the same band behind them.
+TEST_F(StaffInfoScreen, TheRatingBoxesTitlesLookAlike)
+{
+    const QString oldSheet = qApp->styleSheet();
+    const QPalette oldPalette = QApplication::palette();
+    SkinSetup::LoadFonts(QStringLiteral("."));
+    SkinSetup::Apply(*qApp, QStringLiteral("./data/skins/default"));
+    auto screen = Open();
+    screen->show();
+    QCoreApplication::processEvents();
+    QLabel* scouting = screen->findChild<QLabel*>(QStringLiteral("_HeaderBox3"));
+    ASSERT_NE(scouting, nullptr);
+    QStringList unlike;
+    for (const char* name : {"_HeaderBox6", "_HeaderBox4"})
+    {
+        QLabel* title = screen->findChild<QLabel*>(QString::fromLatin1(name));
+        if (!title)
+        {
+            unlike << QStringLiteral("%1 missing").arg(QLatin1String(name));
+            continue;
+        }
+        if (title->font() != scouting->font())
+            unlike << QStringLiteral("%1 font %2").arg(QLatin1String(name), title->font().toString());
+        const QImage mine = title->grab().toImage();
+        const QImage theirs = scouting->grab().toImage();
+        if (mine.pixelColor(1, 1) != theirs.pixelColor(1, 1))
+            unlike << QStringLiteral("%1 band %2").arg(QLatin1String(name), mine.pixelColor(1, 1).name());
+    }
+    qApp->setStyleSheet(oldSheet);
+    QApplication::setPalette(oldPalette);
+    EXPECT_TRUE(unlike.isEmpty()) << unlike.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(StaffInfoScreen, TheContractRunsToTheSeasonPlusHisYearsLeft)
 {
     auto screen = Open();
