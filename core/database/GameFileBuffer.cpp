@@ -1,44 +1,13 @@
 #include "core/database/GameFileBuffer.h"
 
 #include <QFile>
-#include <QHash>
 #include <algorithm>
 #include <cstring>
 
 namespace GameFileBufferLocal
 {
 constexpr qsizetype kLeastRoom = 64 * 1024;
-
-// The blocks kept for the next save's files, by the file's name; only the
-// game's thread makes files.
-QHash<QString, QByteArray>& KeptBlocks()
-{
-    static QHash<QString, QByteArray> blocks;
-    return blocks;
-}
 } // namespace GameFileBufferLocal
-
-void GameFileBuffer::KeepRoom(QHash<QString, QByteArray> blocks)
-{
-    QHash<QString, QByteArray>& kept = GameFileBufferLocal::KeptBlocks();
-    kept.clear();
-    for (auto it = blocks.begin(); it != blocks.end(); ++it)
-        if (it->capacity() >= GameFileBufferLocal::kLeastRoom)
-            kept.insert(it.key(), std::move(*it));
-}
-
-void GameFileBuffer::ReleaseRoom()
-{
-    GameFileBufferLocal::KeptBlocks() = QHash<QString, QByteArray>();
-}
-
-qint64 GameFileBuffer::KeptRoom()
-{
-    qint64 room = 0;
-    for (const QByteArray& block : GameFileBufferLocal::KeptBlocks())
-        room += block.capacity();
-    return room;
-}
 
 qint64 GameFileBytes::Size() const
 {
@@ -48,16 +17,12 @@ qint64 GameFileBytes::Size() const
     return size;
 }
 
-GameFileBuffer::GameFileBuffer(qsizetype expected, const QString& name)
+GameFileBuffer::GameFileBuffer(qsizetype expected)
 {
     // A file of the season's history grows week by week: room beyond its last
     // size spares copying the whole file into a larger block halfway through.
     const qsizetype room = std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom);
-    m_bytes = name.isEmpty() ? QByteArray() : GameFileBufferLocal::KeptBlocks().take(name);
-    // A kept block with room for a few weeks' growth is taken as it stands:
-    // asking it for more would move the file into fresh memory at every save.
-    const qsizetype kept = m_bytes.capacity();
-    m_bytes.resize(kept >= expected + expected / 16 + GameFileBufferLocal::kLeastRoom / 4 ? kept : room);
+    m_bytes.resize(room);
     m_pData = m_bytes.data();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -97,17 +62,10 @@ void GameFileBuffer::Refer(const QString& source, qint64 offset, qint64 length)
 
 GameFileBytes GameFileBuffer::TakeFile()
 {
-    // A save's file keeps the room of a week's growth: its block goes on to
-    // the next save's file once the writer is done with it.
-    return Take(4);
-}
-
-GameFileBytes GameFileBuffer::Take(int spareShare)
-{
     m_bytes.truncate(m_iUsed);
     // Room left over by a file that grew is given back: the caller may keep
     // the bytes a while, never the doubling of a file that outgrew its block.
-    const qsizetype allowed = m_iUsed / spareShare + GameFileBufferLocal::kLeastRoom;
+    const qsizetype allowed = m_iUsed / 8 + GameFileBufferLocal::kLeastRoom;
     if (m_bytes.capacity() - m_iUsed > allowed)
         m_bytes.squeeze();
     GameFileBytes file;
@@ -125,7 +83,7 @@ GameFileBytes GameFileBuffer::Take(int spareShare)
 
 QByteArray GameFileBuffer::TakeBytes()
 {
-    GameFileBytes file = Take(8);
+    GameFileBytes file = TakeFile();
     if (file.references.isEmpty())
         return std::move(file.own);
     QByteArray bytes;

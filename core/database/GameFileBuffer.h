@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
@@ -56,9 +55,7 @@ class GameFileBuffer : public QIODevice
 public:
     // `expected` is the size the file is likely to have (its size at the last
     // save); room for it and some growth is set aside at once.
-    // `name` is the file's name in the game's folder, whose block of the last
-    // save it takes.
-    explicit GameFileBuffer(qsizetype expected = 0, const QString& name = QString());
+    explicit GameFileBuffer(qsizetype expected = 0);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_iUsed + m_iReferenced; }
@@ -68,16 +65,6 @@ public:
     // The next `length` bytes of the file are those at `offset` of the file
     // `source`, which stays as it is until the file is written.
     void Refer(const QString& source, qint64 offset, qint64 length);
-
-    // The blocks of the files the last save made, by the files' names, once
-    // they are on the disk: the next save makes each file in its block, in
-    // memory that is already the game's, rather than in fresh memory that the
-    // system hands over page by page. Replaces the blocks kept before;
-    // ReleaseRoom gives them all back.
-    static void KeepRoom(QHash<QString, QByteArray> blocks);
-    static void ReleaseRoom();
-    // The room the kept blocks hold, in bytes.
-    static qint64 KeptRoom();
 
     // The bytes written so far; the buffer is empty after. A buffer that
     // refers to other files has their bytes read in.
@@ -90,9 +77,6 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    // The file made so far; spare room beyond 1/`spareShare` of its bytes is given back.
-    GameFileBytes Take(int spareShare);
-
     QByteArray m_bytes;
     char* m_pData = nullptr;
     qint64 m_iUsed = 0;

@@ -135,7 +135,7 @@ bool SerializeKeptGameFile(const QString& name, const std::function<bool(QDataSt
                            GameFileBytes& file, qsizetype expected)
 {
     file = GameFileBytes();
-    GameFileBuffer buffer(expected, name);
+    GameFileBuffer buffer(expected);
     KeptRecordBytes::FileBegins(name);
     const bool written = GameStreamFileLocal::Serialize(name, writer, buffer);
     KeptRecordBytes::FileDone(written);

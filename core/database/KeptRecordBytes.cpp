@@ -385,7 +385,6 @@ struct State
     {
         // A closed game keeps no room either.
         Release();
-        GameFileBuffer::ReleaseRoom();
         std::vector<Entry>().swap(entries);
         index = QHash<Key, size_t>();
         std::vector<size_t>().swap(written);

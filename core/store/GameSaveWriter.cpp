@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -147,13 +146,9 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
     QStringList staged;
     for (auto& [name, bytes] : job.files)
     {
-        GameFileBytes file = std::exchange(bytes, GameFileBytes());
+        const GameFileBytes file = std::exchange(bytes, GameFileBytes());
         SourceFiles sources(file.sources);
-        const bool same =
-            !job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file, sources);
-        // The file's block is done with here once its bytes are written.
-        const auto giveBack = qScopeGuard([&] { outcome.room.insert(name, std::move(file.own)); });
-        if (same)
+        if (!job.lastFolder.isEmpty() && SameAsFile(job.lastFolder + QLatin1Char('/') + name, file, sources))
             continue;
         GameFileWriter writer(staging + QLatin1Char('/') + name);
         bool unchanged = false;
@@ -273,7 +268,6 @@ bool GameSaveWriter::Take(GameSaveOutcome& outcome)
     m_bPending = false;
     outcome = std::move(m_Outcome);
     m_Outcome = GameSaveOutcome();
-    GameFileBuffer::KeepRoom(std::exchange(outcome.room, QHash<QString, QByteArray>()));
     return true;
 }
 

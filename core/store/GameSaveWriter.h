@@ -3,7 +3,6 @@
 #include "core/database/GameFileBuffer.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -41,9 +40,6 @@ struct GameSaveOutcome
     QString failedFile;        // the file that failed (the first one for a failed swap)
     QStringList logLines;
     qint64 nanoseconds = 0; // the writer's time, wall clock
-    // The blocks the files were made in, done with: Take hands them to the
-    // next save's files.
-    QHash<QString, QByteArray> room;
 };
 
 class GameSaveWriter
