@@ -612,7 +612,8 @@ int main(int argc, char** argv)
             injured.insert(player, player->m_iInjuryDays > 0);
         int seasonDays = 0;
         const qint64 plainDayNsBefore = plainDayNs, rolloverNsBefore = rolloverNs;
-        const int plainDaysBefore = plainDays;
+        const qint64 gameNsBefore = gameNs, seasonNsBefore = seasonNs;
+        const int plainDaysBefore = plainDays, gamesBefore = games;
         seasonSaveMaxNs = seasonSaveCpuMaxNs = 0;
         while (CPerson::Today() <= seasonEnd && seasonDays < maxDays)
         {
@@ -688,7 +689,9 @@ int main(int argc, char** argv)
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
-        std::printf("  costs day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f\n",
+        std::printf("  costs season_s=%.2f ms_per_game=%.3f day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f "
+                    "rollover_ms=%.1f\n",
+                    (seasonNs - seasonNsBefore) / 1e9, ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
                     ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore),
                     seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6);
         std::fflush(stdout);
