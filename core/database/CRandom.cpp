@@ -137,13 +137,19 @@ inline void TwistRun(uint32_t* state, int begin, int end, int far)
         state[i] = TwistWord(state[i], state[i + 1], state[i + far]);
 }
 
-// The reference tempering of the words [0, n), four at a time where it can.
-inline void TemperRun(const uint32_t* state, uint32_t* out, int n)
+// The reference tempering of the words [0, n) and the words as reals, four
+// at a time where it can. A word goes to a double exactly: set as the low
+// half of the double 2^52 it gives 2^52 + word, and 2^52 taken off leaves the
+// word.
+inline void TemperRun(const uint32_t* state, uint32_t* out, double* reals, int n)
 {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i b = _mm_set1_epi32(static_cast<int>(0x9d2c5680u));
     const __m128i c = _mm_set1_epi32(static_cast<int>(0xefc60000u));
+    const __m128i highHalf = _mm_set1_epi32(0x43300000);
+    const __m128d twoTo52 = _mm_set1_pd(4503599627370496.0);
+    const __m128d unit = _mm_set1_pd(CRandom::kUnit);
     for (; i + 4 <= n; i += 4)
     {
         __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i));
@@ -152,10 +158,17 @@ inline void TemperRun(const uint32_t* state, uint32_t* out, int n)
         y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), c));
         y = _mm_xor_si128(y, _mm_srli_epi32(y, 18));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), y);
+        const __m128d low = _mm_sub_pd(_mm_castsi128_pd(_mm_unpacklo_epi32(y, highHalf)), twoTo52);
+        const __m128d high = _mm_sub_pd(_mm_castsi128_pd(_mm_unpackhi_epi32(y, highHalf)), twoTo52);
+        _mm_storeu_pd(reals + i, _mm_mul_pd(low, unit));
+        _mm_storeu_pd(reals + i + 2, _mm_mul_pd(high, unit));
     }
 #endif
     for (; i < n; ++i)
+    {
         out[i] = CRandom::Temper(state[i]);
+        reals[i] = CRandom::WordToReal(out[i]);
+    }
 }
 } // namespace
 
@@ -165,9 +178,7 @@ void CRandom::Regenerate()
     TwistRun(m_aState, 0, N - M, M);
     TwistRun(m_aState, N - M, N - 1, M - N);
     m_aState[N - 1] = TwistWord(m_aState[N - 1], m_aState[0], m_aState[M - 1]);
-    TemperRun(m_aState, m_aWord, N);
-    for (int i = 0; i < N; ++i)
-        m_aReal[i] = WordToReal(m_aWord[i]);
+    TemperRun(m_aState, m_aWord, m_aReal, N);
     m_iNext = 0;
 }
 

@@ -64,11 +64,11 @@ public:
         y ^= y >> 18;
         return y;
     }
-    // A word as a real in [0, 1], the product taken in extended precision.
-    static double WordToReal(uint32_t word)
-    {
-        return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(kUnit));
-    }
+    // A word as a real in [0, 1], as the product taken in extended precision
+    // rounds it. kUnit is 2^-32 + 2^-64, so the exact product is the word
+    // written twice over 64 bits: the extended product is exact, and a
+    // double product rounds it once, the same way.
+    static double WordToReal(uint32_t word) { return static_cast<double>(word) * kUnit; }
 
 private:
     uint32_t NextInt32Slow();

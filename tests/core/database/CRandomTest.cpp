@@ -4,6 +4,15 @@
 
 #include <random>
 
+namespace
+{
+// A word scaled to [0, 1] with the product taken in extended precision.
+double ExtendedReal(uint32_t word)
+{
+    return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(CRandom::kUnit));
+}
+} // namespace
+
 TEST(CRandom, SingleSeedMatchesReferenceGenerator)
 {
     // The standard library's mt19937 uses the same single-seed initialisation.
@@ -100,8 +109,6 @@ TEST(CRandom, MixedDrawsFollowTheReferenceAcrossRefills)
     r.InitGenrand(2014u);
     r.ResetDrawCount();
     std::mt19937 reference(2014u);
-    const auto real = [](uint32_t word)
-    { return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(CRandom::kUnit)); };
     uint64_t draws = 0;
     for (int i = 0; i < 5000; ++i)
     {
@@ -119,10 +126,10 @@ TEST(CRandom, MixedDrawsFollowTheReferenceAcrossRefills)
             ASSERT_EQ(r.NextInt32(), reference()) << "draw " << i;
             break;
         case 1:
-            ASSERT_EQ(r.NextReal(), real(reference())) << "draw " << i;
+            ASSERT_EQ(r.NextReal(), ExtendedReal(reference())) << "draw " << i;
             break;
         default:
-            ASSERT_EQ(r.NextRealUpTo(3.5), real(reference()) * 3.5) << "draw " << i;
+            ASSERT_EQ(r.NextRealUpTo(3.5), ExtendedReal(reference()) * 3.5) << "draw " << i;
             break;
         }
         ++draws;
@@ -135,14 +142,11 @@ TEST(CRandom, MixedDrawsFollowTheReferenceAcrossRefills)
 // reference sequence, word for word and real for real.
 TEST(CRandom, ClearedScriptsReseedsAndCopiesKeepTheReferenceSequence)
 {
-    const auto real = [](uint32_t word) {
-        return static_cast<double>(static_cast<long double>(word) * static_cast<long double>(CRandom::kUnit));
-    };
     CRandom r;
     r.InitGenrand(7u);
     std::mt19937 reference(7u);
     for (int i = 0; i < 700; ++i)
-        ASSERT_EQ(r.NextReal(), real(reference())) << "draw " << i;
+        ASSERT_EQ(r.NextReal(), ExtendedReal(reference())) << "draw " << i;
     r.ScriptReals({0.5, 0.25});
     EXPECT_EQ(r.NextReal(), 0.5);
     r.ClearScript();
@@ -153,7 +157,7 @@ TEST(CRandom, ClearedScriptsReseedsAndCopiesKeepTheReferenceSequence)
     std::mt19937 copied = reference;
     for (int i = 0; i < 1300; ++i)
     {
-        ASSERT_EQ(r.NextReal(), real(reference())) << "draw " << i;
+        ASSERT_EQ(r.NextReal(), ExtendedReal(reference())) << "draw " << i;
         ASSERT_EQ(copy.NextInt32(), copied()) << "the copy's draw " << i;
     }
 
@@ -162,5 +166,32 @@ TEST(CRandom, ClearedScriptsReseedsAndCopiesKeepTheReferenceSequence)
     EXPECT_EQ(r.NextInt32(), 3u) << "the script outlives a reseed";
     std::mt19937 reseeded(11u);
     for (int i = 0; i < 1000; ++i)
-        ASSERT_EQ(r.NextReal(), real(reseeded())) << "after the reseed, draw " << i;
+        ASSERT_EQ(r.NextReal(), ExtendedReal(reseeded())) << "after the reseed, draw " << i;
+}
+
+// Every real a refill hands out, over many refills, is its word scaled in
+// extended precision: the words at the top of the range as much as those at
+// the bottom. And a word scaled on its own (as a scripted word is) rounds
+// the same, for words spread over the whole range and those at both ends.
+TEST(CRandom, RealsOfEveryRefillAreTheirWordsScaledInExtendedPrecision)
+{
+    CRandom reals;
+    reals.InitGenrand(99u);
+    CRandom words = reals;
+    int high = 0;
+    for (int i = 0; i < 2000 * 624; ++i)
+    {
+        const uint32_t word = words.NextInt32();
+        high += word >= 0x80000000u;
+        ASSERT_EQ(reals.NextReal(), ExtendedReal(word)) << "draw " << i << ", word " << word;
+    }
+    EXPECT_GT(high, 600000);
+
+    std::vector<uint32_t> spread;
+    for (uint32_t w = 0; w < 4096; ++w)
+        spread.insert(spread.end(), {w, CRandom::kLargestWord - w, 0x80000000u + w, 0x7fffffffu - w});
+    for (uint64_t w = 12345; w <= CRandom::kLargestWord; w += 65521)
+        spread.push_back(static_cast<uint32_t>(w));
+    for (uint32_t w : spread)
+        ASSERT_EQ(CRandom::WordToReal(w), ExtendedReal(w)) << "word " << w;
 }
