@@ -609,6 +609,21 @@ struct CGameInPlay
     std::array<int, 2> tacticTemplate = {-1, -1};
     std::array<std::array<std::array<std::array<uint8_t, kSlots>, 24>, 32>, 2> zoneTables = {};
 
+    // --- The clock's kept look at the legs of the bench ---
+    // A bit for each game index whose FullLegs top still holds: the position,
+    // stamina and time budget it was worked out from are his now. A man's
+    // top moves only when he is on the ice (his time budget goes down), has
+    // his ratings put back or a hit costs him time on the puck; each clears
+    // his bit along with his full legs (LegsMoved).
+    uint64_t legsTopBits = 0;
+    // The legs of the men of the bits may have changed: the clock looks at
+    // them again, and works out their tops again if what those hang on moved.
+    void LegsMoved(uint64_t bits)
+    {
+        fullLegsBits &= ~bits;
+        legsTopBits &= ~bits;
+    }
+
     // The live view's marks, read right after a line's "#": a line it highlights
     // ("§§", two section signs) and the line of a side winning the puck.
     static QString HighlightMark() { return QString(2, QChar(0xA7)); }

@@ -139,6 +139,9 @@ public:
     void BookOffIceCounts();
     // The man's box or misconduct clock has started: the clock counts it down.
     void MarkClockTimer(const CPlayer* player);
+    // What the top of the man's legs hangs on (his time budget, his stamina)
+    // moved outside the clock: his next rest works the top out again.
+    void MarkLegsMoved(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.
     int GameEvenSeconds(const CPlayer* player) const;
     // The clock's ice time by game index as it stands, the stint under way

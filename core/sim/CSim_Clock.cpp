@@ -5,11 +5,11 @@
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/SameBytes.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -66,8 +66,7 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     const int count = static_cast<int>(dressed.size());
     // The slots' game indexes and bits hold until somebody comes on or goes off.
     if (g.clockIceKept && known.valid && known.men == men && known.count == count &&
-        known.legs == g.fullLegs.size() &&
-        std::memcmp(known.ice.data(), g.onIce.data(), sizeof(g.onIce)) == 0)
+        known.legs == g.fullLegs.size() && SameBytes(known.ice, g.onIce))
         return known;
     return RereadSlots();
 }
@@ -192,6 +191,9 @@ QStringList CSim::AdvanceClock()
         for (int i = 0; i < count; ++i)
             countDown(men[i]);
     if (!bitsHold)
+    {
+        // Every man's legs go the long way: the kept tops are looked at anew after.
+        g.legsTopBits = 0;
         for (int i = 0; i < count; ++i)
         {
             CPlayer* p = men[i];
@@ -202,6 +204,7 @@ QStringList CSim::AdvanceClock()
                 continue;
             p->ChangeShiftEnergy((onIce ? 0 : s) + (faceoff ? stoppageRest : 0), false);
         }
+    }
     else
     {
         // The bench's rest and the stoppage's in one go: the legs fill up to
@@ -217,16 +220,23 @@ QStringList CSim::AdvanceClock()
             {
                 const int i = std::countr_zero(resting);
                 resting &= resting - 1;
+                const uint64_t bit = uint64_t(1) << i;
                 CPlayer* p = men[i];
                 CGameDayCopy& d = p->m_Game;
-                // Legs already full stay full: the top has not moved since.
                 CGameInPlay::FullLegs& full = legs[i];
-                const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
-                const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
-                                     full.budget == d.m_iGameTimeBudget;
-                if (!(full.valid && full.energy == d.m_iShiftEnergy && sameTop))
+                // A man resting on the bench since his top was worked out
+                // has the same top: nothing it hangs on moved.
+                if (!(g.legsTopBits & bit))
                 {
-                    const int before = d.m_iShiftEnergy;
+                    // Legs already full stay full: the top has not moved since.
+                    const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
+                    const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
+                                         full.budget == d.m_iGameTimeBudget;
+                    if (full.valid && full.energy == d.m_iShiftEnergy && sameTop)
+                    {
+                        g.fullLegsBits |= bit;
+                        continue;
+                    }
                     // What the top hangs on is kept as this rest found it:
                     // unchanged since the last, it stands as it was kept.
                     if (!(g.legsTopKept && full.topKnown && sameTop))
@@ -237,13 +247,21 @@ QStringList CSim::AdvanceClock()
                         full.stamina = stamina;
                         full.budget = d.m_iGameTimeBudget;
                     }
-                    // As ChangeShiftEnergy rests him: up to the top of his legs.
-                    d.m_iShiftEnergy = std::min(full.top, before + rest);
-                    full.valid = d.m_iShiftEnergy != before + rest;
-                    full.energy = d.m_iShiftEnergy;
+                    if (g.legsTopKept)
+                        g.legsTopBits |= bit;
                 }
+                else if (full.valid && full.energy == d.m_iShiftEnergy)
+                {
+                    g.fullLegsBits |= bit;
+                    continue;
+                }
+                // As ChangeShiftEnergy rests him: up to the top of his legs.
+                const int before = d.m_iShiftEnergy;
+                d.m_iShiftEnergy = std::min(full.top, before + rest);
+                full.valid = d.m_iShiftEnergy != before + rest;
+                full.energy = d.m_iShiftEnergy;
                 if (full.valid)
-                    g.fullLegsBits |= uint64_t(1) << i;
+                    g.fullLegsBits |= bit;
             }
         };
         restLegs(tired & ~onIceBits, s + (faceoff ? stoppageRest : 0));
@@ -281,7 +299,7 @@ QStringList CSim::AdvanceClock()
     {
         // Every man on the ice is a dressed man in one slot: his time goes
         // straight into his entries by his game index.
-        g.fullLegsBits &= ~onIceBits;
+        g.LegsMoved(onIceBits);
         std::array<int, 2> kinds = {CGameInPlay::ShiftEven, CGameInPlay::ShiftEven};
         if (!even)
             for (int side : {CGameInPlay::Home, CGameInPlay::Away})
@@ -333,7 +351,7 @@ QStringList CSim::AdvanceClock()
                                                        : CGameInPlay::ShiftShortHanded;
                 const int index = iceIndex[side][slot];
                 if (index >= 0 && index < 64)
-                    g.fullLegsBits &= ~(uint64_t(1) << index);
+                    g.LegsMoved(uint64_t(1) << index);
                 if (index >= 0 && index < iceCount)
                 {
                     iceSeconds[index] += s;
@@ -719,6 +737,12 @@ void CSim::MarkClockTimer(const CPlayer* player)
         m_Play.timerBits |= uint64_t(1) << index;
     else if (player)
         m_Play.timersIndexed = false;
+}
+
+void CSim::MarkLegsMoved(const CPlayer* player)
+{
+    const int index = m_Play.GameIndexOf(player);
+    m_Play.LegsMoved(index >= 0 && index < 64 ? uint64_t(1) << index : ~uint64_t(0));
 }
 
 int CSim::GameEvenSeconds(const CPlayer* player) const

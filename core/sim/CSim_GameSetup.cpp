@@ -405,7 +405,7 @@ void CSim::InitGame()
     g.sideIceCounts = {};
     g.onIceAtCredits.fill({}, dressed);
     g.iceCreditsToBook.fill({}, dressed);
-    g.fullLegsBits = 0;
+    g.LegsMoved(~uint64_t(0));
     g.skaterBits = 0;
     g.timerBits = 0;
     g.timersIndexed = dressed <= 64;

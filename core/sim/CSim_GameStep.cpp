@@ -97,7 +97,7 @@ void CSim::StartPeriod(QStringList& lines)
         for (CPlayer* p : game->m_lDressedPlayers)
             if (p->IsSkater())
                 p->ChangeShiftEnergy(0, true);
-        g.fullLegsBits = 0;
+        g.LegsMoved(~uint64_t(0));
     }
     if (g.period != 0)
         for (CTeam* team : {g.awayTeam, g.homeTeam})

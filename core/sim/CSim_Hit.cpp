@@ -49,6 +49,7 @@ QString CSim::HandleHit(int s)
     }
     uint16_t& reserve = carrier->m_Game.m_iGameTimeBudget;
     reserve = reserve < 10 ? 0 : static_cast<uint16_t>(reserve - 10);
+    MarkLegsMoved(carrier);
 
     const int mentalAverage = g.league ? g.league->GetMentalAverage() : 10;
     bool hot = false;

@@ -435,7 +435,7 @@ void CSim::PutBackHeldMan(CPlayer* p)
         return;
     }
     // His stamina may come back changed: the clock looks at his legs again.
-    g.fullLegsBits &= ~(uint64_t(1) << index);
+    g.LegsMoved(uint64_t(1) << index);
     PutBackRatings(p, g.snapshot.at(index));
 }
 
@@ -474,9 +474,9 @@ void CSim::RestoreRatings(CPlayer* player)
         return;
     // His stamina may come back changed: the clock looks at his legs again.
     if (index >= 0 && index < 64 && entry == &g.snapshot.at(index))
-        m_Play.fullLegsBits &= ~(uint64_t(1) << index);
+        m_Play.LegsMoved(uint64_t(1) << index);
     else
-        m_Play.fullLegsBits = 0;
+        m_Play.LegsMoved(~uint64_t(0));
     PutBackRatings(player, *entry);
 }
 
@@ -548,7 +548,7 @@ void CSim::RestoreStepRatings()
         restore(p);
     g.ratingsTouched.Clear();
     // Their stamina may come back changed: the clock looks at their legs again.
-    g.fullLegsBits &= ~restored;
+    g.LegsMoved(restored);
 }
 
 QString CSim::ResolveLoosePuck(int p)

@@ -28,6 +28,25 @@ protected:
     }
 
     static int Energy(const CPlayer* p) { return p->m_Game.m_iShiftEnergy; }
+
+    // His legs as two rests of thirty seconds fill them.
+    int FullLegs(const CPlayer* p)
+    {
+        RunClock(30);
+        const int full = Energy(p);
+        RunClock(30);
+        EXPECT_EQ(Energy(p), full);
+        return full;
+    }
+
+    // A shift of the seconds given in the first home slot, then back to the bench.
+    void Shift(CPlayer* p, int seconds)
+    {
+        CPlayer* starter = Play().onIce[CGameInPlay::Home][0];
+        Play().onIce[CGameInPlay::Home][0] = p;
+        RunClock(seconds);
+        Play().onIce[CGameInPlay::Home][0] = starter;
+    }
 };
 
 TEST_F(CSimBenchRest, FullLegsFillFurtherWhenTheRestoredStaminaRaisesTheTop)
@@ -58,19 +77,49 @@ TEST_F(CSimBenchRest, AManBackFromAShiftRestsAgain)
 {
     CPlayer* p = BenchForward();
     ASSERT_NE(p, nullptr);
-    RunClock(30);
-    const int full = Energy(p);
-    RunClock(30);
-    ASSERT_EQ(Energy(p), full);
+    const int full = FullLegs(p);
     // A shift of forty seconds, then back to the bench.
-    CPlayer* starter = Play().onIce[CGameInPlay::Home][0];
-    Play().onIce[CGameInPlay::Home][0] = p;
-    RunClock(40);
+    Shift(p, 40);
     EXPECT_EQ(Energy(p), full - 40);
-    Play().onIce[CGameInPlay::Home][0] = starter;
     RunClock(15);
     EXPECT_EQ(Energy(p), full - 25);
     RunClock(30);
     EXPECT_EQ(Energy(p), full);
+}
+
+TEST_F(CSimBenchRest, AManWhoseTimeRanOutOnHisShiftRestsToTheLowerTop)
+{
+    CPlayer* p = BenchForward();
+    ASSERT_NE(p, nullptr);
+    p->m_Game.m_iGameTimeBudget = 20;
+    const int full = FullLegs(p);
+    // A shift of forty seconds spends the twenty he had left.
+    Shift(p, 40);
+    ASSERT_EQ(p->m_Game.m_iGameTimeBudget, 0);
+    RunClock(60);
+    EXPECT_EQ(Energy(p), full - 30);
+}
+
+TEST_F(CSimBenchRest, AHitCarrierOnTheBenchWhoseTimeRunsOutRestsToTheLowerTop)
+{
+    CPlayer* p = BenchForward();
+    ASSERT_NE(p, nullptr);
+    // Tired, with five seconds of his time left: his legs rest to a top his
+    // time still allows.
+    p->m_Game.m_iGameTimeBudget = 5;
+    p->m_Game.m_iShiftEnergy = 0;
+    RunClock(5);
+    ASSERT_EQ(Energy(p), 5);
+    // Still on the puck when his line went off, he takes a hit that costs him
+    // what time he had left, and the lower top of a man whose time is spent.
+    g_Random.InitGenrand(4242u);
+    Play().puckCarrier = p;
+    Play().defender = Play().onIce[CGameInPlay::Away][3];
+    Sim().HandleHit(CGameInPlay::Home);
+    ASSERT_EQ(p->m_Game.m_iGameTimeBudget, 0);
+    const int top = p->GetShiftEnergyMax();
+    ASSERT_LT(top, 5 + 60);
+    RunClock(60);
+    EXPECT_EQ(Energy(p), top);
 }
 } // namespace
