@@ -164,7 +164,9 @@ QStringList CSim::AdvanceClock()
     // have one running; everybody else is passed over.
     bool timersHold = g.timersIndexed && g.fullLegs.size() == count;
     uint64_t timed = g.timerBits;
-    for (int side = 0; side < 2 && timersHold; ++side)
+    // Mostly nobody is in either box.
+    const bool boxesEmpty = g.penaltyQueues[0].isEmpty() && g.penaltyQueues[1].isEmpty();
+    for (int side = 0; side < 2 && timersHold && !boxesEmpty; ++side)
         for (const std::array<int, 5>& entry : std::as_const(g.penaltyQueues[side]))
         {
             const CPlayer* p = DATABASE::GetPlayer(entry[1]);
@@ -214,7 +216,7 @@ QStringList CSim::AdvanceClock()
         // the order they are looked at in changes nothing.
         CGameInPlay::FullLegs* legs = g.fullLegs.data();
         const uint64_t tired = g.skaterBits & ~g.fullLegsBits;
-        const auto restLegs = [&g, legs, men](uint64_t resting, int rest)
+        const auto restLegs = [&g, legs, men](uint64_t resting, int rest) __attribute__((always_inline))
         {
             while (resting != 0)
             {
@@ -270,11 +272,13 @@ QStringList CSim::AdvanceClock()
     }
 
     // A man who left the ice, or a goalie his net, since the clock last ran
-    // has ended his shift: its time goes into his lines now.
+    // has ended his shift: its time goes into his lines now. Most steps
+    // nobody came or went.
+    const bool iceMoved = !SameBytes(g.shiftIce, g.onIce);
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         const auto& ice = g.onIce[side];
-        if (g.shiftIce[side] != ice)
+        if (iceMoved && g.shiftIce[side] != ice)
         {
             for (CPlayer* p : g.shiftIce[side])
                 if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
@@ -556,7 +560,7 @@ void CSim::ReturnToIce(CPlayer* player, int side)
         }
 }
 
-void CSim::DrawInGameInjury(QStringList& lines)
+[[gnu::always_inline]] inline void CSim::DrawInGameInjury(QStringList& lines)
 {
     // Nine steps in ten and more nobody is knocked: the common case is one draw.
     if (static_cast<int>(950 * g_Random.NextReal()) < 100)
