@@ -3,11 +3,8 @@
 #include <QFile>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 CRandom g_Random;
 
@@ -109,76 +106,82 @@ inline uint32_t TwistWord(uint32_t word, uint32_t next, uint32_t far)
     return far ^ (y >> 1) ^ ((0u - (next & 1u)) & 0x9908b0dfu);
 }
 
+// Eight words at a time, written once for any processor: one with 256-bit
+// vectors takes them in one go, any other in two halves.
+using Words8 = uint32_t __attribute__((vector_size(32)));
+using Wide8 = uint64_t __attribute__((vector_size(64)));
+using Reals8 = double __attribute__((vector_size(64)));
+
+[[gnu::always_inline]] inline void LoadWords(Words8& v, const uint32_t* words)
+{
+    std::memcpy(&v, words, sizeof v);
+}
+
 // Twists the words [begin, end) of the state, whose far words lie `far` places
 // on. Every word read is either one not yet twisted in this pass (the next
-// word, the far words of the first run) or one twisted at least four words
-// before (the far words of the second run), so four words go at a time.
-inline void TwistRun(uint32_t* state, int begin, int end, int far)
+// word, the far words of the first run) or one twisted at least eight words
+// before (the far words of the second run), so eight words go at a time.
+[[gnu::always_inline]] inline void TwistRun(uint32_t* state, int begin, int end, int far)
 {
     int i = begin;
-#if defined(__SSE2__)
-    const __m128i upper = _mm_set1_epi32(static_cast<int>(0x80000000u));
-    const __m128i lower = _mm_set1_epi32(0x7fffffff);
-    const __m128i one = _mm_set1_epi32(1);
-    const __m128i matrix = _mm_set1_epi32(static_cast<int>(0x9908b0dfu));
-    for (; i + 4 <= end; i += 4)
+    for (; i + 8 <= end; i += 8)
     {
-        const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i + 1));
-        const __m128i other = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i + far));
-        const __m128i y = _mm_or_si128(_mm_and_si128(word, upper), _mm_and_si128(next, lower));
-        const __m128i odd = _mm_sub_epi32(_mm_setzero_si128(), _mm_and_si128(next, one));
-        const __m128i twisted =
-            _mm_xor_si128(_mm_xor_si128(other, _mm_srli_epi32(y, 1)), _mm_and_si128(odd, matrix));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(state + i), twisted);
+        Words8 word, next, other;
+        LoadWords(word, state + i);
+        LoadWords(next, state + i + 1);
+        LoadWords(other, state + i + far);
+        const Words8 y = (word & 0x80000000u) | (next & 0x7fffffffu);
+        const Words8 twisted = other ^ (y >> 1) ^ ((0u - (next & 1u)) & 0x9908b0dfu);
+        std::memcpy(state + i, &twisted, sizeof twisted);
     }
-#endif
     for (; i < end; ++i)
         state[i] = TwistWord(state[i], state[i + 1], state[i + far]);
 }
 
-// The reference tempering of the words [0, n) and the words as reals, four
-// at a time where it can. A word goes to a double exactly: set as the low
-// half of the double 2^52 it gives 2^52 + word, and 2^52 taken off leaves the
-// word.
-inline void TemperRun(const uint32_t* state, uint32_t* out, double* reals, int n)
+// The reference tempering of the words [0, n) and the words as reals. A word
+// goes to a double exactly: set as the low half of the double 2^52 it gives
+// 2^52 + word, and 2^52 taken off leaves the word.
+[[gnu::always_inline]] inline void TemperRun(const uint32_t* state, uint32_t* out, double* reals, int n)
 {
     int i = 0;
-#if defined(__SSE2__)
-    const __m128i b = _mm_set1_epi32(static_cast<int>(0x9d2c5680u));
-    const __m128i c = _mm_set1_epi32(static_cast<int>(0xefc60000u));
-    const __m128i highHalf = _mm_set1_epi32(0x43300000);
-    const __m128d twoTo52 = _mm_set1_pd(4503599627370496.0);
-    const __m128d unit = _mm_set1_pd(CRandom::kUnit);
-    for (; i + 4 <= n; i += 4)
+    for (; i + 8 <= n; i += 8)
     {
-        __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + i));
-        y = _mm_xor_si128(y, _mm_srli_epi32(y, 11));
-        y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), b));
-        y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), c));
-        y = _mm_xor_si128(y, _mm_srli_epi32(y, 18));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), y);
-        const __m128d low = _mm_sub_pd(_mm_castsi128_pd(_mm_unpacklo_epi32(y, highHalf)), twoTo52);
-        const __m128d high = _mm_sub_pd(_mm_castsi128_pd(_mm_unpackhi_epi32(y, highHalf)), twoTo52);
-        _mm_storeu_pd(reals + i, _mm_mul_pd(low, unit));
-        _mm_storeu_pd(reals + i + 2, _mm_mul_pd(high, unit));
+        Words8 y;
+        LoadWords(y, state + i);
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        std::memcpy(out + i, &y, sizeof y);
+        const Wide8 wide = __builtin_convertvector(y, Wide8) | 0x4330000000000000ull;
+        Reals8 r;
+        std::memcpy(&r, &wide, sizeof r);
+        r = (r - 4503599627370496.0) * CRandom::kUnit;
+        std::memcpy(reals + i, &r, sizeof r);
     }
-#endif
     for (; i < n; ++i)
     {
         out[i] = CRandom::Temper(state[i]);
         reals[i] = CRandom::WordToReal(out[i]);
     }
 }
+
+// The reference twist in three runs, so that no word needs a wrap-around
+// index, then the words tempered and as reals. Made once for processors with
+// 256-bit vectors and once for any other; the loader picks one at the start.
+[[gnu::target_clones("avx2", "default")]] void Refill(uint32_t* state, uint32_t* words, double* reals, int n,
+                                                      int m)
+{
+    TwistRun(state, 0, n - m, m);
+    TwistRun(state, n - m, n - 1, m - n);
+    state[n - 1] = TwistWord(state[n - 1], state[0], state[m - 1]);
+    TemperRun(state, words, reals, n);
+}
 } // namespace
 
 void CRandom::Regenerate()
 {
-    // The reference twist in three runs, so that no word needs a wrap-around index.
-    TwistRun(m_aState, 0, N - M, M);
-    TwistRun(m_aState, N - M, N - 1, M - N);
-    m_aState[N - 1] = TwistWord(m_aState[N - 1], m_aState[0], m_aState[M - 1]);
-    TemperRun(m_aState, m_aWord, m_aReal, N);
+    Refill(m_aState, m_aWord, m_aReal, N, M);
     m_iNext = 0;
 }
 
