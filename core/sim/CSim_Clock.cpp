@@ -53,6 +53,66 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
         filled += unit.at(i) != nullptr;
     return filled;
 }
+
+// Rests the legs of the men of the bits given, by game index, up to their
+// tops. Legs known to be full stay full and are passed over; a man resting
+// on the bench since his top was worked out has the same top.
+[[gnu::always_inline]] inline void RestLegs(CGameInPlay& g, CPlayer* const* men, uint64_t resting, int rest)
+{
+    CGameInPlay::FullLegs* legs = g.fullLegs.data();
+    // The marks as this rest leaves them, written back once it is done.
+    uint64_t fullBits = g.fullLegsBits;
+    uint64_t topBits = g.legsTopBits;
+    while (resting != 0)
+    {
+        const int i = std::countr_zero(resting);
+        resting &= resting - 1;
+        const uint64_t bit = uint64_t(1) << i;
+        CPlayer* p = men[i];
+        CGameDayCopy& d = p->m_Game;
+        CGameInPlay::FullLegs& full = legs[i];
+        // A man resting on the bench since his top was worked out
+        // has the same top: nothing it hangs on moved.
+        if (!(topBits & bit))
+        {
+            // Legs already full stay full: the top has not moved since.
+            const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
+            const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
+                                 full.budget == d.m_iGameTimeBudget;
+            if (full.valid && full.energy == d.m_iShiftEnergy && sameTop)
+            {
+                fullBits |= bit;
+                continue;
+            }
+            // What the top hangs on is kept as this rest found it:
+            // unchanged since the last, it stands as it was kept.
+            if (!(g.legsTopKept && full.topKnown && sameTop))
+            {
+                full.top = p->GetShiftEnergyMax();
+                full.topKnown = true;
+                full.position = p->m_iPosition;
+                full.stamina = stamina;
+                full.budget = d.m_iGameTimeBudget;
+            }
+            if (g.legsTopKept)
+                topBits |= bit;
+        }
+        else if (full.valid && full.energy == d.m_iShiftEnergy)
+        {
+            fullBits |= bit;
+            continue;
+        }
+        // As ChangeShiftEnergy rests him: up to the top of his legs.
+        const int before = d.m_iShiftEnergy;
+        d.m_iShiftEnergy = std::min(full.top, before + rest);
+        full.valid = d.m_iShiftEnergy != before + rest;
+        full.energy = d.m_iShiftEnergy;
+        if (full.valid)
+            fullBits |= bit;
+    }
+    g.fullLegsBits = fullBits;
+    g.legsTopBits = topBits;
+}
 } // namespace CSimClockLocal
 
 using namespace CSimClockLocal;
@@ -214,61 +274,10 @@ QStringList CSim::AdvanceClock()
         // passed over; the others are looked at one by one, the bench first,
         // then (at a faceoff) the men on the ice. Each man's legs are his own:
         // the order they are looked at in changes nothing.
-        CGameInPlay::FullLegs* legs = g.fullLegs.data();
         const uint64_t tired = g.skaterBits & ~g.fullLegsBits;
-        const auto restLegs = [&g, legs, men](uint64_t resting, int rest) __attribute__((always_inline))
-        {
-            while (resting != 0)
-            {
-                const int i = std::countr_zero(resting);
-                resting &= resting - 1;
-                const uint64_t bit = uint64_t(1) << i;
-                CPlayer* p = men[i];
-                CGameDayCopy& d = p->m_Game;
-                CGameInPlay::FullLegs& full = legs[i];
-                // A man resting on the bench since his top was worked out
-                // has the same top: nothing it hangs on moved.
-                if (!(g.legsTopBits & bit))
-                {
-                    // Legs already full stay full: the top has not moved since.
-                    const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
-                    const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
-                                         full.budget == d.m_iGameTimeBudget;
-                    if (full.valid && full.energy == d.m_iShiftEnergy && sameTop)
-                    {
-                        g.fullLegsBits |= bit;
-                        continue;
-                    }
-                    // What the top hangs on is kept as this rest found it:
-                    // unchanged since the last, it stands as it was kept.
-                    if (!(g.legsTopKept && full.topKnown && sameTop))
-                    {
-                        full.top = p->GetShiftEnergyMax();
-                        full.topKnown = true;
-                        full.position = p->m_iPosition;
-                        full.stamina = stamina;
-                        full.budget = d.m_iGameTimeBudget;
-                    }
-                    if (g.legsTopKept)
-                        g.legsTopBits |= bit;
-                }
-                else if (full.valid && full.energy == d.m_iShiftEnergy)
-                {
-                    g.fullLegsBits |= bit;
-                    continue;
-                }
-                // As ChangeShiftEnergy rests him: up to the top of his legs.
-                const int before = d.m_iShiftEnergy;
-                d.m_iShiftEnergy = std::min(full.top, before + rest);
-                full.valid = d.m_iShiftEnergy != before + rest;
-                full.energy = d.m_iShiftEnergy;
-                if (full.valid)
-                    g.fullLegsBits |= bit;
-            }
-        };
-        restLegs(tired & ~onIceBits, s + (faceoff ? stoppageRest : 0));
+        RestLegs(g, men, tired & ~onIceBits, s + (faceoff ? stoppageRest : 0));
         if (faceoff)
-            restLegs(tired & onIceBits, stoppageRest);
+            RestLegs(g, men, tired & onIceBits, stoppageRest);
     }
 
     // A man who left the ice, or a goalie his net, since the clock last ran
