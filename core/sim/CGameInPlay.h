@@ -351,16 +351,24 @@ struct CGameInPlay
     // --- The step's tactic factors, kept while what they come from holds ---
     // What the factors come from: the side with the puck, each side's forward
     // line and its six line tactics (all 0 for a line without tactics); and
-    // the factors they gave, handed out again while they hold.
-    std::array<uint16_t, 16> tacticsFrom = {};
-    bool tacticsFromKnown = false;
+    // the factors they gave, handed out again while they hold. Kept once for
+    // each side with the puck: the puck changes hands between the same lines
+    // again and again, and each hand has its factors ready.
+    struct KeptTactics
+    {
+        std::array<uint16_t, 16> from = {};
+        bool known = false;
+        std::array<int, TacticIntCount> ints = {};
+        std::array<double, TacticRealCount> reals = {};
+        // By side: the push of the line's physical play the factors came with.
+        std::array<std::array<int, 3>, 2> push = {};
+    };
+    // By the side with the puck.
+    std::array<KeptTactics, 2> keptTactics;
     bool tacticsKept = true; // off: the factors are worked out every step
-    std::array<int, TacticIntCount> keptTacticInts = {};
-    std::array<double, TacticRealCount> keptTacticReals = {};
-    int tacticsReused = 0; // steps that were handed the kept factors
-    // By side: the push of the line's physical play the factors came with,
-    // and that of the play step under way once its factors are read.
-    std::array<std::array<int, 3>, 2> keptPush = {};
+    int tacticsReused = 0;   // steps that were handed the kept factors
+    // By side: the push of the line's physical play of the play step under
+    // way once its factors are read.
     std::array<std::array<int, 3>, 2> stepPush = {};
     bool stepPushKnown = false;
 

@@ -45,10 +45,13 @@ void CSim::ReadStepTactics()
         }
     }
     const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
-    if (g.tacticsKept && puckSideKnown && g.tacticsFromKnown && SameBytes(from, g.tacticsFrom))
+    // Without a side on the puck the factors are worked out and kept nowhere.
+    CGameInPlay::KeptTactics worked;
+    CGameInPlay::KeptTactics& kept = puckSideKnown ? g.keptTactics[g.puckSide] : worked;
+    if (g.tacticsKept && puckSideKnown && kept.known && SameBytes(from, kept.from))
     {
-        g.tacticInts = g.keptTacticInts;
-        g.tacticReals = g.keptTacticReals;
+        g.tacticInts = kept.ints;
+        g.tacticReals = kept.reals;
         ++g.tacticsReused;
     }
     else
@@ -57,13 +60,13 @@ void CSim::ReadStepTactics()
             g.tacticReals[f] = 1.0;
         ComputeLineFactors(CGameInPlay::Home);
         ComputeLineFactors(CGameInPlay::Away);
-        g.tacticsFrom = from;
-        g.tacticsFromKnown = puckSideKnown;
-        g.keptTacticInts = g.tacticInts;
-        g.keptTacticReals = g.tacticReals;
-        g.keptPush = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
+        kept.from = from;
+        kept.known = puckSideKnown;
+        kept.ints = g.tacticInts;
+        kept.reals = g.tacticReals;
+        kept.push = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
     }
-    g.stepPush = g.keptPush;
+    g.stepPush = kept.push;
     g.stepPushKnown = true;
 }
 

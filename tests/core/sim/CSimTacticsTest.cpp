@@ -1,5 +1,7 @@
 #include "core/sim/GameInPlayFixture.h"
 
+#include <tuple>
+
 namespace
 {
 using Setting = CGameInPlay::TacticSetting;
@@ -144,5 +146,34 @@ TEST_F(CSimTactics, PhysicalInstructionsMoveGameValues)
     set(q, 10, 10, 10);
     RunStep(0);
     EXPECT_EQ(values(q), (std::array<int, 3>{8, 9, 8})) << "without the puck the risk costs nothing";
+}
+TEST_F(CSimTactics, EachSideWithThePuckHasItsFactorsKept)
+{
+    // Risky, quick lines at home, cautious, hard-checking lines away.
+    SetTactic(1, RiskTaking, 4);
+    SetTactic(1, Tempo, 4);
+    SetTactic(0, RiskTaking, 0);
+    SetTactic(0, CheckingEffort, 4);
+    const auto factors = [this](int possession)
+    {
+        Play().puckSide = possession;
+        Sim().ReadStepTactics();
+        return std::make_tuple(Play().tacticInts, Play().tacticReals, Play().stepPush);
+    };
+    const auto home = factors(1);
+    const auto away = factors(0);
+    ASSERT_NE(std::get<1>(home), std::get<1>(away));
+    const int reused = Play().tacticsReused;
+    // The puck goes back and forth between the same lines.
+    EXPECT_EQ(factors(1), home);
+    EXPECT_EQ(factors(0), away);
+    EXPECT_EQ(factors(1), home);
+    EXPECT_EQ(Play().tacticsReused, reused + 3);
+    // A tactic changed on the ice is read again.
+    SetTactic(1, Tempo, 0);
+    const auto changed = factors(1);
+    EXPECT_EQ(Play().tacticsReused, reused + 3);
+    EXPECT_EQ(std::get<1>(changed)[CGameInPlay::TempoFactor], 3.0);
+    EXPECT_EQ(factors(0), away);
 }
 } // namespace
