@@ -46,12 +46,12 @@ void CSim::ReadStepTactics()
     }
     const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
     // Without a side on the puck the factors are worked out and kept nowhere.
-    CGameInPlay::KeptTactics worked;
-    CGameInPlay::KeptTactics& kept = puckSideKnown ? g.keptTactics[g.puckSide] : worked;
-    if (g.tacticsKept && puckSideKnown && kept.known && SameBytes(from, kept.from))
+    CGameInPlay::KeptTactics* kept = puckSideKnown ? &g.keptTactics[g.puckSide] : nullptr;
+    if (g.tacticsKept && kept && kept->known && SameBytes(from, kept->from))
     {
-        g.tacticInts = kept.ints;
-        g.tacticReals = kept.reals;
+        g.tacticInts = kept->ints;
+        g.tacticReals = kept->reals;
+        g.stepPush = kept->push;
         ++g.tacticsReused;
     }
     else
@@ -60,13 +60,16 @@ void CSim::ReadStepTactics()
             g.tacticReals[f] = 1.0;
         ComputeLineFactors(CGameInPlay::Home);
         ComputeLineFactors(CGameInPlay::Away);
-        kept.from = from;
-        kept.known = puckSideKnown;
-        kept.ints = g.tacticInts;
-        kept.reals = g.tacticReals;
-        kept.push = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
+        g.stepPush = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
+        if (kept)
+        {
+            kept->from = from;
+            kept->known = true;
+            kept->ints = g.tacticInts;
+            kept->reals = g.tacticReals;
+            kept->push = g.stepPush;
+        }
     }
-    g.stepPush = kept.push;
     g.stepPushKnown = true;
 }
 
