@@ -2,6 +2,7 @@
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/SameBytes.h"
 
 #include <algorithm>
 #include <utility>
@@ -173,12 +174,19 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
                                 [p](const CPlayer* q) { return q && q->GetId() == p->GetId(); });
         };
         // The bench's share waits for the end of the game when every man on
-        // the ice is known by his game index.
+        // the ice is known by his game index. The clock's reading of these
+        // slots, when it still holds, knows every man of the side as a
+        // dressed man of his own side, each in one slot.
+        const CGameInPlay::ClockIce& reading = g.clockIce;
+        const bool readingHolds = g.clockIceKept && reading.valid && reading.bitsHold && reading.distinct &&
+                                  reading.men == dressed.constData() && reading.count == count &&
+                                  SameBytes(reading.ice, g.onIce);
         bool known = g.offIceAfterGame && g.onIceAtCredits.size() == count;
-        for (const CPlayer* p : ice)
-            if (const int index = g.GameIndexOf(p);
-                p && (index < 0 || index >= count || dressed.at(index) != p))
-                known = false;
+        if (!readingHolds)
+            for (const CPlayer* p : ice)
+                if (const int index = g.GameIndexOf(p);
+                    p && (index < 0 || index >= count || dressed.at(index) != p))
+                    known = false;
         if (!known)
         {
             for (CPlayer* p : ice)
@@ -210,13 +218,15 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
             CPlayer* p = *it;
             if (!p)
                 continue;
-            const int index = g.GameIndexOf(p);
+            const int index = readingHolds ? reading.index[side][it - ice.begin()] : g.GameIndexOf(p);
             if (creditsWait)
                 add(g.iceCreditsToBook[index]);
             else
                 p->AddGameIceCounts(counts, none, g.game);
             // A man in two slots is on the ice once.
-            if (p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
+            if (readingHolds
+                    ? p->IsSkater()
+                    : p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
                 add(g.onIceAtCredits[index]);
         }
     }
