@@ -45,6 +45,33 @@ public:
         }
         return counts;
     }
+
+    // The shots credited on the ice to the man sent out in the first home
+    // slot after the clock last read the slots, and to the man he took over
+    // from, when a home shot is credited and the game's counts are booked.
+    std::pair<int, int> HomeShotAfterAChange()
+    {
+        Play().offIceAfterGame = true;
+        StartSeededGame(4514u);
+        PlayStep();
+        Sim().BookOffIceCounts();
+        CPlayer* out = Play().onIce[CGameInPlay::Home][0];
+        CPlayer* in = nullptr;
+        for (CPlayer* p : std::as_const(m_Game.m_lDressedPlayers))
+            if (!in && p->m_Game.m_bGameHome && p->IsSkater() && !Sim().IsOnIce(p))
+                in = p;
+        const auto shots = [](const CPlayer* p) {
+            return p && p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_OnIce[CSkaterIceCounts::ShotsFor]
+                                              : 0;
+        };
+        const int inBefore = shots(in);
+        const int outBefore = shots(out);
+        Play().onIce[CGameInPlay::Home][0] = in;
+        Sim().CreditIceCounts(CGameInPlay::Home, {CSkaterIceCounts::ShotsFor});
+        Sim().BookOffIceCounts();
+        Play().offIceAfterGame = false;
+        return {shots(in) - inBefore, shots(out) - outBefore};
+    }
 };
 
 TEST(CSimOffIceCounts, TheBenchCountsBookedAfterTheGameEqualThoseBookedAtEveryShot)
@@ -72,5 +99,11 @@ TEST(CSimOffIceCounts, TheBenchCountsBookedAfterTheGameEqualThoseBookedAtEverySh
             EXPECT_EQ(afterTheGame[id].second, counts.second) << "player " << id << " on the bench";
         }
     }
+}
+
+TEST(CSimOffIceCounts, AShotCreditsTheManSentOutSinceTheClockLastReadTheSlots)
+{
+    HeadlessRink rink;
+    EXPECT_EQ(rink.HomeShotAfterAChange(), std::make_pair(1, 0));
 }
 } // namespace
