@@ -387,6 +387,31 @@ inline bool StandsOnIce(const CGameInPlay& g, const CPlayer* p)
     return p && found;
 }
 
+// The men in the slots of both sides as they stand, for many asks of who
+// stands on the ice: each man leaves one mark of 64, drawn from where he is
+// kept, and a man whose mark is not among them stands in no slot; one whose
+// mark is there is looked for slot by slot. Holds only while the slots do.
+class IceMarks
+{
+public:
+    explicit IceMarks(const CGameInPlay& g) : m_g(g)
+    {
+        for (const auto& side : g.onIce)
+            for (const CPlayer* p : side)
+                if (p)
+                    m_marks |= Mark(p);
+    }
+    bool StandsOnIce(const CPlayer* p) const { return (m_marks & Mark(p)) && CSimLinesLocal::StandsOnIce(m_g, p); }
+
+private:
+    static uint64_t Mark(const CPlayer* p)
+    {
+        return uint64_t(1) << ((reinterpret_cast<uintptr_t>(p) * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    const CGameInPlay& m_g;
+    uint64_t m_marks = 0;
+};
+
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
 // he may hold on the ice, so that nobody plays in two slots at once.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
@@ -532,6 +557,8 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     bool complete[kMaxUnits] = {};
     int target[kMaxUnits] = {};
     double weight[kMaxUnits] = {};
+    // Nobody moves until the unit is chosen.
+    const IceMarks iceMarks(g);
 
     // A unit's members for this build: a missing or penalised member is stood
     // in for by the best bench player at his position.
@@ -575,7 +602,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         int energySum = 0;
         for (int m = 0; m < b.memberCount && bench; ++m)
         {
-            bench = !StandsOnIce(g, members[k][m]);
+            bench = !iceMarks.StandsOnIce(members[k][m]);
             played += GameEvenSeconds(members[k][m]);
             energySum += members[k][m]->m_Game.m_iShiftEnergy;
         }
@@ -648,6 +675,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
     const CGameInPlay& g = m_Play;
     if (!g.game)
         return nullptr;
+    const IceMarks iceMarks(g);
     auto free = [&](const CPlayer* p)
     {
         if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home))
@@ -659,7 +687,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
             return false;
         // The goalie in net, or the one pulled for an extra attacker, never
         // stands in for a skater.
-        return !StandsOnIce(g, p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
+        return !iceMarks.StandsOnIce(p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
     };
     // The best work value among those who can play the position well, else
     // passably, else anyone; the first in the dressed order among equals.
