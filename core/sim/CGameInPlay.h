@@ -156,7 +156,29 @@ struct CGameInPlay
     CTeam* awayTeam = nullptr;
     std::array<CPlayer*, 4> goalies = {}; // GoalieSlot order
     std::array<std::array<CPlayer*, kSlots>, 2> onIce = {};
-    std::array<QVector<CPlayer*>, GameLineCount> lines[2];
+    // The units of both sides, by side and line list. Every writer of a
+    // side's lists reaches them through the side's non-const look-up, which
+    // moves the side's mark of changes: what was read from the lists (the
+    // line changes' table of units) holds while the mark stands. Readers that
+    // only read take the const look-up, which leaves the mark alone.
+    class LineLists
+    {
+    public:
+        using SideLists = std::array<QVector<CPlayer*>, GameLineCount>;
+        SideLists& operator[](int side)
+        {
+            ++m_changes[side];
+            return m_lists[side];
+        }
+        const SideLists& operator[](int side) const { return m_lists[side]; }
+        // Counts the side's look-ups that may have written its lists.
+        uint32_t Changes(int side) const { return m_changes[side]; }
+
+    private:
+        std::array<SideLists, 2> m_lists;
+        std::array<uint32_t, 2> m_changes = {};
+    };
+    LineLists lines;
     std::array<CPlayer*, 5> shootoutShooters[2] = {};
     // One entry a dressed player, in the game's dressed order: the player's
     // game index (GameIndexOf) is his entry.
@@ -485,8 +507,8 @@ struct CGameInPlay
     // By side: for the manpower it was made for, the unit each dressed man is
     // counted in (the last unit of the manpower's list he is listed in, as
     // GetUnitIndex finds it) by game index, and that of an empty place; with
-    // a copy of the unit lists it was read from. Made again when the manpower,
-    // the dressed list or one of those lists changed.
+    // the side's mark of changes of its lists (LineLists::Changes) as it was
+    // read. Made again when the manpower, the dressed list or the mark moved.
     static constexpr int kUnitTableEntries = 16;
     struct UnitTable
     {
@@ -494,9 +516,8 @@ struct CGameInPlay
         int situation = -1;
         CPlayer* const* men = nullptr;
         int count = 0;
+        uint32_t listChanges = 0;
         std::array<int, 2> lists = {-1, -1}; // the second only at even strength (the defence)
-        std::array<int, 2> sizes = {};
-        std::array<std::array<CPlayer*, kUnitTableEntries>, 2> entries = {};
         int emptyUnit = -1;
         std::array<int8_t, 64> unitByIndex = {};
     };

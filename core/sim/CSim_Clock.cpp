@@ -596,10 +596,10 @@ void CSim::ReturnToIce(CPlayer* player, int side)
     else if (who <= 0.33)
     {
         const int pairs = g.league ? g.league->m_iDefencePairs : 3;
-        if (CountFilled(g.lines[side][CGameInPlay::LineDefence], 0, 8) > 2 * pairs - 2)
+        if (CountFilled(std::as_const(g.lines)[side][CGameInPlay::LineDefence], 0, 8) > 2 * pairs - 2)
             player = g.onIce[side][g_Random.NextReal() <= 0.5 ? 3 : 4];
     }
-    else if (CountFilled(g.lines[side][CGameInPlay::LineForwards], 0, 12) > 9)
+    else if (CountFilled(std::as_const(g.lines)[side][CGameInPlay::LineForwards], 0, 12) > 9)
     {
         const double u = g_Random.NextReal();
         player = g.onIce[side][u <= 0.33 ? 1 : u <= 0.66 ? 2 : 0];

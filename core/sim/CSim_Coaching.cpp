@@ -144,6 +144,7 @@ void CSim::ChooseTacticTemplateByScore(CTeam* team)
 
     // 7-8. Lines and pairs that cannot be iced whole hand their minutes on.
     auto& targets = g.icetimeTargets[side];
-    RepairIcetime<4>(targets.data(), g.lines[side][CGameInPlay::LineForwards], 3);
-    RepairIcetime<4>(targets.data() + 4, g.lines[side][CGameInPlay::LineDefence], 2);
+    const CGameInPlay::LineLists& lines = g.lines;
+    RepairIcetime<4>(targets.data(), lines[side][CGameInPlay::LineForwards], 3);
+    RepairIcetime<4>(targets.data() + 4, lines[side][CGameInPlay::LineDefence], 2);
 }

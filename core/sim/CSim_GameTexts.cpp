@@ -68,11 +68,6 @@ QList<CPlayer*> SortedBy(QList<CPlayer*> list, Key key, Second second)
     return list;
 }
 
-int NoKey(const CPlayer*)
-{
-    return 0;
-}
-
 // The first candidate of the side in the sorted list whose key passes the test.
 template <typename Test> CPlayer* FirstOfSide(const QList<CPlayer*>& sorted, int side, Test test)
 {
@@ -82,15 +77,30 @@ template <typename Test> CPlayer* FirstOfSide(const QList<CPlayer*>& sorted, int
     return nullptr;
 }
 
+// The side's best candidate by one key, the first in the dressed order among
+// equals: the side's first in the candidates sorted by that key, found in one
+// pass. Every candidate carries the key as the sort would have given it.
+CPlayer* BestOfSide(const QList<CPlayer*>& candidates, int side, int (*key)(const CPlayer*))
+{
+    CPlayer* best = nullptr;
+    for (CPlayer* p : candidates)
+    {
+        p->m_iSortValue = key(p);
+        p->m_iSecondSortValue = 0;
+        if (SideOf(p) == side && (!best || p->m_iSortValue > best->m_iSortValue))
+            best = p;
+    }
+    return best;
+}
+
 // A star among the scorers: more than 2 goals, else more than 3 points (the
 // first star of the losing side needs one more of each).
 CPlayer* StarScorer(const QList<CPlayer*>& candidates, int side, int goalsAbove, int pointsAbove)
 {
-    if (CPlayer* p = FirstOfSide(SortedBy(candidates, Goals, NoKey), side,
-                                 [&](const CPlayer* c) { return Goals(c) > goalsAbove; }))
+    if (CPlayer* p = BestOfSide(candidates, side, Goals); p && Goals(p) > goalsAbove)
         return p;
-    return FirstOfSide(SortedBy(candidates, Points, NoKey), side,
-                       [&](const CPlayer* c) { return Points(c) > pointsAbove; });
+    CPlayer* p = BestOfSide(candidates, side, Points);
+    return p && Points(p) > pointsAbove ? p : nullptr;
 }
 
 // The all-round pick of the second and third star: a side's best by points and

@@ -38,7 +38,7 @@ enum Role
     RoleKilling35
 };
 
-Role RoleOf(int situation, int side)
+inline Role RoleOf(int situation, int side)
 {
     const bool home = side == CGameInPlay::Home;
     switch (situation)
@@ -60,7 +60,7 @@ Role RoleOf(int situation, int side)
     }
 }
 
-bool IsSpecialTeams(Role r)
+inline bool IsSpecialTeams(Role r)
 {
     return r >= RolePowerPlay54;
 }
@@ -174,13 +174,13 @@ template <auto Of> constexpr auto TableByRole()
 constexpr auto kRoleGroups = TableByRole<GroupOf>();
 constexpr auto kRoleBuilds = TableByRole<BuildOf>();
 
-bool IsFresh(const CPlayer* p)
+inline bool IsFresh(const CPlayer* p)
 {
     return p && p->m_Game.m_iShiftEnergy >= kFresh;
 }
 
 // Free to come on: not in the box, no misconduct running, fresh.
-bool IsSuitable(const CPlayer* p)
+inline bool IsSuitable(const CPlayer* p)
 {
     return p && p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 && IsFresh(p);
 }
@@ -222,6 +222,7 @@ std::array<int, 2> UnitListsOf(int situation, int side)
 [[gnu::noinline]] const CGameInPlay::UnitTable* MakeUnitTable(CGameInPlay& g, int side)
 {
     CGameInPlay::UnitTable& t = g.unitTables[side];
+    const CGameInPlay::LineLists& lines = g.lines;
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
@@ -230,11 +231,12 @@ std::array<int, 2> UnitListsOf(int situation, int side)
     if (count > static_cast<int>(t.unitByIndex.size()))
         return nullptr;
     for (int list : lists)
-        if (list >= 0 && g.lines[side][list].size() > CGameInPlay::kUnitTableEntries)
+        if (list >= 0 && lines[side][list].size() > CGameInPlay::kUnitTableEntries)
             return nullptr;
     t.situation = g.situation;
     t.men = men;
     t.count = count;
+    t.listChanges = lines.Changes(side);
     t.lists = lists;
     // By list, the last unit each man is listed in, and that of an empty place.
     std::array<std::array<int8_t, 64>, 2> units;
@@ -243,16 +245,13 @@ std::array<int, 2> UnitListsOf(int situation, int side)
     std::array<int, 2> empty = {-1, -1};
     for (int l = 0; l < 2; ++l)
     {
-        t.sizes[l] = 0;
         if (lists[l] < 0)
             continue;
-        const QVector<CPlayer*>& list = g.lines[side][lists[l]];
+        const QVector<CPlayer*>& list = lines[side][lists[l]];
         const int size = CGameInPlay::kUnitSize[lists[l]];
-        t.sizes[l] = static_cast<int>(list.size());
-        for (int j = 0; j < t.sizes[l]; ++j)
+        for (int j = 0; j < static_cast<int>(list.size()); ++j)
         {
             CPlayer* p = list[j];
-            t.entries[l][j] = p;
             const int index = g.GameIndexOf(p);
             if (!p)
                 empty[l] = j / size;
@@ -274,19 +273,11 @@ const CGameInPlay::UnitTable* KeptUnitTable(CGameInPlay& g, int side)
 {
     if (!g.unitsByTable || !g.game)
         return nullptr;
-    CGameInPlay::UnitTable& t = g.unitTables[side];
+    const CGameInPlay::UnitTable& t = g.unitTables[side];
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
-    // The same manpower reads the same lists: only their entries may have changed.
-    bool same = t.valid && t.situation == g.situation && t.men == dressed.constData() &&
-                t.count == static_cast<int>(dressed.size());
-    for (int l = 0; l < 2 && same; ++l)
-        if (t.lists[l] >= 0)
-        {
-            const QVector<CPlayer*>& list = g.lines[side][t.lists[l]];
-            same = list.size() == t.sizes[l] &&
-                   (list.isEmpty() ||
-                    std::memcmp(list.constData(), t.entries[l].data(), list.size() * sizeof(CPlayer*)) == 0);
-        }
+    // The same manpower reads the same lists, unchanged while the side's mark stands.
+    const bool same = t.valid && t.situation == g.situation && t.men == dressed.constData() &&
+                      t.count == static_cast<int>(dressed.size()) && t.listChanges == g.lines.Changes(side);
     return same ? &t : MakeUnitTable(g, side);
 }
 
@@ -395,6 +386,31 @@ inline bool StandsOnIce(const CGameInPlay& g, const CPlayer* p)
                        (b[0] == p) | (b[1] == p) | (b[2] == p) | (b[3] == p) | (b[4] == p) | (b[5] == p);
     return p && found;
 }
+
+// The men in the slots of both sides as they stand, for many asks of who
+// stands on the ice: each man leaves one mark of 64, drawn from where he is
+// kept, and a man whose mark is not among them stands in no slot; one whose
+// mark is there is looked for slot by slot. Holds only while the slots do.
+class IceMarks
+{
+public:
+    explicit IceMarks(const CGameInPlay& g) : m_g(g)
+    {
+        for (const auto& side : g.onIce)
+            for (const CPlayer* p : side)
+                if (p)
+                    m_marks |= Mark(p);
+    }
+    bool StandsOnIce(const CPlayer* p) const { return (m_marks & Mark(p)) && CSimLinesLocal::StandsOnIce(m_g, p); }
+
+private:
+    static uint64_t Mark(const CPlayer* p)
+    {
+        return uint64_t(1) << ((reinterpret_cast<uintptr_t>(p) * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    const CGameInPlay& m_g;
+    uint64_t m_marks = 0;
+};
 
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
 // he may hold on the ice, so that nobody plays in two slots at once.
@@ -541,11 +557,13 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     bool complete[kMaxUnits] = {};
     int target[kMaxUnits] = {};
     double weight[kMaxUnits] = {};
+    // Nobody moves until the unit is chosen.
+    const IceMarks iceMarks(g);
 
     // A unit's members for this build: a missing or penalised member is stood
     // in for by the best bench player at his position.
-    const QVector<CPlayer*>& list = g.lines[side][b.list];
-    auto readUnit = [&](int k)
+    const QVector<CPlayer*>& list = std::as_const(g.lines)[side][b.list];
+    auto readUnit = [&](int k) __attribute__((always_inline))
     {
         CPlayer* const* entries = list.constData();
         const int size = static_cast<int>(list.size());
@@ -584,7 +602,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         int energySum = 0;
         for (int m = 0; m < b.memberCount && bench; ++m)
         {
-            bench = !StandsOnIce(g, members[k][m]);
+            bench = !iceMarks.StandsOnIce(members[k][m]);
             played += GameEvenSeconds(members[k][m]);
             energySum += members[k][m]->m_Game.m_iShiftEnergy;
         }
@@ -657,6 +675,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
     const CGameInPlay& g = m_Play;
     if (!g.game)
         return nullptr;
+    const IceMarks iceMarks(g);
     auto free = [&](const CPlayer* p)
     {
         if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home))
@@ -668,7 +687,7 @@ CPlayer* CSim::FindReplacementPlayer(int side, int position, const CPlayer* excl
             return false;
         // The goalie in net, or the one pulled for an extra attacker, never
         // stands in for a skater.
-        return !StandsOnIce(g, p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
+        return !iceMarks.StandsOnIce(p) && p != g.GoalieOnIce(side) && p != g.pulledGoalieHolder;
     };
     // The best work value among those who can play the position well, else
     // passably, else anyone; the first in the dressed order among equals.

@@ -93,8 +93,9 @@ bool MayBeJudged(const CPersonnel& person)
     return !person.m_bHumanManager || person.m_bCanBeFired;
 }
 
-// The pressure score after a loss, shared by the manager and the head coach.
-int PressureScore(const CTeam& team, const CPersonnel& person, int start, bool skipRun)
+// The pressure score after a loss, shared by the manager and the head coach;
+// playoffPlace says whether the club holds a playoff place in the standings.
+int PressureScore(const CTeam& team, const CPersonnel& person, int start, bool skipRun, bool playoffPlace)
 {
     const CLeague* league = team.GetLeague();
     const QDate since = person.GetLatestHistoryStart();
@@ -106,16 +107,16 @@ int PressureScore(const CTeam& team, const CPersonnel& person, int start, bool s
     if (ChampionLastSeason(team))
         score -= 10;
     if (league && league->GetPlayoffs(false))
-        score += team.HasPlayoffPlace() ? -5 : 5;
+        score += playoffPlace ? -5 : 5;
     return score;
 }
 
 // The dismissal score of a man already under pressure, after its opening terms.
-int DismissalScore(const CTeam& team, int score, bool addRun)
+int DismissalScore(const CTeam& team, int score, bool addRun, bool playoffPlace)
 {
     if (ChampionLastSeason(team))
         score -= 25;
-    if (team.HasPlayoffPlace())
+    if (playoffPlace)
         score -= 20;
     if (addRun)
         score += team.CountResultRun(true);
@@ -295,6 +296,15 @@ void CTeam::UpdateJobSecurity(bool won)
             stints = RecentStintsEnded(m_iId);
         return *stints;
     };
+    // The standings the place is read from stay as they are while the board
+    // judges both men (a dismissal changes the staff, not the table): read once.
+    std::optional<bool> place;
+    const auto playoffPlace = [&]()
+    {
+        if (!place)
+            place = HasPlayoffPlace();
+        return *place;
+    };
     CPersonnel* manager = DATABASE::GetPersonnel(GetManagerIndex());
     if (manager && MayBeJudged(*manager))
     {
@@ -314,7 +324,7 @@ void CTeam::UpdateJobSecurity(bool won)
                 score -= 30;
             if (ended().m_bCoach)
                 score -= 10;
-            score = PressureScore(*this, *manager, score, managerStint);
+            score = PressureScore(*this, *manager, score, managerStint, playoffPlace());
             SetOwnerConfidence(*this, ConfidenceForScore(score));
             if (score > DrawBoardThreshold())
             {
@@ -325,7 +335,7 @@ void CTeam::UpdateJobSecurity(bool won)
         else
         {
             SetOwnerConfidence(*this, 0);
-            const int score = DismissalScore(*this, 18, true);
+            const int score = DismissalScore(*this, 18, true, playoffPlace());
             if (score > DrawBoardThreshold())
             {
                 FireManager();
@@ -347,7 +357,7 @@ void CTeam::UpdateJobSecurity(bool won)
     const bool coachStint = ended().m_bCoach;
     if (!m_bHeadCoachWarned)
     {
-        const int score = PressureScore(*this, *coach, coachStint ? 2 - 10 : 2, coachStint);
+        const int score = PressureScore(*this, *coach, coachStint ? 2 - 10 : 2, coachStint, playoffPlace());
         if (score > DrawBoardThreshold())
         {
             m_bHeadCoachWarned = true;
@@ -355,7 +365,7 @@ void CTeam::UpdateJobSecurity(bool won)
         }
         return;
     }
-    const int score = DismissalScore(*this, coachStint ? 23 - 20 : 23, !coachStint);
+    const int score = DismissalScore(*this, coachStint ? 23 - 20 : 23, !coachStint, playoffPlace());
     if (score > DrawBoardThreshold())
     {
         FireHeadCoach();

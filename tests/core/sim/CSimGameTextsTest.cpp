@@ -101,6 +101,37 @@ TEST_F(CSimGameTexts, StarsOfAHatTrickAndOfTheLosers)
     }
 }
 
+TEST_F(CSimGameTexts, AmongScorersLevelOnTheirNightTheFirstDressedIsTheStar)
+{
+    // Two winners' forwards, in the order they were dressed.
+    CPlayer* early = Forward(m_pHome, 0);
+    CPlayer* late = Forward(m_pHome, 1);
+    if (m_Game.m_lDressedPlayers.indexOf(late) < m_Game.m_lDressedPlayers.indexOf(early))
+        std::swap(early, late);
+    struct Case
+    {
+        const char* name;
+        int earlyGoals, earlyAssists, lateGoals, lateAssists;
+        bool lateIsStar;
+    };
+    const Case cases[] = {
+        {"two hat tricks", 3, 0, 3, 0, false},
+        {"more goals later in the order", 3, 1, 4, 0, true},
+        {"four points each without a hat trick", 2, 2, 1, 3, false},
+        {"more points later in the order", 2, 2, 2, 3, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Score(7, 1);
+        SkaterLine(early, c.earlyGoals, c.earlyAssists);
+        SkaterLine(late, c.lateGoals, c.lateAssists);
+        m_Game.m_iFirstStar = -1;
+        Sim().SelectThreeStars();
+        EXPECT_EQ(m_Game.m_iFirstStar, (c.lateIsStar ? late : early)->m_iId);
+    }
+}
+
 TEST_F(CSimGameTexts, TheLosingGoalieWhoStoodOnHisHead)
 {
     Score(2, 1);

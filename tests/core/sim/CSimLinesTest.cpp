@@ -138,6 +138,33 @@ TEST_F(CSimLines, AMixedGroupGathersAroundItsFreshestMan)
     }
 }
 
+TEST_F(CSimLines, ACoachsSwapBetweenTwoLooksIsSeenByTheNextLook)
+{
+    // Line 1 rested on the ice: a look finds nothing to change. The coach
+    // then swaps the centres of lines 1 and 2 in his lists, the men on the ice
+    // staying where they are: the group is now mixed from two units, and the
+    // next look gathers line 2 around its centre, the freshest man.
+    CPlayer* lw1 = Line(kHome, 0, 0);
+    CPlayer* c1 = Line(kHome, 0, 1);
+    CPlayer* rw1 = Line(kHome, 0, 2);
+    SetForwards(kHome, lw1, c1, rw1);
+    Play().forwardLine[kHome] = 0;
+    SetEnergies(kHome, {40, 60, 40});
+    Decide();
+    EXPECT_EQ(Ice(kHome)[0], lw1);
+    EXPECT_EQ(Ice(kHome)[2], rw1);
+
+    QVector<CPlayer*>& forwards = Play().lines[kHome][CGameInPlay::LineForwards];
+    std::swap(forwards[1], forwards[4]);
+    g_Random.ResetDrawCount();
+    Decide();
+    EXPECT_EQ(g_Random.DrawCount(), 0u);
+    EXPECT_EQ(Ice(kHome)[0], Line(kHome, 1, 0));
+    EXPECT_EQ(Ice(kHome)[1], c1);
+    EXPECT_EQ(Ice(kHome)[2], Line(kHome, 1, 2));
+    EXPECT_EQ(Play().forwardLine[kHome], 1);
+}
+
 TEST_F(CSimLines, TheNextFreshestIsTriedWhenLineMatesCannotCome)
 {
     // The centre of line 1 is freshest but his wings are tired; the left wing
