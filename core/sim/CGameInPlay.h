@@ -301,12 +301,37 @@ struct CGameInPlay
     std::array<uint64_t, 2> zoneMapKeys = {};
     bool zoneMapKept = true; // off: the map is placed anew at every call
     void ZoneTablesChanged(int side) { zoneMapKeys[side & 1] = 0; }
+    // What a side's map is placed for, in the one number above; 0 for what
+    // does not fit it.
+    uint64_t ZoneMapKey(int side, bool hasPuck, int puckZone) const
+    {
+        const int line = forwardLine[side];
+        const int pair = defencePair[side];
+        if ((static_cast<unsigned>(puckZone) | static_cast<unsigned>(situation) |
+             static_cast<unsigned>(line) | static_cast<unsigned>(pair)) >= 256u)
+            return 0;
+        return uint64_t(puckZone) | uint64_t(situation) << 8 | uint64_t(line) << 16 | uint64_t(pair) << 24 |
+               uint64_t(hasPuck) << 32 | uint64_t(1) << 33;
+    }
+    // The side's map stands as placed for the same again.
+    bool ZoneMapStands(int side, uint64_t key) const
+    {
+        return key != 0 && key == zoneMapKeys[side] && zoneMapKept;
+    }
     // The league's event rates of the action choice as chances per step, worked
     // out once for the league they were taken from.
     const CLeague* ratesLeague = nullptr;
     std::array<double, 7> stepRates =
         {};                    // shot attempts, penalties, fights, giveaways, takeaways, hits, stoppages
     double fightRateShift = 0; // how far the league's fight rate lowers the fighting bar
+    // --- The play's shortcuts: what a step keeps or skips of the play's looks ---
+    // The action's main draw against the most its weights could come to: the
+    // weights of the two men who meet are worked out only when the draw falls
+    // within it. That holds while a larger factor gives a larger weight: the
+    // league's rates above of the events the men shape are not below 0.
+    bool actionByBound = true; // off: the men's weights are worked out at every action
+    bool stepRatesGrow = true;
+    int actionsPastBound = 0; // actions whose draw fell past the most
     // The players a pick scores and sorts: the occupied slots, rebuilt every step.
     std::array<std::array<CPlayer*, kSlots>, 2> pickList = {};
     std::array<int, 2> pickCount = {};

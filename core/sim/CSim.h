@@ -231,8 +231,18 @@ public:
     int GetUnitIndex(int side, int situation, const CPlayer* player) const;
     bool PutPlayerInSlot(int side, int slot, CPlayer* player);
     void RemoveFromSlots(const CPlayer* player);
-    // Sets the team's six slot zones from its zone tables.
-    void PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone);
+    // Sets the team's six slot zones from its zone tables. Four placements a
+    // step, most of them for what the map stands placed for already: that
+    // look is made in line.
+    void PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
+    {
+        if (team < 0 || team > 1)
+            return;
+        const uint64_t key = m_Play.ZoneMapKey(team, hasPuck, puckZone);
+        if (!m_Play.ZoneMapStands(team, key))
+            PlaceTeamOnZoneMapAnew(team, hasPuck, puckZone, key);
+    }
+    void PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t key);
 
     // Player picks: the first of the team's pick list after scoring and sorting it.
     CPlayer* PickDeflectionPlayer(int team);

@@ -154,16 +154,23 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     {
         g.ratesLeague = league;
         g.stepRates = {};
+        g.stepRatesGrow = true;
         g.fightRateShift = 0;
         if (league)
         {
             const double* a = league->m_adEngineAverages;
-            const double perGame[7] = {a[CLeague::EngineShotAttemptsPerGame], a[CLeague::EnginePenaltiesPerGame],
+            const double perGame[7] = {a[CLeague::EngineShotAttemptsPerGame],
+                                       a[CLeague::EnginePenaltiesPerGame],
                                        std::min(a[CLeague::EngineFightsPerGame], kFightRateCap),
-                                       a[CLeague::EngineGiveawaysPerGame],  a[CLeague::EngineTakeawaysPerGame],
-                                       a[CLeague::EngineHitsPerGame],       a[CLeague::EngineStoppagesPerGame]};
+                                       a[CLeague::EngineGiveawaysPerGame],
+                                       a[CLeague::EngineTakeawaysPerGame],
+                                       a[CLeague::EngineHitsPerGame],
+                                       a[CLeague::EngineStoppagesPerGame]};
             for (int i = 0; i < 7; ++i)
                 g.stepRates[i] = perGame[i] / kStepsPerGame * 100;
+            const auto& R = g.stepRates;
+            g.stepRatesGrow =
+                std::min({R[RateShot], R[RateFight], R[RateGiveaway], R[RateTakeaway], R[RateHit]}) >= 0;
             g.fightRateShift = std::clamp((a[CLeague::EngineFightsPerGame] - 0.32) * 7, 0.0, 0.25);
         }
     }
@@ -183,66 +190,34 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     // 2. The players.
     if (league)
     {
-        const std::array<uint16_t, 3> stored = {league->GetAbilityLevel(CLeague::AreaOffence, CLeague::LevelAverage),
-                                                league->GetAbilityLevel(CLeague::AreaDefence, CLeague::LevelAverage),
-                                                league->GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage)};
+        const std::array<uint16_t, 3> stored = {
+            league->GetAbilityLevel(CLeague::AreaOffence, CLeague::LevelAverage),
+            league->GetAbilityLevel(CLeague::AreaDefence, CLeague::LevelAverage),
+            league->GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage)};
         if (stored != g.actionLevelsStored || !g.actionLevelsKept)
         {
             g.actionLevelsStored = stored;
-            g.actionLevels = {league->GetOffenseAverage(), league->GetDefenseAverage(), league->GetPhysicalAverage()};
+            g.actionLevels = {league->GetOffenseAverage(), league->GetDefenseAverage(),
+                              league->GetPhysicalAverage()};
         }
     }
     const double offense = league ? g.actionLevels[0] : 0;
     const double defense = league ? g.actionLevels[1] : 0;
     const double physical = league ? g.actionLevels[2] : 0;
     const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
-
-    double F = 0;
     const double fightBar = physical - (2 + g.fightRateShift);
-    if (fightBar > 0)
-    {
-        double q[2];
-        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
-        {
-            const int toughest = ToughestOnIce(side);
-            q[side] = std::min(toughest / fightBar, 1.67);
-        }
-        F = (q[0] - 1) * 30 + 0.35 + (q[1] - 1) * 30;
-    }
 
-    const double giveX = offense - (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] +
-                                    0.25 * a[CPlayer::AttrOffensiveRead] +
-                                    0.5 * a[CPlayer::AttrDefensiveRead] - w * d[CPlayer::AttrChecking] -
-                                    0.75 * w * d[CPlayer::AttrPokechecking] -
-                                    0.5 * w * d[CPlayer::AttrChecking]);
-    double giveF = RelativeToAverage(giveX, offense);
-    if (offense > 0)
-        giveF = std::max(giveF, 0.26);
-
-    const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
-                         0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
-                         0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] + defense;
-    double takeF = RelativeToAverage(takeX, defense);
-    if (defense > 0)
-        takeF = std::max(takeF, 0.26);
-
-    const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
-                        0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
-                        0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
-    const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
-
-    const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
-
-    // 4. The weights of the zone.
+    // 4. The weights of the zone, each the product of the league's rate, the
+    // manpower, the zone and the tactics with what the two men bring.
     const int z = g.zone;
     const bool valid = RinkZones::IsZone(z);
-    double weights[7] = {};
-    int offside = 0, overGlass = 0, frozen = 0, icing = 0;
-    uint16_t pass = 0, move = 0, dumpIn = 0, clear = 0;
-    if (valid)
+    const ZoneWeights& zw = kZoneWeights[valid ? z - 1 : 0];
+    const auto& t = g.tacticReals;
+    const auto& R = g.stepRates;
+    const double checkShot = t[CGameInPlay::CheckShot];
+    const double riskShot = t[CGameInPlay::RiskShot];
+    auto shotBaseOf = [&](double k)
     {
-        const ZoneWeights& zw = kZoneWeights[z - 1];
-        const auto& t = g.tacticReals;
         double shotBase = zw.shot;
         if (RinkZones::InRow(z, 5))
             shotBase = (zw.shot - neutralCut) * k;
@@ -252,20 +227,33 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
             shotBase = (zw.shot - shotCut) * k * m;
         else if (RinkZones::IsGoalLineSide(z))
             shotBase = 0;
-        const double checkShot = t[CGameInPlay::CheckShot];
-        const double riskShot = t[CGameInPlay::RiskShot];
-        const auto& R = g.stepRates;
-        weights[RateShot] = R[RateShot] * mult[0] * shotBase * checkShot * riskShot;
-        weights[RatePenalty] = R[RatePenalty] * mult[1] * p * zw.penalty;
+        return shotBase;
+    };
+    auto shotWeight = [&](double shotBase)
+    { return R[RateShot] * mult[0] * shotBase * checkShot * riskShot; };
+    auto fightWeight = [&](double F) { return R[RateFight] * mult[2] * F; };
+    auto giveawayWeight = [&](double giveF)
+    {
+        return R[RateGiveaway] * mult[3] * (zw.giveaway + addition) * giveF * t[CGameInPlay::CheckGiveaway] *
+               t[CGameInPlay::RiskGiveaway];
+    };
+    auto takeawayWeight = [&](double takeF)
+    {
+        return R[RateTakeaway] * mult[4] * (zw.takeaway + addition) * takeF * t[CGameInPlay::CheckTakeaway] *
+               t[CGameInPlay::RiskTakeaway];
+    };
+    auto hitWeight = [&](double hitF) { return R[RateHit] * mult[5] * (zw.hit + addition) * hitF; };
+    auto fightFactor = [](double q0, double q1) { return (q0 - 1) * 30 + 0.35 + (q1 - 1) * 30; };
+    // The weights that need nothing of the two men but the defender's temper.
+    double penaltyWeight = 0, stoppageWeight = 0;
+    int offside = 0, overGlass = 0, frozen = 0, icing = 0;
+    uint16_t pass = 0, move = 0, dumpIn = 0, clear = 0;
+    if (valid)
+    {
+        penaltyWeight = R[RatePenalty] * mult[1] * p * zw.penalty;
         if (RinkZones::IsGoalLineSide(z))
-            weights[RatePenalty] *= checkShot * riskShot;
-        weights[RateFight] = R[RateFight] * mult[2] * F;
-        weights[RateGiveaway] = R[RateGiveaway] * mult[3] * (zw.giveaway + addition) * giveF *
-                                t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway];
-        weights[RateTakeaway] = R[RateTakeaway] * mult[4] * (zw.takeaway + addition) * takeF *
-                                t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway];
-        weights[RateHit] = R[RateHit] * mult[5] * (zw.hit + addition) * hitF;
-        weights[RateStoppage] = R[RateStoppage] * zw.stoppage;
+            penaltyWeight *= checkShot * riskShot;
+        stoppageWeight = R[RateStoppage] * zw.stoppage;
         offside = zw.offside, overGlass = zw.overGlass, frozen = zw.frozen, icing = zw.icing;
         const bool neutral = RinkZones::InRows(z, 4, 5);
         const int passBase = zw.pass + (neutral ? g.tacticInts[CGameInPlay::PassWeightBonus] : 0);
@@ -277,30 +265,107 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         if (league && league->GetId() == 0)
             ++g_aZoneChoiceCounts[z - 1];
     }
-    for (double& weight : weights)
-        weight = std::max(weight, 0.0);
 
-    // 6. The main draw.
+    // 6. The main draw. Nothing between the weights and the draw draws, so
+    // the draw comes first: past the most the seven weights could come to
+    // with any two men, the puck moves without working out what these two
+    // bring. Every factor but the men's grows a weight the same way then,
+    // and a sum of larger numbers is never smaller, in the machine's
+    // rounding too; the men's factors are held to a range (a rating sum
+    // within 1..20, fighters of at most 1.67 of the bar, and a carrier who
+    // shoots more the more he tends to: a tendency on the 0..20 scale).
     const double u = g_Random.NextReal() * 100;
-    double sum = 0;
-    for (int i = 0; i < 7; ++i)
+    bool movesOn = false;
+    const bool growing = g.stepRatesGrow & (checkShot >= 0) & (riskShot >= 0) &
+                         (t[CGameInPlay::CheckGiveaway] >= 0) & (t[CGameInPlay::RiskGiveaway] >= 0) &
+                         (t[CGameInPlay::CheckTakeaway] >= 0) & (t[CGameInPlay::RiskTakeaway] >= 0);
+    if (g.actionByBound && growing && a[CPlayer::AttrPassShootTendency] <= 20)
     {
-        sum += weights[i];
-        if (sum < u)
-            continue;
-        if (i < RateStoppage)
-            return i; // ActionShot to ActionHit, in the order of the rates
-        // 7. Which stoppage.
-        const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
-        if (n <= offside)
-            return CGameInPlay::ActionOffside;
-        if (n <= offside + overGlass)
-            return CGameInPlay::ActionPuckOverGlass;
-        if (n <= offside + overGlass + frozen)
-            return CGameInPlay::ActionFrozenPuck;
-        if (n <= offside + overGlass + frozen + icing)
-            return CGameInPlay::ActionIcing;
-        return CGameInPlay::ActionNone;
+        double most = 0;
+        if (valid)
+        {
+            const double giveMost = offense > 0 ? std::max(20.0 / offense, 0.26) : 0;
+            const double takeMost = defense > 0 ? std::max(20.0 / defense, 0.26) : 0;
+            const double hitMost = defense > 0 ? std::min(20.0 / defense, 1.15) : 0;
+            most = std::max(shotWeight(std::max(shotBaseOf(20 / 85.0 + 0.38), 0.0)), 0.0);
+            most += std::max(penaltyWeight, 0.0);
+            most += fightBar > 0 ? std::max(fightWeight(fightFactor(1.67, 1.67)), 0.0) : 0.0;
+            most += std::max(giveawayWeight(giveMost), 0.0);
+            most += std::max(takeawayWeight(takeMost), 0.0);
+            most += std::max(hitWeight(hitMost), 0.0);
+            most += std::max(stoppageWeight, 0.0);
+        }
+        movesOn = u > most;
+        g.actionsPastBound += movesOn;
+    }
+    if (!movesOn)
+    {
+        double weights[7] = {};
+        if (valid)
+        {
+            double F = 0;
+            if (fightBar > 0)
+            {
+                double q[2];
+                for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+                {
+                    const int toughest = ToughestOnIce(side);
+                    q[side] = std::min(toughest / fightBar, 1.67);
+                }
+                F = fightFactor(q[0], q[1]);
+            }
+
+            const double giveX =
+                offense - (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] +
+                           0.25 * a[CPlayer::AttrOffensiveRead] + 0.5 * a[CPlayer::AttrDefensiveRead] -
+                           w * d[CPlayer::AttrChecking] - 0.75 * w * d[CPlayer::AttrPokechecking] -
+                           0.5 * w * d[CPlayer::AttrChecking]);
+            double giveF = RelativeToAverage(giveX, offense);
+            if (offense > 0)
+                giveF = std::max(giveF, 0.26);
+
+            const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
+                                 0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
+                                 0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] +
+                                 defense;
+            double takeF = RelativeToAverage(takeX, defense);
+            if (defense > 0)
+                takeF = std::max(takeF, 0.26);
+
+            const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
+                                0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
+                                0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
+            const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
+
+            const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
+            weights[RateShot] = shotWeight(shotBaseOf(k));
+            weights[RatePenalty] = penaltyWeight;
+            weights[RateFight] = fightWeight(F);
+            weights[RateGiveaway] = giveawayWeight(giveF);
+            weights[RateTakeaway] = takeawayWeight(takeF);
+            weights[RateHit] = hitWeight(hitF);
+            weights[RateStoppage] = stoppageWeight;
+        }
+        double sum = 0;
+        for (int i = 0; i < 7; ++i)
+        {
+            sum += std::max(weights[i], 0.0);
+            if (sum < u)
+                continue;
+            if (i < RateStoppage)
+                return i; // ActionShot to ActionHit, in the order of the rates
+            // 7. Which stoppage.
+            const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
+            if (n <= offside)
+                return CGameInPlay::ActionOffside;
+            if (n <= offside + overGlass)
+                return CGameInPlay::ActionPuckOverGlass;
+            if (n <= offside + overGlass + frozen)
+                return CGameInPlay::ActionFrozenPuck;
+            if (n <= offside + overGlass + frozen + icing)
+                return CGameInPlay::ActionIcing;
+            return CGameInPlay::ActionNone;
+        }
     }
     // 8. How the puck moves.
     const int S = pass + move + dumpIn + clear;

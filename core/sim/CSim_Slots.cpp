@@ -359,26 +359,15 @@ void CSim::RemoveFromSlots(const CPlayer* player)
                 m_Play.onIce[side][slot] = nullptr;
 }
 
-void CSim::PlaceTeamOnZoneMap(int team, bool hasPuck, int puckZone)
+void CSim::PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t key)
 {
     CGameInPlay& g = m_Play;
-    if (team < 0 || team > 1)
-        return;
-    // Four placements a step, but the map moves only with the puck's zone,
-    // possession, the manpower, the line and pair out and the tables. Values
-    // that do not fit a byte are never kept.
-    uint64_t& kept = g.zoneMapKeys[team];
+    // The map moves only with the puck's zone, possession, the manpower, the
+    // line and pair out and the tables: the key says for what it is placed.
+    g.zoneMapKeys[team] = key;
     const int line = g.forwardLine[team];
     const int pair = g.defencePair[team];
     const int s = g.situation;
-    uint64_t key = 0;
-    if ((static_cast<unsigned>(puckZone) | static_cast<unsigned>(s) | static_cast<unsigned>(line) |
-         static_cast<unsigned>(pair)) < 256u)
-        key = uint64_t(puckZone) | uint64_t(s) << 8 | uint64_t(line) << 16 | uint64_t(pair) << 24 |
-              uint64_t(hasPuck) << 32 | uint64_t(1) << 33;
-    if (key != 0 && key == kept && g.zoneMapKept)
-        return;
-    kept = key;
     auto& zones = g.slotZones[team];
     if (!RinkZones::IsZone(puckZone))
     {

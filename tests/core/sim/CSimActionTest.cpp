@@ -1,6 +1,8 @@
 #include "core/sim/GameInPlayFixture.h"
 
+#include <array>
 #include <map>
+#include <random>
 
 namespace
 {
@@ -279,5 +281,58 @@ TEST_F(CSimAction, ZoneOutsideTheGrid)
     Play().zone = 20;
     Choose(0.9);
     EXPECT_EQ(CSim::GetZoneChoiceCount(20), before + (m_pLeague->GetId() == 0 ? 1 : 0));
+}
+
+TEST_F(CSimAction, ADrawPastTheMostAnyTwoMenCouldGiveMovesThePuckAsTheWorkedOutWeightsDo)
+{
+    // Rinks of every kind: any zone (two off the grid), manpower and league
+    // level (none known yet too), men rated 0 to 25 (past the scale as well),
+    // tough fighters or none, tactics that push or cut the weights and now
+    // and then one below 0. Every main draw from 0 to 1 gives the same
+    // action and takes the same draws with or without the shortcut.
+    std::mt19937 dice(4021);
+    auto roll = [&dice](int low, int high)
+    { return low + static_cast<int>(dice() % uint32_t(high - low + 1)); };
+    int past = 0, calls = 0;
+    for (int rink = 0; rink < 240; ++rink)
+    {
+        SCOPED_TRACE(rink);
+        SetAverages(roll(0, 14), roll(0, 14), roll(0, 14));
+        CGameInPlay& g = Play();
+        g.zone = roll(0, 25);
+        g.situation = roll(0, 6);
+        g.puckSide = roll(0, 1);
+        g.defenderWeight = roll(0, 1) ? 1.0 : 0.65;
+        g.tacticInts = {roll(-10, 10), roll(-10, 10), roll(-1, 1)};
+        for (double& factor : g.tacticReals)
+            factor = roll(0, 12) == 0 ? -0.5 : roll(5, 15) / 10.0;
+        for (int side : {0, 1})
+            for (CPlayer* p : g.onIce[side])
+                if (p)
+                    for (uint16_t& rating : p->m_Game.m_aAttributes)
+                        rating = static_cast<uint16_t>(roll(0, 25));
+        for (int i = 0; i <= 100; ++i)
+        {
+            const double main = i / 100.0;
+            std::array<int, 2> codes = {}, left = {};
+            for (const bool byBound : {true, false})
+            {
+                g.actionByBound = byBound;
+                const int before = g.actionsPastBound;
+                g_Random.ScriptReals({main, 0.37, 0.61});
+                codes[byBound] = Sim().ChooseAction(g.puckSide, Carrier(), Defender());
+                left[byBound] = g_Random.ScriptedLeft();
+                g_Random.ClearScript();
+                past += g.actionsPastBound - before;
+            }
+            ++calls;
+            ASSERT_EQ(codes[0], codes[1]) << "main draw " << main;
+            ASSERT_EQ(left[0], left[1]) << "main draw " << main;
+        }
+    }
+    Play().actionByBound = true;
+    // Many draws fall past the most: the shortcut is taken, not just allowed.
+    EXPECT_GT(past, calls / 5);
+    EXPECT_LT(past, calls);
 }
 } // namespace

@@ -372,4 +372,10 @@ TEST(CSimKeptState, KeptTacticFactorsFollowTheLineTacticsAsTheyChange)
         ExpectSameGame(kept, anew);
     }
 }
+
+TEST(CSimKeptState, ActionsDrawnPastTheMostTheirWeightsCouldComeToPlayAsWeightsWorkedOutAtEveryAction)
+{
+    // Tired men too, whose ratings sink with their legs.
+    ExpectSameGamesWithFreshAndTiredMen({7701u, 7702u}, [](CGameInPlay& g) { g.actionByBound = false; });
+}
 } // namespace
