@@ -169,6 +169,56 @@ void Sort(List& list, Compare compare, const SortContext& context)
 }
 } // namespace SortListsFileLocal
 
+PlayersInOrder::PlayersInOrder(const QList<CPlayer*>& players, PlayerComparator compare,
+                               const SortContext& context)
+    : m_lPlayers(players)
+{
+    const SortRule<CPlayer>* rule = SortListsFileLocal::FindRemembered<CPlayer>(compare);
+    if (!rule)
+    {
+        std::stable_sort(m_lPlayers.begin(), m_lPlayers.end(), compare);
+        m_iSorted = 0;
+        return;
+    }
+    m_Order = rule->m_Order;
+    m_Tie = rule->m_Tie;
+    m_vKeys.reserve(size_t(m_lPlayers.size()));
+    for (const CPlayer* p : std::as_const(m_lPlayers))
+        m_vKeys.push_back(rule->KeyOf(p, context));
+    m_vHeap.resize(size_t(m_lPlayers.size()));
+    for (qsizetype i = 0; i < m_lPlayers.size(); ++i)
+        m_vHeap[size_t(i)] = i;
+    // The heap's top is the place that comes first.
+    std::make_heap(m_vHeap.begin(), m_vHeap.end(), [this](qsizetype a, qsizetype b) { return Before(b, a); });
+}
+
+// The order of a stable sort: by the key, and equal keys by their place.
+bool PlayersInOrder::Before(qsizetype a, qsizetype b) const
+{
+    const SortKey& ka = m_vKeys[size_t(a)];
+    const SortKey& kb = m_vKeys[size_t(b)];
+    if (SortListsFileLocal::KeyBefore(ka, kb, m_Order, m_Tie))
+        return true;
+    return a < b && !SortListsFileLocal::KeyBefore(kb, ka, m_Order, m_Tie);
+}
+
+bool PlayersInOrder::Next(CPlayer*& player)
+{
+    if (m_iSorted >= 0)
+    {
+        if (m_iSorted >= m_lPlayers.size())
+            return false;
+        player = m_lPlayers.at(m_iSorted++);
+        return true;
+    }
+    if (m_vHeap.empty())
+        return false;
+    std::pop_heap(m_vHeap.begin(), m_vHeap.end(), [this](qsizetype a, qsizetype b) { return Before(b, a); });
+    player = m_lPlayers.at(m_vHeap.back());
+    m_vHeap.pop_back();
+    return true;
+}
+
 void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare, const SortContext& context)
 {
     SortListsFileLocal::Sort<CPlayer>(players, compare, context);

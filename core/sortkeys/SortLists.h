@@ -32,6 +32,35 @@ void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare,
 void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare,
                const SortContext& context = SortContext::OfWorld());
 
+// The players of a list one at a time, in the order SortPlayers would leave
+// them: every key is built once, as a sort builds them, but the order is only
+// found as far as it is walked, so a search that takes the first fitting
+// player of a long list (a free agent for an open place) does not sort the
+// whole list. Equal players come in the list's order.
+class PlayersInOrder
+{
+public:
+    PlayersInOrder(const QList<CPlayer*>& players, PlayerComparator compare,
+                   const SortContext& context = SortContext::OfWorld());
+    PlayersInOrder(const PlayersInOrder&) = delete;
+    PlayersInOrder& operator=(const PlayersInOrder&) = delete;
+
+    // The next player; false once all of them came.
+    bool Next(CPlayer*& player);
+
+private:
+    bool Before(qsizetype a, qsizetype b) const;
+
+    QList<CPlayer*> m_lPlayers;
+    std::vector<SortKey> m_vKeys;
+    // Places in the list still to come, a heap under the order.
+    std::vector<qsizetype> m_vHeap;
+    SortOrder m_Order = SortOrder::Asc;
+    NameTie m_Tie = NameTie::None;
+    // A comparator without keys: the list sorted whole, handed out from here.
+    qsizetype m_iSorted = -1;
+};
+
 // One comparison under the caller's context: the comparator's rule reads it,
 // any other comparator is simply called.
 bool SortsBefore(PlayerComparator compare, const CPlayer* a, const CPlayer* b, const SortContext& context);

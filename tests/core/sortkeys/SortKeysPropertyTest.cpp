@@ -88,6 +88,16 @@ bool CompareByLateHeight(const CPlayer* a, const CPlayer* b)
     return CompareByCountedHeight(a, b);
 }
 
+// The players as a walk in order hands them out, to the end.
+QList<CPlayer*> WalkInOrder(const QList<CPlayer*>& list, PlayerComparator key, const SortContext& context)
+{
+    QList<CPlayer*> walked;
+    PlayersInOrder walk(list, key, context);
+    for (CPlayer* p = nullptr; walk.Next(p);)
+        walked << p;
+    return walked;
+}
+
 class SortKeysProperty : public ::testing::Test
 {
 protected:
@@ -304,6 +314,7 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
                 std::stable_sort(byComparator.begin(), byComparator.end(), compare);
                 SortPlayers(byKeys, key, context);
                 EXPECT_EQ(byKeys, byComparator);
+                EXPECT_EQ(WalkInOrder(list, key, context), byComparator);
             }
         }
     }
@@ -359,6 +370,33 @@ TEST_F(SortKeysProperty, SortPlayersBuildsEachKeyOnce)
     SortPlayers(players, CompareByCountedHeight);
     EXPECT_EQ(g_iKeyBuilds, 200);
     EXPECT_TRUE(std::is_sorted(players.begin(), players.end(), CompareByCountedHeight));
+}
+
+// A walk in order builds each key once, stops where its caller stops, and
+// hands out the players of a comparator without keys in that comparator's
+// order too.
+TEST_F(SortKeysProperty, AWalkInOrderBuildsEachKeyOnceAndKeepsTheComparatorsOrder)
+{
+    RegisterSortRule(CompareByCountedHeight, SortRule<CPlayer>{CountingKey, SortOrder::Asc, NameTie::Asc});
+    QList<CPlayer*> players;
+    for (int i = 0; i < 200; ++i)
+        players << MakePlayer();
+    QList<CPlayer*> expected = players;
+    std::stable_sort(expected.begin(), expected.end(), CompareByCountedHeight);
+
+    g_iKeyBuilds = 0;
+    PlayersInOrder walk(players, CompareByCountedHeight);
+    QList<CPlayer*> firstThree;
+    for (CPlayer* p = nullptr; firstThree.size() < 3 && walk.Next(p);)
+        firstThree << p;
+    EXPECT_EQ(g_iKeyBuilds, 200);
+    EXPECT_EQ(firstThree, expected.mid(0, 3));
+
+    const auto byHeight = [](const CPlayer* a, const CPlayer* b) { return a->m_iHeight < b->m_iHeight; };
+    QList<CPlayer*> plain = players;
+    std::stable_sort(plain.begin(), plain.end(), byHeight);
+    EXPECT_EQ(WalkInOrder(players, +byHeight, SortContext::OfWorld()), plain);
+    EXPECT_TRUE(WalkInOrder({}, CompareByCountedHeight, SortContext::OfWorld()).isEmpty());
 }
 
 // A comparator that becomes a rule after a sort used it plainly is sorted by
