@@ -153,19 +153,30 @@ void Sort(List& list, Compare compare, const SortContext& context)
             *at++ = records[places[i]];
         return;
     }
-    const auto before = [order, tie](const auto& a, const auto& b) { return KeyBefore(a.first, b.first, order, tie); };
-    std::vector<std::pair<SortKey, Element>> keyed;
-    keyed.reserve(list.size());
+    // The sort moves the records' places, not their keys: a key with its
+    // text is many times the size of a place.
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(list.size()));
+    std::vector<Element> records;
+    records.reserve(size_t(list.size()));
     for (Element record : list)
-        keyed.emplace_back(rule->KeyOf(record, context), record);
+    {
+        keys.push_back(rule->KeyOf(record, context));
+        records.push_back(record);
+    }
+    const auto before = [&keys, order, tie](uint32_t a, uint32_t b)
+    { return KeyBefore(keys[a], keys[b], order, tie); };
+    std::vector<uint32_t> places(records.size());
+    for (size_t i = 0; i < places.size(); ++i)
+        places[i] = uint32_t(i);
     // A list sorted again by the same key, as the clubs' rosters often are,
     // keeps its order: a stable sort would not move a record.
-    if (std::is_sorted(keyed.begin(), keyed.end(), before))
+    if (std::is_sorted(places.begin(), places.end(), before))
         return;
-    std::stable_sort(keyed.begin(), keyed.end(), before);
+    std::stable_sort(places.begin(), places.end(), before);
     auto at = list.begin();
-    for (auto& entry : keyed)
-        *at++ = entry.second;
+    for (uint32_t place : places)
+        *at++ = records[place];
 }
 } // namespace SortListsFileLocal
 
