@@ -199,8 +199,6 @@ PlayersInOrder::PlayersInOrder(const QList<CPlayer*>& players, PlayerComparator 
     m_vHeap.resize(size_t(m_lPlayers.size()));
     for (qsizetype i = 0; i < m_lPlayers.size(); ++i)
         m_vHeap[size_t(i)] = i;
-    // The heap's top is the place that comes first.
-    std::make_heap(m_vHeap.begin(), m_vHeap.end(), [this](qsizetype a, qsizetype b) { return Before(b, a); });
 }
 
 // The order of a stable sort: by the key, and equal keys by their place.
@@ -224,7 +222,29 @@ bool PlayersInOrder::Next(CPlayer*& player)
     }
     if (m_vHeap.empty())
         return false;
-    std::pop_heap(m_vHeap.begin(), m_vHeap.end(), [this](qsizetype a, qsizetype b) { return Before(b, a); });
+    // Most walks stop after a player or two: the first few are found by a
+    // look over the rest, and only a longer walk makes the heap.
+    constexpr int kLooks = 4;
+    if (!m_bHeap && m_iLooks < kLooks)
+    {
+        ++m_iLooks;
+        size_t first = 0;
+        for (size_t i = 1; i < m_vHeap.size(); ++i)
+            if (Before(m_vHeap[i], m_vHeap[first]))
+                first = i;
+        player = m_lPlayers.at(m_vHeap[first]);
+        m_vHeap[first] = m_vHeap.back();
+        m_vHeap.pop_back();
+        return true;
+    }
+    // The heap's top is the place that comes first.
+    const auto after = [this](qsizetype a, qsizetype b) { return Before(b, a); };
+    if (!m_bHeap)
+    {
+        std::make_heap(m_vHeap.begin(), m_vHeap.end(), after);
+        m_bHeap = true;
+    }
+    std::pop_heap(m_vHeap.begin(), m_vHeap.end(), after);
     player = m_lPlayers.at(m_vHeap.back());
     m_vHeap.pop_back();
     return true;
