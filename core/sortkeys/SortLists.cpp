@@ -180,29 +180,31 @@ void Sort(List& list, Compare compare, const SortContext& context)
 }
 } // namespace SortListsFileLocal
 
-PlayersInOrder::PlayersInOrder(const QList<CPlayer*>& players, PlayerComparator compare,
-                               const SortContext& context)
-    : m_lPlayers(players)
+template <class Record>
+RecordsInOrder<Record>::RecordsInOrder(const QList<Record*>& records,
+                                       bool (*compare)(const Record*, const Record*),
+                                       const SortContext& context)
+    : m_lRecords(records)
 {
-    const SortRule<CPlayer>* rule = SortListsFileLocal::FindRemembered<CPlayer>(compare);
+    const SortRule<Record>* rule = SortListsFileLocal::FindRemembered<Record>(compare);
     if (!rule)
     {
-        std::stable_sort(m_lPlayers.begin(), m_lPlayers.end(), compare);
+        std::stable_sort(m_lRecords.begin(), m_lRecords.end(), compare);
         m_iSorted = 0;
         return;
     }
     m_Order = rule->m_Order;
     m_Tie = rule->m_Tie;
-    m_vKeys.reserve(size_t(m_lPlayers.size()));
-    for (const CPlayer* p : std::as_const(m_lPlayers))
-        m_vKeys.push_back(rule->KeyOf(p, context));
-    m_vHeap.resize(size_t(m_lPlayers.size()));
-    for (qsizetype i = 0; i < m_lPlayers.size(); ++i)
+    m_vKeys.reserve(size_t(m_lRecords.size()));
+    for (const Record* r : std::as_const(m_lRecords))
+        m_vKeys.push_back(rule->KeyOf(r, context));
+    m_vHeap.resize(size_t(m_lRecords.size()));
+    for (qsizetype i = 0; i < m_lRecords.size(); ++i)
         m_vHeap[size_t(i)] = i;
 }
 
 // The order of a stable sort: by the key, and equal keys by their place.
-bool PlayersInOrder::Before(qsizetype a, qsizetype b) const
+template <class Record> bool RecordsInOrder<Record>::Before(qsizetype a, qsizetype b) const
 {
     const SortKey& ka = m_vKeys[size_t(a)];
     const SortKey& kb = m_vKeys[size_t(b)];
@@ -211,13 +213,13 @@ bool PlayersInOrder::Before(qsizetype a, qsizetype b) const
     return a < b && !SortListsFileLocal::KeyBefore(kb, ka, m_Order, m_Tie);
 }
 
-bool PlayersInOrder::Next(CPlayer*& player)
+template <class Record> bool RecordsInOrder<Record>::Next(Record*& record)
 {
     if (m_iSorted >= 0)
     {
-        if (m_iSorted >= m_lPlayers.size())
+        if (m_iSorted >= m_lRecords.size())
             return false;
-        player = m_lPlayers.at(m_iSorted++);
+        record = m_lRecords.at(m_iSorted++);
         return true;
     }
     if (m_vHeap.empty())
@@ -232,7 +234,7 @@ bool PlayersInOrder::Next(CPlayer*& player)
         for (size_t i = 1; i < m_vHeap.size(); ++i)
             if (Before(m_vHeap[i], m_vHeap[first]))
                 first = i;
-        player = m_lPlayers.at(m_vHeap[first]);
+        record = m_lRecords.at(m_vHeap[first]);
         m_vHeap[first] = m_vHeap.back();
         m_vHeap.pop_back();
         return true;
@@ -245,10 +247,13 @@ bool PlayersInOrder::Next(CPlayer*& player)
         m_bHeap = true;
     }
     std::pop_heap(m_vHeap.begin(), m_vHeap.end(), after);
-    player = m_lPlayers.at(m_vHeap.back());
+    record = m_lRecords.at(m_vHeap.back());
     m_vHeap.pop_back();
     return true;
 }
+
+template class RecordsInOrder<CPlayer>;
+template class RecordsInOrder<CPersonnel>;
 
 void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare, const SortContext& context)
 {

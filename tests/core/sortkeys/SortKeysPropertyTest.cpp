@@ -88,13 +88,15 @@ bool CompareByLateHeight(const CPlayer* a, const CPlayer* b)
     return CompareByCountedHeight(a, b);
 }
 
-// The players as a walk in order hands them out, to the end.
-QList<CPlayer*> WalkInOrder(const QList<CPlayer*>& list, PlayerComparator key, const SortContext& context)
+// The records as a walk in order hands them out, to the end.
+template <class Record>
+QList<Record*> WalkInOrder(const QList<Record*>& list, bool (*key)(const Record*, const Record*),
+                           const SortContext& context)
 {
-    QList<CPlayer*> walked;
-    PlayersInOrder walk(list, key, context);
-    for (CPlayer* p = nullptr; walk.Next(p);)
-        walked << p;
+    QList<Record*> walked;
+    RecordsInOrder<Record> walk(list, key, context);
+    for (Record* r = nullptr; walk.Next(r);)
+        walked << r;
     return walked;
 }
 
@@ -354,6 +356,7 @@ TEST_F(SortKeysProperty, EveryStaffComparatorIsAStrictWeakOrdering)
         std::stable_sort(byComparator.begin(), byComparator.end(), compare);
         SortStaff(byKeys, key, context);
         EXPECT_EQ(byKeys, byComparator);
+        EXPECT_EQ(WalkInOrder(staff, key, context), byComparator);
     }
     for (PersonComparator key : RegisteredPersonComparators())
         EXPECT_TRUE(IsStrictWeakOrdering(sample, [key, &context](const CPerson* a, const CPerson* b)
@@ -395,8 +398,8 @@ TEST_F(SortKeysProperty, AWalkInOrderBuildsEachKeyOnceAndKeepsTheComparatorsOrde
     const auto byHeight = [](const CPlayer* a, const CPlayer* b) { return a->m_iHeight < b->m_iHeight; };
     QList<CPlayer*> plain = players;
     std::stable_sort(plain.begin(), plain.end(), byHeight);
-    EXPECT_EQ(WalkInOrder(players, +byHeight, SortContext::OfWorld()), plain);
-    EXPECT_TRUE(WalkInOrder({}, CompareByCountedHeight, SortContext::OfWorld()).isEmpty());
+    EXPECT_EQ(WalkInOrder<CPlayer>(players, +byHeight, SortContext::OfWorld()), plain);
+    EXPECT_TRUE(WalkInOrder<CPlayer>({}, CompareByCountedHeight, SortContext::OfWorld()).isEmpty());
 }
 
 // A comparator that becomes a rule after a sort used it plainly is sorted by
