@@ -201,6 +201,8 @@ RecordsInOrder<Record>::RecordsInOrder(const QList<Record*>& records,
     m_vHeap.resize(size_t(m_lRecords.size()));
     for (qsizetype i = 0; i < m_lRecords.size(); ++i)
         m_vHeap[size_t(i)] = i;
+    // The heap's top is the place that comes first.
+    std::make_heap(m_vHeap.begin(), m_vHeap.end(), [this](qsizetype a, qsizetype b) { return Before(b, a); });
 }
 
 // The order of a stable sort: by the key, and equal keys by their place.
@@ -224,28 +226,7 @@ template <class Record> bool RecordsInOrder<Record>::Next(Record*& record)
     }
     if (m_vHeap.empty())
         return false;
-    // Most walks stop after a player or two: the first few are found by a
-    // look over the rest, and only a longer walk makes the heap.
-    constexpr int kLooks = 4;
-    if (!m_bHeap && m_iLooks < kLooks)
-    {
-        ++m_iLooks;
-        size_t first = 0;
-        for (size_t i = 1; i < m_vHeap.size(); ++i)
-            if (Before(m_vHeap[i], m_vHeap[first]))
-                first = i;
-        record = m_lRecords.at(m_vHeap[first]);
-        m_vHeap[first] = m_vHeap.back();
-        m_vHeap.pop_back();
-        return true;
-    }
-    // The heap's top is the place that comes first.
     const auto after = [this](qsizetype a, qsizetype b) { return Before(b, a); };
-    if (!m_bHeap)
-    {
-        std::make_heap(m_vHeap.begin(), m_vHeap.end(), after);
-        m_bHeap = true;
-    }
     std::pop_heap(m_vHeap.begin(), m_vHeap.end(), after);
     record = m_lRecords.at(m_vHeap.back());
     m_vHeap.pop_back();

@@ -54,11 +54,8 @@ private:
 
     QList<Record*> m_lRecords;
     std::vector<SortKey> m_vKeys;
-    // Places in the list still to come, a heap under the order once the
-    // first few were found by looking.
+    // Places in the list still to come, a heap under the order.
     std::vector<qsizetype> m_vHeap;
-    bool m_bHeap = false;
-    int m_iLooks = 0;
     SortOrder m_Order = SortOrder::Asc;
     NameTie m_Tie = NameTie::None;
     // A comparator without keys: the list sorted whole, handed out from here.
