@@ -191,9 +191,27 @@ int AgeByParts(const AgeTable& today, const QDate& birth)
 uint16_t CPerson::GetAgeAt(const QDate& date) const
 {
     using CPersonAgeLocal::AgeTable;
-    static thread_local AgeTable today;
-    if (!today.set || today.julian != date.toJulianDay())
-        today.MakeFor(date);
+    // A few days' tables: the day's work asks for ages today and on a
+    // league's opening day in turn, and one table would be made afresh at
+    // every turn.
+    constexpr unsigned kTables = 4;
+    static thread_local AgeTable tables[kTables];
+    static thread_local unsigned nextTable = 0;
+    const qint64 julian = date.toJulianDay();
+    const AgeTable* found = nullptr;
+    for (const AgeTable& table : tables)
+        if (table.set && table.julian == julian)
+        {
+            found = &table;
+            break;
+        }
+    if (!found)
+    {
+        AgeTable& table = tables[nextTable++ % kTables];
+        table.MakeFor(date);
+        found = &table;
+    }
+    const AgeTable& today = *found;
     const qint64 birth = m_dBirthDate.toJulianDay();
     // Not yet born, a hundred and twenty or more, or no valid date on either
     // side: the plain reckoning.

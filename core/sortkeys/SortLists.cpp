@@ -153,21 +153,88 @@ void Sort(List& list, Compare compare, const SortContext& context)
             *at++ = records[places[i]];
         return;
     }
-    const auto before = [order, tie](const auto& a, const auto& b) { return KeyBefore(a.first, b.first, order, tie); };
-    std::vector<std::pair<SortKey, Element>> keyed;
-    keyed.reserve(list.size());
+    // The sort moves the records' places, not their keys: a key with its
+    // text is many times the size of a place.
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(list.size()));
+    std::vector<Element> records;
+    records.reserve(size_t(list.size()));
     for (Element record : list)
-        keyed.emplace_back(rule->KeyOf(record, context), record);
+    {
+        keys.push_back(rule->KeyOf(record, context));
+        records.push_back(record);
+    }
+    const auto before = [&keys, order, tie](uint32_t a, uint32_t b)
+    { return KeyBefore(keys[a], keys[b], order, tie); };
+    std::vector<uint32_t> places(records.size());
+    for (size_t i = 0; i < places.size(); ++i)
+        places[i] = uint32_t(i);
     // A list sorted again by the same key, as the clubs' rosters often are,
     // keeps its order: a stable sort would not move a record.
-    if (std::is_sorted(keyed.begin(), keyed.end(), before))
+    if (std::is_sorted(places.begin(), places.end(), before))
         return;
-    std::stable_sort(keyed.begin(), keyed.end(), before);
+    std::stable_sort(places.begin(), places.end(), before);
     auto at = list.begin();
-    for (auto& entry : keyed)
-        *at++ = entry.second;
+    for (uint32_t place : places)
+        *at++ = records[place];
 }
 } // namespace SortListsFileLocal
+
+template <class Record>
+RecordsInOrder<Record>::RecordsInOrder(const QList<Record*>& records,
+                                       bool (*compare)(const Record*, const Record*),
+                                       const SortContext& context)
+    : m_lRecords(records)
+{
+    const SortRule<Record>* rule = SortListsFileLocal::FindRemembered<Record>(compare);
+    if (!rule)
+    {
+        std::stable_sort(m_lRecords.begin(), m_lRecords.end(), compare);
+        m_iSorted = 0;
+        return;
+    }
+    m_Order = rule->m_Order;
+    m_Tie = rule->m_Tie;
+    m_vKeys.reserve(size_t(m_lRecords.size()));
+    for (const Record* r : std::as_const(m_lRecords))
+        m_vKeys.push_back(rule->KeyOf(r, context));
+    m_vHeap.resize(size_t(m_lRecords.size()));
+    for (qsizetype i = 0; i < m_lRecords.size(); ++i)
+        m_vHeap[size_t(i)] = i;
+    // The heap's top is the place that comes first.
+    std::make_heap(m_vHeap.begin(), m_vHeap.end(), [this](qsizetype a, qsizetype b) { return Before(b, a); });
+}
+
+// The order of a stable sort: by the key, and equal keys by their place.
+template <class Record> bool RecordsInOrder<Record>::Before(qsizetype a, qsizetype b) const
+{
+    const SortKey& ka = m_vKeys[size_t(a)];
+    const SortKey& kb = m_vKeys[size_t(b)];
+    if (SortListsFileLocal::KeyBefore(ka, kb, m_Order, m_Tie))
+        return true;
+    return a < b && !SortListsFileLocal::KeyBefore(kb, ka, m_Order, m_Tie);
+}
+
+template <class Record> bool RecordsInOrder<Record>::Next(Record*& record)
+{
+    if (m_iSorted >= 0)
+    {
+        if (m_iSorted >= m_lRecords.size())
+            return false;
+        record = m_lRecords.at(m_iSorted++);
+        return true;
+    }
+    if (m_vHeap.empty())
+        return false;
+    const auto after = [this](qsizetype a, qsizetype b) { return Before(b, a); };
+    std::pop_heap(m_vHeap.begin(), m_vHeap.end(), after);
+    record = m_lRecords.at(m_vHeap.back());
+    m_vHeap.pop_back();
+    return true;
+}
+
+template class RecordsInOrder<CPlayer>;
+template class RecordsInOrder<CPersonnel>;
 
 void SortPlayers(QList<CPlayer*>& players, PlayerComparator compare, const SortContext& context)
 {

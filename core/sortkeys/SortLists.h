@@ -32,6 +32,38 @@ void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare,
 void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare,
                const SortContext& context = SortContext::OfWorld());
 
+// The records of a list one at a time, in the order SortPlayers or SortStaff
+// would leave them: every key is built once, as a sort builds them, but the
+// order is only found as far as it is walked, so a search that takes the
+// first fitting record of a long list (a free agent for an open place, a
+// coach for a vacant job) does not sort the whole list. Equal records come
+// in the list's order.
+template <class Record> class RecordsInOrder
+{
+public:
+    RecordsInOrder(const QList<Record*>& records, bool (*compare)(const Record*, const Record*),
+                   const SortContext& context = SortContext::OfWorld());
+    RecordsInOrder(const RecordsInOrder&) = delete;
+    RecordsInOrder& operator=(const RecordsInOrder&) = delete;
+
+    // The next record; false once all of them came.
+    bool Next(Record*& record);
+
+private:
+    bool Before(qsizetype a, qsizetype b) const;
+
+    QList<Record*> m_lRecords;
+    std::vector<SortKey> m_vKeys;
+    // Places in the list still to come, a heap under the order.
+    std::vector<qsizetype> m_vHeap;
+    SortOrder m_Order = SortOrder::Asc;
+    NameTie m_Tie = NameTie::None;
+    // A comparator without keys: the list sorted whole, handed out from here.
+    qsizetype m_iSorted = -1;
+};
+using PlayersInOrder = RecordsInOrder<CPlayer>;
+using StaffInOrder = RecordsInOrder<CPersonnel>;
+
 // One comparison under the caller's context: the comparator's rule reads it,
 // any other comparator is simply called.
 bool SortsBefore(PlayerComparator compare, const CPlayer* a, const CPlayer* b, const SortContext& context);

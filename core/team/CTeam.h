@@ -461,6 +461,11 @@ public:
 
     // Younger, on the first game day of the league, than the prospect age of its rules.
     bool IsProspect(const CPlayer* player) const;
+    // The day a prospect's age is counted on: the league's first game day, or
+    // today while the league has no games. A walk over a whole roster asks
+    // for it once and then IsProspectOn for each player.
+    QDate GetProspectAgeDay() const;
+    bool IsProspectOn(const CPlayer* player, const QDate& day) const;
 
     // --- Home nation, best players and strength (CTeam_Roster.cpp) ---
     // The nation of the home city (through its state); null at the first missing link.

@@ -157,7 +157,9 @@ int HiringScore(const CPersonnel& person, Search search, const CTeam& club, cons
 }
 
 // The pool's candidates, scored and best first.
-QList<CPersonnel*> CollectCandidates(Search search, const CTeam& club, const CLeague& league, bool freeOnly)
+// The candidates best first; a search takes one, or the first few, of the
+// world's staff.
+StaffInOrder CollectCandidates(Search search, const CTeam& club, const CLeague& league, bool freeOnly)
 {
     QList<CPersonnel*> list;
     for (CPersonnel* person : g_Personnel)
@@ -173,8 +175,7 @@ QList<CPersonnel*> CollectCandidates(Search search, const CTeam& club, const CLe
         person->m_iCandidateValue = HiringScore(*person, search, club, league);
         list.append(person);
     }
-    SortStaff(list, CompareStaffHiringScore);
-    return list;
+    return StaffInOrder(list, CompareStaffHiringScore);
 }
 
 // The affiliated club (among the first eight that name this one) of the
@@ -345,14 +346,14 @@ CTeam* CTeam::KiHireAssistantCoach(bool freeOnly)
 {
     using namespace CTeamHiringLocal;
     const CLeague* league = GetLeague();
-    const QList<CPersonnel*> candidates =
-        league ? CollectCandidates(Search::AssistantCoach, *this, *league, freeOnly) : QList<CPersonnel*>();
-    if (candidates.isEmpty())
+    StaffInOrder candidates = league ? CollectCandidates(Search::AssistantCoach, *this, *league, freeOnly)
+                                     : StaffInOrder({}, CompareStaffHiringScore);
+    CPersonnel* chosen = nullptr;
+    if (!candidates.Next(chosen))
     {
         KiCreateStaff(CPersonnel::RoleAssistantCoach);
         return nullptr;
     }
-    CPersonnel* chosen = candidates.first();
     const Departure left = DepartureOf(*chosen);
     ClearSlotsHolding(left.club, chosen->m_iId);
     MoveCareer(*chosen, *this);
@@ -397,7 +398,10 @@ CTeam* CTeam::KiHireHeadCoach()
     }
     if (!chosen && league)
     {
-        QList<CPersonnel*> pool = CollectCandidates(Search::HeadCoach, *this, *league, false).mid(0, 5);
+        StaffInOrder candidates = CollectCandidates(Search::HeadCoach, *this, *league, false);
+        QList<CPersonnel*> pool;
+        for (CPersonnel* person = nullptr; pool.size() < 5 && candidates.Next(person);)
+            pool.append(person);
         for (CPersonnel* person : pool)
             person->m_iCandidateValue =
                 static_cast<int>(person->m_iCandidateValue + g_Random.NextReal() * 50);
@@ -451,7 +455,8 @@ CTeam* CTeam::KiHireGeneralManager(bool computerOnly)
     {
         QList<CPersonnel*> taken;
         bool humanTaken = false;
-        for (CPersonnel* person : CollectCandidates(Search::GeneralManager, *this, *league, false))
+        StaffInOrder candidates = CollectCandidates(Search::GeneralManager, *this, *league, false);
+        for (CPersonnel* person = nullptr; candidates.Next(person);)
         {
             if (taken.size() >= 5)
                 break;

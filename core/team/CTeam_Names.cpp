@@ -190,12 +190,21 @@ void CTeam::GenerateAbbreviation()
 
 bool CTeam::IsProspect(const CPlayer* player) const
 {
+    return IsProspectOn(player, GetProspectAgeDay());
+}
+
+QDate CTeam::GetProspectAgeDay() const
+{
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
-    const CRules* rules = DATABASE::GetLeagueRules(league);
+    if (!league || league->GetGameCount() == 0)
+        return CPerson::Today();
+    return league->GetFirstGameDate();
+}
+
+bool CTeam::IsProspectOn(const CPlayer* player, const QDate& day) const
+{
+    const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_iLeagueId));
     if (!player || !rules)
         return false;
-    QDate day = league->GetFirstGameDate();
-    if (league->GetGameCount() == 0)
-        day = CPerson::Today();
     return player->GetAgeAt(day) < rules->m_iProspectsAge;
 }

@@ -161,6 +161,7 @@ void CTeam::UpdateRosterCounts(bool moveInjured)
 
     // The club's index of who plays for it holds the players of the world's
     // list whose current team it is, in list order.
+    const QDate prospectDay = GetProspectAgeDay();
     for (int id : m_vPlayingIds)
     {
         CPlayer* p = DATABASE::GetPlayer(id);
@@ -175,7 +176,7 @@ void CTeam::UpdateRosterCounts(bool moveInjured)
         }
         const int group = GroupOf(p);
         lists[group]->append(p);
-        if (IsProspect(p))
+        if (IsProspectOn(p, prospectDay))
             ++m_iProspectsCount;
         if (league && league->IsPlayerForeigner(p, this))
             ++m_iForeignersCount;

@@ -15,7 +15,9 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/RosterPlaces.h"
 
+#include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace TeamRosterNeedsLocal
 {
@@ -262,7 +264,9 @@ private:
     int m_iDefenceShort = 0;
     int m_iForwardShort = 0;
     bool m_bFarm = false;
-    QVector<WeakSpot> m_vWeakSpots;
+    // A plain vector: a Qt one without spots would be made afresh for every
+    // free agent that walks it for a change.
+    std::vector<WeakSpot> m_vWeakSpots;
     QList<CPlayer*> m_lFreeAgents;
     qint64 m_iMoney = 0;
     double m_dBasisMax = 0.0;
@@ -366,7 +370,7 @@ void RosterNeeds::AddShortSkaters()
 void RosterNeeds::AddWeakGoalie()
 {
     m_club.AddNeed(CPlayer::PosGoalie, 2);
-    m_vWeakSpots.append({CPlayer::PosGoalie, FirstGoalie(m_club)->m_iOverall});
+    m_vWeakSpots.push_back({CPlayer::PosGoalie, FirstGoalie(m_club)->m_iOverall});
 }
 
 void RosterNeeds::AddWeakSkaters()
@@ -378,7 +382,7 @@ void RosterNeeds::AddWeakSkaters()
         if (p->m_iOverall >= m_pLeague->m_aiValueLevels[CLeague::LevelAverage])
             break;
         m_club.AddNeed(p->GetBestPosition(), 2);
-        m_vWeakSpots.append({p->GetBestPosition(), p->m_iOverall});
+        m_vWeakSpots.push_back({p->GetBestPosition(), p->m_iOverall});
         if (m_club.GetNeedCount() > 5)
             break;
     }
@@ -474,9 +478,12 @@ void RosterNeeds::ListFillers()
 // until its depth had worn out.
 void RosterNeeds::ListUpgrades()
 {
+    // Every free agent asks whether he is on the shortlist already: a long
+    // list of the summer's free agents against a long shortlist.
+    QSet<const CPlayer*> listed(m_club.m_lKiRosterNeedPlayers.cbegin(), m_club.m_lKiRosterNeedPlayers.cend());
     for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
-        if (m_club.m_lKiRosterNeedPlayers.contains(p))
+        if (listed.contains(p))
             continue;
         for (WeakSpot& spot : m_vWeakSpots)
             if (spot.looks > 0 && FitsSpot(spot, p->GetBestPosition()) && p->m_iOverall > spot.overall)
@@ -484,6 +491,7 @@ void RosterNeeds::ListUpgrades()
                 if (WithinReach(p))
                 {
                     m_club.m_lKiRosterNeedPlayers.append(p);
+                    listed.insert(p);
                     --spot.looks;
                 }
                 break;

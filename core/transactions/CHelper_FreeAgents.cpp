@@ -112,7 +112,7 @@ public:
 private:
     bool Interesting(const CPlayer* p) const;
     // The first of the list, best potential first, the club can pay.
-    CPlayer* PickFrom(QList<CPlayer*>& list, bool byDemand) const;
+    CPlayer* PickFrom(const QList<CPlayer*>& list, bool byDemand) const;
 
     // The steps, in the order the club takes them.
     void FindWeakest();
@@ -164,10 +164,10 @@ bool FreeAgentSigning::Interesting(const CPlayer* p) const
            (m_club.is_signing_possible(const_cast<CPlayer*>(p), false) || m_club.CanTransferPlayer(p));
 }
 
-CPlayer* FreeAgentSigning::PickFrom(QList<CPlayer*>& list, bool byDemand) const
+CPlayer* FreeAgentSigning::PickFrom(const QList<CPlayer*>& list, bool byDemand) const
 {
-    SortPlayers(list, ComparePlayerPotentialDesc);
-    for (CPlayer* p : list)
+    PlayersInOrder best(list, ComparePlayerPotentialDesc);
+    for (CPlayer* p = nullptr; best.Next(p);)
     {
         if (!Interesting(p))
             continue;
@@ -277,8 +277,8 @@ CPlayer* FreeAgentSigning::ChooseRightsPlayer()
 {
     CTeam* team = &m_club;
     CLeague* league = &m_league;
-    SortPlayers(m_lRights, ComparePlayerAbilityDesc);
-    for (CPlayer* p : m_lRights)
+    PlayersInOrder best(m_lRights, ComparePlayerAbilityDesc);
+    for (CPlayer* p = nullptr; best.Next(p);)
     {
         if (!Interesting(p))
             continue;

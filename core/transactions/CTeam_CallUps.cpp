@@ -17,12 +17,15 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/transactions/FreeAgentPool.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace TeamCallUpsLocal
 {
 constexpr uint8_t kCalledUpKind = 10;
 constexpr uint16_t kPromotionHappiness = 25;
+// A player who has not yet said whether he would cross to another continent.
+constexpr uint16_t kContinentMoveUndecided = 99;
 
 bool HasNoMovementClause(const CPlayer* p)
 {
@@ -106,6 +109,9 @@ private:
         return m_pLeague->IsPlayerForeigner(p, &m_club) && m_club.m_iForeignersCount >= m_iMaxForeign;
     }
     bool Skipped(const CPlayer* p) const;
+    // Whether the club may sign the free agent for the place at what he is
+    // worth to it.
+    bool MaySign(CPlayer* p) const;
     bool IsOrganisationCandidate(const CPlayer* p) const;
     // Against a need, else as an extra prospect once the positions are met,
     // else for the count.
@@ -140,7 +146,11 @@ private:
     bool m_bHumanTransactions = false;
     bool m_bSigning = false;
     QList<CPlayer*> m_lCandidates;
+    // The free agents the club may weigh, and of them those it has already
+    // asked whether it may sign them.
     QList<CPlayer*> m_lFreeAgents;
+    QSet<const CPlayer*> m_lFreeAgentsAsked;
+    int m_iMarketLimit = 0;
 };
 
 bool CallUps::Run(int capRoom, int floorGap, uint16_t count, bool waiverCheck, bool maySign, bool exemptOnly,
@@ -289,14 +299,28 @@ void CallUps::GatherCandidates()
     }
 }
 
-// Free agents the club may sign; only a call with needs looks at them.
+bool CallUps::MaySign(CPlayer* p) const
+{
+    // A foreigner is weighed only where the club may dress any number of
+    // them, so of the club's check whether it may add him the age is all
+    // that is left to ask.
+    return m_club.KiCheckPlayerMinMaxAge(p, false) &&
+           p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < m_iMarketLimit &&
+           m_club.is_signing_possible(p, false);
+}
+
+// Free agents the club may sign; only a call with needs looks at them. The
+// club asks what a player costs it and whether he would sign only of those
+// it comes to when it signs, the best first: the list holds a thousand, the
+// places to fill are one or two. A player who has yet to decide whether he
+// would cross to another continent is asked at once, in the world's order,
+// for he makes up his mind when a club first asks.
 void CallUps::GatherFreeAgents()
 {
     if (!(m_bSigning && m_iTotalNeed > 0 && !m_bHumanTransactions &&
           (!m_pRules->HasTransferDeadline() || CPerson::Today() < m_pRules->GetTransferDeadlineDate())))
         return;
-    const int marketLimit =
-        m_iTotalNeed > 1 ? m_pLeague->m_aiContractBasis[2] : m_pLeague->m_aiContractBasis[1];
+    m_iMarketLimit = m_iTotalNeed > 1 ? m_pLeague->m_aiContractBasis[2] : m_pLeague->m_aiContractBasis[1];
     FreeAgentPool::ForEach([&](CPlayer* p)
     {
         // The organisation first, which rules out most of the world at
@@ -305,10 +329,14 @@ void CallUps::GatherFreeAgents()
             return;
         if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
             return;
-        if ((m_iMaxForeign < 99 && m_pLeague->IsPlayerForeigner(p, &m_club)) || !m_club.CanAddPlayer(p) ||
-            p->GetMarketSalary(m_pLeague, &m_club, true, false, false) >= marketLimit ||
-            !m_club.is_signing_possible(p, false))
+        if (m_iMaxForeign < 99 && m_pLeague->IsPlayerForeigner(p, &m_club))
             return;
+        if (p->m_iContinentMove == kContinentMoveUndecided)
+        {
+            if (!MaySign(p))
+                return;
+            m_lFreeAgentsAsked.insert(p);
+        }
         m_lFreeAgents.append(p);
     });
 }
@@ -362,15 +390,16 @@ void CallUps::CallUpBeyondCap()
     }
 }
 
-// Free agents, the best first.
+// Free agents, the best first. The first one or two usually fill what is
+// open, so the list of a thousand is not sorted whole.
 void CallUps::SignFreeAgents()
 {
-    SortPlayers(m_lFreeAgents, ComparePlayerAbilityDesc);
+    PlayersInOrder best(m_lFreeAgents, ComparePlayerAbilityDesc);
     int openPositions = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards);
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    for (CPlayer* p = nullptr; !m_Needs.AllMet() && best.Next(p);)
     {
-        if (m_Needs.AllMet())
-            break;
+        if (!m_lFreeAgentsAsked.contains(p) && !MaySign(p))
+            continue;
         if (p->GetAbilityAsSeenBy(&m_club, nullptr) >= 9 || ForeignerBlocked(p))
             continue;
         const bool prospect = m_club.IsProspect(p);

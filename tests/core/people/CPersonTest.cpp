@@ -45,6 +45,30 @@ TEST(CPerson, AgeFromTheDaysBirthdaysEqualsTheCountOfWholeYears)
     }
 }
 
+// The day's work asks for ages today and on the leagues' opening days in
+// turn: every answer is the count of whole years on the day asked, however
+// many days come in turn and in whatever order.
+TEST(CPerson, AgesAskedOnSeveralDaysInTurnCountTheYearsOfTheDayAsked)
+{
+    const QDate days[] = {QDate(2013, 10, 1), QDate(2013, 10, 4), QDate(2014, 3, 1),  QDate(2013, 10, 2),
+                          QDate(2012, 2, 29), QDate(2013, 10, 1), QDate(2015, 6, 30), QDate(2013, 10, 4)};
+    CPlayer early, late;
+    early.SetBirthDate(1993, 10, 2);
+    late.SetBirthDate(1996, 2, 29);
+    const auto count = [](const QDate& birth, const QDate& day)
+    {
+        int age = day.year() - birth.year();
+        if (day.month() < birth.month() || (day.month() == birth.month() && day.day() < birth.day()))
+            --age;
+        return age;
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const QDate& day : days)
+            for (const CPlayer* p : {&early, &late})
+                EXPECT_EQ(p->GetAgeAt(day), count(p->m_dBirthDate, day))
+                    << "round " << round << " on " << day.toString(Qt::ISODate).toStdString();
+}
+
 TEST(CPerson, AgeCountsTheMonthBeforeTheDay)
 {
     CPlayer p;

@@ -88,6 +88,18 @@ bool CompareByLateHeight(const CPlayer* a, const CPlayer* b)
     return CompareByCountedHeight(a, b);
 }
 
+// The records as a walk in order hands them out, to the end.
+template <class Record>
+QList<Record*> WalkInOrder(const QList<Record*>& list, bool (*key)(const Record*, const Record*),
+                           const SortContext& context)
+{
+    QList<Record*> walked;
+    RecordsInOrder<Record> walk(list, key, context);
+    for (Record* r = nullptr; walk.Next(r);)
+        walked << r;
+    return walked;
+}
+
 class SortKeysProperty : public ::testing::Test
 {
 protected:
@@ -304,6 +316,7 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
                 std::stable_sort(byComparator.begin(), byComparator.end(), compare);
                 SortPlayers(byKeys, key, context);
                 EXPECT_EQ(byKeys, byComparator);
+                EXPECT_EQ(WalkInOrder(list, key, context), byComparator);
             }
         }
     }
@@ -343,6 +356,7 @@ TEST_F(SortKeysProperty, EveryStaffComparatorIsAStrictWeakOrdering)
         std::stable_sort(byComparator.begin(), byComparator.end(), compare);
         SortStaff(byKeys, key, context);
         EXPECT_EQ(byKeys, byComparator);
+        EXPECT_EQ(WalkInOrder(staff, key, context), byComparator);
     }
     for (PersonComparator key : RegisteredPersonComparators())
         EXPECT_TRUE(IsStrictWeakOrdering(sample, [key, &context](const CPerson* a, const CPerson* b)
@@ -359,6 +373,33 @@ TEST_F(SortKeysProperty, SortPlayersBuildsEachKeyOnce)
     SortPlayers(players, CompareByCountedHeight);
     EXPECT_EQ(g_iKeyBuilds, 200);
     EXPECT_TRUE(std::is_sorted(players.begin(), players.end(), CompareByCountedHeight));
+}
+
+// A walk in order builds each key once, stops where its caller stops, and
+// hands out the players of a comparator without keys in that comparator's
+// order too.
+TEST_F(SortKeysProperty, AWalkInOrderBuildsEachKeyOnceAndKeepsTheComparatorsOrder)
+{
+    RegisterSortRule(CompareByCountedHeight, SortRule<CPlayer>{CountingKey, SortOrder::Asc, NameTie::Asc});
+    QList<CPlayer*> players;
+    for (int i = 0; i < 200; ++i)
+        players << MakePlayer();
+    QList<CPlayer*> expected = players;
+    std::stable_sort(expected.begin(), expected.end(), CompareByCountedHeight);
+
+    g_iKeyBuilds = 0;
+    PlayersInOrder walk(players, CompareByCountedHeight);
+    QList<CPlayer*> firstThree;
+    for (CPlayer* p = nullptr; firstThree.size() < 3 && walk.Next(p);)
+        firstThree << p;
+    EXPECT_EQ(g_iKeyBuilds, 200);
+    EXPECT_EQ(firstThree, expected.mid(0, 3));
+
+    const auto byHeight = [](const CPlayer* a, const CPlayer* b) { return a->m_iHeight < b->m_iHeight; };
+    QList<CPlayer*> plain = players;
+    std::stable_sort(plain.begin(), plain.end(), byHeight);
+    EXPECT_EQ(WalkInOrder<CPlayer>(players, +byHeight, SortContext::OfWorld()), plain);
+    EXPECT_TRUE(WalkInOrder<CPlayer>({}, CompareByCountedHeight, SortContext::OfWorld()).isEmpty());
 }
 
 // A comparator that becomes a rule after a sort used it plainly is sorted by

@@ -177,6 +177,36 @@ TEST_F(CTeamRosterCounts, TheIndexFindsWhatAWalkOfTheWorldFinds)
     EXPECT_FALSE(m_pTeam->m_lForwardRoster.contains(left));
 }
 
+// A prospect is counted by his age on the league's first game day, or today
+// while the league has no games: a player who turns 21 between today (15
+// August) and the opening night is a prospect only by today's age.
+TEST_F(CTeamRosterCounts, ProspectsAreCountedByTheirAgeOnTheLeaguesFirstGameDay)
+{
+    m_pRules->m_iProspectsAge = 21;
+    AddFullRoster();
+    for (CPlayer* p : g_Players)
+        p->SetBirthDate(1985, 1, 1);
+    Add(CPlayer::PosCentre)->SetBirthDate(1992, 9, 20);
+    Add(CPlayer::PosCentre)->SetBirthDate(1993, 3, 1);
+    Add(CPlayer::PosLeftWing)->SetBirthDate(1992, 8, 1);
+
+    m_pTeam->UpdateRosterCounts(false);
+    EXPECT_EQ(m_pTeam->m_iProspectsCount, 2) << "by today's age, without games";
+    EXPECT_EQ(m_pTeam->GetProspectAgeDay(), QDate(2013, 8, 15));
+
+    CGame late, opening;
+    late.m_dDate = QDate(2013, 10, 12);
+    opening.m_dDate = QDate(2013, 10, 5);
+    m_pLeague->m_vSchedule = {late, opening};
+    m_pTeam->UpdateRosterCounts(false);
+    EXPECT_EQ(m_pTeam->m_iProspectsCount, 1) << "by the age on the opening night";
+    EXPECT_EQ(m_pTeam->GetProspectAgeDay(), QDate(2013, 10, 5));
+    int prospects = 0;
+    for (const CPlayer* p : g_Players)
+        prospects += m_pTeam->IsProspect(p);
+    EXPECT_EQ(prospects, m_pTeam->m_iProspectsCount);
+}
+
 TEST_F(CTeamRosterCounts, FitMinimumAndDressedComposition)
 {
     AddFullRoster();
