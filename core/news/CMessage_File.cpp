@@ -3,20 +3,26 @@
 #include "core/news/CMessage.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordWriter.h"
 
-bool CMessage::Save(QDataStream& out) const
+bool CMessage::Save(QDataStream& stream) const
 {
-    out << m_iNumber;
-    for (int32_t id : m_iPlayerIds)
-        out << id;
-    for (int32_t id : m_iTeamIds)
-        out << id;
-    for (int32_t id : m_iLeagueIds)
-        out << id;
-    out << m_iKind << m_iCategory << m_iRefKind << m_iRefId << m_iRecipientId << m_iAnswerCode;
-    WriteDate(out, m_Date);
-    out << m_bDeleted << m_bChanged << quint8(m_byLevel) << m_iReserved;
-    return StreamOk(out);
+    // A season's news runs to thousands of headers, each saved every week: its
+    // fields go out in one block.
+    {
+        RecordWriter out(stream);
+        out << m_iNumber;
+        for (int32_t id : m_iPlayerIds)
+            out << id;
+        for (int32_t id : m_iTeamIds)
+            out << id;
+        for (int32_t id : m_iLeagueIds)
+            out << id;
+        out << m_iKind << m_iCategory << m_iRefKind << m_iRefId << m_iRecipientId << m_iAnswerCode;
+        out.Date(m_Date);
+        out << m_bDeleted << m_bChanged << quint8(m_byLevel) << m_iReserved;
+    }
+    return StreamOk(stream);
 }
 
 bool CMessage::Load(QDataStream& in)
@@ -46,8 +52,9 @@ bool CMessage::Load(QDataStream& in)
     return true;
 }
 
-void CMessage::SaveTextEntry(QDataStream& out) const
+void CMessage::SaveTextEntry(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << (m_bTextsInMemory ? m_Subject : QString()) << (m_bTextsInMemory ? m_Body : QString());
 }
 
