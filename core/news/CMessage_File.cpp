@@ -3,6 +3,7 @@
 #include "core/news/CMessage.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 
 bool CMessage::Save(QDataStream& stream) const
@@ -29,18 +30,21 @@ bool CMessage::Load(QDataStream& in)
 {
     // Read into a copy, so a refused element leaves the message as it was.
     CMessage read;
-    in >> read.m_iNumber;
-    for (int32_t& id : read.m_iPlayerIds)
-        in >> id;
-    for (int32_t& id : read.m_iTeamIds)
-        in >> id;
-    for (int32_t& id : read.m_iLeagueIds)
-        in >> id;
-    in >> read.m_iKind >> read.m_iCategory >> read.m_iRefKind >> read.m_iRefId >> read.m_iRecipientId >>
-        read.m_iAnswerCode;
-    read.m_Date = ReadDate(in);
     quint8 level = 0;
-    in >> read.m_bDeleted >> read.m_bChanged >> level >> read.m_iReserved;
+    {
+        RecordReader r(in);
+        r >> read.m_iNumber;
+        for (int32_t& id : read.m_iPlayerIds)
+            r >> id;
+        for (int32_t& id : read.m_iTeamIds)
+            r >> id;
+        for (int32_t& id : read.m_iLeagueIds)
+            r >> id;
+        r >> read.m_iKind >> read.m_iCategory >> read.m_iRefKind >> read.m_iRefId >> read.m_iRecipientId >>
+            read.m_iAnswerCode;
+        read.m_Date = r.Date();
+        r >> read.m_bDeleted >> read.m_bChanged >> level >> read.m_iReserved;
+    }
     if (!StreamOk(in))
         return false;
     read.m_byLevel = level;
