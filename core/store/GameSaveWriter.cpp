@@ -235,6 +235,7 @@ struct GameSaveWriter::Flight
     std::condition_variable finished;
     bool done = false;
     bool written = false;
+    QString failedFile;
 
     void Finish(GameSaveOutcome result)
     {
@@ -242,6 +243,7 @@ struct GameSaveWriter::Flight
             const std::lock_guard<std::mutex> guard(lock);
             outcome = std::move(result);
             written = outcome.written;
+            failedFile = outcome.failedFile;
             done = true;
         }
         finished.notify_all();
@@ -251,11 +253,13 @@ struct GameSaveWriter::Flight
         const std::lock_guard<std::mutex> guard(lock);
         return done;
     }
-    // Waits for the job and tells whether it was written.
-    bool WaitWritten()
+    // Waits for the job and tells whether it was written; `failed` learns
+    // the file that failed it.
+    bool WaitWritten(QString& failed)
     {
         std::unique_lock<std::mutex> guard(lock);
         finished.wait(guard, [this] { return done; });
+        failed = failedFile;
         return written;
     }
 };
@@ -286,19 +290,21 @@ GameSaveOutcome GameSaveWriter::Write(GameSaveJob& job, int hold)
 void GameSaveWriter::Start(GameSaveJob job)
 {
     auto flight = std::make_shared<Flight>();
-    // A job made while the one before was on its way copies history from the
-    // files that one puts in place: it goes after it, and only when it got there.
-    std::shared_ptr<Flight> before =
-        job.followsSaveInFlight && !m_Flights.empty() ? m_Flights.back() : nullptr;
+    // The jobs share the staging folder: each goes after the one before. A job
+    // made while that one was on its way copies history from the files it puts
+    // in place, and goes only when it got there.
+    std::shared_ptr<Flight> before = m_Flights.empty() ? nullptr : m_Flights.back();
     flight->thread = std::thread(
         [flight = flight.get(), before, job = std::move(job),
          hold = GameSaveWriterLocal::Hold().load()]() mutable
         {
-            if (before && !before->WaitWritten())
+            QString failed;
+            if (before && !before->WaitWritten(failed) && job.followsSaveInFlight)
             {
+                // The file that failed the save before is the one this save could not be written without.
                 GameSaveOutcome refused;
                 refused.refused = true;
-                refused.failedFile = job.files.isEmpty() ? QString() : job.files.first().first;
+                refused.failedFile = failed;
                 refused.logLines << QStringLiteral("SaveGame - %1 is not written: the save before it failed ")
                                         .arg(job.game);
                 job.files.clear();

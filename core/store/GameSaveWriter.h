@@ -57,7 +57,8 @@ public:
 
     // Hands the job to the writer, which does the jobs one after the other in
     // the order they came: a job handed over while another is on its way
-    // waits for it on the writer's side, and is refused when it failed.
+    // waits for it on the writer's side; one that follows it
+    // (followsSaveInFlight) is refused when it failed.
     void Start(GameSaveJob job);
     // The jobs handed over whose outcome is not yet taken.
     int Pending() const { return static_cast<int>(m_Flights.size()); }
