@@ -1,9 +1,12 @@
 #include "core/database/CNamePoolEntry.h"
 
+#include "core/database/RecordWriter.h"
+
 #include <QDataStream>
 
-bool CNamePoolEntry::Save(QDataStream& out) const
+bool CNamePoolEntry::Save(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << m_sName << qint32(m_iIndex) << qint32(m_iNameList) << qint16(m_iFrequency) << m_bNickName
         << m_bNoDraw << m_bFirstName;
     return true;

@@ -186,7 +186,8 @@ public:
     // 2013 general, 2014..2020 categories 2..8, 2021 transactions and
     // contracts (league list only)). The inbox is the recipient's; with no
     // recipient it leaves the list untouched.
-    void GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly, const CPersonnel* recipient) const;
+    void GetInboxMessages(QList<CMessage*>& out, int filter, bool unreadOnly,
+                          const CPersonnel* recipient) const;
     void GetTeamMessages(QList<CMessage*>& out, int team, int filter) const;
     void GetLeagueMessages(QList<CMessage*>& out, int league, int filter) const;
     // Frees every message and every link.
@@ -450,7 +451,12 @@ private:
         bool compared = false;
         QDate date;
     };
-    HandedSave m_HandedSave;
+    // In the order they were handed over.
+    QList<HandedSave> m_HandedSaves;
+    // The game's folder path, without waiting for a save on its way.
+    QString GameFolderName() const;
+    // True when a message's texts are still in an older save's text files.
+    bool MessageTextsInFiles() const;
     std::unique_ptr<GameSaveWriter> m_pSaveWriter;
     QString m_sWriteError;
     bool SaveMessagesTo(const QString& folderPath);

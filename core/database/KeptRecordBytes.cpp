@@ -155,7 +155,8 @@ struct Kept
         if (i < settled)
             return settledEnd;
         const qsizetype after = i - settled;
-        return ownEnds ? ends[static_cast<size_t>(after)] : settledEnd + static_cast<qint64>(after + 1) * stride;
+        return ownEnds ? ends[static_cast<size_t>(after)]
+                       : settledEnd + static_cast<qint64>(after + 1) * stride;
     }
     // The first `count` records were found unchanged: they become the settled
     // run, whose fingerprint is `run` and whose bytes end at `end`.
@@ -229,6 +230,8 @@ struct Source
     std::unique_ptr<QFile> file;
     QByteArrayView bytes;
     bool opened = false;
+    // The size the file will have once the save on its way puts it in place.
+    qint64 coming = -1;
 };
 
 struct State
@@ -252,6 +255,8 @@ struct State
     QString folder;
     std::vector<Source> sources;
     int current = -1;
+    // The last save's files are on their way to the disk, not yet in place.
+    bool inFlight = false;
 
     // The place of the list in the table, made for a list new to it.
     size_t Find(const Key& key)
@@ -352,7 +357,7 @@ struct State
         if (file < 0 || file >= static_cast<int>(sources.size()))
             return {};
         Source& source = sources[static_cast<size_t>(file)];
-        if (!source.opened)
+        if (!source.opened && !inFlight)
         {
             source.opened = true;
             const QString& path = source.path;
@@ -367,6 +372,17 @@ struct State
                 source.bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), source.size);
         }
         return source.bytes;
+    }
+
+    // The size of the last save's file: as it stands on the disk, or as the
+    // save on its way will leave it; 0 when it is not the file the lists stand in.
+    qint64 SourceSize(int file)
+    {
+        if (!inFlight)
+            return Bytes(file).size();
+        if (file < 0 || file >= static_cast<int>(sources.size()))
+            return 0;
+        return std::max<qint64>(0, sources[static_cast<size_t>(file)].coming);
     }
 
     const QString& SourcePath(int file) const { return sources[static_cast<size_t>(file)].path; }
@@ -393,6 +409,7 @@ struct State
         folder.clear();
         current = -1;
         cursor = 0;
+        inFlight = false;
     }
 };
 
@@ -474,9 +491,11 @@ void KeptRecordBytes::SaveScope::Handed()
     state.committed = true;
     // Until the files are in place, no file is the one the lists stand in.
     state.folder.clear();
+    state.inFlight = false;
     for (KeptRecordBytesLocal::Source& source : state.sources)
     {
         source.size = -1;
+        source.coming = -1;
         source.path.clear();
     }
 }
@@ -486,12 +505,28 @@ void KeptRecordBytes::FilesInPlace(const QString& folder)
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     state.Release();
     state.folder = folder;
+    state.inFlight = false;
     for (KeptRecordBytesLocal::Source& source : state.sources)
     {
         source.path = folder + QLatin1Char('/') + source.name;
         const QFileInfo info(source.path);
         source.size = info.exists() ? info.size() : -1;
         source.modified = info.lastModified();
+        source.coming = -1;
+    }
+}
+
+void KeptRecordBytes::FilesOnTheirWay(const QString& folder, const QHash<QString, qint64>& sizes)
+{
+    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    state.Release();
+    state.folder.clear();
+    state.inFlight = true;
+    for (KeptRecordBytesLocal::Source& source : state.sources)
+    {
+        source.path = folder + QLatin1Char('/') + source.name;
+        source.size = -1;
+        source.coming = sizes.value(source.name, -1);
     }
 }
 
@@ -555,8 +590,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
     auto* fileBuffer = dynamic_cast<GameFileBuffer*>(device);
-    if (state.depth == 0 || state.current < 0 ||
-        !(fileBuffer || qobject_cast<QBuffer*>(device)))
+    if (state.depth == 0 || state.current < 0 || !(fileBuffer || qobject_cast<QBuffer*>(device)))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
@@ -570,9 +604,11 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     const size_t at = state.Find(key);
     KeptRecordBytesLocal::Kept& kept = state.entries[at].kept;
     kept.generation = state.generation;
+    // The last save's bytes, when they are on the disk to be read.
     const QByteArrayView source = state.Bytes(kept.file);
+    const qint64 sourceSize = state.SourceSize(kept.file);
     const qint64 keptEnd = kept.Count() == 0 ? 0 : kept.End(kept.Count() - 1);
-    if (source.isEmpty() || kept.offset < 0 || kept.offset + keptEnd > source.size() ||
+    if (sourceSize <= 0 || kept.offset < 0 || kept.offset + keptEnd > sourceSize ||
         kept.version != out.version() || kept.order != out.byteOrder() ||
         kept.precision != out.floatingPointPrecision())
     {
@@ -611,17 +647,27 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
             settled.Feed(records, bytes / 8);
             settledSame = settled.Finish(records, bytes) == kept.settledWhole;
         }
-        same = settledSame ? kept.settled
-                           : KeptRecordBytesLocal::SameStreamedRecords(out, source.data() + kept.offset,
-                                                                       kept.settledEnd,
-                                                                       std::min<qsizetype>(count, kept.settled),
-                                                                       save, length);
+        // Bytes still on their way cannot be compared: the list is streamed anew.
+        same = settledSame        ? kept.settled
+               : source.isEmpty() ? 0
+                                  : KeptRecordBytesLocal::SameStreamedRecords(
+                                        out, source.data() + kept.offset, kept.settledEnd,
+                                        std::min<qsizetype>(count, kept.settled), save, length);
         if (same == kept.settled)
             while (same < most && Fingerprint(records + same * recordSize, recordSize) ==
                                       kept.fingerprints[static_cast<size_t>(same - kept.settled)])
                 ++same;
         run = KeptRecordBytesLocal::RunFingerprint();
         run.Feed(records, static_cast<qint64>(same) * recordSize / 8);
+    }
+    // Only a game file made in memory names a range of the last save's files;
+    // any other stream is handed their bytes, which must be on the disk.
+    const bool refer = fileBuffer && out.status() == QDataStream::Ok;
+    if (same > 0 && !refer && source.isEmpty())
+    {
+        same = 0;
+        length = 0;
+        run = KeptRecordBytesLocal::RunFingerprint();
     }
     if (same > 0 && same >= kept.settled)
         length = kept.End(same - 1);
@@ -630,7 +676,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     {
         // A game file made in memory names the range; the save's writer
         // copies it from the last save's file on the disk.
-        if (fileBuffer && out.status() == QDataStream::Ok)
+        if (refer)
             fileBuffer->Refer(state.SourcePath(kept.file), kept.offset, length);
         else
             out.writeRawData(source.data() + kept.offset, length);

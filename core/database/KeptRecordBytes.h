@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -42,6 +43,12 @@ public:
 
 // The files of the save handed over last are in place in `folder`.
 void FilesInPlace(const QString& folder);
+// The files of the save handed over last are on their way to `folder`, where
+// each of them will have the size `sizes` names: a save made before they are
+// there names the history it shares with them by its place in them, but
+// reads nothing of them (a list whose kept bytes would have to be read is
+// streamed whole).
+void FilesOnTheirWay(const QString& folder, const QHash<QString, qint64>& sizes);
 
 // Forgets every kept list (a game closed or loaded).
 void Clear();
@@ -60,8 +67,8 @@ qint64 StreamedRecords();
 qint64 KeptBytes();
 
 // Writes `count` records of `recordSize` bytes each, starting at `records`,
-// into the stream of a game file being saved, reusing the kept bytes of the list `list` (of the record type `type`) where
-// the records are unchanged; `save` streams record i.
+// into the stream of a game file being saved, reusing the kept bytes of the list `list` (of the record type
+// `type`) where the records are unchanged; `save` streams record i.
 void WriteRecords(QDataStream& out, const void* list, const void* type, const char* records, qsizetype count,
                   qsizetype recordSize, const std::function<void(QDataStream&, qsizetype)>& save);
 
@@ -78,9 +85,9 @@ template <class Record>
 void WriteKeptRecords(QDataStream& out, const void* list, const Record* records, qsizetype count)
 {
     if constexpr (std::is_trivially_copyable_v<Record>)
-        KeptRecordBytes::WriteRecords(out, list, &KeptRecordBytes::TypeTag<Record>::tag,
-                                      reinterpret_cast<const char*>(records), count, sizeof(Record),
-                                      [records](QDataStream& stream, qsizetype i) { records[i].Save(stream); });
+        KeptRecordBytes::WriteRecords(
+            out, list, &KeptRecordBytes::TypeTag<Record>::tag, reinterpret_cast<const char*>(records), count,
+            sizeof(Record), [records](QDataStream& stream, qsizetype i) { records[i].Save(stream); });
     else
         for (qsizetype i = 0; i < count; ++i)
             records[i].Save(out);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDate>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -21,8 +22,7 @@ class RecordReader
 {
 public:
     explicit RecordReader(QDataStream& in)
-        : m_in(in),
-          m_bBigEndian(in.byteOrder() == QDataStream::BigEndian),
+        : m_in(in), m_bBigEndian(in.byteOrder() == QDataStream::BigEndian),
           m_bRealsByPrecision(in.version() >= QDataStream::Qt_4_6),
           m_bDoubleReals(in.floatingPointPrecision() == QDataStream::DoublePrecision)
     {
@@ -57,6 +57,17 @@ public:
         else
             static_assert(!sizeof(T), "a field the record reader does not know: read it through Stream()");
         return *this;
+    }
+
+    // A date as the game files keep it: the Julian day, 0 for no date, which
+    // reads back as the null date, as does a day past the end.
+    QDate Date()
+    {
+        quint32 day = 0;
+        *this >> day;
+        if (day == 0 || m_in.status() != QDataStream::Ok)
+            return QDate();
+        return QDate::fromJulianDay(day);
     }
 
     // The stream itself, for texts and nested records, at the place reached.

@@ -7,6 +7,7 @@
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/PlayerIdStream.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 
@@ -62,61 +63,64 @@ bool CGame::Save(QDataStream& stream) const
 bool CGame::Load(QDataStream& in)
 {
     CGame g;
+    // A season's schedules hold thousands of games: their plain fields are
+    // read from the file's bytes, texts and lists through the stream.
+    RecordReader r(in);
     int32_t number = 0, year = 0, month = 0, day = 0, league = 0, competition = 0;
-    in >> number >> year >> month >> day >> league >> competition;
+    r >> number >> year >> month >> day >> league >> competition;
     g.m_iGameNumber = number;
     g.m_dDate = QDate(year, month, day);
     g.m_iLeagueId = league;
     g.m_iCompetitionId = competition;
-    in >> g.m_bPlayed >> g.m_iLastPeriod >> g.m_iHomeGoals >> g.m_iAwayGoals;
+    r >> g.m_bPlayed >> g.m_iLastPeriod >> g.m_iHomeGoals >> g.m_iAwayGoals;
     int32_t money[5] = {};
     for (int32_t& m : money)
-        in >> m;
+        r >> m;
     g.m_iAttendance = money[0];
     g.m_iGateRevenue = money[1];
     g.m_iConcessionsRevenue = money[2];
     g.m_iLuxuryBoxRevenue = money[3];
     g.m_iMerchandisingRevenue = money[4];
     uint16_t home = 0, away = 0;
-    in >> home >> away >> g.m_iType;
+    r >> home >> away >> g.m_iType;
     g.m_iHomeTeam = TeamFromStore(home);
     g.m_iAwayTeam = TeamFromStore(away);
     int32_t stars[3] = {};
-    in >> stars[0] >> stars[1] >> stars[2];
+    r >> stars[0] >> stars[1] >> stars[2];
     g.m_iFirstStar = stars[0];
     g.m_iSecondStar = stars[1];
     g.m_iThirdStar = stars[2];
     for (Table& table : g.m_aTables)
     {
         int32_t count = 0;
-        if (!ReadCount(in, sizeof(int32_t), count))
+        if (!ReadCount(r.Stream(), sizeof(int32_t), count))
             return false;
         table.values.resize(count);
         for (int32_t& v : table.values)
-            in >> v;
-        in >> table.rows;
+            r >> v;
+        r >> table.rows;
     }
     int32_t count = 0;
-    if (!ReadCount(in, sizeof(quint32), count))
+    if (!ReadCount(r.Stream(), sizeof(quint32), count))
         return false;
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
         QString text;
-        in >> text;
+        r.Stream() >> text;
         g.m_lTexts.append(text);
     }
     int32_t round = 0;
-    in >> round;
+    r >> round;
     g.m_iCompetitionRound = round;
-    if (!ReadCount(in, kStoredEventBytes, count))
+    if (!ReadCount(r.Stream(), kStoredEventBytes, count))
         return false;
     g.m_vEvents.resize(count);
     for (CGameEvent& e : g.m_vEvents)
-        e.Load(in);
-    if (!StreamOk(in) || !ReadPlayerIds(in, g.m_lDressedPlayers, QStringLiteral("CGame::Load")))
+        e.Load(r.Stream());
+    if (!StreamOk(in) || !ReadPlayerIds(r.Stream(), g.m_lDressedPlayers, QStringLiteral("CGame::Load")))
         return false;
     int32_t arena = -1, playingLeague = -1;
-    in >> arena >> playingLeague;
+    r >> arena >> playingLeague;
     g.m_iArenaId = arena;
     g.m_iPlayingLeagueId = playingLeague;
     if (!StreamOk(in))

@@ -3,12 +3,17 @@
 #include "core/league/CTransaction.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordWriter.h"
 
-bool CTransaction::Save(QDataStream& out) const
+bool CTransaction::Save(QDataStream& stream) const
 {
-    WriteDate(out, m_dDate);
-    out << m_iKind << m_iPlayerId << m_iTeamFrom << m_iTeamTo << m_sText << m_bManagerSide;
-    return StreamOk(out);
+    // A league's season of signings and trades is saved every week: one block each.
+    {
+        RecordWriter out(stream);
+        out.Date(m_dDate);
+        out << m_iKind << m_iPlayerId << m_iTeamFrom << m_iTeamTo << m_sText << m_bManagerSide;
+    }
+    return StreamOk(stream);
 }
 
 bool CTransaction::Load(QDataStream& in)

@@ -2,12 +2,16 @@
 #include "core/news/CMessageLink.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordWriter.h"
 
-bool CMessageLink::Save(QDataStream& out) const
+bool CMessageLink::Save(QDataStream& stream) const
 {
-    out << m_iLinkNumber << m_bDeleted << m_bRead << m_bAwaitsAnswer << m_bAnswered << m_iMessageNumber
-        << m_iRecipientId;
-    return StreamOk(out);
+    {
+        RecordWriter out(stream);
+        out << m_iLinkNumber << m_bDeleted << m_bRead << m_bAwaitsAnswer << m_bAnswered << m_iMessageNumber
+            << m_iRecipientId;
+    }
+    return StreamOk(stream);
 }
 
 bool CMessageLink::Load(QDataStream& in)

@@ -3,38 +3,48 @@
 #include "core/news/CMessage.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordReader.h"
+#include "core/database/RecordWriter.h"
 
-bool CMessage::Save(QDataStream& out) const
+bool CMessage::Save(QDataStream& stream) const
 {
-    out << m_iNumber;
-    for (int32_t id : m_iPlayerIds)
-        out << id;
-    for (int32_t id : m_iTeamIds)
-        out << id;
-    for (int32_t id : m_iLeagueIds)
-        out << id;
-    out << m_iKind << m_iCategory << m_iRefKind << m_iRefId << m_iRecipientId << m_iAnswerCode;
-    WriteDate(out, m_Date);
-    out << m_bDeleted << m_bChanged << quint8(m_byLevel) << m_iReserved;
-    return StreamOk(out);
+    // A season's news runs to thousands of headers, each saved every week: its
+    // fields go out in one block.
+    {
+        RecordWriter out(stream);
+        out << m_iNumber;
+        for (int32_t id : m_iPlayerIds)
+            out << id;
+        for (int32_t id : m_iTeamIds)
+            out << id;
+        for (int32_t id : m_iLeagueIds)
+            out << id;
+        out << m_iKind << m_iCategory << m_iRefKind << m_iRefId << m_iRecipientId << m_iAnswerCode;
+        out.Date(m_Date);
+        out << m_bDeleted << m_bChanged << quint8(m_byLevel) << m_iReserved;
+    }
+    return StreamOk(stream);
 }
 
 bool CMessage::Load(QDataStream& in)
 {
     // Read into a copy, so a refused element leaves the message as it was.
     CMessage read;
-    in >> read.m_iNumber;
-    for (int32_t& id : read.m_iPlayerIds)
-        in >> id;
-    for (int32_t& id : read.m_iTeamIds)
-        in >> id;
-    for (int32_t& id : read.m_iLeagueIds)
-        in >> id;
-    in >> read.m_iKind >> read.m_iCategory >> read.m_iRefKind >> read.m_iRefId >> read.m_iRecipientId >>
-        read.m_iAnswerCode;
-    read.m_Date = ReadDate(in);
     quint8 level = 0;
-    in >> read.m_bDeleted >> read.m_bChanged >> level >> read.m_iReserved;
+    {
+        RecordReader r(in);
+        r >> read.m_iNumber;
+        for (int32_t& id : read.m_iPlayerIds)
+            r >> id;
+        for (int32_t& id : read.m_iTeamIds)
+            r >> id;
+        for (int32_t& id : read.m_iLeagueIds)
+            r >> id;
+        r >> read.m_iKind >> read.m_iCategory >> read.m_iRefKind >> read.m_iRefId >> read.m_iRecipientId >>
+            read.m_iAnswerCode;
+        read.m_Date = r.Date();
+        r >> read.m_bDeleted >> read.m_bChanged >> level >> read.m_iReserved;
+    }
     if (!StreamOk(in))
         return false;
     read.m_byLevel = level;
@@ -46,8 +56,9 @@ bool CMessage::Load(QDataStream& in)
     return true;
 }
 
-void CMessage::SaveTextEntry(QDataStream& out) const
+void CMessage::SaveTextEntry(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     out << (m_bTextsInMemory ? m_Subject : QString()) << (m_bTextsInMemory ? m_Body : QString());
 }
 

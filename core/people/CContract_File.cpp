@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 
@@ -39,7 +40,7 @@ bool CContract::Save(QDataStream& stream) const
 
 namespace
 {
-template <class T> T ReadValue(QDataStream& in)
+template <class T> T ReadValue(RecordReader& in)
 {
     T value{};
     in >> value;
@@ -52,17 +53,20 @@ bool CContract::Load(QDataStream& in, int version)
     // Starts from a new contract, so the fields an older file lacks and the
     // salary slots past the stored count hold their defaults, not a former entry.
     *this = CContract();
-    m_iNumber = ReadValue<qint32>(in);
-    m_iContractTeamId = ReadValue<qint32>(in);
-    m_iStatus = ReadValue<quint16>(in);
-    m_iKind = ReadValue<quint16>(in);
-    m_iTerminationLeagueId = ReadValue<qint32>(in);
-    const int year = ReadValue<qint32>(in);
-    const int month = ReadValue<qint32>(in);
-    const int day = ReadValue<qint32>(in);
+    // Every player's contracts, thousands in a load: the fields are read
+    // from the file's bytes.
+    RecordReader r(in);
+    m_iNumber = ReadValue<qint32>(r);
+    m_iContractTeamId = ReadValue<qint32>(r);
+    m_iStatus = ReadValue<quint16>(r);
+    m_iKind = ReadValue<quint16>(r);
+    m_iTerminationLeagueId = ReadValue<qint32>(r);
+    const int year = ReadValue<qint32>(r);
+    const int month = ReadValue<qint32>(r);
+    const int day = ReadValue<qint32>(r);
     m_dDate = QDate(year, month, day);
-    m_dEndDate = ReadDate(in);
-    const qint32 count = ReadValue<qint32>(in);
+    m_dEndDate = r.Date();
+    const qint32 count = ReadValue<qint32>(r);
     // The table keeps its 28 values; a damaged count cannot make it grow.
     if (count < 0 || count > m_vSalaries.size())
     {
@@ -70,28 +74,28 @@ bool CContract::Load(QDataStream& in, int version)
         return false;
     }
     for (int i = 0; i < count; ++i)
-        m_vSalaries[i] = ReadValue<qint32>(in);
-    m_iSlotCount = ReadValue<quint16>(in);
-    m_iCurrentYear = ReadValue<quint16>(in);
-    m_iTeamRole = ReadValue<quint16>(in);
-    m_iDecisionDays = ReadValue<qint32>(in);
-    m_iRoundsLeft = ReadValue<quint16>(in);
-    in >> m_bFinalOffer;
-    m_iSalaryLimit = ReadValue<qint32>(in);
-    m_iAskedSalary = ReadValue<qint32>(in);
-    m_usAskedYears = ReadValue<quint16>(in);
-    in >> m_bAskedForResponse >> m_bAgreed;
-    m_iLastAnswer = ReadValue<qint32>(in);
-    m_iPreviousAnswer = ReadValue<qint32>(in);
-    m_iLengthVerdict = ReadValue<qint32>(in);
-    m_iSalaryVerdict = ReadValue<qint32>(in);
-    in >> m_bMinorsSalaryOk >> m_bOwnTeamOffer >> m_bOfferSheet >> m_bMinorOption;
-    m_iAskedRole = ReadValue<qint32>(in);
-    in >> m_bNoTradeClause >> m_bNoMovementClause;
-    m_iFixedCapHit = ReadValue<qint32>(in);
-    in >> m_bAskNoTrade >> m_bAskNoMovement;
-    const qint32 teams = ReadValue<qint32>(in);
-    if (!CountFits(in, teams, 4))
+        m_vSalaries[i] = ReadValue<qint32>(r);
+    m_iSlotCount = ReadValue<quint16>(r);
+    m_iCurrentYear = ReadValue<quint16>(r);
+    m_iTeamRole = ReadValue<quint16>(r);
+    m_iDecisionDays = ReadValue<qint32>(r);
+    m_iRoundsLeft = ReadValue<quint16>(r);
+    r >> m_bFinalOffer;
+    m_iSalaryLimit = ReadValue<qint32>(r);
+    m_iAskedSalary = ReadValue<qint32>(r);
+    m_usAskedYears = ReadValue<quint16>(r);
+    r >> m_bAskedForResponse >> m_bAgreed;
+    m_iLastAnswer = ReadValue<qint32>(r);
+    m_iPreviousAnswer = ReadValue<qint32>(r);
+    m_iLengthVerdict = ReadValue<qint32>(r);
+    m_iSalaryVerdict = ReadValue<qint32>(r);
+    r >> m_bMinorsSalaryOk >> m_bOwnTeamOffer >> m_bOfferSheet >> m_bMinorOption;
+    m_iAskedRole = ReadValue<qint32>(r);
+    r >> m_bNoTradeClause >> m_bNoMovementClause;
+    m_iFixedCapHit = ReadValue<qint32>(r);
+    r >> m_bAskNoTrade >> m_bAskNoMovement;
+    const qint32 teams = ReadValue<qint32>(r);
+    if (!CountFits(r.Stream(), teams, 4))
     {
         in.setStatus(QDataStream::ReadCorruptData);
         return false;
@@ -99,17 +103,17 @@ bool CContract::Load(QDataStream& in, int version)
     m_lNoTradeTeams.clear();
     for (int i = 0; i < teams; ++i)
     {
-        const int team = ReadValue<qint32>(in);
+        const int team = ReadValue<qint32>(r);
         // A team that no longer exists leaves the clause.
         if (DATABASE::GetTeam(team))
             m_lNoTradeTeams.append(team);
     }
-    in >> m_bRetirementCharge;
-    m_iClaimTeamId = ReadValue<qint32>(in);
-    m_usClaimValue = ReadValue<quint16>(in);
-    m_iOfferAmount = ReadValue<qint32>(in);
-    in >> m_bAnswerReady;
+    r >> m_bRetirementCharge;
+    m_iClaimTeamId = ReadValue<qint32>(r);
+    m_usClaimValue = ReadValue<quint16>(r);
+    m_iOfferAmount = ReadValue<qint32>(r);
+    r >> m_bAnswerReady;
     if (version >= kPlayersV12ContractEndedByTeam)
-        in >> m_bEndedByTeam;
+        r >> m_bEndedByTeam;
     return in.status() == QDataStream::Ok;
 }

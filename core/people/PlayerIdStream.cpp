@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
@@ -26,14 +27,18 @@ bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const QString& own
     QList<CPlayer*> read;
     read.reserve(ReserveFor(in, count));
     int unknown = 0;
-    for (int32_t i = 0; i < count; ++i)
     {
-        int32_t id = -1;
-        in >> id;
-        if (CPlayer* p = DATABASE::GetPlayer(id))
-            read.append(p);
-        else
-            ++unknown;
+        // A game's dressed men and a club's lists: thousands of ids in a load.
+        RecordReader r(in);
+        for (int32_t i = 0; i < count; ++i)
+        {
+            int32_t id = -1;
+            r >> id;
+            if (CPlayer* p = DATABASE::GetPlayer(id))
+                read.append(p);
+            else
+                ++unknown;
+        }
     }
     if (!StreamOk(in))
         return false;

@@ -17,10 +17,10 @@
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/KeptRecordBytes.h"
-#include "core/database/SearchResults.h"
 #include "core/database/Log.h"
 #include "core/database/RecordListFiles.h"
 #include "core/database/RecordLists.h"
+#include "core/database/SearchResults.h"
 #include "core/database/ShellServices.h"
 #include "core/database/UnsavedDays.h"
 #include "core/helper/CHelper.h"
@@ -31,12 +31,12 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/store/GameSaveWriter.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
-#include "core/store/GameSaveWriter.h"
 #include "core/world/CWorld.h"
 
 #include <QCoreApplication>
@@ -225,6 +225,11 @@ QString DATABASE::GameFolderPath() const
     // Whoever goes into the game's folder finds it whole, not halfway
     // through a save's swap.
     WaitForSaveWriter();
+    return GameFolderName();
+}
+
+QString DATABASE::GameFolderName() const
+{
     if (!m_sOwnFolderPath.isEmpty())
         return m_sOwnFolderPath;
     const QString saves = DATABASEGameFileLocal::SavesFolder();
@@ -268,17 +273,33 @@ bool DATABASE::SaveGame()
 
 bool DATABASE::AutosaveGame()
 {
-    // The last save's write is over before anything of this one is made; a
-    // failure of it is told now, as that save's own failure.
-    if (!FinishSaving())
+    // A failure of a save before this one that is known now is told now, as
+    // that save's own failure. The last save may still be on its way to the
+    // disk: this one is made meanwhile and follows it there, unless an older
+    // save's message texts are to be read from the game's folder first. At
+    // most two saves are on their way at once.
+    if (!CheckSaving())
         return false;
+    if (m_pSaveWriter && m_pSaveWriter->Pending() > 0 && MessageTextsInFiles() && !FinishSaving())
+        return false;
+    while (m_pSaveWriter && m_pSaveWriter->Pending() > 1)
+    {
+        GameSaveOutcome outcome;
+        m_pSaveWriter->Take(outcome);
+        SaveWritten(outcome);
+    }
+    if (!m_sWriteError.isEmpty())
+    {
+        m_sSaveError = std::exchange(m_sWriteError, QString());
+        return false;
+    }
     m_sSaveError.clear();
     if (m_sGameName.isEmpty() || m_sFolderName.isEmpty())
     {
         m_sSaveError = tr("The game has no name yet.");
         return false;
     }
-    const QString game = GameFolderPath();
+    const QString game = GameFolderName();
     if (game.isEmpty())
     {
         m_sSaveError = tr("There is no folder for saved games.");
@@ -300,15 +321,22 @@ bool DATABASE::FinishSaving()
 
 bool DATABASE::CheckSaving()
 {
-    if (m_pSaveWriter && !m_pSaveWriter->Done())
+    // The saves that are done are settled in their order; one still on its
+    // way is left to go on.
+    GameSaveOutcome outcome;
+    while (m_pSaveWriter && m_pSaveWriter->Pending() > 0 && m_pSaveWriter->Done() &&
+           m_pSaveWriter->Take(outcome))
+        SaveWritten(outcome);
+    if (m_sWriteError.isEmpty())
         return true;
-    return FinishSaving();
+    m_sSaveError = std::exchange(m_sWriteError, QString());
+    return false;
 }
 
 void DATABASE::SettleSaving()
 {
     GameSaveOutcome outcome;
-    if (m_pSaveWriter && m_pSaveWriter->Take(outcome))
+    while (m_pSaveWriter && m_pSaveWriter->Take(outcome))
         SaveWritten(outcome);
 }
 
@@ -323,11 +351,16 @@ void DATABASE::SaveWritten(const GameSaveOutcome& outcome)
     using namespace DATABASEGameFileLocal;
     for (const QString& line : outcome.logLines)
         LogLine(line);
-    const HandedSave handed = std::exchange(m_HandedSave, HandedSave());
+    const HandedSave handed = m_HandedSaves.isEmpty() ? HandedSave() : m_HandedSaves.takeFirst();
+    // A save made while this one was on its way stands in the kept lists now.
+    const bool last = m_HandedSaves.isEmpty();
     if (!outcome.written)
     {
         // Nothing of the failed save is left to copy from.
         KeptRecordBytes::Clear();
+        // A save refused for the failure before it adds nothing to the failure not yet told.
+        if (outcome.refused && !m_sWriteError.isEmpty())
+            return;
         if (outcome.folderFailed)
             m_sWriteError = tr("The folder \"%1\" cannot be written.").arg(handed.game + kSavingSuffix);
         else
@@ -340,10 +373,12 @@ void DATABASE::SaveWritten(const GameSaveOutcome& outcome)
         }
         return;
     }
-    KeptRecordBytes::FilesInPlace(handed.game);
+    if (last)
+        KeptRecordBytes::FilesInPlace(handed.game);
     // The texts of an older save's message files leave the game's folder only
-    // once its own "messages.dat" carries them.
-    if (handed.compared)
+    // once its own "messages.dat" carries them, and not while a later save
+    // moves the folder's entries.
+    if (handed.compared && last)
         RemoveMessageTextFiles();
     if (!handed.own)
         return;
@@ -396,11 +431,12 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     KeptRecordBytes::SaveScope keptBytes;
     // The files are compared with those the last save put in the game folder;
     // a copy written elsewhere (a quick-start set) is written whole.
-    const QString lastFolder = game == GameFolderPath() ? game : QString();
+    const QString lastFolder = game == GameFolderName() ? game : QString();
     GameSaveJob job;
     job.game = game;
     job.staging = game + kSavingSuffix;
     job.lastFolder = lastFolder;
+    job.followsSaveInFlight = m_pSaveWriter && m_pSaveWriter->Pending() > 0;
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
     {
         const QString name = QLatin1String(file);
@@ -482,8 +518,14 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     // game folder's place; the last save's files are read no more.
     KeptRecordBytes::ReleaseSources();
     keptBytes.Handed();
-    m_HandedSave = HandedSave{game, m_sFolderName, own, !lastFolder.isEmpty(),
-                              CurrentWorld() ? CurrentWorld()->GetDate() : QDate()};
+    // The next save may be made before these files are in place: it learns
+    // the size each will have there.
+    QHash<QString, qint64> sizes;
+    for (const auto& [name, bytes] : job.files)
+        sizes.insert(name, bytes.Size());
+    KeptRecordBytes::FilesOnTheirWay(game, sizes);
+    m_HandedSaves.append(HandedSave{game, m_sFolderName, own, !lastFolder.isEmpty(),
+                                    CurrentWorld() ? CurrentWorld()->GetDate() : QDate()});
     if (!m_pSaveWriter)
         m_pSaveWriter = std::make_unique<GameSaveWriter>();
     m_pSaveWriter->Start(std::move(job));

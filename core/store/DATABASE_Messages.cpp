@@ -445,6 +445,15 @@ void DATABASE::GatherMessageTexts()
     }
 }
 
+bool DATABASE::MessageTextsInFiles() const
+{
+    for (const CMessage* message : m_lMessages)
+        if (message && !message->HasTextsInMemory() &&
+            !(message->m_bDeleted && m_hLiveLinks.value(message->m_iNumber) <= 0))
+            return true;
+    return false;
+}
+
 void DATABASE::RemoveMessageTextFiles()
 {
     if (!m_MessagesFolder)

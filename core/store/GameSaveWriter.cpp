@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace GameSaveWriterLocal
@@ -32,6 +35,20 @@ std::atomic<int>& Hold()
 {
     static std::atomic<int> milliseconds{0};
     return milliseconds;
+}
+
+std::atomic<bool>& HeldJobs()
+{
+    static std::atomic<bool> held{false};
+    return held;
+}
+
+void WaitWhileJobsHeld()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (HeldJobs().load() && waited.elapsed() < 30000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // The files a save's references copy from, mapped while the save is written.
@@ -132,6 +149,7 @@ const QString kPreviousSuffix = QStringLiteral(".previous");
 // The files, the wait for the disk and the swap.
 bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
 {
+    WaitWhileJobsHeld();
     const QString& staging = job.staging;
     const QString& game = job.game;
     QDir(staging).removeRecursively();
@@ -206,6 +224,46 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
 }
 } // namespace GameSaveWriterLocal
 
+// One job on its way: the thread doing it, and its outcome once done. The
+// job after it reads whether it was written, so that it is not written
+// over history that never reached its place.
+struct GameSaveWriter::Flight
+{
+    std::thread thread;
+    GameSaveOutcome outcome;
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    bool written = false;
+    QString failedFile;
+
+    void Finish(GameSaveOutcome result)
+    {
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            outcome = std::move(result);
+            written = outcome.written;
+            failedFile = outcome.failedFile;
+            done = true;
+        }
+        finished.notify_all();
+    }
+    bool IsDone()
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        return done;
+    }
+    // Waits for the job and tells whether it was written; `failed` learns
+    // the file that failed it.
+    bool WaitWritten(QString& failed)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        finished.wait(guard, [this] { return done; });
+        failed = failedFile;
+        return written;
+    }
+};
+
 GameSaveWriter::~GameSaveWriter()
 {
     Wait();
@@ -231,49 +289,80 @@ GameSaveOutcome GameSaveWriter::Write(GameSaveJob& job, int hold)
 
 void GameSaveWriter::Start(GameSaveJob job)
 {
-    Wait();
-    m_bPending = true;
-    m_bDone.store(false, std::memory_order_release);
-    m_Outcome = GameSaveOutcome();
-    m_Thread = std::thread(
-        [this, job = std::move(job), hold = GameSaveWriterLocal::Hold().load()]() mutable
+    auto flight = std::make_shared<Flight>();
+    // The jobs share the staging folder: each goes after the one before. A job
+    // made while that one was on its way copies history from the files it puts
+    // in place, and goes only when it got there.
+    std::shared_ptr<Flight> before = m_Flights.empty() ? nullptr : m_Flights.back();
+    flight->thread = std::thread(
+        [flight = flight.get(), before, job = std::move(job),
+         hold = GameSaveWriterLocal::Hold().load()]() mutable
         {
-            m_Outcome = Write(job, hold);
-            m_bDone.store(true, std::memory_order_release);
+            QString failed;
+            if (before && !before->WaitWritten(failed) && job.followsSaveInFlight)
+            {
+                // The file that failed the save before is the one this save could not be written without.
+                GameSaveOutcome refused;
+                refused.refused = true;
+                refused.failedFile = failed;
+                refused.logLines << QStringLiteral("SaveGame - %1 is not written: the save before it failed ")
+                                        .arg(job.game);
+                job.files.clear();
+                flight->Finish(std::move(refused));
+                return;
+            }
+            flight->Finish(Write(job, hold));
         });
+    m_Flights.push_back(std::move(flight));
 }
 
-void GameSaveWriter::Wait()
+bool GameSaveWriter::Done() const
 {
-    if (!m_Thread.joinable())
+    return m_Flights.empty() || m_Flights.front()->IsDone();
+}
+
+void GameSaveWriter::Join(Flight& flight)
+{
+    if (!flight.thread.joinable())
         return;
-    if (m_bDone.load(std::memory_order_acquire))
+    if (flight.IsDone())
     {
-        m_Thread.join();
+        flight.thread.join();
         return;
     }
     QElapsedTimer timer;
     timer.start();
-    m_Thread.join();
+    flight.thread.join();
     GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();
     const std::lock_guard<std::mutex> guard(shared.lock);
     shared.figures.waitedNs += timer.nsecsElapsed();
 }
 
+void GameSaveWriter::Wait()
+{
+    for (const std::shared_ptr<Flight>& flight : m_Flights)
+        Join(*flight);
+}
+
 bool GameSaveWriter::Take(GameSaveOutcome& outcome)
 {
-    if (!m_bPending)
+    if (m_Flights.empty())
         return false;
-    Wait();
-    m_bPending = false;
-    outcome = std::move(m_Outcome);
-    m_Outcome = GameSaveOutcome();
+    const std::shared_ptr<Flight> flight = m_Flights.front();
+    Join(*flight);
+    m_Flights.pop_front();
+    outcome = std::move(flight->outcome);
     return true;
 }
 
 void GameSaveWriter::SetHoldForTests(int milliseconds)
 {
     GameSaveWriterLocal::Hold().store(milliseconds);
+}
+
+void GameSaveWriter::HoldJobsForTests(bool hold)
+{
+    GameSaveWriterLocal::HeldJobs().store(hold);
 }
 
 GameSaveWriter::Figures GameSaveWriter::TotalFigures()

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <atomic>
-#include <thread>
+#include <deque>
+#include <memory>
 
 // A save's files on their way to the disk. The game's thread makes every
 // file's bytes; the writer thread then does the rest, which is mostly waiting
@@ -31,12 +31,17 @@ struct GameSaveJob
     QString staging;    // the folder the new files are made in, beside it
     QString lastFolder; // the folder whose files a file is compared with; empty: none
     QList<QPair<QString, GameFileBytes>> files;
+    // The files were made while the save before was still on its way: the
+    // history they share with it is copied from the files that save puts in
+    // place, so when it fails this one is not written either.
+    bool followsSaveInFlight = false;
 };
 
 struct GameSaveOutcome
 {
     bool written = false;
     bool folderFailed = false; // the staging folder could not be made
+    bool refused = false;      // not written: the save it followed failed
     QString failedFile;        // the file that failed (the first one for a failed swap)
     QStringList logLines;
     qint64 nanoseconds = 0; // the writer's time, wall clock
@@ -50,16 +55,18 @@ public:
     GameSaveWriter(const GameSaveWriter&) = delete;
     GameSaveWriter& operator=(const GameSaveWriter&) = delete;
 
-    // Hands the job to the writer thread; one job at a time: a job still
-    // running is waited for first.
+    // Hands the job to the writer, which does the jobs one after the other in
+    // the order they came: a job handed over while another is on its way
+    // waits for it on the writer's side; one that follows it
+    // (followsSaveInFlight) is refused when it failed.
     void Start(GameSaveJob job);
-    // True while a job was handed over and its outcome not yet taken.
-    bool Pending() const { return m_bPending; }
-    // True when the job handed over is done (or none is pending): Take will not wait.
-    bool Done() const { return !m_bPending || m_bDone.load(std::memory_order_acquire); }
-    // Waits until the job handed over is done.
+    // The jobs handed over whose outcome is not yet taken.
+    int Pending() const { return static_cast<int>(m_Flights.size()); }
+    // True when the oldest job handed over is done (or none is pending): Take will not wait.
+    bool Done() const;
+    // Waits until every job handed over is done.
     void Wait();
-    // Waits for the job and hands its outcome over once; false when none is pending.
+    // Waits for the oldest job and hands its outcome over once; false when none is pending.
     bool Take(GameSaveOutcome& outcome);
 
     // Does the whole job on the calling thread; `hold` is the test seam's wait.
@@ -80,10 +87,15 @@ public:
     // its swap (the old folder's other entries moved into the new one, the old
     // folder not yet aside), as a slow disk would make it; 0 ends it.
     static void SetHoldForTests(int milliseconds);
+    // Test seam: while held, every job waits before it writes anything, as a
+    // disk busy with other work would make it (at most half a minute).
+    static void HoldJobsForTests(bool hold);
+
+    struct Flight;
 
 private:
-    std::thread m_Thread;
-    GameSaveOutcome m_Outcome;
-    std::atomic<bool> m_bDone{false};
-    bool m_bPending = false;
+    // Joins the flight's thread, counting the time the game's thread stood waiting.
+    static void Join(Flight& flight);
+
+    std::deque<std::shared_ptr<Flight>> m_Flights;
 };

@@ -2,6 +2,7 @@
 #include "core/tactics/TacticBlock.h"
 
 #include "core/database/RecordReader.h"
+#include "core/database/RecordWriter.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -438,8 +439,9 @@ void TacticBlock::SetSettings(const std::array<uint16_t, kSettings>& settings)
     TacticBlockFileLocal::VisitSettings(*this, [&](uint16_t& v, uint16_t) { v = settings[k++]; });
 }
 
-void TacticBlock::WriteSettings(QDataStream& out) const
+void TacticBlock::WriteSettings(QDataStream& stream) const
 {
+    RecordWriter out(stream);
     TacticBlockFileLocal::VisitSettings(*this, [&](const uint16_t& v, uint16_t) { out << v; });
 }
 

@@ -1,5 +1,5 @@
-#include "core/database/GameStream.h"
 #include "core/database/RecordReader.h"
+#include "core/database/GameStream.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,8 @@ struct ReadFieldSet
     QString text;
     qint32 after = 1;
     uint16_t last = 1;
+    QDate day = QDate(2000, 1, 1);
+    QDate noDay = QDate(2000, 1, 1);
     bool operator==(const ReadFieldSet&) const = default;
 };
 
@@ -47,12 +49,24 @@ QDataStream& TextStream(RecordReader& in)
     return in.Stream();
 }
 
+QDate DateField(QDataStream& in)
+{
+    return ReadDate(in);
+}
+
+QDate DateField(RecordReader& in)
+{
+    return in.Date();
+}
+
 template <class In> void ReadFields(In& in, ReadFieldSet& fields)
 {
     in >> fields.a >> fields.b >> fields.c >> fields.d >> fields.e >> fields.f >> fields.g >> fields.h >>
         fields.i >> fields.j >> fields.k >> fields.l >> fields.m;
     TextStream(in) >> fields.text;
     in >> fields.after >> fields.last;
+    fields.day = DateField(in);
+    fields.noDay = DateField(in);
 }
 
 struct ReadSettings
@@ -90,6 +104,8 @@ QByteArray WrittenFields(const ReadSettings& settings)
     out << qint8(-5) << quint8(250) << true << false << qint16(-12345) << quint16(54321) << qint32(-1234567)
         << quint32(4000000000u) << qint64(-9876543210LL) << quint64(12345678901234ULL) << 1.25 << -0.5f
         << FieldKind::Second << QStringLiteral("Rimeholt") << qint32(77) << uint16_t(65000);
+    WriteDate(out, QDate(2014, 1, 12));
+    WriteDate(out, QDate());
     return bytes;
 }
 
@@ -121,10 +137,11 @@ ReadOutcome ReadBack(const QByteArray& bytes, const ReadSettings& settings, bool
 }
 } // namespace
 
-// A record read through the reader holds the very values, and leaves the very
-// status and place, that the stream gives field by field: in either byte order
-// and precision, for old stream versions, on a buffered device too, and for a
-// file cut short at every byte.
+// A record read through the reader holds the very values, a date and a
+// missing date among them, and leaves the very status and place, that the
+// stream gives field by field: in either byte order and precision, for old
+// stream versions, on a buffered device too, and for a file cut short at
+// every byte.
 TEST(RecordReader, ReadsWhatTheStreamReads)
 {
     for (const ReadSettings& settings : kReadSettings)
@@ -147,6 +164,8 @@ TEST(RecordReader, ReadsWhatTheStreamReads)
         EXPECT_EQ(full.fields.text, QStringLiteral("Rimeholt"));
         EXPECT_EQ(full.fields.last, 65000);
         EXPECT_EQ(full.fields.l, -0.5f);
+        EXPECT_EQ(full.fields.day, QDate(2014, 1, 12));
+        EXPECT_TRUE(full.fields.noDay.isNull());
     }
 }
 
@@ -165,27 +184,29 @@ TEST(RecordReader, ReadsAGameFileFromTheDisk)
                                  return true;
                              }));
     qint32 sum = 0, first = -1;
-    const bool read = ReadGameFile(path,
-                                   [&](QDataStream& in)
-                                   {
-                                       for (qint32 i = 0; i < 5000; ++i)
-                                       {
-                                           RecordReader r(in);
-                                           qint32 value = 0;
-                                           quint16 small = 0;
-                                           QString text;
-                                           r >> value >> small;
-                                           r.Stream() >> text;
-                                           if (value != i || small != quint16(i) || text != QString::number(i))
-                                               return false;
-                                           sum += value;
-                                       }
-                                       in.device()->seek(0);
-                                       in >> first;
-                                       return StreamOk(in) && in.atEnd() == false;
-                                   });
+    const bool read =
+        ReadGameFile(path,
+                     [&](QDataStream& in)
+                     {
+                         for (qint32 i = 0; i < 5000; ++i)
+                         {
+                             RecordReader r(in);
+                             qint32 value = 0;
+                             quint16 small = 0;
+                             QString text;
+                             r >> value >> small;
+                             r.Stream() >> text;
+                             if (value != i || small != quint16(i) || text != QString::number(i))
+                                 return false;
+                             sum += value;
+                         }
+                         in.device()->seek(0);
+                         in >> first;
+                         return StreamOk(in) && in.atEnd() == false;
+                     });
     EXPECT_TRUE(read);
     EXPECT_EQ(sum, 4999 * 5000 / 2);
     EXPECT_EQ(first, 0);
-    EXPECT_FALSE(ReadGameFile(folder.filePath(QStringLiteral("missing.dat")), [](QDataStream&) { return true; }));
+    EXPECT_FALSE(
+        ReadGameFile(folder.filePath(QStringLiteral("missing.dat")), [](QDataStream&) { return true; }));
 }

@@ -68,6 +68,7 @@ protected:
     void TearDown() override
     {
         GameSaveWriter::SetHoldForTests(0);
+        GameSaveWriter::HoldJobsForTests(false);
         SetGameFileWriteFault(QString());
         SetGameFileSyncFault(QString());
         g_pDatabase = m_pOldStore;
@@ -568,16 +569,17 @@ TEST_F(SavedGame, ACountAtItsLargestIsRefusedInEveryListFile)
         qint64 countAt; // where the entry count sits after the file's head
     };
     const Case cases[] = {
-        {"continents.dat", 20}, {"cities.dat", 4},    {"states.dat", 4},   {"nations.dat", 4},
-        {"regions.dat", 4},     {"leagues.dat", 4},   {"teams.dat", 4},    {"tactic_templates.dat", 4},
-        {"players.dat", 4},     {"template.dat", 4},  {"personal.dat", 4}, {"retired.dat", 4},
-        {"rules.dat", 4},       {"tournaments.dat", 4}, {"arenas.dat", 4}, {"draft.dat", 4},
+        {"continents.dat", 20}, {"cities.dat", 4},       {"states.dat", 4},   {"nations.dat", 4},
+        {"regions.dat", 4},     {"leagues.dat", 4},      {"teams.dat", 4},    {"tactic_templates.dat", 4},
+        {"players.dat", 4},     {"template.dat", 4},     {"personal.dat", 4}, {"retired.dat", 4},
+        {"rules.dat", 4},       {"tournaments.dat", 4},  {"arenas.dat", 4},   {"draft.dat", 4},
         {"trade.dat", 4},       {"league_event.dat", 4}, {"messages.dat", 4}, {"names.dat", 4},
     };
     const QString folder = Saves() + "/Spring.lg";
     for (const Case& c : cases)
     {
-        for (qint32 count : {std::numeric_limits<qint32>::max(), qint32(-1), std::numeric_limits<qint32>::min()})
+        for (qint32 count :
+             {std::numeric_limits<qint32>::max(), qint32(-1), std::numeric_limits<qint32>::min()})
         {
             QDir(folder).removeRecursively();
             QDir().mkpath(folder);
@@ -609,7 +611,9 @@ namespace
 // it, a file written again gets a new one.
 ino_t FileIdentity(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 } // namespace
@@ -805,8 +809,7 @@ TEST_F(SavedGame, EachKindOfADaysChangeReachesTheNextSaveAsAFullSaveWritesIt)
              player->m_iInjuryId = 2;
              player->m_lSkaterGameEntries[2].m_iPenaltyMinutes += 5;
          }},
-        {"a retirement", "retired.dat",
-         [&] { g_Players.at(4)->MoveToRetiredList(g_Teams.at(1), false); }},
+        {"a retirement", "retired.dat", [&] { g_Players.at(4)->MoveToRetiredList(g_Teams.at(1), false); }},
         {"a message", "messages.dat",
          [&]
          {
@@ -898,7 +901,8 @@ TEST_F(SavedGame, WhatComesAfterAnAutosaveFindsItWholeOnTheDisk)
         std::function<void(DATABASE&)> next;
     };
     const Case cases[] = {
-        {"a load", [](DATABASE& store) { ASSERT_TRUE(store.LoadGame()) << store.LoadErrorText().toStdString(); }},
+        {"a load",
+         [](DATABASE& store) { ASSERT_TRUE(store.LoadGame()) << store.LoadErrorText().toStdString(); }},
         {"a look at the pictures",
          [](DATABASE& store)
          {
@@ -985,5 +989,91 @@ TEST_F(SavedGame, AnAutosaveTheDiskFailsIsToldLaterAndKeepsTheLastSave)
     loader.SetupGameFolder();
     ASSERT_TRUE(loader.LoadGame());
     EXPECT_EQ(g_Teams.at(0)->m_sName, "Renamed");
+    g_pDatabase = nullptr;
+}
+
+// A disk busy elsewhere holds the week's autosave back: the next week's save
+// is made without waiting for it, names the history the two share by its
+// place in the files the first one puts in place, and follows it to the disk.
+// Its files then hold what a save that keeps nothing writes, a line corrected
+// meanwhile among the history included.
+TEST_F(SavedGame, AnAutosaveMadeWhileTheLastIsOnItsWayFollowsItToTheDisk)
+{
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    BuildWorld(store);
+    for (CPlayer* player : g_Players)
+        for (int game = 0; game < 8; ++game)
+        {
+            CSkaterGameEntry& line = player->m_lSkaterGameEntries.emplace_back();
+            line.m_iSeason = 2013;
+            line.m_iGameId = static_cast<uint16_t>(game);
+            line.m_iGoals = static_cast<uint16_t>(game % 3);
+        }
+    store.SetupGameFolder();
+    // The second save finds every line as the first left it: they are settled history.
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    m_Saved = ReadFiles("Spring");
+
+    GameSaveWriter::HoldJobsForTests(true);
+    g_Teams.at(0)->m_sName = "Gulls of the first week";
+    g_Players.at(0)->m_lSkaterGameEntries.emplace_back().m_iGameId = 8;
+    ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
+    g_Teams.at(1)->m_sName = "Ridge of the second week";
+    g_Players.at(1)->m_lSkaterGameEntries.emplace_back().m_iGameId = 8;
+    g_Players.at(2)->m_lSkaterGameEntries[3].m_iAssists = 4;
+    ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
+    EXPECT_TRUE(ReadFiles("Spring") == m_Saved)
+        << "neither save is on the disk: the second did not wait for the first";
+    GameSaveWriter::HoldJobsForTests(false);
+    ASSERT_TRUE(store.FinishSaving()) << store.SaveError().toStdString();
+
+    const QMap<QString, QByteArray> kept = ReadFiles("Spring");
+    const QMap<QString, QByteArray> full = FullStreaming(store);
+    // The events and messages belong to the store, which the copy does not share.
+    for (const QString& name : kGameFiles)
+        if (name != "league_event.dat" && name != "messages.dat")
+        {
+            EXPECT_EQ(kept[name], full[name]) << name.toStdString();
+        }
+    const std::unique_ptr<DATABASE> loader = ReloadSpring();
+    ASSERT_TRUE(loader->IsGameOpen()) << loader->LoadErrorText().toStdString();
+    EXPECT_EQ(g_Teams.at(0)->m_sName, "Gulls of the first week");
+    EXPECT_EQ(g_Teams.at(1)->m_sName, "Ridge of the second week");
+    EXPECT_EQ(g_Players.at(0)->m_lSkaterGameEntries.size(), 9u);
+    EXPECT_EQ(g_Players.at(1)->m_lSkaterGameEntries.size(), 9u);
+    EXPECT_EQ(g_Players.at(2)->m_lSkaterGameEntries.at(3).m_iAssists, 4);
+    g_pDatabase = nullptr;
+}
+
+// An autosave that followed one the disk failed is not written over the
+// last good save: the failure is told once, the last save stays exactly as
+// it was, and the next autosave writes the whole game again.
+TEST_F(SavedGame, AnAutosaveThatFollowedAFailedOneLeavesTheLastSave)
+{
+    SaveSpring();
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    store.SetupGameFolder();
+    GameSaveWriter::HoldJobsForTests(true);
+    SetGameFileSyncFault("teams.dat");
+    g_Teams.at(0)->m_sName = "Renamed";
+    ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
+    g_Teams.at(1)->m_sName = "Renamed too";
+    ASSERT_TRUE(store.AutosaveGame()) << "the failure of the first is not known yet";
+    GameSaveWriter::HoldJobsForTests(false);
+    EXPECT_FALSE(store.FinishSaving());
+    EXPECT_TRUE(store.SaveError().contains("teams.dat")) << qPrintable(store.SaveError());
+    EXPECT_TRUE(store.FinishSaving()) << "told once";
+    ExpectLastSaveKept();
+
+    SetGameFileSyncFault(QString());
+    ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
+    EXPECT_TRUE(store.FinishSaving()) << store.SaveError().toStdString();
+    const std::unique_ptr<DATABASE> loader = ReloadSpring();
+    ASSERT_TRUE(loader->IsGameOpen()) << loader->LoadErrorText().toStdString();
+    EXPECT_EQ(g_Teams.at(0)->m_sName, "Renamed");
+    EXPECT_EQ(g_Teams.at(1)->m_sName, "Renamed too");
     g_pDatabase = nullptr;
 }
