@@ -193,7 +193,7 @@ void CHelper::WriteSkaterStatsCsv(QDir folder) const
             if (!StatsLeague(p))
                 return;
             const int league = StatsLeagueId(p);
-            QList<CSkaterSeasonLine*> lines;
+            QList<CSkaterSeasonLine> lines;
             p.CollectSkaterStatLines(lines, season, league, -1, kRegularSeason, -1);
             if (lines.isEmpty())
                 return;
@@ -227,7 +227,7 @@ void CHelper::WriteGoalieStatsCsv(QDir folder) const
             if (!StatsLeague(p))
                 return;
             const int league = StatsLeagueId(p);
-            QList<CGoalieSeasonLine*> lines;
+            QList<CGoalieSeasonLine> lines;
             p.CollectGoalieStatLines(lines, season, league, -1, kRegularSeason, -1);
             if (lines.isEmpty())
                 return;

@@ -55,6 +55,12 @@ template <class V> double VectorBlock(const V& v)
     return v.capacity() > 0 ? Block(v.data()) : 0.0;
 }
 
+// The open lines' vector and the block of the packed ones.
+template <class Line> double LinesBlock(const CSeasonLineList<Line>& lines)
+{
+    return VectorBlock(lines.Open()) + Block(lines.PackedBlock());
+}
+
 struct PlayerBytes
 {
     double record = 0, skaterLines = 0, goalieLines = 0, gameEntries = 0, injuries = 0, texts = 0,
@@ -65,8 +71,8 @@ struct PlayerBytes
         // The results of his last sums are a block of their own.
         record += Block(&p) + (p.HoldsSums() ? sizeof(CPlayerSums) + 16.0 : 0.0);
         sums += p.HoldsSums();
-        skaterLines += VectorBlock(p.m_lSkaterSeasonLines);
-        goalieLines += VectorBlock(p.m_lGoalieSeasonLines);
+        skaterLines += LinesBlock(p.m_lSkaterSeasonLines);
+        goalieLines += LinesBlock(p.m_lGoalieSeasonLines);
         gameEntries += VectorBlock(p.m_lSkaterGameEntries) + VectorBlock(p.m_lGoalieGameEntries);
         injuries += QtBlock(p.m_vInjuryHistory);
         texts += Text(p.m_sTextId);
@@ -93,6 +99,8 @@ MemoryCensus MemoryCensus::Take()
         (p->m_bInactive ? gone : active).Add(*p);
         c.skaterLines += static_cast<int>(p->m_lSkaterSeasonLines.size());
         c.goalieLines += static_cast<int>(p->m_lGoalieSeasonLines.size());
+        c.packedLines +=
+            static_cast<int>(p->m_lSkaterSeasonLines.PackedCount() + p->m_lGoalieSeasonLines.PackedCount());
         for (const CSkaterSeasonLine& line : p->m_lSkaterSeasonLines)
         {
             c.emptyLines += line.m_iGamesPlayed == 0;
@@ -108,6 +116,8 @@ MemoryCensus MemoryCensus::Take()
         retired.Add(*p);
         c.skaterLines += static_cast<int>(p->m_lSkaterSeasonLines.size());
         c.goalieLines += static_cast<int>(p->m_lGoalieSeasonLines.size());
+        c.packedLines +=
+            static_cast<int>(p->m_lSkaterSeasonLines.PackedCount() + p->m_lGoalieSeasonLines.PackedCount());
     }
     const auto addPlayers = [&c](const QString& prefix, const PlayerBytes& b)
     {
@@ -206,20 +216,22 @@ double MemoryCensus::Total() const
 
 QString MemoryCensus::Line() const
 {
-    QString line = QStringLiteral("  memory players=%1 placeholders=%2 retired=%3 skater_lines=%4 goalie_lines=%5 "
-                                  "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_sums=%10 "
-                                  "transactions=%11")
-                       .arg(players)
-                       .arg(placeholders)
-                       .arg(retired)
-                       .arg(skaterLines)
-                       .arg(goalieLines)
-                       .arg(Total() / 1024.0, 0, 'f', 0)
-                       .arg(messages)
-                       .arg(deletedMessages)
-                       .arg(emptyLines)
-                       .arg(retiredSums)
-                       .arg(transactions);
+    QString line =
+        QStringLiteral("  memory players=%1 placeholders=%2 retired=%3 skater_lines=%4 goalie_lines=%5 "
+                       "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_sums=%10 "
+                       "transactions=%11 packed_lines=%12")
+            .arg(players)
+            .arg(placeholders)
+            .arg(retired)
+            .arg(skaterLines)
+            .arg(goalieLines)
+            .arg(Total() / 1024.0, 0, 'f', 0)
+            .arg(messages)
+            .arg(deletedMessages)
+            .arg(emptyLines)
+            .arg(retiredSums)
+            .arg(transactions)
+            .arg(packedLines);
     for (int k = 0; k < 10; ++k)
         line += QStringLiteral(" kind%1=%2").arg(k).arg(linesByKind[k]);
     for (const auto& [name, bytes] : kinds)

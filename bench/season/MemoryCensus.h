@@ -17,6 +17,8 @@ struct MemoryCensus
     int retiredSums = 0;
     int skaterLines = 0;
     int goalieLines = 0;
+    // Lines of finished seasons that rest packed.
+    int packedLines = 0;
     int messages = 0;
     int deletedMessages = 0;
     // Entries of the leagues' transaction logs.

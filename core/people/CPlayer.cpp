@@ -24,8 +24,10 @@ CPlayer::~CPlayer()
 
 // Every player the world ever had keeps his record: the retired list grows by
 // a season's retirements each year. What only an active player uses lives in
-// blocks of its own, so the record itself must stay this small.
-static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 1064, "a player's record grew back");
+// blocks of its own, so the record itself must stay this small. (Each list of
+// season lines holds a pointer to its packed seasons, which keep a career's
+// lines at half their room or less.)
+static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 1072, "a player's record grew back");
 
 const QString& CPlayer::GetExtraText(int k) const
 {

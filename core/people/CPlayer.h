@@ -11,6 +11,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CSkaterTotals.h"
 #include "core/people/PlayerBlocks.h"
+#include "core/people/SeasonLineList.h"
 
 #include <QDate>
 #include <QImage>
@@ -151,11 +152,11 @@ public:
     int m_iOffensivePotential = 0;
     int m_iGoaliePotential = 0;
     uint16_t m_aCareerYears[5] = {};
+    // Target group ratings: mental, physical, offensive, defensive, goalie.
+    uint16_t m_aTemplateLevels[5] = {};
     int m_iPeakPhysical = 0;
     int m_iPeakMental = 0;
     int m_iTemplateId = -1;
-    // Target group ratings: mental, physical, offensive, defensive, goalie.
-    uint16_t m_aTemplateLevels[5] = {};
     int m_iPosition = PosNone;
 
     // Waivers, rights, transfers
@@ -214,7 +215,6 @@ public:
     // Per league, the team holding his rights there; -1 none.
     QVector<int> m_vLeagueRights;
     QDate m_dWaiverDate;
-    int m_iWaiverTeamId = 0;
     // The day his contract list last grew; not saved (the index of offer holders
     // keeps him at least until the day is over).
     QDate m_dContractsGrown;
@@ -272,6 +272,8 @@ public:
     bool m_bActiveInDatabase = false;
     bool m_bDressed = false;
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
+    // Beside the flags, where it fills the room before the lists.
+    int m_iWaiverTeamId = 0;
 
     // --- Record accessors ---
     uint16_t GetAttribute(int a) const { return m_aAttributes[a]; }
@@ -809,10 +811,11 @@ public:
     // last sums, which only a page or a board that sums him again needs.
     void ReleaseSums() { m_pSums.reset(); }
     // Held by value: a career adds one game entry per game, and a save streams
-    // them in one pass. The in-game pointers above point into these vectors; the
-    // appenders below keep them valid.
-    std::vector<CSkaterSeasonLine> m_lSkaterSeasonLines;
-    std::vector<CGoalieSeasonLine> m_lGoalieSeasonLines;
+    // them in one pass. The in-game pointers above point into the open lines
+    // and these vectors; the appenders below keep them valid. The lines of
+    // finished seasons rest packed from the turn of the season on.
+    CSeasonLineList<CSkaterSeasonLine> m_lSkaterSeasonLines;
+    CSeasonLineList<CGoalieSeasonLine> m_lGoalieSeasonLines;
     std::vector<CSkaterGameEntry> m_lSkaterGameEntries;
     std::vector<CGoalieGameEntry> m_lGoalieGameEntries;
 
@@ -824,10 +827,12 @@ public:
     void SumGoalieGameStatsSince(const QDate& date, int league);
     void SumSkaterCareer(int league, int kind, int ageLimit);
     void SumGoalieCareer(int league, int kind, int ageLimit);
-    void CollectSkaterStatLines(QList<CSkaterSeasonLine*>& list, int season, int league, int team, int kind,
-                                int competition);
-    void CollectGoalieStatLines(QList<CGoalieSeasonLine*>& list, int season, int league, int team, int kind,
-                                int competition);
+    // The lines of one kind, newest first, as values: a line of a finished
+    // season rests packed.
+    void CollectSkaterStatLines(QList<CSkaterSeasonLine>& list, int season, int league, int team, int kind,
+                                int competition) const;
+    void CollectGoalieStatLines(QList<CGoalieSeasonLine>& list, int season, int league, int team, int kind,
+                                int competition) const;
     CSkaterSeasonLine* FindSkaterSeasonLine(int league, int competition, int team, int kind);
     CGoalieSeasonLine* FindGoalieSeasonLine(int league, int competition, int team, int kind);
     // The oldest entry of the game in the league of his current team.
@@ -861,6 +866,13 @@ public:
     // keep the numbers, and a player who leaves the game keeps no room for
     // the games of a season he will not play.
     void ReleaseGameEntries();
+    // Packs the lines of the seasons before `season` (the turn of the season
+    // packs the one just finished). No game may be in play.
+    void PackSeasonLinesBefore(int season);
+    // Every line open to be changed or reordered in place; the game's line
+    // pointer keeps its place in the list.
+    std::vector<CSkaterSeasonLine>& EditSkaterSeasonLines();
+    std::vector<CGoalieSeasonLine>& EditGoalieSeasonLines();
     bool HasPlayedInLeague(int league, int season) const;
     bool HasPlayedForTeam(int team, int season) const;
     bool HasPlayedForTeamRecord(const CTeam* team, int season) const;

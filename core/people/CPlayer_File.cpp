@@ -73,6 +73,29 @@ template <class Record> void WriteRecords(QDataStream& out, const std::vector<Re
     WriteKeptRecords(out, &records, records.data(), static_cast<qsizetype>(records.size()));
 }
 
+// The packed lines of finished seasons keep their bytes apart from the open
+// ones: a save streams a list's lines one after the other all the same.
+template <class Line> void WriteRecords(QDataStream& out, const CSeasonLineList<Line>& lines)
+{
+    out << qint32(lines.size());
+    // The lines keep their bytes by their marks; when a packed line must be
+    // streamed again, the packed ones are unpacked together on the first call.
+    const std::vector<uint64_t> marks = lines.Marks();
+    std::vector<Line> packed;
+    const qsizetype packedCount = lines.PackedCount();
+    KeptRecordBytes::WriteRecords(out, &lines, &KeptRecordBytes::TypeTag<CSeasonLineList<Line>>::tag,
+                                  reinterpret_cast<const char*>(marks.data()), lines.size(), sizeof(uint64_t),
+                                  [&lines, &packed, packedCount](QDataStream& stream, qsizetype i)
+                                  {
+                                      if (i >= packedCount)
+                                          return lines.Open()[static_cast<size_t>(i - packedCount)].Save(
+                                              stream);
+                                      if (packed.empty())
+                                          packed = lines.PackedLines();
+                                      packed[static_cast<size_t>(i)].Save(stream);
+                                  });
+}
+
 // Records are read in one pass into a fresh vector; the count is checked against
 // the bytes left before anything is allocated, and each record starts new.
 template <class Record> bool ReadRecords(QDataStream& in, std::vector<Record>& records, int version)
@@ -87,6 +110,21 @@ template <class Record> bool ReadRecords(QDataStream& in, std::vector<Record>& r
     if (!StreamOk(in))
         return false;
     records.swap(read);
+    return true;
+}
+
+// A career read from a file packs the seasons before its newest one, as the
+// turn of each season it went through did.
+template <class Line> bool ReadRecords(QDataStream& in, CSeasonLineList<Line>& lines, int version)
+{
+    std::vector<Line> read;
+    if (!ReadRecords(in, read, version))
+        return false;
+    int newest = 0;
+    for (const Line& line : read)
+        newest = std::max<int>(newest, line.m_iSeason);
+    lines.Assign(std::move(read));
+    lines.PackBefore(newest);
     return true;
 }
 

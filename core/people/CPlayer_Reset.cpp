@@ -97,10 +97,9 @@ bool CPlayer::IsLeagueDebut(int league) const
     // Today's game is already counted when the preview asks: one game is still a debut.
     const auto playedBefore = [league](const auto& lines)
     {
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (it->m_iLeagueId == league && it->m_iGamesPlayed > 1)
-                return true;
-        return false;
+        return std::any_of(lines.begin(), lines.end(),
+                           [league](const auto& line)
+                           { return line.m_iLeagueId == league && line.m_iGamesPlayed > 1; });
     };
     return IsSkater() ? !playedBefore(m_lSkaterSeasonLines) : !playedBefore(m_lGoalieSeasonLines);
 }

@@ -84,7 +84,7 @@ CRecordLine FromGoalie(const CGoalieTotals& t)
 
 // Buckets one player's league lines by season and adds them up for his career.
 template <class Line, class Totals, class Accumulate, class Convert>
-void BucketLines(const std::vector<Line>& lines, int league, Accumulate accumulate, Convert convert,
+void BucketLines(const CSeasonLineList<Line>& lines, int league, Accumulate accumulate, Convert convert,
                  CPlayer* player, bool retired, int index, std::map<int, std::vector<CRecordLine>>& seasons,
                  std::vector<CRecordLine>& careers)
 {
@@ -94,10 +94,11 @@ void BucketLines(const std::vector<Line>& lines, int league, Accumulate accumula
     // From the last line to the first, as the player's own sums add them.
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
     {
-        if (it->m_iLeagueId != league || (it->m_iKind != kLeagueLineKind && it->m_iKind != 0))
+        const Line line = *it;
+        if (line.m_iLeagueId != league || (line.m_iKind != kLeagueLineKind && line.m_iKind != 0))
             continue;
-        accumulate(bySeason[it->m_iSeason], *it);
-        accumulate(career, *it);
+        accumulate(bySeason[line.m_iSeason], line);
+        accumulate(career, line);
         any = true;
     }
     if (!any)

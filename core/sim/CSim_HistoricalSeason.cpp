@@ -103,8 +103,8 @@ void TranslateClubNumbers(RecordList<CPlayer>& set)
     };
     for (CPlayer* p : set)
     {
-        translate(p->m_lSkaterSeasonLines);
-        translate(p->m_lGoalieSeasonLines);
+        translate(p->m_lSkaterSeasonLines.Edit());
+        translate(p->m_lGoalieSeasonLines.Edit());
     }
 }
 

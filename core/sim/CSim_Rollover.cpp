@@ -437,5 +437,10 @@ void CSim::RollOverSeason()
     if (progress.OnSimPage())
         progress.SimPageSignal();
     HelperOrDefault().KiRefillStaffPool();
+    // The finished season's lines change no more: a long career keeps them packed.
+    for (RecordList<CPlayer>* list : {&g_Players, &g_RetiredPlayers})
+        for (CPlayer* p : *list)
+            if (p)
+                p->PackSeasonLinesBefore(m_World.m_iSeasonYear);
     progress.Close();
 }

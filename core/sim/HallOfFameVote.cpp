@@ -130,13 +130,13 @@ template <class T> void Weigh(T& running, int value, double prestige)
 
 // Visits the lines oldest season first with their league's prestige; a line of
 // a league that no longer exists adds nothing.
-template <class Line, class Add> void WeighLines(QList<Line*> lines, Add&& add)
+template <class Line, class Add> void WeighLines(QList<Line> lines, Add&& add)
 {
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const Line* a, const Line* b) { return a->m_iSeason < b->m_iSeason; });
-    for (const Line* line : lines)
-        if (const CLeague* league = DATABASE::GetLeague(line->m_iLeagueId))
-            add(*line, league->GetLeagueValue());
+                     [](const Line& a, const Line& b) { return a.m_iSeason < b.m_iSeason; });
+    for (const Line& line : lines)
+        if (const CLeague* league = DATABASE::GetLeague(line.m_iLeagueId))
+            add(line, league->GetLeagueValue());
 }
 
 bool IsActiveLeague(const CLeague* league)
@@ -194,7 +194,7 @@ CHallOfFame::Career HallOfFameVote::WeighCareer(CPlayer& player)
     CHallOfFame::Career c;
     if (player.IsSkater())
     {
-        QList<CSkaterSeasonLine*> lines;
+        QList<CSkaterSeasonLine> lines;
         player.CollectSkaterStatLines(lines, 0, -1, -1, kLeagueLineKind, -1);
         WeighLines(lines,
                    [&c](const CSkaterSeasonLine& line, double prestige)
@@ -207,7 +207,7 @@ CHallOfFame::Career HallOfFameVote::WeighCareer(CPlayer& player)
                    });
         return c;
     }
-    QList<CGoalieSeasonLine*> lines;
+    QList<CGoalieSeasonLine> lines;
     player.CollectGoalieStatLines(lines, 0, -1, -1, kLeagueLineKind, -1);
     WeighLines(lines,
                [&c](const CGoalieSeasonLine& line, double prestige)

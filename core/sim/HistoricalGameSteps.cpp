@@ -113,14 +113,14 @@ bool KeepPlayer(const CPlayer& p, int season, bool rookiesAt17, const RecordList
 // Only past regular seasons with games stay on a player's record, oldest first.
 template <typename Lines> void CutCareer(Lines& lines, int season)
 {
-    Lines kept;
+    std::vector<typename Lines::value_type> kept;
     for (const auto& line : lines)
         if (line.m_iSeason >= 1850 && line.m_iSeason < season && line.m_iSequence == 1 &&
             line.m_iGamesPlayed != 0)
             kept.push_back(line);
     std::stable_sort(kept.begin(), kept.end(),
                      [](const auto& a, const auto& b) { return CompareStatLineSeasonAsc(&a, &b); });
-    lines = std::move(kept);
+    lines.Assign(std::move(kept));
 }
 
 int NationByName(const char* name)
@@ -392,9 +392,9 @@ int MapReferences(const HistoricalSet& set, int season, const QHash<int, int>& a
                 if (at < p->m_lDraftRecords.size())
                     p->m_lDraftRecords[at] = MapClub(clubMap, p->m_lDraftRecords.at(at), kNoClub);
             }
-        for (CSkaterSeasonLine& line : p->m_lSkaterSeasonLines)
+        for (CSkaterSeasonLine& line : p->m_lSkaterSeasonLines.Edit())
             line.m_iTeamId = static_cast<uint16_t>(MapClub(clubMap, line.m_iTeamId, kNoClub));
-        for (CGoalieSeasonLine& line : p->m_lGoalieSeasonLines)
+        for (CGoalieSeasonLine& line : p->m_lGoalieSeasonLines.Edit())
             line.m_iTeamId = static_cast<uint16_t>(MapClub(clubMap, line.m_iTeamId, kNoClub));
         for (CContract& contract : p->m_vContracts)
             contract.m_iContractTeamId = MapClub(clubMap, contract.m_iContractTeamId, kNoClub);

@@ -154,10 +154,10 @@ void DatabaseStart::ClearInactiveLeagueReferences()
 
     for (CPlayer* player : m_Staging.players)
     {
-        for (auto& line : player->m_lSkaterSeasonLines)
+        for (auto& line : player->m_lSkaterSeasonLines.Edit())
             if (inactive(line.m_iLeagueId))
                 line.m_iLeagueId = 9999;
-        for (auto& line : player->m_lGoalieSeasonLines)
+        for (auto& line : player->m_lGoalieSeasonLines.Edit())
             if (inactive(line.m_iLeagueId))
                 line.m_iLeagueId = 9999;
     }
@@ -351,12 +351,12 @@ void DatabaseStart::TranslateReferences()
             SelectTranslate(player.m_lDraftRecords[row + 4], teams);
             SelectTranslate(player.m_lDraftRecords[row + 6], teams);
         }
-        for (auto& line : player.m_lSkaterSeasonLines)
+        for (auto& line : player.m_lSkaterSeasonLines.Edit())
         {
             SelectTranslate(line.m_iTeamId, teams);
             SelectTranslate(line.m_iLeagueId, leagues);
         }
-        for (auto& line : player.m_lGoalieSeasonLines)
+        for (auto& line : player.m_lGoalieSeasonLines.Edit())
         {
             SelectTranslate(line.m_iTeamId, teams);
             SelectTranslate(line.m_iLeagueId, leagues);

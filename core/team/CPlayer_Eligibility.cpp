@@ -69,9 +69,10 @@ namespace
 {
 template <class Lines> bool HasClubAbroad(const Lines& lines, const CNation* first, const CNation* second)
 {
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
     {
-        const CTeam* team = DATABASE::GetTeam(line->m_iTeamId);
+        const auto line = *it;
+        const CTeam* team = DATABASE::GetTeam(line.m_iTeamId);
         const CCity* city = team ? DATABASE::GetCity(team->m_iCityId) : nullptr;
         const CNation* nation = city ? DATABASE::GetNation(city->GetNationId()) : nullptr;
         if (!nation)

@@ -58,26 +58,27 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
                      double& experience)
 {
     constexpr bool skater = std::is_same_v<typename Lines::value_type, CSkaterSeasonLine>;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
     {
-        if (line->m_iCompetitionId != -1)
+        const auto line = *it;
+        if (line.m_iCompetitionId != -1)
             continue;
-        const CLeague* league = DATABASE::GetLeague(line->m_iLeagueId);
+        const CLeague* league = DATABASE::GetLeague(line.m_iLeagueId);
         if (!league || league->GetLeagueValue() < leagueValue)
             continue;
         const CRules* rules = DATABASE::GetLeagueRules(league);
         const double games = rules ? rules->GetRegularSeasonGames() : 9999;
-        const int age = season - line->m_iSeason;
+        const int age = season - line.m_iSeason;
         if (age == 1 || age == 2)
         {
             if constexpr (skater)
             {
                 if (!scorerTemplate)
                 {
-                    experience += line->m_iGamesPlayed * games / 82;
+                    experience += line.m_iGamesPlayed * games / 82;
                     continue;
                 }
-                const double points = double(line->m_iGoals) + line->m_iAssists;
+                const double points = double(line.m_iGoals) + line.m_iAssists;
                 if (points > 1.1 * games)
                 {
                     factor = 1.35;
@@ -90,7 +91,7 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
             }
             else
             {
-                const double played = line->m_iGamesPlayed;
+                const double played = line.m_iGamesPlayed;
                 if (played > 0.85 * games)
                 {
                     factor = 1.3;
@@ -101,10 +102,10 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
                 else if (played >= 0.15 * games && factor < 1.1)
                     factor = 1.1;
             }
-            experience += line->m_iGamesPlayed * games / 82;
+            experience += line.m_iGamesPlayed * games / 82;
         }
         else if (age == 3)
-            experience += line->m_iGamesPlayed * games / 82;
+            experience += line.m_iGamesPlayed * games / 82;
     }
 }
 } // namespace PlayerMarketSalaryLocal

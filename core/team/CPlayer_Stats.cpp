@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace
@@ -40,14 +41,33 @@ bool LineMatches(const Line& line, int season, int league, int team, int kind, i
            (line.m_iKind == kind || line.m_iKind == 0);
 }
 
+// The lines a reader of `season` (0 for every season) must look at: the packed
+// lines hold only seasons before the open ones, so a season after the newest
+// packed one is found among the open lines alone.
+template <class Line> bool OpenLinesHold(const CSeasonLineList<Line>& lines, int season)
+{
+    return season > 0 && season > lines.PackedNewestSeason();
+}
+
 template <class Line, class Totals, class Accumulate>
-void SumLines(const std::vector<Line>& lines, Totals& totals, Accumulate accumulate, int season, int league,
-              int team, int kind, int competition)
+void SumLines(const CSeasonLineList<Line>& lines, Totals& totals, Accumulate accumulate, int season,
+              int league, int team, int kind, int competition)
 {
     totals.Clear();
+    if (OpenLinesHold(lines, season))
+    {
+        const std::vector<Line>& open = lines.Open();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (LineMatches(*it, season, league, team, kind, competition))
+                accumulate(totals, *it);
+        return;
+    }
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-        if (LineMatches(*it, season, league, team, kind, competition))
-            accumulate(totals, *it);
+    {
+        const Line line = *it;
+        if (LineMatches(line, season, league, team, kind, competition))
+            accumulate(totals, line);
+    }
 }
 
 // The game an entry names, found by its league (or competition) and number.
@@ -137,8 +157,8 @@ void SumEntriesSince(const std::vector<Entry>& entries, Totals& totals, const QD
 }
 
 template <class Line, class Totals, class Accumulate>
-void SumCareer(const CPlayer& player, const std::vector<Line>& lines, Totals& totals, Accumulate accumulate,
-               int league, int kind, int ageLimit, int& firstSeason, int& lastSeason)
+void SumCareer(const CPlayer& player, const CSeasonLineList<Line>& lines, Totals& totals,
+               Accumulate accumulate, int league, int kind, int ageLimit, int& firstSeason, int& lastSeason)
 {
     totals.Clear();
     firstSeason = 0;
@@ -162,18 +182,18 @@ void SumCareer(const CPlayer& player, const std::vector<Line>& lines, Totals& to
 }
 
 template <class Line>
-void CollectLines(std::vector<Line>& lines, QList<Line*>& list, int season, int league, int team, int kind,
-                  int competition)
+void CollectLines(const CSeasonLineList<Line>& lines, QList<Line>& list, int season, int league, int team,
+                  int kind, int competition)
 {
     list.clear();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
     {
-        Line& line = *it;
+        const Line line = *it;
         const bool leagueOk =
             league == -1 || line.m_iLeagueId == league || (kind == 5 && line.m_iCompetitionId == competition);
         if ((season == 0 || line.m_iSeason == season) && leagueOk && (team == -1 || line.m_iTeamId == team) &&
             line.m_iKind == kind)
-            list.append(&line);
+            list.append(line);
     }
 }
 
@@ -185,9 +205,12 @@ template <class Line> bool LineIsFor(const Line& line, int league, int competiti
            (competition >= 0 && line.m_iCompetitionId == competition);
 }
 
+// A line found is changed in place: one of a season that rests packed opens
+// the list first (the seasons in play are never packed).
 template <class Line>
-Line* FindLine(std::vector<Line>& lines, int season, int league, int competition, int team, int kind)
+Line* FindLine(CSeasonLineList<Line>& list, int season, int league, int competition, int team, int kind)
 {
+    std::vector<Line>& lines = OpenLinesHold(list, season) ? list.Open() : list.Edit();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         if (it->m_iSeason == season && LineIsFor(*it, league, competition) && it->m_iTeamId == team &&
             it->m_iKind == kind)
@@ -215,7 +238,8 @@ template <class Entry> Entry* FindEntryByKind(std::vector<Entry>& entries, int l
     return nullptr;
 }
 
-template <class Line> uint8_t NextSequence(const std::vector<Line>& lines, int league, int season, int kind)
+template <class Line>
+uint8_t NextSequence(const CSeasonLineList<Line>& lines, int league, int season, int kind)
 {
     int next = 0;
     for (const Line& line : lines)
@@ -224,13 +248,16 @@ template <class Line> uint8_t NextSequence(const std::vector<Line>& lines, int l
     return ClampedToField<uint8_t>(next);
 }
 
-template <class Line> bool AnyLine(const std::vector<Line>& lines, int season, int league, int team)
+template <class Line> bool AnyLine(const CSeasonLineList<Line>& lines, int season, int league, int team)
 {
-    for (const Line& line : lines)
-        if ((season == -1 || line.m_iSeason == season) && (league == -1 || line.m_iLeagueId == league) &&
-            (team == -1 || line.m_iTeamId == team))
-            return true;
-    return false;
+    const auto matches = [season, league, team](const Line& line)
+    {
+        return (season == -1 || line.m_iSeason == season) && (league == -1 || line.m_iLeagueId == league) &&
+               (team == -1 || line.m_iTeamId == team);
+    };
+    if (OpenLinesHold(lines, season))
+        return std::any_of(lines.Open().begin(), lines.Open().end(), matches);
+    return std::any_of(lines.begin(), lines.end(), matches);
 }
 
 template <class Record> void SetGameKey(Record& r, const CGame& game, int team, uint16_t kind)
@@ -256,7 +283,8 @@ template <class Record> void SetGameKey(Record& r, const CGame& game, int team, 
 // else this season's line of his team for the game's league or competition and
 // kind, else a new one.
 template <class Line>
-Line* LineForGame(CPlayer& player, std::vector<Line>& lines, Line*& current, const CGame& game, uint16_t kind)
+Line* LineForGame(CPlayer& player, CSeasonLineList<Line>& lines, Line*& current, const CGame& game,
+                  uint16_t kind)
 {
     if (current)
         return current;
@@ -270,7 +298,7 @@ Line* LineForGame(CPlayer& player, std::vector<Line>& lines, Line*& current, con
     SetGameKey(line, game, player.m_iTeamId, kind);
     line.m_iSequence = NextSequence(lines, league, season, kind);
     Line* none = nullptr;
-    current = &AppendKeeping(lines, none, line);
+    current = &AppendKeeping(lines.Open(), none, line);
     return current;
 }
 
@@ -292,8 +320,8 @@ void StartEntry(CPlayer& player, std::vector<Entry>& entries, Entry*& current, c
 // A game settled without the match engine: this season's league line of his
 // team (made when missing) and one game entry.
 template <class Line, class Entry>
-void AddSettledGame(CPlayer& player, std::vector<Line>& lines, std::vector<Entry>& entries, Entry*& current,
-                    int gameId, const char* function)
+void AddSettledGame(CPlayer& player, CSeasonLineList<Line>& lines, std::vector<Entry>& entries,
+                    Entry*& current, int gameId, const char* function)
 {
     const CTeam* team = DATABASE::GetTeam(player.m_iTeamId);
     if (!team)
@@ -385,14 +413,14 @@ void CPlayer::SumGoalieCareer(int league, int kind, int ageLimit)
               ageLimit, m_iCareerFirstSeason, m_iCareerLastSeason);
 }
 
-void CPlayer::CollectSkaterStatLines(QList<CSkaterSeasonLine*>& list, int season, int league, int team,
-                                     int kind, int competition)
+void CPlayer::CollectSkaterStatLines(QList<CSkaterSeasonLine>& list, int season, int league, int team,
+                                     int kind, int competition) const
 {
     CollectLines(m_lSkaterSeasonLines, list, season, league, team, kind, competition);
 }
 
-void CPlayer::CollectGoalieStatLines(QList<CGoalieSeasonLine*>& list, int season, int league, int team,
-                                     int kind, int competition)
+void CPlayer::CollectGoalieStatLines(QList<CGoalieSeasonLine>& list, int season, int league, int team,
+                                     int kind, int competition) const
 {
     CollectLines(m_lGoalieSeasonLines, list, season, league, team, kind, competition);
 }
@@ -475,7 +503,7 @@ namespace
 // The season line a game in play adds to, made (and its game counted) when
 // the game has none yet; none for a kind of game that keeps no season lines.
 template <class Line>
-Line* LineInPlay(CPlayer& player, std::vector<Line>& lines, Line*& current, const CGame& game)
+Line* LineInPlay(CPlayer& player, CSeasonLineList<Line>& lines, Line*& current, const CGame& game)
 {
     const uint16_t kind = CPlayer::StatKindOfGameType(game.m_iType);
     if (kind == 0)
@@ -625,6 +653,36 @@ void CPlayer::ReleaseGameEntries()
     m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.shrink_to_fit();
     m_lGoalieSeasonLines.shrink_to_fit();
+}
+
+namespace
+{
+template <class Line> std::vector<Line>& EditKeeping(CSeasonLineList<Line>& lines, Line*& pointer)
+{
+    const qsizetype at = pointer ? lines.PackedCount() + (pointer - lines.Open().data()) : -1;
+    std::vector<Line>& all = lines.Edit();
+    if (at >= 0)
+        pointer = all.data() + at;
+    return all;
+}
+} // namespace
+
+std::vector<CSkaterSeasonLine>& CPlayer::EditSkaterSeasonLines()
+{
+    return EditKeeping(m_lSkaterSeasonLines, m_pGameSkaterLine);
+}
+
+std::vector<CGoalieSeasonLine>& CPlayer::EditGoalieSeasonLines()
+{
+    return EditKeeping(m_lGoalieSeasonLines, m_pGameGoalieLine);
+}
+
+void CPlayer::PackSeasonLinesBefore(int season)
+{
+    m_pGameSkaterLine = nullptr;
+    m_pGameGoalieLine = nullptr;
+    m_lSkaterSeasonLines.PackBefore(season);
+    m_lGoalieSeasonLines.PackBefore(season);
 }
 
 bool CPlayer::HasPlayedInLeague(int league, int season) const

@@ -31,12 +31,16 @@ constexpr int kWinnerRetiredColumn = 3;
 // ties go to the later stint. -1 without a line.
 template <class Lines> int LatestLineTeam(const Lines& lines)
 {
-    const typename Lines::value_type* latest = nullptr;
+    bool any = false;
+    typename Lines::value_type latest{};
     for (const auto& line : lines)
-        if (!latest || line.m_iSeason > latest->m_iSeason ||
-            (line.m_iSeason == latest->m_iSeason && line.m_iSequence >= latest->m_iSequence))
-            latest = &line;
-    return latest ? int(latest->m_iTeamId) : -1;
+        if (!any || line.m_iSeason > latest.m_iSeason ||
+            (line.m_iSeason == latest.m_iSeason && line.m_iSequence >= latest.m_iSequence))
+        {
+            latest = line;
+            any = true;
+        }
+    return any ? int(latest.m_iTeamId) : -1;
 }
 
 template <class Lines> bool HasFullyManagedLine(const Lines& lines)

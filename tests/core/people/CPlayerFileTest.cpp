@@ -1,13 +1,17 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GameStream.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
 #include "core/people/StatSums.h"
+#include "core/store/GameSaveWriter.h"
 #include "core/team/CTeam.h"
 #include "support/EntryStreams.h"
 #include "support/SequentialDevice.h"
 #include "support/TestWorld.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
@@ -445,4 +449,113 @@ TEST(CPlayerFile, StoredInjuryValuesBeyondTheirFieldAreHeldAtTheLimit)
     ASSERT_TRUE(ok);
     EXPECT_EQ(copy->m_vInjuryHistory, (QVector<int16_t>{-32768, 32767, 2012, 3, 4}));
     EXPECT_EQ(original->m_vInjuryHistory, (QVector<int16_t>{4, 10, 2012, 3, 4}));
+}
+
+namespace
+{
+// A career of finished seasons before the player's own lines, skater and goalie.
+void AddCareer(CPlayer& p)
+{
+    const std::vector<CSkaterSeasonLine> own(p.m_lSkaterSeasonLines.begin(), p.m_lSkaterSeasonLines.end());
+    p.m_lSkaterSeasonLines.clear();
+    for (int season = 2009; season <= 2012; ++season)
+        for (int stint = 0; stint < 2; ++stint)
+        {
+            CSkaterSeasonLine line;
+            line.m_iSeason = static_cast<uint16_t>(season);
+            line.m_iTeamId = static_cast<uint16_t>(2 + stint);
+            line.m_iKind = 1;
+            line.m_iSequence = static_cast<uint8_t>(stint);
+            line.m_iCompetitionId = -1;
+            line.m_iGamesPlayed = static_cast<uint16_t>(30 + season % 7);
+            line.m_iGoals = static_cast<uint16_t>(season % 13);
+            line.m_iTimeEven = 40000 + season;
+            line.m_iPlusMinus = static_cast<int16_t>(stint ? -4 : 9);
+            line.m_OffIce[CSkaterIceCounts::ShotsAgainst] = static_cast<uint16_t>(700 + season % 5);
+            p.m_lSkaterSeasonLines.push_back(line);
+        }
+    for (const CSkaterSeasonLine& line : own)
+        p.m_lSkaterSeasonLines.push_back(line);
+    CGoalieSeasonLine goalie;
+    goalie.m_iSeason = 2010;
+    goalie.m_iTimeOnIce = 3600;
+    p.m_lGoalieSeasonLines.push_back(goalie);
+}
+
+// The player's entry as a save of the game writes it into "players.dat",
+// reusing the bytes the last save left where its lines are unchanged.
+QByteArray SaveKept(const CPlayer& p, const QString& folder)
+{
+    KeptRecordBytes::SaveScope scope;
+    GameFileBytes bytes;
+    if (!SerializeKeptGameFile(
+            "players.dat", [&p](QDataStream& out) { return p.Save(out); }, bytes))
+        return {};
+    KeptRecordBytes::ReleaseSources();
+    GameSaveJob job{folder, folder + ".saving", folder, {{QStringLiteral("players.dat"), bytes}}};
+    if (!GameSaveWriter::Write(job).written)
+        return {};
+    scope.Commit(folder);
+    QFile file(folder + QStringLiteral("/players.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// A career whose finished seasons rest packed saves the bytes of its open
+// form, and reads back packed with the same lines: the file stays as it was.
+TEST(CPlayerFile, PackedSeasonsSaveAndReadAsTheOpenForm)
+{
+    const auto original = MakeFullPlayer();
+    AddCareer(*original);
+    const QByteArray bytes = SaveBytes(*original);
+    const std::vector<CSkaterSeasonLine> lines = original->m_lSkaterSeasonLines.Open();
+    original->PackSeasonLinesBefore(2014);
+    ASSERT_EQ(original->m_lSkaterSeasonLines.PackedCount(), qsizetype(lines.size()));
+    EXPECT_EQ(SaveBytes(*original), bytes);
+
+    bool ok = false;
+    const auto copy = LoadBytes(bytes, CPlayer::kFileVersion, &ok);
+    ASSERT_TRUE(ok);
+    // The read career packs the seasons before its newest one.
+    EXPECT_GT(copy->m_lSkaterSeasonLines.PackedCount(), 0);
+    EXPECT_EQ(copy->m_lSkaterSeasonLines.PackedNewestSeason(), 2012);
+    EXPECT_EQ(SaveBytes(*copy), bytes);
+    ASSERT_EQ(copy->m_lSkaterSeasonLines.size(), qsizetype(lines.size()));
+    EXPECT_EQ(copy->m_lSkaterSeasonLines[3].m_OffIce[CSkaterIceCounts::ShotsAgainst],
+              lines[3].m_OffIce[CSkaterIceCounts::ShotsAgainst]);
+    EXPECT_EQ(copy->m_lSkaterSeasonLines[3].m_iPlusMinus, lines[3].m_iPlusMinus);
+}
+
+// A game's save keeps the bytes of a career's lines from the last save: the
+// turn of the season packs them and the save after it streams none of them
+// again, a changed line alone is streamed, and each file equals a save that
+// keeps nothing.
+TEST(CPlayerFile, PackedSeasonsKeepTheirBytesFromSaveToSave)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Game.lg");
+    KeptRecordBytes::Clear();
+    const auto p = MakeFullPlayer();
+    AddCareer(*p);
+    p->PackSeasonLinesBefore(2012);
+    const qsizetype packedBefore = p->m_lSkaterSeasonLines.PackedCount();
+    ASSERT_GT(packedBefore, 0);
+    EXPECT_EQ(SaveKept(*p, folder), SaveBytes(*p));
+
+    p->PackSeasonLinesBefore(2014);
+    EXPECT_GT(p->m_lSkaterSeasonLines.PackedCount(), packedBefore);
+    qint64 before = KeptRecordBytes::StreamedRecords();
+    EXPECT_EQ(SaveKept(*p, folder), SaveBytes(*p));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 0);
+
+    CSkaterSeasonLine line;
+    line.m_iSeason = 2014;
+    line.m_iGoals = 2;
+    p->m_lSkaterSeasonLines.push_back(line);
+    EXPECT_EQ(SaveKept(*p, folder), SaveBytes(*p));
+    p->m_lSkaterSeasonLines.back().m_iGoals = 3;
+    before = KeptRecordBytes::StreamedRecords();
+    EXPECT_EQ(SaveKept(*p, folder), SaveBytes(*p));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 1);
+    KeptRecordBytes::Clear();
 }

@@ -129,7 +129,7 @@ TEST_F(CPlayerStats, KindZeroLineCountsInSumsButNotInCollect)
     AddLine(2010, 5, 0);
     player->SumSkaterStats(0, -1, -1, 5, -1);
     EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, 5);
-    QList<CSkaterSeasonLine*> lines;
+    QList<CSkaterSeasonLine> lines;
     player->CollectSkaterStatLines(lines, 0, -1, -1, 1, -1);
     EXPECT_TRUE(lines.isEmpty());
 }
@@ -364,4 +364,70 @@ TEST_F(CPlayerStats, ShiftsAndIceTimeBookAsAWholeLineWould)
     EXPECT_EQ(entry.m_iTimePowerPlay, wholeEntry.m_iTimePowerPlay);
     EXPECT_EQ(entry.m_iTimeShortHanded, 18);
     EXPECT_EQ(entry.m_iTimeShortHanded, wholeEntry.m_iTimeShortHanded);
+}
+
+// The readers of a career give the same answers whether its finished seasons
+// rest packed or not, and a game of the season in play adds to its open line
+// without opening the packed ones.
+TEST_F(CPlayerStats, PackedSeasonsReadAsOpenOnes)
+{
+    const int season = CPlayer::CurrentSeason();
+    struct Step
+    {
+        int season, games;
+        uint16_t kind;
+        bool otherClub;
+    } career[] = {{season - 3, 40, 1, false}, {season - 2, 60, 1, true}, {season - 2, 8, 5, true},
+                  {season - 1, 12, 1, false}, {season - 1, 30, 1, true}, {season, 3, 1, false}};
+    for (const Step& s : career)
+    {
+        CSkaterSeasonLine& line = AddLine(s.season, s.games, s.kind);
+        line.m_iGoals = static_cast<uint16_t>(s.games / 4);
+        line.m_iAssists = static_cast<uint16_t>(s.games / 3);
+        line.m_iSequence = s.otherClub ? 1 : 0;
+        if (s.otherClub)
+            line.m_iTeamId = static_cast<uint16_t>(teamB->m_iId);
+    }
+    CPlayer* open = world.AddPlayer();
+    open->m_iPosition = player->m_iPosition;
+    open->m_iTeamId = player->m_iTeamId;
+    open->m_lSkaterSeasonLines = player->m_lSkaterSeasonLines;
+    player->PackSeasonLinesBefore(season);
+    ASSERT_EQ(player->m_lSkaterSeasonLines.PackedCount(), 5);
+
+    const auto answers = [&](CPlayer& p)
+    {
+        QList<int> a;
+        const auto totals = [&a, &p]
+        {
+            const CSkaterTotals& t = p.SkaterTotals();
+            a << t.m_iGamesPlayed << t.m_iGoals << t.m_iAssists << t.m_iSeason << t.m_iTeamId;
+        };
+        for (int s = season - 3; s <= season; ++s)
+            for (int kind : {1, 5})
+            {
+                p.SumSkaterStats(s, -1, -1, kind, -1);
+                totals();
+                QList<CSkaterSeasonLine> lines;
+                p.CollectSkaterStatLines(lines, s, -1, -1, kind, -1);
+                for (const CSkaterSeasonLine& line : lines)
+                    a << line.m_iSeason << line.m_iTeamId << line.m_iGamesPlayed;
+                a << p.HasPlayedForTeam(teamB->m_iId, s) << p.HasPlayedInLeague(league->m_iId, s)
+                  << p.NextLineSequence(league->m_iId, s, kind, false);
+            }
+        p.SumSkaterStats(0, league->m_iId, teamB->m_iId, 1, -1);
+        totals();
+        p.SumSkaterCareer(-1, 1, 0);
+        totals();
+        a << p.m_iCareerFirstSeason << p.m_iCareerLastSeason << p.GetLatestSeasonLineTeam()
+          << p.IsLeagueDebut(league->m_iId) << p.HasEverPlayedForTeam(teamB->m_iId);
+        return a;
+    };
+    EXPECT_EQ(answers(*player), answers(*open));
+
+    PlayGame(1);
+    EXPECT_EQ(player->m_lSkaterSeasonLines.PackedCount(), 5);
+    ASSERT_EQ(player->m_lSkaterSeasonLines.Open().size(), 1u);
+    EXPECT_EQ(player->m_lSkaterSeasonLines.Open().back().m_iGamesPlayed, 4);
+    EXPECT_EQ(player->m_lSkaterSeasonLines.Open().back().m_iGoals, 1);
 }

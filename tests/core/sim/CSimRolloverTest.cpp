@@ -393,3 +393,30 @@ TEST_F(CSimRollover, TheWalksOverPlayersDoNotWakeTheInterfaceOnceAPlayer)
     EXPECT_GT(wakes, 0);
     EXPECT_LE(wakes, 101);
 }
+
+// The turn of the season packs the lines of the season it closes, and they
+// read as they were.
+TEST_F(CSimRollover, TheFinishedSeasonsLinesRestPacked)
+{
+    CPlayer* player = m_World.AddPlayer();
+    player->SetBirthDate(1990, 1, 1);
+    player->m_iTeamId = m_pClub->GetId();
+    for (int season : {2012, 2013})
+    {
+        CSkaterSeasonLine line;
+        line.m_iSeason = static_cast<uint16_t>(season);
+        line.m_iTeamId = static_cast<uint16_t>(m_pClub->GetId());
+        line.m_iKind = 1;
+        line.m_iCompetitionId = -1;
+        line.m_iGamesPlayed = static_cast<uint16_t>(season - 1940);
+        player->m_lSkaterSeasonLines.push_back(line);
+    }
+    const std::vector<CSkaterSeasonLine> before = player->m_lSkaterSeasonLines.Open();
+    m_Sim.RollOverSeason();
+    ASSERT_EQ(m_Sim.World().m_iSeasonYear, 2014);
+    const CSeasonLineList<CSkaterSeasonLine>& lines = player->m_lSkaterSeasonLines;
+    EXPECT_EQ(lines.PackedCount(), 2);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].m_iGamesPlayed, before[0].m_iGamesPlayed);
+    EXPECT_EQ(lines[1].m_iGamesPlayed, before[1].m_iGamesPlayed);
+}

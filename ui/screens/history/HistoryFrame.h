@@ -94,14 +94,14 @@ bool InRetiredList(const CPlayer* player);
 
 // Orders a player's season lines oldest first, the lines of one season by
 // their sequence.
-template <class Line> void SortLinesBySeason(QList<Line*>& lines)
+template <class Line> void SortLinesBySeason(QList<Line>& lines)
 {
     std::stable_sort(lines.begin(), lines.end(),
-                     [](const Line* a, const Line* b)
+                     [](const Line& a, const Line& b)
                      {
-                         if (a->m_iSeason != b->m_iSeason)
-                             return a->m_iSeason < b->m_iSeason;
-                         return a->m_iSequence < b->m_iSequence;
+                         if (a.m_iSeason != b.m_iSeason)
+                             return a.m_iSeason < b.m_iSeason;
+                         return a.m_iSequence < b.m_iSequence;
                      });
 }
 

@@ -29,20 +29,20 @@ constexpr int kRegisterLineKind = 1;
 // Sums the player's career in the league into his totals when he played there;
 // his first and last season stand in his career seasons and, for the FROM-TO
 // column's order, in his sort values.
-template <class Line> bool SumCareer(CPlayer* p, QList<Line*>& lines, int league, bool goalie)
+template <class Line> bool SumCareer(CPlayer* p, QList<Line>& lines, int league, bool goalie)
 {
     HistoryFrame::SortLinesBySeason(lines);
     int games = 0;
-    for (const Line* line : lines)
-        games += line->m_iGamesPlayed;
+    for (const Line& line : lines)
+        games += line.m_iGamesPlayed;
     if (games <= 0)
         return false;
     if (goalie)
         p->SumGoalieStats(0, league, -1, kRegisterLineKind, -1);
     else
         p->SumSkaterStats(0, league, -1, kRegisterLineKind, -1);
-    p->m_iCareerFirstSeason = lines.first()->m_iSeason;
-    p->m_iCareerLastSeason = lines.last()->m_iSeason;
+    p->m_iCareerFirstSeason = lines.first().m_iSeason;
+    p->m_iCareerLastSeason = lines.last().m_iSeason;
     p->m_iSortValue = p->m_iCareerFirstSeason;
     p->m_iSecondSortValue = p->m_iCareerLastSeason;
     return true;
@@ -149,13 +149,13 @@ void HistoryPlayerScreen::showTable()
         bool listed = false;
         if (m_bSkaters)
         {
-            QList<CSkaterSeasonLine*> lines;
+            QList<CSkaterSeasonLine> lines;
             p->CollectSkaterStatLines(lines, 0, league, -1, kRegisterLineKind, -1);
             listed = SumCareer(p, lines, league, false);
         }
         else
         {
-            QList<CGoalieSeasonLine*> lines;
+            QList<CGoalieSeasonLine> lines;
             p->CollectGoalieStatLines(lines, 0, league, -1, kRegisterLineKind, -1);
             listed = SumCareer(p, lines, league, true);
         }

@@ -121,15 +121,15 @@ QString FormerNames(const CTeam& club)
 // The player's first line of the season for the club, in season and sequence
 // order, alone in the totals.
 template <class Line, class Totals, class Accumulate>
-bool TakeLine(QList<Line*> lines, Totals& totals, Accumulate accumulate, int club, int season)
+bool TakeLine(QList<Line> lines, Totals& totals, Accumulate accumulate, int club, int season)
 {
     HistoryFrame::SortLinesBySeason(lines);
-    for (const Line* line : lines)
+    for (const Line& line : lines)
     {
-        if (line->m_iTeamId != club || line->m_iSeason != season)
+        if (line.m_iTeamId != club || line.m_iSeason != season)
             continue;
         totals.Clear();
-        accumulate(totals, *line);
+        accumulate(totals, line);
         return true;
     }
     return false;
@@ -383,11 +383,11 @@ bool HistoryTeamScreen::TakeSeasonLine(CPlayer* player, bool goalies) const
     const int club = m_pClub->GetId();
     if (goalies)
     {
-        QList<CGoalieSeasonLine*> lines;
+        QList<CGoalieSeasonLine> lines;
         player->CollectGoalieStatLines(lines, 0, league, -1, kTeamSeasonKind, -1);
         return TakeLine(lines, player->GoalieTotals(), CStatLine::AccumulateGoalie, club, m_usSeason);
     }
-    QList<CSkaterSeasonLine*> lines;
+    QList<CSkaterSeasonLine> lines;
     player->CollectSkaterStatLines(lines, 0, league, -1, kTeamSeasonKind, -1);
     return TakeLine(lines, player->SkaterTotals(), CStatLine::AccumulateSkater, club, m_usSeason);
 }

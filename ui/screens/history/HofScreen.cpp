@@ -171,20 +171,20 @@ void HofScreen::updateScreen()
         QList<QVariant> cells;
         if (goalies)
         {
-            QList<CGoalieSeasonLine*> lines;
+            QList<CGoalieSeasonLine> lines;
             p->CollectGoalieStatLines(lines, 0, -1, -1, kHofLineKind, -1);
             CGoalieTotals sum;
-            for (const CGoalieSeasonLine* line : lines)
-                CStatLine::AccumulateGoalie(sum, *line);
+            for (const CGoalieSeasonLine& line : lines)
+                CStatLine::AccumulateGoalie(sum, line);
             cells = GoalieCells(sum);
         }
         else
         {
-            QList<CSkaterSeasonLine*> lines;
+            QList<CSkaterSeasonLine> lines;
             p->CollectSkaterStatLines(lines, 0, -1, -1, kHofLineKind, -1);
             CSkaterTotals sum;
-            for (const CSkaterSeasonLine* line : lines)
-                CStatLine::AccumulateSkater(sum, *line);
+            for (const CSkaterSeasonLine& line : lines)
+                CStatLine::AccumulateSkater(sum, line);
             cells = SkaterCells(sum);
         }
         auto* item = new TableItem(m_pList);

@@ -275,8 +275,8 @@ void LeagueStatsScreen::FillPlayerStats()
     const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
     const int competition = playoffs ? playoffs->GetId() : -1;
     const int season = CPerson::CurrentSeason();
-    QList<CSkaterSeasonLine*> skaterLines;
-    QList<CGoalieSeasonLine*> goalieLines;
+    QList<CSkaterSeasonLine> skaterLines;
+    QList<CGoalieSeasonLine> goalieLines;
     for (CPlayer* p : g_Players)
     {
         if (!league || !p || p->m_bRetired || (g_pHelper && !g_pHelper->PassesPlayerFilter(p, 0, ActingManager())))

@@ -137,7 +137,7 @@ struct CareerSkaterForm
     using Line = CSkaterSeasonLine;
     using Totals = CSkaterTotals;
 
-    static void Collect(CPlayer& player, QList<Line*>& lines, int kind)
+    static void Collect(const CPlayer& player, QList<Line>& lines, int kind)
     {
         player.CollectSkaterStatLines(lines, 0, -1, -1, kind, -1);
     }
@@ -188,7 +188,7 @@ struct CareerGoalieForm
     using Line = CGoalieSeasonLine;
     using Totals = CGoalieTotals;
 
-    static void Collect(CPlayer& player, QList<Line*>& lines, int kind)
+    static void Collect(const CPlayer& player, QList<Line>& lines, int kind)
     {
         player.CollectGoalieStatLines(lines, 0, -1, -1, kind, -1);
     }
@@ -383,8 +383,11 @@ template <class Form> void PlayerCareerstatsScreen::FillRows(int set)
     using Line = typename Form::Line;
     using Totals = typename Form::Totals;
 
-    QList<Line*> lines;
-    Form::Collect(*m_pPlayer, lines, m_sSplit);
+    QList<Line> collected;
+    Form::Collect(*m_pPlayer, collected, m_sSplit);
+    QList<const Line*> lines;
+    for (const Line& line : collected)
+        lines.append(&line);
     // The collector walks from the newest line back: turned round, lines that
     // share season and sequence stay in the order they were opened.
     std::reverse(lines.begin(), lines.end());

@@ -239,9 +239,9 @@ void PlayerInfoScreen::FillLastSeasons()
     {
         CSkaterTotals& t = p.SkaterTotals();
         t.Clear();
-        std::stable_sort(p.m_lSkaterSeasonLines.begin(), p.m_lSkaterSeasonLines.end(),
-                         NewerSeasonFirst<CSkaterSeasonLine>);
-        for (const CSkaterSeasonLine& line : p.m_lSkaterSeasonLines)
+        std::vector<CSkaterSeasonLine>& lines = p.EditSkaterSeasonLines();
+        std::stable_sort(lines.begin(), lines.end(), NewerSeasonFirst<CSkaterSeasonLine>);
+        for (const CSkaterSeasonLine& line : lines)
         {
             if (line.m_iSeason < oldest || line.m_iKind != 1)
                 continue;
@@ -267,9 +267,9 @@ void PlayerInfoScreen::FillLastSeasons()
     {
         CGoalieTotals& t = p.GoalieTotals();
         t.Clear();
-        std::stable_sort(p.m_lGoalieSeasonLines.begin(), p.m_lGoalieSeasonLines.end(),
-                         NewerSeasonFirst<CGoalieSeasonLine>);
-        for (const CGoalieSeasonLine& line : p.m_lGoalieSeasonLines)
+        std::vector<CGoalieSeasonLine>& lines = p.EditGoalieSeasonLines();
+        std::stable_sort(lines.begin(), lines.end(), NewerSeasonFirst<CGoalieSeasonLine>);
+        for (const CGoalieSeasonLine& line : lines)
         {
             if (line.m_iSeason < oldest || line.m_iKind != 1)
                 continue;

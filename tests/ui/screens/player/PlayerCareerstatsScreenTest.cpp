@@ -81,7 +81,7 @@ public:
 
 private:
     template <class Line>
-    void Key(Line& line, const std::vector<Line>& lines, int season, const CTeam* club, int kind)
+    void Key(Line& line, const CSeasonLineList<Line>& lines, int season, const CTeam* club, int kind)
     {
         line.m_iSeason = static_cast<uint16_t>(season);
         line.m_iTeamId = static_cast<uint16_t>(club->GetId());
@@ -130,6 +130,31 @@ TEST_F(PlayerCareerstatsScreen, TwoClubsOfOneLeagueInOneSeasonAddUp)
     EXPECT_EQ(screen.CareerTable()->topLevelItem(2)->text(1), QStringLiteral("Total "));
     EXPECT_EQ(screen.CareerTable()->topLevelItem(2)->text(2), QStringLiteral("-"));
     EXPECT_EQ(screen.CareerTable()->headerItem()->text(2), QStringLiteral("LG"));
+}
+
+// The finished seasons of a career rest packed from the turn of the season
+// on: the page shows the same rows from them.
+TEST_F(PlayerCareerstatsScreen, PackedSeasonsShowTheSameRows)
+{
+    CPlayer* p = AddSkater(alpha);
+    Skater(p, 2011, farmOne, 9, 9);
+    Skater(p, 2012, alpha, 5, 3);
+    Skater(p, 2012, alpha, 1, 1, 5);
+    Skater(p, 2012, beta, 2, 1);
+    Skater(p, 2013, beta, 7, 7);
+    g_iSelectedPlayer = p->GetId();
+    const auto shown = []
+    {
+        ::PlayerCareerstatsScreen screen(nullptr);
+        std::vector<std::string> sets{Joined(Rows(screen.CareerTable(), 14))};
+        screen.openSetTwo();
+        sets.push_back(Joined(Rows(screen.CareerTable(), 14)));
+        return sets;
+    };
+    const std::vector<std::string> open = shown();
+    p->PackSeasonLinesBefore(2013);
+    ASSERT_EQ(p->m_lSkaterSeasonLines.PackedCount(), 4);
+    EXPECT_EQ(shown(), open);
 }
 
 // A season in two leagues gives "Total " in EXPANDED 1, EXPANDED 2 and the

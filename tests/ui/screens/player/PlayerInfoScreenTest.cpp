@@ -221,6 +221,35 @@ TEST_F(PlayerInfoScreen, LastFourSeasonsCountATradedSeasonOnceAndSkipPlayoffs)
     EXPECT_EQ(p->m_lSkaterSeasonLines.front().m_iSeason, 2014);
 }
 
+// A career whose finished seasons rest packed shows the same last seasons,
+// and its lines are sorted newest first all the same.
+TEST_F(PlayerInfoScreen, PackedSeasonsShowTheSameLastSeasons)
+{
+    CPlayer* p = AddSkater(alpha);
+    AddSkaterLine(p, 2011, beta, 1, 0, 5);
+    AddSkaterLine(p, 2012, beta, 1, 0, 4);
+    AddSkaterLine(p, 2013, gamma, 1, 1, 3);
+    AddSkaterLine(p, 2014, alpha, 1, 0, 1);
+    const std::vector<CSkaterSeasonLine> career(p->m_lSkaterSeasonLines.begin(),
+                                                p->m_lSkaterSeasonLines.end());
+    g_iSelectedPlayer = p->GetId();
+    const auto shown = []
+    {
+        ::PlayerInfoScreen screen(nullptr);
+        QList<QStringList> columns;
+        for (int column = 0; column <= 13; ++column)
+            columns.append(Column(screen.LastSeasonsTable(), column));
+        return columns;
+    };
+    const QList<QStringList> open = shown();
+    p->m_lSkaterSeasonLines.Assign(std::vector<CSkaterSeasonLine>(career));
+    p->PackSeasonLinesBefore(2014);
+    ASSERT_EQ(p->m_lSkaterSeasonLines.PackedCount(), 3);
+    EXPECT_EQ(shown(), open);
+    EXPECT_EQ(p->m_lSkaterSeasonLines.front().m_iSeason, 2014);
+    EXPECT_EQ(p->m_lSkaterSeasonLines.back().m_iSeason, 2011);
+}
+
 TEST_F(PlayerInfoScreen, AGoalieWithoutAClubHasNoSplitsButHisSeasons)
 {
     CPlayer* p = AddSkater(nullptr, "Keeper", CPlayer::PosGoalie);

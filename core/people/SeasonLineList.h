@@ -1,0 +1,321 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+// A player's season lines, oldest first as the career added them. A career
+// keeps every line for good, and lines of finished seasons change no more: the
+// leading lines of the seasons before the one in play rest packed (each 16-bit
+// word of the line that is not zero, in one to three bytes), a half or less of
+// a line's room. The lines still open stand as plain records, where the game
+// keeps its pointers to the lines in play.
+//
+// Reading goes through the list as it is: a line read from the packed part is
+// handed out by value. Changing a packed line, or handing out its address,
+// first opens the whole list again (Edit), which leaves every line where it
+// was in the career's order.
+template <class Line> class CSeasonLineList
+{
+    static_assert(std::is_trivially_copyable_v<Line> && std::has_unique_object_representations_v<Line> &&
+                      sizeof(Line) % 2 == 0,
+                  "a packed line is its words: no padding, nothing but numbers");
+
+public:
+    using value_type = Line;
+    static constexpr int kWords = sizeof(Line) / 2;
+    static constexpr int kMaskBytes = (kWords + 7) / 8;
+    // A word takes at most three bytes: a line always fits the one byte that
+    // keeps its packed length.
+    static_assert(kMaskBytes + 3 * kWords < 256);
+
+    CSeasonLineList() = default;
+    CSeasonLineList(const CSeasonLineList& other) { *this = other; }
+    CSeasonLineList& operator=(const CSeasonLineList& other)
+    {
+        if (this == &other)
+            return *this;
+        m_vOpen = other.m_vOpen;
+        m_pPacked.reset();
+        if (other.m_pPacked)
+        {
+            const size_t bytes = sizeof(Packed) + other.m_pPacked->bytes;
+            m_pPacked.reset(static_cast<Packed*>(::operator new(bytes)));
+            std::memcpy(static_cast<void*>(m_pPacked.get()), other.m_pPacked.get(), bytes);
+        }
+        return *this;
+    }
+    CSeasonLineList(CSeasonLineList&&) noexcept = default;
+    CSeasonLineList& operator=(CSeasonLineList&&) noexcept = default;
+
+    // Reads the lines in order; each read unpacks a packed line afresh, so a
+    // line read is a value of its own.
+    class const_iterator
+    {
+    public:
+        using iterator_concept = std::bidirectional_iterator_tag;
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Line;
+        using difference_type = std::ptrdiff_t;
+        using reference = Line;
+
+        const_iterator() = default;
+        Line operator*() const { return m_pList->LineAt(m_i, m_iOffset); }
+        const_iterator& operator++()
+        {
+            if (m_i < m_pList->PackedCount())
+                m_iOffset += m_pList->m_pPacked->Body()[m_i];
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        const_iterator& operator--()
+        {
+            --m_i;
+            if (m_i < m_pList->PackedCount())
+                m_iOffset -= m_pList->m_pPacked->Body()[m_i];
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const_iterator before = *this;
+            --*this;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return m_i == other.m_i; }
+
+    private:
+        friend class CSeasonLineList;
+        const_iterator(const CSeasonLineList* list, qsizetype i, uint32_t offset)
+            : m_pList(list), m_i(i), m_iOffset(offset)
+        {
+        }
+        const CSeasonLineList* m_pList = nullptr;
+        qsizetype m_i = 0;
+        uint32_t m_iOffset = 0; // where line m_i's words start, while it is packed
+    };
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+    qsizetype size() const { return PackedCount() + static_cast<qsizetype>(m_vOpen.size()); }
+    bool empty() const { return size() == 0; }
+    // The room the list holds for lines: the packed ones and the open list's.
+    qsizetype capacity() const { return PackedCount() + static_cast<qsizetype>(m_vOpen.capacity()); }
+    const_iterator begin() const { return const_iterator(this, 0, static_cast<uint32_t>(PackedCount())); }
+    const_iterator end() const { return const_iterator(this, size(), m_pPacked ? m_pPacked->bytes : 0); }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+    Line operator[](qsizetype i) const
+    {
+        uint32_t offset = static_cast<uint32_t>(PackedCount());
+        for (qsizetype k = 0; k < i && k < PackedCount(); ++k)
+            offset += m_pPacked->Body()[k];
+        return LineAt(i, offset);
+    }
+    Line front() const { return (*this)[0]; }
+    Line back() const { return m_vOpen.empty() ? *--end() : m_vOpen.back(); }
+
+    // Changing a line: an open one is changed in place, a packed one opens the list.
+    Line& operator[](qsizetype i)
+    {
+        return i >= PackedCount() ? m_vOpen[static_cast<size_t>(i - PackedCount())]
+                                  : Edit()[static_cast<size_t>(i)];
+    }
+    Line& front() { return (*this)[0]; }
+    Line& back() { return m_vOpen.empty() ? Edit().back() : m_vOpen.back(); }
+    void push_back(const Line& line) { m_vOpen.push_back(line); }
+    template <class... Args> Line& emplace_back(Args&&... args)
+    {
+        return m_vOpen.emplace_back(std::forward<Args>(args)...);
+    }
+    void clear()
+    {
+        m_vOpen.clear();
+        DropPacked();
+    }
+    void shrink_to_fit() { m_vOpen.shrink_to_fit(); }
+
+    // Every line as a plain record, in the career's order, to be changed in
+    // place: the packed lines are opened first.
+    std::vector<Line>& Edit()
+    {
+        if (m_pPacked)
+        {
+            std::vector<Line> all = PackedLines();
+            all.insert(all.end(), m_vOpen.begin(), m_vOpen.end());
+            m_vOpen.swap(all);
+            DropPacked();
+        }
+        return m_vOpen;
+    }
+    // The lines after the packed ones: the season in play and any line not
+    // packed yet. The game's pointers to its lines point in here.
+    std::vector<Line>& Open() { return m_vOpen; }
+    const std::vector<Line>& Open() const { return m_vOpen; }
+    void Assign(std::vector<Line>&& lines)
+    {
+        DropPacked();
+        m_vOpen = std::move(lines);
+    }
+
+    qsizetype PackedCount() const { return m_pPacked ? m_pPacked->count : 0; }
+    // The newest season among the packed lines; 0 when none is packed.
+    int PackedNewestSeason() const { return m_pPacked ? m_pPacked->newest : 0; }
+    // The memory the packed lines take, in bytes.
+    qsizetype PackedBytes() const { return m_pPacked ? qsizetype(sizeof(Packed) + m_pPacked->bytes) : 0; }
+    // The block of the packed lines; null when none is packed.
+    const void* PackedBlock() const { return m_pPacked.get(); }
+    // One mark per line, made from its packed words, open or not: a save
+    // compares the marks with the last save's instead of unpacking a career,
+    // and a line keeps its mark when the turn of the season packs it.
+    std::vector<uint64_t> Marks() const
+    {
+        std::vector<uint64_t> marks;
+        marks.reserve(static_cast<size_t>(size()));
+        const uint8_t* body = m_pPacked ? m_pPacked->Body() : nullptr;
+        const uint8_t* words = body + PackedCount();
+        for (qsizetype i = 0; i < PackedCount(); ++i)
+        {
+            marks.push_back(Mark(words, body[i]));
+            words += body[i];
+        }
+        std::vector<uint8_t> packed;
+        for (const Line& line : m_vOpen)
+        {
+            packed.clear();
+            Pack(line, packed);
+            marks.push_back(Mark(packed.data(), static_cast<uint8_t>(packed.size())));
+        }
+        return marks;
+    }
+    std::vector<Line> PackedLines() const
+    {
+        std::vector<Line> lines;
+        lines.reserve(static_cast<size_t>(PackedCount()));
+        for (auto it = begin(); lines.size() < static_cast<size_t>(PackedCount()); ++it)
+            lines.push_back(*it);
+        return lines;
+    }
+
+    // Packs the leading open lines of the seasons before `season`; the lines
+    // after the first line of that season or later stay open, so the career's
+    // order is kept. No game may hold a pointer to the open lines.
+    void PackBefore(int season)
+    {
+        size_t count = 0;
+        while (count < m_vOpen.size() && m_vOpen[count].m_iSeason < season)
+            ++count;
+        if (count == 0)
+            return;
+        const uint8_t* body = m_pPacked ? m_pPacked->Body() : nullptr;
+        std::vector<uint8_t> lengths(body, body + PackedCount());
+        std::vector<uint8_t> words(body + PackedCount(), body + (m_pPacked ? m_pPacked->bytes : 0));
+        int newest = PackedNewestSeason();
+        for (size_t i = 0; i < count; ++i)
+        {
+            const size_t before = words.size();
+            Pack(m_vOpen[i], words);
+            lengths.push_back(static_cast<uint8_t>(words.size() - before));
+            newest = std::max<int>(newest, m_vOpen[i].m_iSeason);
+        }
+        const uint32_t bytes = static_cast<uint32_t>(lengths.size() + words.size());
+        m_pPacked.reset(static_cast<Packed*>(::operator new(sizeof(Packed) + bytes)));
+        m_pPacked->count = static_cast<uint32_t>(lengths.size());
+        m_pPacked->bytes = bytes;
+        m_pPacked->newest = newest;
+        std::memcpy(m_pPacked->Body(), lengths.data(), lengths.size());
+        std::memcpy(m_pPacked->Body() + lengths.size(), words.data(), words.size());
+        m_vOpen.erase(m_vOpen.begin(), m_vOpen.begin() + static_cast<std::ptrdiff_t>(count));
+        m_vOpen.shrink_to_fit();
+    }
+
+private:
+    // FNV-1a over a line's packed words and their length.
+    static uint64_t Mark(const uint8_t* words, uint8_t length)
+    {
+        uint64_t mark = 0xcbf29ce484222325ull ^ length;
+        for (uint8_t k = 0; k < length; ++k)
+            mark = (mark ^ words[k]) * 0x100000001b3ull;
+        return mark;
+    }
+
+    // One block holds the packed lines: this head, their lengths (one byte
+    // each) and their words.
+    struct Packed
+    {
+        uint32_t count;
+        uint32_t bytes; // of the lengths and the words
+        int32_t newest;
+        uint8_t* Body() { return reinterpret_cast<uint8_t*>(this + 1); }
+        const uint8_t* Body() const { return reinterpret_cast<const uint8_t*>(this + 1); }
+    };
+    struct FreePacked
+    {
+        void operator()(Packed* p) const { ::operator delete(p); }
+    };
+
+    Line LineAt(qsizetype i, uint32_t offset) const
+    {
+        if (i >= PackedCount())
+            return m_vOpen[static_cast<size_t>(i - PackedCount())];
+        Line line;
+        Unpack(m_pPacked->Body() + offset, line);
+        return line;
+    }
+    static void Pack(const Line& line, std::vector<uint8_t>& out)
+    {
+        uint16_t w[kWords];
+        std::memcpy(w, &line, sizeof(Line));
+        const size_t maskAt = out.size();
+        out.resize(maskAt + kMaskBytes, 0);
+        for (int i = 0; i < kWords; ++i)
+        {
+            if (w[i] == 0)
+                continue;
+            out[maskAt + static_cast<size_t>(i / 8)] |= static_cast<uint8_t>(1u << (i % 8));
+            uint32_t v = w[i];
+            while (v >= 0x80)
+            {
+                out.push_back(static_cast<uint8_t>(v | 0x80));
+                v >>= 7;
+            }
+            out.push_back(static_cast<uint8_t>(v));
+        }
+    }
+    static void Unpack(const uint8_t* in, Line& line)
+    {
+        uint16_t w[kWords] = {};
+        const uint8_t* mask = in;
+        in += kMaskBytes;
+        for (int i = 0; i < kWords; ++i)
+        {
+            if (!(mask[i / 8] & (1u << (i % 8))))
+                continue;
+            uint32_t v = 0;
+            for (int shift = 0;; shift += 7)
+            {
+                const uint8_t b = *in++;
+                v |= uint32_t(b & 0x7f) << shift;
+                if (!(b & 0x80))
+                    break;
+            }
+            w[i] = static_cast<uint16_t>(v);
+        }
+        std::memcpy(&line, w, sizeof(Line));
+    }
+    void DropPacked() { m_pPacked.reset(); }
+
+    std::vector<Line> m_vOpen;
+    std::unique_ptr<Packed, FreePacked> m_pPacked;
+};

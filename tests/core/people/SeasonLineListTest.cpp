@@ -1,0 +1,173 @@
+#include "core/people/SeasonLineList.h"
+#include "core/people/CGoalieSeasonLine.h"
+#include "core/people/CSkaterSeasonLine.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace
+{
+// Skater lines of three seasons: a full season, a call-up's few games, an
+// empty line, and one with every word at its far end (the largest counts, a
+// negative plus/minus, no competition).
+std::vector<CSkaterSeasonLine> SkaterCareer()
+{
+    std::vector<CSkaterSeasonLine> lines;
+    std::mt19937 dice(2014);
+    for (int season = 2011; season <= 2013; ++season)
+    {
+        CSkaterSeasonLine full;
+        full.m_iSeason = static_cast<uint16_t>(season);
+        full.m_iTeamId = 17;
+        full.m_iKind = 1;
+        full.m_iCompetitionId = -1;
+        full.m_iGamesPlayed = 82;
+        full.m_iGoals = static_cast<uint16_t>(dice() % 60);
+        full.m_iAssists = static_cast<uint16_t>(dice() % 90);
+        full.m_iFaceoffsTaken = static_cast<uint16_t>(dice() % 2000);
+        full.m_iPlusMinus = static_cast<int16_t>(int(dice() % 60) - 30);
+        full.m_iTimeEven = static_cast<int>(dice() % 120000);
+        full.m_iTimePowerPlay = static_cast<int>(dice() % 20000);
+        for (int i = 0; i < CSkaterIceCounts::CountTotal; ++i)
+            full.m_OnIce[i] = static_cast<uint16_t>(dice() % 1500);
+        full.m_iOffIceTimeEven = static_cast<int>(dice() % 200000);
+        lines.push_back(full);
+
+        CSkaterSeasonLine callUp;
+        callUp.m_iSeason = static_cast<uint16_t>(season);
+        callUp.m_iTeamId = 3;
+        callUp.m_iLeagueId = 1;
+        callUp.m_iKind = 1;
+        callUp.m_iSequence = 1;
+        callUp.m_iCompetitionId = -1;
+        callUp.m_iGamesPlayed = 4;
+        callUp.m_iAssists = 1;
+        lines.push_back(callUp);
+    }
+    lines.emplace_back();
+    CSkaterSeasonLine far;
+    std::memset(static_cast<void*>(&far), 0xff, sizeof(far));
+    far.m_iSeason = 2013;
+    lines.push_back(far);
+    return lines;
+}
+
+// The career's lines with the seasons before `season` packed.
+CSeasonLineList<CSkaterSeasonLine> PackedBefore(const std::vector<CSkaterSeasonLine>& career, int season)
+{
+    CSeasonLineList<CSkaterSeasonLine> list;
+    for (const CSkaterSeasonLine& line : career)
+        list.push_back(line);
+    list.PackBefore(season);
+    return list;
+}
+
+template <class Line> bool SameBytes(const Line& a, const Line& b)
+{
+    return std::memcmp(&a, &b, sizeof(Line)) == 0;
+}
+
+template <class Line> std::vector<Line> Read(const CSeasonLineList<Line>& list)
+{
+    return std::vector<Line>(list.begin(), list.end());
+}
+
+template <class Line> void ExpectSameLines(const std::vector<Line>& expected, const std::vector<Line>& got)
+{
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(SameBytes(expected[i], got[i])) << "line " << i;
+}
+} // namespace
+
+// Packed lines read back bit for bit and in the career's order, forwards,
+// backwards and by index, and take less room than the lines themselves.
+TEST(SeasonLineList, PackedLinesReadBackAsTheyWere)
+{
+    const std::vector<CSkaterSeasonLine> career = SkaterCareer();
+    CSeasonLineList<CSkaterSeasonLine> list = PackedBefore(career, 2014);
+    ASSERT_EQ(list.PackedCount(), qsizetype(career.size()));
+    EXPECT_TRUE(list.Open().empty());
+    EXPECT_EQ(list.PackedNewestSeason(), 2013);
+    EXPECT_LT(list.PackedBytes(), qsizetype(career.size() * sizeof(CSkaterSeasonLine)));
+
+    ExpectSameLines(career, Read(list));
+    std::vector<CSkaterSeasonLine> backwards(list.rbegin(), list.rend());
+    std::reverse(backwards.begin(), backwards.end());
+    ExpectSameLines(career, backwards);
+    const CSeasonLineList<CSkaterSeasonLine>& constList = list;
+    for (qsizetype i = 0; i < constList.size(); ++i)
+        EXPECT_TRUE(SameBytes(career[size_t(i)], constList[i])) << "line " << i;
+    EXPECT_TRUE(SameBytes(career.back(), constList.back()));
+    EXPECT_TRUE(SameBytes(career.front(), constList.front()));
+
+    // A copy holds the packed lines of its own.
+    CSeasonLineList<CSkaterSeasonLine> copy = list;
+    list.clear();
+    ExpectSameLines(career, Read(copy));
+}
+
+// Packing takes the leading lines of earlier seasons alone: a line of the
+// season in play, and every line after it, stay open where the game may point.
+TEST(SeasonLineList, PackingStopsAtTheFirstLineOfTheSeasonInPlay)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> seasons;
+        int before;
+        qsizetype packed;
+    } cases[] = {
+        {"all finished", {2011, 2012, 2013}, 2014, 3},
+        {"this season open", {2011, 2012, 2013}, 2013, 2},
+        {"an older line after this season's", {2011, 2013, 2012}, 2013, 1},
+        {"nothing finished", {2013, 2013}, 2013, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CSeasonLineList<CGoalieSeasonLine> list;
+        std::vector<CGoalieSeasonLine> lines;
+        for (int season : c.seasons)
+        {
+            CGoalieSeasonLine line;
+            line.m_iSeason = static_cast<uint16_t>(season);
+            line.m_iWins = static_cast<uint16_t>(season - 2000);
+            line.m_iTimeOnIce = 3600 * (season - 2000);
+            lines.push_back(line);
+            list.push_back(line);
+        }
+        list.PackBefore(c.before);
+        EXPECT_EQ(list.PackedCount(), c.packed) << c.name;
+        EXPECT_EQ(qsizetype(list.Open().size()), qsizetype(lines.size()) - c.packed) << c.name;
+        ExpectSameLines(lines, Read(list));
+
+        // A second turn of the season packs onto the first's.
+        list.push_back(lines.front());
+        lines.push_back(lines.front());
+        list.PackBefore(2100);
+        EXPECT_EQ(list.PackedCount(), qsizetype(lines.size())) << c.name;
+        ExpectSameLines(lines, Read(list));
+    }
+}
+
+// A packed line changed through the list opens the whole list again, every
+// line where it was; an open line is changed in place.
+TEST(SeasonLineList, ChangingAPackedLineOpensTheList)
+{
+    const std::vector<CSkaterSeasonLine> career = SkaterCareer();
+    CSeasonLineList<CSkaterSeasonLine> list = PackedBefore(career, 2013);
+    const qsizetype packed = list.PackedCount();
+    ASSERT_GT(packed, 0);
+    list[list.size() - 1].m_iGoals = 7;
+    EXPECT_EQ(list.PackedCount(), packed);
+
+    std::vector<CSkaterSeasonLine> expected = career;
+    expected.back().m_iGoals = 7;
+    expected.front().m_iHits = 12;
+    list[0].m_iHits = 12;
+    EXPECT_EQ(list.PackedCount(), 0);
+    ExpectSameLines(expected, list.Open());
+}
