@@ -254,4 +254,25 @@ TEST_F(CSimLineRebuild, ANeutralCoachCountsNoEnforcers)
             << preference;
     }
 }
+
+TEST_F(CSimLineRebuild, APlayerTypeRenamedBeforeTheNextGameIsReadAnew)
+{
+    // As above, with a coach who has a taste in players: the enforcer is
+    // passed over. Before the next game his type is renamed to a plain one,
+    // and the coach, reading it anew, takes him first.
+    StartWith(12, 6);
+    CPlayerTemplate* type = m_World.AddPlayerTemplate("Enforcer");
+    m_lForwards[0]->m_iTemplateId = type->m_iId;
+    m_lForwards[3]->m_dAbility = m_lForwards[0]->m_dAbility - 0.05;
+    CPersonnel* coach = m_World.AddPersonnel();
+    coach->m_iPlayerPreference = 1;
+    m_pHome->m_iHeadCoachId = coach->m_iId;
+    Sim().RebuildConfiguredUnits(m_pHome);
+    EXPECT_EQ(List(CGameInPlay::LineForwards)[0], m_lForwards[3]);
+
+    type->m_sName = QStringLiteral("Two-Way Forward");
+    Sim().InitGame();
+    Sim().RebuildConfiguredUnits(m_pHome);
+    EXPECT_EQ(List(CGameInPlay::LineForwards)[0], m_lForwards[0]);
+}
 } // namespace
