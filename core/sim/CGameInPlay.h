@@ -580,9 +580,13 @@ struct CGameInPlay
     std::array<uint8_t, 64> templateKinds = {};
     CPlayer* const* templateKindsMen = nullptr;
     bool templateKindsKept = true; // off: the coach reads a man's player type whenever he asks
-    // By player type id, what the type says (as above), read the first time a
-    // man of that type is asked about in the game: men of one type share it.
+    // By player type id, what the type says (as above) and the type's name it
+    // was read from: men of one type share it. What a type says hangs on its
+    // name alone, so it is kept from game to game (the set-up carries it over)
+    // and read again only when the type's name is no longer the one it was
+    // read from.
     QVector<uint8_t> templateKindsByType;
+    QVector<QString> templateKindsNames;
     // Off: the ratings of the moment are given out pass by pass over the slots
     // (as they must be when a man stands in two slots).
     bool ratingsInOnePass = true;

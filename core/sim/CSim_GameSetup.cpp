@@ -313,7 +313,8 @@ void CSim::InitGame()
     g_PlayByPlayLines.clear();
 
     // Back to a fresh game; the caller's choices stay, and so do the overtime
-    // skaters of a game type that plays no overtime.
+    // skaters of a game type that plays no overtime and what the player types
+    // say to the coach.
     {
         CGameInPlay fresh;
         fresh.game = g.game;
@@ -323,6 +324,8 @@ void CSim::InitGame()
         fresh.commentary = g.commentary;
         fresh.offIceAfterGame = g.offIceAfterGame;
         fresh.overtimeSkaters = g.overtimeSkaters;
+        fresh.templateKindsByType = std::move(g.templateKindsByType);
+        fresh.templateKindsNames = std::move(g.templateKindsNames);
         g = std::move(fresh);
     }
     CGame* game = g.game;

@@ -150,7 +150,6 @@ bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
     if (g.templateKindsMen != dressed.constData())
     {
         g.templateKinds.fill(0);
-        g.templateKindsByType.fill(0);
         g.templateKindsMen = dressed.constData();
     }
     const int index = g.GameIndexOf(p);
@@ -160,15 +159,24 @@ bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
     uint8_t& kinds = g.templateKinds[index];
     if (kinds == 0)
     {
-        // What a type says hangs on the type alone: read once for all its men.
+        // What a type says hangs on its name alone: read once for all its men,
+        // and again once the type bears another name.
         const int type = p->m_iTemplateId;
-        if (type >= 0 && type < 4096)
+        const CPlayerTemplate* t = TemplateOf(p);
+        if (t && type >= 0 && type < 4096)
         {
             if (type >= g.templateKindsByType.size())
+            {
                 g.templateKindsByType.resize(type + 1, 0);
+                g.templateKindsNames.resize(type + 1);
+            }
             uint8_t& ofType = g.templateKindsByType[type];
-            if (ofType == 0)
+            QString& readFrom = g.templateKindsNames[type];
+            if (ofType == 0 || readFrom != t->m_sName)
+            {
                 ofType = ReadTemplateKinds(p);
+                readFrom = t->m_sName;
+            }
             kinds = ofType;
         }
         else

@@ -26,7 +26,7 @@ enum class Result
     Loss
 };
 
-Result ResultFor(const CGame& game, int team)
+inline Result ResultFor(const CGame& game, int team)
 {
     if (!game.IsPlayed() || !game.Involves(team))
         return Result::Other;
@@ -36,7 +36,7 @@ Result ResultFor(const CGame& game, int team)
     return own > other ? Result::Win : own < other ? Result::Loss : Result::Other;
 }
 
-bool CountsSince(const CGame& game, const QDate& since)
+inline bool CountsSince(const CGame& game, const QDate& since)
 {
     return !since.isValid() || game.GetDate() > since;
 }

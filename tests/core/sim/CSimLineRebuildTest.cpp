@@ -75,6 +75,26 @@ protected:
                 << slot;
     }
 
+    // The best forward, a left wing, is an enforcer and the next left wing is
+    // only a shade behind him; the home side's head coach is new. (Only the
+    // first two picks of a line weigh the enforcer; the last one goes by
+    // ability at the open place.)
+    struct EnforcerAtTheTop
+    {
+        CPlayerTemplate* type;
+        CPersonnel* coach;
+    };
+    EnforcerAtTheTop StartWithAnEnforcerAtTheTop()
+    {
+        StartWith(12, 6);
+        CPlayerTemplate* type = m_World.AddPlayerTemplate("Enforcer");
+        m_lForwards[0]->m_iTemplateId = type->m_iId;
+        m_lForwards[3]->m_dAbility = m_lForwards[0]->m_dAbility - 0.05;
+        CPersonnel* coach = m_World.AddPersonnel();
+        m_pHome->m_iHeadCoachId = coach->m_iId;
+        return {type, coach};
+    }
+
     int m_iNames = 0;
     std::vector<CPlayer*> m_lForwards;
     std::vector<CPlayer*> m_lDefence;
@@ -236,16 +256,9 @@ TEST_F(CSimLineRebuild, NoGameNoChange)
 
 TEST_F(CSimLineRebuild, ANeutralCoachCountsNoEnforcers)
 {
-    StartWith(12, 6);
-    CPlayerTemplate* enforcer = m_World.AddPlayerTemplate("Enforcer");
-    // The best forward, a left wing, is an enforcer and the next left wing is
-    // only a shade behind him: a coach with a taste in players takes the other
-    // one first, a neutral one does not. (Only the first two picks of a line
-    // weigh the enforcer; the last one goes by ability at the open place.)
-    m_lForwards[0]->m_iTemplateId = enforcer->m_iId;
-    m_lForwards[3]->m_dAbility = m_lForwards[0]->m_dAbility - 0.05;
-    CPersonnel* coach = m_World.AddPersonnel();
-    m_pHome->m_iHeadCoachId = coach->m_iId;
+    // A coach with a taste in players takes the other left wing first, a
+    // neutral one does not.
+    CPersonnel* coach = StartWithAnEnforcerAtTheTop().coach;
     for (uint16_t preference : {0, 1})
     {
         coach->m_iPlayerPreference = preference;
@@ -253,5 +266,21 @@ TEST_F(CSimLineRebuild, ANeutralCoachCountsNoEnforcers)
         EXPECT_EQ(List(CGameInPlay::LineForwards)[0], preference == 0 ? m_lForwards[0] : m_lForwards[3])
             << preference;
     }
+}
+
+TEST_F(CSimLineRebuild, APlayerTypeRenamedBeforeTheNextGameIsReadAnew)
+{
+    // A coach with a taste in players passes the enforcer over. Before the
+    // next game his type is renamed to a plain one, and the coach, reading it
+    // anew, takes him first.
+    const EnforcerAtTheTop start = StartWithAnEnforcerAtTheTop();
+    start.coach->m_iPlayerPreference = 1;
+    Sim().RebuildConfiguredUnits(m_pHome);
+    EXPECT_EQ(List(CGameInPlay::LineForwards)[0], m_lForwards[3]);
+
+    start.type->m_sName = QStringLiteral("Two-Way Forward");
+    Sim().InitGame();
+    Sim().RebuildConfiguredUnits(m_pHome);
+    EXPECT_EQ(List(CGameInPlay::LineForwards)[0], m_lForwards[0]);
 }
 } // namespace
