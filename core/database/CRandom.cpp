@@ -9,7 +9,8 @@
 #include <emmintrin.h>
 #endif
 
-CRandom g_Random;
+CRandom g_WorldRandom;
+constinit thread_local CRandom* g_pThreadRandom [[gnu::tls_model("local-exec")]] = &g_WorldRandom;
 
 namespace
 {
@@ -17,7 +18,7 @@ namespace
 // draw of the program is already unpredictable.
 struct SeedAtStart
 {
-    SeedAtStart() { g_Random.Seed(); }
+    SeedAtStart() { g_WorldRandom.Seed(); }
 } s_SeedAtStart;
 
 uint32_t s_uSeedCounter = 0;
