@@ -25,9 +25,13 @@
 // does not wait for; save_wait_ms every wait of the game's thread for a writer
 // still at work (the next save, a look into the game's folder), a mean per
 // autosave. A day's work counts none of a save's time, nor of its waits.
-// No game texts and no event pumping.
+// No game texts and no event pumping. The day's games are played at once on
+// --threads threads (as the window plays them: RIMEHOLT_GAME_THREADS, else one
+// a core); ms_per_game is the wall time of the day's games per game, which the
+// player waits for, cpu_ms_per_game their thread CPU time from the opening
+// faceoff to the final horn summed over the threads, per game.
 //
-//   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N]
+//   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N] [--threads N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 //                         [--memory]
 #include "core/database/ActingManager.h"
@@ -425,6 +429,10 @@ int main(int argc, char** argv)
          QStringLiteral("Seed of the world's dice, so that two runs play the same season; 0 rolls "
                         "a fresh one."),
          QStringLiteral("seed"), QStringLiteral("2014")});
+    parser.addOption({QStringLiteral("threads"),
+                      QStringLiteral("Threads that play the day's games; 1 plays them one after the other. "
+                                     "The results are the same for any number."),
+                      QStringLiteral("threads"), QString::number(CSim::DefaultDayGameThreads())});
     parser.addOption({QStringLiteral("engine"),
                       QStringLiteral("Tries an engine setting on every league: slot=value (the league's "
                                      "engine figures by their index); may be given several times."),
@@ -464,6 +472,7 @@ int main(int argc, char** argv)
 
     CSim sim;
     g_pSim = &sim;
+    sim.SetDayGameThreads(parser.value(QStringLiteral("threads")).toInt());
     CHallOfFame hall;
     g_pHallOfFame = &hall;
     auto store = std::make_unique<DATABASE>(QStringLiteral("Bench"));
@@ -612,7 +621,7 @@ int main(int argc, char** argv)
             injured.insert(player, player->m_iInjuryDays > 0);
         int seasonDays = 0;
         const qint64 plainDayNsBefore = plainDayNs, rolloverNsBefore = rolloverNs;
-        const qint64 gameNsBefore = gameNs, seasonNsBefore = seasonNs;
+        const qint64 gameNsBefore = gameNs, seasonNsBefore = seasonNs, gameCpuNsBefore = sim.DayGamesCpuNs();
         const int plainDaysBefore = plainDays, gamesBefore = games;
         seasonSaveMaxNs = seasonSaveCpuMaxNs = 0;
         while (CPerson::Today() <= seasonEnd && seasonDays < maxDays)
@@ -689,9 +698,11 @@ int main(int argc, char** argv)
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
-        std::printf("  costs season_s=%.2f ms_per_game=%.3f day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f "
-                    "rollover_ms=%.1f\n",
-                    (seasonNs - seasonNsBefore) / 1e9, ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
+        std::printf("  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
+                    "save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f\n",
+                    (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
+                    ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
+                    ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
                     ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore),
                     seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6);
         std::fflush(stdout);
@@ -743,22 +754,24 @@ int main(int argc, char** argv)
     long teams = 0;
     for (const CTeam* team : g_Teams)
         teams += team && team->m_iLeagueId >= 0;
-    std::printf("days=%d games=%d season_s=%.2f ms_per_game=%.3f ms_per_day=%.3f peak_mb=%.1f "
+    std::printf("days=%d games=%d season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f "
+                "ms_per_day=%.3f peak_mb=%.1f "
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
                 "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
-                "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
-                days, games, seasonNs / 1e9 / seasons, ratio(gameNs / 1e6, games), ratio(dayNs / 1e6, days),
-                PeakMegabytes(), ratio(figures.goals, figures.games),
-                ratio(figures.shots, 2.0 * figures.games), 1.0 - ratio(figures.goals, figures.shots),
-                ratio(figures.powerPlayGoals, figures.penalties), ratio(figures.homePoints, figures.points),
-                ratio(figures.powerPlayGoalsFor, figures.powerPlays), ratio(figures.fights / 2.0, figures.games),
-                topFighter, ratio(plainDayNs / 1e6, plainDays), ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6,
-                ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount,
-                ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6, ratio(writes.waitedNs / 1e6, saveCount),
-                loadNs / 1e6,
-                rolloverNs / 1e6 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
-                playoffGames, draftPicks);
+                "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f "
+                "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
+                days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
+                ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
+                ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
+                1.0 - ratio(figures.goals, figures.shots), ratio(figures.powerPlayGoals, figures.penalties),
+                ratio(figures.homePoints, figures.points),
+                ratio(figures.powerPlayGoalsFor, figures.powerPlays),
+                ratio(figures.fights / 2.0, figures.games), topFighter, ratio(plainDayNs / 1e6, plainDays),
+                ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
+                saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
+                ratio(writes.waitedNs / 1e6, saveCount), loadNs / 1e6, rolloverNs / 1e6 / seasons,
+                injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks);
     store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <ctime>
 
-CRandom g_Random;
+CRandom g_WorldRandom;
+constinit thread_local CRandom* g_pThreadRandom [[gnu::tls_model("local-exec")]] = &g_WorldRandom;
 
 namespace
 {
@@ -14,7 +15,7 @@ namespace
 // draw of the program is already unpredictable.
 struct SeedAtStart
 {
-    SeedAtStart() { g_Random.Seed(); }
+    SeedAtStart() { g_WorldRandom.Seed(); }
 } s_SeedAtStart;
 
 uint32_t s_uSeedCounter = 0;

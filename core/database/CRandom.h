@@ -97,5 +97,47 @@ private:
     std::deque<Scripted> m_Script;
 };
 
-// The process-wide generator, seeded before main runs.
-extern CRandom g_Random;
+// The world's generator, seeded before main runs.
+extern CRandom g_WorldRandom;
+// The generator this thread draws from: the world's, or, while a worker plays
+// one of the day's games, that game's own, so that the games of a day played at
+// the same time draw the same numbers whichever thread plays them. Known to be
+// set without a call, and the game's programs hold it themselves (the core is
+// linked into each of them, never loaded as a library), so a draw reads it
+// with one load from the thread's block.
+extern constinit thread_local CRandom* g_pThreadRandom [[gnu::tls_model("local-exec")]];
+
+// What every rule draws through: the generator of the running thread.
+class CThreadRandom
+{
+public:
+    [[gnu::always_inline]] uint32_t NextInt32() const { return g_pThreadRandom->NextInt32(); }
+    [[gnu::always_inline]] double NextReal() const { return g_pThreadRandom->NextReal(); }
+    [[gnu::always_inline]] double NextRealUpTo(double x) const { return g_pThreadRandom->NextRealUpTo(x); }
+    void InitGenrand(uint32_t seed) const { g_pThreadRandom->InitGenrand(seed); }
+    void InitByArray(const uint32_t* key, int length) const { g_pThreadRandom->InitByArray(key, length); }
+    void Seed() const { g_pThreadRandom->Seed(); }
+    void ScriptReals(const std::vector<double>& reals) const { g_pThreadRandom->ScriptReals(reals); }
+    void ScriptWords(const std::vector<uint32_t>& words) const { g_pThreadRandom->ScriptWords(words); }
+    void ClearScript() const { g_pThreadRandom->ClearScript(); }
+    int ScriptedLeft() const { return g_pThreadRandom->ScriptedLeft(); }
+    uint64_t DrawCount() const { return g_pThreadRandom->DrawCount(); }
+    void ResetDrawCount() const { g_pThreadRandom->ResetDrawCount(); }
+    // The generator itself, to copy its state.
+    operator const CRandom&() const { return *g_pThreadRandom; }
+
+    // While it lives, the thread draws from the generator given.
+    class Use
+    {
+    public:
+        explicit Use(CRandom& random) : m_pBefore(g_pThreadRandom) { g_pThreadRandom = &random; }
+        ~Use() { g_pThreadRandom = m_pBefore; }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        CRandom* m_pBefore;
+    };
+};
+
+inline constexpr CThreadRandom g_Random{};

@@ -1,5 +1,7 @@
 #include "core/database/Log.h"
 
+#include "core/database/GameThreadWork.h"
+
 #include <QFile>
 #include <QTextStream>
 #include <memory>
@@ -55,12 +57,18 @@ LogStream& Trace()
 
 void LogLine(const QString& text)
 {
-    Log().Write(text);
+    if (KeepsGameThreadWork())
+        DoOnGameThread([text] { LogLine(text); });
+    else
+        Log().Write(text);
 }
 
 void DebugLogLine(const QString& text)
 {
-    Trace().Write(text);
+    if (KeepsGameThreadWork())
+        DoOnGameThread([text] { DebugLogLine(text); });
+    else
+        Trace().Write(text);
 }
 
 bool OpenLogFile(const QString& path)

@@ -5,7 +5,10 @@
 // The game's two plain text logs. The log ("crash_report.txt") receives one line
 // for every failed lookup or impossible case and the steps of start-up; it is
 // emptied at every start. The trace log ("debug.txt") exists in debug mode only.
-// Each line is flushed at once so the log is complete even after a crash.
+// Each line is flushed at once so the log is complete even after a crash. A
+// line logged while one of the day's games is played off the game thread
+// waits for the game thread (GameThreadWork.h), so the log reads the same
+// however many games were played at once.
 void LogLine(const QString& text);
 void DebugLogLine(const QString& text);
 

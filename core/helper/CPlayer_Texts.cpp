@@ -209,7 +209,7 @@ void CPlayer::AssignTextId()
 
 const QString& CPlayer::GetNameRef(bool full) const
 {
-    static TextRing ring;
+    thread_local TextRing ring;
     QString& text = ring.Next();
     text = full ? GetFullName() : GetShortName();
     return text;

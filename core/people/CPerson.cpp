@@ -69,7 +69,7 @@ QString CPerson::GetShortName() const
 
 const QString& CPerson::MakeLink(const QString& text, bool retired) const
 {
-    static TextRing ring;
+    thread_local TextRing ring;
     QString& slot = ring.Next();
     QString kind = m_iRole == -1 ? QStringLiteral("player") : QStringLiteral("personal");
     if (retired)

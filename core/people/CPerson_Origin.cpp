@@ -39,7 +39,7 @@ int PickNameList(const QList<int32_t>& values, int pairs)
 
 const QString& CPerson::GetBirthPlaceText(bool withState) const
 {
-    static TextRing ring;
+    thread_local TextRing ring;
     QString& slot = ring.Next();
     const CCity* city = DATABASE::GetCity(m_iBirthCityId);
     if (!city)

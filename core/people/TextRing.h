@@ -4,8 +4,9 @@
 #include <array>
 
 // A small ring of texts handed out by reference: a result stays valid until the
-// same operation has been called five more times. Everything runs in the GUI
-// thread, so the ring takes no lock.
+// same operation has been called five more times on the same thread. The
+// day's games name their men on several threads at once, so each thread keeps
+// its own ring (thread_local) and none takes a lock.
 class TextRing
 {
 public:

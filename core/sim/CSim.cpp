@@ -1,5 +1,5 @@
 #include "core/sim/CSim.h"
-
+#include "core/sim/DayGameWorkers.h"
 
 CSim* g_pSim = nullptr;
 

@@ -11,8 +11,11 @@
 #include <QStringList>
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 class CDraft;
+class DayGameWorkers;
 class CGame;
 class CLeague;
 class CPenaltyType;
@@ -737,6 +740,60 @@ private:
     // The rollover's progress reports (CSim_Rollover.cpp).
     class RolloverProgress;
     // --- end of the game in play ---
+
+    // --- Today's games played at once (CSim_DayGames.cpp) ---
+public:
+    // How many threads play the day's games: RIMEHOLT_GAME_THREADS when it
+    // names a number of 1 or more, else one a core. With 1 the games are
+    // played on the game thread one after the other; the results are the
+    // same for any number.
+    static int DefaultDayGameThreads();
+    int DayGameThreads() const { return m_iDayGameThreads; }
+    void SetDayGameThreads(int threads);
+    // The thread CPU time of the day's games from the opening faceoff to the
+    // final horn, summed over the threads that played them, since the start.
+    qint64 DayGamesCpuNs() const { return m_iDayGamesCpuNs; }
+
+private:
+    struct DayGame;
+    // The day's games of one schedule, or of one competition: each game's
+    // lines mended and its seed drawn on the game thread in schedule order,
+    // the games played at once, then their books written in schedule order.
+    // A club (or a man) in two of them plays them one after the other.
+    // countsForProgress: the games move the progress bar.
+    void PlayDayGames(std::vector<DayGame>& games, const CPersonnel* manager, bool countsForProgress);
+    // The part of SimGame before the opening faceoff on the game thread: the
+    // league whose rules the game is played by, and the lineups of the two
+    // clubs with open spots filled. Null, with the game left unplayed, when
+    // there are no rules to play by.
+    CRules* PrepareSimGame(CLeague*& league, CGame* game, CTournament* competition,
+                           const CPersonnel* manager);
+    // The game in play from the opening faceoff to the final horn, its step
+    // text gathered into text unless null; false when the game did not end.
+    bool PlayToFinalHorn(QByteArray* text);
+    // The in-play part of one of the day's games, on whatever thread runs it.
+    void PlayDayGame(DayGame& game);
+    // "game.txt" holds the step text of the last game simulated, when the
+    // installation has a data folder.
+    static bool WantsGameText();
+    static void WriteGameText(const QByteArray& text);
+    // A day engine's zone choices into the counts of GetZoneChoiceCount.
+    static void AddZoneChoiceCounts(const std::array<int, 24>& counts);
+    int m_iDayGameThreads = DefaultDayGameThreads();
+    qint64 m_iDayGamesCpuNs = 0;
+    // Progress of the day's games: league games seen and the bar's step.
+    uint16_t m_iDayGamesSeen = 0;
+    uint16_t m_iDayProgressStep = 0;
+    QString m_sDayProgressText;
+    // This engine plays one of the day's games, maybe on a worker: it leaves
+    // the commentary and the shared play-by-play alone, and counts its zone
+    // choices for the game thread to add up.
+    bool m_bDayEngine = false;
+    std::array<int, 24> m_aDayZoneChoices = {};
+    // One engine a game of a batch, kept from day to day.
+    std::vector<std::unique_ptr<CSim>> m_vDayEngines;
+    std::unique_ptr<DayGameWorkers> m_pDayWorkers;
+    // --- end of today's games played at once ---
 
     CWorld m_World;
 };

@@ -134,6 +134,12 @@ int CSim::GetZoneChoiceCount(int zone)
     return RinkZones::IsZone(zone) ? g_aZoneChoiceCounts[zone - 1] : 0;
 }
 
+void CSim::AddZoneChoiceCounts(const std::array<int, 24>& counts)
+{
+    for (size_t i = 0; i < counts.size(); ++i)
+        g_aZoneChoiceCounts[i] += counts[i];
+}
+
 int CSim::ToughestOnIce(int side) const
 {
     const CGameInPlay& g = m_Play;
@@ -263,7 +269,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         dumpIn = static_cast<uint16_t>(zw.dumpIn);
         clear = static_cast<uint16_t>(zw.clear);
         if (league && league->GetId() == 0)
-            ++g_aZoneChoiceCounts[z - 1];
+            ++(m_bDayEngine ? m_aDayZoneChoices : g_aZoneChoiceCounts)[z - 1];
     }
 
     // 6. The main draw. Nothing between the weights and the draw draws, so

@@ -306,11 +306,15 @@ void CSim::InitGame()
         LogLine(QStringLiteral("InitGame - no game or rules in play"));
         return;
     }
-    if (g_pTextEngine)
-        g_pTextEngine->ResetForGame();
-    // The commentary reads this game until its final horn.
-    AttachLiveGame();
-    g_PlayByPlayLines.clear();
+    // The commentary reads this game until its final horn; one of the day's
+    // games, maybe played beside others, leaves the text engine to the game thread.
+    if (!m_bDayEngine)
+    {
+        if (g_pTextEngine)
+            g_pTextEngine->ResetForGame();
+        AttachLiveGame();
+        g_PlayByPlayLines.clear();
+    }
 
     // Back to a fresh game; the caller's choices stay, and so do the overtime
     // skaters of a game type that plays no overtime and what the player types

@@ -53,6 +53,8 @@ void CSim::AttachLiveGame()
 
 void CSim::DetachLiveGame()
 {
+    if (m_bDayEngine)
+        return;
     if (g_pTextEngine && g_pTextEngine->GetLiveGame() == this)
         g_pTextEngine->SetLiveGame(nullptr);
 }

@@ -47,76 +47,11 @@ uint16_t CSim::CountTodaysGames()
     return count;
 }
 
-int CSim::SimDay(const CPersonnel* manager)
+CRules* CSim::PrepareSimGame(CLeague*& league, CGame* game, CTournament* competition,
+                             const CPersonnel* manager)
 {
-    const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
-    const int managerLeague = managerTeam ? managerTeam->m_iLeagueId : -1;
-    if (m_bSimPageShown)
-        emit UpdateSimScreen(QString(), managerLeague, true, false);
-    else
-        emit OpenProgressBar(CountTodaysGames() / 3);
-    RunProgressHook();
-    const QString progressText = tr("Sim (%1)").arg(HelperOrDefault().GetDateTextNumeric(CPerson::Today()));
-
-    uint16_t seen = 0;
-    uint16_t step = 0;
-    for (CLeague* league : g_Leagues)
-    {
-        if (!league || !league->IsActive())
-            continue;
-        for (int i = 0; i < league->m_vSchedule.size(); ++i)
-        {
-            CGame* game = &league->m_vSchedule[i];
-            if (!game->IsToday() || game->m_bPlayed)
-                continue;
-            if (!m_bSimPageShown && ++seen % 3 == 0)
-            {
-                emit UpdateProgressBar(step++, progressText);
-                RunProgressHook();
-            }
-            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()), manager);
-            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()), manager);
-            game = &league->m_vSchedule[i];
-            if (SimGame(league, game, nullptr, manager))
-                game->m_bPlayed = true;
-        }
-        // The league pages show the season's crowds as they come, not only the
-        // figure of the season's end.
-        league->UpdateAverageAttendance();
-    }
-
-    for (CTournament* competition : g_Tournaments)
-    {
-        if (!competition || !competition->IsRunByGameDay())
-            continue;
-        competition->StartIfDue();
-        if (!competition->IsRunning())
-            continue;
-        CLeague* league = DATABASE::GetLeague(competition->GetLeagueId());
-        // Games a settled round adds are played on their own days.
-        for (uint16_t i = 0; i < competition->GetGameCount(); ++i)
-        {
-            CGame* game = competition->GetGame(i);
-            if (!game || !game->IsToday() || game->m_bPlayed)
-                continue;
-            RepairLinesForGame(DATABASE::GetTeam(game->GetHomeTeamId()), manager);
-            RepairLinesForGame(DATABASE::GetTeam(game->GetAwayTeamId()), manager);
-            game = competition->GetGame(i);
-            if (game && SimGame(league, game, competition, manager))
-                game->m_bPlayed = true;
-        }
-        competition->CheckRoundAfterGameDay();
-    }
-    if (!m_bSimPageShown)
-        emit CloseProgressBar();
-    return -1;
-}
-
-bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition, const CPersonnel* manager)
-{
-    CGameInPlay& g = m_Play;
     if (!game)
-        return false;
+        return nullptr;
     if (!league && competition)
     {
         league = DATABASE::GetLeague(competition->GetLeagueId());
@@ -132,13 +67,8 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition, const
         // Without a league there are no rules to play by: the game stays unplayed.
         LogLine(league ? QStringLiteral("Sim Game - rules -> NULL ")
                        : QStringLiteral("Sim Game - league -> NULL "));
-        return false;
+        return nullptr;
     }
-    g.game = game;
-    g.league = league;
-    g.competition = competition;
-    g.rules = rules;
-    g.commentary = false;
 
     const QString today = HelperOrDefault().GetDateTextLong(CPerson::Today());
     for (const bool home : {true, false})
@@ -152,19 +82,20 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition, const
         team->KiCheckRoster(manager);
         team->AutoLineup();
     }
+    return rules;
+}
 
-    // The step text of the game goes to "game.txt", which always holds the last
-    // game simulated: gathered while the game runs and written in one call.
-    const QString textPath = GameTextPath();
-    QByteArray text;
-    auto write = [&text, wanted = !textPath.isEmpty()](const QStringList& lines)
+bool CSim::PlayToFinalHorn(QByteArray* text)
+{
+    CGameInPlay& g = m_Play;
+    auto write = [text](const QStringList& lines)
     {
-        if (!wanted)
+        if (!text)
             return;
         for (const QString& line : lines)
         {
-            text += line.toUtf8();
-            text += '\n';
+            *text += line.toUtf8();
+            *text += '\n';
         }
     };
 
@@ -184,15 +115,44 @@ bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition, const
     }
     BookOffIceCounts();
     g.offIceAfterGame = false;
-    if (!textPath.isEmpty())
-    {
-        QFile::remove(textPath);
-        QFile file(textPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(text);
-    }
     g.commentary = true;
-    if (g.gameClock != -1)
+    return g.gameClock == -1;
+}
+
+void CSim::WriteGameText(const QByteArray& text)
+{
+    const QString textPath = GameTextPath();
+    if (textPath.isEmpty())
+        return;
+    QFile::remove(textPath);
+    QFile file(textPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text);
+}
+
+bool CSim::WantsGameText()
+{
+    return !GameTextPath().isEmpty();
+}
+
+bool CSim::SimGame(CLeague* league, CGame* game, CTournament* competition, const CPersonnel* manager)
+{
+    CGameInPlay& g = m_Play;
+    CRules* rules = PrepareSimGame(league, game, competition, manager);
+    if (!rules)
+        return false;
+    g.game = game;
+    g.league = league;
+    g.competition = competition;
+    g.rules = rules;
+    g.commentary = false;
+
+    // The step text of the game goes to "game.txt", which always holds the last
+    // game simulated: gathered while the game runs and written in one call.
+    QByteArray text;
+    const bool ended = PlayToFinalHorn(WantsGameText() ? &text : nullptr);
+    WriteGameText(text);
+    if (!ended)
     {
         LogLine(QStringLiteral("SimGame - the game did not end "));
         return false;

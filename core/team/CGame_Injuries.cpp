@@ -5,6 +5,7 @@
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GameThreadWork.h"
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -62,8 +63,6 @@ bool CGame::InjurePlayerInGame(int kind, CPlayer* player)
         LogLine(QStringLiteral("INJURY - No injury available!"));
         return false;
     }
-    if (league)
-        ++league->m_iInjuryCount;
     length = player->SufferInjury(*type, length, severe);
 
     if (CTeam* club = DATABASE::GetTeam(player->GetTeamId()))
@@ -71,7 +70,14 @@ bool CGame::InjurePlayerInGame(int kind, CPlayer* player)
         club->AddSeasonInjuryDays(length, league);
         club->NoteInjuredPlayer(*player);
     }
-    PostInjuryNewsIfNotable(player);
+    // The league's count and the news belong to the whole world.
+    DoOnGameThread(
+        [this, league, player]
+        {
+            if (league)
+                ++league->m_iInjuryCount;
+            PostInjuryNewsIfNotable(player);
+        });
 
     if (length > 90)
         player->DrawInjuryAging(25);

@@ -1,6 +1,7 @@
 #include "core/text/PbpPhrases.h"
 
 #include "core/database/DATABASE.h"
+#include "core/database/GameThreadWork.h"
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -19,6 +20,10 @@ QString Ask(int category, const CGame* game, TextArg o2 = {}, int k2 = None, Tex
 {
     if (!g_pTextEngine)
         return QStringLiteral("#Error: category not found");
+    // The phrases are the game thread's: one of the day's games, played beside
+    // others with nobody watching, tells its steps without them.
+    if (KeepsGameThreadWork())
+        return QString();
     return QString(g_pTextEngine->GetText(category, game, Game, o2, k2, o3, k3, o4, k4, o5, k5, -1));
 }
 

@@ -71,6 +71,41 @@ TEST_F(CSimTodaysGames, EveryGameOfTodayIsPlayedOnceTheLeaguesFirst)
     EXPECT_EQ(m_pLeague->m_vSchedule[0].m_iHomeGoals, before.m_iHomeGoals);
 }
 
+// A club with two games today plays them one after the other in schedule
+// order, the second after the first one's books, however many threads play
+// the day.
+TEST_F(CSimTodaysGames, AClubsTwoGamesOfADayArePlayedInScheduleOrder)
+{
+    for (const int threads : {1, 4})
+    {
+        m_pLeague->m_vSchedule = {Game(Today(), false), Game(Today(), true)};
+        for (int i = 0; i < 2; ++i)
+        {
+            m_pLeague->m_vSchedule[i].m_iLeagueId = m_pLeague->m_iId;
+            m_pLeague->m_vSchedule[i].m_iGameNumber = 7 - 4 * i;
+        }
+        for (CPlayer* p : g_Players)
+            p->m_lSkaterGameEntries.clear();
+        Sim().SetDayGameThreads(threads);
+        g_Random.InitGenrand(2026);
+        Sim().SimDay(ActingManager());
+        int inBoth = 0;
+        for (const CPlayer* p : g_Players)
+        {
+            QList<int> games;
+            for (const CSkaterGameEntry& entry : p->m_lSkaterGameEntries)
+                games << entry.m_iGameId;
+            // A man hurt in the first game misses the second.
+            EXPECT_TRUE(games.size() < 2 || games == (QList<int>{7, 3}))
+                << threads << " threads, player " << p->GetId();
+            inBoth += games.size() == 2;
+        }
+        EXPECT_GT(inBoth, 10) << threads << " threads";
+        // The game simulated last is the game left in play.
+        EXPECT_EQ(Sim().Play().game, &m_pLeague->m_vSchedule[1]) << threads << " threads";
+    }
+}
+
 TEST_F(CSimTodaysGames, AGameWithoutALeagueStaysUnplayed)
 {
     LogCapture log;

@@ -1,4 +1,5 @@
 #include "core/database/ActingManager.h"
+#include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -16,7 +17,9 @@
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -424,6 +427,53 @@ TEST_F(ShippedGames, TwoRunsOfOneSeedPlayTheSameDays)
     ASSERT_EQ(first.size(), second.size());
     for (int i = 0; i < first.size(); ++i)
         ASSERT_EQ(first.at(i).toStdString(), second.at(i).toStdString()) << "line " << i;
+}
+
+// The day's games played at once on four threads leave the world as one
+// thread playing them one after the other does, byte for byte: every box
+// score, the last game's step text, the log and the saved game.
+TEST_F(ShippedGames, FourThreadsPlayTheDaysAsOneThreadDoes)
+{
+    auto run = [this](int threads)
+    {
+        LogCapture log;
+        QStringList out;
+        if (!Load())
+            return out;
+        // As the window starts a game: with the injury types, so men are hurt in games.
+        EXPECT_GT(CInjuryType::LoadInjuryTypes(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database")),
+                  0);
+        Sim().SetDayGameThreads(threads);
+        g_Random.InitGenrand(4110);
+        for (int day = 0; day < 20; ++day)
+        {
+            Sim().SimDay(ActingManager());
+            Sim().AdvanceWorldDate(ActingManager());
+        }
+        out = WorldDigest() + StepLines() + log.Lines();
+        EXPECT_TRUE(m_pStore->SaveGame());
+        const QDir folder(m_pStore->GameFolderPath());
+        QStringList files;
+        for (QDirIterator it(folder.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << folder.relativeFilePath(it.next());
+        files.sort();
+        for (const QString& name : files)
+        {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            out << name + QLatin1Char(' ') +
+                       QString::fromLatin1(
+                           QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
+        }
+        return out;
+    };
+    const QStringList alone = run(1);
+    const QStringList atOnce = run(4);
+    g_InjuryTypes.clear();
+    ASSERT_GT(alone.size(), 100);
+    ASSERT_EQ(alone.size(), atOnce.size());
+    for (int i = 0; i < alone.size(); ++i)
+        ASSERT_EQ(alone.at(i).toStdString(), atOnce.at(i).toStdString()) << "line " << i;
 }
 
 namespace

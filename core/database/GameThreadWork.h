@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// Work on what the whole world shares (the leagues' books, the news, the log)
+// that a rule asks for while one of the day's games is played, maybe beside
+// others on worker threads. Outside such a game it is done at once; inside, it
+// waits in the game's list, and the game thread does it once the games are
+// played, game by game in schedule order, before the game's books.
+using GameThreadWork = std::vector<std::function<void()>>;
+
+void DoOnGameThread(std::function<void()> work);
+// Work asked for on this thread now waits for the game thread.
+bool KeepsGameThreadWork();
+
+class KeepGameThreadWork
+{
+public:
+    // While it lives, DoOnGameThread on this thread adds to `into`.
+    explicit KeepGameThreadWork(GameThreadWork& into);
+    ~KeepGameThreadWork();
+    KeepGameThreadWork(const KeepGameThreadWork&) = delete;
+    KeepGameThreadWork& operator=(const KeepGameThreadWork&) = delete;
+
+private:
+    GameThreadWork* m_pBefore;
+};
