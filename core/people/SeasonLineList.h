@@ -34,7 +34,8 @@ public:
     static constexpr int kMaskBytes = (kWords + 7) / 8;
     // A word takes at most three bytes: a line always fits the one byte that
     // keeps its packed length.
-    static_assert(kMaskBytes + 3 * kWords < 256);
+    static constexpr int kMaxPacked = kMaskBytes + 3 * kWords;
+    static_assert(kMaxPacked < 256);
 
     CSeasonLineList() = default;
     CSeasonLineList(const CSeasonLineList& other) { *this = other; }
@@ -190,13 +191,9 @@ public:
             marks.push_back(Mark(words, body[i]));
             words += body[i];
         }
-        std::vector<uint8_t> packed;
+        uint8_t packed[kMaxPacked];
         for (const Line& line : m_vOpen)
-        {
-            packed.clear();
-            Pack(line, packed);
-            marks.push_back(Mark(packed.data(), static_cast<uint8_t>(packed.size())));
-        }
+            marks.push_back(Mark(packed, PackInto(line, packed)));
         return marks;
     }
     std::vector<Line> PackedLines() const
@@ -222,11 +219,12 @@ public:
         std::vector<uint8_t> lengths(body, body + PackedCount());
         std::vector<uint8_t> words(body + PackedCount(), body + (m_pPacked ? m_pPacked->bytes : 0));
         int newest = PackedNewestSeason();
+        uint8_t packed[kMaxPacked];
         for (size_t i = 0; i < count; ++i)
         {
-            const size_t before = words.size();
-            Pack(m_vOpen[i], words);
-            lengths.push_back(static_cast<uint8_t>(words.size() - before));
+            const uint8_t length = PackInto(m_vOpen[i], packed);
+            words.insert(words.end(), packed, packed + length);
+            lengths.push_back(length);
             newest = std::max<int>(newest, m_vOpen[i].m_iSeason);
         }
         const uint32_t bytes = static_cast<uint32_t>(lengths.size() + words.size());
@@ -241,12 +239,25 @@ public:
     }
 
 private:
-    // FNV-1a over a line's packed words and their length.
+    // A line's packed words and their length mixed eight bytes at a time.
     static uint64_t Mark(const uint8_t* words, uint8_t length)
     {
-        uint64_t mark = 0xcbf29ce484222325ull ^ length;
-        for (uint8_t k = 0; k < length; ++k)
-            mark = (mark ^ words[k]) * 0x100000001b3ull;
+        uint64_t mark = 0x9e3779b97f4a7c15ull * (length + 1u);
+        const auto mix = [&mark](uint64_t v)
+        {
+            mark = (mark ^ v) * 0x100000001b3ull;
+            mark ^= mark >> 29;
+        };
+        int k = 0;
+        for (; k + 8 <= length; k += 8)
+        {
+            uint64_t v;
+            std::memcpy(&v, words + k, 8);
+            mix(v);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, words + k, static_cast<size_t>(length - k));
+        mix(tail);
         return mark;
     }
 
@@ -273,25 +284,27 @@ private:
         Unpack(m_pPacked->Body() + offset, line);
         return line;
     }
-    static void Pack(const Line& line, std::vector<uint8_t>& out)
+    // Packs the line into `out` (room for kMaxPacked bytes); its length.
+    static uint8_t PackInto(const Line& line, uint8_t* out)
     {
         uint16_t w[kWords];
         std::memcpy(w, &line, sizeof(Line));
-        const size_t maskAt = out.size();
-        out.resize(maskAt + kMaskBytes, 0);
+        std::memset(out, 0, kMaskBytes);
+        uint8_t* at = out + kMaskBytes;
         for (int i = 0; i < kWords; ++i)
         {
             if (w[i] == 0)
                 continue;
-            out[maskAt + static_cast<size_t>(i / 8)] |= static_cast<uint8_t>(1u << (i % 8));
+            out[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
             uint32_t v = w[i];
             while (v >= 0x80)
             {
-                out.push_back(static_cast<uint8_t>(v | 0x80));
+                *at++ = static_cast<uint8_t>(v | 0x80);
                 v >>= 7;
             }
-            out.push_back(static_cast<uint8_t>(v));
+            *at++ = static_cast<uint8_t>(v);
         }
+        return static_cast<uint8_t>(at - out);
     }
     static void Unpack(const uint8_t* in, Line& line)
     {

@@ -277,15 +277,15 @@ struct CGameInPlay
     DefenderRaffle defenderRaffle;
     double defenderWeight = 1.0;
     // --- The matched defender's kept order of the defending side ---
-    // By side: the men of the pick list with their ids and Defensive Reads as
-    // the last sort by read found them, and the order it gave. The same men
+    // By side: the men of the pick list with their Defensive Reads as the
+    // last sort by read found them, and the order it gave. The same men
     // with the same reads in the same places sort the same way, so the order
     // is handed out again while the men and their reads hold.
     struct ReadOrder
     {
         int count = -1;
         std::array<CPlayer*, kSlots> men = {};
-        std::array<uint64_t, kSlots> keys = {}; // by place: the read in the high half, the id in the low
+        std::array<uint16_t, kSlots> reads = {}; // by place
         std::array<CPlayer*, kSlots> sorted = {};
     };
     std::array<ReadOrder, 2> readOrders;

@@ -3,6 +3,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
+#include "core/sim/SameBytes.h"
 #include "core/sim/ZoneGrid.h"
 
 #include <algorithm>
@@ -49,26 +50,24 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
     auto& list = g.pickList[side];
     const int count = g.pickCount[side];
     CGameInPlay::ReadOrder& kept = g.readOrders[side];
-    // Each man with his read and id in one number; one difference anywhere
-    // and the men are sorted anew. The places after the last man are never
-    // read: the lists are copied whole, six places at a time.
-    std::array<uint64_t, CGameInPlay::kSlots> keys = {};
-    uint64_t differs = !g.readOrderKept || kept.count != count;
+    // The same men in the same places (the whole lists: they are copied six
+    // places at a time) with the same reads: one difference anywhere and
+    // the men are sorted anew.
+    bool same = g.readOrderKept && kept.count == count && SameBytes(kept.men, list);
     for (int i = 0; i < count; ++i)
     {
         CPlayer* p = list[i];
         const uint16_t read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
         p->m_iSortValue = read;
-        keys[i] = uint64_t(read) << 32 | static_cast<uint32_t>(p->GetId());
-        differs |= (keys[i] ^ kept.keys[i]) | (kept.men[i] != p);
+        same &= kept.reads[i] == read;
+        kept.reads[i] = read;
     }
-    if (!differs)
+    if (same)
     {
         list = kept.sorted;
         return count > 0 ? list[0] : nullptr;
     }
     kept.count = count;
-    kept.keys = keys;
     kept.men = list;
     CPlayer* best = sim.SortPickListBySortValue(side);
     kept.sorted = list;
