@@ -170,7 +170,14 @@ using Reals8 = double __attribute__((vector_size(64)));
 // The reference twist in three runs, so that no word needs a wrap-around
 // index, then the words tempered and as reals. Made once for processors with
 // 256-bit vectors and once for any other; the loader picks one at the start.
-[[gnu::target_clones("avx2", "default")]] void Refill(uint32_t* state, uint32_t* words, double* reals, int n,
+// Under ThreadSanitizer the picking runs before the sanitizer's own start and
+// crashes the program, so that build makes the plain one only.
+#if defined(__SANITIZE_THREAD__)
+#define RIMEHOLT_REFILL_CLONES
+#else
+#define RIMEHOLT_REFILL_CLONES [[gnu::target_clones("avx2", "default")]]
+#endif
+RIMEHOLT_REFILL_CLONES void Refill(uint32_t* state, uint32_t* words, double* reals, int n,
                                                       int m)
 {
     TwistRun(state, 0, n - m, m);
