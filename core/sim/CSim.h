@@ -577,6 +577,9 @@ public:
     void PriceFreeAgents();
     // The computer's professional clubs rebuild their roster needs.
     void RebuildRosterNeeds();
+    // The free agents priced, then the clubs' roster needs, with each
+    // player's past seasons weighed once per league for both.
+    void PlanFreeAgentMarket();
     // Old staff may retire; a retired man's club fills his job.
     void RetireOldStaff();
     // --- The rollover of a historical world (CSim_HistoricalSeason.cpp) ---

@@ -11,8 +11,6 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
-#include "core/sim/JuniorClasses.h"
-#include "core/sim/StaffPoolBalance.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
@@ -20,8 +18,11 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/JuniorClasses.h"
+#include "core/sim/StaffPoolBalance.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/MarketSalaryDay.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 
@@ -279,6 +280,18 @@ void CSim::RebuildRosterNeeds()
     }
 }
 
+void CSim::PlanFreeAgentMarket()
+{
+    // The demands of every free agent in every league, then every club's
+    // shortlist, ask what the same men's last seasons are worth league by
+    // league and club by club. The season just closed and the ones before it
+    // change no more today, and the clubs' call-ups leave them as they are:
+    // each man's seasons are weighed once per league for the whole plan.
+    const MarketSalaryDay::Scope weighedOnce;
+    PriceFreeAgents();
+    RebuildRosterNeeds();
+}
+
 void CSim::RetireOldStaff()
 {
     RolloverProgress progress(*this);
@@ -430,8 +443,7 @@ void CSim::RollOverSeason()
                                      OldestKeptNewsDay(m_World.GetDate()));
         PrepareDraftClasses();
     }
-    PriceFreeAgents();
-    RebuildRosterNeeds();
+    PlanFreeAgentMarket();
     RetireOldStaff();
     StaffPoolBalance::RetireSurplusUnemployed();
     if (progress.OnSimPage())

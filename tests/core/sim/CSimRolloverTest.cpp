@@ -1,4 +1,5 @@
 // The season rollover of the day's work.
+#include "core/database/CPlayerTemplate.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/ShellServices.h"
@@ -11,6 +12,7 @@
 #include "core/sim/JuniorClasses.h"
 #include "core/sim/StaffPoolBalance.h"
 #include "core/team/CTeam.h"
+#include "core/team/MarketSalaryDay.h"
 #include "core/transactions/CDraft.h"
 #include "support/GameDate.h"
 #include "support/ScriptedDraws.h"
@@ -163,6 +165,29 @@ TEST_F(CSimRollover, FreeAgentsAreAskedTheirPriceInEveryLeagueByIndex)
     EXPECT_EQ(free->m_lLeagueDemands.size(), g_Leagues.size()) << "the league that does not exist too";
     EXPECT_EQ(free->m_lLeagueDemands.at(m_pGone->m_iId), 0);
     EXPECT_TRUE(signedUp->m_lLeagueDemands.isEmpty());
+}
+
+// The clubs plan their rosters on the weights the free agents were priced on:
+// each man's past seasons are weighed once per league for the whole plan, and
+// weighed afresh once the plan is made.
+TEST_F(CSimRollover, TheMarketPlanWeighsEachFreeAgentsSeasonsOncePerLeague)
+{
+    CPlayer* free = m_World.AddPlayer();
+    free->SetBirthDate(1990, 1, 1);
+    free->m_iTemplateId = m_World.AddPlayerTemplate("Scorer")->m_iId;
+    MarketSalaryDay::Performance weights;
+    bool keptWhilePlanning = false;
+    const QMetaObject::Connection steps =
+        QObject::connect(&m_Sim, &CSim::UpdateProgressBar,
+                         [&](int, const QString&) {
+                             keptWhilePlanning = MarketSalaryDay::Find(free->m_iId, m_pFirst->m_iId, weights);
+                         });
+
+    m_Sim.PlanFreeAgentMarket();
+    QObject::disconnect(steps);
+    EXPECT_EQ(free->m_lLeagueDemands.size(), g_Leagues.size());
+    EXPECT_TRUE(keptWhilePlanning) << "the clubs' last look reads the weights of his price";
+    EXPECT_FALSE(MarketSalaryDay::Find(free->m_iId, m_pFirst->m_iId, weights)) << "the plan is made";
 }
 
 TEST_F(CSimRollover, YouthLeaguesGetNewRecordsNotThoseFreedWithoutADay)
