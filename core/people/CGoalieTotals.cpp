@@ -5,12 +5,17 @@
 namespace
 {
 // Adds a game entry or another totals block: the identifying fields of the
-// record added last, every counter, then the derived values.
-template <class R> void AddRecord(CGoalieTotals& t, const R& r)
+// record added last and every counter; the derived values are left to the caller.
+template <class R> void AddRecordCounts(CGoalieTotals& t, const R& r)
 {
     t.CopyKey(r);
     t.AddCounters(r);
     AddClamped(t.m_iGamesDressed, r.m_iGamesDressed);
+}
+
+template <class R> void AddRecord(CGoalieTotals& t, const R& r)
+{
+    AddRecordCounts(t, r);
     t.RecalcDerived();
 }
 } // namespace
@@ -18,6 +23,11 @@ template <class R> void AddRecord(CGoalieTotals& t, const R& r)
 void CGoalieTotals::AddGameEntry(const CGoalieGameEntry& entry)
 {
     AddRecord(*this, entry);
+}
+
+void CGoalieTotals::AddGameEntryCounts(const CGoalieGameEntry& entry)
+{
+    AddRecordCounts(*this, entry);
 }
 
 void CGoalieTotals::AddTotals(const CGoalieTotals& other)

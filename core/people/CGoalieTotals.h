@@ -17,6 +17,9 @@ public:
 
     void Clear() { *this = CGoalieTotals(); }
     void AddGameEntry(const CGoalieGameEntry& entry);
+    // The entry's counters without the derived values: a sum of many entries
+    // works them out once, with RecalcDerived, from the counters it ends with.
+    void AddGameEntryCounts(const CGoalieGameEntry& entry);
     void AddTotals(const CGoalieTotals& other);
     void RecalcDerived();
 };

@@ -17,8 +17,8 @@ double Per60(double count, int seconds)
     return seconds > 0 ? count / (seconds / 60.0) * 60.0 : 0.0;
 }
 // Adds a game entry or another totals block: the identifying fields of the
-// record added last, every counter, then the derived values.
-template <class R> void AddRecord(CSkaterTotals& t, const R& r)
+// record added last and every counter; the derived values are left to the caller.
+template <class R> void AddRecordCounts(CSkaterTotals& t, const R& r)
 {
     t.CopyKey(r);
     t.AddCounters(r);
@@ -27,6 +27,11 @@ template <class R> void AddRecord(CSkaterTotals& t, const R& r)
     AddClamped(t.m_iOffIceTimeEven, r.m_iOffIceTimeEven);
     AddClamped(t.m_iMissedShots, r.m_iMissedShots);
     AddClamped(t.m_iShifts, r.m_iShifts);
+}
+
+template <class R> void AddRecord(CSkaterTotals& t, const R& r)
+{
+    AddRecordCounts(t, r);
     t.RecalcDerived();
 }
 } // namespace
@@ -34,6 +39,11 @@ template <class R> void AddRecord(CSkaterTotals& t, const R& r)
 void CSkaterTotals::AddGameEntry(const CSkaterGameEntry& entry)
 {
     AddRecord(*this, entry);
+}
+
+void CSkaterTotals::AddGameEntryCounts(const CSkaterGameEntry& entry)
+{
+    AddRecordCounts(*this, entry);
 }
 
 void CSkaterTotals::AddTotals(const CSkaterTotals& other)

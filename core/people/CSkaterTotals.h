@@ -45,6 +45,9 @@ public:
 
     void Clear() { *this = CSkaterTotals(); }
     void AddGameEntry(const CSkaterGameEntry& entry);
+    // The entry's counters without the derived values: a sum of many entries
+    // works them out once, with RecalcDerived, from the counters it ends with.
+    void AddGameEntryCounts(const CSkaterGameEntry& entry);
     void AddTotals(const CSkaterTotals& other);
     void RecalcDerived();
 };

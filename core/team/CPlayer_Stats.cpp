@@ -130,14 +130,22 @@ void SumEntries(const std::vector<Entry>& entries, Totals& totals, int league, i
                 int split)
 {
     totals.Clear();
+    // The derived values depend on the counters alone: a season's sum, as the
+    // turn of the season makes for every player, works them out once.
+    bool added = false;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
     {
         const Entry& e = *it;
         if ((league == -1 || e.m_iLeagueId == league) &&
             (competition == -1 || e.m_iCompetitionId == competition) && (team == -1 || e.m_iTeamId == team) &&
             EntryInSplit(e, split))
-            totals.AddGameEntry(e);
+        {
+            totals.AddGameEntryCounts(e);
+            added = true;
+        }
     }
+    if (added)
+        totals.RecalcDerived();
 }
 
 template <class Entry, class Totals>

@@ -316,6 +316,54 @@ TEST(CPlayerStatsTotals, GameEntriesAddOnIceCountsAndTimesWithinLimits)
     EXPECT_EQ(totals.m_OnIce[CSkaterIceCounts::ShotsFor], 65535);
 }
 
+// A season's sum adds the entries' counters and works out the derived values
+// once: to the last bit what adding them one by one gives, at the limits too.
+TEST(CPlayerStatsTotals, CountsReckonedOnceMatchEntriesAddedOneByOne)
+{
+    CSkaterTotals byEntry, byCounts;
+    CGoalieTotals goalieByEntry, goalieByCounts;
+    for (int i = 0; i < 40; ++i)
+    {
+        CSkaterGameEntry e;
+        e.m_iGamesPlayed = 1;
+        e.m_iGoals = static_cast<uint16_t>(i % 3 == 0 ? 5000 : i % 4);
+        e.m_iAssists = static_cast<uint16_t>(i % 5);
+        e.m_iShots = static_cast<uint16_t>(3 + i % 7);
+        e.m_iFaceoffsTaken = static_cast<uint16_t>(i % 9);
+        e.m_iFaceoffsWon = static_cast<uint16_t>(i % 4);
+        e.m_iTimeEven = 500 + 37 * i;
+        e.m_iOffIceTimeEven = 900 + 11 * i;
+        e.m_OnIce[CSkaterIceCounts::ShotsFor] = static_cast<uint16_t>(5 + i % 6);
+        e.m_OnIce[CSkaterIceCounts::ShotsAgainst] = static_cast<uint16_t>(4 + i % 5);
+        e.m_OnIce[CSkaterIceCounts::GoalsFor] = static_cast<uint16_t>(i % 2);
+        e.m_OnIce[CSkaterIceCounts::GoalsAgainst] = static_cast<uint16_t>(i % 3 == 1);
+        e.m_OffIce[CSkaterIceCounts::MissedFor] = static_cast<uint16_t>(i % 4);
+        byEntry.AddGameEntry(e);
+        byCounts.AddGameEntryCounts(e);
+
+        CGoalieGameEntry g;
+        g.m_iGamesPlayed = 1;
+        g.m_iShotsAgainst = static_cast<uint16_t>(20 + i % 11);
+        g.m_iGoalsAgainst = static_cast<uint16_t>(i % 3 == 0 ? 3000 : i % 5);
+        g.m_iTimeOnIce = 3600 - i;
+        goalieByEntry.AddGameEntry(g);
+        goalieByCounts.AddGameEntryCounts(g);
+    }
+    byCounts.RecalcDerived();
+    goalieByCounts.RecalcDerived();
+    EXPECT_EQ(byCounts.m_iGoals, byEntry.m_iGoals);
+    EXPECT_EQ(byCounts.m_iPoints, 65535) << "held at its limit";
+    EXPECT_EQ(byCounts.m_iPoints, byEntry.m_iPoints);
+    for (const auto field : {&CSkaterTotals::m_dPdo, &CSkaterTotals::m_dCorsiRate,
+                             &CSkaterTotals::m_dFenwickRelative, &CSkaterTotals::m_dCorsiRelative,
+                             &CSkaterTotals::m_dGoalsForPer60, &CSkaterTotals::m_dFaceoffPercentage,
+                             &CSkaterTotals::m_dAverageTimeOnIce, &CSkaterTotals::m_dShootingPercentage})
+        EXPECT_EQ(byCounts.*field, byEntry.*field);
+    EXPECT_EQ(goalieByCounts.m_iSaves, goalieByEntry.m_iSaves);
+    EXPECT_EQ(goalieByCounts.m_dSavePercentage, goalieByEntry.m_dSavePercentage);
+    EXPECT_EQ(goalieByCounts.m_dGoalsAgainstAverage, goalieByEntry.m_dGoalsAgainstAverage);
+}
+
 // A shift and a spell of ice time go into the game and the season the way a
 // whole stat line holding only them does: the season line opens with the
 // first of them, keeps no shifts, and every sum stays within its limits.
