@@ -3,14 +3,7 @@
 #include "core/database/CRandom.h"
 
 #include <algorithm>
-
-const ScheduleCalendar::Day* ScheduleCalendar::DayAt(qint64 day) const
-{
-    const qint64 at = day - m_iFirstDay;
-    if (m_vDays.empty() || at < 0 || at >= static_cast<qint64>(m_vDays.size()))
-        return nullptr;
-    return &m_vDays[static_cast<size_t>(at)];
-}
+#include <limits>
 
 ScheduleCalendar::Day& ScheduleCalendar::DayFor(qint64 day)
 {
@@ -57,8 +50,16 @@ std::vector<int>& ScheduleCalendar::ClubWeeks(int club)
         // Week numbers run from 1 to 53.
         m_vClubWeekGames.resize(at + 1, std::vector<int>(54, 0));
         m_vClubGames.resize(at + 1);
+        m_vClubSpans.resize(at + 1, {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()});
     }
     return m_vClubWeekGames[at];
+}
+
+void ScheduleCalendar::WidenSpan(int club, qint64 day)
+{
+    auto& [first, last] = m_vClubSpans[static_cast<size_t>(club)];
+    first = std::min(first, day);
+    last = std::max(last, day);
 }
 
 int ScheduleCalendar::Add(int home, int away, const QDate& date)
@@ -74,8 +75,27 @@ int ScheduleCalendar::Add(int home, int away, const QDate& date)
         CountOnDay(on, club, 1);
         ++ClubWeeks(club)[static_cast<size_t>(week)];
         m_vClubGames[static_cast<size_t>(club)].push_back(game);
+        WidenSpan(club, day);
     }
     return game;
+}
+
+void ScheduleCalendar::Clear()
+{
+    m_vGames.clear();
+    // The days keep their range: a day of it without games reads as a day
+    // outside it.
+    for (Day& day : m_vDays)
+    {
+        day.games.clear();
+        std::fill(day.clubs.begin(), day.clubs.end(), uint8_t{0});
+    }
+    for (std::vector<int>& games : m_vClubGames)
+        games.clear();
+    for (std::vector<int>& weeks : m_vClubWeekGames)
+        std::fill(weeks.begin(), weeks.end(), 0);
+    std::fill(m_vClubSpans.begin(), m_vClubSpans.end(),
+              std::pair{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()});
 }
 
 void ScheduleCalendar::Move(int game, const QDate& date)
@@ -97,24 +117,9 @@ void ScheduleCalendar::Move(int game, const QDate& date)
         std::vector<int>& weeks = ClubWeeks(club);
         --weeks[static_cast<size_t>(oldWeek)];
         ++weeks[static_cast<size_t>(newWeek)];
+        WidenSpan(club, day);
     }
     g.day = day;
-}
-
-int ScheduleCalendar::OnDay(int club, const QDate& day, int ignore) const
-{
-    return OnJulianDay(club, day.toJulianDay(), ignore);
-}
-
-int ScheduleCalendar::OnJulianDay(int club, qint64 jd, int ignore) const
-{
-    const Day* on = DayAt(jd);
-    if (!on || club < 0 || static_cast<size_t>(club) >= on->clubs.size())
-        return 0;
-    int n = on->clubs[static_cast<size_t>(club)];
-    if (ignore >= 0 && ignore < Count() && m_vGames[static_cast<size_t>(ignore)].day == jd && Involves(ignore, club))
-        --n;
-    return n;
 }
 
 int ScheduleCalendar::InWeek(int club, const QDate& day, int ignore) const
@@ -129,55 +134,51 @@ int ScheduleCalendar::InWeek(int club, const QDate& day, int ignore) const
     return n;
 }
 
-bool ScheduleCalendar::NeighboursAllow(int club, const QDate& d, bool& backToBack, int ignore) const
-{
-    const qint64 jd = d.toJulianDay();
-    const int m2 = OnJulianDay(club, jd - 2, ignore);
-    const int m1 = OnJulianDay(club, jd - 1, ignore);
-    const int p1 = OnJulianDay(club, jd + 1, ignore);
-    const int p2 = OnJulianDay(club, jd + 2, ignore);
-    if (m1 + p1 >= 2 || m2 + m1 >= 2 || p1 + p2 >= 2)
-        return false;
-    if (m1 + p1 == 1)
-        backToBack = true;
-    return true;
-}
-
 int ScheduleCalendar::BackToBacksInWeek(int club, const QDate& d, int ignore) const
 {
     if (club < 0 || static_cast<size_t>(club) >= m_vClubGames.size())
         return 0;
     const qint64 jd = d.toJulianDay();
-    const int week = WeekOf(jd);
     const qint64 monday = jd - jd % 7; // Julian day 0 is a Monday
     int n = 0;
-    for (const int game : m_vClubGames[static_cast<size_t>(club)])
+    // A later-numbered game the day after the club's game, other than the one left out.
+    const auto followed = [&](int game, qint64 day)
     {
-        const qint64 day = m_vGames[static_cast<size_t>(game)].day;
-        if (game == ignore)
-            continue;
-        // Monday to Saturday of the day's own week keep the next day in the
-        // week. Any other day less than 358 days away is a Sunday of the week
-        // or lies in another week, and two weeks of one number are 52 weeks
-        // apart or more: only a day that far away is asked for its number.
-        const qint64 offset = day - monday;
-        if (offset < 0 || offset > 5)
-        {
-            if (offset > -358 && offset < 358)
-                continue;
-            if (WeekOf(day) != week || WeekOf(day + 1) != week)
-                continue;
-        }
         const Day* next = DayAt(day + 1);
         if (!next)
-            continue;
+            return false;
         // The day's games are in ascending number: the later ones stand last.
         for (auto it = next->games.rbegin(); it != next->games.rend() && *it > game; ++it)
             if (*it != ignore)
-            {
+                return true;
+        return false;
+    };
+    // Monday to Saturday of the day's own week keep the next day in the week:
+    // the days the club plays, read from the days' own lists.
+    for (qint64 day = monday; day <= monday + 5; ++day)
+    {
+        const Day* on = DayAt(day);
+        if (!on || static_cast<size_t>(club) >= on->clubs.size() || on->clubs[static_cast<size_t>(club)] == 0)
+            continue;
+        for (const int game : on->games)
+            if (game != ignore && Involves(game, club) && followed(game, day))
                 ++n;
-                break;
-            }
+    }
+    // Any other day less than 358 days away is a Sunday of the week or lies in
+    // another week, and two weeks of one number are 52 weeks apart or more:
+    // only a club whose games reach that far is walked for them.
+    const auto [first, last] = m_vClubSpans[static_cast<size_t>(club)];
+    if (first > monday - 358 && last < monday + 358)
+        return n;
+    const int week = WeekOf(jd);
+    for (const int game : m_vClubGames[static_cast<size_t>(club)])
+    {
+        const qint64 day = m_vGames[static_cast<size_t>(game)].day;
+        const qint64 offset = day - monday;
+        if (game == ignore || (offset > -358 && offset < 358))
+            continue;
+        if (WeekOf(day) == week && WeekOf(day + 1) == week && followed(game, day))
+            ++n;
     }
     return n;
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The dated games of a schedule being made, with the checks that keep a club
@@ -16,6 +17,9 @@ public:
     explicit ScheduleCalendar(double maxPerWeek) : m_dMaxPerWeek(maxPerWeek) {}
 
     int Add(int home, int away, const QDate& date);
+    // No game any more; the room the days and clubs took is kept for the
+    // games added next.
+    void Clear();
     // The game `game` is played on another day.
     void Move(int game, const QDate& date);
     int Count() const { return static_cast<int>(m_vGames.size()); }
@@ -58,6 +62,7 @@ private:
     void CountOnDay(Day& day, int club, int change);
     int WeekOf(qint64 day) const;
     std::vector<int>& ClubWeeks(int club);
+    void WidenSpan(int club, qint64 day);
     bool Involves(int game, int club) const
     {
         const Game& g = m_vGames[static_cast<size_t>(game)];
@@ -70,6 +75,9 @@ private:
     std::vector<Day> m_vDays;
     std::vector<std::vector<int>> m_vClubGames;     // games of each club
     std::vector<std::vector<int>> m_vClubWeekGames; // games of each club by week number
+    // The first and last day each club has played on, a game moved since
+    // counting on both: the far ends of its games.
+    std::vector<std::pair<qint64, qint64>> m_vClubSpans;
     // The years that week numbers were asked in: the first Julian day of each
     // and of the year after (a season spans two).
     struct Year
@@ -79,3 +87,44 @@ private:
     };
     mutable Year m_aYears[2];
 };
+
+// The day checks run for every day a schedule tries for every pairing: they
+// are compiled into their callers.
+inline const ScheduleCalendar::Day* ScheduleCalendar::DayAt(qint64 day) const
+{
+    const qint64 at = day - m_iFirstDay;
+    if (m_vDays.empty() || at < 0 || at >= static_cast<qint64>(m_vDays.size()))
+        return nullptr;
+    return &m_vDays[static_cast<size_t>(at)];
+}
+
+inline int ScheduleCalendar::OnJulianDay(int club, qint64 jd, int ignore) const
+{
+    const Day* on = DayAt(jd);
+    if (!on || club < 0 || static_cast<size_t>(club) >= on->clubs.size())
+        return 0;
+    int n = on->clubs[static_cast<size_t>(club)];
+    if (ignore >= 0 && ignore < Count() && m_vGames[static_cast<size_t>(ignore)].day == jd &&
+        Involves(ignore, club))
+        --n;
+    return n;
+}
+
+inline int ScheduleCalendar::OnDay(int club, const QDate& day, int ignore) const
+{
+    return OnJulianDay(club, day.toJulianDay(), ignore);
+}
+
+inline bool ScheduleCalendar::NeighboursAllow(int club, const QDate& d, bool& backToBack, int ignore) const
+{
+    const qint64 jd = d.toJulianDay();
+    const int m2 = OnJulianDay(club, jd - 2, ignore);
+    const int m1 = OnJulianDay(club, jd - 1, ignore);
+    const int p1 = OnJulianDay(club, jd + 1, ignore);
+    const int p2 = OnJulianDay(club, jd + 2, ignore);
+    if (m1 + p1 >= 2 || m2 + m1 >= 2 || p1 + p2 >= 2)
+        return false;
+    if (m1 + p1 == 1)
+        backToBack = true;
+    return true;
+}

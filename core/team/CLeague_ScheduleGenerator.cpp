@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
-#include <optional>
+#include <vector>
 
 namespace CLeagueScheduleGeneratorLocal
 {
@@ -310,22 +310,43 @@ int LongestRest(const QVector<CGame>& schedule, int teamId)
     return longest;
 }
 
-// A stable sort by date. The order is found on the games' positions and the
-// games are moved once, so a schedule sorted again after a few games moved
-// costs a pass, not a shuffle of whole games.
+// A stable sort by date. The order is found on the games' days and the games
+// are moved once, so a schedule sorted again after a few games moved costs a
+// pass, not a shuffle of whole games.
 void SortByDate(QVector<CGame>& schedule)
 {
-    QVector<int> order(schedule.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&schedule](int a, int b) { return schedule[a].m_dDate < schedule[b].m_dDate; });
-    bool sorted = true;
-    for (int i = 0; i < order.size() && sorted; ++i)
-        sorted = order[i] == i;
-    if (sorted)
+    const int count = static_cast<int>(schedule.size());
+    std::vector<qint64> day(static_cast<size_t>(count));
+    int descents = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        day[static_cast<size_t>(i)] = schedule[i].m_dDate.toJulianDay();
+        descents += i > 0 && day[static_cast<size_t>(i)] < day[static_cast<size_t>(i - 1)];
+    }
+    if (descents == 0)
         return;
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    const auto earlier = [&day](int a, int b)
+    { return day[static_cast<size_t>(a)] < day[static_cast<size_t>(b)]; };
+    // The rest repair sorts again after each club whose games moved: the rest
+    // of the schedule stands in order, and each moved game slides back to its
+    // day past the games it skipped, after those of its day that stood before
+    // it, as a stable sort puts it.
+    constexpr int kFewDescents = 32;
+    if (descents <= kFewDescents)
+        for (int i = 1; i < count; ++i)
+        {
+            const int game = order[static_cast<size_t>(i)];
+            int j = i;
+            for (; j > 0 && earlier(game, order[static_cast<size_t>(j - 1)]); --j)
+                order[static_cast<size_t>(j)] = order[static_cast<size_t>(j - 1)];
+            order[static_cast<size_t>(j)] = game;
+        }
+    else
+        std::stable_sort(order.begin(), order.end(), earlier);
     QVector<CGame> games;
-    games.reserve(schedule.size());
+    games.reserve(count);
     for (int i : order)
         games.append(std::move(schedule[i]));
     schedule.swap(games);
@@ -837,20 +858,22 @@ void ScheduleGenerator::RepairRest()
     QVector<CGame>& schedule = m_league.m_vSchedule;
     SortByDate(schedule);
     const QDate last = schedule.last().m_dDate;
-    // The whole schedule by club ids, numbered in date order. It is made again
-    // only after a club's games moved: until then the games stand in the same
-    // order on the same days, and a calendar made afresh would be this one.
-    std::optional<ScheduleCalendar> around;
+    // The whole schedule by club ids, numbered in date order. It is filled
+    // again only after a club's games moved: until then the games stand in the
+    // same order on the same days, and a calendar filled afresh would be this one.
+    ScheduleCalendar around(m_dPerWeek);
+    bool current = false;
     for (const Club& club : m_Maker.m_Clubs)
     {
         const int teamId = club.team->m_iId;
         QVector<QDate> breaks;
-        if (!around)
+        if (!current)
         {
             SortByDate(schedule);
-            around.emplace(m_dPerWeek);
+            around.Clear();
             for (const CGame& g : schedule)
-                around->Add(g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate);
+                around.Add(g.m_iHomeTeam, g.m_iAwayTeam, g.m_dDate);
+            current = true;
         }
         QVector<int> own;
         for (int i = 0; i < schedule.size(); ++i)
@@ -875,31 +898,31 @@ void ScheduleGenerator::RepairRest()
         {
             CGame& game = schedule[own[k]];
             const int opponent = game.m_iHomeTeam == teamId ? game.m_iAwayTeam : game.m_iHomeTeam;
-            if (around->Spacing(teamId, game.m_dDate) >= 6 || around->Spacing(opponent, game.m_dDate) >= 6)
+            if (around.Spacing(teamId, game.m_dDate) >= 6 || around.Spacing(opponent, game.m_dDate) >= 6)
                 continue;
             for (int b = 0; b < breaks.size(); ++b)
             {
                 const QDate m = breaks[b];
                 bool backToBack = false;
-                if (around->OnDay(opponent, m, own[k]) > 0 ||
-                    !around->NeighboursAllow(opponent, m, backToBack, own[k]))
+                if (around.OnDay(opponent, m, own[k]) > 0 ||
+                    !around.NeighboursAllow(opponent, m, backToBack, own[k]))
                     continue;
-                if (backToBack && around->BackToBacksInWeek(opponent, m, own[k]) >= 1 &&
-                    around->OnDay(opponent, m.addDays(-1), own[k]) +
-                            around->OnDay(opponent, m.addDays(1), own[k]) >=
+                if (backToBack && around.BackToBacksInWeek(opponent, m, own[k]) >= 1 &&
+                    around.OnDay(opponent, m.addDays(-1), own[k]) +
+                            around.OnDay(opponent, m.addDays(1), own[k]) >=
                         1)
                     continue;
-                if (1 + around->InWeek(opponent, m, own[k]) > around->WeekCap())
+                if (1 + around.InWeek(opponent, m, own[k]) > around.WeekCap())
                     continue;
                 game.m_dDate = m;
-                around->Move(own[k], m);
+                around.Move(own[k], m);
                 moved = true;
                 breaks.removeAt(b);
                 break;
             }
         }
         if (moved)
-            around.reset();
+            current = false;
     }
 }
 

@@ -1,6 +1,7 @@
 // The schedule calendar's indexes against a walk over every dated game, on a
 // calendar filled and changed at random (games added, games moved, a game
-// left out of the check), over a turn of the year.
+// left out of the check, the calendar emptied and filled again), over a turn
+// of the year.
 #include "core/league/ScheduleCalendar.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,14 @@ TEST_P(ScheduleCalendarSpan, EveryCheckEqualsAWalkOverTheGames)
     Walk walk;
     for (int step = 0; step < span.steps; ++step)
     {
+        // Halfway the calendar is emptied and filled again, as the rest
+        // repair refills it: nothing of the first games may stay in a check.
+        if (step == span.steps / 2)
+        {
+            calendar.Clear();
+            walk.games.clear();
+            ASSERT_EQ(calendar.Count(), 0);
+        }
         if (step % 4 == 3 && !walk.games.empty())
         {
             const int game = static_cast<int>(dice() % walk.games.size());
