@@ -12,6 +12,9 @@ namespace OpenRightsLocal
 struct DayLists
 {
     QVector<QVector<int>> byLeague;
+    // Whether the league's list has been read from the world today: a day's
+    // market looks at the open players of one or two leagues, not of all.
+    QVector<bool> made;
     unsigned long long opened = 0;
     unsigned long long madeAt = ~0ull;
     unsigned long long renewals = ~0ull;
@@ -26,27 +29,28 @@ DayLists& Store()
     return kept;
 }
 
+// Forgets the day's lists; each is read from the world when first asked for.
 void MakeAfresh(DayLists& kept)
 {
-    // Most players' rights stand open in most leagues: each list gets room for
-    // the whole world at once rather than growing a player at a time.
     const int leagueCount = static_cast<int>(g_Leagues.size());
-    const int players = static_cast<int>(g_Players.size());
     kept.byLeague = QVector<QVector<int>>(leagueCount);
-    QVector<int>* lists = kept.byLeague.data();
-    for (int league = 0; league < leagueCount; ++league)
-        lists[league].reserve(players);
+    kept.made = QVector<bool>(leagueCount, false);
+}
+
+void MakeList(DayLists& kept, int league)
+{
+    const int players = static_cast<int>(g_Players.size());
+    QVector<int>& list = kept.byLeague[league];
+    // Most players' rights stand open in most leagues: the list gets room for
+    // the whole world at once rather than growing a player at a time.
+    list.reserve(players);
     for (int i = 0; i < players; ++i)
     {
         const CPlayer* p = g_Players.at(i);
-        if (!p)
-            continue;
-        const int* rights = p->m_vLeagueRights.constData();
-        const int leagues = std::min<int>(p->m_vLeagueRights.size(), leagueCount);
-        for (int league = 0; league < leagues; ++league)
-            if (rights[league] < -1)
-                lists[league].append(i);
+        if (p && league < p->m_vLeagueRights.size() && p->m_vLeagueRights.at(league) < -1)
+            list.append(i);
     }
+    kept.made[league] = true;
 }
 
 bool Current(const DayLists& kept)
@@ -71,7 +75,11 @@ const QVector<int>& OpenRights::List(int league)
         kept.day = CPerson::Today();
     }
     static const QVector<int> none;
-    return league >= 0 && league < kept.byLeague.size() ? kept.byLeague.at(league) : none;
+    if (league < 0 || league >= kept.byLeague.size())
+        return none;
+    if (!kept.made.at(league))
+        MakeList(kept, league);
+    return kept.byLeague.at(league);
 }
 
 void OpenRights::NoteOpened(int player, int league)
@@ -86,6 +94,9 @@ void OpenRights::NoteOpened(int player, int league)
         ++kept.opened;
         return;
     }
+    // A list not yet read sees him when it is, his rights open by then.
+    if (!kept.made.at(league))
+        return;
     QVector<int>& ids = kept.byLeague[league];
     const auto at = std::lower_bound(ids.begin(), ids.end(), player);
     if (at == ids.end() || *at != player)

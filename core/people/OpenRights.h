@@ -7,9 +7,10 @@
 // perhaps some whose rights have closed since), so that the clubs' daily look
 // at the market need not walk the whole world. Every use still checks the
 // player as he stands at that moment. A player whose rights open during the
-// day comes into the list at his place; the lists are made afresh when the day
-// turns, when a record comes into the world or is made into a new player, and
-// when the player list closes.
+// day comes into the list at his place. Each league's list is read from the
+// world when it is first asked for (a day's market looks at one or two
+// leagues); the lists are made afresh when the day turns, when a record comes
+// into the world or is made into a new player, and when the player list closes.
 namespace OpenRights
 {
 const QVector<int>& List(int league);

@@ -1,0 +1,82 @@
+#include "core/people/OpenRights.h"
+
+#include "core/database/RecordLists.h"
+#include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Two leagues and a handful of players whose rights stand open (a code below
+// -1), held (a club's id) or closed (-1) in each.
+class OpenRights : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_World.AddLeague();
+        m_World.AddLeague();
+        // Whatever lists an earlier world left for this day are not this one's.
+        UnattachedPlayers::Forget();
+    }
+
+    CPlayer* AddPlayer(int first, int second)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->m_vLeagueRights = {first, second};
+        return p;
+    }
+
+    // The league's open players as a walk over the whole world finds them.
+    static QVector<int> Walk(int league)
+    {
+        QVector<int> ids;
+        for (const CPlayer* p : g_Players)
+            if (p && league < p->m_vLeagueRights.size() && p->m_vLeagueRights.at(league) < -1)
+                ids.append(p->m_iId);
+        return ids;
+    }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2013, 11, 4)};
+};
+} // namespace
+
+TEST_F(OpenRights, EachLeaguesListHoldsItsOpenPlayersInTheWorldsOrder)
+{
+    const struct
+    {
+        int first;
+        int second;
+    } rights[] = {{-2, -1}, {-1, -3}, {-2, -2}, {-1, -1}, {0, -2}, {-2, 0}};
+    for (const auto& r : rights)
+        AddPlayer(r.first, r.second);
+    AddPlayer(-1, -1)->m_vLeagueRights = {-2}; // a record that knows only the first league
+
+    for (int league : {0, 1})
+        EXPECT_EQ(::OpenRights::List(league), Walk(league)) << "league " << league;
+    EXPECT_TRUE(::OpenRights::List(2).isEmpty()) << "no such league";
+    EXPECT_TRUE(::OpenRights::List(-1).isEmpty()) << "no such league";
+
+    // Rights that open during the day come in at the player's place.
+    g_Players.at(3)->SetRightsHolder(1, -2);
+    g_Players.at(0)->SetRightsHolder(1, -2);
+    for (int league : {0, 1})
+        EXPECT_EQ(::OpenRights::List(league), Walk(league)) << "league " << league << " later that day";
+}
+
+TEST_F(OpenRights, ALeaguesListIsReadFromTheWorldWhenItIsFirstAskedFor)
+{
+    AddPlayer(-2, -1);
+    CPlayer* loaded = AddPlayer(-1, -1);
+    ASSERT_EQ(::OpenRights::List(0), Walk(0));
+
+    // Rights set whole, as a loaded record gets them, tell no list: the second
+    // league's list, not asked for until now, still finds him.
+    loaded->SetLeagueRights({-1, -2});
+
+    EXPECT_EQ(::OpenRights::List(1), QVector<int>{loaded->m_iId});
+}
