@@ -6,6 +6,7 @@
 #include "core/database/CNamePoolEntry.h"
 #include "core/database/CSavedGameList.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FileVersions.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/KeptRecordBytes.h"
@@ -31,6 +32,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QThread>
@@ -946,6 +948,56 @@ TEST_F(SavedGame, WhatComesAfterAnAutosaveFindsItWholeOnTheDisk)
         EXPECT_EQ(g_Teams.at(0)->m_sName.toStdString(), renamed.toStdString());
         g_pDatabase = nullptr;
     }
+}
+
+// A game saved with a text file per message reads each text from the game's
+// folder when it is first wanted. An autosave moves that folder on its way to
+// the disk, and the day goes on meanwhile: every text read then is the
+// message's own, and the save keeps it.
+TEST_F(SavedGame, MessageTextsReadWhileAnAutosaveMovesTheFolderAreKept)
+{
+    SaveSpring();
+    CMessage news;
+    news.m_iNumber = 1;
+    news.m_iKind = CMessage::KindNews;
+    news.m_Date = QDate(2014, 1, 2);
+    ASSERT_TRUE(SaveGameFile(GameFile("Spring", "messages.dat"),
+                             [&](QDataStream& out)
+                             {
+                                 out << int32_t(kMessagesV0Initial) << int32_t(1);
+                                 news.Save(out);
+                                 out << int32_t(0);
+                                 return true;
+                             }));
+    QFile text(GameFile("Spring", "messages/message1.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Text));
+    text.write("Gold for the captain\nHe scored twice.\n");
+    text.close();
+
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    store.SetupGameFolder();
+    ASSERT_TRUE(store.LoadGame()) << store.LoadErrorText().toStdString();
+    ASSERT_FALSE(store.GetMessage(1)->HasTextsInMemory());
+    // A slow disk: the writer is still at its swap when the day reads the news.
+    GameSaveWriter::SetHoldForTests(300);
+    ASSERT_TRUE(store.AutosaveGame()) << store.SaveError().toStdString();
+    GameSaveWriter::SetHoldForTests(0);
+    QDeadlineTimer moved(30000);
+    while (!QFileInfo::exists(Saves() + "/Spring.lg.saving/messages") && !moved.hasExpired())
+        QThread::msleep(1);
+    ASSERT_TRUE(QFileInfo::exists(Saves() + "/Spring.lg.saving/messages"));
+    EXPECT_EQ(store.GetMessage(1)->GetSubject(), QStringLiteral("Gold for the captain"));
+    EXPECT_EQ(store.GetMessage(1)->GetBody(), QStringLiteral("He scored twice.\n"));
+    ASSERT_TRUE(store.FinishSaving()) << store.SaveError().toStdString();
+    g_pDatabase = nullptr;
+
+    const std::unique_ptr<DATABASE> loader = ReloadSpring();
+    ASSERT_TRUE(loader->IsGameOpen()) << loader->LoadErrorText().toStdString();
+    ASSERT_NE(loader->GetMessage(1), nullptr);
+    EXPECT_EQ(loader->GetMessage(1)->GetSubject(), QStringLiteral("Gold for the captain"));
+    EXPECT_EQ(loader->GetMessage(1)->GetBody(), QStringLiteral("He scored twice.\n"));
+    g_pDatabase = nullptr;
 }
 
 // A disk that fails the autosave in the background: the game is told the

@@ -20,8 +20,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -36,8 +38,49 @@ constexpr double kNothingDrawn = 1.05;
 // A palette colour this close to the ground it would be drawn on is no
 // colour the skin draws text in.
 constexpr double kPaletteLike = 1.25;
+// The least share of a text's rectangle that a colour other than the text's
+// must cover to be the ground the letters stand on.
+constexpr double kLettersStandOn = 0.25;
 // How many rows of a list (or of an open drop-down list) are looked at.
 constexpr int kSampleRows = 8;
+
+bool NearPen(const QColor& px, const QColor& pen)
+{
+    return std::abs(px.red() - pen.red()) <= kPenTolerance &&
+           std::abs(px.green() - pen.green()) <= kPenTolerance &&
+           std::abs(px.blue() - pen.blue()) <= kPenTolerance;
+}
+
+// The colour that covers most of the rectangle, counted in steps of 16 per
+// channel (a gradient counts as one colour), leaving out the pixels `skip`
+// names, and the share of the rectangle it covers; invalid when none.
+template <class Skip>
+std::pair<QColor, double> MostCovering(const QImage& image, const QRect& rect, Skip skip)
+{
+    std::map<QRgb, int> buckets;
+    std::map<QRgb, std::array<long, 3>> sums;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+        {
+            const QRgb px = image.pixel(x, y);
+            if (skip(px))
+                continue;
+            const QRgb key = qRgb(qRed(px) & 0xf0, qGreen(px) & 0xf0, qBlue(px) & 0xf0);
+            ++buckets[key];
+            auto& sum = sums[key];
+            sum[0] += qRed(px);
+            sum[1] += qGreen(px);
+            sum[2] += qBlue(px);
+        }
+    if (buckets.empty())
+        return {QColor(), 0.0};
+    const auto most = std::max_element(buckets.begin(), buckets.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto& sum = sums[most->first];
+    return {QColor(int(sum[0] / most->second), int(sum[1] / most->second), int(sum[2] / most->second)),
+            double(most->second) / double(r.width() * r.height())};
+}
 
 QString Describe(const QColor& c)
 {
@@ -217,8 +260,15 @@ private:
     {
         if (inShot.width() < 2 || inShot.height() < 2)
             return;
-        const QColor ground = census::Ground(shot, around);
+        QColor ground = census::Ground(shot, around);
         const QColor drawn = census::DrawnPen(shot, inShot, pen, ground);
+        // A ground of the text's own colour is either no ground at all or a
+        // ring of that colour framing a small marker, with the ice beyond it
+        // in the square's corners: the letters then stand on what covers
+        // their own rectangle.
+        if (drawn == pen && NearPen(ground, pen))
+            if (const QColor under = census::GroundUnderLetters(shot, inShot, pen); under.isValid())
+                ground = under;
         const double ratio = census::Contrast(drawn, ground);
         if (ratio < kLeastContrast && (drawn == pen || ratio > kNothingDrawn))
             Report(w, text,
@@ -595,26 +645,15 @@ double census::Contrast(const QColor& a, const QColor& b)
 
 QColor census::Ground(const QImage& image, const QRect& rect)
 {
-    std::map<QRgb, int> buckets;
-    std::map<QRgb, std::array<long, 3>> sums;
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-        {
-            const QRgb px = image.pixel(x, y);
-            const QRgb key = qRgb(qRed(px) & 0xf0, qGreen(px) & 0xf0, qBlue(px) & 0xf0);
-            ++buckets[key];
-            auto& sum = sums[key];
-            sum[0] += qRed(px);
-            sum[1] += qGreen(px);
-            sum[2] += qBlue(px);
-        }
-    if (buckets.empty())
-        return QColor();
-    const auto most = std::max_element(buckets.begin(), buckets.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    const auto& sum = sums[most->first];
-    return QColor(int(sum[0] / most->second), int(sum[1] / most->second), int(sum[2] / most->second));
+    return MostCovering(image, rect, [](QRgb) { return false; }).first;
+}
+
+QColor census::GroundUnderLetters(const QImage& image, const QRect& rect, const QColor& pen)
+{
+    const auto [under, share] =
+        MostCovering(image, rect, [&pen](QRgb px) { return NearPen(QColor::fromRgb(px), pen); });
+    // A stray line or a corner of another colour is no ground the letters stand on.
+    return share >= kLettersStandOn ? under : QColor();
 }
 
 QColor census::DrawnPen(const QImage& image, const QRect& rect, const QColor& pen, const QColor& ground)
@@ -626,9 +665,7 @@ QColor census::DrawnPen(const QImage& image, const QRect& rect, const QColor& pe
         for (int x = r.left(); x <= r.right(); ++x)
         {
             const QColor px = QColor::fromRgb(image.pixel(x, y));
-            if (std::abs(px.red() - pen.red()) <= kPenTolerance &&
-                std::abs(px.green() - pen.green()) <= kPenTolerance &&
-                std::abs(px.blue() - pen.blue()) <= kPenTolerance)
+            if (NearPen(px, pen))
                 return pen;
             const double ratio = Contrast(px, ground);
             if (ratio > bestRatio)

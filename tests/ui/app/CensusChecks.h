@@ -20,6 +20,10 @@ double Contrast(const QColor& a, const QColor& b);
 // The colour that covers most of the rectangle of the image (the ground
 // behind a text).
 QColor Ground(const QImage& image, const QRect& rect);
+// The colour that covers most of the text's own rectangle apart from the
+// pixels of the text's colour, when it covers a quarter of the rectangle or
+// more: the ground right under letters framed by a ring of their own colour.
+QColor GroundUnderLetters(const QImage& image, const QRect& rect, const QColor& pen);
 // The text colour as drawn: the pen where the rectangle shows it, else the
 // drawn colour that stands out most from the ground.
 QColor DrawnPen(const QImage& image, const QRect& rect, const QColor& pen, const QColor& ground);

@@ -3,6 +3,7 @@
 #include "app/BaseScreen.h"
 #include "app/SkinSetup.h"
 #include "core/database/ActingManager.h"
+#include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/ShellServices.h"
@@ -62,6 +63,9 @@ protected:
             s_iOldLanguage = g_pSettings->m_iLanguage;
             g_pSettings->m_iLanguage = language == QLatin1String("de") ? 1 : language == QLatin1String("fr") ? 2 : 0;
         }
+        // The census's worlds are drawn from one seed: every run meets the
+        // same players, the same games and the same markers on the rink.
+        g_Random.InitGenrand(kWorldSeed);
         s_OldPalette = QApplication::palette();
         s_OldSheet = qApp->styleSheet();
         SkinSetup::LoadFonts(BuildFolder());
@@ -182,6 +186,7 @@ public:
     }
 
 protected:
+    static constexpr uint32_t kWorldSeed = 9;
     static inline TestFolders* s_pFolders = nullptr;
     static inline BaseScreen* s_pScreens = nullptr;
     static inline CSim* s_pOldSim = nullptr;

@@ -761,6 +761,44 @@ TEST_F(ScreenCensusBeforeAGame, ALineLowerThanItsLettersIsCutOff)
     EXPECT_TRUE(findings.contains(QStringLiteral("letters run"))) << findings.toStdString();
 }
 
+// A goal's number stands white on the scoring club's dark marker, which the
+// skin frames in a white ring on the ice: the census reads the number on the
+// marker, not on the ring and the ice in the corners of its square. A white
+// text on the ice itself stays a finding.
+TEST_F(ScreenCensusBeforeAGame, AGoalNumberReadsOnItsRoundMarker)
+{
+    QWidget page;
+    page.setGeometry(0, 0, 120, 60);
+    page.setStyleSheet(QStringLiteral("QWidget#Rink { background-color: #fdfdfd; }"));
+    page.setObjectName(QStringLiteral("Rink"));
+    page.setAttribute(Qt::WA_StyledBackground);
+    const auto fill = [](CSettings::SkinStyle style)
+    {
+        return LiveViewStyle::FillPlaceholders(
+            LiveViewStyle::SkinStyle(style),
+            {{"[PRIMARY_COLOR]", QStringLiteral("#101010")}, {"[TEXTCOLOR]", QStringLiteral("#ffffff")}});
+    };
+    auto* marker = new QLabel(&page);
+    marker->setGeometry(20, 20, 20, 20);
+    marker->setStyleSheet(fill(CSettings::kStyleGoalMarker));
+    auto* number = new QLabel(QStringLiteral("24"), marker);
+    number->setObjectName(QStringLiteral("goal_number"));
+    number->setGeometry(0, 0, 20, 20);
+    number->setAlignment(Qt::AlignCenter);
+    number->setStyleSheet(fill(CSettings::kStyleGoalMarkerText));
+    auto* onIce = new QLabel(QStringLiteral("24"), &page);
+    onIce->setObjectName(QStringLiteral("white_on_ice"));
+    onIce->setGeometry(70, 20, 20, 20);
+    onIce->setAlignment(Qt::AlignCenter);
+    onIce->setStyleSheet(fill(CSettings::kStyleGoalMarkerText));
+    ASSERT_FALSE(LiveViewStyle::SkinStyle(CSettings::kStyleGoalMarker).isEmpty());
+    page.show();
+    Settle();
+    const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
+    EXPECT_FALSE(findings.contains(QStringLiteral("goal_number"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("white_on_ice"))) << findings.toStdString();
+}
+
 // A list on a small page, named as the skin names the game's lists.
 template <class List> List* PlaceList(QWidget& page, List* table)
 {

@@ -8,6 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CStatLine.h"
+#include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -79,12 +80,19 @@ QString SavePercentage(double fraction)
     return g_pHelper ? g_pHelper->GetSavePercentageText(fraction) : QString::number(fraction, 'f', 3);
 }
 
-// Newest season first, its lines in the order they were played.
-template <class Line> bool NewerSeasonFirst(const Line& a, const Line& b)
+// The player's league lines from the season `oldest` on, newest season first
+// and each season's lines in the order they were played. The page reads a
+// copy: the career keeps its lines oldest first, as the game added them and
+// as the save writes and packs them.
+template <class Line> std::vector<Line> NewestSeasonsFirst(const CSeasonLineList<Line>& career, int oldest)
 {
-    if (a.m_iSeason != b.m_iSeason)
-        return a.m_iSeason > b.m_iSeason;
-    return a.m_iSequence < b.m_iSequence;
+    std::vector<Line> lines;
+    for (const Line& line : career)
+        if (line.m_iSeason >= oldest && line.m_iKind == 1)
+            lines.push_back(line);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return CompareStatLineSeasonDesc(&a, &b); });
+    return lines;
 }
 } // namespace PlayerInfoScreenStatsLocal
 
@@ -239,12 +247,8 @@ void PlayerInfoScreen::FillLastSeasons()
     {
         CSkaterTotals& t = p.SkaterTotals();
         t.Clear();
-        std::vector<CSkaterSeasonLine>& lines = p.EditSkaterSeasonLines();
-        std::stable_sort(lines.begin(), lines.end(), NewerSeasonFirst<CSkaterSeasonLine>);
-        for (const CSkaterSeasonLine& line : lines)
+        for (const CSkaterSeasonLine& line : NewestSeasonsFirst(p.m_lSkaterSeasonLines, oldest))
         {
-            if (line.m_iSeason < oldest || line.m_iKind != 1)
-                continue;
             CStatLine::AccumulateSkater(t, line);
             const bool more = addRow(t,
                                      [&t](QTreeWidgetItem* item)
@@ -267,12 +271,8 @@ void PlayerInfoScreen::FillLastSeasons()
     {
         CGoalieTotals& t = p.GoalieTotals();
         t.Clear();
-        std::vector<CGoalieSeasonLine>& lines = p.EditGoalieSeasonLines();
-        std::stable_sort(lines.begin(), lines.end(), NewerSeasonFirst<CGoalieSeasonLine>);
-        for (const CGoalieSeasonLine& line : lines)
+        for (const CGoalieSeasonLine& line : NewestSeasonsFirst(p.m_lGoalieSeasonLines, oldest))
         {
-            if (line.m_iSeason < oldest || line.m_iKind != 1)
-                continue;
             CStatLine::AccumulateGoalie(t, line);
             const bool more = addRow(t,
                                      [&t](QTreeWidgetItem* item)

@@ -3,6 +3,7 @@
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/ZoneCounters.h"
+#include "support/EntryStreams.h"
 #include "support/LogCapture.h"
 #include "support/ParameterNames.h"
 #include "ui/screens/BrowseList.h"
@@ -185,6 +186,15 @@ void AddSkaterLine(CPlayer* p, int season, const CTeam* club, int kind, int sequ
     p->m_lSkaterSeasonLines.push_back(line);
 }
 
+// Four seasons as the career adds them, oldest first: traded to Gamma in 2013.
+void AddFourSeasons(const PlayerScreenWorld& world, CPlayer* p)
+{
+    AddSkaterLine(p, 2011, world.beta, 1, 0, 5);
+    AddSkaterLine(p, 2012, world.beta, 1, 0, 4);
+    AddSkaterLine(p, 2013, world.gamma, 1, 1, 3);
+    AddSkaterLine(p, 2014, world.alpha, 1, 0, 1);
+}
+
 QStringList Column(const Table* table, int column)
 {
     QStringList cells;
@@ -217,19 +227,52 @@ TEST_F(PlayerInfoScreen, LastFourSeasonsCountATradedSeasonOnceAndSkipPlayoffs)
     EXPECT_EQ(Column(table, 13), QStringList({"1", "1", "1", "2", "0"}));
     EXPECT_EQ(table->headerItem()->text(0), QStringLiteral("LAST 4"));
     EXPECT_EQ(table->headerItem()->text(3), QStringLiteral("AGE"));
-    // The player's lines stay sorted, newest first.
+    // The player's lines keep the order they were added in.
     EXPECT_EQ(p->m_lSkaterSeasonLines.front().m_iSeason, 2014);
+    EXPECT_EQ(p->m_lSkaterSeasonLines[2].m_iTeamId, gamma->GetId());
+    EXPECT_EQ(p->m_lSkaterSeasonLines.back().m_iSeason, 2009);
+}
+
+// The page shows the last seasons newest first, but the career keeps its own
+// order: looking at a player changes nothing the game saves, skater or goalie,
+// and his finished seasons stay packed.
+TEST_F(PlayerInfoScreen, ViewingThePageLeavesTheSavedLinesAsTheyWere)
+{
+    CPlayer* skater = AddSkater(alpha);
+    AddFourSeasons(*this, skater);
+    CPlayer* goalie = AddSkater(alpha, "Keeper", CPlayer::PosGoalie);
+    for (const int season : {2012, 2013, 2014})
+    {
+        CGoalieSeasonLine line;
+        line.m_iSeason = static_cast<uint16_t>(season);
+        line.m_iTeamId = static_cast<uint16_t>(alpha->GetId());
+        line.m_iLeagueId = static_cast<uint16_t>(alpha->GetLeagueId());
+        line.m_iKind = 1;
+        line.m_iGamesPlayed = static_cast<uint16_t>(season - 2000);
+        goalie->m_lGoalieSeasonLines.push_back(line);
+    }
+    for (CPlayer* p : {skater, goalie})
+    {
+        SCOPED_TRACE(p->IsSkater() ? "skater" : "goalie");
+        p->PackSeasonLinesBefore(2014);
+        const qsizetype packed =
+            p->m_lSkaterSeasonLines.PackedCount() + p->m_lGoalieSeasonLines.PackedCount();
+        ASSERT_GT(packed, 0);
+        const QByteArray saved = SaveEntry(*p);
+        g_iSelectedPlayer = p->GetId();
+        ::PlayerInfoScreen screen(nullptr);
+        ASSERT_EQ(screen.LastSeasonsTable()->topLevelItemCount(), p->IsSkater() ? 4 : 3);
+        EXPECT_TRUE(SaveEntry(*p) == saved) << "the player's saved entry changed";
+        EXPECT_EQ(p->m_lSkaterSeasonLines.PackedCount() + p->m_lGoalieSeasonLines.PackedCount(), packed);
+    }
 }
 
 // A career whose finished seasons rest packed shows the same last seasons,
-// and its lines are sorted newest first all the same.
+// and its lines keep the career's order, the finished ones still packed.
 TEST_F(PlayerInfoScreen, PackedSeasonsShowTheSameLastSeasons)
 {
     CPlayer* p = AddSkater(alpha);
-    AddSkaterLine(p, 2011, beta, 1, 0, 5);
-    AddSkaterLine(p, 2012, beta, 1, 0, 4);
-    AddSkaterLine(p, 2013, gamma, 1, 1, 3);
-    AddSkaterLine(p, 2014, alpha, 1, 0, 1);
+    AddFourSeasons(*this, p);
     const std::vector<CSkaterSeasonLine> career(p->m_lSkaterSeasonLines.begin(),
                                                 p->m_lSkaterSeasonLines.end());
     g_iSelectedPlayer = p->GetId();
@@ -246,8 +289,9 @@ TEST_F(PlayerInfoScreen, PackedSeasonsShowTheSameLastSeasons)
     p->PackSeasonLinesBefore(2014);
     ASSERT_EQ(p->m_lSkaterSeasonLines.PackedCount(), 3);
     EXPECT_EQ(shown(), open);
-    EXPECT_EQ(p->m_lSkaterSeasonLines.front().m_iSeason, 2014);
-    EXPECT_EQ(p->m_lSkaterSeasonLines.back().m_iSeason, 2011);
+    EXPECT_EQ(p->m_lSkaterSeasonLines.PackedCount(), 3);
+    EXPECT_EQ(p->m_lSkaterSeasonLines.front().m_iSeason, 2011);
+    EXPECT_EQ(p->m_lSkaterSeasonLines.back().m_iSeason, 2014);
 }
 
 TEST_F(PlayerInfoScreen, AGoalieWithoutAClubHasNoSplitsButHisSeasons)
