@@ -1,9 +1,12 @@
 #include "core/sim/DayGameWorkers.h"
 
+#include <algorithm>
+
 DayGameWorkers::DayGameWorkers(int threads)
 {
-    m_vThreads.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i)
+    const int helpers = std::max(0, threads - 1);
+    m_vThreads.reserve(static_cast<size_t>(helpers));
+    for (int i = 0; i < helpers; ++i)
         m_vThreads.emplace_back([this] { Work(); });
 }
 
@@ -28,16 +31,33 @@ void DayGameWorkers::Run(int count, const std::function<void(int)>& play,
     m_iCount = count;
     m_iNext = 0;
     m_iEnded = 0;
-    m_Wake.notify_all();
+    // The game thread takes the first game at once, so a helper is woken only
+    // for each game beyond it: on a small day the others sleep on.
+    const int wake = std::min(count - 1, static_cast<int>(m_vThreads.size()));
+    for (int i = 0; i < wake; ++i)
+        m_Wake.notify_one();
     int heard = 0;
-    while (heard < count)
+    auto hear = [&]
     {
-        m_Ended.wait(lock, [&] { return m_iEnded > heard; });
         const int now = m_iEnded;
         lock.unlock();
         while (heard < now)
             ended(++heard);
         lock.lock();
+    };
+    while (m_iNext < m_iCount)
+    {
+        const int index = m_iNext++;
+        lock.unlock();
+        play(index);
+        lock.lock();
+        ++m_iEnded;
+        hear();
+    }
+    while (heard < count)
+    {
+        m_Ended.wait(lock, [&] { return m_iEnded > heard; });
+        hear();
     }
     m_pPlay = nullptr;
 }
