@@ -26,3 +26,22 @@ public:
 private:
     GameThreadWork* m_pBefore;
 };
+
+// The game thread books the day's games that have ended while others are still
+// under way. A rule of the books that reaches beyond the game's two clubs and
+// their men (a dismissal, whose hires may take another club's man) first waits
+// here for the rest of the day's games; outside such a day it returns at once.
+void AwaitTheDaysGames();
+
+class DaysGamesUnderWay
+{
+public:
+    // While it lives, AwaitTheDaysGames on this thread calls await.
+    explicit DaysGamesUnderWay(const std::function<void()>& await);
+    ~DaysGamesUnderWay();
+    DaysGamesUnderWay(const DaysGamesUnderWay&) = delete;
+    DaysGamesUnderWay& operator=(const DaysGamesUnderWay&) = delete;
+
+private:
+    const std::function<void()>* m_pBefore;
+};

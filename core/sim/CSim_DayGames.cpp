@@ -244,21 +244,49 @@ void CSim::PlayDayGames(std::vector<DayGame>& games, const CPersonnel* manager, 
         // The live view's lines belong to the game watched last, not to these.
         g_PlayByPlayLines.clear();
 
-        auto ended = [this, countsForProgress](int)
+        auto progress = [this, countsForProgress]
         {
             if (!countsForProgress || m_bSimPageShown || ++m_iDayGamesSeen % 3 != 0)
                 return;
             emit UpdateProgressBar(m_iDayProgressStep++, m_sDayProgressText);
         };
+        // The books of a game that has ended, in schedule order; the interface
+        // may not look at the world while others are still under way.
+        auto book = [this](DayGame& d, bool othersUnderWay)
+        {
+            for (const std::function<void()>& work : d.work)
+                work();
+            d.work.clear();
+            m_iDayGamesCpuNs += d.cpuNs;
+            CSim& engine = *d.engine;
+            AddZoneChoiceCounts(engine.m_aDayZoneChoices);
+            if (d.wantText)
+                WriteGameText(d.text);
+            if (!d.ended)
+            {
+                LogLine(QStringLiteral("SimGame - the game did not end "));
+                return;
+            }
+            // The books of each game read the texts as a game of its own would.
+            if (g_pTextEngine)
+                g_pTextEngine->ResetForGame();
+            engine.m_Play.game = d.Game();
+            engine.m_bSimPageShown = m_bSimPageShown && !othersUnderWay;
+            engine.FinishGame(false);
+            if (engine.m_Play.game)
+                engine.m_Play.game->m_bPlayed = true;
+        };
         const int threads = std::min<int>(m_iDayGameThreads, static_cast<int>(batch.size()));
         if (threads <= 1)
         {
-            for (size_t k = 0; k < batch.size(); ++k)
+            for (DayGame* d : batch)
             {
-                batch[k]->engine->PlayDayGame(*batch[k]);
-                ended(static_cast<int>(k) + 1);
+                d->engine->PlayDayGame(*d);
+                progress();
                 RunProgressHook();
             }
+            for (DayGame* d : batch)
+                book(*d, false);
         }
         else
         {
@@ -266,34 +294,21 @@ void CSim::PlayDayGames(std::vector<DayGame>& games, const CPersonnel* manager, 
                 m_pDayWorkers = std::make_unique<DayGameWorkers>(m_iDayGameThreads);
             const std::function<void(int)> play = [&batch](int k)
             { batch[k]->engine->PlayDayGame(*batch[k]); };
+            // A game's books touch only its own clubs and men, the world's
+            // books and news, and the world's generator, which no game under
+            // way reads: the game thread books each game as soon as it and
+            // every game before it in the schedule have ended.
+            const std::function<void(int)> ended = [&](int n)
+            {
+                progress();
+                book(*batch[static_cast<size_t>(n) - 1], n < static_cast<int>(batch.size()));
+            };
+            const std::function<void()> await = [this] { m_pDayWorkers->AwaitAll(); };
+            const DaysGamesUnderWay underWay(await);
             m_pDayWorkers->Run(static_cast<int>(batch.size()), play, ended);
             // The interface breathes once the games are played: the world is
             // whole again.
             RunProgressHook();
-        }
-
-        for (DayGame* d : batch)
-        {
-            for (const std::function<void()>& work : d->work)
-                work();
-            d->work.clear();
-            m_iDayGamesCpuNs += d->cpuNs;
-            CSim& engine = *d->engine;
-            AddZoneChoiceCounts(engine.m_aDayZoneChoices);
-            if (d->wantText)
-                WriteGameText(d->text);
-            if (!d->ended)
-            {
-                LogLine(QStringLiteral("SimGame - the game did not end "));
-                continue;
-            }
-            // The books of each game read the texts as a game of its own would.
-            if (g_pTextEngine)
-                g_pTextEngine->ResetForGame();
-            engine.m_Play.game = d->Game();
-            engine.FinishGame(false);
-            if (engine.m_Play.game)
-                engine.m_Play.game->m_bPlayed = true;
         }
         // The last game simulated stays the game in play, as one played alone does.
         m_Play = std::move(batch.back()->engine->m_Play);

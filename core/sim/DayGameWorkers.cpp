@@ -1,9 +1,12 @@
 #include "core/sim/DayGameWorkers.h"
 
+#include <algorithm>
+
 DayGameWorkers::DayGameWorkers(int threads)
 {
-    m_vThreads.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i)
+    const int helpers = std::max(0, threads - 1);
+    m_vThreads.reserve(static_cast<size_t>(helpers));
+    for (int i = 0; i < helpers; ++i)
         m_vThreads.emplace_back([this] { Work(); });
 }
 
@@ -18,6 +21,16 @@ DayGameWorkers::~DayGameWorkers()
         thread.join();
 }
 
+bool DayGameWorkers::MarkEnded(int index)
+{
+    m_vEnded[static_cast<size_t>(index)] = 1;
+    ++m_iRun;
+    const int before = m_iEnded;
+    while (m_iEnded < m_iCount && m_vEnded[static_cast<size_t>(m_iEnded)])
+        ++m_iEnded;
+    return m_iEnded > before || m_iRun == m_iCount;
+}
+
 void DayGameWorkers::Run(int count, const std::function<void(int)>& play,
                          const std::function<void(int)>& ended)
 {
@@ -25,21 +38,54 @@ void DayGameWorkers::Run(int count, const std::function<void(int)>& play,
         return;
     std::unique_lock lock(m_Mutex);
     m_pPlay = &play;
+    m_vEnded.assign(static_cast<size_t>(count), 0);
     m_iCount = count;
     m_iNext = 0;
     m_iEnded = 0;
-    m_Wake.notify_all();
+    m_iRun = 0;
+    // The game thread takes the first game at once, so a helper is woken only
+    // for each game beyond it: on a small day the others sleep on.
+    const int wake = std::min(count - 1, static_cast<int>(m_vThreads.size()));
+    for (int i = 0; i < wake; ++i)
+        m_Wake.notify_one();
+    // The books come first: they are the part of the day nobody else can do.
     int heard = 0;
     while (heard < count)
     {
-        m_Ended.wait(lock, [&] { return m_iEnded > heard; });
-        const int now = m_iEnded;
-        lock.unlock();
-        while (heard < now)
-            ended(++heard);
-        lock.lock();
+        if (m_iEnded > heard)
+        {
+            const int now = m_iEnded;
+            lock.unlock();
+            while (heard < now)
+                ended(++heard);
+            lock.lock();
+        }
+        else if (m_iNext < m_iCount)
+        {
+            const int index = m_iNext++;
+            lock.unlock();
+            play(index);
+            lock.lock();
+            MarkEnded(index);
+        }
+        else
+            m_Ended.wait(lock, [&] { return m_iEnded > heard; });
     }
     m_pPlay = nullptr;
+}
+
+void DayGameWorkers::AwaitAll()
+{
+    std::unique_lock lock(m_Mutex);
+    while (m_pPlay && m_iNext < m_iCount)
+    {
+        const int index = m_iNext++;
+        lock.unlock();
+        (*m_pPlay)(index);
+        lock.lock();
+        MarkEnded(index);
+    }
+    m_Ended.wait(lock, [&] { return m_iRun == m_iCount; });
 }
 
 void DayGameWorkers::Work()
@@ -55,7 +101,7 @@ void DayGameWorkers::Work()
         lock.unlock();
         play(index);
         lock.lock();
-        ++m_iEnded;
-        m_Ended.notify_one();
+        if (MarkEnded(index))
+            m_Ended.notify_one();
     }
 }

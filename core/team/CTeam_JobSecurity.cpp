@@ -8,6 +8,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GameThreadWork.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/news/StaffNews.h"
@@ -439,6 +440,8 @@ void CTeam::FireManager()
     // option, whichever of the game's human managers he is.
     if (!manager || !MayBeJudged(*manager))
         return;
+    // The hires that follow reach the world's staff, other clubs' men among them.
+    AwaitTheDaysGames();
     if (m_bHumanManaged)
     {
         PostHumanManagerFiredNews(this, manager);
@@ -465,6 +468,8 @@ void CTeam::FireManager()
 void CTeam::FireHeadCoach()
 {
     using namespace CTeamJobSecurityLocal;
+    // The hire that follows reaches the world's staff, other clubs' men among them.
+    AwaitTheDaysGames();
     CPersonnel* coach = DATABASE::GetPersonnel(m_iHeadCoachId);
     if (coach && MayBeJudged(*coach))
     {

@@ -1,5 +1,6 @@
 #include "core/database/ActingManager.h"
 #include "core/database/CRules.h"
+#include "core/database/GameThreadWork.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/news/CMessage.h"
@@ -281,6 +282,37 @@ TEST_F(CTeamJobSecurity, EachDismissalRaisesTheBoardGoalUpToFour)
     m_pClub->m_iBoardGoal = 1;
     m_pClub->FireManager();
     EXPECT_EQ(m_pClub->m_iBoardGoal, 3);
+}
+
+// A dismissal booked while other games of the day are still under way waits
+// for them before anyone leaves: the hires that follow may take another
+// club's man.
+TEST_F(CTeamJobSecurity, ADismissalWaitsForTheDaysGamesStillUnderWay)
+{
+    CPersonnel* coach = Manager(CPersonnel::RoleHeadCoach);
+    Candidate();
+    struct Case
+    {
+        const char* name;
+        CPersonnel* dismissed;
+        void (CTeam::*fire)();
+    };
+    for (const Case& c :
+         {Case{"manager", m_pManager, &CTeam::FireManager}, Case{"head coach", coach, &CTeam::FireHeadCoach}})
+    {
+        int awaited = 0;
+        bool stillThere = false;
+        const std::function<void()> await = [&]
+        {
+            ++awaited;
+            stillThere = c.dismissed->GetTeamId() == m_pClub->m_iId;
+        };
+        const DaysGamesUnderWay underWay(await);
+        (m_pClub->*c.fire)();
+        EXPECT_EQ(awaited, 1) << c.name;
+        EXPECT_TRUE(stillThere) << c.name;
+        EXPECT_EQ(c.dismissed->GetTeamId(), -1) << c.name;
+    }
 }
 
 // No board touches a human manager who plays with "Cannot be fired", whether
