@@ -150,6 +150,9 @@ struct CGameInPlay
     CRules* rules = nullptr;
     CTournament* competition = nullptr;
     bool commentary = true; // the handlers and the step build commentary phrases
+    // Somebody reads the step lines (the live game, game.txt): off, a step
+    // builds no lines that are only words, and plays the same all the same.
+    bool stepText = true;
 
     // --- Who plays ---
     CTeam* homeTeam = nullptr;
@@ -619,11 +622,11 @@ struct CGameInPlay
     std::array<CPlayer*, 2> passers = {}; // the last and the second-to-last touch of the side in possession
     std::array<CPlayer*, 2> faceoffCentres = {}; // by side
     std::array<bool, 2> centreWavedOut = {};     // by side
-    int lastAction = -1; // Action of the last step with a puck carrier; -1 before the first
-    bool scrambleFreeze = false; // the goalie covered the puck after a scramble; a faceoff follows
+    int lastAction = -1;            // Action of the last step with a puck carrier; -1 before the first
+    bool scrambleFreeze = false;    // the goalie covered the puck after a scramble; a faceoff follows
     int currentAction = ActionNone; // the Action of the step under way
-    int shotKind = -1;   // the range class of the shot about to be taken: 0 close .. 3 long range
-    int stepResult = -1; // ShotResult of the step's last shot
+    int shotKind = -1;              // the range class of the shot about to be taken: 0 close .. 3 long range
+    int stepResult = -1;            // ShotResult of the step's last shot
     // 0 no follow-up shot asked for, 1 a follow-up shot comes next, 2 or more the step's shots are over.
     uint16_t shotSequence = 0;
 

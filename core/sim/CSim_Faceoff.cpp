@@ -114,5 +114,6 @@ void CSim::RunFaceoff(QStringList& lines)
         g.puckSide = winSide;
     }
     g.stepSeconds = 1;
-    lines << text.split(QLatin1Char('#'));
+    if (g.stepText)
+        lines << text.split(QLatin1Char('#'));
 }

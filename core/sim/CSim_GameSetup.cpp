@@ -326,6 +326,7 @@ void CSim::InitGame()
         fresh.rules = g.rules;
         fresh.competition = g.competition;
         fresh.commentary = g.commentary;
+        fresh.stepText = g.stepText;
         fresh.offIceAfterGame = g.offIceAfterGame;
         fresh.overtimeSkaters = g.overtimeSkaters;
         fresh.templateKindsByType = std::move(g.templateKindsByType);

@@ -279,6 +279,9 @@ QString CSim::DescribeGoal(int s, bool breakaway, bool deke)
         else
             text += tr("#The goal was unassisted.");
     }
+    // The rest is words only.
+    if (!g.stepText)
+        return text;
 
     const int n = s == CGameInPlay::Home ? game->GetHomeScore() : game->GetAwayScore();
     const int m = s == CGameInPlay::Home ? game->GetAwayScore() : game->GetHomeScore();

@@ -80,7 +80,8 @@ void CSim::RunPlayStep(QStringList& lines)
             g.defender = PickMatchedDefender(side);
             if (g_Random.NextReal() <= 0.15 * g.tacticReals[CGameInPlay::TempoFactor])
                 ++g.stepSeconds;
-            g.currentAction = g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : CGameInPlay::ActionNone;
+            g.currentAction =
+                g.defender ? ChooseAction(side, g.puckCarrier, g.defender) : CGameInPlay::ActionNone;
             switch (g.currentAction)
             {
             case CGameInPlay::ActionShot:
@@ -141,7 +142,7 @@ void CSim::RunPlayStep(QStringList& lines)
     if (g.loosePuck && g.phase == CGameInPlay::PhasePuckInPlay)
         text += ResolveLoosePuck(side);
     RestoreStepRatings();
-    if (!text.isEmpty())
+    if (!text.isEmpty() && g.stepText)
         lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
     if (!RinkZones::IsZone(g.zone))
     {
@@ -211,7 +212,8 @@ inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p)
     if (index < 0 || index >= g.snapshot.size() || g.snapshot.at(index).player != p->GetId())
         return false;
     const uint16_t* ratings = p->m_Game.m_aAttributes;
-    return std::memcmp(ratings, g.snapshot.at(index).ratings.data(), sizeof(uint16_t) * CGameInPlay::kRatings) == 0 &&
+    return std::memcmp(ratings, g.snapshot.at(index).ratings.data(),
+                       sizeof(uint16_t) * CGameInPlay::kRatings) == 0 &&
            ratings[CPlayer::AttrTeamplayer] == p->m_aAttributes[CPlayer::AttrTeamplayer] &&
            ratings[CPlayer::AttrAggression] == p->m_aAttributes[CPlayer::AttrAggression];
 }
@@ -614,7 +616,7 @@ QString CSim::ResolveLoosePuck(int p)
             g.passers[0] = PickAssistCandidate(p);
     }
     else
-        return QStringLiteral("#||") + tr("The puck is still loose!");
+        return g.stepText ? QStringLiteral("#||") + tr("The puck is still loose!") : QString();
     if (!g.commentary)
         return text;
     PairPhrase phrase = PbpLoosePuckWonPhrase;

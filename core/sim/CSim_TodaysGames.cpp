@@ -101,6 +101,8 @@ bool CSim::PlayToFinalHorn(QByteArray* text)
 
     // Nobody looks at the bench's off-ice counts while a headless game runs.
     g.offIceAfterGame = true;
+    // Nobody reads the step lines of a game whose text is not kept.
+    g.stepText = text != nullptr;
     InitGame();
     // Nobody looks at the men's game ratings between the steps either.
     g.holdRatings = true;
@@ -116,6 +118,7 @@ bool CSim::PlayToFinalHorn(QByteArray* text)
     BookOffIceCounts();
     g.offIceAfterGame = false;
     g.commentary = true;
+    g.stepText = true;
     return g.gameClock == -1;
 }
 

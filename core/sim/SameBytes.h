@@ -14,6 +14,9 @@ template <class T> inline bool SameBytes(const T& a, const T& b)
     const auto* x = reinterpret_cast<const unsigned char*>(&a);
     const auto* y = reinterpret_cast<const unsigned char*>(&b);
     Block differs = {};
+    // Laid out block by block: the records are a few blocks long, and a
+    // loop would cost as much again as the compares.
+#pragma GCC unroll 16
     for (int i = 0; i < kBlocks; ++i)
     {
         Block u, v;

@@ -23,10 +23,13 @@ protected:
         QVector<CGameEvent> events;
         QStringList lines;
         int playWithoutPuck = 0; // steps that left open play with nobody on the puck and no loose puck
+        uint32_t nextDraw = 0;   // the generator's draw after the final horn
     };
 
-    Result Play(uint32_t seed)
+    // stepText off: as a game nobody reads the step lines of.
+    Result Play(uint32_t seed, bool stepText = true)
     {
+        Sim().Play().stepText = stepText;
         StartSeededGame(seed);
         Result r;
         while (Sim().Play().gameClock >= 0 && r.steps < 20000)
@@ -40,6 +43,7 @@ protected:
         r.home = m_Game.GetHomeScore();
         r.away = m_Game.GetAwayScore();
         r.events = m_Game.m_vEvents;
+        r.nextDraw = g_Random.NextInt32();
         return r;
     }
 
@@ -56,6 +60,26 @@ protected:
         return static_cast<int>(std::count_if(r.events.begin(), r.events.end(),
                                               [kind](const CGameEvent& e) { return e.m_iKind == kind; }));
     }
+
+    // The same steps, score, events and draws.
+    static void ExpectSamePlay(const Result& first, const Result& second)
+    {
+        EXPECT_EQ(first.steps, second.steps);
+        EXPECT_EQ(first.home, second.home);
+        EXPECT_EQ(first.away, second.away);
+        EXPECT_EQ(first.nextDraw, second.nextDraw);
+        ASSERT_EQ(first.events.size(), second.events.size());
+        for (int i = 0; i < first.events.size(); ++i)
+        {
+            const CGameEvent& a = first.events[i];
+            const CGameEvent& b = second.events[i];
+            EXPECT_TRUE(a.m_iKind == b.m_iKind && a.m_iDetail == b.m_iDetail && a.m_iTime == b.m_iTime &&
+                        a.m_iPeriod == b.m_iPeriod && a.m_iTeam == b.m_iTeam &&
+                        a.m_iPlayer1 == b.m_iPlayer1 && a.m_iPlayer2 == b.m_iPlayer2 && a.m_iX == b.m_iX &&
+                        a.m_iY == b.m_iY)
+                << "event " << i;
+        }
+    }
 };
 
 // A world of its own, built the same way from nothing.
@@ -63,10 +87,10 @@ class FreshWorldGame : public CSimWholeGame
 {
 public:
     void TestBody() override {}
-    Result Run(uint32_t seed)
+    Result Run(uint32_t seed, bool stepText = true)
     {
         SetUp();
-        Result r = Play(seed);
+        Result r = Play(seed, stepText);
         TearDown();
         return r;
     }
@@ -111,21 +135,38 @@ TEST_F(CSimWholeGame, OneSeedInTwoFreshWorldsPlaysTheSameGame)
         FreshWorldGame world;
         second = world.Run(4502);
     }
-    EXPECT_EQ(first.steps, second.steps);
-    EXPECT_EQ(first.home, second.home);
-    EXPECT_EQ(first.away, second.away);
-    ASSERT_EQ(first.events.size(), second.events.size());
-    for (int i = 0; i < first.events.size(); ++i)
-    {
-        const CGameEvent& a = first.events[i];
-        const CGameEvent& b = second.events[i];
-        EXPECT_TRUE(a.m_iKind == b.m_iKind && a.m_iDetail == b.m_iDetail && a.m_iTime == b.m_iTime &&
-                    a.m_iPeriod == b.m_iPeriod && a.m_iTeam == b.m_iTeam && a.m_iPlayer1 == b.m_iPlayer1 &&
-                    a.m_iPlayer2 == b.m_iPlayer2 && a.m_iX == b.m_iX && a.m_iY == b.m_iY)
-            << "event " << i;
-    }
+    ExpectSamePlay(first, second);
     EXPECT_EQ(first.lines, second.lines);
     EXPECT_EQ(first.playWithoutPuck, 0);
+}
+
+TEST_F(CSimWholeGame, AGameNobodyReadsTheLinesOfPlaysTheSameWithoutTheirWords)
+{
+    Result told, untold;
+    {
+        FreshWorldGame world;
+        told = world.Run(4502);
+    }
+    {
+        FreshWorldGame world;
+        untold = world.Run(4502, false);
+    }
+    ExpectSamePlay(told, untold);
+    // The faceoffs' lines (empty without commentary), the loose pucks nobody
+    // reached and the new scores are there for a reader only.
+    const auto count = [](const QStringList& lines, const char* part)
+    {
+        const QString words = QString::fromLatin1(part);
+        return std::count_if(lines.begin(), lines.end(),
+                             [&words](const QString& line)
+                             { return words.isEmpty() ? line.isEmpty() : line.contains(words); });
+    };
+    for (const char* part : {"", "The puck is still loose!", "The new score is"})
+    {
+        SCOPED_TRACE(part);
+        EXPECT_GT(count(told.lines, part), 0);
+        EXPECT_EQ(count(untold.lines, part), 0);
+    }
 }
 
 TEST_F(CSimWholeGame, PenaltiesFollowTheLeaguesRates)
@@ -329,8 +370,8 @@ TEST_F(CSimWholeGame, TheClubsStatisticsAddUpTheirGames)
 struct RateCase
 {
     const char* name;
-    int rate;                       // the league's per-game figure
-    CStandingRecord::Counter first; // the clubs' statistics that count it
+    int rate;                        // the league's per-game figure
+    CStandingRecord::Counter first;  // the clubs' statistics that count it
     CStandingRecord::Counter second; // the same as the first when one counts it
 };
 
