@@ -41,6 +41,26 @@ public:
     void Handed();
 };
 
+// The lanes a save makes its files in: lane 0 is the game's thread's, the
+// others are for files made on threads of their own at the same time. A file
+// is made in one lane only, and each lane on one thread at a time; what goes
+// for a whole save (the scope, the places of the files) goes for every lane.
+inline constexpr int kLanes = 2;
+inline constexpr int kPlayersLane = 1;
+
+// While it is open, the calling thread makes its files in the lane `lane`.
+class LaneScope
+{
+public:
+    explicit LaneScope(int lane);
+    ~LaneScope();
+    LaneScope(const LaneScope&) = delete;
+    LaneScope& operator=(const LaneScope&) = delete;
+
+private:
+    int m_iBefore = 0;
+};
+
 // The files of the save handed over last are in place in `folder`.
 void FilesInPlace(const QString& folder);
 // The files of the save handed over last are on their way to `folder`, where

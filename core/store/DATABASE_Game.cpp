@@ -15,6 +15,7 @@
 #include "core/database/CState.h"
 #include "core/database/FileNames.h"
 #include "core/database/GameStream.h"
+#include "core/database/GameThreadWork.h"
 #include "core/database/GlobalState.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
@@ -42,6 +43,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <thread>
 
 namespace DATABASEGameFileLocal
 {
@@ -60,10 +62,13 @@ QString SavesFolder()
     return g_FolderList.value(DMPT_SAVES);
 }
 
-void Report(DATABASE& store, int step, const char* text)
+// `breathe` false: the interface is not let in, as while the players are
+// being streamed on a thread of their own, which no event may disturb.
+void Report(DATABASE& store, int step, const char* text, bool breathe = true)
 {
     emit store.UpdateProgressBar(step, QCoreApplication::translate("DATABASE", text));
-    RunProgressHook();
+    if (breathe)
+        RunProgressHook();
 }
 
 // One step of the progress inside a long list: before entry i, when i is a
@@ -449,12 +454,62 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         return true;
     };
 
+    // The players' careers are the largest part of a save: their files are
+    // made on a thread of their own, in a lane of the kept bytes of their own,
+    // while the game's thread makes the other files. The world stands still
+    // until both are done: the thread only reads it, and the interface is not
+    // let in before it is joined.
+    struct PlayersFile
+    {
+        const char* file;
+        std::function<bool(QDataStream&)> writer;
+        qsizetype expected = 0;
+        GameFileBytes bytes;
+        bool written = false;
+    };
+    PlayersFile playersFiles[] = {
+        {kPlayers,
+         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_Players); },
+         MadeBytes().value(QLatin1String(kPlayers)),
+         {},
+         false},
+        {kRetired,
+         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); },
+         MadeBytes().value(QLatin1String(kRetired)),
+         {},
+         false},
+    };
+    // What the thread would log waits for the game's thread, as the log is its.
+    GameThreadWork playersWork;
+    std::thread playersThread(
+        [&playersFiles, &playersWork]
+        {
+            const KeepGameThreadWork keep(playersWork);
+            const KeptRecordBytes::LaneScope lane(KeptRecordBytes::kPlayersLane);
+            for (PlayersFile& made : playersFiles)
+            {
+                made.written =
+                    SerializeKeptGameFile(QLatin1String(made.file), made.writer, made.bytes, made.expected);
+                if (!made.written)
+                    break;
+            }
+        });
+    const auto joinPlayers = [&]
+    {
+        if (!playersThread.joinable())
+            return;
+        playersThread.join();
+        for (const auto& work : std::exchange(playersWork, GameThreadWork()))
+            work();
+    };
+
     struct Step
     {
         int step;
         const char* text;
         const char* file;
         std::function<bool(QDataStream&)> writer;
+        PlayersFile* made = nullptr;
     };
     const Step steps[] = {
         {1, QT_TRANSLATE_NOOP("DATABASE", "Save Continents ..."), kContinents,
@@ -476,14 +531,12 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams,
          [](QDataStream& out) { return SaveTeams(out); }},
         {6, nullptr, kTactics, [](QDataStream& out) { return SaveTacticTemplates(out); }},
-        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers,
-         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_Players); }},
+        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers, {}, &playersFiles[0]},
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Templates ..."), kTemplates,
          [](QDataStream& out) { return SaveSimple(out, kPlayerTemplatesFileVersion, g_PlayerTemplates); }},
         {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff,
          [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); }},
-        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired,
-         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); }},
+        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[1]},
         {10, QT_TRANSLATE_NOOP("DATABASE", "Save Rules ..."), kRules,
          [](QDataStream& out) { return SaveSimple(out, kRulesFileVersion, g_Rules); }},
         {11, QT_TRANSLATE_NOOP("DATABASE", "Save Tournaments ..."), kTournaments,
@@ -499,20 +552,52 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {14, QT_TRANSLATE_NOOP("DATABASE", "Save Events ..."), kEvents,
          [this](QDataStream& out) { return SaveSimple(out, kLeagueEventsFileVersion, m_lLeagueEvents); }},
     };
+    // The files take their places in the job in the order of saving; those of
+    // the players' thread once it is done.
+    const char* failed = nullptr;
     for (const Step& step : steps)
     {
         if (step.text)
-            Report(*this, step.step, step.text);
-        if (!write(step.file, step.writer))
-            return fail(step.file);
+            Report(*this, step.step, step.text, false);
+        if (step.made)
+            job.files.append({QLatin1String(step.file), GameFileBytes()});
+        else if (!write(step.file, step.writer))
+        {
+            failed = step.file;
+            break;
+        }
     }
-    Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."));
-    GatherMessageTexts();
-    if (!write(kMessages, [this](QDataStream& out) { return WriteMessagesFile(out); }))
-        return fail(kMessages);
+    if (!failed)
+    {
+        Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."), false);
+        GatherMessageTexts();
+        if (!write(kMessages, [this](QDataStream& out) { return WriteMessagesFile(out); }))
+            failed = kMessages;
+        else if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
+            failed = kNames;
+    }
+    joinPlayers();
     RunProgressHook();
-    if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
-        return fail(kNames);
+    // The failure told is that of the first file in the order of saving.
+    for (const Step& step : steps)
+    {
+        if (step.file == failed)
+            break;
+        if (step.made && !step.made->written)
+        {
+            failed = step.file;
+            break;
+        }
+    }
+    if (failed)
+        return fail(failed);
+    for (auto& [name, bytes] : job.files)
+        for (PlayersFile& made : playersFiles)
+            if (name == QLatin1String(made.file))
+            {
+                bytes = std::move(made.bytes);
+                MadeBytes().insert(name, bytes.own.size());
+            }
 
     // The files are made: the writer takes them to the disk and into the
     // game folder's place; the last save's files are read no more.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -344,4 +345,93 @@ TEST_F(KeptRecordBytesSave, SettledHistoryKeepsOneFingerprintAListAndStillFindsE
     ASSERT_TRUE(SaveLines(m_sFolder, lists));
     EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 0);
     EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+}
+
+// A save makes the players' files on a thread of its own while the game's
+// thread makes the others, each in a lane of its own: a file made in one lane
+// while a file of the other is half made keeps its lists' bytes in its own
+// file, save after save, and a list that moves from one file to the other is
+// streamed again in its new one and found there the save after.
+TEST_F(KeptRecordBytesSave, FilesMadeAtOnceInTwoLanesEachKeepTheirOwnBytes)
+{
+    std::vector<std::vector<Line>> owned = GameLines(90, 25);
+    LineLists games, careers;
+    for (size_t i = 0; i < owned.size(); ++i)
+        (i % 3 == 0 ? careers : games).push_back(&owned[i]);
+    const auto writeLists = [](QDataStream& out, const LineLists& lists, size_t from, size_t to)
+    {
+        for (size_t i = from; i < to; ++i)
+        {
+            out << qint32(lists[i]->size());
+            WriteKeptRecords(out, lists[i], lists[i]->data(), qsizetype(lists[i]->size()));
+        }
+    };
+    const auto save = [&]
+    {
+        KeptRecordBytes::SaveScope scope;
+        GameFileBytes gameBytes, careerBytes;
+        bool careersMade = false;
+        const bool gamesMade = SerializeKeptGameFile(
+            "games.dat",
+            [&](QDataStream& out)
+            {
+                writeLists(out, games, 0, games.size() / 2);
+                std::thread other(
+                    [&]
+                    {
+                        const KeptRecordBytes::LaneScope lane(KeptRecordBytes::kPlayersLane);
+                        careersMade = SerializeKeptGameFile(
+                            "careers.dat",
+                            [&](QDataStream& stream)
+                            {
+                                writeLists(stream, careers, 0, careers.size());
+                                return true;
+                            },
+                            careerBytes);
+                    });
+                other.join();
+                writeLists(out, games, games.size() / 2, games.size());
+                return true;
+            },
+            gameBytes);
+        if (!gamesMade || !careersMade)
+            return false;
+        KeptRecordBytes::ReleaseSources();
+        GameSaveJob job{m_sFolder,
+                        m_sFolder + ".saving",
+                        m_sFolder,
+                        {{QStringLiteral("games.dat"), gameBytes}, {QStringLiteral("careers.dat"), careerBytes}}};
+        if (!GameSaveWriter::Write(job).written)
+            return false;
+        scope.Commit(m_sFolder);
+        return true;
+    };
+    const auto filesHoldEverything = [&]
+    {
+        EXPECT_EQ(ReadAll(m_sFolder + "/games.dat"), FullStreaming(games));
+        EXPECT_EQ(ReadAll(m_sFolder + "/careers.dat"), FullStreaming(careers));
+    };
+    ASSERT_TRUE(save());
+    filesHoldEverything();
+
+    std::mt19937 dice(7);
+    for (int week = 0; week < 6; ++week)
+    {
+        SCOPED_TRACE(testing::Message() << "week " << week);
+        qint64 fresh = 0;
+        for (int i = 0; i < (week == 2 ? 0 : 30); ++i, ++fresh)
+            owned[dice() % owned.size()].push_back(Line{100 + week, int(dice() % 4), 0.5 * week});
+        if (week == 2)
+        {
+            // A career list goes over to the other file: it is streamed whole there.
+            games.push_back(careers.front());
+            careers.erase(careers.begin());
+            fresh += qsizetype(games.back()->size());
+        }
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        ASSERT_TRUE(save());
+        filesHoldEverything();
+        EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, fresh);
+        EXPECT_EQ(KeptRecordBytes::KeptLists(), qsizetype(owned.size()));
+    }
 }
