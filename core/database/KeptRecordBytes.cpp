@@ -246,6 +246,8 @@ struct State
     std::vector<size_t> written;
     // Lists written into the file being made, which learn its place when it is done.
     std::vector<size_t> pending;
+    // Those of the file made last, while the save goes on.
+    std::vector<size_t> lastDone;
     int depth = 0;
     bool committed = false;
     quint32 generation = 0;
@@ -317,6 +319,11 @@ struct State
         {
             for (Entry& entry : entries)
                 entry.kept.GiveBackRoom();
+            // The room the table took while lists came in is given back too:
+            // a save that keeps the table would otherwise hold on to the
+            // doubling of the last list that came, season after season.
+            if (entries.capacity() > entries.size() + entries.size() / 8 + Kept::kSpareRecords)
+                entries.shrink_to_fit();
             written.clear();
             cursor = 0;
             return;
@@ -406,6 +413,7 @@ struct State
         index = QHash<Key, size_t>();
         std::vector<size_t>().swap(written);
         std::vector<size_t>().swap(pending);
+        std::vector<size_t>().swap(lastDone);
         std::vector<Source>().swap(sources);
         folder.clear();
         current = -1;
@@ -441,8 +449,8 @@ qsizetype SameStreamedRecords(const QDataStream& out, const char* old, qint64 ol
     return same;
 }
 
-// A save may make files on two threads at once: the game's thread and the
-// one that streams the players. Each makes its files in a lane of its own,
+// A save may make files on several threads at once: the game's thread and
+// those that stream the players. Each makes its files in a lane of its own,
 // whose lists and source files no other thread touches meanwhile; a list
 // keeps its bytes in the lane that streamed it last.
 std::array<State, KeptRecordBytes::kLanes>& Lanes()
@@ -492,6 +500,7 @@ KeptRecordBytes::SaveScope::~SaveScope()
         for (const size_t at : state.pending)
             state.Drop(at);
         state.pending.clear();
+        std::vector<size_t>().swap(state.lastDone);
         state.current = -1;
         if (!state.committed)
         {
@@ -588,8 +597,19 @@ void KeptRecordBytes::FileDone(bool written)
         else if (!state.entries[at].dropped)
             state.entries[at].kept.file = state.current;
     }
+    state.lastDone.swap(state.pending);
     state.pending.clear();
     state.current = -1;
+}
+
+void KeptRecordBytes::ShiftLastFile(int lane, qint64 by)
+{
+    KeptRecordBytesLocal::State& state =
+        KeptRecordBytesLocal::Lanes()[static_cast<size_t>(std::clamp(lane, 0, kLanes - 1))];
+    for (const size_t at : state.lastDone)
+        if (!state.entries[at].dropped)
+            state.entries[at].kept.offset += by;
+    state.lastDone.clear();
 }
 
 qsizetype KeptRecordBytes::KeptLists()
@@ -613,6 +633,14 @@ qint64 KeptRecordBytes::KeptBytes()
                                          entry.kept.ends.capacity() * sizeof(qint32));
     }
     return bytes;
+}
+
+qsizetype KeptRecordBytes::KeptTableRoom()
+{
+    qsizetype room = 0;
+    for (const KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+        room += static_cast<qsizetype>(state.entries.capacity());
+    return room;
 }
 
 qint64 KeptRecordBytes::StreamedRecords()

@@ -92,6 +92,18 @@ template <class Record> bool SaveSimple(QDataStream& out, int version, const Rec
     return SaveRecordList(out, version, list);
 }
 
+// The players from `from` up to `to`, each its own entry, as a part of the
+// players' file; the first part carries the file's head (its version and count).
+bool SavePlayers(QDataStream& out, int from, int to, bool head)
+{
+    if (head)
+        out << static_cast<int32_t>(kPlayersFileVersion) << static_cast<int32_t>(g_Players.size());
+    for (int i = from; i < to; ++i)
+        if (!g_Players.at(i)->Save(out))
+            return false;
+    return StreamOk(out);
+}
+
 // The file names of the saved game, in the order of saving.
 const char* const kContinents = "continents.dat";
 const char* const kNations = "nations.dat";
@@ -455,10 +467,14 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     };
 
     // The players' careers are the largest part of a save: their files are
-    // made on a thread of their own, in a lane of the kept bytes of their own,
-    // while the game's thread makes the other files. The world stands still
-    // until both are done: the thread only reads it, and the interface is not
-    // let in before it is joined.
+    // made on threads of their own, each in a lane of the kept bytes of its
+    // own, while the game's thread makes the other files. One thread makes the
+    // head of "players.dat" with its first half of the players, then
+    // "retired.dat"; the other the rest of the players, the tail of
+    // "players.dat", and nothing else, as its lists learn their place in the
+    // whole file once the head is made. The world stands still until all are
+    // done: the threads only read it, and the interface is not let in before
+    // they are joined.
     struct PlayersFile
     {
         const char* file;
@@ -467,10 +483,17 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         GameFileBytes bytes;
         bool written = false;
     };
+    const int half = g_Players.size() / 2;
+    const qsizetype playersMade = MadeBytes().value(QLatin1String(kPlayers));
     PlayersFile playersFiles[] = {
         {kPlayers,
-         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_Players); },
-         MadeBytes().value(QLatin1String(kPlayers)),
+         [half](QDataStream& out) { return SavePlayers(out, 0, half, true); },
+         playersMade / 2,
+         {},
+         false},
+        {kPlayers,
+         [half](QDataStream& out) { return SavePlayers(out, half, g_Players.size(), false); },
+         playersMade / 2,
          {},
          false},
         {kRetired,
@@ -479,28 +502,53 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
          {},
          false},
     };
-    // What the thread would log waits for the game's thread, as the log is its.
-    GameThreadWork playersWork;
-    std::thread playersThread(
-        [&playersFiles, &playersWork]
-        {
-            const KeepGameThreadWork keep(playersWork);
-            const KeptRecordBytes::LaneScope lane(KeptRecordBytes::kPlayersLane);
-            for (PlayersFile& made : playersFiles)
+    struct PlayersThread
+    {
+        int lane;
+        std::vector<PlayersFile*> files;
+        // What the thread would log waits for the game's thread, as the log is its.
+        GameThreadWork work;
+        std::thread thread;
+    };
+    PlayersThread playersThreads[] = {
+        {KeptRecordBytes::kPlayersLane, {&playersFiles[0], &playersFiles[2]}, {}, {}},
+        {KeptRecordBytes::kPlayersTailLane, {&playersFiles[1]}, {}, {}},
+    };
+    for (PlayersThread& made : playersThreads)
+        made.thread = std::thread(
+            [&made]
             {
-                made.written =
-                    SerializeKeptGameFile(QLatin1String(made.file), made.writer, made.bytes, made.expected);
-                if (!made.written)
-                    break;
-            }
-        });
+                const KeepGameThreadWork keep(made.work);
+                const KeptRecordBytes::LaneScope lane(made.lane);
+                for (PlayersFile* file : made.files)
+                {
+                    file->written = SerializeKeptGameFile(QLatin1String(file->file), file->writer,
+                                                          file->bytes, file->expected);
+                    if (!file->written)
+                        break;
+                }
+            });
     const auto joinPlayers = [&]
     {
-        if (!playersThread.joinable())
-            return;
-        playersThread.join();
-        for (const auto& work : std::exchange(playersWork, GameThreadWork()))
-            work();
+        for (PlayersThread& made : playersThreads)
+            if (made.thread.joinable())
+                made.thread.join();
+        // A file whose head failed tells that failure alone.
+        for (PlayersThread& made : playersThreads)
+        {
+            for (const auto& work : std::exchange(made.work, GameThreadWork()))
+                work();
+            if (!playersFiles[0].written)
+                break;
+        }
+        // The tail of the players' file follows its head.
+        if (playersFiles[0].written && playersFiles[1].written)
+        {
+            KeptRecordBytes::ShiftLastFile(KeptRecordBytes::kPlayersTailLane, playersFiles[0].bytes.Size());
+            playersFiles[0].bytes.Append(std::move(playersFiles[1].bytes));
+        }
+        else
+            playersFiles[0].written = false;
     };
 
     struct Step
@@ -536,7 +584,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
          [](QDataStream& out) { return SaveSimple(out, kPlayerTemplatesFileVersion, g_PlayerTemplates); }},
         {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff,
          [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); }},
-        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[1]},
+        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[2]},
         {10, QT_TRANSLATE_NOOP("DATABASE", "Save Rules ..."), kRules,
          [](QDataStream& out) { return SaveSimple(out, kRulesFileVersion, g_Rules); }},
         {11, QT_TRANSLATE_NOOP("DATABASE", "Save Tournaments ..."), kTournaments,
@@ -592,10 +640,10 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     if (failed)
         return fail(failed);
     for (auto& [name, bytes] : job.files)
-        for (PlayersFile& made : playersFiles)
-            if (name == QLatin1String(made.file))
+        for (PlayersFile* made : {&playersFiles[0], &playersFiles[2]})
+            if (name == QLatin1String(made->file))
             {
-                bytes = std::move(made.bytes);
+                bytes = std::move(made->bytes);
                 MadeBytes().insert(name, bytes.own.size());
             }
 
