@@ -17,6 +17,24 @@ qint64 GameFileBytes::Size() const
     return size;
 }
 
+void GameFileBytes::Append(GameFileBytes&& tail)
+{
+    const qint64 base = Size();
+    own.append(tail.own);
+    for (const Reference& reference : std::as_const(tail.references))
+    {
+        const QString& source = tail.sources.at(reference.source);
+        int index = static_cast<int>(sources.indexOf(source));
+        if (index < 0)
+        {
+            index = static_cast<int>(sources.size());
+            sources << source;
+        }
+        references.append(Reference{base + reference.at, index, reference.offset, reference.length});
+    }
+    tail = GameFileBytes();
+}
+
 GameFileBuffer::GameFileBuffer(qsizetype expected)
 {
     // A file of the season's history grows week by week: room beyond its last

@@ -24,6 +24,9 @@ struct GameFileBytes
     QStringList sources;
 
     qint64 Size() const;
+    // The file goes on with `tail`, a file made apart (on another thread): its
+    // bytes and its ranges follow this file's, their places moved by this size.
+    void Append(GameFileBytes&& tail);
     // Hands each stretch in the order of the file: the bytes made now
     // (`reference` null) or a range of a source file.
     template <class Visit> bool EachStretch(Visit&& visit) const

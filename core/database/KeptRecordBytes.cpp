@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -245,6 +246,8 @@ struct State
     std::vector<size_t> written;
     // Lists written into the file being made, which learn its place when it is done.
     std::vector<size_t> pending;
+    // Those of the file made last, while the save goes on.
+    std::vector<size_t> lastDone;
     int depth = 0;
     bool committed = false;
     quint32 generation = 0;
@@ -316,6 +319,11 @@ struct State
         {
             for (Entry& entry : entries)
                 entry.kept.GiveBackRoom();
+            // The room the table took while lists came in is given back too:
+            // a save that keeps the table would otherwise hold on to the
+            // doubling of the last list that came, season after season.
+            if (entries.capacity() > entries.size() + entries.size() / 8 + Kept::kSpareRecords)
+                entries.shrink_to_fit();
             written.clear();
             cursor = 0;
             return;
@@ -405,6 +413,7 @@ struct State
         index = QHash<Key, size_t>();
         std::vector<size_t>().swap(written);
         std::vector<size_t>().swap(pending);
+        std::vector<size_t>().swap(lastDone);
         std::vector<Source>().swap(sources);
         folder.clear();
         current = -1;
@@ -440,42 +449,66 @@ qsizetype SameStreamedRecords(const QDataStream& out, const char* old, qint64 ol
     return same;
 }
 
+// A save may make files on several threads at once: the game's thread and
+// those that stream the players. Each makes its files in a lane of its own,
+// whose lists and source files no other thread touches meanwhile; a list
+// keeps its bytes in the lane that streamed it last.
+std::array<State, KeptRecordBytes::kLanes>& Lanes()
+{
+    static std::array<State, KeptRecordBytes::kLanes> lanes;
+    return lanes;
+}
+
+thread_local int t_iLane = 0;
+
 State& Current()
 {
-    static State state;
-    return state;
+    return Lanes()[static_cast<size_t>(t_iLane)];
 }
 } // namespace KeptRecordBytesLocal
 
+KeptRecordBytes::LaneScope::LaneScope(int lane) : m_iBefore(KeptRecordBytesLocal::t_iLane)
+{
+    KeptRecordBytesLocal::t_iLane = std::clamp(lane, 0, kLanes - 1);
+}
+
+KeptRecordBytes::LaneScope::~LaneScope()
+{
+    KeptRecordBytesLocal::t_iLane = m_iBefore;
+}
+
 KeptRecordBytes::SaveScope::SaveScope()
 {
-    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    if (state.depth++ == 0)
-    {
-        ++state.generation;
-        state.cursor = 0;
-        state.committed = false;
-        state.foundAgain = 0;
-        state.written.clear();
-    }
+    for (KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+        if (state.depth++ == 0)
+        {
+            ++state.generation;
+            state.cursor = 0;
+            state.committed = false;
+            state.foundAgain = 0;
+            state.written.clear();
+        }
 }
 
 KeptRecordBytes::SaveScope::~SaveScope()
 {
-    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    if (--state.depth > 0)
-        return;
-    state.Release();
-    for (const size_t at : state.pending)
-        state.Drop(at);
-    state.pending.clear();
-    state.current = -1;
-    if (!state.committed)
+    for (KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
     {
-        state.Clear();
-        return;
+        if (--state.depth > 0)
+            continue;
+        state.Release();
+        for (const size_t at : state.pending)
+            state.Drop(at);
+        state.pending.clear();
+        std::vector<size_t>().swap(state.lastDone);
+        state.current = -1;
+        if (!state.committed)
+        {
+            state.Clear();
+            continue;
+        }
+        state.Keep();
     }
-    state.Keep();
 }
 
 void KeptRecordBytes::SaveScope::Commit(const QString& folder)
@@ -486,58 +519,66 @@ void KeptRecordBytes::SaveScope::Commit(const QString& folder)
 
 void KeptRecordBytes::SaveScope::Handed()
 {
-    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    state.Release();
-    state.committed = true;
-    // Until the files are in place, no file is the one the lists stand in.
-    state.folder.clear();
-    state.inFlight = false;
-    for (KeptRecordBytesLocal::Source& source : state.sources)
+    for (KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
     {
-        source.size = -1;
-        source.coming = -1;
-        source.path.clear();
+        state.Release();
+        state.committed = true;
+        // Until the files are in place, no file is the one the lists stand in.
+        state.folder.clear();
+        state.inFlight = false;
+        for (KeptRecordBytesLocal::Source& source : state.sources)
+        {
+            source.size = -1;
+            source.coming = -1;
+            source.path.clear();
+        }
     }
 }
 
 void KeptRecordBytes::FilesInPlace(const QString& folder)
 {
-    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    state.Release();
-    state.folder = folder;
-    state.inFlight = false;
-    for (KeptRecordBytesLocal::Source& source : state.sources)
+    for (KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
     {
-        source.path = folder + QLatin1Char('/') + source.name;
-        const QFileInfo info(source.path);
-        source.size = info.exists() ? info.size() : -1;
-        source.modified = info.lastModified();
-        source.coming = -1;
+        state.Release();
+        state.folder = folder;
+        state.inFlight = false;
+        for (KeptRecordBytesLocal::Source& source : state.sources)
+        {
+            source.path = folder + QLatin1Char('/') + source.name;
+            const QFileInfo info(source.path);
+            source.size = info.exists() ? info.size() : -1;
+            source.modified = info.lastModified();
+            source.coming = -1;
+        }
     }
 }
 
 void KeptRecordBytes::FilesOnTheirWay(const QString& folder, const QHash<QString, qint64>& sizes)
 {
-    KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    state.Release();
-    state.folder.clear();
-    state.inFlight = true;
-    for (KeptRecordBytesLocal::Source& source : state.sources)
+    for (KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
     {
-        source.path = folder + QLatin1Char('/') + source.name;
-        source.size = -1;
-        source.coming = sizes.value(source.name, -1);
+        state.Release();
+        state.folder.clear();
+        state.inFlight = true;
+        for (KeptRecordBytesLocal::Source& source : state.sources)
+        {
+            source.path = folder + QLatin1Char('/') + source.name;
+            source.size = -1;
+            source.coming = sizes.value(source.name, -1);
+        }
     }
 }
 
 void KeptRecordBytes::Clear()
 {
-    KeptRecordBytesLocal::Current().Clear();
+    for (KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+        state.Clear();
 }
 
 void KeptRecordBytes::ReleaseSources()
 {
-    KeptRecordBytesLocal::Current().Release();
+    for (KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+        state.Release();
 }
 
 void KeptRecordBytes::FileBegins(const QString& name)
@@ -556,30 +597,58 @@ void KeptRecordBytes::FileDone(bool written)
         else if (!state.entries[at].dropped)
             state.entries[at].kept.file = state.current;
     }
+    state.lastDone.swap(state.pending);
     state.pending.clear();
     state.current = -1;
 }
 
+void KeptRecordBytes::ShiftLastFile(int lane, qint64 by)
+{
+    KeptRecordBytesLocal::State& state =
+        KeptRecordBytesLocal::Lanes()[static_cast<size_t>(std::clamp(lane, 0, kLanes - 1))];
+    for (const size_t at : state.lastDone)
+        if (!state.entries[at].dropped)
+            state.entries[at].kept.offset += by;
+    state.lastDone.clear();
+}
+
 qsizetype KeptRecordBytes::KeptLists()
 {
-    const auto& entries = KeptRecordBytesLocal::Current().entries;
-    return std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return !entry.dropped; });
+    qsizetype lists = 0;
+    for (const KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+        lists += std::count_if(state.entries.begin(), state.entries.end(),
+                               [](const auto& entry) { return !entry.dropped; });
+    return lists;
 }
 
 qint64 KeptRecordBytes::KeptBytes()
 {
-    const KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
-    qint64 bytes = static_cast<qint64>(state.entries.capacity() * sizeof(KeptRecordBytesLocal::Entry)) +
-                   state.index.capacity() * qint64(sizeof(KeptRecordBytesLocal::Key) + sizeof(size_t));
-    for (const KeptRecordBytesLocal::Entry& entry : state.entries)
-        bytes += static_cast<qint64>(entry.kept.fingerprints.capacity() * sizeof(quint64) +
-                                     entry.kept.ends.capacity() * sizeof(qint32));
+    qint64 bytes = 0;
+    for (const KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+    {
+        bytes += static_cast<qint64>(state.entries.capacity() * sizeof(KeptRecordBytesLocal::Entry)) +
+                 state.index.capacity() * qint64(sizeof(KeptRecordBytesLocal::Key) + sizeof(size_t));
+        for (const KeptRecordBytesLocal::Entry& entry : state.entries)
+            bytes += static_cast<qint64>(entry.kept.fingerprints.capacity() * sizeof(quint64) +
+                                         entry.kept.ends.capacity() * sizeof(qint32));
+    }
     return bytes;
+}
+
+qsizetype KeptRecordBytes::KeptTableRoom()
+{
+    qsizetype room = 0;
+    for (const KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+        room += static_cast<qsizetype>(state.entries.capacity());
+    return room;
 }
 
 qint64 KeptRecordBytes::StreamedRecords()
 {
-    return KeptRecordBytesLocal::Current().streamed;
+    qint64 streamed = 0;
+    for (const KeptRecordBytesLocal::State& state : KeptRecordBytesLocal::Lanes())
+        streamed += state.streamed;
+    return streamed;
 }
 
 void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const void* type, const char* records,

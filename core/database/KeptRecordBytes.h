@@ -41,6 +41,32 @@ public:
     void Handed();
 };
 
+// The lanes a save makes its files in: lane 0 is the game's thread's, the
+// others are for files made on threads of their own at the same time. A file
+// is made in one lane only, and each lane on one thread at a time; what goes
+// for a whole save (the scope, the places of the files) goes for every lane.
+inline constexpr int kLanes = 3;
+inline constexpr int kPlayersLane = 1;
+inline constexpr int kPlayersTailLane = 2;
+
+// While it is open, the calling thread makes its files in the lane `lane`.
+class LaneScope
+{
+public:
+    explicit LaneScope(int lane);
+    ~LaneScope();
+    LaneScope(const LaneScope&) = delete;
+    LaneScope& operator=(const LaneScope&) = delete;
+
+private:
+    int m_iBefore = 0;
+};
+
+// The file the lane `lane` made last was made apart, as the tail of a file
+// whose head was made in another lane: its lists stand `by` bytes further on
+// in the whole file. Called once both are made, before the next file of the lane.
+void ShiftLastFile(int lane, qint64 by);
+
 // The files of the save handed over last are in place in `folder`.
 void FilesInPlace(const QString& folder);
 // The files of the save handed over last are on their way to `folder`, where
@@ -65,6 +91,8 @@ qsizetype KeptLists();
 qint64 StreamedRecords();
 // The memory the kept lists take, in bytes.
 qint64 KeptBytes();
+// The lists the kept tables have room for, beside the KeptLists they hold.
+qsizetype KeptTableRoom();
 
 // Writes `count` records of `recordSize` bytes each, starting at `records`,
 // into the stream of a game file being saved, reusing the kept bytes of the list `list` (of the record type

@@ -15,6 +15,7 @@
 #include "core/database/CState.h"
 #include "core/database/FileNames.h"
 #include "core/database/GameStream.h"
+#include "core/database/GameThreadWork.h"
 #include "core/database/GlobalState.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
@@ -42,6 +43,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <thread>
 
 namespace DATABASEGameFileLocal
 {
@@ -60,10 +62,13 @@ QString SavesFolder()
     return g_FolderList.value(DMPT_SAVES);
 }
 
-void Report(DATABASE& store, int step, const char* text)
+// `breathe` false: the interface is not let in, as while the players are
+// being streamed on a thread of their own, which no event may disturb.
+void Report(DATABASE& store, int step, const char* text, bool breathe = true)
 {
     emit store.UpdateProgressBar(step, QCoreApplication::translate("DATABASE", text));
-    RunProgressHook();
+    if (breathe)
+        RunProgressHook();
 }
 
 // One step of the progress inside a long list: before entry i, when i is a
@@ -85,6 +90,18 @@ struct ChunkedProgress
 template <class Record> bool SaveSimple(QDataStream& out, int version, const RecordList<Record>& list)
 {
     return SaveRecordList(out, version, list);
+}
+
+// The players from `from` up to `to`, each its own entry, as a part of the
+// players' file; the first part carries the file's head (its version and count).
+bool SavePlayers(QDataStream& out, int from, int to, bool head)
+{
+    if (head)
+        out << static_cast<int32_t>(kPlayersFileVersion) << static_cast<int32_t>(g_Players.size());
+    for (int i = from; i < to; ++i)
+        if (!g_Players.at(i)->Save(out))
+            return false;
+    return StreamOk(out);
 }
 
 // The file names of the saved game, in the order of saving.
@@ -449,12 +466,98 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         return true;
     };
 
+    // The players' careers are the largest part of a save: their files are
+    // made on threads of their own, each in a lane of the kept bytes of its
+    // own, while the game's thread makes the other files. One thread makes the
+    // head of "players.dat" with its first half of the players, then
+    // "retired.dat"; the other the rest of the players, the tail of
+    // "players.dat", and nothing else, as its lists learn their place in the
+    // whole file once the head is made. The world stands still until all are
+    // done: the threads only read it, and the interface is not let in before
+    // they are joined.
+    struct PlayersFile
+    {
+        const char* file;
+        std::function<bool(QDataStream&)> writer;
+        qsizetype expected = 0;
+        GameFileBytes bytes;
+        bool written = false;
+    };
+    const int half = g_Players.size() / 2;
+    const qsizetype playersMade = MadeBytes().value(QLatin1String(kPlayers));
+    PlayersFile playersFiles[] = {
+        {kPlayers,
+         [half](QDataStream& out) { return SavePlayers(out, 0, half, true); },
+         playersMade / 2,
+         {},
+         false},
+        {kPlayers,
+         [half](QDataStream& out) { return SavePlayers(out, half, g_Players.size(), false); },
+         playersMade / 2,
+         {},
+         false},
+        {kRetired,
+         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); },
+         MadeBytes().value(QLatin1String(kRetired)),
+         {},
+         false},
+    };
+    struct PlayersThread
+    {
+        int lane;
+        std::vector<PlayersFile*> files;
+        // What the thread would log waits for the game's thread, as the log is its.
+        GameThreadWork work;
+        std::thread thread;
+    };
+    PlayersThread playersThreads[] = {
+        {KeptRecordBytes::kPlayersLane, {&playersFiles[0], &playersFiles[2]}, {}, {}},
+        {KeptRecordBytes::kPlayersTailLane, {&playersFiles[1]}, {}, {}},
+    };
+    for (PlayersThread& made : playersThreads)
+        made.thread = std::thread(
+            [&made]
+            {
+                const KeepGameThreadWork keep(made.work);
+                const KeptRecordBytes::LaneScope lane(made.lane);
+                for (PlayersFile* file : made.files)
+                {
+                    file->written = SerializeKeptGameFile(QLatin1String(file->file), file->writer,
+                                                          file->bytes, file->expected);
+                    if (!file->written)
+                        break;
+                }
+            });
+    const auto joinPlayers = [&]
+    {
+        for (PlayersThread& made : playersThreads)
+            if (made.thread.joinable())
+                made.thread.join();
+        // A file whose head failed tells that failure alone.
+        for (PlayersThread& made : playersThreads)
+        {
+            for (const auto& work : std::exchange(made.work, GameThreadWork()))
+                work();
+            if (!playersFiles[0].written)
+                break;
+        }
+        // The tail of the players' file follows its head.
+        if (playersFiles[0].written && playersFiles[1].written)
+        {
+            KeptRecordBytes::ShiftLastFile(KeptRecordBytes::kPlayersTailLane, playersFiles[0].bytes.Size());
+            playersFiles[0].bytes.Append(std::move(playersFiles[1].bytes));
+        }
+        else
+            playersFiles[0].written = false;
+    };
+
     struct Step
     {
         int step;
         const char* text;
         const char* file;
         std::function<bool(QDataStream&)> writer;
+        PlayersFile* made = nullptr;
     };
     const Step steps[] = {
         {1, QT_TRANSLATE_NOOP("DATABASE", "Save Continents ..."), kContinents,
@@ -476,14 +579,12 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams,
          [](QDataStream& out) { return SaveTeams(out); }},
         {6, nullptr, kTactics, [](QDataStream& out) { return SaveTacticTemplates(out); }},
-        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers,
-         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_Players); }},
+        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers, {}, &playersFiles[0]},
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Templates ..."), kTemplates,
          [](QDataStream& out) { return SaveSimple(out, kPlayerTemplatesFileVersion, g_PlayerTemplates); }},
         {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff,
          [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); }},
-        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired,
-         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); }},
+        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[2]},
         {10, QT_TRANSLATE_NOOP("DATABASE", "Save Rules ..."), kRules,
          [](QDataStream& out) { return SaveSimple(out, kRulesFileVersion, g_Rules); }},
         {11, QT_TRANSLATE_NOOP("DATABASE", "Save Tournaments ..."), kTournaments,
@@ -499,20 +600,52 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {14, QT_TRANSLATE_NOOP("DATABASE", "Save Events ..."), kEvents,
          [this](QDataStream& out) { return SaveSimple(out, kLeagueEventsFileVersion, m_lLeagueEvents); }},
     };
+    // The files take their places in the job in the order of saving; those of
+    // the players' thread once it is done.
+    const char* failed = nullptr;
     for (const Step& step : steps)
     {
         if (step.text)
-            Report(*this, step.step, step.text);
-        if (!write(step.file, step.writer))
-            return fail(step.file);
+            Report(*this, step.step, step.text, false);
+        if (step.made)
+            job.files.append({QLatin1String(step.file), GameFileBytes()});
+        else if (!write(step.file, step.writer))
+        {
+            failed = step.file;
+            break;
+        }
     }
-    Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."));
-    GatherMessageTexts();
-    if (!write(kMessages, [this](QDataStream& out) { return WriteMessagesFile(out); }))
-        return fail(kMessages);
+    if (!failed)
+    {
+        Report(*this, 15, QT_TRANSLATE_NOOP("DATABASE", "Save News ..."), false);
+        GatherMessageTexts();
+        if (!write(kMessages, [this](QDataStream& out) { return WriteMessagesFile(out); }))
+            failed = kMessages;
+        else if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
+            failed = kNames;
+    }
+    joinPlayers();
     RunProgressHook();
-    if (!write(kNames, [](QDataStream& out) { return g_NamePool.Save(out); }))
-        return fail(kNames);
+    // The failure told is that of the first file in the order of saving.
+    for (const Step& step : steps)
+    {
+        if (step.file == failed)
+            break;
+        if (step.made && !step.made->written)
+        {
+            failed = step.file;
+            break;
+        }
+    }
+    if (failed)
+        return fail(failed);
+    for (auto& [name, bytes] : job.files)
+        for (PlayersFile* made : {&playersFiles[0], &playersFiles[2]})
+            if (name == QLatin1String(made->file))
+            {
+                bytes = std::move(made->bytes);
+                MadeBytes().insert(name, bytes.own.size());
+            }
 
     // The files are made: the writer takes them to the disk and into the
     // game folder's place; the last save's files are read no more.

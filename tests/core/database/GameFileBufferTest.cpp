@@ -77,9 +77,57 @@ TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
         {
             EXPECT_EQ(at, stretches.size());
             stretches.append(reference ? QByteArray("0123456789abcdef").mid(reference->offset, length)
-                                    : QByteArray(data, length));
+                                       : QByteArray(data, length));
             return true;
         }));
     EXPECT_EQ(stretches, whole);
     EXPECT_EQ(buffer.size(), 0);
+}
+
+// A file made in two parts apart, as the players' file is on two threads: the
+// second part's bytes and ranges follow the first's, its ranges moved on by
+// the first part's size and naming their own source files, so that the whole
+// holds exactly the bytes of the file written out in full.
+TEST(GameFileBuffer, APartMadeApartFollowsTheFirst)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.dat");
+    const QString second = dir.filePath("second.dat");
+    for (const auto& [path, bytes] :
+         {std::pair{first, QByteArray("0123456789")}, std::pair{second, QByteArray("ABCDEFGHIJ")}})
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    GameFileBuffer head;
+    head.write("<");
+    head.Refer(first, 1, 3);
+    head.write("|");
+    GameFileBuffer tail;
+    tail.Refer(second, 2, 2);
+    tail.write("-");
+    tail.Refer(first, 8, 2);
+    tail.write(">");
+    GameFileBytes file = head.TakeFile();
+    file.Append(tail.TakeFile());
+    const QByteArray whole("<123|CD-89>");
+    EXPECT_EQ(file.Size(), whole.size());
+    EXPECT_EQ(file.own, QByteArray("<|->"));
+    EXPECT_EQ(file.sources, (QStringList{first, second}));
+    ASSERT_EQ(file.references.size(), 3);
+    EXPECT_EQ(file.references.at(1).at, 5);
+    EXPECT_EQ(file.references.at(1).source, 1);
+    EXPECT_EQ(file.references.at(2).source, 0);
+    const QByteArray sources[] = {QByteArray("0123456789"), QByteArray("ABCDEFGHIJ")};
+    QByteArray stretches;
+    EXPECT_TRUE(file.EachStretch(
+        [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            EXPECT_EQ(at, stretches.size());
+            stretches.append(reference ? sources[reference->source].mid(reference->offset, length)
+                                       : QByteArray(data, length));
+            return true;
+        }));
+    EXPECT_EQ(stretches, whole);
 }

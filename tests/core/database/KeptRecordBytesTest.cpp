@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace
@@ -99,6 +100,17 @@ template <class Record> QByteArray FullStreaming(const ListsOf<Record>& lists)
 template <class Record> QByteArray FullStreaming(const std::vector<std::vector<Record>>& lists)
 {
     return FullStreaming(Each(lists));
+}
+
+// Streams the lists from `from` up to `to`, each with its count, as a file of
+// the save streams them.
+void WriteLists(QDataStream& out, const LineLists& lists, size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i)
+    {
+        out << qint32(lists[i]->size());
+        WriteKeptRecords(out, lists[i], lists[i]->data(), qsizetype(lists[i]->size()));
+    }
 }
 
 // A record whose entry is as long as its words: the records of one list need
@@ -344,4 +356,165 @@ TEST_F(KeptRecordBytesSave, SettledHistoryKeepsOneFingerprintAListAndStillFindsE
     ASSERT_TRUE(SaveLines(m_sFolder, lists));
     EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 0);
     EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+}
+
+// A save makes the players' files on a thread of its own while the game's
+// thread makes the others, each in a lane of its own: a file made in one lane
+// while a file of the other is half made keeps its lists' bytes in its own
+// file, save after save, and a list that moves from one file to the other is
+// streamed again in its new one and found there the save after.
+TEST_F(KeptRecordBytesSave, FilesMadeAtOnceInTwoLanesEachKeepTheirOwnBytes)
+{
+    std::vector<std::vector<Line>> owned = GameLines(90, 25);
+    LineLists games, careers;
+    for (size_t i = 0; i < owned.size(); ++i)
+        (i % 3 == 0 ? careers : games).push_back(&owned[i]);
+    const auto save = [&]
+    {
+        KeptRecordBytes::SaveScope scope;
+        GameFileBytes gameBytes, careerBytes;
+        bool careersMade = false;
+        const bool gamesMade = SerializeKeptGameFile(
+            "games.dat",
+            [&](QDataStream& out)
+            {
+                WriteLists(out, games, 0, games.size() / 2);
+                std::thread other(
+                    [&]
+                    {
+                        const KeptRecordBytes::LaneScope lane(KeptRecordBytes::kPlayersLane);
+                        careersMade = SerializeKeptGameFile(
+                            "careers.dat",
+                            [&](QDataStream& stream)
+                            {
+                                WriteLists(stream, careers, 0, careers.size());
+                                return true;
+                            },
+                            careerBytes);
+                    });
+                other.join();
+                WriteLists(out, games, games.size() / 2, games.size());
+                return true;
+            },
+            gameBytes);
+        if (!gamesMade || !careersMade)
+            return false;
+        KeptRecordBytes::ReleaseSources();
+        GameSaveJob job{m_sFolder,
+                        m_sFolder + ".saving",
+                        m_sFolder,
+                        {{QStringLiteral("games.dat"), gameBytes}, {QStringLiteral("careers.dat"), careerBytes}}};
+        if (!GameSaveWriter::Write(job).written)
+            return false;
+        scope.Commit(m_sFolder);
+        return true;
+    };
+    const auto filesHoldEverything = [&]
+    {
+        EXPECT_EQ(ReadAll(m_sFolder + "/games.dat"), FullStreaming(games));
+        EXPECT_EQ(ReadAll(m_sFolder + "/careers.dat"), FullStreaming(careers));
+    };
+    ASSERT_TRUE(save());
+    filesHoldEverything();
+
+    std::mt19937 dice(7);
+    for (int week = 0; week < 6; ++week)
+    {
+        SCOPED_TRACE(testing::Message() << "week " << week);
+        qint64 fresh = 0;
+        for (int i = 0; i < (week == 2 ? 0 : 30); ++i, ++fresh)
+            owned[dice() % owned.size()].push_back(Line{100 + week, int(dice() % 4), 0.5 * week});
+        if (week == 2)
+        {
+            // A career list goes over to the other file: it is streamed whole there.
+            games.push_back(careers.front());
+            careers.erase(careers.begin());
+            fresh += qsizetype(games.back()->size());
+        }
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        ASSERT_TRUE(save());
+        filesHoldEverything();
+        EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, fresh);
+        EXPECT_EQ(KeptRecordBytes::KeptLists(), qsizetype(owned.size()));
+    }
+}
+
+// The players' file is made in two parts at once, its head on one thread and
+// its tail on another, each in a lane of its own: once both are made, the
+// tail's lists learn that they stand after the head in the whole file, and the
+// next save copies their bytes from there.
+TEST_F(KeptRecordBytesSave, AFileMadeInTwoPartsAtOnceCopiesBothPartsFromTheWholeFile)
+{
+    std::vector<std::vector<Line>> owned = GameLines(60, 20);
+    const LineLists lists = Each(owned);
+    const size_t half = lists.size() / 2;
+    const auto save = [&]
+    {
+        KeptRecordBytes::SaveScope scope;
+        GameFileBytes head, tail;
+        bool headMade = false, tailMade = false;
+        const auto part = [&](int lane, size_t from, size_t to, GameFileBytes& bytes, bool& made)
+        {
+            return std::thread(
+                [&, lane, from, to]
+                {
+                    const KeptRecordBytes::LaneScope scope(lane);
+                    made = SerializeKeptGameFile(
+                        "lines.dat",
+                        [&](QDataStream& out)
+                        {
+                            WriteLists(out, lists, from, to);
+                            return true;
+                        },
+                        bytes);
+                });
+        };
+        std::thread first = part(KeptRecordBytes::kPlayersLane, 0, half, head, headMade);
+        std::thread second = part(KeptRecordBytes::kPlayersTailLane, half, lists.size(), tail, tailMade);
+        first.join();
+        second.join();
+        if (!headMade || !tailMade)
+            return false;
+        KeptRecordBytes::ShiftLastFile(KeptRecordBytes::kPlayersTailLane, head.Size());
+        head.Append(std::move(tail));
+        KeptRecordBytes::ReleaseSources();
+        GameSaveJob job{m_sFolder, m_sFolder + ".saving", m_sFolder, {{QStringLiteral("lines.dat"), head}}};
+        if (!GameSaveWriter::Write(job).written)
+            return false;
+        scope.Commit(m_sFolder);
+        return true;
+    };
+    ASSERT_TRUE(save());
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+    std::mt19937 dice(11);
+    for (int week = 0; week < 4; ++week)
+    {
+        SCOPED_TRACE(testing::Message() << "week " << week);
+        for (int i = 0; i < 25; ++i)
+            owned[dice() % owned.size()].push_back(Line{50 + week, int(dice() % 4), 0.25 * week});
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        ASSERT_TRUE(save());
+        EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+        EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, 25);
+    }
+}
+
+// A save that keeps the table of lists as it stands gives back the room the
+// table took while new lists came in: a career's table holds about what its
+// lists need, not the doubling of the last one that came, season after season.
+TEST_F(KeptRecordBytesSave, ATableThatGrewGivesBackItsRoom)
+{
+    std::vector<std::vector<Line>> owned = GameLines(700, 1);
+    const LineLists all = Each(owned);
+    const auto roomFits = [](qsizetype lists)
+    {
+        EXPECT_EQ(KeptRecordBytes::KeptLists(), lists);
+        EXPECT_LE(KeptRecordBytes::KeptTableRoom(), lists + lists / 8 + 8);
+    };
+    ASSERT_TRUE(SaveLineLists(m_sFolder, LineLists(all.begin(), all.begin() + 600)));
+    roomFits(600);
+    // A hundred new lists after the others, as new players come at the end.
+    ASSERT_TRUE(SaveLineLists(m_sFolder, all));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(all));
+    roomFits(700);
 }

@@ -10,6 +10,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/database/KeptRecordBytes.h"
+#include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
 #include "core/league/CGame.h"
@@ -353,19 +354,36 @@ TEST_F(SavedGame, ProgressStepsOfSavingAndLoading)
     g_pDatabase = nullptr;
 }
 
+// A save that breaks off at any file fails and names that file in its message
+// and its log, whichever thread made it (the players' files are made on one of
+// their own beside the others) and wherever it stands in the order of saving;
+// the last save stays as it was.
 TEST_F(SavedGame, SaveThatFailsMidwayKeepsTheLastSave)
 {
     SaveSpring();
-    // The world plays on and the next save breaks off at the players.
+    // The world plays on and the next save breaks off.
     DATABASE store("Spring");
     g_pDatabase = &store;
     store.SetupGameFolder();
     g_Teams.at(0)->m_sName = "Renamed";
-    SetGameFileWriteFault("players.dat");
-    EXPECT_FALSE(store.SaveGame());
-    EXPECT_TRUE(store.SaveError().contains("players.dat"));
-    SetGameFileWriteFault(QString());
-    ExpectLastSaveKept();
+    for (const char* file : {"leagues.dat", "teams.dat", "players.dat", "personal.dat", "retired.dat",
+                             "world.dat", "messages.dat", "names.dat"})
+    {
+        SCOPED_TRACE(file);
+        const QString logPath = m_Dir.filePath("crash_report.txt");
+        ASSERT_TRUE(OpenLogFile(logPath));
+        SetGameFileWriteFault(file);
+        EXPECT_FALSE(store.SaveGame());
+        SetGameFileWriteFault(QString());
+        CloseLogFiles();
+        EXPECT_TRUE(store.SaveError().contains(file)) << store.SaveError().toStdString();
+        QFile log(logPath);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        EXPECT_EQ(logged.count(QStringLiteral("SaveGameFile - writing %1 failed ").arg(file)), 1)
+            << logged.toStdString();
+        ExpectLastSaveKept();
+    }
 
     TestWorld::Clear();
     DATABASE loader("Spring");
