@@ -3,13 +3,14 @@
 #include "core/database/GameFileBuffer.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -219,6 +220,17 @@ struct Entry
     quint32 found = 0;
 };
 
+// When a file was last written, as the file system keeps it. Read without
+// the local time: a save's lanes ask this at once, and the time zone's
+// conversion is process-wide state.
+qint64 ModifiedStamp(const QString& path)
+{
+    std::error_code error;
+    const auto stamp =
+        std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    return error ? std::numeric_limits<qint64>::min() : static_cast<qint64>(stamp.time_since_epoch().count());
+}
+
 // A file of the last save, as it stood when the save was committed, and its
 // bytes while a save reads them.
 struct Source
@@ -227,7 +239,7 @@ struct Source
     // Its path in the folder of the last committed save.
     QString path;
     qint64 size = -1;
-    QDateTime modified;
+    qint64 modified = 0;
     std::unique_ptr<QFile> file;
     QByteArrayView bytes;
     bool opened = false;
@@ -371,7 +383,7 @@ struct State
             const QString& path = source.path;
             const QFileInfo info(path);
             if (folder.isEmpty() || source.size <= 0 || !info.exists() || info.size() != source.size ||
-                info.lastModified() != source.modified)
+                ModifiedStamp(path) != source.modified)
                 return {};
             source.file = std::make_unique<QFile>(path);
             if (!source.file->open(QIODevice::ReadOnly))
@@ -547,7 +559,7 @@ void KeptRecordBytes::FilesInPlace(const QString& folder)
             source.path = folder + QLatin1Char('/') + source.name;
             const QFileInfo info(source.path);
             source.size = info.exists() ? info.size() : -1;
-            source.modified = info.lastModified();
+            source.modified = ModifiedStamp(source.path);
             source.coming = -1;
         }
     }
