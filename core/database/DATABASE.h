@@ -2,6 +2,7 @@
 
 #include "core/database/FileVersions.h"
 #include "core/database/RecordList.h"
+#include "core/database/SlotSet.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 
 class CArena;
 class QNetworkAccessManager;
@@ -426,8 +426,8 @@ private:
     QList<LeagueExtras> m_lPendingLeagueExtras;
     // Places of deleted messages no inbox points at, and of deleted links,
     // lowest first; the live links per message number.
-    std::set<int> m_FreeMessageSlots;
-    std::set<int> m_FreeLinkSlots;
+    SlotSet m_FreeMessageSlots;
+    SlotSet m_FreeLinkSlots;
     QHash<int, int> m_hLiveLinks;
     void RebuildMessageSlots();
     QString m_sSaveError;

@@ -238,10 +238,8 @@ void DATABASE::InsertMessage(CMessage* message)
     message->m_bChanged = true;
     // A deleted message's place is taken only when no manager's inbox still
     // points at its number; otherwise the link would show the new message.
-    while (!m_FreeMessageSlots.empty())
+    for (int slot = m_FreeMessageSlots.TakeLowest(); slot >= 0; slot = m_FreeMessageSlots.TakeLowest())
     {
-        const int slot = *m_FreeMessageSlots.begin();
-        m_FreeMessageSlots.erase(m_FreeMessageSlots.begin());
         const CMessage* old = m_lMessages.at(slot);
         if (old && (!old->m_bDeleted || m_hLiveLinks.value(slot + 1) > 0))
             continue;
@@ -258,10 +256,8 @@ void DATABASE::AddMessageLink(CMessageLink* link)
         return;
     if (!link->m_bDeleted)
         ++m_hLiveLinks[link->m_iMessageNumber];
-    while (!m_FreeLinkSlots.empty())
+    for (int slot = m_FreeLinkSlots.TakeLowest(); slot >= 0; slot = m_FreeLinkSlots.TakeLowest())
     {
-        const int slot = *m_FreeLinkSlots.begin();
-        m_FreeLinkSlots.erase(m_FreeLinkSlots.begin());
         const CMessageLink* old = m_lLinks.at(slot);
         if (old && !old->m_bDeleted)
             continue;
@@ -279,7 +275,7 @@ void DATABASE::DeleteMessage(int number)
         return;
     message->m_bDeleted = true;
     if (m_hLiveLinks.value(number) <= 0)
-        m_FreeMessageSlots.insert(number - 1);
+        m_FreeMessageSlots.Insert(number - 1);
 }
 
 void DATABASE::DeleteMessageLink(CMessageLink* link)
@@ -288,13 +284,13 @@ void DATABASE::DeleteMessageLink(CMessageLink* link)
         return;
     link->m_bDeleted = true;
     if (link->m_iLinkNumber > 0 && m_lLinks.at(link->m_iLinkNumber - 1) == link)
-        m_FreeLinkSlots.insert(link->m_iLinkNumber - 1);
+        m_FreeLinkSlots.Insert(link->m_iLinkNumber - 1);
     const int number = link->m_iMessageNumber;
     if (--m_hLiveLinks[number] <= 0)
     {
         m_hLiveLinks.remove(number);
         if (const CMessage* message = GetMessage(number); message && message->m_bDeleted)
-            m_FreeMessageSlots.insert(number - 1);
+            m_FreeMessageSlots.Insert(number - 1);
     }
 }
 
@@ -391,27 +387,27 @@ void DATABASE::ClearMessages()
             message->ReleaseTexts();
     m_lMessages.clear();
     m_lLinks.clear();
-    m_FreeMessageSlots.clear();
-    m_FreeLinkSlots.clear();
+    m_FreeMessageSlots.Clear();
+    m_FreeLinkSlots.Clear();
     m_hLiveLinks.clear();
 }
 
 void DATABASE::RebuildMessageSlots()
 {
-    m_FreeMessageSlots.clear();
-    m_FreeLinkSlots.clear();
+    m_FreeMessageSlots.Clear();
+    m_FreeLinkSlots.Clear();
     m_hLiveLinks.clear();
     for (int i = 0; i < m_lLinks.size(); ++i)
     {
         const CMessageLink* link = m_lLinks.at(i);
         if (link->m_bDeleted)
-            m_FreeLinkSlots.insert(i);
+            m_FreeLinkSlots.Insert(i);
         else
             ++m_hLiveLinks[link->m_iMessageNumber];
     }
     for (int i = 0; i < m_lMessages.size(); ++i)
         if (m_lMessages.at(i)->m_bDeleted && m_hLiveLinks.value(i + 1) <= 0)
-            m_FreeMessageSlots.insert(i);
+            m_FreeMessageSlots.Insert(i);
 }
 
 void DATABASE::SetMessagesFolder(const QDir& folder)
