@@ -20,6 +20,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/DayGameWorkers.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -442,5 +443,11 @@ void CSim::RollOverSeason()
         for (CPlayer* p : *list)
             if (p)
                 p->PackSeasonLinesBefore(m_World.m_iSeasonYear);
+    // The day's game threads start afresh in the new season. Each thread keeps
+    // the small blocks it freed for its own next use, and the games' lists
+    // that grow now and then (a new season line, an injury, a coach's record)
+    // leave sizes it seldom asks for again: over the seasons every thread's
+    // store fills up with them. A thread that ends gives its store back.
+    m_pDayWorkers.reset();
     progress.Close();
 }
