@@ -346,7 +346,10 @@ void CSim::RollOverSeason()
 
     CloseAllSeasons();
     if (g_pDatabase)
+    {
         g_pDatabase->PruneMessagesBefore(OldestKeptNewsDay(m_World.GetDate()));
+        g_pDatabase->PackPrunedMessages();
+    }
 
     progress.Reopen(g_Teams.size(), false);
     for (int t = 0; t < g_Teams.size(); ++t)

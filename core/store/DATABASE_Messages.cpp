@@ -387,6 +387,7 @@ void DATABASE::ClearMessages()
             message->ReleaseTexts();
     m_lMessages.clear();
     m_lLinks.clear();
+    m_PrunedMessages.Clear();
     m_FreeMessageSlots.Clear();
     m_FreeLinkSlots.Clear();
     m_hLiveLinks.clear();
@@ -406,8 +407,33 @@ void DATABASE::RebuildMessageSlots()
             ++m_hLiveLinks[link->m_iMessageNumber];
     }
     for (int i = 0; i < m_lMessages.size(); ++i)
-        if (m_lMessages.at(i)->m_bDeleted && m_hLiveLinks.value(i + 1) <= 0)
+    {
+        const CMessage* message = m_lMessages.at(i);
+        if (!message || (message->m_bDeleted && m_hLiveLinks.value(i + 1) <= 0))
             m_FreeMessageSlots.Insert(i);
+    }
+}
+
+void DATABASE::PackPrunedMessages()
+{
+    PrunedMessages packed;
+    for (int i = 0; i < m_lMessages.size(); ++i)
+    {
+        CMessage* message = m_lMessages.at(i);
+        if (!message)
+        {
+            packed.AddFrom(m_PrunedMessages, i);
+            continue;
+        }
+        if (!message->m_bDeleted || m_hLiveLinks.value(i + 1) > 0)
+            continue;
+        // As every save leaves it: no texts, nothing changed since.
+        message->ClearTexts();
+        if (packed.Add(i, *message))
+            m_lMessages.replace(i, nullptr);
+    }
+    packed.ShrinkToFit();
+    m_PrunedMessages.swap(packed);
 }
 
 void DATABASE::SetMessagesFolder(const QDir& folder)
@@ -473,13 +499,23 @@ bool DATABASE::SaveMessagesTo(const QString& folderPath)
 bool DATABASE::WriteMessagesFile(QDataStream& out) const
 {
     out << static_cast<int32_t>(kMessagesFileVersion) << static_cast<int32_t>(m_lMessages.size());
-    for (const CMessage* message : m_lMessages)
-        message->Save(out);
+    // A pruned message's place holds its header as it was saved, and its
+    // texts went when it was pruned.
+    CMessage pruned;
+    pruned.ClearTexts();
+    for (int i = 0; i < m_lMessages.size(); ++i)
+        if (const CMessage* message = m_lMessages.at(i))
+            message->Save(out);
+        else if (!m_PrunedMessages.WriteHeader(out, i))
+        {
+            LogLine(QStringLiteral("WriteMessagesFile - no header for message %1 ").arg(i + 1));
+            return false;
+        }
     out << static_cast<int32_t>(m_lLinks.size());
     for (const CMessageLink* link : m_lLinks)
         link->Save(out);
     for (const CMessage* message : m_lMessages)
-        message->SaveTextEntry(out);
+        (message ? message : &pruned)->SaveTextEntry(out);
     return StreamOk(out);
 }
 
