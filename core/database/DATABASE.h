@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/database/FileVersions.h"
+#include "core/database/PrunedMessages.h"
 #include "core/database/RecordList.h"
 #include "core/database/SlotSet.h"
-#include "core/news/PrunedMessages.h"
 
 #include <QDataStream>
 #include <QDate>

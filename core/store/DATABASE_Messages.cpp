@@ -416,7 +416,9 @@ void DATABASE::RebuildMessageSlots()
 
 void DATABASE::PackPrunedMessages()
 {
+    static_assert(PrunedMessages::kHeaderBytes == CMessage::kHeaderBytes);
     PrunedMessages packed;
+    QByteArray header;
     for (int i = 0; i < m_lMessages.size(); ++i)
     {
         CMessage* message = m_lMessages.at(i);
@@ -429,8 +431,13 @@ void DATABASE::PackPrunedMessages()
             continue;
         // As every save leaves it: no texts, nothing changed since.
         message->ClearTexts();
-        if (packed.Add(i, *message))
-            m_lMessages.replace(i, nullptr);
+        header.clear();
+        QDataStream out(&header, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        if (!message->Save(out) || header.size() != PrunedMessages::kHeaderBytes)
+            continue;
+        packed.Add(i, message->m_iAnswerCode, header.constData());
+        m_lMessages.replace(i, nullptr);
     }
     packed.ShrinkToFit();
     m_PrunedMessages.swap(packed);

@@ -1,28 +1,15 @@
-#include "core/news/PrunedMessages.h"
+#include "core/database/PrunedMessages.h"
 
-#include "core/database/GameStream.h"
-
-#include <QByteArray>
 #include <QDataStream>
 #include <algorithm>
 #include <cstring>
 
-bool PrunedMessages::Add(int slot, const CMessage& message)
+void PrunedMessages::Add(int slot, int answer, const char* header)
 {
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        if (!message.Save(out))
-            return false;
-    }
-    if (bytes.size() != CMessage::kHeaderBytes)
-        return false;
     Entry& entry = m_vEntries.emplace_back();
     entry.slot = slot;
-    entry.answer = message.m_iAnswerCode;
-    std::memcpy(entry.header, bytes.constData(), sizeof(entry.header));
-    return true;
+    entry.answer = answer;
+    std::memcpy(entry.header, header, sizeof(entry.header));
 }
 
 bool PrunedMessages::AddFrom(const PrunedMessages& other, int slot)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/news/CMessage.h"
-
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +14,13 @@ class QDataStream;
 class PrunedMessages
 {
 public:
+    // The bytes of a header element of "messages.dat".
+    static constexpr int kHeaderBytes = 87;
+
     // Places are added lowest first. Add keeps the header of the message at
-    // `slot` (0-based) as the file keeps it; false (nothing kept) when the
-    // header does not come to the size of one.
-    bool Add(int slot, const CMessage& message);
+    // `slot` (0-based), the bytes the file keeps, and the trade offer (or
+    // answer kind) it carries.
+    void Add(int slot, int answer, const char* header);
     // Keeps the header `other` keeps for `slot`; false when it keeps none.
     bool AddFrom(const PrunedMessages& other, int slot);
     // Writes the kept header of `slot`; false when none is kept.
@@ -33,7 +35,7 @@ public:
     }
     int size() const { return static_cast<int>(m_vEntries.size()); }
     void swap(PrunedMessages& other) noexcept { m_vEntries.swap(other.m_vEntries); }
-    void Clear() { m_vEntries.clear(); }
+    void Clear() { std::vector<Entry>().swap(m_vEntries); }
     void ShrinkToFit() { m_vEntries.shrink_to_fit(); }
     size_t BytesHeld() const { return m_vEntries.capacity() * sizeof(Entry); }
 
@@ -42,7 +44,7 @@ private:
     {
         int32_t slot;
         int32_t answer; // the message's answer code
-        char header[CMessage::kHeaderBytes];
+        char header[kHeaderBytes];
     };
     const Entry* Find(int slot) const;
 
