@@ -186,8 +186,13 @@ MemoryCensus MemoryCensus::Take()
     if (g_pDatabase)
         for (CMessage* m : g_pDatabase->Messages())
         {
+            // A pruned message's place: its header is counted below.
             if (!m)
+            {
+                ++c.messages;
+                ++c.deletedMessages;
                 continue;
+            }
             ++c.messages;
             c.deletedMessages += m->m_bDeleted;
             messages += Block(m);
@@ -198,6 +203,8 @@ MemoryCensus MemoryCensus::Take()
     if (g_pDatabase)
         for (const CMessageLink* link : g_pDatabase->Links())
             links += Block(link);
+    if (g_pDatabase)
+        messages += static_cast<double>(g_pDatabase->PrunedMessageHeaders().BytesHeld());
     c.kinds.push_back({QStringLiteral("messages"), messages});
     c.kinds.push_back({QStringLiteral("message_links"), links});
     c.kinds.push_back({QStringLiteral("message_texts"), messageTexts});

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/database/FileVersions.h"
+#include "core/database/PrunedMessages.h"
 #include "core/database/RecordList.h"
+#include "core/database/SlotSet.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -14,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 
 class CArena;
 class QNetworkAccessManager;
@@ -157,6 +158,9 @@ public:
 
     RecordList<CMessage>& Messages() { return m_lMessages; }
     RecordList<CMessageLink>& Links() { return m_lLinks; }
+    // The headers of the pruned messages, whose places in Messages() are empty.
+    PrunedMessages& PrunedMessageHeaders() { return m_PrunedMessages; }
+    const PrunedMessages& PrunedMessageHeaders() const { return m_PrunedMessages; }
     RecordList<CLeagueEvent>& LeagueEvents() { return m_lLeagueEvents; }
 
     // --- Message store (DATABASE_Messages.cpp) ---
@@ -197,6 +201,10 @@ public:
     // places are taken by the next messages, so the store holds about a year.
     // Returns how many were pruned.
     int PruneMessagesBefore(const QDate& day);
+    // The deleted messages no inbox points at leave the list for their
+    // headers, which the file keeps as before: their places stay empty until
+    // new messages take them. Pointers to them are no longer good.
+    void PackPrunedMessages();
     // The game's "messages" folder, where the messages keep their text files.
     void SetMessagesFolder(const QDir& folder);
     // --- end of the message store ---
@@ -426,9 +434,10 @@ private:
     QList<LeagueExtras> m_lPendingLeagueExtras;
     // Places of deleted messages no inbox points at, and of deleted links,
     // lowest first; the live links per message number.
-    std::set<int> m_FreeMessageSlots;
-    std::set<int> m_FreeLinkSlots;
+    SlotSet m_FreeMessageSlots;
+    SlotSet m_FreeLinkSlots;
     QHash<int, int> m_hLiveLinks;
+    PrunedMessages m_PrunedMessages;
     void RebuildMessageSlots();
     QString m_sSaveError;
     LoadResult m_eLoadResult = LoadResult::Loaded;

@@ -756,6 +756,9 @@ public:
     // The thread CPU time of the day's games from the opening faceoff to the
     // final horn, summed over the threads that played them, since the start.
     qint64 DayGamesCpuNs() const { return m_iDayGamesCpuNs; }
+    // The threads that play the day's games are up: the first day with two games
+    // or more starts them, the turn of the season ends them.
+    bool HoldsDayGameThreads() const { return m_pDayWorkers != nullptr; }
 
 private:
     struct DayGame;

@@ -18,6 +18,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/DayGameWorkers.h"
 #include "core/sim/JuniorClasses.h"
 #include "core/sim/StaffPoolBalance.h"
 #include "core/sortkeys/LeagueSortKeys.h"
@@ -358,7 +359,10 @@ void CSim::RollOverSeason()
 
     CloseAllSeasons();
     if (g_pDatabase)
+    {
         g_pDatabase->PruneMessagesBefore(OldestKeptNewsDay(m_World.GetDate()));
+        g_pDatabase->PackPrunedMessages();
+    }
 
     progress.Reopen(g_Teams.size(), false);
     for (int t = 0; t < g_Teams.size(); ++t)
@@ -454,5 +458,11 @@ void CSim::RollOverSeason()
         for (CPlayer* p : *list)
             if (p)
                 p->PackSeasonLinesBefore(m_World.m_iSeasonYear);
+    // The day's game threads start afresh in the new season. Each thread keeps
+    // the small blocks it freed for its own next use, and the games' lists
+    // that grow now and then (a new season line, an injury, a coach's record)
+    // leave sizes it seldom asks for again: over the seasons every thread's
+    // store fills up with them. A thread that ends gives its store back.
+    m_pDayWorkers.reset();
     progress.Close();
 }

@@ -202,6 +202,8 @@ CTradeOffer* DATABASE::NewTradeOffer()
         for (const CMessage* message : g_pDatabase->Messages())
             if (message && message->m_iAnswerCode >= 0)
                 named.insert(message->m_iAnswerCode);
+    if (g_pDatabase)
+        g_pDatabase->PrunedMessageHeaders().ForEachOffer([&named](int offer) { named.insert(offer); });
     for (CTradeOffer* offer : g_TradeOffers)
     {
         if (offer && offer->GetState() == CTradeOffer::StateFree && !named.contains(offer->m_iId))

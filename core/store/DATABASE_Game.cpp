@@ -150,6 +150,7 @@ struct WorldAside
     RecordList<CPlayerTemplate> templates;
     QList<CPersonnel*> managers;
     CNamePool names;
+    PrunedMessages pruned;
     CWorld world;
     CHallOfFame hall;
     RecordList<CMessage> messages;
@@ -178,6 +179,7 @@ struct WorldAside
         managers.swap(g_HumanManagers);
         std::swap(names, g_NamePool);
         messages.swap(store.Messages());
+        pruned.swap(store.PrunedMessageHeaders());
         links.swap(store.Links());
         events.swap(store.LeagueEvents());
     }

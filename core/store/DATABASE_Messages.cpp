@@ -238,10 +238,8 @@ void DATABASE::InsertMessage(CMessage* message)
     message->m_bChanged = true;
     // A deleted message's place is taken only when no manager's inbox still
     // points at its number; otherwise the link would show the new message.
-    while (!m_FreeMessageSlots.empty())
+    for (int slot = m_FreeMessageSlots.TakeLowest(); slot >= 0; slot = m_FreeMessageSlots.TakeLowest())
     {
-        const int slot = *m_FreeMessageSlots.begin();
-        m_FreeMessageSlots.erase(m_FreeMessageSlots.begin());
         const CMessage* old = m_lMessages.at(slot);
         if (old && (!old->m_bDeleted || m_hLiveLinks.value(slot + 1) > 0))
             continue;
@@ -258,10 +256,8 @@ void DATABASE::AddMessageLink(CMessageLink* link)
         return;
     if (!link->m_bDeleted)
         ++m_hLiveLinks[link->m_iMessageNumber];
-    while (!m_FreeLinkSlots.empty())
+    for (int slot = m_FreeLinkSlots.TakeLowest(); slot >= 0; slot = m_FreeLinkSlots.TakeLowest())
     {
-        const int slot = *m_FreeLinkSlots.begin();
-        m_FreeLinkSlots.erase(m_FreeLinkSlots.begin());
         const CMessageLink* old = m_lLinks.at(slot);
         if (old && !old->m_bDeleted)
             continue;
@@ -279,7 +275,7 @@ void DATABASE::DeleteMessage(int number)
         return;
     message->m_bDeleted = true;
     if (m_hLiveLinks.value(number) <= 0)
-        m_FreeMessageSlots.insert(number - 1);
+        m_FreeMessageSlots.Insert(number - 1);
 }
 
 void DATABASE::DeleteMessageLink(CMessageLink* link)
@@ -288,13 +284,13 @@ void DATABASE::DeleteMessageLink(CMessageLink* link)
         return;
     link->m_bDeleted = true;
     if (link->m_iLinkNumber > 0 && m_lLinks.at(link->m_iLinkNumber - 1) == link)
-        m_FreeLinkSlots.insert(link->m_iLinkNumber - 1);
+        m_FreeLinkSlots.Insert(link->m_iLinkNumber - 1);
     const int number = link->m_iMessageNumber;
     if (--m_hLiveLinks[number] <= 0)
     {
         m_hLiveLinks.remove(number);
         if (const CMessage* message = GetMessage(number); message && message->m_bDeleted)
-            m_FreeMessageSlots.insert(number - 1);
+            m_FreeMessageSlots.Insert(number - 1);
     }
 }
 
@@ -391,27 +387,60 @@ void DATABASE::ClearMessages()
             message->ReleaseTexts();
     m_lMessages.clear();
     m_lLinks.clear();
-    m_FreeMessageSlots.clear();
-    m_FreeLinkSlots.clear();
+    m_PrunedMessages.Clear();
+    m_FreeMessageSlots.Clear();
+    m_FreeLinkSlots.Clear();
     m_hLiveLinks.clear();
 }
 
 void DATABASE::RebuildMessageSlots()
 {
-    m_FreeMessageSlots.clear();
-    m_FreeLinkSlots.clear();
+    m_FreeMessageSlots.Clear();
+    m_FreeLinkSlots.Clear();
     m_hLiveLinks.clear();
     for (int i = 0; i < m_lLinks.size(); ++i)
     {
         const CMessageLink* link = m_lLinks.at(i);
         if (link->m_bDeleted)
-            m_FreeLinkSlots.insert(i);
+            m_FreeLinkSlots.Insert(i);
         else
             ++m_hLiveLinks[link->m_iMessageNumber];
     }
     for (int i = 0; i < m_lMessages.size(); ++i)
-        if (m_lMessages.at(i)->m_bDeleted && m_hLiveLinks.value(i + 1) <= 0)
-            m_FreeMessageSlots.insert(i);
+    {
+        const CMessage* message = m_lMessages.at(i);
+        if (!message || (message->m_bDeleted && m_hLiveLinks.value(i + 1) <= 0))
+            m_FreeMessageSlots.Insert(i);
+    }
+}
+
+void DATABASE::PackPrunedMessages()
+{
+    static_assert(PrunedMessages::kHeaderBytes == CMessage::kHeaderBytes);
+    PrunedMessages packed;
+    QByteArray header;
+    for (int i = 0; i < m_lMessages.size(); ++i)
+    {
+        CMessage* message = m_lMessages.at(i);
+        if (!message)
+        {
+            packed.AddFrom(m_PrunedMessages, i);
+            continue;
+        }
+        if (!message->m_bDeleted || m_hLiveLinks.value(i + 1) > 0)
+            continue;
+        // As every save leaves it: no texts, nothing changed since.
+        message->ClearTexts();
+        header.clear();
+        QDataStream out(&header, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        if (!message->Save(out) || header.size() != PrunedMessages::kHeaderBytes)
+            continue;
+        packed.Add(i, message->m_iAnswerCode, header.constData());
+        m_lMessages.replace(i, nullptr);
+    }
+    packed.ShrinkToFit();
+    m_PrunedMessages.swap(packed);
 }
 
 void DATABASE::SetMessagesFolder(const QDir& folder)
@@ -477,13 +506,23 @@ bool DATABASE::SaveMessagesTo(const QString& folderPath)
 bool DATABASE::WriteMessagesFile(QDataStream& out) const
 {
     out << static_cast<int32_t>(kMessagesFileVersion) << static_cast<int32_t>(m_lMessages.size());
-    for (const CMessage* message : m_lMessages)
-        message->Save(out);
+    // A pruned message's place holds its header as it was saved, and its
+    // texts went when it was pruned.
+    CMessage pruned;
+    pruned.ClearTexts();
+    for (int i = 0; i < m_lMessages.size(); ++i)
+        if (const CMessage* message = m_lMessages.at(i))
+            message->Save(out);
+        else if (!m_PrunedMessages.WriteHeader(out, i))
+        {
+            LogLine(QStringLiteral("WriteMessagesFile - no header for message %1 ").arg(i + 1));
+            return false;
+        }
     out << static_cast<int32_t>(m_lLinks.size());
     for (const CMessageLink* link : m_lLinks)
         link->Save(out);
     for (const CMessage* message : m_lMessages)
-        message->SaveTextEntry(out);
+        (message ? message : &pruned)->SaveTextEntry(out);
     return StreamOk(out);
 }
 

@@ -268,6 +268,96 @@ TEST_F(DATABASEMessages, MessageFileAndTextsComeBack)
     g_FolderList = oldFolders;
 }
 
+// A year of pruned news waits for new messages to take its places. Each
+// pruned message is then held as the bytes of its header alone: the file
+// keeps every header as it stood, a new message takes the lowest place, and
+// an offer a pruned header answers is still named by it.
+TEST_F(DATABASEMessages, PrunedMessagesKeepTheirPlacesAsTheirHeadersBytes)
+{
+    QTemporaryDir dir;
+    const QStringList oldFolders = g_FolderList;
+    g_FolderList = QStringList{dir.path(), dir.path(), dir.path(), dir.path(), dir.path(), dir.path()};
+    QDir(dir.path()).mkpath(QStringLiteral("Msg.lg"));
+    const QString file = dir.path() + QStringLiteral("/Msg.lg/messages.dat");
+    const auto bytes = [&file]
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        DATABASE game(QStringLiteral("Msg"));
+        game.SetupGameFolder();
+        for (int i = 0; i < 6; ++i)
+        {
+            auto* m = new CMessage();
+            m->m_iKind = CMessage::KindNews;
+            m->m_iCategory = i % 3;
+            m->AddPlayer(100 + i);
+            m->AddTeam(7);
+            m->AddLeague(i);
+            m->m_iAnswerCode = i == 1 ? 4 : CMessage::AnswerNone;
+            m->m_byLevel = static_cast<uint8_t>(1 + i % 3);
+            m->m_Date = QDate(2013, 9, 1 + i);
+            m->SetSubject(QStringLiteral("News %1").arg(i));
+            m->SetBody(QStringLiteral("Body %1").arg(i));
+            game.AddMessage(m, false);
+        }
+        // The news of the two places between the first and the last is read no
+        // more: a user deleted it, or the turn of the season pruned it.
+        game.DeleteMessage(2);
+        game.DeleteMessage(5);
+        EXPECT_EQ(game.PruneMessagesBefore(QDate(2013, 9, 4)), 2); // messages 1 and 3
+        ASSERT_TRUE(game.SaveMessages());
+        const QByteArray before = bytes();
+
+        game.PackPrunedMessages();
+        EXPECT_EQ(game.PrunedMessageHeaders().size(), 4);
+        for (int number : {1, 2, 3, 5})
+            EXPECT_EQ(game.GetMessage(number), nullptr) << number;
+        for (int number : {4, 6})
+            ASSERT_NE(game.GetMessage(number), nullptr) << number;
+        ASSERT_TRUE(game.SaveMessages());
+        EXPECT_EQ(bytes(), before);
+        // Packing again keeps what it kept.
+        game.PackPrunedMessages();
+        EXPECT_EQ(game.PrunedMessageHeaders().size(), 4);
+        ASSERT_TRUE(game.SaveMessages());
+        EXPECT_EQ(bytes(), before);
+
+        // Message 2 carried offer 4: it stays named while its header is kept.
+        QList<int> offers;
+        game.PrunedMessageHeaders().ForEachOffer([&offers](int offer) { offers << offer; });
+        EXPECT_EQ(offers, QList<int>{4});
+
+        auto* next = new CMessage();
+        next->m_iKind = CMessage::KindNews;
+        next->SetSubject(QStringLiteral("Next"));
+        game.AddMessage(next, false);
+        EXPECT_EQ(next->m_iNumber, 1);
+        ASSERT_TRUE(game.SaveMessages());
+    }
+    {
+        DATABASE game(QStringLiteral("Msg"));
+        game.SetupGameFolder();
+        const QByteArray saved = bytes();
+        ASSERT_TRUE(game.LoadMessages());
+        ASSERT_EQ(game.Messages().size(), 6);
+        EXPECT_EQ(game.GetMessage(1)->GetSubject(), QStringLiteral("Next"));
+        // The headers came back as they were written.
+        const CMessage* pruned = game.GetMessage(3);
+        ASSERT_NE(pruned, nullptr);
+        EXPECT_TRUE(pruned->m_bDeleted);
+        EXPECT_EQ(pruned->m_iPlayerIds[0], 102);
+        EXPECT_EQ(pruned->m_iLeagueIds[0], 2);
+        EXPECT_EQ(pruned->m_Date, QDate(2013, 9, 3));
+        EXPECT_EQ(pruned->m_byLevel, 3);
+        EXPECT_EQ(game.GetMessage(2)->m_iAnswerCode, 4);
+        ASSERT_TRUE(game.SaveMessages());
+        EXPECT_EQ(bytes(), saved);
+    }
+    g_FolderList = oldFolders;
+}
+
 // The texts travel in "messages.dat" itself: a ten-season save holds a
 // handful of files, not one for every message. A game saved before, with a
 // text file per message, reads its texts as it always did; its next save puts

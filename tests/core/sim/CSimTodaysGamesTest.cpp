@@ -106,6 +106,35 @@ TEST_F(CSimTodaysGames, AClubsTwoGamesOfADayArePlayedInScheduleOrder)
     }
 }
 
+// Each thread keeps blocks it freed for its own next use; the turn of the
+// season lets the threads go, so a long career does not pile up what every
+// thread kept over the seasons before.
+TEST_F(CSimTodaysGames, TheTurnOfTheSeasonEndsTheDaysGameThreads)
+{
+    // Two games of four clubs: a batch of two, played on two threads.
+    CTeam* third = m_World.AddTeam(m_pLeague);
+    CTeam* fourth = m_World.AddTeam(m_pLeague);
+    FillRoster(third);
+    FillRoster(fourth);
+    CGame other = Game(Today(), false);
+    other.m_iHomeTeam = third->m_iId;
+    other.m_iAwayTeam = fourth->m_iId;
+    m_pLeague->m_vSchedule = {Game(Today(), false), other};
+    for (int i = 0; i < 2; ++i)
+    {
+        m_pLeague->m_vSchedule[i].m_iLeagueId = m_pLeague->m_iId;
+        m_pLeague->m_vSchedule[i].m_iGameNumber = i + 1;
+    }
+    Sim().SetDayGameThreads(2);
+    Sim().SimDay(ActingManager());
+    ASSERT_TRUE(Sim().HoldsDayGameThreads());
+    ASSERT_TRUE(m_pLeague->m_vSchedule[1].m_bPlayed);
+
+    g_Leagues.at(0)->m_dSeasonEnd = Sim().World().GetDate();
+    Sim().RollOverSeason();
+    EXPECT_FALSE(Sim().HoldsDayGameThreads());
+}
+
 TEST_F(CSimTodaysGames, AGameWithoutALeagueStaysUnplayed)
 {
     LogCapture log;
