@@ -559,7 +559,7 @@ void KeptRecordBytes::FilesInPlace(const QString& folder)
             source.path = folder + QLatin1Char('/') + source.name;
             const QFileInfo info(source.path);
             source.size = info.exists() ? info.size() : -1;
-            source.modified = ModifiedStamp(source.path);
+            source.modified = KeptRecordBytesLocal::ModifiedStamp(source.path);
             source.coming = -1;
         }
     }
