@@ -37,16 +37,16 @@ int CTeam::GetAffiliate(int n) const
     for (const CTeam* other : g_Teams)
     {
         // The first two slots are a club's working parents and count only while
-        // it plays; the others count whatever its state.
-        for (int slot = other->m_bActive ? 0 : 2; slot < kAffiliateSlots; ++slot)
-        {
-            if (other->m_aiAffiliates[slot] == m_iId)
-            {
-                if (++found == n)
-                    return other->m_iId;
-                break;
-            }
-        }
+        // it plays; the others count whatever its state. Every slot is looked at
+        // without a branch: the walk goes over the whole world for each question.
+        const int* parents = other->m_aiAffiliates;
+        static_assert(kAffiliateSlots == 8);
+        bool named = (parents[2] == m_iId) | (parents[3] == m_iId) | (parents[4] == m_iId) |
+                     (parents[5] == m_iId) | (parents[6] == m_iId) | (parents[7] == m_iId);
+        if (other->m_bActive)
+            named |= (parents[0] == m_iId) | (parents[1] == m_iId);
+        if (named && ++found == n)
+            return other->m_iId;
     }
     return -1;
 }

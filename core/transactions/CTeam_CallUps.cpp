@@ -15,6 +15,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/ForeignerCheck.h"
 #include "core/transactions/FreeAgentPool.h"
 
 #include <QSet>
@@ -321,6 +322,7 @@ void CallUps::GatherFreeAgents()
           (!m_pRules->HasTransferDeadline() || CPerson::Today() < m_pRules->GetTransferDeadlineDate())))
         return;
     m_iMarketLimit = m_iTotalNeed > 1 ? m_pLeague->m_aiContractBasis[2] : m_pLeague->m_aiContractBasis[1];
+    const ForeignerCheck foreigner(*m_pLeague, &m_club);
     FreeAgentPool::ForEach([&](CPlayer* p)
     {
         // The organisation first, which rules out most of the world at
@@ -329,7 +331,7 @@ void CallUps::GatherFreeAgents()
             return;
         if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
             return;
-        if (m_iMaxForeign < 99 && m_pLeague->IsPlayerForeigner(p, &m_club))
+        if (m_iMaxForeign < 99 && foreigner.IsForeign(*p))
             return;
         if (p->m_iContinentMove == kContinentMoveUndecided)
         {

@@ -3,6 +3,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/ForeignerCheck.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,41 @@ TEST_F(CLeagueForeigners, ByRegion)
     m_pTeam->m_iRegionId = 42;
     m_pLeague->m_iRegionId = 42;
     EXPECT_FALSE(Foreigner(3, 9999)) << "a region id that names no region";
+}
+
+// A club's free-agent search looks its home up once and asks about each player:
+// every answer is the league's own, by nation and by region.
+TEST_F(CLeagueForeigners, OneCheckForTheClubAnswersForEveryPlayer)
+{
+    struct Case
+    {
+        bool byRegion;
+        int first, second;
+    } const cases[] = {
+        {false, 2, 9999}, {false, 3, 2},   {false, 3, 9999}, {false, 9999, 9999}, {false, 0, 77},
+        {true, 3, 9999},  {true, 0, 9999}, {true, 0, 4},     {true, 5, 1},        {true, 9999, 9999},
+    };
+    m_pLeague->m_iRegionId = 3; // Europe
+    for (bool byRegion : {false, true})
+    {
+        m_pLeague->m_bRegionForeigners = byRegion;
+        const ForeignerCheck check(*m_pLeague, m_pTeam);
+        for (const Case& c : cases)
+        {
+            if (c.byRegion != byRegion)
+                continue;
+            const bool league = Foreigner(c.first, c.second);
+            EXPECT_EQ(check.IsForeign(m_Player), league) << byRegion << " " << c.first << "/" << c.second;
+        }
+    }
+    // Without a home nation or region nobody is a foreigner.
+    m_pLeague->m_bRegionForeigners = false;
+    m_pTeam->m_iCityId = -1;
+    m_Player.m_iNationId = 5;
+    EXPECT_FALSE(ForeignerCheck(*m_pLeague, m_pTeam).IsForeign(m_Player));
+    m_pLeague->m_bRegionForeigners = true;
+    m_pLeague->m_iRegionId = 42;
+    EXPECT_FALSE(ForeignerCheck(*m_pLeague, m_pTeam).IsForeign(m_Player));
 }
 
 TEST_F(CLeagueForeigners, NoPlayer)

@@ -62,18 +62,23 @@ TEST_F(CTeamAffiliates, FarmClubsThatNameTheClub)
     inactiveFourthSlot->m_bActive = false;
     inactiveFourthSlot->m_aiAffiliates[3] = m_pTeam->m_iId;
     m_World.AddTeam()->m_aiAffiliates[0] = 77; // names another club
+    CTeam* twice = m_World.AddTeam();
+    twice->m_aiAffiliates[0] = m_pTeam->m_iId;
+    twice->m_aiAffiliates[7] = m_pTeam->m_iId;
 
     EXPECT_EQ(m_pTeam->GetAffiliate(0), -1);
     EXPECT_EQ(m_pTeam->GetAffiliate(-3), -1);
     EXPECT_EQ(m_pTeam->GetAffiliate(1), farm->m_iId) << "an inactive club's first slots do not count";
     EXPECT_EQ(m_pTeam->GetAffiliate(2), inactiveFourthSlot->m_iId) << "its other slots count";
-    EXPECT_EQ(m_pTeam->GetAffiliate(3), -1);
+    EXPECT_EQ(m_pTeam->GetAffiliate(3), twice->m_iId) << "the last slot counts";
+    EXPECT_EQ(m_pTeam->GetAffiliate(4), -1) << "a club that names the parent twice is one farm club";
     QList<CTeam*> list;
     m_pTeam->GetAffiliatedTeamList(list);
-    EXPECT_EQ(list, (QList<CTeam*>{farm, inactiveFourthSlot}));
+    EXPECT_EQ(list, (QList<CTeam*>{farm, inactiveFourthSlot, twice}));
 
     farm->m_aiAffiliates[1] = -1;
     inactiveFourthSlot->m_aiAffiliates[3] = -1;
+    twice->m_aiAffiliates[0] = twice->m_aiAffiliates[7] = -1;
     m_pTeam->GetAffiliatedTeamList(list);
     EXPECT_TRUE(list.isEmpty());
 }
