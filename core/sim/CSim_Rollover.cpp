@@ -8,6 +8,7 @@
 // work beyond what the clubs can hire leave the game.
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FreedMemory.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/ShellServices.h"
@@ -464,5 +465,6 @@ void CSim::RollOverSeason()
     // leave sizes it seldom asks for again: over the seasons every thread's
     // store fills up with them. A thread that ends gives its store back.
     m_pDayWorkers.reset();
+    ReturnFreedMemory();
     progress.Close();
 }
