@@ -234,8 +234,9 @@ int CTeam::AutoLineup()
     // A human manager who sets his lines himself and is short of players is
     // told so and keeps his lines; the computer, and the assistant of a
     // manager who leaves the lineup to him, plays with whoever it has: kept
-    // lines would still name the players who just dropped out.
-    if (!HasMinimumDressed() && HasHumanManager() && !IsAiInCharge(AiLineups))
+    // lines would still name the players who just dropped out. (The count of
+    // the dressed comes last: only a human manager's club needs it.)
+    if (HasHumanManager() && !IsAiInCharge(AiLineups) && !HasMinimumDressed())
         return 0;
     GenerateLines();
     return 1;
