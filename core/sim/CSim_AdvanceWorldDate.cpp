@@ -19,6 +19,7 @@
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/team/MarketSalaryDay.h"
+#include "core/team/RosterCheck.h"
 #include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 
@@ -220,7 +221,12 @@ void CSim::RunClosingSweeps()
             emit UpdateSimScreen(Animation(0), m_Day.managerLeague);
             Breathe();
         }
-        team->KiCheckRoster(m_Day.manager);
+        // A club that lost players rebuilds its lines after its check (and
+        // its affiliates' checks) in any case, so the check builds none.
+        RosterCheck check(*team, m_Day.manager);
+        if (team->m_bLineupRebuildPending && league->GetSeasonPhase() != 2)
+            check.LeaveLineupToCaller();
+        check.Run();
         if (team->m_bLineupRebuildPending && league->GetSeasonPhase() != 2)
         {
             team->AutoLineup();

@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 
 namespace CSimClubDayLocal
 {
@@ -82,6 +83,24 @@ QDate PlayEndDate(const CLeague& league)
             return playoffs->GetStartDate().addDays(playoffs->GetLengthInDays());
     return league.GetLastGameDate();
 }
+
+// A fact of a league's day, found when a club of the league first asks.
+template <class T> class LeagueDayFact
+{
+public:
+    explicit LeagueDayFact(std::function<T(const CLeague&)> find) : m_Find(std::move(find)) {}
+    T operator()(const CLeague& league)
+    {
+        auto found = m_Kept.constFind(&league);
+        if (found == m_Kept.constEnd())
+            found = m_Kept.insert(&league, m_Find(league));
+        return *found;
+    }
+
+private:
+    std::function<T(const CLeague&)> m_Find;
+    QHash<const CLeague*, T> m_Kept;
+};
 } // namespace CSimClubDayLocal
 
 using namespace CSimClubDayLocal;
@@ -93,18 +112,16 @@ void CSim::RunClubDay()
     const int pageStep = std::max(teams / 70, 1);
     const int barStep = std::max<int>(HelperOrDefault().CountPlayableTeams() / 10, 1);
     const CLeague* weakest = HelperOrDefault().GetWeakestLeague();
-    // A league's first game date, found once a day rather than once per club:
-    // the clubs' day does not move games.
-    QHash<const CLeague*, QDate> firstGames;
+    // What a league's calendar says of today is asked for every club of the
+    // league; the clubs' day adds no event and moves no game, so each is
+    // found once a league.
+    LeagueDayFact<QDate> firstGame([](const CLeague& league) { return league.GetFirstGameDate(); });
     const auto opensToday = [&](const CLeague& league)
-    {
-        if (league.m_vSchedule.isEmpty())
-            return false;
-        auto found = firstGames.constFind(&league);
-        if (found == firstGames.constEnd())
-            found = firstGames.insert(&league, league.GetFirstGameDate());
-        return *found == today;
-    };
+    { return !league.m_vSchedule.isEmpty() && firstGame(league) == today; };
+    LeagueDayFact<bool> rosterEventToday(
+        [](const CLeague& league)
+        { return IsEventToday(12, league.GetId()) || IsEventToday(14, league.GetId()); });
+    LeagueDayFact<QDate> staffReview([](const CLeague& league) { return PlayEndDate(league).addDays(7); });
     m_Day.status = tr("Sim (%1)").arg(HelperOrDefault().GetDateTextNumeric(today));
 
     for (int i = 0; i < g_Teams.size(); ++i)
@@ -155,7 +172,7 @@ void CSim::RunClubDay()
                     team->m_bOfferSheetsOpened = true;
             }
             if ((!team->m_bHumanManaged || !ManagerHandles(CTeam::AiRosterMoves)) &&
-                (IsEventToday(12, league->GetId()) || IsEventToday(14, league->GetId())))
+                rosterEventToday(*league))
                 team->SetRosterChanged(true);
             if (team->m_bHumanManaged && weakest)
             {
@@ -179,7 +196,7 @@ void CSim::RunClubDay()
             RunClubRosterWork(*team, *league, rules);
             if (today.month() == 6 && today.day() == 30)
                 TeamStandings::UpdateFanLoyalty(*team);
-            if (today == PlayEndDate(*league).addDays(7))
+            if (staffReview(*league) == today)
                 team->ReviewStaffAfterSeason();
         }
 

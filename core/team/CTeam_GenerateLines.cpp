@@ -234,8 +234,9 @@ int CTeam::AutoLineup()
     // A human manager who sets his lines himself and is short of players is
     // told so and keeps his lines; the computer, and the assistant of a
     // manager who leaves the lineup to him, plays with whoever it has: kept
-    // lines would still name the players who just dropped out.
-    if (!HasMinimumDressed() && HasHumanManager() && !IsAiInCharge(AiLineups))
+    // lines would still name the players who just dropped out. (The count of
+    // the dressed comes last: only a human manager's club needs it.)
+    if (HasHumanManager() && !IsAiInCharge(AiLineups) && !HasMinimumDressed())
         return 0;
     GenerateLines();
     return 1;
@@ -522,15 +523,22 @@ void LineBuilder::SetGoalies()
 {
     SetValues(m_Goalies, [](const CPlayer& p) { return static_cast<int>(p.GetGoalieRating()); });
     SortByValue(m_Goalies);
-    const QString when = HelperOrDefault().GetDateTextShort(CPerson::Today());
+    // The date is written only when a goalie is missing: the lines are built
+    // for every club many times a season.
+    const auto missing = [this](const char* which)
+    {
+        LogLine(QStringLiteral("%1 - %2 Goalie missing (%3) ")
+                    .arg(m_club.GetFullName(-1), QLatin1String(which),
+                         HelperOrDefault().GetDateTextShort(CPerson::Today())));
+    };
     if (!m_Goalies.empty())
         m_club.m_aLines[LinesGoalies][0] = m_Goalies[0]->GetId();
     else
-        LogLine(QStringLiteral("%1 - First Goalie missing (%2) ").arg(m_club.GetFullName(-1), when));
+        missing("First");
     if (m_Goalies.size() >= 2)
         m_club.m_aLines[LinesGoalies][1] = m_Goalies[1]->GetId();
     else
-        LogLine(QStringLiteral("%1 - Second Goalie missing (%2) ").arg(m_club.GetFullName(-1), when));
+        missing("Second");
 }
 
 } // namespace CTeamGenerateLinesFileLocal

@@ -16,6 +16,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -100,11 +101,13 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
     CPlayer* best = nullptr;
     CPlayer* national = nullptr;
     CPlayer* regional = nullptr;
-    for (CPlayer* p : g_Players)
+    // Only a player without a club and without an organisation comes free,
+    // so the day's list of unattached players (in the world's order) serves
+    // instead of the whole world: a club short of players asks several times.
+    for (CPlayer* p : UnattachedPlayers::List())
     {
-        // The cheap fields first: most of the world is on a club.
-        if (!p || p->m_bRetired || p->GetTeamId() != -1 || p->GetFranchiseTeamId() != -1 || p->m_iInjuryId >= 0 ||
-            p->GetRosterStatus() == 1 || p->GetBestPosition() != position)
+        if (!p || p->m_bRetired || p->GetTeamId() != -1 || p->GetFranchiseTeamId() != -1 ||
+            p->m_iInjuryId >= 0 || p->GetRosterStatus() == 1 || p->GetBestPosition() != position)
             continue;
         if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||
             league->IsPlayerForeigner(p, this) || !CanAddPlayer(p) ||
@@ -126,8 +129,17 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
     {
         constexpr int kSourceAges[] = {99, 20, 19, 18};
         CPlayer* bestOfAge[std::size(kSourceAges)] = {};
-        for (CPlayer* p : g_Players)
+        // Only the players of clubs in lending leagues can come, so the
+        // indexes of who plays for those clubs, put in the world's order,
+        // stand for the whole world.
+        QVector<int> ids;
+        for (const CTeam* club : g_Teams)
+            if (const CLeague* source = club ? club->GetLeague() : nullptr; source && source->m_bTryoutSource)
+                ids += club->m_vPlayingIds;
+        std::sort(ids.begin(), ids.end());
+        for (const int id : std::as_const(ids))
         {
+            CPlayer* p = DATABASE::GetPlayer(id);
             if (!p || p->m_bRetired || p->GetTeamId() < 0 || p->GetTeamId() != p->GetFranchiseTeamId() ||
                 p->m_iInjuryId >= 0)
                 continue;
@@ -136,7 +148,8 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
             const CRules* sourceRules = DATABASE::GetLeagueRules(source);
             if (!source || !source->m_bTryoutSource || !sourceRules)
                 continue;
-            const auto age = std::find(std::begin(kSourceAges), std::end(kSourceAges), sourceRules->GetMaxAge());
+            const auto age =
+                std::find(std::begin(kSourceAges), std::end(kSourceAges), sourceRules->GetMaxAge());
             if (age == std::end(kSourceAges) || p->GetBestPosition() != position)
                 continue;
             if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||

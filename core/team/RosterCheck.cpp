@@ -454,7 +454,7 @@ void RosterCheck::SetFranchiseRosterAndLineup()
                 m_club.m_lPlayers.append(p);
         }
     }
-    if (!m_bOwnLines)
+    if (!m_bOwnLines && !m_bLineupByCaller)
         m_club.AutoLineup();
 }
 

@@ -29,6 +29,11 @@ public:
 
     void Run();
 
+    // The caller builds the club's lineup itself once the check and the
+    // checks of its affiliates are done, so the check leaves it alone: a
+    // lineup built before the affiliates move would only be built again.
+    void LeaveLineupToCaller() { m_bLineupByCaller = true; }
+
 private:
     // The needs of each group (above 0 short, below 0 a surplus) and the money values.
     struct Needs
@@ -78,6 +83,7 @@ private:
     CLeague* m_pLeague = nullptr;
     const CRules* m_pRules = nullptr;
     bool m_bOwnLines = false;
+    bool m_bLineupByCaller = false;
     bool m_bHumanTransactions = false;
     QList<CPlayer*>* m_aLists[3] = {};
     int m_aiRequired[3] = {};

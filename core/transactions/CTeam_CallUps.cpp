@@ -201,8 +201,12 @@ bool CallUps::Skipped(const CPlayer* p) const
 {
     if (!p || p->m_bInactive || p->m_bRetired || p->HasTryoutContract())
         return true;
+    // Only a call for players the roster limit does not count looks at the
+    // contract; the free agents' search asks this of a thousand players.
+    if (!m_bExemptOnly)
+        return false;
     const CContract* contract = p->GetContract();
-    return m_bExemptOnly && contract && !(m_pRules->m_bRosterLimitRule && contract->IsTwoWay());
+    return contract && !(m_pRules->m_bRosterLimitRule && contract->IsTwoWay());
 }
 
 bool CallUps::IsOrganisationCandidate(const CPlayer* p) const

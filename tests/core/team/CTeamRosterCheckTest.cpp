@@ -1,6 +1,7 @@
 #include "core/database/ActingManager.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
+#include "core/team/RosterCheck.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/ScriptedDraws.h"
 #include "tests/core/team/RosterTestSupport.h"
@@ -281,6 +282,23 @@ TEST_F(CTeamRosterCheck, TheManagerHandedToTheCheckKeepsTheLinesHeSets)
 
     m_pClub->KiCheckRoster(nullptr);
     EXPECT_LT(UnfilledForwardPlaces(), ForwardPlaces()) << "the computer makes the lines";
+    ExpectConsistentWorld();
+}
+
+// A caller who builds the club's lineup once every check is done (the day's
+// sweep for a club that lost players) gets a check that builds none of its own.
+TEST_F(CTeamRosterCheck, ACheckLeavesTheLinesToACallerWhoBuildsThemAfterwards)
+{
+    Fill(2, 8, 13);
+    m_pClub->m_aLines[CTeam::LinesForwards].fill(-1);
+
+    RosterCheck leaving(*m_pClub, nullptr);
+    leaving.LeaveLineupToCaller();
+    leaving.Run();
+    EXPECT_EQ(UnfilledForwardPlaces(), ForwardPlaces()) << "the caller builds the lines";
+
+    RosterCheck(*m_pClub, nullptr).Run();
+    EXPECT_LT(UnfilledForwardPlaces(), ForwardPlaces()) << "otherwise the check makes them";
     ExpectConsistentWorld();
 }
 

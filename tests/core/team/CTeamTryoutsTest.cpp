@@ -1,3 +1,4 @@
+#include "core/people/UnattachedPlayers.h"
 #include "tests/core/team/RosterTestSupport.h"
 
 namespace
@@ -154,5 +155,38 @@ TEST_F(CTeamTryouts, WithNobodyToTryANewPlayerIsMade)
     ASSERT_EQ(m_pLeague->m_vTransactions.size(), 1);
     EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iKind, 0);
     EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iTeamFrom, -1);
+    ExpectConsistentWorld();
+}
+
+// The search for a free tryout reads the day's list of unattached players:
+// a player who left his club after the list was made is still found, and one
+// who joined a club since is not taken.
+TEST_F(CTeamTryouts, TheFreeSearchSeesWhoLeftOrJoinedAClubToday)
+{
+    m_pLeague->m_dLeagueValue = 0.5;
+    CTeam* other = m_World.AddTeam(m_pLeague);
+    const auto join = [other](CPlayer* p)
+    {
+        p->SetFranchiseTeamId(other->m_iId);
+        p->SetTeamId(other->m_iId);
+        other->AddToFranchiseRoster(p);
+    };
+    CPlayer* leaves = Add(nullptr, nullptr, CPlayer::PosCentre, 3.0);
+    CPlayer* joins = Add(nullptr, nullptr, CPlayer::PosCentre, 5.0);
+    CPlayer* stays = Add(nullptr, nullptr, CPlayer::PosCentre, 2.0);
+    join(leaves);
+    ASSERT_FALSE(UnattachedPlayers::List().contains(leaves)) << "the day's list is made";
+
+    join(joins);
+    m_pClub->GetTryoutPlayer(CPlayer::PosCentre, false);
+    EXPECT_EQ(stays->GetTeamId(), m_pClub->m_iId) << "a player who joined a club is not free";
+    EXPECT_EQ(joins->GetTeamId(), other->m_iId);
+
+    other->m_lPlayers.removeOne(leaves);
+    leaves->SetFranchiseTeamId(-1);
+    leaves->SetTeamId(-1);
+    CTeam* second = m_World.AddTeam(m_pLeague);
+    second->GetTryoutPlayer(CPlayer::PosCentre, false);
+    EXPECT_EQ(leaves->GetTeamId(), second->m_iId) << "a player who left his club is free today";
     ExpectConsistentWorld();
 }
