@@ -296,6 +296,11 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     QVarLengthArray<std::pair<const CPlayer*, double>, 32> projected;
     PlayerVec F, D;
     QVector<CGameInPlay::UnitsMan> men;
+    // Room for every dressed man at once: the lists grow man by man.
+    const qsizetype dressed = g.game->m_lDressedPlayers.size();
+    F.reserve(dressed);
+    D.reserve(dressed);
+    men.reserve(dressed);
     for (CPlayer* p : g.game->m_lDressedPlayers)
     {
         if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home) || p->m_Game.m_bOutOfGame ||
