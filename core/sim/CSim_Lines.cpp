@@ -326,7 +326,7 @@ template <class Look> decltype(auto) WithRole(Role role, Look&& look)
 // its legs left.
 template <Role R, int G> bool GroupPasses(const std::array<CPlayer*, CGameInPlay::kSlots>& ice)
 {
-    constexpr Group group = kRoleGroups[R][G];
+    static constexpr Group group = kRoleGroups[R][G];
     if constexpr (group.count == 1)
     {
         const CPlayer* p = ice[group.iceSlots[0]];
@@ -362,7 +362,7 @@ template <Role R, int G> bool GroupPasses(const std::array<CPlayer*, CGameInPlay
 // Whether a group of the side on the ice holds men of different units.
 template <Role R, int G> bool IsMixed(const CSim& sim, const CGameInPlay::UnitTable* units, int side)
 {
-    constexpr Group group = kRoleGroups[R][G];
+    static constexpr Group group = kRoleGroups[R][G];
     const auto& ice = sim.Play().onIce[side];
     const int first = UnitOf(sim, units, side, ice[group.iceSlots[0]]);
     bool mixed = false;
@@ -498,7 +498,7 @@ bool CSim::WeighLineChangeAs(int side, bool force, const std::array<bool, 5>& al
     {
         constexpr int G = decltype(groupIndex)::value;
         constexpr bool forwards = G == 0;
-        constexpr Group group = kRoleGroups[role][G];
+        static constexpr Group group = kRoleGroups[role][G];
         const bool reform = !force && !(special && penaltyStoppage) && group.count > 1;
         bool reformed = false;
         if (reform)
@@ -605,7 +605,7 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
 {
     constexpr Role role = static_cast<Role>(RoleIndex);
     constexpr bool forwards = Forwards;
-    constexpr Build b = kRoleBuilds[role][forwards ? 0 : 1];
+    static constexpr Build b = kRoleBuilds[role][forwards ? 0 : 1];
     CGameInPlay& g = m_Play;
     const auto& targets = g.icetimeTargets[side];
 
@@ -624,12 +624,14 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
         CPlayer* const* entries = list.constData();
         const int size = static_cast<int>(list.size());
         CPlayer** unit = members[k];
+#pragma GCC unroll 4
         for (int m = 0; m < b.memberCount; ++m)
         {
             const int at = k * b.unitSize + b.members[m];
             unit[m] = at < size ? entries[at] : nullptr;
         }
         bool whole = true;
+#pragma GCC unroll 4
         for (int m = 0; m < b.memberCount; ++m)
         {
             CPlayer*& p = unit[m];
@@ -691,6 +693,7 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
     {
         // A first unit that is worn out is sent out after a penalty all the same.
         int sum = 0;
+#pragma GCC unroll 4
         for (int m = 0; m < b.memberCount; ++m)
             sum += members[0][m]->m_Game.m_iShiftEnergy;
         if (sum < 20 * b.memberCount)
@@ -709,6 +712,7 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
     }
 
     CPlayer* result[5] = {};
+#pragma GCC unroll 4
     for (int m = 0; m < b.memberCount; ++m)
         result[b.iceSlots[m]] = members[chosen][m];
     const bool wholeUnit = role == RoleFourOnFour || role == RoleThreeOnThree;
