@@ -571,6 +571,24 @@ struct CGameInPlay
     // --- The coach's rankings when he rebuilds his units ---
     // Off: his men are ranked by the players' sort by work score instead of in place.
     bool ranksInPlace = true;
+    // --- The coach's projection of his men, kept for the game ---
+    // By game index: a man's projected ability as the coach who rebuilds his
+    // units reads it, with what it was read from that could move (the day, for
+    // his age; his ability, potential and club; the game type); the rest it
+    // hangs on (the club's league, the scouting) holds for the day. Read again
+    // when any of those moved.
+    struct KeptProjection
+    {
+        bool valid = false;
+        qint64 day = 0;
+        int type = -1;
+        int team = -1;
+        double ability = 0;
+        double potential = 0;
+        double value = 0;
+    };
+    QVector<KeptProjection> projections;
+    bool projectionsKept = true; // off: the coach projects his men afresh at every rebuild
     // --- The on-ice counts of a headless game, booked after it ---
     // By game index: the counts credited to a man's own game line while he
     // stood on the ice, once for every slot he stood in, booked with the

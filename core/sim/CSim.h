@@ -664,6 +664,16 @@ private:
     // DecideLineChange, saying whether it changed anything (a unit gathered
     // or recorded, a unit sent out).
     bool WeighLineChange(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage);
+    // --- The line changes of one manpower, laid out for its groups (CSim_Lines.cpp) ---
+    // WeighLineChange and BuildLines for the role (and the group) of the side
+    // as the manpower gives it: the loops over a group's slots and a unit's
+    // members run for counts known beforehand. With changeKnown the look is
+    // known to find something to change: the short look at the bench, which
+    // found that already, is not taken again.
+    template <int Role>
+    bool WeighLineChangeAs(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage,
+                           bool changeKnown);
+    template <int Role, bool Forwards> void BuildLinesOf(int side, bool penaltyStoppage);
     // ReadSlots' reading taken afresh, once the slots or the dressed list changed.
     const CGameInPlay::ClockIce& RereadSlots();
     // A new stint of the men of the clock's list at the manpower given, the last one settled.

@@ -140,17 +140,22 @@ void CSim::TestCaptains(int side)
     if (DrawOneTo(20) <= alternate)
         return;
     // Nobody settles the room: the whole side goes out nervous.
-    for (CPlayer* p : DressedSide(side))
-        p->LowerGameSpirit();
+    const bool home = side == CGameInPlay::Home;
+    if (m_Play.game)
+        for (CPlayer* p : std::as_const(m_Play.game->m_lDressedPlayers))
+            if (p && p->m_Game.m_bGameHome == home)
+                p->LowerGameSpirit();
 }
 
 void CSim::ApplyIntimidation()
 {
     int toughness[2] = {0, 0};
-    for (int side = 0; side < 2; ++side)
-        for (CPlayer* p : DressedSide(side))
-            toughness[side] = std::max(toughness[side],
-                                       Rating(p, CPlayer::AttrAggression) + Rating(p, CPlayer::AttrFighting));
+    for (CPlayer* p : std::as_const(m_Play.game->m_lDressedPlayers))
+        if (p)
+        {
+            int& side = toughness[p->m_Game.m_bGameHome ? CGameInPlay::Home : CGameInPlay::Away];
+            side = std::max(side, Rating(p, CPlayer::AttrAggression) + Rating(p, CPlayer::AttrFighting));
+        }
     if (toughness[0] == toughness[1])
         return;
     if (std::abs(toughness[0] - toughness[1]) < DrawOneTo(10))
@@ -233,15 +238,19 @@ void CSim::CopyClubLinesAndTactics()
     {
         const CTeam* team = g.TeamOf(side);
         g.shootoutShooters[side].fill(nullptr);
-        for (auto& line : g.lines[side])
+        auto& lists = g.lines[side];
+        for (auto& line : lists)
             line.clear();
         if (!team)
             continue;
         for (int unit = 0; unit < CGameInPlay::GameLineCount; ++unit)
         {
             const auto lineUnit = static_cast<CTeam::LineUnit>(unit);
-            for (int i = 0; i < team->GetLineSlotCount(lineUnit); ++i)
-                g.lines[side][unit].append(DATABASE::GetPlayer(team->GetLineSlot(lineUnit, i)));
+            const int count = team->GetLineSlotCount(lineUnit);
+            QVector<CPlayer*>& list = lists[unit];
+            list.reserve(count);
+            for (int i = 0; i < count; ++i)
+                list.append(DATABASE::GetPlayer(team->GetLineSlot(lineUnit, i)));
         }
         for (int i = 0; i < 5; ++i)
             g.shootoutShooters[side][i] =
@@ -361,6 +370,8 @@ void CSim::InitGame()
             ids += team->m_vPlayingIds;
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    game->m_lDressedPlayers.reserve(ids.size());
+    g.snapshot.reserve(ids.size());
     for (int id : ids)
     {
         CPlayer* p = g_Players.at(id);

@@ -25,6 +25,26 @@ constexpr int LW = CPlayer::PosLeftWing;
 constexpr int C = CPlayer::PosCentre;
 constexpr int RW = CPlayer::PosRightWing;
 
+// A dressed man's projected ability for the game type on the day, as the
+// coach reads it: kept for the game by game index while what it was read from holds.
+double ProjectedAbility(CGameInPlay& g, const CPlayer* p, int type, qint64 day)
+{
+    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
+    const int index = g.GameIndexOf(p);
+    if (!g.projectionsKept || index < 0 || index >= dressed.size() || dressed.at(index) != p)
+        return p->GetProjectedAbility(false, type);
+    if (g.projections.size() != dressed.size())
+        g.projections.fill({}, dressed.size());
+    CGameInPlay::KeptProjection& kept = g.projections[index];
+    if (!kept.valid || kept.day != day || kept.type != type || kept.team != p->GetTeamId() ||
+        kept.ability != p->m_dAbility || kept.potential != p->m_dPotential)
+    {
+        kept = {true, day, type, p->GetTeamId(), p->m_dAbility, p->m_dPotential, 0};
+        kept.value = p->GetProjectedAbility(false, type);
+    }
+    return kept.value;
+}
+
 // The defencemen a coach wants among n skaters.
 int WantedDefencemen(int n)
 {
@@ -296,12 +316,18 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     QVarLengthArray<std::pair<const CPlayer*, double>, 32> projected;
     PlayerVec F, D;
     QVector<CGameInPlay::UnitsMan> men;
+    // Room for every dressed man at once: the lists grow man by man.
+    const qsizetype dressed = g.game->m_lDressedPlayers.size();
+    const qint64 today = CPerson::Today().toJulianDay();
+    F.reserve(dressed);
+    D.reserve(dressed);
+    men.reserve(dressed);
     for (CPlayer* p : g.game->m_lDressedPlayers)
     {
         if (!p || p->m_Game.m_bGameHome != (side == CGameInPlay::Home) || p->m_Game.m_bOutOfGame ||
             p->m_Game.m_iMisconductTimeLeft != -1 || !p->IsSkater())
             continue;
-        const double value = p->GetProjectedAbility(false, type);
+        const double value = ProjectedAbility(g, p, type, today);
         const auto known = std::find_if(projected.begin(), projected.end(),
                                         [p](const std::pair<const CPlayer*, double>& e) { return e.first == p; });
         if (known != projected.end())

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 // The line changes of a game: whether the players on the ice stay, a mixed
@@ -23,7 +24,6 @@
 namespace CSimLinesLocal
 {
 constexpr int kFresh = 30;
-constexpr int kMaxUnits = 4;
 constexpr int kMaxMembers = 4;
 
 // What a side plays in the current manpower.
@@ -60,12 +60,12 @@ inline Role RoleOf(int situation, int side)
     }
 }
 
-inline bool IsSpecialTeams(Role r)
+constexpr bool IsSpecialTeams(Role r)
 {
     return r >= RolePowerPlay54;
 }
 
-inline bool IsPowerPlay(Role r)
+constexpr bool IsPowerPlay(Role r)
 {
     return r == RolePowerPlay54 || r == RolePowerPlay53;
 }
@@ -296,17 +296,43 @@ inline int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side
     return sim.GetUnitIndex(side, g.situation, p);
 }
 
-// The test of a group on the ice: a lone man stays while he has legs left; a
-// power play's group while one of them has; any other while nobody is spent
-// and the group has a good part of its legs left.
-inline bool GroupPasses(const Group& group, Role role, const std::array<CPlayer*, CGameInPlay::kSlots>& ice)
+// Calls the look with the role as a constant of its own type, so that what
+// the role calls for is known where the look is laid out.
+template <class Look> decltype(auto) WithRole(Role role, Look&& look)
 {
-    if (group.count == 1)
+    switch (role)
+    {
+    case RoleFourOnFour:
+        return look(std::integral_constant<Role, RoleFourOnFour>());
+    case RoleThreeOnThree:
+        return look(std::integral_constant<Role, RoleThreeOnThree>());
+    case RolePowerPlay54:
+        return look(std::integral_constant<Role, RolePowerPlay54>());
+    case RoleKilling45:
+        return look(std::integral_constant<Role, RoleKilling45>());
+    case RolePowerPlay53:
+        return look(std::integral_constant<Role, RolePowerPlay53>());
+    case RoleKilling35:
+        return look(std::integral_constant<Role, RoleKilling35>());
+    case RoleFiveOnFive:
+        break;
+    }
+    return look(std::integral_constant<Role, RoleFiveOnFive>());
+}
+
+// The test of a group on the ice (group 0 the forwards, 1 the defence): a
+// lone man stays while he has legs left; a power play's group while one of
+// them has; any other while nobody is spent and the group has a good part of
+// its legs left.
+template <Role R, int G> bool GroupPasses(const std::array<CPlayer*, CGameInPlay::kSlots>& ice)
+{
+    static constexpr Group group = kRoleGroups[R][G];
+    if constexpr (group.count == 1)
     {
         const CPlayer* p = ice[group.iceSlots[0]];
         return p && p->m_Game.m_iShiftEnergy >= 0;
     }
-    if (IsPowerPlay(role))
+    else if constexpr (IsPowerPlay(R))
     {
         bool passes = true;
         bool allSpent = true;
@@ -318,22 +344,25 @@ inline bool GroupPasses(const Group& group, Role role, const std::array<CPlayer*
         }
         return passes && !allSpent;
     }
-    bool passes = true;
-    int sum = 0;
-    for (int i = 0; i < group.count && passes; ++i)
+    else
     {
-        const CPlayer* p = ice[group.iceSlots[i]];
-        passes = p && p->m_Game.m_iShiftEnergy >= 10;
-        if (p)
+        int sum = 0;
+        for (int i = 0; i < group.count; ++i)
+        {
+            const CPlayer* p = ice[group.iceSlots[i]];
+            if (!p || p->m_Game.m_iShiftEnergy < 10)
+                return false;
             sum += p->m_Game.m_iShiftEnergy;
+        }
+        // A mean of at least 35, in whole numbers.
+        return sum >= 35 * group.count;
     }
-    // A mean of at least 35, in whole numbers.
-    return passes && sum >= 35 * group.count;
 }
 
 // Whether a group of the side on the ice holds men of different units.
-bool IsMixed(const CSim& sim, const CGameInPlay::UnitTable* units, int side, const Group& group)
+template <Role R, int G> bool IsMixed(const CSim& sim, const CGameInPlay::UnitTable* units, int side)
 {
+    static constexpr Group group = kRoleGroups[R][G];
     const auto& ice = sim.Play().onIce[side];
     const int first = UnitOf(sim, units, side, ice[group.iceSlots[0]]);
     bool mixed = false;
@@ -349,29 +378,29 @@ bool IsMixed(const CSim& sim, const CGameInPlay::UnitTable* units, int side, con
 // a group is mixed is kept while the men in the slots, the manpower and the
 // side's unit table hold. False whenever that is not certain: the look then
 // goes through the groups in full.
-bool NothingToChange(CSim& sim, int side, Role role)
+template <Role R> bool NothingToChange(CSim& sim, int side)
 {
     CGameInPlay& g = sim.Play();
     const auto& ice = g.onIce[side];
-    const Group* groups = kRoleGroups[role].data();
-    if (!GroupPasses(groups[0], role, ice) || !GroupPasses(groups[1], role, ice))
+    if (!GroupPasses<R, 0>(ice) || !GroupPasses<R, 1>(ice))
         return false;
     const CGameInPlay::UnitTable* units = KeptUnitTable(g, side);
     if (!units)
         return false;
     CGameInPlay::IceGroups& kept = g.iceGroups[side];
-    bool same = kept.valid && kept.situation == g.situation && kept.tableMake == g.unitTableMakes[side];
-    for (int slot = 0; slot < 5; ++slot)
-        same = same && kept.ice[slot] == ice[slot];
+    const bool same = kept.valid && kept.situation == g.situation &&
+                      kept.tableMake == g.unitTableMakes[side] &&
+                      std::memcmp(kept.ice.data(), ice.data(), sizeof(kept.ice)) == 0;
     if (!same)
     {
         kept.valid = true;
         kept.situation = g.situation;
         kept.tableMake = g.unitTableMakes[side];
         std::copy(ice.begin(), ice.begin() + 5, kept.ice.begin());
-        kept.mixed = false;
-        for (int i = 0; i < 2; ++i)
-            kept.mixed = kept.mixed || (groups[i].count > 1 && IsMixed(sim, units, side, groups[i]));
+        constexpr bool forwardGroup = kRoleGroups[R][0].count > 1;
+        constexpr bool defenceGroup = kRoleGroups[R][1].count > 1;
+        kept.mixed = (forwardGroup && IsMixed<R, 0>(sim, units, side)) ||
+                     (defenceGroup && IsMixed<R, 1>(sim, units, side));
     }
     return !kept.mixed;
 }
@@ -441,27 +470,40 @@ void CSim::DecideLineChange(int side, bool force, bool allow0, bool allow1, bool
 
 bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage)
 {
-    CGameInPlay& g = m_Play;
     if (side < 0 || side > 1)
         return false;
+    return WithRole(
+        RoleOf(m_Play.situation, side), [&](auto role)
+        { return WeighLineChangeAs<decltype(role)::value>(side, force, allow, penaltyStoppage, false); });
+}
+
+template <int RoleIndex>
+bool CSim::WeighLineChangeAs(int side, bool force, const std::array<bool, 5>& allow, bool penaltyStoppage,
+                             bool changeKnown)
+{
+    constexpr Role role = static_cast<Role>(RoleIndex);
+    constexpr bool special = IsSpecialTeams(role);
+    CGameInPlay& g = m_Play;
     bool acted = false;
-    const Role role = RoleOf(g.situation, side);
-    const bool special = IsSpecialTeams(role);
-    if (!force && !(special && penaltyStoppage) && g.idleLookShort && NothingToChange(*this, side, role))
+    if (!changeKnown && !force && !(special && penaltyStoppage) && g.idleLookShort &&
+        NothingToChange<role>(*this, side))
         return false;
     auto& ice = g.onIce[side];
     auto energy = [](const CPlayer* p) { return p->m_Game.m_iShiftEnergy; };
     // The units of the men on the ice; the lists stay as they are until the change is made.
     const CGameInPlay::UnitTable* units = KeptUnitTable(g, side);
 
-    for (const bool forwards : {true, false})
+    // The forwards' group, then the defence's.
+    const auto look = [&](auto groupIndex)
     {
-        const Group& group = kRoleGroups[role][forwards ? 0 : 1];
+        constexpr int G = decltype(groupIndex)::value;
+        constexpr bool forwards = G == 0;
+        static constexpr Group group = kRoleGroups[role][G];
         const bool reform = !force && !(special && penaltyStoppage) && group.count > 1;
         bool reformed = false;
         if (reform)
         {
-            const bool mixed = IsMixed(*this, units, side, group);
+            const bool mixed = IsMixed<role, G>(*this, units, side);
             bool setAside[3] = {};
             for (int attempt = 0; mixed && attempt < group.count && !reformed; ++attempt)
             {
@@ -512,16 +554,17 @@ bool CSim::WeighLineChange(int side, bool force, const std::array<bool, 5>& allo
             }
         }
         if (reformed)
-            continue;
+            return;
 
         // The group on the ice is tested.
-        const bool passes = GroupPasses(group, role, ice);
-        if (force || !passes || (special && penaltyStoppage))
+        if (force || !GroupPasses<role, G>(ice) || (special && penaltyStoppage))
         {
-            BuildLines(side, forwards, penaltyStoppage);
+            BuildLinesOf<RoleIndex, forwards>(side, penaltyStoppage);
             acted = true;
         }
-    }
+    };
+    look(std::integral_constant<int, 0>());
+    look(std::integral_constant<int, 1>());
     return acted;
 }
 
@@ -546,17 +589,30 @@ void CSim::RecordUnit(int side, int role, bool forwards, int unit)
 
 void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
 {
-    CGameInPlay& g = m_Play;
     if (side < 0 || side > 1)
         return;
-    const Role role = RoleOf(g.situation, side);
-    const Build& b = kRoleBuilds[role][forwards ? 0 : 1];
+    WithRole(RoleOf(m_Play.situation, side),
+             [&](auto role)
+             {
+                 if (forwards)
+                     BuildLinesOf<decltype(role)::value, true>(side, penaltyStoppage);
+                 else
+                     BuildLinesOf<decltype(role)::value, false>(side, penaltyStoppage);
+             });
+}
+
+template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool penaltyStoppage)
+{
+    constexpr Role role = static_cast<Role>(RoleIndex);
+    constexpr bool forwards = Forwards;
+    static constexpr Build b = kRoleBuilds[role][forwards ? 0 : 1];
+    CGameInPlay& g = m_Play;
     const auto& targets = g.icetimeTargets[side];
 
-    CPlayer* members[kMaxUnits][kMaxMembers] = {};
-    bool complete[kMaxUnits] = {};
-    int target[kMaxUnits] = {};
-    double weight[kMaxUnits] = {};
+    CPlayer* members[b.units][b.memberCount] = {};
+    bool complete[b.units] = {};
+    int target[b.units] = {};
+    double weight[b.units] = {};
     // Nobody moves until the unit is chosen.
     const IceMarks iceMarks(g);
 
@@ -568,12 +624,14 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
         CPlayer* const* entries = list.constData();
         const int size = static_cast<int>(list.size());
         CPlayer** unit = members[k];
+#pragma GCC unroll 4
         for (int m = 0; m < b.memberCount; ++m)
         {
             const int at = k * b.unitSize + b.members[m];
             unit[m] = at < size ? entries[at] : nullptr;
         }
         bool whole = true;
+#pragma GCC unroll 4
         for (int m = 0; m < b.memberCount; ++m)
         {
             CPlayer*& p = unit[m];
@@ -635,6 +693,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     {
         // A first unit that is worn out is sent out after a penalty all the same.
         int sum = 0;
+#pragma GCC unroll 4
         for (int m = 0; m < b.memberCount; ++m)
             sum += members[0][m]->m_Game.m_iShiftEnergy;
         if (sum < 20 * b.memberCount)
@@ -653,6 +712,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
     }
 
     CPlayer* result[5] = {};
+#pragma GCC unroll 4
     for (int m = 0; m < b.memberCount; ++m)
         result[b.iceSlots[m]] = members[chosen][m];
     const bool wholeUnit = role == RoleFourOnFour || role == RoleThreeOnThree;
@@ -984,31 +1044,48 @@ void CSim::ChangeLinesOnTheFly()
         // No call from the bench and no window for either group: nobody changes.
         if (!requests[f] && !requests[f + 1] && !forwardWindow && !defenceWindow)
             continue;
-        const bool powerPlay = g.OnPowerPlay(side);
-        bool tired[5] = {};
-        bool tiredAway[5] = {};
-        for (int slot = 0; slot < 5; ++slot)
-        {
-            const CPlayer* p = g.onIce[side][slot];
-            tired[slot] = p && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
-            tiredAway[slot] = tired[slot] && p != g.puckCarrier;
-        }
-        // A look at the bench that changed nothing leaves the same men in the
-        // same state: a second look, for the other group's slots, would find
-        // what the first found and change nothing either.
-        bool idle = false;
-        const bool forwardCall = std::exchange(requests[f], false);
-        if (forwardCall || forwardWindow)
-        {
-            const bool* allow = forwardCall ? tired : tiredAway;
-            idle = !WeighLineChange(side, false, {allow[0], allow[1], allow[2], false, false}, false);
-        }
-        const bool defenceCall = std::exchange(requests[f + 1], false);
-        if ((defenceCall || defenceWindow) && !(idle && g.idleBenchSkipped))
-        {
-            const bool* allow = defenceCall ? tired : tiredAway;
-            WeighLineChange(side, false, {false, false, false, allow[3], allow[4]}, false);
-        }
+        WithRole(RoleOf(g.situation, side),
+                 [&](auto role)
+                 {
+                     constexpr int R = decltype(role)::value;
+                     // A bench that would change nothing at its first look changes
+                     // nothing at the second either: its men and their state stay.
+                     if (g.idleLookShort && NothingToChange<decltype(role)::value>(*this, side))
+                     {
+                         requests[f] = requests[f + 1] = false;
+                         return;
+                     }
+                     const bool powerPlay = g.OnPowerPlay(side);
+                     bool tired[5] = {};
+                     bool tiredAway[5] = {};
+                     for (int slot = 0; slot < 5; ++slot)
+                     {
+                         const CPlayer* p = g.onIce[side][slot];
+                         tired[slot] = p && p->m_Game.m_iShiftEnergy < (powerPlay ? 0 : 25);
+                         tiredAway[slot] = tired[slot] && p != g.puckCarrier;
+                     }
+                     // A look at the bench that changed nothing leaves the same men in the
+                     // same state: a second look, for the other group's slots, would find
+                     // what the first found and change nothing either. Until a look
+                     // changes something, the short look above holds for the next.
+                     bool idle = false;
+                     bool changeKnown = g.idleLookShort;
+                     const bool forwardCall = std::exchange(requests[f], false);
+                     if (forwardCall || forwardWindow)
+                     {
+                         const bool* allow = forwardCall ? tired : tiredAway;
+                         idle = !WeighLineChangeAs<R>(
+                             side, false, {allow[0], allow[1], allow[2], false, false}, false, changeKnown);
+                         changeKnown = changeKnown && idle;
+                     }
+                     const bool defenceCall = std::exchange(requests[f + 1], false);
+                     if ((defenceCall || defenceWindow) && !(idle && g.idleBenchSkipped))
+                     {
+                         const bool* allow = defenceCall ? tired : tiredAway;
+                         WeighLineChangeAs<R>(side, false, {false, false, false, allow[3], allow[4]}, false,
+                                              changeKnown);
+                     }
+                 });
     }
 }
 

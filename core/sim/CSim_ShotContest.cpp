@@ -200,7 +200,10 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         // The counts credited wait for the end of the game too, by game
         // index: a man's own line once for every slot he stands in, the bench's
         // share once for every man of the side on the ice.
-        const bool creditsWait = g.iceCreditsToBook.size() == count;
+        // The lists of the credits waiting, each taken once for the slots.
+        CSkaterIceCounts* const toBook =
+            g.iceCreditsToBook.size() == count ? g.iceCreditsToBook.data() : nullptr;
+        CSkaterIceCounts* const atCredits = g.onIceAtCredits.data();
         // The counts credited, each once.
         std::array<int, CSkaterIceCounts::CountTotal> credited = {};
         int creditedCount = 0;
@@ -219,15 +222,15 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
             if (!p)
                 continue;
             const int index = readingHolds ? reading.index[side][it - ice.begin()] : g.GameIndexOf(p);
-            if (creditsWait)
-                add(g.iceCreditsToBook[index]);
+            if (toBook)
+                add(toBook[index]);
             else
                 p->AddGameIceCounts(counts, none, g.game);
             // A man in two slots is on the ice once.
             if (readingHolds
                     ? p->IsSkater()
                     : p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
-                add(g.onIceAtCredits[index]);
+                add(atCredits[index]);
         }
     }
 }

@@ -112,10 +112,24 @@ public:
             }
     }
 
+    // Between two rebuilds of the units the last forwards of both sides come
+    // into their own, as if they were other men: the coach who rebuilds next
+    // must see them as they are now.
+    void RaiseTheLastForwards(CGameInPlay& g)
+    {
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+            for (int i = 9; i < 12; ++i)
+                if (CPlayer* p = std::as_const(g.lines)[side][CGameInPlay::LineForwards].value(i, nullptr))
+                {
+                    p->m_dAbility += 40;
+                    p->m_dPotential += 40;
+                }
+    }
+
     // A seeded game played to the horn, with a penalty called now and then;
     // the books after each step, then where the generator stands.
     std::vector<uint64_t> Play(uint32_t seed, const std::function<void(CGameInPlay&)>& longWay,
-                               bool standIns = false)
+                               bool standIns = false, bool abilityMoves = false)
     {
         StartSeededGame(seed);
         CGameInPlay& g = Sim().Play();
@@ -153,6 +167,8 @@ public:
             }
             if (standIns && step % 29 == 28)
                 SendOutAStandIn(g, step);
+            if (abilityMoves && step == 600)
+                RaiseTheLastForwards(g);
             PlayStep();
             books.push_back(Books());
         }
@@ -173,7 +189,7 @@ public:
 };
 
 void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool playerTypes = false,
-                     bool standIns = false)
+                     bool standIns = false, bool abilityMoves = false)
 {
     for (uint32_t seed : {9301u, 9302u, 9303u})
     {
@@ -183,12 +199,12 @@ void ExpectSameBooks(const std::function<void(CGameInPlay&)>& longWay, bool play
             ShortcutRink rink;
             if (playerTypes)
                 rink.UsePlayerTypes();
-            shortWay = rink.Play(seed, {}, standIns);
+            shortWay = rink.Play(seed, {}, standIns, abilityMoves);
         }
         ShortcutRink rink;
         if (playerTypes)
             rink.UsePlayerTypes();
-        const std::vector<uint64_t> longWays = rink.Play(seed, longWay, standIns);
+        const std::vector<uint64_t> longWays = rink.Play(seed, longWay, standIns, abilityMoves);
         ASSERT_EQ(shortWay.size(), longWays.size());
         for (size_t step = 0; step < shortWay.size(); ++step)
             ASSERT_EQ(shortWay[step], longWays[step]) << "step " << step;
@@ -233,5 +249,11 @@ TEST(CSimClockShortcuts, TheCoachsRankingsInPlaceRebuildTheUnitsAsThePlayersSort
 TEST(CSimClockShortcuts, PlayerTypesReadOnceAGameRebuildTheUnitsAsTypesReadAtEveryRebuild)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.templateKindsKept = false; }, true);
+}
+
+TEST(CSimClockShortcuts, ProjectionsKeptForTheGameRebuildTheUnitsAsMenProjectedAtEveryRebuild)
+{
+    // Men who come into their own between two rebuilds are projected anew.
+    ExpectSameBooks([](CGameInPlay& g) { g.projectionsKept = false; }, false, false, true);
 }
 } // namespace
