@@ -14,10 +14,12 @@ void ReturnFreedMemory();
 // save's threads beside them. A game's records that grow on those threads
 // (a season line, an injury, a coach's record) then lie scattered over a
 // dozen pools, each of them kept resident for a few small blocks, and the
-// game's memory grew by several megabytes a season. The games allocate
-// little while they play: sharing one pool costs the day no time one can
-// measure.
-inline constexpr int kMemoryPools = 1;
+// game's memory grew by several megabytes a season. A single pool keeps the
+// least, but the day's games and the save's threads then wait for each other
+// at every allocation they cannot serve from their own small store: the
+// games took a sixth longer and the save's game thread a third. Four pools
+// keep most of the memory and cost the games no time one can measure.
+inline constexpr int kMemoryPools = 4;
 
 // Called once at the start, before any thread but the game's is made: the
 // allocator fixes its limit once a few threads have made pools of their own.
