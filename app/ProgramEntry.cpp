@@ -1,6 +1,7 @@
 #include "app/FolderSetup.h"
 #include "app/Main.h"
 #include "app/SkinSetup.h"
+#include "core/database/FreedMemory.h"
 #include "core/database/GlobalState.h"
 #include "core/database/SteadyHashing.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     UseSteadyHashing();
+    LimitMemoryPools();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rimeholt 2014"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tallowmere Dodivozaziru"));

@@ -8,6 +8,12 @@ execute_process(COMMAND "${BENCH}" --days 3 --keep-save "${FOLDER}"
 if(NOT first EQUAL 0 OR NOT EXISTS "${FOLDER}/world.dat")
     message(FATAL_ERROR "the first run kept no game (${first}): ${firstErr}")
 endif()
+# The day's games and the save's threads share the game's few pools of memory
+# (kMemoryPools) once the days have been played, and the bench shows what the
+# resident memory is made of.
+if(NOT firstOut MATCHES "\n1 [^\n]*\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ pools=[1-4] pool_mb=")
+    message(FATAL_ERROR "the bench did not show the memory of a few shared pools:\n${firstOut}")
+endif()
 execute_process(COMMAND "${BENCH}" --set "${FOLDER}" --days 2
     RESULT_VARIABLE second OUTPUT_VARIABLE secondOut ERROR_VARIABLE secondErr)
 if(NOT second EQUAL 0)

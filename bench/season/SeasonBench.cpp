@@ -34,24 +34,25 @@
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N] [--threads N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 //                         [--memory]
+#include "MemoryCensus.h"
 #include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
-#include "core/database/SteadyHashing.h"
-#include "core/database/Log.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FreedMemory.h"
 #include "core/database/GlobalState.h"
+#include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/database/SteadyHashing.h"
 #include "core/league/CGame.h"
 #include "core/league/CHallOfFame.h"
-#include "MemoryCensus.h"
 #include "core/league/CLeague.h"
-#include "core/sim/WorldCensus.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/PlayerGameLines.h"
 #include "core/sim/CSim.h"
+#include "core/sim/WorldCensus.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/store/GameSaveWriter.h"
 #include "core/team/CTeam.h"
@@ -164,6 +165,43 @@ double HeapMegabytes()
 #else
     return 0;
 #endif
+}
+
+// What the resident memory is made of: the process's own pages (the heap
+// and the threads' stacks), the pages of files (the program, its libraries
+// and the last save's files the next save copies history from) and shared
+// ones, as the system counts them, then the allocator's side: the pools the
+// threads share, the bytes the pools hold from the system, those of them
+// free for later, and the large blocks it maps apart.
+void PrintResidentLine()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    double anon = 0, file = 0, shmem = 0;
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QByteArray& line : status.readAll().split('\n'))
+        {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() < 2)
+                continue;
+            const double mb = fields.at(1).toDouble() / 1024.0;
+            if (fields.at(0) == "RssAnon:")
+                anon = mb;
+            else if (fields.at(0) == "RssFile:")
+                file = mb;
+            else if (fields.at(0) == "RssShmem:")
+                shmem = mb;
+        }
+    const int pools = CountMemoryPools();
+    double held = 0, spare = 0, mapped = 0;
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    held = info.arena / 1048576.0;
+    spare = info.fordblks / 1048576.0;
+    mapped = info.hblkhd / 1048576.0;
+#endif
+    std::printf("  resident anon_mb=%.1f file_mb=%.1f shmem_mb=%.1f pools=%d pool_mb=%.1f pool_free_mb=%.1f "
+                "mapped_mb=%.1f\n",
+                anon, file, shmem, pools, held, spare, mapped);
 }
 
 int CountFiles(const QString& folder)
@@ -413,6 +451,7 @@ int CountGames()
 int main(int argc, char** argv)
 {
     UseSteadyHashing();
+    LimitMemoryPools();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("set"),
@@ -577,6 +616,7 @@ int main(int argc, char** argv)
     {
         const WorldCensus opening = WorldCensus::Take();
         PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder));
+        PrintResidentLine();
         PrintLeagueLines(opening, {});
         std::fputs(spread.Take(0.0).constData(), stdout);
         printMemory();
@@ -693,6 +733,7 @@ int main(int argc, char** argv)
         settle();
         PrintHealthLine(s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
                         log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder));
+        PrintResidentLine();
         PrintLeagueLines(census, leagueGames);
         std::fputs(spreadLine.constData(), stdout);
         printMemory();

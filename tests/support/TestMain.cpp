@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/database/FreedMemory.h"
 #include "core/database/SteadyHashing.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,11 @@
 #endif
 
 // The core runs headless under QCoreApplication; widget tests need a QApplication
-// (offscreen).
+// (offscreen). The tests' threads share the allocator's pools as the game's do.
 int main(int argc, char** argv)
 {
     UseSteadyHashing();
+    LimitMemoryPools();
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef RIMEHOLT_WIDGET_TESTS
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
