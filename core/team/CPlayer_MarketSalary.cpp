@@ -52,7 +52,10 @@ bool OnOtherContinent(const CNation* home, uint16_t nation)
 }
 
 // The performance walk over his league lines of last seasons: the factor of his
-// best recent season and the experience gathered in the last three.
+// best recent season and the experience gathered in the last three. The lines
+// stand oldest first, so the walk from the newest ends at the first season
+// older than those three: a veteran's long career costs no more than a
+// newcomer's.
 template <class Lines>
 void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue, int season, double& factor,
                      double& experience)
@@ -61,6 +64,9 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
     {
         const auto line = *it;
+        const int age = season - line.m_iSeason;
+        if (age > 3)
+            break;
         if (line.m_iCompetitionId != -1)
             continue;
         const CLeague* league = DATABASE::GetLeague(line.m_iLeagueId);
@@ -68,7 +74,6 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
             continue;
         const CRules* rules = DATABASE::GetLeagueRules(league);
         const double games = rules ? rules->GetRegularSeasonGames() : 9999;
-        const int age = season - line.m_iSeason;
         if (age == 1 || age == 2)
         {
             if constexpr (skater)

@@ -160,6 +160,28 @@ TEST_F(CPlayerMarketSalary, PerformanceAndExperience)
         EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, c.noExperienceCut), c.salary);
     }
 
+    // A veteran is weighed by his last three seasons however long his career:
+    // the great seasons long past, a tournament and the season in play count
+    // for nothing, and both lines of a season he was traded in count. His
+    // finished seasons may rest packed.
+    for (const bool packed : {false, true})
+    {
+        SCOPED_TRACE(packed ? "packed" : "open");
+        m_pPlayer->m_lSkaterSeasonLines.clear();
+        for (int season = 1995; season < 2010; ++season)
+            AddLine(season, 82, 150);
+        AddLine(2010, 82, 0);
+        AddLine(2012, 79, 41);
+        AddLine(2012, 1, 0);
+        AddLine(2012, 82, 150);
+        m_pPlayer->m_lSkaterSeasonLines.back().m_iCompetitionId = 3;
+        AddLine(2013, 40, 80);
+        if (packed)
+            m_pPlayer->m_lSkaterSeasonLines.PackBefore(2013);
+        EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false),
+                  int(plus15 * (162.0 / 215)));
+    }
+
     // The bonus stops at 1.15 x the league's star basis.
     m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 10.5;
     m_pPlayer->m_lSkaterSeasonLines.clear();
