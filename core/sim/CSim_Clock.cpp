@@ -386,8 +386,8 @@ QStringList CSim::AdvanceClock()
         if (CPlayer* goalie = g.GoalieInNet(side))
         {
             const int index = g.GameIndexOf(goalie);
-            if (index >= 0 && index < g.shiftSeconds.size())
-                g.shiftSeconds[index][CGameInPlay::ShiftInNet] += s;
+            if (index >= 0 && index < shiftCount)
+                shiftSeconds[index][CGameInPlay::ShiftInNet] += s;
             else
             {
                 CGoalieGameEntry inNet;
@@ -435,7 +435,10 @@ QStringList CSim::AdvanceClock()
 
     DrawInGameInjury(lines);
 
-    // The backup goes in when the coach asked for him and is there.
+    // The backup goes in when the coach asked for him and is there; mostly
+    // neither coach asked.
+    if (!g.goalieRelief[CGameInPlay::Home] && !g.goalieRelief[CGameInPlay::Away])
+        return lines;
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         if (!g.goalieRelief[side] || !g.GoalieInNet(side) || !g.BackupGoalie(side))

@@ -394,13 +394,15 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
     // As the one pass over the slots notes and rates them; each side's men
     // carry its line's push as they are rated or held.
     g.ratedIndexed = true;
+    const std::array<bool, 2> pushHeld = {held && SamePush(push[0], g.heldPush[0]),
+                                          held && SamePush(push[1], g.heldPush[1])};
     RateInOnePass(g, reading,
                   [&](int side, int slot, CPlayer* p)
                   {
                       CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
                       const bool wasHeldHere = held && g.ratedIce[side][slot] == p;
                       const int legs = HeldLegs(p);
-                      if (wasHeldHere && h.legs == legs && SamePush(push[side], g.heldPush[side]))
+                      if (wasHeldHere && pushHeld[side] && h.legs == legs)
                       {
                           ++g.heldRatingSteps;
                           return h.fighting;
