@@ -233,12 +233,12 @@ uint16_t CPerson::GetAge() const
 
 uint16_t CPerson::GetAgeThisYear() const
 {
-    return static_cast<uint16_t>(CurrentYear() - m_dBirthDate.year());
+    return static_cast<uint16_t>(CurrentYear() - GetBirthYear());
 }
 
 uint16_t CPerson::GetAgeAtSeasonCutoff(int year, int month) const
 {
-    int age = year - m_dBirthDate.year();
+    int age = year - GetBirthYear();
     if (m_dBirthDate.month() < month)
         ++age;
     return static_cast<uint16_t>(age);

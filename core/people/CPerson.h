@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/world/CalendarYear.h"
+
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -71,7 +73,7 @@ public:
     uint16_t GetAgeAt(const QDate& date) const;
     uint16_t GetAgeThisYear() const;
     uint16_t GetAgeAtSeasonCutoff(int year, int month) const;
-    int GetBirthYear() const { return m_dBirthDate.year(); }
+    int GetBirthYear() const { return CalendarYear(m_dBirthDate); }
     void SetBirthDate(int year, int month, int day) { m_dBirthDate = QDate(year, month, day); }
     void SetRandomBirthDate(int age);
 

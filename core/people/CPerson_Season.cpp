@@ -11,5 +11,5 @@ int CPerson::GetAgeInSeason(int year) const
 {
     if (year == -1)
         year = CurrentSeason();
-    return year - m_dBirthDate.year();
+    return year - CalendarYear(m_dBirthDate);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -170,7 +171,37 @@ public:
         m_vOpen = std::move(lines);
     }
 
+    // Reads the lines newest first, as a walk from the back does, until `visit`
+    // returns false; each line is handed to `visit` as a plain record. A walk
+    // that looks at the last few seasons alone need not unpack a long career:
+    // when the packed lines stand in season order, as a career adds them, it
+    // stops at the first packed line of a season before `oldest`. Lines of
+    // seasons before `oldest` may so be left out; every other line is read.
+    template <class Visit> void VisitNewestFirst(int oldest, Visit&& visit) const
+    {
+        for (auto it = m_vOpen.rbegin(); it != m_vOpen.rend(); ++it)
+            if (!visit(static_cast<const Line&>(*it)))
+                return;
+        if (!m_pPacked)
+            return;
+        const uint8_t* body = m_pPacked->Body();
+        uint32_t offset = m_pPacked->bytes;
+        for (qsizetype i = PackedCount() - 1; i >= 0; --i)
+        {
+            offset -= body[i];
+            Line line;
+            Unpack(body + offset, line);
+            if (m_pPacked->ordered && line.m_iSeason < oldest)
+                return;
+            if (!visit(static_cast<const Line&>(line)))
+                return;
+        }
+    }
+
     qsizetype PackedCount() const { return m_pPacked ? m_pPacked->count : 0; }
+    // Whether the packed lines stand in season order, oldest first; true when
+    // none is packed.
+    bool PackedInSeasonOrder() const { return !m_pPacked || m_pPacked->ordered; }
     // The newest season among the packed lines; 0 when none is packed.
     int PackedNewestSeason() const { return m_pPacked ? m_pPacked->newest : 0; }
     // The memory the packed lines take, in bytes.
@@ -219,6 +250,9 @@ public:
         std::vector<uint8_t> lengths(body, body + PackedCount());
         std::vector<uint8_t> words(body + PackedCount(), body + (m_pPacked ? m_pPacked->bytes : 0));
         int newest = PackedNewestSeason();
+        // In season order the newest packed line is the last one.
+        bool ordered = PackedInSeasonOrder();
+        int last = m_pPacked ? newest : std::numeric_limits<int>::min();
         uint8_t packed[kMaxPacked];
         for (size_t i = 0; i < count; ++i)
         {
@@ -226,10 +260,13 @@ public:
             words.insert(words.end(), packed, packed + length);
             lengths.push_back(length);
             newest = std::max<int>(newest, m_vOpen[i].m_iSeason);
+            ordered = ordered && m_vOpen[i].m_iSeason >= last;
+            last = m_vOpen[i].m_iSeason;
         }
         const uint32_t bytes = static_cast<uint32_t>(lengths.size() + words.size());
         m_pPacked.reset(static_cast<Packed*>(::operator new(sizeof(Packed) + bytes)));
         m_pPacked->count = static_cast<uint32_t>(lengths.size());
+        m_pPacked->ordered = ordered;
         m_pPacked->bytes = bytes;
         m_pPacked->newest = newest;
         std::memcpy(m_pPacked->Body(), lengths.data(), lengths.size());
@@ -265,7 +302,8 @@ private:
     // each) and their words.
     struct Packed
     {
-        uint32_t count;
+        uint32_t count : 31;
+        uint32_t ordered : 1; // the lines stand in season order
         uint32_t bytes; // of the lengths and the words
         int32_t newest;
         uint8_t* Body() { return reinterpret_cast<uint8_t*>(this + 1); }

@@ -14,6 +14,7 @@
 #include "core/transactions/CTradeOffer.h"
 #include "core/world/CWorld.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -418,7 +419,12 @@ void DATABASE::PackPrunedMessages()
 {
     static_assert(PrunedMessages::kHeaderBytes == CMessage::kHeaderBytes);
     PrunedMessages packed;
-    QByteArray header;
+    // One stream writes every header in turn over the last one: a year's news
+    // runs to thousands of them.
+    QBuffer header;
+    header.open(QIODevice::WriteOnly);
+    QDataStream out(&header);
+    PrepareGameStream(out);
     for (int i = 0; i < m_lMessages.size(); ++i)
     {
         CMessage* message = m_lMessages.at(i);
@@ -431,12 +437,11 @@ void DATABASE::PackPrunedMessages()
             continue;
         // As every save leaves it: no texts, nothing changed since.
         message->ClearTexts();
-        header.clear();
-        QDataStream out(&header, QIODevice::WriteOnly);
-        PrepareGameStream(out);
-        if (!message->Save(out) || header.size() != PrunedMessages::kHeaderBytes)
+        header.seek(0);
+        out.resetStatus();
+        if (!message->Save(out) || header.pos() != PrunedMessages::kHeaderBytes)
             continue;
-        packed.Add(i, message->m_iAnswerCode, header.constData());
+        packed.Add(i, message->m_iAnswerCode, header.data().constData());
         m_lMessages.replace(i, nullptr);
     }
     packed.ShrinkToFit();

@@ -52,66 +52,63 @@ bool OnOtherContinent(const CNation* home, uint16_t nation)
 }
 
 // The performance walk over his league lines of last seasons: the factor of his
-// best recent season and the experience gathered in the last three. The lines
-// stand oldest first, so the walk from the newest ends at the first season
-// older than those three: a veteran's long career costs no more than a
-// newcomer's.
+// best recent season and the experience gathered in the last three.
 template <class Lines>
 void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue, int season, double& factor,
                      double& experience)
 {
     constexpr bool skater = std::is_same_v<typename Lines::value_type, CSkaterSeasonLine>;
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-    {
-        const auto line = *it;
-        const int age = season - line.m_iSeason;
-        if (age > 3)
-            break;
-        if (line.m_iCompetitionId != -1)
-            continue;
-        const CLeague* league = DATABASE::GetLeague(line.m_iLeagueId);
-        if (!league || league->GetLeagueValue() < leagueValue)
-            continue;
-        const CRules* rules = DATABASE::GetLeagueRules(league);
-        const double games = rules ? rules->GetRegularSeasonGames() : 9999;
-        if (age == 1 || age == 2)
-        {
-            if constexpr (skater)
-            {
-                if (!scorerTemplate)
-                {
-                    experience += line.m_iGamesPlayed * games / 82;
-                    continue;
-                }
-                const double points = double(line.m_iGoals) + line.m_iAssists;
-                if (points > 1.1 * games)
-                {
-                    factor = 1.35;
-                    return;
-                }
-                if (points >= 0.9 * games && factor < 1.2)
-                    factor = 1.25;
-                else if (points >= 0.5 * games && factor < 1.1)
-                    factor = 1.15;
-            }
-            else
-            {
-                const double played = line.m_iGamesPlayed;
-                if (played > 0.85 * games)
-                {
-                    factor = 1.3;
-                    return;
-                }
-                if (played >= 0.65 * games && factor < 1.2)
-                    factor = 1.2;
-                else if (played >= 0.15 * games && factor < 1.1)
-                    factor = 1.1;
-            }
-            experience += line.m_iGamesPlayed * games / 82;
-        }
-        else if (age == 3)
-            experience += line.m_iGamesPlayed * games / 82;
-    }
+    // Only the last three seasons count: a long career's older lines are not read.
+    lines.VisitNewestFirst(season - 3,
+                           [&](const typename Lines::value_type& line)
+                           {
+                               if (line.m_iCompetitionId != -1)
+                                   return true;
+                               const CLeague* league = DATABASE::GetLeague(line.m_iLeagueId);
+                               if (!league || league->GetLeagueValue() < leagueValue)
+                                   return true;
+                               const CRules* rules = DATABASE::GetLeagueRules(league);
+                               const double games = rules ? rules->GetRegularSeasonGames() : 9999;
+                               const int age = season - line.m_iSeason;
+                               if (age == 1 || age == 2)
+                               {
+                                   if constexpr (skater)
+                                   {
+                                       if (!scorerTemplate)
+                                       {
+                                           experience += line.m_iGamesPlayed * games / 82;
+                                           return true;
+                                       }
+                                       const double points = double(line.m_iGoals) + line.m_iAssists;
+                                       if (points > 1.1 * games)
+                                       {
+                                           factor = 1.35;
+                                           return false;
+                                       }
+                                       if (points >= 0.9 * games && factor < 1.2)
+                                           factor = 1.25;
+                                       else if (points >= 0.5 * games && factor < 1.1)
+                                           factor = 1.15;
+                                   }
+                                   else
+                                   {
+                                       const double played = line.m_iGamesPlayed;
+                                       if (played > 0.85 * games)
+                                       {
+                                           factor = 1.3;
+                                           return false;
+                                       }
+                                       if (played >= 0.65 * games && factor < 1.2)
+                                           factor = 1.2;
+                                       else if (played >= 0.15 * games && factor < 1.1)
+                                           factor = 1.1;
+                                   }
+                                   experience += line.m_iGamesPlayed * games / 82;
+                               }
+                               else if (age == 3)
+                                   experience += line.m_iGamesPlayed * games / 82;
+                               return true;
+                           });
 }
 } // namespace PlayerMarketSalaryLocal
 

@@ -59,7 +59,7 @@ bool CPlayer::IsAvailableFreeAgent(int team, int league) const
     }
     else if (rules)
     {
-        const int age = CurrentYear() - m_dBirthDate.year();
+        const int age = CurrentYear() - GetBirthYear();
         if (age < rules->GetMinAge() || age > rules->GetMaxAge())
             return false;
     }

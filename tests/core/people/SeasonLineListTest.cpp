@@ -171,3 +171,82 @@ TEST(SeasonLineList, ChangingAPackedLineOpensTheList)
     EXPECT_EQ(list.PackedCount(), 0);
     ExpectSameLines(expected, list.Open());
 }
+
+// A walk from the newest line back reads every line of the seasons it asks
+// for, in the order a walk from the back reads them; a career in season order
+// leaves its older packed lines unread, one out of order is read whole, and
+// the walk ends where the visitor says so.
+TEST(SeasonLineList, NewestFirstWalkReadsTheSeasonsAskedFor)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> seasons;
+        int packBefore;
+        int oldest;
+        std::vector<int> read; // the seasons read, newest first
+    } cases[] = {
+        {"in order, all packed", {2008, 2009, 2010, 2011, 2012}, 2013, 2010, {2012, 2011, 2010}},
+        {"in order, the last open", {2008, 2009, 2010, 2011, 2012}, 2012, 2011, {2012, 2011}},
+        {"nothing packed", {2008, 2009, 2010}, 2000, 2010, {2010, 2009, 2008}},
+        {"an older line packed after newer ones",
+         {2010, 2011, 2009, 2012},
+         2013,
+         2011,
+         {2012, 2009, 2011, 2010}},
+        {"two lines of one season", {2009, 2010, 2010, 2011}, 2012, 2010, {2011, 2010, 2010}},
+    };
+    for (const Case& c : cases)
+    {
+        CSeasonLineList<CGoalieSeasonLine> list;
+        for (int season : c.seasons)
+        {
+            CGoalieSeasonLine line;
+            line.m_iSeason = static_cast<uint16_t>(season);
+            line.m_iWins = static_cast<uint16_t>(season - 2000);
+            list.push_back(line);
+        }
+        list.PackBefore(c.packBefore);
+        std::vector<int> read;
+        list.VisitNewestFirst(c.oldest,
+                              [&](const CGoalieSeasonLine& line)
+                              {
+                                  EXPECT_EQ(line.m_iWins, line.m_iSeason - 2000) << c.name;
+                                  read.push_back(line.m_iSeason);
+                                  return true;
+                              });
+        EXPECT_EQ(read, c.read) << c.name;
+
+        // Every line it left out is of a season before the one asked for.
+        std::vector<int> all;
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            all.push_back((*it).m_iSeason);
+        std::vector<int> asked;
+        for (int season : all)
+            if (season >= c.oldest)
+                asked.push_back(season);
+        std::vector<int> readAsked;
+        for (int season : read)
+            if (season >= c.oldest)
+                readAsked.push_back(season);
+        EXPECT_EQ(readAsked, asked) << c.name;
+
+        int visits = 0;
+        list.VisitNewestFirst(0, [&](const CGoalieSeasonLine&) { return ++visits < 2; });
+        EXPECT_EQ(visits, 2) << c.name;
+    }
+
+    // A copy keeps the order the packing found.
+    CSeasonLineList<CGoalieSeasonLine> list;
+    for (int season : {2011, 2010})
+    {
+        CGoalieSeasonLine line;
+        line.m_iSeason = static_cast<uint16_t>(season);
+        list.push_back(line);
+    }
+    list.PackBefore(2012);
+    const CSeasonLineList<CGoalieSeasonLine> copy = list;
+    EXPECT_FALSE(copy.PackedInSeasonOrder());
+    list.clear();
+    EXPECT_TRUE(list.PackedInSeasonOrder());
+}
