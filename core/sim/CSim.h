@@ -267,9 +267,13 @@ public:
     // raffle out: the same tickets in the same order, as many as it holds.
     // None, and no draw, when the raffle would be empty.
     CPlayer* PickReceiver(int team, bool withDistance) const;
+    // The slot the receiver raffle falls on; -1 for nobody.
+    int PickReceiverSlot(int team, bool withDistance) const;
     // The raffle tickets of the man in the slot; 0 for an empty slot or the carrier.
     int ReceiverTickets(int team, int slot, bool withDistance) const;
     int PickPassTargetZone(const CPlayer* player, int team, int currentZone);
+    // The same for a receiver standing in zone z.
+    int PickPassTargetZoneAround(int z, int currentZone);
 
     // The step's tactic factors from one side's line tactics.
     void ComputeTacticFactors(bool home);

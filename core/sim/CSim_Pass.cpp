@@ -58,12 +58,17 @@ QString CSim::HandlePass(int s)
     const bool longPass = PassRoll() > threshold;
     ++g.stepSeconds;
 
-    CPlayer* receiver = PickReceiver(s, !longPass);
+    const int pick = PickReceiverSlot(s, !longPass);
     // Nobody to pass to: the carrier keeps the puck.
-    if (!receiver)
+    if (pick < 0)
         return QString();
-    const int distance =
-        std::max(0, ZoneGrid::Distance(g.zone, GetSlotZone(s, GetSlotIndexOfSide(receiver, s))));
+    CPlayer* receiver = g.onIce[s][pick];
+    // He stands where the first of his side's slots holding him stands.
+    int receiverSlot = 0;
+    while (g.onIce[s][receiverSlot] != receiver)
+        ++receiverSlot;
+    const int receiverZone = g.slotZones[s][receiverSlot];
+    const int distance = std::max(0, ZoneGrid::Distance(g.zone, receiverZone));
 
     auto pr = [](const CPlayer* p, int a) { return PassRating(p, a); };
     auto orr = [&](int a) { return f * PassRating(o, a); };
@@ -123,7 +128,7 @@ QString CSim::HandlePass(int s)
         if (longPass)
             g_Random.NextReal(); // the long pass takes one more draw that decides nothing
         g.stepSeconds += 2;
-        g.zone = PickPassTargetZone(receiver, s, g.zone);
+        g.zone = PickPassTargetZoneAround(receiverZone, g.zone);
         g.shotKind = DrawShotRange(g.zone);
         if (g.commentary)
             text = passLine() + QLatin1Char('#') + CGameInPlay::HighlightMark() +
@@ -136,7 +141,7 @@ QString CSim::HandlePass(int s)
     const bool breakaway = g_Random.NextReal() <= (RinkZones::UpToRow(g.zone, 5) ? kBreakawayChance : -1.0);
     if (!breakaway)
     {
-        g.zone = PickPassTargetZone(receiver, s, g.zone);
+        g.zone = PickPassTargetZoneAround(receiverZone, g.zone);
         g.shotKind = DrawShotRange(g.zone);
         if (g.commentary)
             text = passLine();

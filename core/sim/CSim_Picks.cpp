@@ -366,6 +366,12 @@ void CSim::BuildReceiverRaffle(ReceiverRaffle& out, int team, bool withDistance)
 
 CPlayer* CSim::PickReceiver(int team, bool withDistance) const
 {
+    const int slot = PickReceiverSlot(team, withDistance);
+    return slot >= 0 ? m_Play.onIce[team][slot] : nullptr;
+}
+
+int CSim::PickReceiverSlot(int team, bool withDistance) const
+{
     const CGameInPlay& g = m_Play;
     const auto& ice = g.onIce[team];
     const auto& zones = g.slotZones[team];
@@ -376,20 +382,24 @@ CPlayer* CSim::PickReceiver(int team, bool withDistance) const
         total += tickets[slot] = ReceiverTicketsOf(g, ice[slot], zones[slot], lane, withDistance);
     const int size = std::min(total, ReceiverRaffle::kCapacity);
     if (size == 0)
-        return nullptr;
+        return -1;
     int ticket = CHelper::PickIndex(g_Random.NextReal(), size);
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         if (ticket < tickets[slot])
-            return ice[slot];
+            return slot;
         ticket -= tickets[slot];
     }
-    return nullptr;
+    return -1;
 }
 
 int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)
 {
-    const int z = GetSlotZone(team, GetSlotIndexOfSide(player, team));
+    return PickPassTargetZoneAround(GetSlotZone(team, GetSlotIndexOfSide(player, team)), currentZone);
+}
+
+int CSim::PickPassTargetZoneAround(int z, int currentZone)
+{
     if (z == RinkZones::kNoZone)
         LogLine(QStringLiteral("Match Engine - Zone is Null!"));
     // A man off the grid has only his own zone, twice.

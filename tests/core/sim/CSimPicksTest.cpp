@@ -103,6 +103,11 @@ TEST_F(CSimPicks, PassTargetZoneDrawsEachEntryOfItsRaffleInOrder)
                 ASSERT_EQ(Sim().PickPassTargetZone(receiver, 1, currentZone), zones[i])
                     << "zone " << z << ", play in " << currentZone << ", entry " << i;
                 ASSERT_EQ(g_Random.ScriptedLeft(), 0);
+                // The same raffle around the zone he stands in.
+                g_Random.ScriptReals({(i + 0.5) / n});
+                ASSERT_EQ(Sim().PickPassTargetZoneAround(z, currentZone), zones[i])
+                    << "zone " << z << ", play in " << currentZone << ", entry " << i;
+                ASSERT_EQ(g_Random.ScriptedLeft(), 0);
             }
         }
 }
@@ -155,6 +160,12 @@ TEST_F(CSimPicks, ThePickedReceiverHoldsTheRafflesDrawnTicket)
                 EXPECT_EQ(Sim().PickReceiver(1, withDistance), raffle[CHelper::PickIndex(r, raffle.Size())])
                     << "getting open " << gettingOpen << ", draw " << r;
                 EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+                // The slot the ticket fell on holds him.
+                g_Random.ScriptReals({r});
+                const int slot = Sim().PickReceiverSlot(1, withDistance);
+                ASSERT_GE(slot, 0);
+                EXPECT_EQ(OnIce(1, slot), raffle[CHelper::PickIndex(r, raffle.Size())]) << "draw " << r;
+                EXPECT_EQ(g_Random.ScriptedLeft(), 0);
             }
         }
     EXPECT_EQ(CSim::ReceiverRaffle::kCapacity, 256);
@@ -164,6 +175,8 @@ TEST_F(CSimPicks, ThePickedReceiverHoldsTheRafflesDrawnTicket)
             Play().onIce[1][s] = nullptr;
     g_Random.ScriptReals({0.5});
     EXPECT_EQ(Sim().PickReceiver(1, true), nullptr);
+    EXPECT_EQ(g_Random.ScriptedLeft(), 1);
+    EXPECT_EQ(Sim().PickReceiverSlot(1, true), -1);
     EXPECT_EQ(g_Random.ScriptedLeft(), 1);
     g_Random.ClearScript();
 }
