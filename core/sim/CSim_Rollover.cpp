@@ -463,7 +463,9 @@ void CSim::RollOverSeason()
     // the small blocks it freed for its own next use, and the games' lists
     // that grow now and then (a new season line, an injury, a coach's record)
     // leave sizes it seldom asks for again: over the seasons every thread's
-    // store fills up with them. A thread that ends gives its store back.
+    // store fills up with them. A thread that ends hands those blocks back to
+    // the game's shared pools (they outlive the thread), and the trim below
+    // gives the pools' free pages back to the system.
     m_pDayWorkers.reset();
     ReturnFreedMemory();
     progress.Close();
