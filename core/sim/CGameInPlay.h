@@ -703,33 +703,6 @@ struct CGameInPlay
         legsTopBits &= ~bits;
     }
 
-    // --- The action's terms of each zone, kept ---
-    // What the action's draw weighs in a zone before the tactics and the two
-    // men who meet, by manpower of the side with the puck and zone: the
-    // league's rates under the manpower and the zone, and the most the
-    // weights could come to with any two men. Worked out the first time the
-    // puck is played there in that manpower; a new league or new league
-    // levels work them out again. Each is the leading part of its weight's
-    // product, in the order the rule multiplies, so that the step's tactics
-    // and men finish it to the weight worked out at once.
-    struct ActionZoneTerms
-    {
-        double shotRate = 0, penaltyRate = 0, fightRate = 0, giveRate = 0, takeRate = 0, hitRate = 0;
-        double stoppage = 0;
-        // The most before the tactics: the shot's by the carrier's
-        // shooting tendency (shoot, either, pass), the giveaway's and the
-        // takeaway's; the fight's, the hit's and the stoppage's as they are.
-        std::array<double, 3> shotMost = {};
-        double giveMost = 0, takeMost = 0, fightMost = 0, hitMost = 0, stoppageMost = 0;
-    };
-    static constexpr int kActionManpowers = 5;
-    std::array<std::array<ActionZoneTerms, 24>, kActionManpowers> actionTerms = {};
-    std::array<uint32_t, kActionManpowers> actionTermsZones = {}; // bit z - 1 for each zone z worked out
-    bool actionTermsKept = true;     // off: worked out at every action, into the terms below
-    ActionZoneTerms actionTermsAnew; // the terms worked out for one action
-    int actionTermsReused = 0;
-    void ActionTermsMoved() { actionTermsZones = {}; }
-
     // The live view's marks, read right after a line's "#": a line it highlights
     // ("§§", two section signs) and the line of a side winning the puck.
     static QString HighlightMark() { return QString(2, QChar(0xA7)); }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 // The action of a step: the league's event rates per game become chances per
 // step, shaped by the puck's zone, the manpower, the two players who meet and
@@ -153,107 +152,6 @@ int CSim::ToughestOnIce(int side) const
     return toughest;
 }
 
-namespace CSimActionLocal
-{
-// The carrier's shooting tendency as the tactics set it (-1 shoot, +1 pass):
-// its factor on a shot from the top of the circles, and its place in the
-// kept terms.
-constexpr double kTendencyFactors[3] = {1.05, 1, 0.95};
-inline int TendencyIndex(int tendency)
-{
-    return tendency == -1 ? 0 : tendency == 1 ? 2 : 1;
-}
-
-// The shot's base in zone z on the grid, with the carrier's k and the
-// tendency's factor m; the manpower of the side with the puck cuts it.
-inline double ShotBase(int z, const ZoneWeights& zw, Manpower manpower, double k, double m)
-{
-    const double shotCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.9 : 0;
-    const double neutralCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.5 : 0;
-    double shotBase = zw.shot;
-    if (RinkZones::InRow(z, 5))
-        shotBase = (zw.shot - neutralCut) * k;
-    else if (RinkZones::InRow(z, 6) || z == RinkZones::kCrease)
-        shotBase = (zw.shot - shotCut) * k;
-    else if (RinkZones::InRow(z, 7))
-        shotBase = (zw.shot - shotCut) * k * m;
-    else if (RinkZones::IsGoalLineSide(z))
-        shotBase = 0;
-    return shotBase;
-}
-
-inline double FightFactor(double q0, double q1)
-{
-    return (q0 - 1) * 30 + 0.35 + (q1 - 1) * 30;
-}
-
-// A larger factor gives a larger weight: the league's rates of the events
-// the men shape and the tactic factors are not below 0.
-inline bool WeightsGrow(const CGameInPlay& g)
-{
-    const auto& t = g.tacticReals;
-    return g.stepRatesGrow & (t[CGameInPlay::CheckShot] >= 0) & (t[CGameInPlay::RiskShot] >= 0) &
-           (t[CGameInPlay::CheckGiveaway] >= 0) & (t[CGameInPlay::RiskGiveaway] >= 0) &
-           (t[CGameInPlay::CheckTakeaway] >= 0) & (t[CGameInPlay::RiskTakeaway] >= 0);
-}
-
-// Works out the terms of zone z on the grid in the manpower.
-void WorkOutActionTerms(CGameInPlay::ActionZoneTerms& terms, const CGameInPlay& g, Manpower manpower, int z,
-                        double offense, double defense, double physical)
-{
-    const ZoneWeights& zw = kZoneWeights[z - 1];
-    const double* mult = kManpowerFactors[manpower];
-    const auto& R = g.stepRates;
-    const double addition = manpower == ManpowerFourOnFive ? 0.1 : manpower == ManpowerThreeOnFive ? 0.6 : 0;
-    terms.shotRate = R[RateShot] * mult[0];
-    terms.penaltyRate = R[RatePenalty] * mult[1];
-    terms.fightRate = R[RateFight] * mult[2];
-    terms.giveRate = R[RateGiveaway] * mult[3] * (zw.giveaway + addition);
-    terms.takeRate = R[RateTakeaway] * mult[4] * (zw.takeaway + addition);
-    terms.hitRate = R[RateHit] * mult[5] * (zw.hit + addition);
-    terms.stoppage = R[RateStoppage] * zw.stoppage;
-
-    // The most with any two men: a rating sum within 1..20, fighters of at
-    // most 1.67 of the bar and a carrier who shoots more the more he tends
-    // to (a tendency on the 0..20 scale).
-    const double fightBar = physical - (2 + g.fightRateShift);
-    const double giveMost = offense > 0 ? std::max(20.0 / offense, 0.26) : 0;
-    const double takeMost = defense > 0 ? std::max(20.0 / defense, 0.26) : 0;
-    const double hitMost = defense > 0 ? std::min(20.0 / defense, 1.15) : 0;
-    for (int i = 0; i < 3; ++i)
-        terms.shotMost[i] =
-            terms.shotRate * std::max(ShotBase(z, zw, manpower, 20 / 85.0 + 0.38, kTendencyFactors[i]), 0.0);
-    terms.giveMost = terms.giveRate * giveMost;
-    terms.takeMost = terms.takeRate * takeMost;
-    terms.fightMost = fightBar > 0 ? std::max(terms.fightRate * FightFactor(1.67, 1.67), 0.0) : 0.0;
-    terms.hitMost = std::max(terms.hitRate * hitMost, 0.0);
-    terms.stoppageMost = std::max(terms.stoppage, 0.0);
-}
-
-// The terms of zone z on the grid in the manpower, kept from the first time
-// the puck was played there in it.
-const CGameInPlay::ActionZoneTerms& ActionTermsOf(CGameInPlay& g, Manpower manpower, int z, double offense,
-                                                  double defense, double physical)
-{
-    if (!g.actionTermsKept)
-    {
-        WorkOutActionTerms(g.actionTermsAnew, g, manpower, z, offense, defense, physical);
-        return g.actionTermsAnew;
-    }
-    CGameInPlay::ActionZoneTerms& terms = g.actionTerms[manpower][z - 1];
-    uint32_t& known = g.actionTermsZones[manpower];
-    const uint32_t bit = uint32_t(1) << (z - 1);
-    if (known & bit)
-    {
-        ++g.actionTermsReused;
-        return terms;
-    }
-    WorkOutActionTerms(terms, g, manpower, z, offense, defense, physical);
-    known |= bit;
-    return terms;
-}
-} // namespace CSimActionLocal
-
 int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender)
 {
     CGameInPlay& g = m_Play;
@@ -264,7 +162,6 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         g.stepRates = {};
         g.stepRatesGrow = true;
         g.fightRateShift = 0;
-        g.ActionTermsMoved();
         if (league)
         {
             const double* a = league->m_adEngineAverages;
@@ -285,8 +182,18 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     }
     const uint16_t* a = ActionRatings(carrier);
     const uint16_t* d = ActionRatings(defender);
+    const double w = g.defenderWeight;
 
-    // The players.
+    // 1. Manpower.
+    const Manpower manpower = ManpowerOf(g.situation, possessionTeam);
+    const double addition = manpower == ManpowerFourOnFive ? 0.1 : manpower == ManpowerThreeOnFive ? 0.6 : 0;
+    const double shotCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.9 : 0;
+    const double neutralCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.5 : 0;
+    const double* mult = kManpowerFactors[manpower];
+    const int tendency = g.tacticInts[CGameInPlay::ShotPassPreference];
+    const double m = tendency == -1 ? 1.05 : tendency == 1 ? 0.95 : 1;
+
+    // 2. The players.
     if (league)
     {
         const std::array<uint16_t, 3> stored = {
@@ -298,36 +205,61 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
             g.actionLevelsStored = stored;
             g.actionLevels = {league->GetOffenseAverage(), league->GetDefenseAverage(),
                               league->GetPhysicalAverage()};
-            g.ActionTermsMoved();
         }
     }
     const double offense = league ? g.actionLevels[0] : 0;
     const double defense = league ? g.actionLevels[1] : 0;
     const double physical = league ? g.actionLevels[2] : 0;
     const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
+    const double fightBar = physical - (2 + g.fightRateShift);
 
-    // The weights of the zone, each the product of the league's rate, the
-    // manpower, the zone and the tactics with what the two men bring; the
-    // zone's part of each is kept.
+    // 4. The weights of the zone, each the product of the league's rate, the
+    // manpower, the zone and the tactics with what the two men bring.
     const int z = g.zone;
     const bool valid = RinkZones::IsZone(z);
-    const Manpower manpower = ManpowerOf(g.situation, possessionTeam);
-    const CGameInPlay::ActionZoneTerms* terms =
-        valid ? &ActionTermsOf(g, manpower, z, offense, defense, physical) : nullptr;
+    const ZoneWeights& zw = kZoneWeights[valid ? z - 1 : 0];
     const auto& t = g.tacticReals;
+    const auto& R = g.stepRates;
     const double checkShot = t[CGameInPlay::CheckShot];
     const double riskShot = t[CGameInPlay::RiskShot];
-    const int tendency = g.tacticInts[CGameInPlay::ShotPassPreference];
-    double penaltyWeight = 0;
+    auto shotBaseOf = [&](double k)
+    {
+        double shotBase = zw.shot;
+        if (RinkZones::InRow(z, 5))
+            shotBase = (zw.shot - neutralCut) * k;
+        else if (RinkZones::InRow(z, 6) || z == RinkZones::kCrease)
+            shotBase = (zw.shot - shotCut) * k;
+        else if (RinkZones::InRow(z, 7))
+            shotBase = (zw.shot - shotCut) * k * m;
+        else if (RinkZones::IsGoalLineSide(z))
+            shotBase = 0;
+        return shotBase;
+    };
+    auto shotWeight = [&](double shotBase)
+    { return R[RateShot] * mult[0] * shotBase * checkShot * riskShot; };
+    auto fightWeight = [&](double F) { return R[RateFight] * mult[2] * F; };
+    auto giveawayWeight = [&](double giveF)
+    {
+        return R[RateGiveaway] * mult[3] * (zw.giveaway + addition) * giveF * t[CGameInPlay::CheckGiveaway] *
+               t[CGameInPlay::RiskGiveaway];
+    };
+    auto takeawayWeight = [&](double takeF)
+    {
+        return R[RateTakeaway] * mult[4] * (zw.takeaway + addition) * takeF * t[CGameInPlay::CheckTakeaway] *
+               t[CGameInPlay::RiskTakeaway];
+    };
+    auto hitWeight = [&](double hitF) { return R[RateHit] * mult[5] * (zw.hit + addition) * hitF; };
+    auto fightFactor = [](double q0, double q1) { return (q0 - 1) * 30 + 0.35 + (q1 - 1) * 30; };
+    // The weights that need nothing of the two men but the defender's temper.
+    double penaltyWeight = 0, stoppageWeight = 0;
     int offside = 0, overGlass = 0, frozen = 0, icing = 0;
     uint16_t pass = 0, move = 0, dumpIn = 0, clear = 0;
     if (valid)
     {
-        const ZoneWeights& zw = kZoneWeights[z - 1];
-        const double* mult = kManpowerFactors[manpower];
-        penaltyWeight = terms->penaltyRate * p * zw.penalty;
+        penaltyWeight = R[RatePenalty] * mult[1] * p * zw.penalty;
         if (RinkZones::IsGoalLineSide(z))
             penaltyWeight *= checkShot * riskShot;
+        stoppageWeight = R[RateStoppage] * zw.stoppage;
         offside = zw.offside, overGlass = zw.overGlass, frozen = zw.frozen, icing = zw.icing;
         const bool neutral = RinkZones::InRows(z, 4, 5);
         const int passBase = zw.pass + (neutral ? g.tacticInts[CGameInPlay::PassWeightBonus] : 0);
@@ -339,32 +271,35 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         if (league && league->GetId() == 0)
             ++(m_bDayEngine ? m_aDayZoneChoices : g_aZoneChoiceCounts)[z - 1];
     }
-    auto finish = [&t](double lead, int check, int risk) { return lead * t[check] * t[risk]; };
 
-    // The main draw. Nothing between the weights and the draw draws, so
+    // 6. The main draw. Nothing between the weights and the draw draws, so
     // the draw comes first: past the most the seven weights could come to
     // with any two men, the puck moves without working out what these two
     // bring. Every factor but the men's grows a weight the same way then,
     // and a sum of larger numbers is never smaller, in the machine's
-    // rounding too.
+    // rounding too; the men's factors are held to a range (a rating sum
+    // within 1..20, fighters of at most 1.67 of the bar, and a carrier who
+    // shoots more the more he tends to: a tendency on the 0..20 scale).
     const double u = g_Random.NextReal() * 100;
     bool movesOn = false;
-    if (g.actionByBound && WeightsGrow(g) && a[CPlayer::AttrPassShootTendency] <= 20)
+    const bool growing = g.stepRatesGrow & (checkShot >= 0) & (riskShot >= 0) &
+                         (t[CGameInPlay::CheckGiveaway] >= 0) & (t[CGameInPlay::RiskGiveaway] >= 0) &
+                         (t[CGameInPlay::CheckTakeaway] >= 0) & (t[CGameInPlay::RiskTakeaway] >= 0);
+    if (g.actionByBound && growing && a[CPlayer::AttrPassShootTendency] <= 20)
     {
         double most = 0;
         if (valid)
         {
-            most = std::max(finish(terms->shotMost[TendencyIndex(tendency)], CGameInPlay::CheckShot,
-                                   CGameInPlay::RiskShot),
-                            0.0);
+            const double giveMost = offense > 0 ? std::max(20.0 / offense, 0.26) : 0;
+            const double takeMost = defense > 0 ? std::max(20.0 / defense, 0.26) : 0;
+            const double hitMost = defense > 0 ? std::min(20.0 / defense, 1.15) : 0;
+            most = std::max(shotWeight(std::max(shotBaseOf(20 / 85.0 + 0.38), 0.0)), 0.0);
             most += std::max(penaltyWeight, 0.0);
-            most += terms->fightMost;
-            most +=
-                std::max(finish(terms->giveMost, CGameInPlay::CheckGiveaway, CGameInPlay::RiskGiveaway), 0.0);
-            most +=
-                std::max(finish(terms->takeMost, CGameInPlay::CheckTakeaway, CGameInPlay::RiskTakeaway), 0.0);
-            most += terms->hitMost;
-            most += terms->stoppageMost;
+            most += fightBar > 0 ? std::max(fightWeight(fightFactor(1.67, 1.67)), 0.0) : 0.0;
+            most += std::max(giveawayWeight(giveMost), 0.0);
+            most += std::max(takeawayWeight(takeMost), 0.0);
+            most += std::max(hitWeight(hitMost), 0.0);
+            most += std::max(stoppageWeight, 0.0);
         }
         movesOn = u > most;
         g.actionsPastBound += movesOn;
@@ -374,8 +309,6 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         double weights[7] = {};
         if (valid)
         {
-            const double w = g.defenderWeight;
-            const double fightBar = physical - (2 + g.fightRateShift);
             double F = 0;
             if (fightBar > 0)
             {
@@ -385,7 +318,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
                     const int toughest = ToughestOnIce(side);
                     q[side] = std::min(toughest / fightBar, 1.67);
                 }
-                F = FightFactor(q[0], q[1]);
+                F = fightFactor(q[0], q[1]);
             }
 
             const double giveX =
@@ -411,18 +344,13 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
             const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
 
             const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
-            const double shotBase =
-                ShotBase(z, kZoneWeights[z - 1], manpower, k, kTendencyFactors[TendencyIndex(tendency)]);
-            weights[RateShot] =
-                finish(terms->shotRate * shotBase, CGameInPlay::CheckShot, CGameInPlay::RiskShot);
+            weights[RateShot] = shotWeight(shotBaseOf(k));
             weights[RatePenalty] = penaltyWeight;
-            weights[RateFight] = terms->fightRate * F;
-            weights[RateGiveaway] =
-                finish(terms->giveRate * giveF, CGameInPlay::CheckGiveaway, CGameInPlay::RiskGiveaway);
-            weights[RateTakeaway] =
-                finish(terms->takeRate * takeF, CGameInPlay::CheckTakeaway, CGameInPlay::RiskTakeaway);
-            weights[RateHit] = terms->hitRate * hitF;
-            weights[RateStoppage] = terms->stoppage;
+            weights[RateFight] = fightWeight(F);
+            weights[RateGiveaway] = giveawayWeight(giveF);
+            weights[RateTakeaway] = takeawayWeight(takeF);
+            weights[RateHit] = hitWeight(hitF);
+            weights[RateStoppage] = stoppageWeight;
         }
         double sum = 0;
         for (int i = 0; i < 7; ++i)
@@ -432,7 +360,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
                 continue;
             if (i < RateStoppage)
                 return i; // ActionShot to ActionHit, in the order of the rates
-            // Which stoppage.
+            // 7. Which stoppage.
             const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
             if (n <= offside)
                 return CGameInPlay::ActionOffside;
@@ -445,7 +373,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
             return CGameInPlay::ActionNone;
         }
     }
-    // How the puck moves.
+    // 8. How the puck moves.
     const int S = pass + move + dumpIn + clear;
     const int n = static_cast<int>(g_Random.NextReal() * (S < 100 ? S : 100) + 1);
     if (n <= pass)

@@ -91,24 +91,6 @@ protected:
         return codes;
     }
 
-    // The side with the puck, the defender's weight, the tactics and the
-    // men's ratings as the dice fall: a tactic factor below 0 one time in
-    // belowZero + 1, ratings from lowest to highest.
-    template <class Roll> void RollTheSides(Roll& roll, int belowZero, int lowest, int highest)
-    {
-        CGameInPlay& g = Play();
-        g.puckSide = roll(0, 1);
-        g.defenderWeight = roll(0, 1) ? 1.0 : 0.65;
-        g.tacticInts = {roll(-10, 10), roll(-10, 10), roll(-1, 1)};
-        for (double& factor : g.tacticReals)
-            factor = roll(0, belowZero) == 0 ? -0.5 : roll(5, 15) / 10.0;
-        for (int side : {0, 1})
-            for (CPlayer* p : g.onIce[side])
-                if (p)
-                    for (uint16_t& rating : p->m_Game.m_aAttributes)
-                        rating = static_cast<uint16_t>(roll(lowest, highest));
-    }
-
     CPlayer* Carrier() { return Play().onIce[Play().puckSide][1]; }
     CPlayer* Defender() { return Play().onIce[1 - Play().puckSide][1]; }
 };
@@ -319,7 +301,16 @@ TEST_F(CSimAction, ADrawPastTheMostAnyTwoMenCouldGiveMovesThePuckAsTheWorkedOutW
         CGameInPlay& g = Play();
         g.zone = roll(0, 25);
         g.situation = roll(0, 6);
-        RollTheSides(roll, 12, 0, 25);
+        g.puckSide = roll(0, 1);
+        g.defenderWeight = roll(0, 1) ? 1.0 : 0.65;
+        g.tacticInts = {roll(-10, 10), roll(-10, 10), roll(-1, 1)};
+        for (double& factor : g.tacticReals)
+            factor = roll(0, 12) == 0 ? -0.5 : roll(5, 15) / 10.0;
+        for (int side : {0, 1})
+            for (CPlayer* p : g.onIce[side])
+                if (p)
+                    for (uint16_t& rating : p->m_Game.m_aAttributes)
+                        rating = static_cast<uint16_t>(roll(0, 25));
         for (int i = 0; i <= 100; ++i)
         {
             const double main = i / 100.0;
@@ -343,42 +334,5 @@ TEST_F(CSimAction, ADrawPastTheMostAnyTwoMenCouldGiveMovesThePuckAsTheWorkedOutW
     // Many draws fall past the most: the shortcut is taken, not just allowed.
     EXPECT_GT(past, calls / 5);
     EXPECT_LT(past, calls);
-}
-TEST_F(CSimAction, KeptTermsOfTheZonesChooseAsTermsWorkedOutAtEveryAction)
-{
-    // One rink whose zone, manpower, tactics, men and now and then league
-    // levels change from action to action, as a game moves the puck and
-    // changes its lines: the terms kept from earlier actions give the same
-    // action, with the same draws, as terms worked out for this one alone.
-    std::mt19937 dice(5113);
-    auto roll = [&dice](int low, int high)
-    { return low + static_cast<int>(dice() % uint32_t(high - low + 1)); };
-    CGameInPlay& g = Play();
-    const int reusedBefore = g.actionTermsReused;
-    int calls = 0;
-    for (int action = 0; action < 3000; ++action)
-    {
-        SCOPED_TRACE(action);
-        if (roll(0, 400) == 0)
-            SetAverages(roll(0, 14), roll(0, 14), roll(0, 14));
-        g.zone = roll(0, 200) == 0 ? roll(-1, 26) : roll(1, 24);
-        g.situation = roll(0, 3) ? 0 : roll(1, 6);
-        RollTheSides(roll, 30, 1, 20);
-        const double main = roll(0, 1000) / 1000.0;
-        std::array<int, 2> codes = {}, left = {};
-        for (const bool kept : {false, true})
-        {
-            g.actionTermsKept = kept;
-            g_Random.ScriptReals({main, 0.37, 0.61});
-            codes[kept] = Sim().ChooseAction(g.puckSide, Carrier(), Defender());
-            left[kept] = g_Random.ScriptedLeft();
-            g_Random.ClearScript();
-        }
-        ++calls;
-        ASSERT_EQ(codes[0], codes[1]) << "main draw " << main << " zone " << g.zone;
-        ASSERT_EQ(left[0], left[1]) << "main draw " << main << " zone " << g.zone;
-    }
-    // Most actions find their zone's terms kept.
-    EXPECT_GT(g.actionTermsReused - reusedBefore, calls / 2);
 }
 } // namespace

@@ -378,8 +378,4 @@ TEST(CSimKeptState, ActionsDrawnPastTheMostTheirWeightsCouldComeToPlayAsWeightsW
     // Tired men too, whose ratings sink with their legs.
     ExpectSameGamesWithFreshAndTiredMen({7701u, 7702u}, [](CGameInPlay& g) { g.actionByBound = false; });
 }
-TEST(CSimKeptState, KeptTermsOfTheZonesPlayAsTermsWorkedOutAtEveryAction)
-{
-    ExpectSameGamesWithFreshAndTiredMen({7801u, 7802u}, [](CGameInPlay& g) { g.actionTermsKept = false; });
-}
 } // namespace
