@@ -160,11 +160,7 @@ double ResidentMegabytes()
 // resident size also shows how the allocator lays out what it was handed.
 double HeapMegabytes()
 {
-#ifdef __GLIBC__
-    return mallinfo2().uordblks / 1048576.0;
-#else
-    return 0;
-#endif
+    return HeapBytesInUse() / 1048576.0;
 }
 
 // What the resident memory is made of: the process's own pages (the heap

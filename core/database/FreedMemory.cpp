@@ -19,6 +19,7 @@ void LimitMemoryPools()
 {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, kMemoryPools);
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
 #endif
 }
 
@@ -38,4 +39,14 @@ int CountMemoryPools()
     std::free(text);
 #endif
     return pools;
+}
+
+double HeapBytesInUse()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+#else
+    return 0;
+#endif
 }

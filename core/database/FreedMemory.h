@@ -21,9 +21,28 @@ void ReturnFreedMemory();
 // keep most of the memory and cost the games no time one can measure.
 inline constexpr int kMemoryPools = 4;
 
+// The size from which a block gets pages of its own, which go back to the
+// system the moment it is freed. Each save builds its files in buffers of a
+// few megabytes, the load reads whole files, the rollover makes the new
+// schedules in large lists. Left to itself the allocator raises this size to
+// the largest block freed so far, so after the first save every later
+// buffer is cut from the pools the threads share; the small records the days
+// make beside it (a season line, an injury, a message) then settle in the
+// holes it leaves, and those pages stay resident, mostly free, season after
+// season: the game's memory grew three times as fast as what it holds. With
+// the size fixed a career holds a fifth less; each save pays for it in the
+// pages its buffers take afresh, a few milliseconds of the game thread's time.
+inline constexpr int kOwnPagesFromBytes = 128 * 1024;
+
 // Called once at the start, before any thread but the game's is made: the
 // allocator fixes its limit once a few threads have made pools of their own.
+// Also keeps the size above fixed.
 void LimitMemoryPools();
 
 // The allocator's pools made so far (0 where the allocator does not tell).
 int CountMemoryPools();
+
+// The bytes the game's blocks hold now, those in the pools and those with
+// pages of their own, without the room the allocator keeps for later (0
+// where the allocator does not tell).
+double HeapBytesInUse();

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <latch>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // A day's games on a thread a core and the saves' threads beside them, all
 // allocating at once: they share the game's few pools instead of making one
@@ -42,5 +47,32 @@ TEST(FreedMemory, ThreadsAllocatingAtOnceShareTheLimitedPools)
     EXPECT_LE(during, std::max(before, kMemoryPools));
 #else
     GTEST_SKIP() << "the allocator does not tell its pools";
+#endif
+}
+
+// A save's buffer freed, then the next save's of the same size: the second
+// still gets pages of its own instead of a hole in the shared pools, and they
+// leave with it (the tests' program fixes the size as the game's does).
+TEST(FreedMemory, LargeBuffersKeepPagesOfTheirOwnAfterOneWasFreed)
+{
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr size_t kBuffer = 4u << 20;
+    const double before = mallinfo2().hblkhd;
+    for (int save = 0; save < 2; ++save)
+    {
+        char* buffer = static_cast<char*>(std::malloc(kBuffer));
+        ASSERT_NE(buffer, nullptr);
+        std::memset(buffer, save + 1, kBuffer);
+        EXPECT_GE(mallinfo2().hblkhd - before, static_cast<double>(kBuffer)) << "save " << save;
+        std::free(buffer);
+        EXPECT_LT(mallinfo2().hblkhd - before, static_cast<double>(kBuffer)) << "save " << save;
+    }
+    // What the game holds counts such a buffer too.
+    const double held = HeapBytesInUse();
+    void* buffer = std::malloc(kBuffer);
+    EXPECT_GE(HeapBytesInUse() - held, static_cast<double>(kBuffer));
+    std::free(buffer);
+#else
+    GTEST_SKIP() << "the allocator does not tell its mapped blocks";
 #endif
 }

@@ -1,6 +1,7 @@
 #include "core/database/CNamePoolEntry.h"
 #include "core/database/CNation.h"
 #include "core/database/CRules.h"
+#include "core/database/FreedMemory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -217,9 +218,9 @@ TEST_F(CPlayerTexts, TextIdIndexKeepsEachBaseSmall)
     last.m_sName = QStringLiteral("Smith");
     CPlayer* newcomer = world.AddPlayer();
     Name(newcomer);
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = static_cast<size_t>(HeapBytesInUse());
     newcomer->AssignTextId(); // indexes every listed player's id
-    const size_t after = mallinfo2().uordblks;
+    const size_t after = static_cast<size_t>(HeapBytesInUse());
     EXPECT_EQ(newcomer->m_sTextId, QStringLiteral("smithjo01"));
     EXPECT_LT(static_cast<double>(after > before ? after - before : 0) / kPlayers, 300.0);
 
