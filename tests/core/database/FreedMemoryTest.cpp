@@ -52,11 +52,17 @@ TEST(FreedMemory, ThreadsAllocatingAtOnceShareTheLimitedPools)
 
 // A save's buffer freed, then the next save's of the same size: the second
 // still gets pages of its own instead of a hole in the shared pools, and they
-// leave with it (the tests' program fixes the size as the game's does).
+// leave with it (the tests' program fixes the size as the game's does). The
+// buffer is larger than all the free room the pools hold, which could serve
+// it otherwise, and smaller than the most the allocator would ever raise the
+// size to by itself.
 TEST(FreedMemory, LargeBuffersKeepPagesOfTheirOwnAfterOneWasFreed)
 {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    constexpr size_t kBuffer = 4u << 20;
+    constexpr size_t kMegabyte = 1u << 20;
+    const size_t kBuffer = std::max<size_t>(4, mallinfo2().fordblks / kMegabyte + 2) * kMegabyte;
+    if (kBuffer > 30 * kMegabyte)
+        GTEST_SKIP() << "the pools hold " << mallinfo2().fordblks << " free bytes";
     const double before = mallinfo2().hblkhd;
     for (int save = 0; save < 2; ++save)
     {
