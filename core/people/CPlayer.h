@@ -827,6 +827,12 @@ public:
     void SumGoalieGameStatsSince(const QDate& date, int league);
     void SumSkaterCareer(int league, int kind, int ageLimit);
     void SumGoalieCareer(int league, int kind, int ageLimit);
+    // --- The turn of the season's game count (CPlayer_Stats.cpp) ---
+    // This season's regular-season games in the league, as the season's sum of
+    // his game entries counts them, without summing the rest of his numbers:
+    // the turn of the season asks it of every player.
+    int CountSeasonGames(int league) const;
+    // --- end of the turn of the season's game count ---
     // The lines of one kind, newest first, as values: a line of a finished
     // season rests packed.
     void CollectSkaterStatLines(QList<CSkaterSeasonLine>& list, int season, int league, int team, int kind,

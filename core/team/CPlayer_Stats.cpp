@@ -148,6 +148,18 @@ void SumEntries(const std::vector<Entry>& entries, Totals& totals, int league, i
         totals.RecalcDerived();
 }
 
+// The games played of the entries a season's sum of the league's regular
+// season takes in (SumEntries of the league, split 1), held at the counter's
+// limit as the sum holds it.
+template <class Entry> int CountSeasonEntryGames(const std::vector<Entry>& entries, int league)
+{
+    uint16_t games = 0;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if ((league == -1 || it->m_iLeagueId == league) && EntryInSplit(*it, 1))
+            AddClamped(games, it->m_iGamesPlayed);
+    return games;
+}
+
 template <class Entry, class Totals>
 void SumEntriesSince(const std::vector<Entry>& entries, Totals& totals, const QDate& date, int league)
 {
@@ -397,6 +409,12 @@ void CPlayer::SumSkaterGameStats(int league, int competition, int team, int spli
 void CPlayer::SumGoalieGameStats(int league, int competition, int team, int split)
 {
     SumEntries(m_lGoalieGameEntries, GoalieTotals(), league, competition, team, split);
+}
+
+int CPlayer::CountSeasonGames(int league) const
+{
+    return IsSkater() ? CountSeasonEntryGames(m_lSkaterGameEntries, league)
+                      : CountSeasonEntryGames(m_lGoalieGameEntries, league);
 }
 
 void CPlayer::SumSkaterGameStatsSince(const QDate& date, int league)

@@ -29,18 +29,6 @@ const CLeague* LeagueOfTeam(const CTeam* team)
     return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
 }
 
-// Regular-season games of the season in the league (the season's game entries).
-int SeasonGames(CPlayer& p, int league)
-{
-    if (p.IsSkater())
-    {
-        p.SumSkaterGameStats(league, -1, -1, 1);
-        return p.SkaterTotals().m_iGamesPlayed;
-    }
-    p.SumGoalieGameStats(league, -1, -1, 1);
-    return p.GoalieTotals().m_iGamesPlayed;
-}
-
 // A regular who played most of the season may age more slowly from now on.
 void DrawAgingGain(CPlayer& p, int games, const CRules& rules)
 {
@@ -56,7 +44,7 @@ void DrawAgingGain(CPlayer& p, int games, const CRules& rules)
 
 // Too few games for the contract year to count: at the club's level, and at
 // the levels of its first and second farm clubs.
-bool IsShortSeason(CPlayer& p, int games, const CRules& rules, const CTeam& franchise)
+bool IsShortSeason(const CPlayer& p, int games, const CRules& rules, const CTeam& franchise)
 {
     const uint16_t minimum = rules.GetMinimumGames();
     if (minimum == 0 || games >= minimum)
@@ -66,7 +54,7 @@ bool IsShortSeason(CPlayer& p, int games, const CRules& rules, const CTeam& fran
         const CTeam* affiliate = DATABASE::GetTeam(franchise.GetAffiliate(n));
         if (!affiliate)
             return true;
-        if (SeasonGames(p, affiliate->GetLeagueId()) >= minimum)
+        if (p.CountSeasonGames(affiliate->GetLeagueId()) >= minimum)
             return false;
     }
     return true;
@@ -302,7 +290,7 @@ void CHelper::SetPlayerNextSeason() const
             bool shortSeason = false;
             if (rules)
             {
-                const int games = SeasonGames(*p, league->GetId());
+                const int games = p->CountSeasonGames(league->GetId());
                 DrawAgingGain(*p, games, *rules);
                 shortSeason = IsShortSeason(*p, games, *rules, *franchise);
             }

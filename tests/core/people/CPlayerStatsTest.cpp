@@ -218,6 +218,8 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         EXPECT_EQ(sums[0], c.total) << c.name;
         EXPECT_EQ(sums[1], c.home) << c.name;
         EXPECT_EQ(sums[2], c.away) << c.name;
+        // The turn of the season counts the league's games the way the sum does.
+        EXPECT_EQ(player->CountSeasonGames(league->m_iId), c.total) << c.name;
 
         CGoalieGameEntry g;
         g.CopyKey(e);
@@ -225,7 +227,39 @@ TEST_F(CPlayerStats, RegularSeasonSplitsCountLeagueGamesAlone)
         player->m_lGoalieGameEntries.assign(1, g);
         player->SumGoalieGameStats(-1, -1, -1, 1);
         EXPECT_EQ(player->GoalieTotals().m_iGamesPlayed, c.total) << c.name;
+        player->m_iPosition = CPlayer::PosGoalie;
+        EXPECT_EQ(player->CountSeasonGames(league->m_iId), c.total) << c.name;
+        player->m_iPosition = CPlayer::PosCentre;
     }
+}
+
+// The count of the turn of the season reads the entries of the league it is
+// asked about alone, and is held at the counter's limit as the season's sum.
+TEST_F(CPlayerStats, SeasonGameCountReadsTheLeagueAndHoldsItsLimit)
+{
+    CLeague* other = world.AddLeague(2);
+    CGame* otherGame = other->GetGame(0);
+    otherGame->m_iLeagueId = static_cast<uint16_t>(other->m_iId);
+    otherGame->m_iHomeTeam = teamB->m_iId;
+    otherGame->m_iAwayTeam = teamA->m_iId;
+    CSkaterGameEntry e;
+    e.m_iSeason = static_cast<uint16_t>(CPlayer::CurrentSeason());
+    e.m_iTeamId = static_cast<uint16_t>(teamA->m_iId);
+    e.m_iLeagueId = static_cast<uint16_t>(league->m_iId);
+    e.m_iCompetitionId = -1;
+    e.m_iGameId = 0;
+    e.m_iGamesPlayed = 40000;
+    player->m_lSkaterGameEntries.assign(2, e);
+    e.m_iLeagueId = static_cast<uint16_t>(other->m_iId);
+    e.m_iGamesPlayed = 1;
+    player->m_lSkaterGameEntries.push_back(e);
+
+    player->SumSkaterGameStats(league->m_iId, -1, -1, 1);
+    EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, std::numeric_limits<uint16_t>::max());
+    EXPECT_EQ(player->CountSeasonGames(league->m_iId), std::numeric_limits<uint16_t>::max());
+    EXPECT_EQ(player->CountSeasonGames(other->m_iId), 1);
+    // No sum was asked for: the count leaves the player's totals as they were.
+    EXPECT_EQ(player->SkaterTotals().m_iGamesPlayed, std::numeric_limits<uint16_t>::max());
 }
 
 TEST(CPlayerStatsTotals, DerivedValuesWithAndWithoutDivisors)
@@ -379,7 +413,8 @@ TEST_F(CPlayerStats, ShiftsAndIceTimeBookAsAWholeLineWould)
     {
         int even, powerPlay, shortHanded;
     };
-    const Case cases[] = {{45, 0, 0}, {0, 30, 0}, {0, 0, 20}, {12, 7, 3}, {std::numeric_limits<int>::max(), 0, -5}};
+    const Case cases[] = {
+        {45, 0, 0}, {0, 30, 0}, {0, 0, 20}, {12, 7, 3}, {std::numeric_limits<int>::max(), 0, -5}};
     for (const Case& c : cases)
     {
         player->AddGameShift(game);
