@@ -18,7 +18,6 @@ namespace LoadGameDialogLocal
 constexpr int kEntryColumn = 3;
 constexpr int kRowColumn = 4;
 const QColor kMarked(147, 15, 15);
-const QColor kPlain(0, 0, 0);
 // A game whose folder is not as its save left it stands out, in grey.
 const QColor kDamaged(128, 128, 128);
 } // namespace LoadGameDialogLocal
@@ -92,7 +91,7 @@ void LoadGameDialog::FillList()
         {
             // The row says it at a glance; the reason is a hover away and
             // beside the list once the row is chosen.
-            item->setText(0, tr("%1 (damaged)").arg(entry->m_sGameName));
+            item->setText(1, tr("(damaged) %1").arg(entry->m_sLeagueName));
             for (int column = 0; column < 3; ++column)
             {
                 item->setToolTip(column, entry->m_sDamage);
@@ -129,12 +128,17 @@ void LoadGameDialog::SelectSave(QTreeWidgetItem* item, int)
         QTreeWidgetItem* each = m_pList->topLevelItem(row);
         const CSavedGameEntry* entry = EntryOf(each);
         const bool damaged = entry && !entry->m_sDamage.isEmpty();
+        // The rows not marked go back to the list's own colour, which the skin
+        // sets: a fixed dark one is lost on a dark list.
         for (int column = 0; column < 3; ++column)
-            each->setForeground(column, row == m_iSelectedRow ? kMarked : damaged ? kDamaged : kPlain);
+            if (row == m_iSelectedRow || damaged)
+                each->setForeground(column, row == m_iSelectedRow ? kMarked : kDamaged);
+            else
+                each->setData(column, Qt::ForegroundRole, QVariant());
     }
     const QTreeWidgetItem* selected = m_pList->topLevelItem(m_iSelectedRow);
     if (auto* league = findChild<QLabel*>(QStringLiteral("_League")))
-        league->setText(selected ? selected->text(1) : QString());
+        league->setText(EntryOf(selected) ? EntryOf(selected)->m_sLeagueName : QString());
     if (auto* date = findChild<QLabel*>(QStringLiteral("_Date")))
         date->setText(selected ? selected->text(2) : QString());
     if (auto* damage = findChild<QLabel*>(QStringLiteral("_Damage")))

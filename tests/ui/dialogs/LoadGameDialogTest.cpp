@@ -146,7 +146,9 @@ TEST_F(LoadGameDialogList, AClickMarksTheRowInRedAndOkLoadsTheMarkedRow)
     auto dialog = Open();
     dialog->SelectSave(dialog->List()->topLevelItem(1), 2);
     EXPECT_EQ(dialog->List()->topLevelItem(1)->foreground(0).color(), QColor(147, 15, 15));
-    EXPECT_EQ(dialog->List()->topLevelItem(0)->foreground(2).color(), QColor(0, 0, 0));
+    // The others keep the list's own colour, readable on the skin's dark list.
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(dialog->List()->topLevelItem(0)->data(column, Qt::ForegroundRole).isValid()) << column;
     EXPECT_EQ(Label(*dialog, "_League"), "Coastal League");
     EXPECT_EQ(Label(*dialog, "_Date"), "3/5/2015");
     EXPECT_TRUE(Enabled(*dialog, "dialog_button_delete"));
@@ -169,7 +171,8 @@ TEST_F(LoadGameDialogList, ADamagedGameIsMarkedAndTellsWhy)
     AddGame("Broken", "Coastal League", QDate(2015, 3, 5))->m_sDamage = reason;
     auto dialog = Open();
     QTreeWidgetItem* broken = dialog->List()->topLevelItem(1);
-    EXPECT_EQ(broken->text(0), "Broken (damaged)");
+    EXPECT_EQ(broken->text(0), "Broken");
+    EXPECT_EQ(broken->text(1), "(damaged) Coastal League");
     EXPECT_EQ(broken->text(2), "3/5/2015");
     for (int column = 0; column < 3; ++column)
     {
@@ -180,6 +183,7 @@ TEST_F(LoadGameDialogList, ADamagedGameIsMarkedAndTellsWhy)
 
     dialog->SelectSave(broken, 0);
     EXPECT_EQ(broken->foreground(0).color(), QColor(147, 15, 15));
+    EXPECT_EQ(Label(*dialog, "_League"), "Coastal League");
     EXPECT_EQ(Label(*dialog, "_Damage"), reason);
     dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
     EXPECT_EQ(Label(*dialog, "_Damage"), QString());
