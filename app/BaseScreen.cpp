@@ -1132,13 +1132,13 @@ void BaseScreen::loadGame(QString dest)
     RunProgressHook();
     g_pDatabase = new DATABASE(dest);
     ConnectDatabase();
-    if (g_pSettings)
-        g_pSettings->SetLastGameName(dest);
     connect(g_pDatabase, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
 
     const bool loaded = g_pDatabase->SetupGameFolder() && g_pDatabase->LoadGame();
     if (loaded)
     {
+        if (g_pSettings)
+            g_pSettings->SetLastGameName(dest);
         g_pDatabase->SetGameOpen(true);
         SetActingManager(GameSession::LoginAsksForManager() ? kNoManager : CurrentWorld()->m_usKeysManager);
         closeProgressDialog();

@@ -8,13 +8,21 @@ execute_process(COMMAND "${BENCH}" --days 3 --keep-save "${FOLDER}"
 if(NOT first EQUAL 0 OR NOT EXISTS "${FOLDER}/world.dat")
     message(FATAL_ERROR "the first run kept no game (${first}): ${firstErr}")
 endif()
+# The kept game is a whole saved game, as the window writes one: the crests of
+# its clubs come along, and its folder holds its own entry of the list of
+# saved games.
+file(GLOB keptCrests "${FOLDER}/graphics/logo_teams/*.png")
+if(NOT keptCrests OR NOT EXISTS "${FOLDER}/saved_game.dat")
+    message(FATAL_ERROR "the kept game is not a whole saved game (crests, saved_game.dat) in ${FOLDER}")
+endif()
 # The day's games and the save's threads share the game's few pools of memory
 # (kMemoryPools) once the days have been played, and the bench shows what the
 # resident memory is made of.
 if(NOT firstOut MATCHES "\n1 [^\n]*\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ pools=[1-4] pool_mb=")
     message(FATAL_ERROR "the bench did not show the memory of a few shared pools:\n${firstOut}")
 endif()
-execute_process(COMMAND "${BENCH}" --set "${FOLDER}" --days 2
+file(REMOVE_RECURSE "${FOLDER}-again")
+execute_process(COMMAND "${BENCH}" --set "${FOLDER}" --days 2 --keep-save "${FOLDER}-again"
     RESULT_VARIABLE second OUTPUT_VARIABLE secondOut ERROR_VARIABLE secondErr)
 if(NOT second EQUAL 0)
     message(FATAL_ERROR "the kept game did not play on (${second}): ${secondErr}")
@@ -22,5 +30,12 @@ endif()
 if(NOT secondOut MATCHES "days=2 games=[0-9]+ ")
     message(FATAL_ERROR "the kept game played other days than asked:\n${secondOut}")
 endif()
-file(REMOVE_RECURSE "${FOLDER}")
+# A game kept from a kept game keeps the crests it came with.
+file(GLOB againCrests "${FOLDER}-again/graphics/logo_teams/*.png")
+list(LENGTH keptCrests keptCount)
+list(LENGTH againCrests againCount)
+if(NOT againCount EQUAL keptCount)
+    message(FATAL_ERROR "the game kept from the kept game has ${againCount} crests, not ${keptCount}")
+endif()
+file(REMOVE_RECURSE "${FOLDER}" "${FOLDER}-again")
 message(STATUS "the kept game played on")

@@ -52,6 +52,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/PlayerGameLines.h"
 #include "core/sim/CSim.h"
+#include "core/sim/NewGameFolder.h"
 #include "core/sim/WorldCensus.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/store/GameSaveWriter.h"
@@ -104,8 +105,8 @@ void AddGame(SeasonFigures& f, const CGame& game)
     f.goals += game.m_iHomeGoals + game.m_iAwayGoals;
     f.shots += game.CountShots(true) + game.CountShots(false);
     for (const CPlayer* p : game.m_lDressedPlayers)
-        if (const CSkaterGameEntry* line =
-                PlayerGameLines::FindSkaterLine(*p, game.m_iLeagueId, game.m_iCompetitionId, game.m_iGameNumber))
+        if (const CSkaterGameEntry* line = PlayerGameLines::FindSkaterLine(
+                *p, game.m_iLeagueId, game.m_iCompetitionId, game.m_iGameNumber))
         {
             f.fights += line->m_iFights;
             auto& fighter = f.fighters[p->GetId()];
@@ -215,9 +216,10 @@ int CountFiles(const QString& folder)
 void PrintHealthLine(int season, const WorldCensus& census, double goalsPerGame, int unplayed, int logLines,
                      int engineWarnings, int saveFiles)
 {
-    std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f %.1f\n", season, census.players, census.onClubs,
-                census.freeAgents, census.records, census.staff, goalsPerGame, census.best, census.topMean,
-                unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes(), HeapMegabytes());
+    std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f %.1f\n", season, census.players,
+                census.onClubs, census.freeAgents, census.records, census.staff, goalsPerGame, census.best,
+                census.topMean, unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes(),
+                HeapMegabytes());
 }
 
 // Every league's own figures: players per club, scoring, its best player, the
@@ -230,9 +232,10 @@ void PrintLeagueLines(const WorldCensus& census, const QVector<LeagueCensus>& ga
         for (const LeagueCensus& played : games)
             if (played.leagueId == league.leagueId)
                 goalsPerGame = played.GoalsPerGame();
-        std::printf("  %s clubs=%d per_club=%.1f goals_per_game=%.2f best=%d top_mean=%.1f goalie_mean=%.1f\n",
-                    qPrintable(league.abbreviation), league.clubs, league.PlayersPerClub(), goalsPerGame,
-                    league.best, league.topMean, league.goalieMean);
+        std::printf(
+            "  %s clubs=%d per_club=%.1f goals_per_game=%.2f best=%d top_mean=%.1f goalie_mean=%.1f\n",
+            qPrintable(league.abbreviation), league.clubs, league.PlayersPerClub(), goalsPerGame, league.best,
+            league.topMean, league.goalieMean);
     }
 }
 
@@ -478,8 +481,9 @@ int main(int argc, char** argv)
                       QStringLiteral("Copies the game's folder here after the last save, so that two "
                                      "builds' saves of one seeded season can be compared byte by byte."),
                       QStringLiteral("folder")});
-    parser.addOption({QStringLiteral("memory"),
-                      QStringLiteral("Prints after each season line the bytes the game holds by kind of record.")});
+    parser.addOption(
+        {QStringLiteral("memory"),
+         QStringLiteral("Prints after each season line the bytes the game holds by kind of record.")});
     parser.process(app);
     const bool memory = parser.isSet(QStringLiteral("memory"));
     const auto printMemory = [memory]
@@ -534,7 +538,8 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(QStringLiteral("fighting-level")))
         for (CLeague* league : g_Leagues)
-            league->m_iFightingLevel = static_cast<uint16_t>(parser.value(QStringLiteral("fighting-level")).toUInt());
+            league->m_iFightingLevel =
+                static_cast<uint16_t>(parser.value(QStringLiteral("fighting-level")).toUInt());
 
     // The staff member the set names as its manager stands in for a player
     // who leaves the draft to his assistant: the computer makes every pick.
@@ -639,7 +644,8 @@ int main(int argc, char** argv)
             for (const CTeam* team : g_Teams)
                 if (team->m_iLeagueId == major->m_iId)
                 {
-                    seasonFigures.powerPlays += team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances];
+                    seasonFigures.powerPlays +=
+                        team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayChances];
                     seasonFigures.powerPlayGoalsFor +=
                         team->m_currentSeason.m_iCount[CStandingRecord::PowerPlayGoalsFor];
                 }
@@ -757,13 +763,30 @@ int main(int argc, char** argv)
         {
             const QDir from(gameFolder);
             const QDir kept(parser.value(QStringLiteral("keep-save")));
-            for (QDirIterator it(gameFolder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            // The folders too, empty ones (a game's picture folders) included.
+            for (QDirIterator it(gameFolder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();)
             {
                 const QString target = kept.filePath(from.relativeFilePath(it.next()));
+                if (it.fileInfo().isDir())
+                {
+                    QDir().mkpath(target);
+                    continue;
+                }
                 QDir().mkpath(QFileInfo(target).path());
                 QFile::remove(target);
                 QFile::copy(it.filePath(), target);
             }
+            // The season is played without the set's pictures, which no game
+            // step reads; the kept game takes them, as a game the window
+            // starts from the set has them, so the window shows its crests.
+            NewGameFolder keptGame;
+            keptGame.UseFolder(kept.path());
+            if (keptGame.MakePictureFolders())
+                keptGame.CopySetPictures(set.path(), NewGameProgress());
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(keptGame.Error()));
         }
         store->CloseGame();
         store.reset();

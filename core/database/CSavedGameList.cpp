@@ -1,10 +1,14 @@
 #include "core/database/CSavedGameList.h"
 
+#include "core/database/FileNames.h"
+#include "core/database/FileVersions.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 CSavedGameList* g_pSavedGames = nullptr;
@@ -15,9 +19,93 @@ namespace
 // four flags and one int. A count that the file cannot hold is refused.
 constexpr qint64 kMinEntryBytes = 7 * 4 + 4 * 4 + 4 * 1 + 4;
 
+const QString kWorldFile = QStringLiteral("world.dat");
+// The last good copy a save puts aside while the new one takes its place.
+const QString kPreviousSuffix = QStringLiteral(".previous");
+
 bool HasWorldFile(const QDir& saves, const QString& folder)
 {
-    return !folder.isEmpty() && QFileInfo(saves.filePath(folder + QStringLiteral("/world.dat"))).isFile();
+    return !folder.isEmpty() && QFileInfo(saves.filePath(folder + QLatin1Char('/') + kWorldFile)).isFile();
+}
+
+QString Damaged(const char* text, const QString& file)
+{
+    return QCoreApplication::translate("CSavedGameList", text).arg(file);
+}
+
+// The game's date as its save wrote it: "world.dat" opens with its version and
+// the date. Null when the head cannot be read.
+QDate WorldFileDate(const QString& path)
+{
+    QFile world(path);
+    if (!world.open(QIODevice::ReadOnly))
+        return QDate();
+    QDataStream in(&world);
+    PrepareGameStream(in);
+    int32_t version = -1;
+    in >> version;
+    const QDate date = ReadDate(in);
+    if (!StreamOk(in) || version < 0 || version > kWorldFileVersion)
+        return QDate();
+    return date;
+}
+
+// The folder that holds a listed game's last save: its own, or the last good
+// copy a save put aside when the program ended in the middle of its swap (the
+// game's loading puts that copy back in its place). Empty when neither is there.
+QString FolderOnDisk(const QDir& saves, const QString& folder)
+{
+    if (HasWorldFile(saves, folder))
+        return folder;
+    if (!folder.isEmpty() && !saves.exists(folder) && HasWorldFile(saves, folder + kPreviousSuffix))
+        return folder + kPreviousSuffix;
+    return QString();
+}
+
+// What the game's folder says of its save: the date, the league, and whether
+// every file the save wrote is still there at the size it was written with.
+// Folders saved before they kept an entry of their own give the date alone.
+void ReadGameFolder(const QDir& saves, const QString& onDisk, CSavedGameEntry& entry)
+{
+    const QDir game(saves.filePath(onDisk));
+    QString damage;
+    const QDate date = WorldFileDate(game.filePath(kWorldFile));
+    if (date.isValid())
+        entry.m_dGameDate = date;
+    else
+        damage = Damaged(QT_TRANSLATE_NOOP("CSavedGameList", "The file \"%1\" is damaged."), kWorldFile);
+
+    const QString ownPath = game.filePath(CSavedGameList::FolderEntryFileName());
+    if (QFileInfo::exists(ownPath))
+    {
+        CSavedGameEntry own;
+        CSavedGameEntry::FileSizes files;
+        // The entry only describes the save, which the game loads without it:
+        // an unreadable one is told in the log and leaves the list's own text.
+        if (!ReadGameFile(ownPath, [&](QDataStream& in) { return own.LoadFromFolder(in, files); }))
+            LogLine(QStringLiteral("CSavedGameList::Scan - %1 of %2 cannot be read ")
+                        .arg(CSavedGameList::FolderEntryFileName(), entry.m_sFolderName));
+        else if (!own.m_sLeagueName.isEmpty())
+            entry.m_sLeagueName = own.m_sLeagueName;
+        for (const auto& [name, size] : files)
+        {
+            if (!damage.isEmpty())
+                break;
+            // A name that would lead out of the folder names no file of the save.
+            if (SanitizeFileName(name) != name)
+                continue;
+            const QFileInfo file(game.filePath(name));
+            if (!file.isFile())
+                damage = Damaged(QT_TRANSLATE_NOOP("CSavedGameList", "The file \"%1\" is missing."), name);
+            else if (file.size() != size)
+                damage = Damaged(
+                    QT_TRANSLATE_NOOP("CSavedGameList", "The file \"%1\" is not the size it was saved with."),
+                    name);
+        }
+    }
+    if (!damage.isEmpty() && damage != entry.m_sDamage)
+        LogLine(QStringLiteral("CSavedGameList::Scan - %1: %2 ").arg(entry.m_sFolderName, damage));
+    entry.m_sDamage = damage;
 }
 } // namespace
 
@@ -25,30 +113,36 @@ bool CSavedGameList::Read(const QString& savesFolder)
 {
     const QString path = QDir(savesFolder).filePath(FileName());
     RecordList<CSavedGameEntry> read;
-    const bool ok = ReadGameFile(path, [&read, &path](QDataStream& in) {
-        int32_t count = 0;
-        in >> count;
-        // An empty file holds no list at all; it replaces nothing.
-        if (in.status() != QDataStream::Ok)
-            return false;
-        if (!CountFits(in, count, kMinEntryBytes))
+    const bool ok = ReadGameFile(
+        path,
+        [&read, &path](QDataStream& in)
         {
-            LogLine(QStringLiteral("CSavedGameList::Read - %1 holds a damaged count -> %2 ").arg(path).arg(count));
-            return false;
-        }
-        for (int32_t i = 0; i < count; ++i)
-        {
-            auto entry = std::make_unique<CSavedGameEntry>();
-            if (!entry->Load(in))
+            int32_t count = 0;
+            in >> count;
+            // An empty file holds no list at all; it replaces nothing.
+            if (in.status() != QDataStream::Ok)
+                return false;
+            if (!CountFits(in, count, kMinEntryBytes))
             {
-                LogLine(QStringLiteral("CSavedGameList::Read - %1 ends inside entry %2 ").arg(path).arg(i));
+                LogLine(QStringLiteral("CSavedGameList::Read - %1 holds a damaged count -> %2 ")
+                            .arg(path)
+                            .arg(count));
                 return false;
             }
-            if (!entry->m_bMissing)
-                read.append(std::move(entry));
-        }
-        return true;
-    });
+            for (int32_t i = 0; i < count; ++i)
+            {
+                auto entry = std::make_unique<CSavedGameEntry>();
+                if (!entry->Load(in))
+                {
+                    LogLine(
+                        QStringLiteral("CSavedGameList::Read - %1 ends inside entry %2 ").arg(path).arg(i));
+                    return false;
+                }
+                if (!entry->m_bMissing)
+                    read.append(std::move(entry));
+            }
+            return true;
+        });
     if (!ok)
         return false;
     m_lEntries.swap(read);
@@ -58,15 +152,17 @@ bool CSavedGameList::Read(const QString& savesFolder)
 bool CSavedGameList::Write(const QString& savesFolder) const
 {
     const QString path = QDir(savesFolder).filePath(FileName());
-    return SaveGameFile(path, [this](QDataStream& out) {
-        out << static_cast<int32_t>(m_lEntries.size());
-        for (const CSavedGameEntry* entry : m_lEntries)
-        {
-            if (!entry || !entry->Save(out))
-                return false;
-        }
-        return true;
-    });
+    return SaveGameFile(path,
+                        [this](QDataStream& out)
+                        {
+                            out << static_cast<int32_t>(m_lEntries.size());
+                            for (const CSavedGameEntry* entry : m_lEntries)
+                            {
+                                if (!entry || !entry->Save(out))
+                                    return false;
+                            }
+                            return true;
+                        });
 }
 
 bool CSavedGameList::Scan(const QString& savesFolder)
@@ -76,16 +172,22 @@ bool CSavedGameList::Scan(const QString& savesFolder)
     {
         if (entry->m_bMissing)
             continue;
-        if (!saves.exists(entry->m_sFolderName) || !HasWorldFile(saves, entry->m_sFolderName))
+        const QString onDisk = FolderOnDisk(saves, entry->m_sFolderName);
+        if (onDisk.isEmpty())
             entry->m_bMissing = true;
+        else
+            ReadGameFolder(saves, onDisk, *entry);
     }
-    const QStringList folders =
-        saves.entryList({QStringLiteral("*.lg")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList folders = saves.entryList({QStringLiteral("*.lg"), QStringLiteral("*.lg") + kPreviousSuffix},
+                                          QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     if (folders.isEmpty())
         return false;
-    for (const QString& folder : folders)
+    for (QString folder : folders)
     {
-        if (!HasWorldFile(saves, folder))
+        if (folder.endsWith(kPreviousSuffix))
+            folder.chop(kPreviousSuffix.size());
+        const QString onDisk = FolderOnDisk(saves, folder);
+        if (onDisk.isEmpty())
             continue;
         const QString gameName = folder.left(folder.size() - 3);
         if (Find(gameName, false))
@@ -94,6 +196,7 @@ bool CSavedGameList::Scan(const QString& savesFolder)
         entry->m_sGameName = gameName;
         entry->m_sFolderName = folder;
         entry->m_sFolderPath = saves.absoluteFilePath(folder);
+        ReadGameFolder(saves, onDisk, *entry);
         m_lEntries.append(entry);
     }
     return true;

@@ -12,6 +12,8 @@ class CSavedGameList
 {
 public:
     static QString FileName() { return QStringLiteral("saved_games.dat"); }
+    // The entry a game's folder holds of itself (CSavedGameEntry::SaveInFolder).
+    static QString FolderEntryFileName() { return QStringLiteral("saved_game.dat"); }
 
     void Clear() { m_lEntries.clear(); }
     // Replaces the list by the file's entries; entries marked missing are dropped.
@@ -21,7 +23,11 @@ public:
     // Writes the whole list, entries marked missing included.
     bool Write(const QString& savesFolder) const;
     // Marks entries whose folder or world file is gone, and adds game folders
-    // that the list does not know yet.
+    // that the list does not know yet. Every listed game takes its date from
+    // its own "world.dat" and its league from its folder's own entry, which
+    // its save wrote: the list file is written only once a save is in place,
+    // and a save that ended with the program never reached it. A folder whose
+    // files are not as its save left them is marked (m_sDamage) and logged.
     bool Scan(const QString& savesFolder);
 
     CSavedGameEntry* Find(const QString& gameName, bool add);

@@ -271,8 +271,9 @@ public:
     bool SaveGameTo(const QString& folder);
     // Why the last save failed; empty after a good one.
     const QString& SaveError() const { return m_sSaveError; }
-    // Records the game in the list of saved games, at the world's date or at `date`.
-    bool UpdateSavedGamesList(const QDate& date = QDate());
+    // Records the game in the list of saved games, at the world's date or at
+    // `date`, under the league of the manager's club or `league`.
+    bool UpdateSavedGamesList(const QDate& date = QDate(), const QString& league = QString());
 
     enum class LoadResult
     {
@@ -451,7 +452,7 @@ private:
     // Waits for the writer, the outcome left for SettleSaving.
     void WaitForSaveWriter() const;
     // The save on its way to the disk: its folder, whether it is the game's
-    // own save, the world's date it holds; a failure not yet told.
+    // own save, the world's date and the league it holds; a failure not yet told.
     struct HandedSave
     {
         QString game;
@@ -459,7 +460,11 @@ private:
         bool own = false;
         bool compared = false;
         QDate date;
+        QString league;
     };
+    // The league the list of saved games shows the game under: that of the
+    // acting manager's club, the first league for a manager without one.
+    QString SavedGameLeagueName() const;
     // In the order they were handed over.
     QList<HandedSave> m_HandedSaves;
     // The game's folder path, without waiting for a save on its way.

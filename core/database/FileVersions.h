@@ -234,3 +234,11 @@ enum NamesFileVersion : int
     kNamesV0Initial = 0,
 };
 constexpr int kNamesFileVersion = kNamesV0Initial;
+
+// "saved_game.dat": the game folder's own entry of the list of saved games,
+// with the size of every file of the save it was written with.
+enum SavedGameFolderFileVersion : int
+{
+    kSavedGameFolderV1Initial = 1,
+};
+constexpr int kSavedGameFolderFileVersion = kSavedGameFolderV1Initial;

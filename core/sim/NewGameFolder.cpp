@@ -78,6 +78,14 @@ bool NewGameFolder::Create(const QString& entered)
     return true;
 }
 
+void NewGameFolder::UseFolder(const QString& path)
+{
+    m_sPath = QDir(path).absolutePath();
+    m_sName = QFileInfo(m_sPath).fileName();
+    m_sError.clear();
+    m_bMadeHere = false;
+}
+
 void NewGameFolder::CopyFiles(const QString& from, const QString& to, const NewGameProgress& progress) const
 {
     const QStringList files = QDir(from).entryList(QDir::Files, QDir::Name);

@@ -28,6 +28,10 @@ public:
     // Error() set when the check fails or the folder cannot be made.
     bool Create(const QString& entered);
 
+    // Takes a folder that is already there as the game's, as a headless
+    // season does with a folder of its own; Discard leaves it.
+    void UseFolder(const QString& path);
+
     // Copies the plain files of the set folder (no sub-folders), in name
     // order, into the game folder. A file that cannot be copied is left out.
     void CopySetFiles(const QString& setFolder, const NewGameProgress& progress) const;

@@ -402,7 +402,7 @@ void DATABASE::SaveWritten(const GameSaveOutcome& outcome)
     if (!handed.own)
         return;
     MarkGameSaved(handed.folderName, handed.date);
-    UpdateSavedGamesList(handed.date);
+    UpdateSavedGamesList(handed.date, handed.league);
     if (g_pSettings && !g_FolderList.value(DMPT_CONFIG).isEmpty())
         SaveGameFile(g_FolderList.value(DMPT_CONFIG) + QStringLiteral("/settings.dat"),
                      [](QDataStream& out) { return g_pSettings->Save(out); });
@@ -648,6 +648,26 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
                 bytes = std::move(made->bytes);
                 MadeBytes().insert(name, bytes.own.size());
             }
+    // The game's own entry of the list of saved games goes into the folder
+    // with the files it speaks of and takes its place with them: whatever
+    // becomes of the program after the swap, the list learns the save's date
+    // and league from the folder, and from the sizes whether a file was cut.
+    const QDate saved = CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
+    const QString league = SavedGameLeagueName();
+    if (own)
+    {
+        CSavedGameEntry entry;
+        entry.m_sGameName = m_sGameName;
+        entry.m_sFolderName = SanitizeFileName(m_sFolderName);
+        entry.m_sLeagueName = league;
+        entry.m_dGameDate = saved;
+        CSavedGameEntry::FileSizes sizes;
+        for (const auto& [name, bytes] : job.files)
+            sizes.append({name, bytes.Size()});
+        const QByteArray file = CSavedGameList::FolderEntryFileName().toLatin1();
+        if (!write(file.constData(), [&](QDataStream& out) { return entry.SaveInFolder(out, sizes); }))
+            return fail(file.constData());
+    }
 
     // The files are made: the writer takes them to the disk and into the
     // game folder's place; the last save's files are read no more.
@@ -659,15 +679,14 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     for (const auto& [name, bytes] : job.files)
         sizes.insert(name, bytes.Size());
     KeptRecordBytes::FilesOnTheirWay(game, sizes);
-    m_HandedSaves.append(HandedSave{game, m_sFolderName, own, !lastFolder.isEmpty(),
-                                    CurrentWorld() ? CurrentWorld()->GetDate() : QDate()});
+    m_HandedSaves.append(HandedSave{game, m_sFolderName, own, !lastFolder.isEmpty(), saved, league});
     if (!m_pSaveWriter)
         m_pSaveWriter = std::make_unique<GameSaveWriter>();
     m_pSaveWriter->Start(std::move(job));
     return true;
 }
 
-bool DATABASE::UpdateSavedGamesList(const QDate& date)
+bool DATABASE::UpdateSavedGamesList(const QDate& date, const QString& league)
 {
     if (!g_pSavedGames)
         return false;
@@ -680,13 +699,21 @@ bool DATABASE::UpdateSavedGamesList(const QDate& date)
     entry->m_dGameDate = date.isValid() ? date : CurrentWorld() ? CurrentWorld()->GetDate() : QDate();
     entry->m_sFolderPath = m_GameFolder ? m_GameFolder->path() : GameFolderPath();
     entry->m_sFolderName = m_sGameName + QStringLiteral(".lg");
+    entry->m_sLeagueName = league.isEmpty() ? SavedGameLeagueName() : league;
+    // The other games stand in the list as their folders say: a save that
+    // ended with the program reached its folder but never the list file.
+    g_pSavedGames->Scan(saves);
+    return g_pSavedGames->Write(saves);
+}
+
+QString DATABASE::SavedGameLeagueName() const
+{
     const CPersonnel* manager = CurrentWorld() ? GetPersonnel(CurrentWorld()->m_usKeysManager) : nullptr;
     const CTeam* team = manager ? GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* league = team ? GetLeague(team->m_iLeagueId) : nullptr;
     if (!league)
         league = GetLeague(0);
-    entry->m_sLeagueName = league ? league->m_sName : QStringLiteral("-");
-    return g_pSavedGames->Write(saves);
+    return league ? league->m_sName : QStringLiteral("-");
 }
 
 QString DATABASE::LoadErrorTitle() const

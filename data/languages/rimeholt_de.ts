@@ -3680,6 +3680,21 @@
     </message>
 </context>
 <context>
+    <name>CSavedGameList</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing.</source>
+        <translation>Die Datei &quot;%1&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not the size it was saved with.</source>
+        <translation>Die Datei &quot;%1&quot; hat nicht mehr die Größe, mit der sie gespeichert wurde.</translation>
+    </message>
+</context>
+<context>
     <name>CScoutReport</name>
     <message>
         <source>This report was last updated on %1 by %2</source>
@@ -10524,6 +10539,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>This saved game cannot be deleted.</source>
         <translation>Dieses gespeicherte Spiel kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>(damaged) %1</source>
+        <translation>(beschädigt) %1</translation>
     </message>
 </context>
 <context>

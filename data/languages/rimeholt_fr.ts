@@ -3680,6 +3680,21 @@
     </message>
 </context>
 <context>
+    <name>CSavedGameList</name>
+    <message>
+        <source>The file &quot;%1&quot; is damaged.</source>
+        <translation>Le fichier &quot;%1&quot; est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing.</source>
+        <translation>Le fichier &quot;%1&quot; est manquant.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not the size it was saved with.</source>
+        <translation>Le fichier &quot;%1&quot; n’a plus la taille avec laquelle il a été enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>CScoutReport</name>
     <message>
         <source>This report was last updated on %1 by %2</source>
@@ -10524,6 +10539,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>This saved game cannot be deleted.</source>
         <translation>Cette partie sauvegardée ne peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>(damaged) %1</source>
+        <translation>(endommagé) %1</translation>
     </message>
 </context>
 <context>

@@ -18,10 +18,20 @@ namespace LoadGameDialogLocal
 constexpr int kEntryColumn = 3;
 constexpr int kRowColumn = 4;
 const QColor kMarked(147, 15, 15);
-const QColor kPlain(0, 0, 0);
+// A game whose folder is not as its save left it stands out, in grey.
+const QColor kDamaged(128, 128, 128);
 } // namespace LoadGameDialogLocal
 
 using namespace LoadGameDialogLocal;
+
+namespace
+{
+CSavedGameEntry* EntryOf(const QTreeWidgetItem* item)
+{
+    return item ? static_cast<CSavedGameEntry*>(item->data(kEntryColumn, Qt::UserRole).value<void*>())
+                : nullptr;
+}
+} // namespace
 
 LoadGameDialog::LoadGameDialog(QWidget* parent, int width, int height, const QString& title,
                                const QString& displayText, const QString& okButton,
@@ -43,6 +53,11 @@ LoadGameDialog::LoadGameDialog(QWidget* parent, int width, int height, const QSt
     auto* date = new QLabel(m_pBox);
     date->setObjectName(QStringLiteral("_Date"));
     date->setGeometry(x, 220, 150, 20);
+    auto* damage = new QLabel(m_pBox);
+    damage->setObjectName(QStringLiteral("_Damage"));
+    damage->setTextFormat(Qt::PlainText);
+    damage->setWordWrap(true);
+    damage->setGeometry(x, 245, 150, 80);
 
     auto* remove = new QPushButton(tr("DELETE"), m_pBox);
     remove->setObjectName(QStringLiteral("dialog_button_delete"));
@@ -72,6 +87,17 @@ void LoadGameDialog::FillList()
         item->setText(2, entry->m_dGameDate.isValid()
                              ? HelperOrDefault().GetDateTextNumeric(entry->m_dGameDate)
                              : QString());
+        if (!entry->m_sDamage.isEmpty())
+        {
+            // The row says it at a glance; the reason is a hover away and
+            // beside the list once the row is chosen.
+            item->setText(1, tr("(damaged) %1").arg(entry->m_sLeagueName));
+            for (int column = 0; column < 3; ++column)
+            {
+                item->setToolTip(column, entry->m_sDamage);
+                item->setForeground(column, kDamaged);
+            }
+        }
         item->setData(kEntryColumn, Qt::UserRole, QVariant::fromValue(static_cast<void*>(entry)));
         item->setText(kRowColumn, QString::number(m_usRows));
         entry->m_iEntryId = m_usRows;
@@ -100,14 +126,23 @@ void LoadGameDialog::SelectSave(QTreeWidgetItem* item, int)
     for (int row = 0; row < m_pList->topLevelItemCount(); ++row)
     {
         QTreeWidgetItem* each = m_pList->topLevelItem(row);
+        const CSavedGameEntry* entry = EntryOf(each);
+        const bool damaged = entry && !entry->m_sDamage.isEmpty();
+        // The rows not marked go back to the list's own colour, which the skin
+        // sets: a fixed dark one is lost on a dark list.
         for (int column = 0; column < 3; ++column)
-            each->setForeground(column, row == m_iSelectedRow ? kMarked : kPlain);
+            if (row == m_iSelectedRow || damaged)
+                each->setForeground(column, row == m_iSelectedRow ? kMarked : kDamaged);
+            else
+                each->setData(column, Qt::ForegroundRole, QVariant());
     }
     const QTreeWidgetItem* selected = m_pList->topLevelItem(m_iSelectedRow);
     if (auto* league = findChild<QLabel*>(QStringLiteral("_League")))
-        league->setText(selected ? selected->text(1) : QString());
+        league->setText(EntryOf(selected) ? EntryOf(selected)->m_sLeagueName : QString());
     if (auto* date = findChild<QLabel*>(QStringLiteral("_Date")))
         date->setText(selected ? selected->text(2) : QString());
+    if (auto* damage = findChild<QLabel*>(QStringLiteral("_Damage")))
+        damage->setText(EntryOf(selected) ? EntryOf(selected)->m_sDamage : QString());
     UpdateButtons();
 }
 
@@ -115,9 +150,7 @@ CSavedGameEntry* LoadGameDialog::SelectedEntry() const
 {
     if (m_iSelected == -1)
         return nullptr;
-    const QTreeWidgetItem* item = m_pList->topLevelItem(m_iSelectedRow);
-    return item ? static_cast<CSavedGameEntry*>(item->data(kEntryColumn, Qt::UserRole).value<void*>())
-                : nullptr;
+    return EntryOf(m_pList->topLevelItem(m_iSelectedRow));
 }
 
 void LoadGameDialog::okReactionSlot()

@@ -23,20 +23,21 @@
 #include "ui/dialogs/LeaveGameDialog.h"
 #include "ui/dialogs/LoadGameDialog.h"
 #include "ui/dialogs/LoadQuickstartDialog.h"
+#include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace
@@ -286,7 +287,8 @@ TEST_F(GameSession, QuittingAfterAnAutosaveTheDiskFailedTellsItFirst)
     ASSERT_NE(Screens()->CurrentDialog(), nullptr) << "the message of the failed save";
     const QList<QLabel*> labels = Screens()->CurrentDialog()->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                            [](const QLabel* label) { return label->text().contains(QLatin1String("world.dat")); }));
+                            [](const QLabel* label)
+                            { return label->text().contains(QLatin1String("world.dat")); }));
     EXPECT_FALSE(g_bQuitConfirmed);
     Screens()->closeDialog();
     Settle();
@@ -326,6 +328,34 @@ TEST_F(GameSession, ALoadedGameAsksForTheManagersPassword)
     EXPECT_TRUE(login->OkButton()->isEnabled());
     login->OkButton()->click();
     EXPECT_EQ(ActingManagerId(), manager);
+}
+
+// A save the load refuses tells why, changes none of its files, and leaves
+// CONTINUE with the last game that loaded.
+TEST_F(GameSession, ARefusedLoadKeepsTheGameContinueLoads)
+{
+    SaveAndClose();
+    const QString saves = g_FolderList.value(DMPT_SAVES);
+    QFile players(saves + "/Spring.lg/players.dat");
+    ASSERT_TRUE(players.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(players.resize(players.size() - 7));
+    players.close();
+    QFile::copy(saves + "/Spring.lg/players.dat", saves + "/cut-players.dat");
+    m_Settings.SetLastGameName("Autumn.lg");
+
+    Screens()->loadGame(QStringLiteral("Spring.lg"));
+    Settle();
+    EXPECT_EQ(g_pDatabase, nullptr);
+    auto* message = qobject_cast<MessageDialog*>(Screens()->CurrentDialog());
+    ASSERT_NE(message, nullptr);
+    const QList<QLabel*> labels = message->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel* label)
+                            { return label->text().contains(QLatin1String("players.dat")); }));
+    EXPECT_EQ(m_Settings.m_sLastGameName, "Autumn.lg");
+    QFile kept(saves + "/Spring.lg/players.dat"), cut(saves + "/cut-players.dat");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly) && cut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), cut.readAll()) << "the refused save is left as it was";
 }
 
 // Without a password the saved manager goes on at once.

@@ -146,7 +146,9 @@ TEST_F(LoadGameDialogList, AClickMarksTheRowInRedAndOkLoadsTheMarkedRow)
     auto dialog = Open();
     dialog->SelectSave(dialog->List()->topLevelItem(1), 2);
     EXPECT_EQ(dialog->List()->topLevelItem(1)->foreground(0).color(), QColor(147, 15, 15));
-    EXPECT_EQ(dialog->List()->topLevelItem(0)->foreground(2).color(), QColor(0, 0, 0));
+    // The others keep the list's own colour, readable on the skin's dark list.
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(dialog->List()->topLevelItem(0)->data(column, Qt::ForegroundRole).isValid()) << column;
     EXPECT_EQ(Label(*dialog, "_League"), "Coastal League");
     EXPECT_EQ(Label(*dialog, "_Date"), "3/5/2015");
     EXPECT_TRUE(Enabled(*dialog, "dialog_button_delete"));
@@ -157,6 +159,42 @@ TEST_F(LoadGameDialogList, AClickMarksTheRowInRedAndOkLoadsTheMarkedRow)
     Button(*dialog, "dialog_button_ok")->click();
     ASSERT_EQ(load.count(), 1);
     EXPECT_EQ(load.at(0).at(0).toString(), "Autumn.lg");
+}
+
+// A game the list's scan found damaged says so in its row, in grey, with the
+// reason on hover and beside the list once chosen; OK still hands it to the
+// load, which refuses it with its own message.
+TEST_F(LoadGameDialogList, ADamagedGameIsMarkedAndTellsWhy)
+{
+    const QString reason = "The file \"players.dat\" is not the size it was saved with.";
+    AddGame("Spring");
+    AddGame("Broken", "Coastal League", QDate(2015, 3, 5))->m_sDamage = reason;
+    auto dialog = Open();
+    QTreeWidgetItem* broken = dialog->List()->topLevelItem(1);
+    EXPECT_EQ(broken->text(0), "Broken");
+    EXPECT_EQ(broken->text(1), "(damaged) Coastal League");
+    EXPECT_EQ(broken->text(2), "3/5/2015");
+    for (int column = 0; column < 3; ++column)
+    {
+        EXPECT_EQ(broken->toolTip(column), reason) << column;
+        EXPECT_EQ(broken->foreground(column).color(), QColor(128, 128, 128)) << column;
+    }
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->toolTip(0), QString());
+
+    dialog->SelectSave(broken, 0);
+    EXPECT_EQ(broken->foreground(0).color(), QColor(147, 15, 15));
+    EXPECT_EQ(Label(*dialog, "_League"), "Coastal League");
+    EXPECT_EQ(Label(*dialog, "_Damage"), reason);
+    dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
+    EXPECT_EQ(Label(*dialog, "_Damage"), QString());
+    EXPECT_EQ(broken->foreground(1).color(), QColor(128, 128, 128)) << "unmarked, it is grey again";
+
+    dialog->SelectSave(broken, 0);
+    QSignalSpy load(dialog.get(), &LoadGameDialog::LoadGame);
+    Button(*dialog, "dialog_button_ok")->click();
+    ASSERT_EQ(load.count(), 1);
+    EXPECT_EQ(load.at(0).at(0).toString(), "Broken.lg");
+    EXPECT_TRUE(Renders(*dialog));
 }
 
 TEST_F(LoadGameDialogList, DeleteAsksQuestionElevenThenRemovesOnlyThatFolder)
