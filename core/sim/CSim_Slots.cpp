@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 // Who stands where: the on-ice slots, the configured units of the game, the
 // team's place on the zone grid and the player who meets the puck carrier.
@@ -53,15 +54,19 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
     // The same men in the same places (the whole lists: they are copied six
     // places at a time) with the same reads: one difference anywhere and
     // the men are sorted anew.
-    bool same = g.readOrderKept && kept.count == count && SameBytes(kept.men, list);
+    // The reads are gathered first (nobody's past the last man) and looked at
+    // all at once.
+    std::array<uint16_t, CGameInPlay::kSlots> reads = {};
     for (int i = 0; i < count; ++i)
     {
         CPlayer* p = list[i];
         const uint16_t read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
         p->m_iSortValue = read;
-        same &= kept.reads[i] == read;
-        kept.reads[i] = read;
+        reads[i] = read;
     }
+    const bool same = g.readOrderKept && kept.count == count && SameBytes(kept.men, list) &&
+                      std::memcmp(kept.reads.data(), reads.data(), sizeof reads) == 0;
+    kept.reads = reads;
     if (same)
     {
         list = kept.sorted;
@@ -236,27 +241,45 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         raffle.ends[raffle.runs++] = n;
     };
 
-    const int carrierSlot = GetSlotIndexOfSide(g.puckCarrier, possessionTeam);
+    // The carrier stands in his own side's slots; anybody else is looked for
+    // the long way.
+    int carrierSlot = -1;
+    if (CPlayer* carrier = g.puckCarrier)
+    {
+        const auto& own = g.onIce[possessionTeam];
+        for (int slot = 0; slot < CGameInPlay::kSlots && carrierSlot < 0; ++slot)
+            if (own[slot] == carrier)
+                carrierSlot = slot;
+        if (carrierSlot < 0)
+            carrierSlot = GetSlotIndex(carrier);
+    }
     if (carrierSlot >= 0)
         write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
     // Each zone counts with the first slot standing in it, occupied or not:
     // the puck's zone, and the lowest neighbouring zone whose first slot
     // holds a man. One look at the six slots finds both; only the
-    // neighbouring zones are marked as seen (bit z for zone z).
+    // neighbouring zones are marked as seen (bit z - 1 for zone z, as the
+    // grid marks them). A zone is never its own neighbour.
     const auto& zones = g.slotZones[defending];
     const auto& ice = g.onIce[defending];
-    const uint64_t around = uint64_t(ZoneGrid::Neighbours(g.zone)) << 1;
+    const int puckZone = g.zone;
+    const uint32_t around = ZoneGrid::Neighbours(puckZone);
     int zoneSlot = -1;
     int neighbourSlot = -1;
     int neighbourZone = 0;
-    uint64_t seen = 0;
+    uint32_t seen = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         const int z = zones[slot];
-        if (z == g.zone && zoneSlot < 0)
-            zoneSlot = slot;
-        const uint64_t bit = static_cast<unsigned>(z) < 64 ? (uint64_t(1) << z) & around & ~seen : 0;
+        if (z == puckZone)
+        {
+            if (zoneSlot < 0)
+                zoneSlot = slot;
+            continue;
+        }
+        const unsigned j = static_cast<unsigned>(z - 1);
+        const uint32_t bit = j < 32 ? (uint32_t(1) << j) & around & ~seen : 0;
         if (!bit)
             continue;
         seen |= bit;
@@ -364,17 +387,13 @@ void CSim::PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t
     // The map moves only with the puck's zone, possession, the manpower, the
     // line and pair out and the tables: the key says for what it is placed.
     g.zoneMapKeys[team] = key;
-    const int line = g.forwardLine[team];
-    const int pair = g.defencePair[team];
     const int s = g.situation;
     auto& zones = g.slotZones[team];
-    if (!RinkZones::IsZone(puckZone))
-    {
-        zones.fill(0);
-        return;
-    }
     const auto& tables = g.zoneTables[team];
     const int row = puckZone - 1;
+    // A special unit's forwards and defence stand by one table.
+    int forwardTable = -1;
+    int defenceTable = -1;
     if (s == CGameInPlay::EvenStrength)
     {
         // A special unit still out when the manpower came back to even during
@@ -382,19 +401,24 @@ void CSim::PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t
         // and pair until its change: without them nobody of it could take a pass.
         // The forwards and the extra attacker stand by the line's table, the
         // defence by the pair's.
+        const int line = g.forwardLine[team];
+        const int pair = g.defencePair[team];
         const int lineTable = line >= 0 && line <= 3 ? line : 0;
         const int pairTable = pair >= 15 && pair <= 18 ? pair - 15 : 0;
-        const auto& forwards = tables[hasPuck ? lineTable : lineTable + 4][row];
-        const auto& defence = tables[hasPuck ? pairTable : pairTable + 4][row];
-        zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
-        return;
+        forwardTable = hasPuck ? lineTable : lineTable + 4;
+        defenceTable = hasPuck ? pairTable : pairTable + 4;
     }
-    const int table = s > 0 && s < 7 ? kSpecialTeamTables[s][team == CGameInPlay::Home ? 1 : 0] : -1;
-    if (table < 0)
+    else if (s > 0 && s < 7)
+    {
+        const int table = kSpecialTeamTables[s][team == CGameInPlay::Home ? 1 : 0];
+        forwardTable = defenceTable = hasPuck ? table : table + 1;
+    }
+    if (forwardTable < 0 || !RinkZones::IsZone(puckZone))
     {
         zones.fill(0);
         return;
     }
-    const auto& places = tables[hasPuck ? table : table + 1][row];
-    zones = {places[0], places[1], places[2], places[3], places[4], places[5]};
+    const auto& forwards = tables[forwardTable][row];
+    const auto& defence = tables[defenceTable][row];
+    zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
 }
