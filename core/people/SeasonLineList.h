@@ -246,31 +246,44 @@ public:
             ++count;
         if (count == 0)
             return;
-        const uint8_t* body = m_pPacked ? m_pPacked->Body() : nullptr;
-        std::vector<uint8_t> lengths(body, body + PackedCount());
-        std::vector<uint8_t> words(body + PackedCount(), body + (m_pPacked ? m_pPacked->bytes : 0));
+        // The new lines are packed aside, then the block is made once: the
+        // career's packed seasons are copied straight from the old block (a
+        // load packs every career, the turn of each season every one again).
+        const uint32_t oldCount = static_cast<uint32_t>(PackedCount());
+        const uint32_t oldWords = m_pPacked ? m_pPacked->bytes - oldCount : 0;
+        // One buffer aside: the new lines' lengths, then their words.
+        std::vector<uint8_t> aside(count * (1 + kMaxPacked));
+        uint8_t* const lengths = aside.data();
+        uint8_t* const words = aside.data() + count;
+        size_t wordBytes = 0;
         int newest = PackedNewestSeason();
         // In season order the newest packed line is the last one.
         bool ordered = PackedInSeasonOrder();
         int last = m_pPacked ? newest : std::numeric_limits<int>::min();
-        uint8_t packed[kMaxPacked];
         for (size_t i = 0; i < count; ++i)
         {
-            const uint8_t length = PackInto(m_vOpen[i], packed);
-            words.insert(words.end(), packed, packed + length);
-            lengths.push_back(length);
+            lengths[i] = PackInto(m_vOpen[i], words + wordBytes);
+            wordBytes += lengths[i];
             newest = std::max<int>(newest, m_vOpen[i].m_iSeason);
             ordered = ordered && m_vOpen[i].m_iSeason >= last;
             last = m_vOpen[i].m_iSeason;
         }
-        const uint32_t bytes = static_cast<uint32_t>(lengths.size() + words.size());
-        m_pPacked.reset(static_cast<Packed*>(::operator new(sizeof(Packed) + bytes)));
-        m_pPacked->count = static_cast<uint32_t>(lengths.size());
-        m_pPacked->ordered = ordered;
-        m_pPacked->bytes = bytes;
-        m_pPacked->newest = newest;
-        std::memcpy(m_pPacked->Body(), lengths.data(), lengths.size());
-        std::memcpy(m_pPacked->Body() + lengths.size(), words.data(), words.size());
+        const uint32_t lineCount = oldCount + static_cast<uint32_t>(count);
+        const uint32_t bytes = lineCount + oldWords + static_cast<uint32_t>(wordBytes);
+        std::unique_ptr<Packed, FreePacked> block(
+            static_cast<Packed*>(::operator new(sizeof(Packed) + bytes)));
+        block->count = lineCount;
+        block->ordered = ordered;
+        block->bytes = bytes;
+        block->newest = newest;
+        uint8_t* to = block->Body();
+        if (m_pPacked)
+            std::memcpy(to, m_pPacked->Body(), oldCount);
+        std::memcpy(to + oldCount, lengths, count);
+        if (m_pPacked)
+            std::memcpy(to + lineCount, m_pPacked->Body() + oldCount, oldWords);
+        std::memcpy(to + lineCount + oldWords, words, wordBytes);
+        m_pPacked = std::move(block);
         m_vOpen.erase(m_vOpen.begin(), m_vOpen.begin() + static_cast<std::ptrdiff_t>(count));
         m_vOpen.shrink_to_fit();
     }

@@ -16,6 +16,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/world/CWorld.h"
 
 namespace
 {
@@ -150,6 +151,16 @@ bool DATABASE::LoadTradeOffers(QDataStream& in)
 
 void DATABASE::AfterLoad(int teamsVersion)
 {
+    // A career read from the file packs only the seasons before its own
+    // newest line: a player with no line of the season in play yet (every
+    // player in the summer) would keep his last season's lines open until
+    // the next turn of the season, which packed them in the game that was
+    // saved. A loaded game holds its lines as that game held them.
+    if (const CWorld* world = CurrentWorld())
+        for (RecordList<CPlayer>* list : {&g_Players, &g_RetiredPlayers})
+            for (CPlayer* p : *list)
+                if (p)
+                    p->PackSeasonLinesBefore(world->m_iSeasonYear);
     CPlayer::RebuildTeamIndexes();
     CPersonnel::RebuildStaffIndex();
     if (teamsVersion < kTeamsV11OfferTotal)

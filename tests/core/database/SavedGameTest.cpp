@@ -282,6 +282,59 @@ TEST_F(SavedGame, SavedAndLoadedWorldEqualsTheOriginal)
     g_pDatabase = nullptr;
 }
 
+TEST_F(SavedGame, ALoadedCareerHoldsTheFinishedSeasonsPackedAsTheSavedGameDid)
+{
+    {
+        DATABASE store("Spring");
+        g_pDatabase = &store;
+        BuildWorld(store); // the season of 2013 in play
+        const auto addLine = [](CPlayer& p, int season, int goals)
+        {
+            CSkaterSeasonLine& line = p.m_lSkaterSeasonLines.emplace_back();
+            line.m_iSeason = static_cast<uint16_t>(season);
+            line.m_iGoals = static_cast<uint16_t>(goals);
+        };
+        // No line of the season in play yet: his last season is his newest.
+        addLine(*g_Players.at(0), 2011, 3);
+        addLine(*g_Players.at(0), 2012, 5);
+        addLine(*g_Players.at(1), 2012, 7);
+        addLine(*g_Players.at(1), 2013, 2);
+        addLine(*g_RetiredPlayers.at(0), 2012, 9);
+        store.SetupGameFolder();
+        ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+        m_Saved = ReadFiles("Spring");
+        g_pDatabase = nullptr;
+    }
+    std::unique_ptr<DATABASE> loaded = ReloadSpring();
+    ASSERT_TRUE(loaded->IsGameOpen());
+    struct Case
+    {
+        const CPlayer* player;
+        qsizetype lines, packed;
+        int newestGoals;
+    };
+    const Case cases[] = {
+        {g_Players.at(0), 2, 2, 5},
+        {g_Players.at(1), 2, 1, 2},
+        {g_RetiredPlayers.at(0), 1, 1, 9},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.player->m_iLastNameId);
+        EXPECT_EQ(c.player->m_lSkaterSeasonLines.size(), c.lines);
+        EXPECT_EQ(c.player->m_lSkaterSeasonLines.PackedCount(), c.packed);
+        EXPECT_EQ(c.player->m_lSkaterSeasonLines.back().m_iGoals, c.newestGoals);
+    }
+    // Packed or open, the lines are saved as they were read.
+    loaded->GetGameName() = "Copy";
+    loaded->SetFolderName("Copy.lg");
+    loaded->SetupGameFolder();
+    ASSERT_TRUE(loaded->SaveGame());
+    EXPECT_EQ(ReadFiles("Copy")["players.dat"], m_Saved["players.dat"]);
+    EXPECT_EQ(ReadFiles("Copy")["retired.dat"], m_Saved["retired.dat"]);
+    g_pDatabase = nullptr;
+}
+
 TEST_F(SavedGame, AGameWrittenToAFolderOfItsOwnIsReadBackFromThere)
 {
     // A quick-start set is such a folder: written beside the saved games and
