@@ -13,6 +13,8 @@
 #include "core/text/TextEngine.h"
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
 #include <type_traits>
 
 QStringList g_PlayByPlayLines;
@@ -36,6 +38,50 @@ struct GoalieOrder
     CPlayer* first = nullptr;
     CPlayer* second = nullptr;
 };
+
+// Members of the game's state moved out of it and back in, by member pointer.
+template <auto... Members> class MembersKept
+{
+public:
+    explicit MembersKept(CGameInPlay& g) : m_values(std::move(g.*Members)...) {}
+    void BackInto(CGameInPlay& g) { std::tie(g.*Members...) = std::move(m_values); }
+
+private:
+    std::tuple<std::remove_cvref_t<decltype(std::declval<CGameInPlay&>().*Members)>...> m_values;
+};
+
+// Each list emptied; the room it took stays for the next game.
+void EmptyKeepingRoom(auto&... lists)
+{
+    (lists.clear(), ...);
+}
+
+// Back to a fresh game. The caller's choices stay, and so do the overtime
+// skaters of a game type that plays no overtime and what the player types say
+// to the coach. The lists a game fills by player or by game index come back
+// empty but keep the room they took: every game of the day would otherwise
+// take it anew, and the index by player id spans the whole world's players.
+void ResetForNextGame(CGameInPlay& g)
+{
+    // The last game's dressed men leave the index by player id: they are the
+    // only entries it holds, so the next game finds every other one at -1.
+    for (const CGameInPlay::RatingsSnapshot& entry : std::as_const(g.snapshot))
+        if (entry.player >= 0 && entry.player < g.gameIndex.size())
+            g.gameIndex[entry.player] = -1;
+    using G = CGameInPlay;
+    MembersKept<&G::game, &G::league, &G::rules, &G::competition, &G::commentary, &G::stepText,
+                &G::offIceAfterGame, &G::overtimeSkaters, &G::templateKindsByType, &G::templateKindsNames,
+                &G::gameIndex, &G::snapshot, &G::iceSeconds, &G::outOfPositionSeconds, &G::shiftSeconds,
+                &G::fullLegs, &G::onIceAtCredits, &G::iceCreditsToBook, &G::projections, &G::lines>
+        kept(g);
+    // Made anew in place: the state is large, and a copy of it would be as large again.
+    std::destroy_at(&g);
+    std::construct_at(&g);
+    kept.BackInto(g);
+    // The set-up copies the clubs' lists over the line lists, emptied list by list.
+    EmptyKeepingRoom(g.snapshot, g.iceSeconds, g.outOfPositionSeconds, g.shiftSeconds, g.fullLegs,
+                     g.onIceAtCredits, g.iceCreditsToBook, g.projections);
+}
 } // namespace CSimGameSetupLocal
 
 using namespace CSimGameSetupLocal;
@@ -325,23 +371,7 @@ void CSim::InitGame()
         g_PlayByPlayLines.clear();
     }
 
-    // Back to a fresh game; the caller's choices stay, and so do the overtime
-    // skaters of a game type that plays no overtime and what the player types
-    // say to the coach.
-    {
-        CGameInPlay fresh;
-        fresh.game = g.game;
-        fresh.league = g.league;
-        fresh.rules = g.rules;
-        fresh.competition = g.competition;
-        fresh.commentary = g.commentary;
-        fresh.stepText = g.stepText;
-        fresh.offIceAfterGame = g.offIceAfterGame;
-        fresh.overtimeSkaters = g.overtimeSkaters;
-        fresh.templateKindsByType = std::move(g.templateKindsByType);
-        fresh.templateKindsNames = std::move(g.templateKindsNames);
-        g = std::move(fresh);
-    }
+    ResetForNextGame(g);
     CGame* game = g.game;
     if (g.league)
         game->m_iPlayingLeagueId = g.league->m_iId;

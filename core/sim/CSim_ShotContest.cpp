@@ -158,52 +158,25 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         return;
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     const int count = static_cast<int>(dressed.size());
+    // The bench's share waits for the end of the game when every man on the
+    // ice is known by his game index. The clock's reading of the slots, when
+    // it still holds, knows every man on the ice as a dressed man of his own
+    // side, each in one slot: it holds for both sides or for neither.
+    const CGameInPlay::ClockIce& reading = g.clockIce;
+    const bool readingHolds = g.clockIceKept && reading.valid && reading.bitsHold && reading.distinct &&
+                              reading.men == dressed.constData() && reading.count == count &&
+                              SameBytes(reading.ice, g.onIce);
+    const bool waits = g.offIceAfterGame && g.onIceAtCredits.size() == count;
+    // The lists of the credits waiting, each taken once for the slots.
+    CSkaterIceCounts* const toBook = g.iceCreditsToBook.size() == count ? g.iceCreditsToBook.data() : nullptr;
+    CSkaterIceCounts* const atCredits = g.onIceAtCredits.data();
     for (int side : {shootingSide, 1 - shootingSide})
     {
         const int shift = side == shootingSide ? 0 : 1; // the "against" count follows each "for" count
         const auto& ice = g.onIce[side];
         CSkaterIceCounts counts;
-        for (int count : forCounts)
-            counts[count + shift] = 1;
-        const CSkaterIceCounts none;
-        const bool home = side == CGameInPlay::Home;
-        const auto onTheBench = [&](const CPlayer* p)
-        {
-            return p && p->m_Game.m_bGameHome == home && p->IsSkater() &&
-                   std::none_of(ice.begin(), ice.end(),
-                                [p](const CPlayer* q) { return q && q->GetId() == p->GetId(); });
-        };
-        // The bench's share waits for the end of the game when every man on
-        // the ice is known by his game index. The clock's reading of these
-        // slots, when it still holds, knows every man of the side as a
-        // dressed man of his own side, each in one slot.
-        const CGameInPlay::ClockIce& reading = g.clockIce;
-        const bool readingHolds = g.clockIceKept && reading.valid && reading.bitsHold && reading.distinct &&
-                                  reading.men == dressed.constData() && reading.count == count &&
-                                  SameBytes(reading.ice, g.onIce);
-        bool known = g.offIceAfterGame && g.onIceAtCredits.size() == count;
-        if (!readingHolds)
-            for (const CPlayer* p : ice)
-                if (const int index = g.GameIndexOf(p);
-                    p && (index < 0 || index >= count || dressed.at(index) != p))
-                    known = false;
-        if (!known)
-        {
-            for (CPlayer* p : ice)
-                if (p)
-                    p->AddGameIceCounts(counts, none, g.game);
-            for (CPlayer* p : dressed)
-                if (onTheBench(p))
-                    p->AddGameIceCounts(none, counts, g.game);
-            continue;
-        }
-        // The counts credited wait for the end of the game too, by game
-        // index: a man's own line once for every slot he stands in, the bench's
-        // share once for every man of the side on the ice.
-        // The lists of the credits waiting, each taken once for the slots.
-        CSkaterIceCounts* const toBook =
-            g.iceCreditsToBook.size() == count ? g.iceCreditsToBook.data() : nullptr;
-        CSkaterIceCounts* const atCredits = g.onIceAtCredits.data();
+        for (int c : forCounts)
+            counts[c + shift] = 1;
         // The counts credited, each once.
         std::array<int, CSkaterIceCounts::CountTotal> credited = {};
         int creditedCount = 0;
@@ -215,21 +188,48 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
             for (int i = 0; i < creditedCount; ++i)
                 AddClamped(into.m_a[credited[i]], 1);
         };
-        add(g.sideIceCounts[side]);
-        for (auto it = ice.begin(); it != ice.end(); ++it)
+        const CSkaterIceCounts none;
+        const bool home = side == CGameInPlay::Home;
+        bool known = waits;
+        if (!readingHolds)
+            for (const CPlayer* p : ice)
+                if (const int index = g.GameIndexOf(p);
+                    p && (index < 0 || index >= count || dressed.at(index) != p))
+                    known = false;
+        if (!known)
         {
-            CPlayer* p = *it;
+            const auto onTheBench = [&](const CPlayer* p)
+            {
+                return p && p->m_Game.m_bGameHome == home && p->IsSkater() &&
+                       std::none_of(ice.begin(), ice.end(),
+                                    [p](const CPlayer* q) { return q && q->GetId() == p->GetId(); });
+            };
+            for (CPlayer* p : ice)
+                if (p)
+                    p->AddGameIceCounts(counts, none, g.game);
+            for (CPlayer* p : dressed)
+                if (onTheBench(p))
+                    p->AddGameIceCounts(none, counts, g.game);
+            continue;
+        }
+        // The counts credited wait for the end of the game too, by game
+        // index: a man's own line once for every slot he stands in, the bench's
+        // share once for every man of the side on the ice.
+        add(g.sideIceCounts[side]);
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        {
+            CPlayer* p = ice[slot];
             if (!p)
                 continue;
-            const int index = readingHolds ? reading.index[side][it - ice.begin()] : g.GameIndexOf(p);
+            const int index = readingHolds ? reading.index[side][slot] : g.GameIndexOf(p);
             if (toBook)
                 add(toBook[index]);
             else
                 p->AddGameIceCounts(counts, none, g.game);
             // A man in two slots is on the ice once.
-            if (readingHolds
-                    ? p->IsSkater()
-                    : p->m_Game.m_bGameHome == home && p->IsSkater() && std::find(ice.begin(), it, p) == it)
+            if (readingHolds ? p->IsSkater()
+                             : p->m_Game.m_bGameHome == home && p->IsSkater() &&
+                                   std::find(ice.begin(), ice.begin() + slot, p) == ice.begin() + slot)
                 add(atCredits[index]);
         }
     }

@@ -271,4 +271,39 @@ TEST_F(CSimGameSetup, ASideWithoutPlayersSetsUpWithEmptyIce)
     EXPECT_EQ(Play().GoalieOnIce(CGameInPlay::Home), nullptr);
     EXPECT_EQ(Play().onIce[CGameInPlay::Home][1], nullptr);
 }
+
+TEST_F(CSimGameSetup, TheNextGameKeepsNothingOfTheLast)
+{
+    Sim().InitGame();
+    CPlayer* benched = Forward(m_pHome, 11);
+    ASSERT_GE(Play().GameIndexOf(benched), 0);
+    // What the last game left behind.
+    Play().period = 2;
+    Play().iceSeconds.fill(99);
+    Play().shiftSeconds.fill({1, 2, 3, 4});
+    benched->m_bDressed = false;
+
+    Sim().InitGame();
+    const QList<CPlayer*>& dressed = m_Game.m_lDressedPlayers;
+    EXPECT_EQ(dressed.size(), 39);
+    EXPECT_EQ(Play().GameIndexOf(benched), -1);
+    for (int i = 0; i < dressed.size(); ++i)
+        EXPECT_EQ(Play().GameIndexOf(dressed.at(i)), i);
+    EXPECT_EQ(Play().snapshot.size(), dressed.size());
+    EXPECT_EQ(Play().period, 0);
+    EXPECT_EQ(Play().iceSeconds, QVector<int>(dressed.size(), 0));
+    for (const auto& shift : Play().shiftSeconds)
+        EXPECT_EQ(shift, (std::array<int, CGameInPlay::ShiftTimeKinds>{}));
+
+    // A game of two other clubs knows none of these men.
+    const QList<CPlayer*> before = dressed;
+    CGame other;
+    other.m_iHomeTeam = m_World.AddTeam(m_pLeague)->m_iId;
+    other.m_iAwayTeam = m_World.AddTeam(m_pLeague)->m_iId;
+    Play().game = &other;
+    Sim().InitGame();
+    for (const CPlayer* p : before)
+        EXPECT_EQ(Play().GameIndexOf(p), -1);
+    EXPECT_TRUE(Play().snapshot.isEmpty());
+}
 } // namespace
