@@ -111,8 +111,9 @@ constexpr Group GroupOf(Role r, bool forwards)
     return {};
 }
 
-// One build of Part of the line building: the units to weigh, the member
-// positions in a unit with their position codes, and the result slots.
+// One pass of the line building (the forwards or the defence of one role):
+// the units to weigh, the member positions in a unit with their position
+// codes, and the result slots.
 struct Build
 {
     int list = CGameInPlay::LineForwards;
