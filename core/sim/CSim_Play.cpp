@@ -265,6 +265,27 @@ inline bool SameIce(const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 
     return SameBytes(a, b);
 }
 
+// The pick lists of both sides handed out again as they were held: sixteen
+// bytes at a time, the way SameBytes reads them. A plain copy of the pair of
+// lists went through a string move, slow to start for so few bytes, at
+// nearly every play step.
+inline void CopyPickLists(std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& to,
+                          const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& from)
+{
+    using Block = uint64_t __attribute__((vector_size(16)));
+    constexpr int kBlocks = sizeof from / sizeof(Block);
+    static_assert(sizeof from == kBlocks * sizeof(Block), "whole blocks of sixteen bytes");
+    auto* x = reinterpret_cast<unsigned char*>(&to);
+    const auto* y = reinterpret_cast<const unsigned char*>(&from);
+    Block blocks[kBlocks];
+#pragma GCC unroll 16
+    for (int i = 0; i < kBlocks; ++i)
+        std::memcpy(&blocks[i], y + i * sizeof(Block), sizeof(Block));
+#pragma GCC unroll 16
+    for (int i = 0; i < kBlocks; ++i)
+        std::memcpy(x + i * sizeof(Block), &blocks[i], sizeof(Block));
+}
+
 inline bool SamePush(const std::array<int, 3>& a, const std::array<int, 3>& b)
 {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
@@ -374,7 +395,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                     sameLegs = sameLegs && HeldLegs(p) == g.heldRatings[side][slot].legs;
         if (sameLegs)
         {
-            g.pickList = g.heldPickList;
+            CopyPickLists(g.pickList, g.heldPickList);
             g.pickCount = g.heldPickCount;
             g.toughestBeforePush = g.heldToughest;
             g.ratedIndexed = true;
