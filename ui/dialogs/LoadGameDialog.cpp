@@ -7,6 +7,7 @@
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,8 @@ namespace LoadGameDialogLocal
 constexpr int kEntryColumn = 3;
 constexpr int kRowColumn = 4;
 const QColor kMarked(147, 15, 15);
+// The marked row's ground: light, so that its red reads on the skin's dark list.
+const QColor kMarkedGround(232, 232, 232);
 // A game whose folder is not as its save left it stands out, in grey.
 const QColor kDamaged(128, 128, 128);
 } // namespace LoadGameDialogLocal
@@ -95,7 +98,7 @@ void LoadGameDialog::FillList()
             for (int column = 0; column < 3; ++column)
             {
                 item->setToolTip(column, entry->m_sDamage);
-                item->setForeground(column, kDamaged);
+                item->setForeground(column, ReadableColour::OnRows(kDamaged, m_pList));
             }
         }
         item->setData(kEntryColumn, Qt::UserRole, QVariant::fromValue(static_cast<void*>(entry)));
@@ -131,10 +134,17 @@ void LoadGameDialog::SelectSave(QTreeWidgetItem* item, int)
         // The rows not marked go back to the list's own colour, which the skin
         // sets: a fixed dark one is lost on a dark list.
         for (int column = 0; column < 3; ++column)
+        {
             if (row == m_iSelectedRow || damaged)
-                each->setForeground(column, row == m_iSelectedRow ? kMarked : kDamaged);
+                each->setForeground(
+                    column, row == m_iSelectedRow ? kMarked : ReadableColour::OnRows(kDamaged, m_pList));
             else
                 each->setData(column, Qt::ForegroundRole, QVariant());
+            if (row == m_iSelectedRow)
+                each->setBackground(column, kMarkedGround);
+            else
+                each->setData(column, Qt::BackgroundRole, QVariant());
+        }
     }
     const QTreeWidgetItem* selected = m_pList->topLevelItem(m_iSelectedRow);
     if (auto* league = findChild<QLabel*>(QStringLiteral("_League")))

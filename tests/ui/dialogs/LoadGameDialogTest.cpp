@@ -7,6 +7,7 @@
 #include "core/database/GlobalState.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,12 @@ protected:
 
 // The list writes its dates in the order the preferences choose, as every
 // other page does.
+// The rules' grey of a damaged row, as it reads on the list's rows.
+QColor DamagedOn(const QTreeWidget* list)
+{
+    return ReadableColour::OnRows(QColor(128, 128, 128), list);
+}
+
 TEST_F(LoadGameDialogList, TheDatesFollowThePreferencesOrder)
 {
     CSettings settings;
@@ -161,6 +168,38 @@ TEST_F(LoadGameDialogList, AClickMarksTheRowInRedAndOkLoadsTheMarkedRow)
     EXPECT_EQ(load.at(0).at(0).toString(), "Autumn.lg");
 }
 
+// On the skin's dark list the marked row keeps the rules' red on a light
+// ground of its own, and the damaged grey is taken lighter until it reads;
+// the ground goes with the mark.
+TEST_F(LoadGameDialogList, TheMarksReadOnADarkList)
+{
+    AddGame("Spring");
+    AddGame("Broken", "Coastal League", QDate(2015, 3, 5))->m_sDamage = "The file is missing.";
+    auto dialog = Open();
+    QPalette dark = dialog->List()->palette();
+    dark.setColor(QPalette::Base, QColor(14, 30, 46));
+    dark.setColor(QPalette::AlternateBase, QColor(20, 38, 56));
+    dialog->List()->setPalette(dark);
+    dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
+    QTreeWidgetItem* marked = dialog->List()->topLevelItem(0);
+    QTreeWidgetItem* broken = dialog->List()->topLevelItem(1);
+    for (int column = 0; column < 3; ++column)
+    {
+        EXPECT_EQ(marked->foreground(column).color(), QColor(147, 15, 15)) << column;
+        EXPECT_GE(
+            ReadableColour::Contrast(marked->foreground(column).color(), marked->background(column).color()),
+            4.5)
+            << column;
+        EXPECT_FALSE(broken->data(column, Qt::BackgroundRole).isValid()) << column;
+        for (QPalette::ColorRole ground : {QPalette::Base, QPalette::AlternateBase})
+            EXPECT_GE(ReadableColour::Contrast(broken->foreground(column).color(), dark.color(ground)), 4.5)
+                << column;
+    }
+    dialog->SelectSave(broken, 0);
+    EXPECT_FALSE(marked->data(0, Qt::BackgroundRole).isValid()) << "the ground goes with the mark";
+    EXPECT_TRUE(broken->data(0, Qt::BackgroundRole).isValid());
+}
+
 // A game the list's scan found damaged says so in its row, in grey, with the
 // reason on hover and beside the list once chosen; OK still hands it to the
 // load, which refuses it with its own message.
@@ -177,7 +216,7 @@ TEST_F(LoadGameDialogList, ADamagedGameIsMarkedAndTellsWhy)
     for (int column = 0; column < 3; ++column)
     {
         EXPECT_EQ(broken->toolTip(column), reason) << column;
-        EXPECT_EQ(broken->foreground(column).color(), QColor(128, 128, 128)) << column;
+        EXPECT_EQ(broken->foreground(column).color(), DamagedOn(dialog->List())) << column;
     }
     EXPECT_EQ(dialog->List()->topLevelItem(0)->toolTip(0), QString());
 
@@ -187,7 +226,7 @@ TEST_F(LoadGameDialogList, ADamagedGameIsMarkedAndTellsWhy)
     EXPECT_EQ(Label(*dialog, "_Damage"), reason);
     dialog->SelectSave(dialog->List()->topLevelItem(0), 0);
     EXPECT_EQ(Label(*dialog, "_Damage"), QString());
-    EXPECT_EQ(broken->foreground(1).color(), QColor(128, 128, 128)) << "unmarked, it is grey again";
+    EXPECT_EQ(broken->foreground(1).color(), DamagedOn(dialog->List())) << "unmarked, it is grey again";
 
     dialog->SelectSave(broken, 0);
     QSignalSpy load(dialog.get(), &LoadGameDialog::LoadGame);
