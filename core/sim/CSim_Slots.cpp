@@ -241,18 +241,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         raffle.ends[raffle.runs++] = n;
     };
 
-    // The carrier stands in his own side's slots; anybody else is looked for
-    // the long way.
-    int carrierSlot = -1;
-    if (CPlayer* carrier = g.puckCarrier)
-    {
-        const auto& own = g.onIce[possessionTeam];
-        for (int slot = 0; slot < CGameInPlay::kSlots && carrierSlot < 0; ++slot)
-            if (own[slot] == carrier)
-                carrierSlot = slot;
-        if (carrierSlot < 0)
-            carrierSlot = GetSlotIndex(carrier);
-    }
+    const int carrierSlot = GetSlotIndexOfSide(g.puckCarrier, possessionTeam);
     if (carrierSlot >= 0)
         write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
