@@ -128,7 +128,9 @@ void CSim::StartPeriod(QStringList& lines)
         }
         lines << a + tr("We are ready to drop the puck!");
     }
-    else if (g.period < CGameInPlay::PeriodOvertime)
+    // The announcements of a new period are words only: a game whose step
+    // lines nobody reads goes without them.
+    else if (g.period < CGameInPlay::PeriodOvertime && g.stepText)
     {
         const QString which = g.period == 1 ? tr("second") : tr("third");
         if (home == away)
@@ -146,7 +148,8 @@ void CSim::StartPeriod(QStringList& lines)
         g.situation = g.overtimeSkaters == 5   ? CGameInPlay::EvenStrength
                       : g.overtimeSkaters == 4 ? CGameInPlay::FourOnFour
                                                : CGameInPlay::ThreeOnThree;
-        lines << tr("**We are back for Overtime. The game is tied at %1").arg(home);
+        if (g.stepText)
+            lines << tr("**We are back for Overtime. The game is tied at %1").arg(home);
     }
     g.phase = CGameInPlay::PhaseFaceoff;
     g.stepSeconds = 0;

@@ -431,7 +431,10 @@ public:
                 if (p)
                     m_marks |= Mark(p);
     }
-    bool StandsOnIce(const CPlayer* p) const { return (m_marks & Mark(p)) && CSimLinesLocal::StandsOnIce(m_g, p); }
+    bool StandsOnIce(const CPlayer* p) const
+    {
+        return (m_marks & Mark(p)) && CSimLinesLocal::StandsOnIce(m_g, p);
+    }
 
 private:
     static uint64_t Mark(const CPlayer* p)
@@ -656,18 +659,27 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
         if (target[k] == 0)
             continue;
         readUnit(k);
-        bool bench = complete[k];
-        int played = 0;
+        // Only a whole unit, rested (its mean legs fresh, in whole numbers)
+        // and on the bench, is weighed by the time it still has to play.
+        weight[k] = 0;
+        if (!complete[k])
+            continue;
         int energySum = 0;
-        for (int m = 0; m < b.memberCount && bench; ++m)
-        {
-            bench = !iceMarks.StandsOnIce(members[k][m]);
-            played += GameEvenSeconds(members[k][m]);
+        for (int m = 0; m < b.memberCount; ++m)
             energySum += members[k][m]->m_Game.m_iShiftEnergy;
+        if (energySum < kFresh * b.memberCount)
+            continue;
+        bool bench = true;
+        for (int m = 0; m < b.memberCount && bench; ++m)
+            bench = !iceMarks.StandsOnIce(members[k][m]);
+        if (bench)
+        {
+            int played = 0;
+            for (int m = 0; m < b.memberCount; ++m)
+                played += GameEvenSeconds(members[k][m]);
+            const double deficit = target[k] * 60.0 * b.memberCount - played;
+            weight[k] = deficit < 1 ? 0 : deficit;
         }
-        const double deficit = bench ? target[k] * 60.0 * b.memberCount - played : -1;
-        const double avgEnergy = bench ? static_cast<double>(energySum) / b.memberCount : 0;
-        weight[k] = avgEnergy < kFresh || deficit < 1 ? 0 : deficit;
     }
     double total = 0;
     for (int k = 0; k < b.units; ++k)

@@ -83,22 +83,26 @@ TEST_F(CSimGameStep, PeriodStartsAnnounceTheScore)
         {"overtime four a side", 3, 2, 2, 4, "**We are back for Overtime. The game is tied at 2", 1},
         {"overtime three a side", 3, 2, 2, 3, "**We are back for Overtime. The game is tied at 2", 2},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        Play().period = c.period;
-        Play().phase = CGameInPlay::PhasePeriodStart;
-        Play().gameClock = 300;
-        Play().situation = 5;
-        Play().linesChanged = false;
-        Play().overtimeSkaters = c.overtimeSkaters;
-        m_Game.m_iHomeGoals = static_cast<uint16_t>(c.home);
-        m_Game.m_iAwayGoals = static_cast<uint16_t>(c.away);
-        EXPECT_EQ(Sim().SimStep(), QStringList{c.line});
-        EXPECT_EQ(Play().phase, CGameInPlay::PhaseFaceoff);
-        EXPECT_TRUE(Play().linesChanged);
-        EXPECT_EQ(Play().situation, c.period == 3 ? c.situation : 5);
-    }
+    // A game whose step lines nobody reads starts its periods all the same, without the words.
+    for (const bool stepText : {true, false})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(stepText);
+            Play().stepText = stepText;
+            Play().period = c.period;
+            Play().phase = CGameInPlay::PhasePeriodStart;
+            Play().gameClock = 300;
+            Play().situation = 5;
+            Play().linesChanged = false;
+            Play().overtimeSkaters = c.overtimeSkaters;
+            m_Game.m_iHomeGoals = static_cast<uint16_t>(c.home);
+            m_Game.m_iAwayGoals = static_cast<uint16_t>(c.away);
+            EXPECT_EQ(Sim().SimStep(), stepText ? QStringList{c.line} : QStringList());
+            EXPECT_EQ(Play().phase, CGameInPlay::PhaseFaceoff);
+            EXPECT_TRUE(Play().linesChanged);
+            EXPECT_EQ(Play().situation, c.period == 3 ? c.situation : 5);
+        }
 }
 
 struct PeriodEndCase
