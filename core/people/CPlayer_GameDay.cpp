@@ -48,9 +48,11 @@ void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
         a[AttrFighting] = static_cast<uint16_t>(std::max(1, a[AttrFighting] - k));
     }
     // Only the enforcers fight at full strength.
-    const CPlayerTemplate* rating = DATABASE::GetPlayerTemplate(m_iTemplateId);
-    if (rating && !rating->m_sName.contains(QLatin1String("Enf")) && a[AttrFighting] > 12)
-        a[AttrFighting] = 12;
+    // (The type's name is read only for a man who fights above that.)
+    if (a[AttrFighting] > 12)
+        if (const CPlayerTemplate* rating = DATABASE::GetPlayerTemplate(m_iTemplateId);
+            rating && !rating->m_sName.contains(QLatin1String("Enf")))
+            a[AttrFighting] = 12;
 
     if (league)
     {
