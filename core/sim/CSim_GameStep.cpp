@@ -191,7 +191,9 @@ void CSim::EndPeriod(QStringList& lines)
 
     if (g.period == 0 || g.period == 1)
     {
-        lines << tr("**That's the end of the ") + (g.period == 0 ? tr("first period") : tr("second period"));
+        if (g.stepText)
+            lines << tr("**That's the end of the ") +
+                         (g.period == 0 ? tr("first period") : tr("second period"));
         g.gameClock = rules ? rules->GetPeriodLength() * 60 : 0;
         g.shownClock = g.gameClock;
         g.stepSeconds = 0;
@@ -288,16 +290,20 @@ void CSim::EndGame(QStringList& lines)
     CGameInPlay& g = m_Play;
     const int home = g.game ? g.game->GetHomeScore() : 0;
     const int away = g.game ? g.game->GetAwayScore() : 0;
-    lines << tr("**The game is over");
-    if (home == away)
-        lines << tr("**The final score is %1 - %2").arg(away).arg(home); // the scoreboard's order
-    else
+    // The final horn's words, for a game whose step lines are read.
+    if (g.stepText)
     {
-        const CTeam* winner = home > away ? g.homeTeam : g.awayTeam;
-        lines << tr("**The final score is %1 - %2 for %3")
-                     .arg(std::max(home, away))
-                     .arg(std::min(home, away))
-                     .arg(winner ? winner->GetDisplayName(true) : QString());
+        lines << tr("**The game is over");
+        if (home == away)
+            lines << tr("**The final score is %1 - %2").arg(away).arg(home); // the scoreboard's order
+        else
+        {
+            const CTeam* winner = home > away ? g.homeTeam : g.awayTeam;
+            lines << tr("**The final score is %1 - %2 for %3")
+                         .arg(std::max(home, away))
+                         .arg(std::min(home, away))
+                         .arg(winner ? winner->GetDisplayName(true) : QString());
+        }
     }
     g.gameClock = -1;
     DetachLiveGame();

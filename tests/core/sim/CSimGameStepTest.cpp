@@ -129,24 +129,28 @@ void PrintTo(const PeriodEndCase& c, std::ostream* os)
 
 class CSimGameStepPeriodEnd : public CSimGameStep, public ::testing::WithParamInterface<PeriodEndCase>
 {
-};
-
-TEST_P(CSimGameStepPeriodEnd, LinesAndWhatComesNext)
-{
-    const PeriodEndCase& c = GetParam();
-    m_Game.m_iType = c.type;
-    m_pRules->SetOvertimeLength(c.overtime);
-    m_pRules->SetOvertimeLengthPlayoffs(c.overtimePlayoffs);
-    m_pRules->SetPenaltyShots(c.shots);
-    m_pRules->SetPenaltyShotsPlayoffs(c.shotsPlayoffs);
-    m_pRules->m_bOvertimeDraw = c.draw;
-    m_pRules->m_bOvertimeDrawPlayoffs = c.drawPlayoffs;
-    AtPeriodEnd(c.period, c.home, c.away, c.phase);
-
-    EXPECT_EQ(Sim().SimStep(), c.lines);
-    EXPECT_EQ(Play().gameClock, c.nextClock);
-    if (c.nextClock >= 0)
+protected:
+    // The case's rules and the last second of its period, then the step that ends it.
+    QStringList EndThePeriod()
     {
+        const PeriodEndCase& c = GetParam();
+        m_Game.m_iType = c.type;
+        m_pRules->SetOvertimeLength(c.overtime);
+        m_pRules->SetOvertimeLengthPlayoffs(c.overtimePlayoffs);
+        m_pRules->SetPenaltyShots(c.shots);
+        m_pRules->SetPenaltyShotsPlayoffs(c.shotsPlayoffs);
+        m_pRules->m_bOvertimeDraw = c.draw;
+        m_pRules->m_bOvertimeDrawPlayoffs = c.drawPlayoffs;
+        AtPeriodEnd(c.period, c.home, c.away, c.phase);
+        return Sim().SimStep();
+    }
+
+    void ExpectWhatComesNext()
+    {
+        const PeriodEndCase& c = GetParam();
+        EXPECT_EQ(Play().gameClock, c.nextClock);
+        if (c.nextClock < 0)
+            return;
         EXPECT_EQ(Play().period, c.nextPeriod);
         EXPECT_EQ(Play().phase, c.nextPhase);
         if (c.nextClock > 0)
@@ -157,6 +161,23 @@ TEST_P(CSimGameStepPeriodEnd, LinesAndWhatComesNext)
         EXPECT_EQ(Play().stepSeconds, 0);
         EXPECT_EQ(Play().shootoutPlayed, c.nextPeriod == CGameInPlay::PeriodShootout);
     }
+};
+
+TEST_P(CSimGameStepPeriodEnd, LinesAndWhatComesNext)
+{
+    EXPECT_EQ(EndThePeriod(), GetParam().lines);
+    ExpectWhatComesNext();
+}
+
+TEST_P(CSimGameStepPeriodEnd, AGameNobodyReadsEndsItsPeriodsWithoutTheWords)
+{
+    // Neither the end of a period nor the final score is told; the game goes on alike.
+    Play().stepText = false;
+    for (const QString& line : EndThePeriod())
+        EXPECT_FALSE(line.startsWith("**That's the end of the") || line == "**The game is over" ||
+                     line.startsWith("**The final score is "))
+            << line.toStdString();
+    ExpectWhatComesNext();
 }
 
 constexpr int kInPlay = CGameInPlay::PhasePuckInPlay;
