@@ -14,6 +14,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/RosterPlaces.h"
+#include "core/team/SigningMarket.h"
 
 #include <QSet>
 #include <algorithm>
@@ -234,7 +235,7 @@ namespace TeamRosterNeedsLocal
 class RosterNeeds
 {
 public:
-    explicit RosterNeeds(CTeam& club) : m_club(club) {}
+    RosterNeeds(CTeam& club, SigningMarket* market) : m_club(club), m_pMarket(market) {}
     RosterNeeds(const RosterNeeds&) = delete;
     RosterNeeds& operator=(const RosterNeeds&) = delete;
 
@@ -257,6 +258,7 @@ private:
     void ListUpgrades();
 
     CTeam& m_club;
+    SigningMarket* m_pMarket = nullptr;
     CLeague* m_pLeague = nullptr;
     const CRules* m_pRules = nullptr;
     Sides m_Own;
@@ -423,7 +425,8 @@ void RosterNeeds::AddDepth()
 void RosterNeeds::RankFreeAgents()
 {
     m_club.m_lKiRosterNeedPlayers.clear();
-    m_lFreeAgents = HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
+    m_lFreeAgents = m_pMarket ? m_pMarket->SignableBy(m_club)
+                              : HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
     const uint16_t penalty = m_club.GetHomeNationPreference();
     for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
@@ -500,7 +503,7 @@ void RosterNeeds::ListUpgrades()
 }
 } // namespace TeamRosterNeedsLocal
 
-void CTeam::KiBuildRosterNeeds()
+void CTeam::KiBuildRosterNeeds(SigningMarket* market)
 {
-    TeamRosterNeedsLocal::RosterNeeds(*this).Run();
+    TeamRosterNeedsLocal::RosterNeeds(*this, market).Run();
 }
