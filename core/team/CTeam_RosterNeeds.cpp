@@ -276,6 +276,13 @@ private:
 
 constexpr double kShortlistFloor = 5.5;
 
+// A free agent with his score as the club sees him.
+struct RankedFreeAgent
+{
+    double score;
+    CPlayer* player;
+};
+
 void RosterNeeds::Run()
 {
     m_pLeague = m_club.GetLeague();
@@ -428,14 +435,29 @@ void RosterNeeds::RankFreeAgents()
     m_lFreeAgents = m_pMarket ? m_pMarket->SignableBy(m_club)
                               : HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
     const uint16_t penalty = m_club.GetHomeNationPreference();
+    // The scores stay in hand beside the players, so the sort compares them
+    // without going back to each player's record, and reads the players only
+    // where two scores tie; as the key does, it counts a score of nothing as 0.
+    std::vector<RankedFreeAgent> ranked;
+    ranked.reserve(size_t(m_lFreeAgents.size()));
     for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
         double value = p->GetAbilityAsSeenBy(&m_club, nullptr);
         if (penalty > 0 && m_pLeague->IsPlayerForeigner(p, &m_club))
             value -= value * (penalty * 5) / 100.0;
         p->m_dRankingScore = value;
+        ranked.push_back({value == value ? value : 0.0, p});
     }
-    SortPlayers(m_lFreeAgents, ComparePlayerRankingScoreDesc);
+    const SortContext context = SortContext::OfWorld();
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&context](const RankedFreeAgent& a, const RankedFreeAgent& b)
+                     {
+                         if (a.score != b.score)
+                             return a.score > b.score;
+                         return SortsBefore(ComparePlayerRankingScoreDesc, a.player, b.player, context);
+                     });
+    for (qsizetype i = 0; i < m_lFreeAgents.size(); ++i)
+        m_lFreeAgents[i] = ranked[size_t(i)].player;
     m_club.KiUpdateOfferSheetReadiness();
     const int cap = m_pRules->GetSalaryCap();
     m_iMoney = cap > 0 ? qint64(m_club.GetSalaryCeiling(true)) - m_club.GetPayroll(true, true) -

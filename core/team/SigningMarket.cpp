@@ -148,11 +148,16 @@ QList<CPlayer*> SigningMarket::SignableBy(const CTeam& club)
     const int home = ContinentOf(city->GetNationId());
     const bool offerSheets = club.m_bOfferSheetReady;
     const int id = club.m_iId;
+    // Most clubs have no transfer agreement to ask about.
+    const bool agreements = !club.m_lTransferAgreements.isEmpty();
+    const LeagueView& view = ViewOf(club, *league);
     QList<CPlayer*> list;
-    for (const Entry& e : ViewOf(club, *league).entries)
+    list.reserve(qsizetype(view.entries.size()));
+    for (const Entry& e : view.entries)
     {
         CPlayer* p = e.player;
-        if (!e.letsGo && !(e.org != &club && club.HasTransferAgreement(p)))
+        const bool agreed = agreements && club.HasTransferAgreement(p);
+        if (!e.letsGo && !(agreed && e.org != &club))
             continue;
         const bool rightsFit = !e.keepsRights || e.holder == -2 || e.holder == id;
         bool possible = false;
@@ -161,7 +166,7 @@ QList<CPlayer*> SigningMarket::SignableBy(const CTeam& club)
         else
         {
             if (e.underContract && e.org != &club && rightsFit)
-                possible = club.HasTransferAgreement(p) || (!e.sameLeague && e.contractOpens);
+                possible = agreed || (!e.sameLeague && e.contractOpens);
             if (!possible && offerSheets && e.restricted && e.holder != id)
                 possible = true;
         }
