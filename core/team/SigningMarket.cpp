@@ -31,6 +31,8 @@ int ContinentOf(int nation)
 struct SigningMarket::Entry
 {
     CPlayer* player = nullptr;
+    // His place in the world's player list.
+    int order = 0;
     // His organisation; null for none or a club that is gone.
     const CTeam* org = nullptr;
     // Who holds his rights in the league (-2 open to every club, -1 nobody).
@@ -61,7 +63,10 @@ struct SigningMarket::Entry
 
 struct SigningMarket::LeagueView
 {
-    std::vector<Entry> entries;
+    // In the world's order: the players some club of the league may sign
+    // without a transfer agreement, and those only an agreement could bring.
+    std::vector<Entry> open;
+    std::vector<Entry> held;
 };
 
 SigningMarket::SigningMarket() : m_bWindow(CPlayer::IsInSigningWindow()) {}
@@ -80,12 +85,14 @@ const SigningMarket::LeagueView& SigningMarket::ViewOf(const CTeam& club, const 
     const CRules* rules = DATABASE::GetLeagueRules(&league);
     const bool keepsRights = rules && rules->HasLeagueRights();
     const bool offerSheets = rules && rules->HasRestrictedFreeAgents();
-    for (CPlayer* p : g_Players)
+    for (int order = 0; order < g_Players.size(); ++order)
     {
+        CPlayer* p = g_Players.at(order);
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
         Entry e;
         e.player = p;
+        e.order = order;
         e.org = p->GetFranchiseTeamId() < 0 ? nullptr : DATABASE::GetTeam(p->GetFranchiseTeamId());
         const CLeague* orgLeague = e.org ? DATABASE::GetLeague(e.org->GetLeagueId()) : nullptr;
         const CContract* current = p->GetContract();
@@ -131,7 +138,9 @@ const SigningMarket::LeagueView& SigningMarket::ViewOf(const CTeam& club, const 
         e.juniorRefuses = league.GetJuniorType() != -1 && !p->IsEligibleForLeague(&league);
         e.firstContinent = ContinentOf(p->m_iNationId);
         e.secondContinent = ContinentOf(p->m_iSecondNationId);
-        view->entries.push_back(e);
+        const bool mayCome = (e.freeAgent && !e.barred) ||
+                             (e.underContract && !e.sameLeague && e.contractOpens) || e.restricted;
+        (e.letsGo && mayCome ? view->open : view->held).push_back(e);
     }
     m_vLeagues[size_t(id)] = std::move(view);
     return *m_vLeagues[size_t(id)];
@@ -148,17 +157,14 @@ QList<CPlayer*> SigningMarket::SignableBy(const CTeam& club)
     const int home = ContinentOf(city->GetNationId());
     const bool offerSheets = club.m_bOfferSheetReady;
     const int id = club.m_iId;
-    // Most clubs have no transfer agreement to ask about.
-    const bool agreements = !club.m_lTransferAgreements.isEmpty();
     const LeagueView& view = ViewOf(club, *league);
     QList<CPlayer*> list;
-    list.reserve(qsizetype(view.entries.size()));
-    for (const Entry& e : view.entries)
+    list.reserve(qsizetype(view.open.size()));
+    const auto consider = [&](const Entry& e, bool agreed)
     {
         CPlayer* p = e.player;
-        const bool agreed = agreements && club.HasTransferAgreement(p);
         if (!e.letsGo && !(agreed && e.org != &club))
-            continue;
+            return;
         const bool rightsFit = !e.keepsRights || e.holder == -2 || e.holder == id;
         bool possible = false;
         if (e.freeAgent && rightsFit)
@@ -171,7 +177,7 @@ QList<CPlayer*> SigningMarket::SignableBy(const CTeam& club)
                 possible = true;
         }
         if (!possible)
-            continue;
+            return;
         // He decides once whether he would cross to another continent.
         const bool abroad =
             home >= 0 && e.firstContinent >= 0 && e.firstContinent != home && e.secondContinent != home;
@@ -180,11 +186,27 @@ QList<CPlayer*> SigningMarket::SignableBy(const CTeam& club)
             if (p->m_iContinentMove == kUndecidedMove)
                 p->DecideContinentMove(&club);
             if (p->m_iContinentMove == 0)
-                continue;
+                return;
         }
-        if (e.juniorRefuses)
-            continue;
-        list.append(p);
+        if (!e.juniorRefuses)
+            list.append(p);
+    };
+    // Most clubs have no transfer agreement: the players only one could
+    // bring are left out unasked.
+    if (club.m_lTransferAgreements.isEmpty())
+    {
+        for (const Entry& e : view.open)
+            consider(e, false);
+        return list;
+    }
+    auto open = view.open.cbegin();
+    auto held = view.held.cbegin();
+    while (open != view.open.cend() || held != view.held.cend())
+    {
+        const bool fromOpen =
+            held == view.held.cend() || (open != view.open.cend() && open->order < held->order);
+        const Entry& e = fromOpen ? *open++ : *held++;
+        consider(e, club.HasTransferAgreement(e.player));
     }
     return list;
 }
