@@ -16,7 +16,6 @@
 #include "core/team/RosterPlaces.h"
 #include "core/team/SigningMarket.h"
 
-#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -256,6 +255,8 @@ private:
     void ListWorthAPlace();
     void ListFillers();
     void ListUpgrades();
+    // Puts the free agent of that rank on the shortlist.
+    void Shortlist(qsizetype rank);
 
     CTeam& m_club;
     SigningMarket* m_pMarket = nullptr;
@@ -270,6 +271,8 @@ private:
     // free agent that walks it for a change.
     std::vector<WeakSpot> m_vWeakSpots;
     QList<CPlayer*> m_lFreeAgents;
+    // By rank: whether the free agent is on the shortlist.
+    std::vector<bool> m_vShortlisted;
     qint64 m_iMoney = 0;
     double m_dBasisMax = 0.0;
 };
@@ -466,15 +469,23 @@ void RosterNeeds::RankFreeAgents()
     m_dBasisMax = m_pLeague->m_aiContractBasis[0];
 }
 
+void RosterNeeds::Shortlist(qsizetype rank)
+{
+    m_club.m_lKiRosterNeedPlayers.append(m_lFreeAgents.at(rank));
+    m_vShortlisted[size_t(rank)] = true;
+}
+
 void RosterNeeds::ListWorthAPlace()
 {
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    m_vShortlisted.assign(size_t(m_lFreeAgents.size()), false);
+    for (qsizetype rank = 0; rank < m_lFreeAgents.size(); ++rank)
     {
+        CPlayer* p = m_lFreeAgents.at(rank);
         const double value = p->m_dRankingScore;
         if ((value > 10.0 && m_pLeague->GetLeagueValue() != 1.0) || value < kShortlistFloor ||
             !WithinReach(p))
             continue;
-        m_club.m_lKiRosterNeedPlayers.append(p);
+        Shortlist(rank);
     }
 }
 
@@ -484,14 +495,15 @@ void RosterNeeds::ListWorthAPlace()
 void RosterNeeds::ListFillers()
 {
     int fillers = 2 * RosterPlaces::Open(m_club);
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    for (qsizetype rank = 0; rank < m_lFreeAgents.size(); ++rank)
     {
         if (fillers <= 0)
             break;
+        CPlayer* p = m_lFreeAgents.at(rank);
         if (p->m_dRankingScore >= kShortlistFloor || m_club.FindNeed(p->GetBestPosition(), 0) < 0 ||
             !WithinReach(p))
             continue;
-        m_club.m_lKiRosterNeedPlayers.append(p);
+        Shortlist(rank);
         --fillers;
     }
 }
@@ -503,21 +515,26 @@ void RosterNeeds::ListFillers()
 // until its depth had worn out.
 void RosterNeeds::ListUpgrades()
 {
-    // Every free agent asks whether he is on the shortlist already: a long
-    // list of the summer's free agents against a long shortlist.
-    QSet<const CPlayer*> listed(m_club.m_lKiRosterNeedPlayers.cbegin(), m_club.m_lKiRosterNeedPlayers.cend());
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    // The free agents are walked only while some spot still looks: once
+    // every spot has taken its men, no one else could be added.
+    int looks = 0;
+    for (const WeakSpot& spot : m_vWeakSpots)
+        looks += std::max(spot.looks, 0);
+    for (qsizetype rank = 0; rank < m_lFreeAgents.size() && looks > 0; ++rank)
     {
-        if (listed.contains(p))
+        // The shortlist so far is marked by rank: a long list of the summer's
+        // free agents against a long shortlist.
+        if (m_vShortlisted[size_t(rank)])
             continue;
+        CPlayer* p = m_lFreeAgents.at(rank);
         for (WeakSpot& spot : m_vWeakSpots)
             if (spot.looks > 0 && FitsSpot(spot, p->GetBestPosition()) && p->m_iOverall > spot.overall)
             {
                 if (WithinReach(p))
                 {
-                    m_club.m_lKiRosterNeedPlayers.append(p);
-                    listed.insert(p);
+                    Shortlist(rank);
                     --spot.looks;
+                    --looks;
                 }
                 break;
             }
