@@ -25,6 +25,7 @@
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/team/MarketSalaryDay.h"
+#include "core/team/SigningMarket.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 
@@ -270,14 +271,17 @@ void CSim::RebuildRosterNeeds()
 {
     RolloverProgress progress(*this);
     progress.Reopen(g_Teams.size());
+    // The plans sign nobody and change no contract or right: what the clubs of
+    // a league may sign is read once for all of them.
+    SigningMarket market;
     for (int t = 0; t < g_Teams.size(); ++t)
     {
         CTeam* club = g_Teams.at(t);
         const CLeague* league = club && club->IsActive() ? club->GetLeague() : nullptr;
         if (league && league->IsActive() && league->IsFullyManaged() &&
-            league->GetJuniorType() == CLeague::KindProfessional && !club->IsHumanTransactionsClub(m_Day.manager) &&
-            !club->HasAffiliates())
-            club->KiBuildRosterNeeds();
+            league->GetJuniorType() == CLeague::KindProfessional &&
+            !club->IsHumanTransactionsClub(m_Day.manager) && !club->HasAffiliates())
+            club->KiBuildRosterNeeds(&market);
         progress.BarStep(t);
     }
 }

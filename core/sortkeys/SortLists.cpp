@@ -164,19 +164,34 @@ void Sort(List& list, Compare compare, const SortContext& context)
         keys.push_back(rule->KeyOf(record, context));
         records.push_back(record);
     }
-    const auto before = [&keys, order, tie](uint32_t a, uint32_t b)
-    { return KeyBefore(keys[a], keys[b], order, tie); };
-    std::vector<uint32_t> places(records.size());
+    // Each place carries the rank and the first level of its key, where most
+    // keys of a sort differ: the sort reads a key itself only on a tie there,
+    // and the places it moves lie side by side.
+    struct Place
+    {
+        double first;
+        int rank;
+        uint32_t index;
+    };
+    const auto before = [&keys, order, tie](const Place& a, const Place& b)
+    {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.first != b.first)
+            return order == SortOrder::Asc ? a.first < b.first : b.first < a.first;
+        return SortKeyBefore(keys[a.index], keys[b.index], order, tie);
+    };
+    std::vector<Place> places(records.size());
     for (size_t i = 0; i < places.size(); ++i)
-        places[i] = uint32_t(i);
+        places[i] = {keys[i].m_adValue[0], keys[i].m_iRank, uint32_t(i)};
     // A list sorted again by the same key, as the clubs' rosters often are,
     // keeps its order: a stable sort would not move a record.
     if (std::is_sorted(places.begin(), places.end(), before))
         return;
     std::stable_sort(places.begin(), places.end(), before);
     auto at = list.begin();
-    for (uint32_t place : places)
-        *at++ = records[place];
+    for (const Place& place : places)
+        *at++ = records[place.index];
 }
 } // namespace SortListsFileLocal
 

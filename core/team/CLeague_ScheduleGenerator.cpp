@@ -242,7 +242,8 @@ public:
     // A club left one game short with home equal to away takes over the away
     // side of another pairing and hosts that pairing's visitor: the others
     // keep their counts and the club gains a home and an away game.
-    void FixUp(int n, const std::function<int(int)>& groupSize, const std::function<bool(int, int, int)>& swapTest)
+    void FixUp(int n, const std::function<int(int)>& groupSize,
+               const std::function<bool(int, int, int)>& swapTest)
     {
         for (int u = 0; u < Count(); ++u)
         {
@@ -291,7 +292,15 @@ private:
 int WeekdayWeight(const QDate& d)
 {
     static const int kWeights[7] = {88, 98, 83, 98, 93, 98, 93};
-    return kWeights[d.dayOfWeek() - 1];
+    // Julian day 0 is a Monday: the weekday without a calendar lookup, for
+    // every day every pairing tries.
+    return kWeights[d.toJulianDay() % 7];
+}
+
+// The day after or before, by its Julian day: the pairings try thousands of days.
+QDate DayAfter(const QDate& d, int days = 1)
+{
+    return QDate::fromJulianDay(d.toJulianDay() + days);
 }
 
 // The longest wait of the club between two games of the date-sorted schedule:
@@ -768,7 +777,7 @@ void ScheduleGenerator::DateGames(QVector<Pairing>& pairings, ScheduleCalendar& 
     {
         const int h = p.home;
         const int a = p.away;
-        for (QDate d = start; d < lastTry; d = d.addDays(1))
+        for (QDate d = start; d < lastTry; d = DayAfter(d))
         {
             if (g_Random.NextRealUpTo(100.0) + 1 > WeekdayWeight(d))
                 continue;
@@ -779,8 +788,8 @@ void ScheduleGenerator::DateGames(QVector<Pairing>& pairings, ScheduleCalendar& 
                 continue;
             if (backToBack &&
                 (calendar.BackToBacksInWeek(h, d) >= 1 || calendar.BackToBacksInWeek(a, d) >= 1) &&
-                calendar.OnDay(h, d.addDays(-1)) + calendar.OnDay(h, d.addDays(1)) +
-                        calendar.OnDay(a, d.addDays(-1)) + calendar.OnDay(a, d.addDays(1)) >=
+                calendar.OnDay(h, DayAfter(d, -1)) + calendar.OnDay(h, DayAfter(d)) +
+                        calendar.OnDay(a, DayAfter(d, -1)) + calendar.OnDay(a, DayAfter(d)) >=
                     1)
                 continue;
             const int cap = calendar.WeekCap();

@@ -29,6 +29,7 @@ class CRegion;
 class CRules;
 class CContinent;
 class CScoutReport;
+class SigningMarket;
 class CTradeOffer;
 class CSkaterGameEntry;
 class QDataStream;
@@ -739,8 +740,9 @@ public:
     void KiPromotePlayers(int maxCandidates);
     // Promotions first, then the needs from the league's numbers, the weak
     // spots, the first affiliate's shortages or depth targets, and the
-    // shortlist of free agents the club could afford.
-    void KiBuildRosterNeeds();
+    // shortlist of free agents the club could afford. A market kept over the
+    // plans of many clubs lists the free agents without asking each one anew.
+    void KiBuildRosterNeeds(SigningMarket* market = nullptr);
 
     // --- Signing within the budget (CTeam_BudgetSigning.cpp) ---
     // The watch list holds (player id, amount, countdown) triples in m_lTriples.

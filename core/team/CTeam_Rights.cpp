@@ -24,13 +24,23 @@ bool IsOnActiveRoster(const CPlayer* p, int team)
     return p && !p->m_bRetired && p->GetTeamId() == team && p->GetRosterStatus() == 0;
 }
 
-// The players who hold the club's rights in its league, in player-list order.
-QList<CPlayer*> RightsHolders(int team, int league)
+// The players whose rights the club holds in its league, in player-list order.
+// Its index of rights names every player whose rights it holds (and perhaps a
+// few whose rights went elsewhere since): every club asks at the turn of the
+// season, and the world's list is long.
+QList<CPlayer*> RightsHolders(const CTeam& team)
 {
+    QVector<int> ids = team.m_vRightsIds;
+    if (!std::is_sorted(ids.cbegin(), ids.cend()))
+        std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     QList<CPlayer*> out;
-    for (CPlayer* p : g_Players)
-        if (p && !p->m_bRetired && !p->m_bInactive && p->GetRightsHolder(league) == team)
+    for (const int id : std::as_const(ids))
+    {
+        CPlayer* p = id >= 0 && id < g_Players.size() ? g_Players.at(id) : nullptr;
+        if (p && !p->m_bRetired && !p->m_bInactive && p->GetRightsHolder(team.m_iLeagueId) == team.m_iId)
             out.append(p);
+    }
     return out;
 }
 } // namespace TeamRightsLocal
@@ -88,7 +98,7 @@ void CTeam::RemoveRightsMaxAge(bool byTodaysAge, bool nextSeason)
     if (!rules)
         return;
     const int year = CPerson::CurrentSeason() + (nextSeason ? 1 : 0);
-    for (CPlayer* p : TeamRightsLocal::RightsHolders(m_iId, m_iLeagueId))
+    for (CPlayer* p : TeamRightsLocal::RightsHolders(*this))
     {
         const int age = byTodaysAge ? int(p->GetAge()) : p->GetAgeInSeason(year);
         if (rules->GetMaxAge() >= age)
@@ -112,7 +122,7 @@ void CTeam::KiClearPlayerProtectedList()
     const int size = rules ? rules->GetProtectedListSize() : 0;
     if (size == 0)
         return;
-    QList<CPlayer*> list = TeamRightsLocal::RightsHolders(m_iId, m_iLeagueId);
+    QList<CPlayer*> list = TeamRightsLocal::RightsHolders(*this);
     SortPlayers(list, ComparePlayerPotentialRatingAsc);
 
     // Rights to players of other organisations go first, the weakest first; the

@@ -14,8 +14,8 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/RosterPlaces.h"
+#include "core/team/SigningMarket.h"
 
-#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -234,7 +234,7 @@ namespace TeamRosterNeedsLocal
 class RosterNeeds
 {
 public:
-    explicit RosterNeeds(CTeam& club) : m_club(club) {}
+    RosterNeeds(CTeam& club, SigningMarket* market) : m_club(club), m_pMarket(market) {}
     RosterNeeds(const RosterNeeds&) = delete;
     RosterNeeds& operator=(const RosterNeeds&) = delete;
 
@@ -255,8 +255,11 @@ private:
     void ListWorthAPlace();
     void ListFillers();
     void ListUpgrades();
+    // Puts the free agent of that rank on the shortlist.
+    void Shortlist(qsizetype rank);
 
     CTeam& m_club;
+    SigningMarket* m_pMarket = nullptr;
     CLeague* m_pLeague = nullptr;
     const CRules* m_pRules = nullptr;
     Sides m_Own;
@@ -268,11 +271,20 @@ private:
     // free agent that walks it for a change.
     std::vector<WeakSpot> m_vWeakSpots;
     QList<CPlayer*> m_lFreeAgents;
+    // By rank: whether the free agent is on the shortlist.
+    std::vector<bool> m_vShortlisted;
     qint64 m_iMoney = 0;
     double m_dBasisMax = 0.0;
 };
 
 constexpr double kShortlistFloor = 5.5;
+
+// A free agent with his score as the club sees him.
+struct RankedFreeAgent
+{
+    double score;
+    CPlayer* player;
+};
 
 void RosterNeeds::Run()
 {
@@ -423,16 +435,32 @@ void RosterNeeds::AddDepth()
 void RosterNeeds::RankFreeAgents()
 {
     m_club.m_lKiRosterNeedPlayers.clear();
-    m_lFreeAgents = HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
+    m_lFreeAgents = m_pMarket ? m_pMarket->SignableBy(m_club)
+                              : HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
     const uint16_t penalty = m_club.GetHomeNationPreference();
+    // The scores stay in hand beside the players, so the sort compares them
+    // without going back to each player's record, and reads the players only
+    // where two scores tie; as the key does, it counts a score of nothing as 0.
+    std::vector<RankedFreeAgent> ranked;
+    ranked.reserve(size_t(m_lFreeAgents.size()));
     for (CPlayer* p : std::as_const(m_lFreeAgents))
     {
         double value = p->GetAbilityAsSeenBy(&m_club, nullptr);
         if (penalty > 0 && m_pLeague->IsPlayerForeigner(p, &m_club))
             value -= value * (penalty * 5) / 100.0;
         p->m_dRankingScore = value;
+        ranked.push_back({value == value ? value : 0.0, p});
     }
-    SortPlayers(m_lFreeAgents, ComparePlayerRankingScoreDesc);
+    const SortContext context = SortContext::OfWorld();
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&context](const RankedFreeAgent& a, const RankedFreeAgent& b)
+                     {
+                         if (a.score != b.score)
+                             return a.score > b.score;
+                         return SortsBefore(ComparePlayerRankingScoreDesc, a.player, b.player, context);
+                     });
+    for (qsizetype i = 0; i < m_lFreeAgents.size(); ++i)
+        m_lFreeAgents[i] = ranked[size_t(i)].player;
     m_club.KiUpdateOfferSheetReadiness();
     const int cap = m_pRules->GetSalaryCap();
     m_iMoney = cap > 0 ? qint64(m_club.GetSalaryCeiling(true)) - m_club.GetPayroll(true, true) -
@@ -441,15 +469,23 @@ void RosterNeeds::RankFreeAgents()
     m_dBasisMax = m_pLeague->m_aiContractBasis[0];
 }
 
+void RosterNeeds::Shortlist(qsizetype rank)
+{
+    m_club.m_lKiRosterNeedPlayers.append(m_lFreeAgents.at(rank));
+    m_vShortlisted[size_t(rank)] = true;
+}
+
 void RosterNeeds::ListWorthAPlace()
 {
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    m_vShortlisted.assign(size_t(m_lFreeAgents.size()), false);
+    for (qsizetype rank = 0; rank < m_lFreeAgents.size(); ++rank)
     {
+        CPlayer* p = m_lFreeAgents.at(rank);
         const double value = p->m_dRankingScore;
         if ((value > 10.0 && m_pLeague->GetLeagueValue() != 1.0) || value < kShortlistFloor ||
             !WithinReach(p))
             continue;
-        m_club.m_lKiRosterNeedPlayers.append(p);
+        Shortlist(rank);
     }
 }
 
@@ -459,14 +495,15 @@ void RosterNeeds::ListWorthAPlace()
 void RosterNeeds::ListFillers()
 {
     int fillers = 2 * RosterPlaces::Open(m_club);
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    for (qsizetype rank = 0; rank < m_lFreeAgents.size(); ++rank)
     {
         if (fillers <= 0)
             break;
+        CPlayer* p = m_lFreeAgents.at(rank);
         if (p->m_dRankingScore >= kShortlistFloor || m_club.FindNeed(p->GetBestPosition(), 0) < 0 ||
             !WithinReach(p))
             continue;
-        m_club.m_lKiRosterNeedPlayers.append(p);
+        Shortlist(rank);
         --fillers;
     }
 }
@@ -478,21 +515,26 @@ void RosterNeeds::ListFillers()
 // until its depth had worn out.
 void RosterNeeds::ListUpgrades()
 {
-    // Every free agent asks whether he is on the shortlist already: a long
-    // list of the summer's free agents against a long shortlist.
-    QSet<const CPlayer*> listed(m_club.m_lKiRosterNeedPlayers.cbegin(), m_club.m_lKiRosterNeedPlayers.cend());
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
+    // The free agents are walked only while some spot still looks: once
+    // every spot has taken its men, no one else could be added.
+    int looks = 0;
+    for (const WeakSpot& spot : m_vWeakSpots)
+        looks += std::max(spot.looks, 0);
+    for (qsizetype rank = 0; rank < m_lFreeAgents.size() && looks > 0; ++rank)
     {
-        if (listed.contains(p))
+        // The shortlist so far is marked by rank: a long list of the summer's
+        // free agents against a long shortlist.
+        if (m_vShortlisted[size_t(rank)])
             continue;
+        CPlayer* p = m_lFreeAgents.at(rank);
         for (WeakSpot& spot : m_vWeakSpots)
             if (spot.looks > 0 && FitsSpot(spot, p->GetBestPosition()) && p->m_iOverall > spot.overall)
             {
                 if (WithinReach(p))
                 {
-                    m_club.m_lKiRosterNeedPlayers.append(p);
-                    listed.insert(p);
+                    Shortlist(rank);
                     --spot.looks;
+                    --looks;
                 }
                 break;
             }
@@ -500,7 +542,7 @@ void RosterNeeds::ListUpgrades()
 }
 } // namespace TeamRosterNeedsLocal
 
-void CTeam::KiBuildRosterNeeds()
+void CTeam::KiBuildRosterNeeds(SigningMarket* market)
 {
-    TeamRosterNeedsLocal::RosterNeeds(*this).Run();
+    TeamRosterNeedsLocal::RosterNeeds(*this, market).Run();
 }

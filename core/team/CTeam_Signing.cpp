@@ -10,16 +10,12 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/SigningRules.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace
-{
-// A free agent whose rights a club of an equal or stronger league holds, where
-// that league closes its players to ours (-3), will not come: that league, or
-// null when none bars him.
-const CLeague* BarringLeague(const CPlayer* player, const CLeague* myLeague)
+const CLeague* SigningRules::BarringLeague(const CPlayer* player, const CLeague* myLeague)
 {
     for (int i = 0; i < player->m_vLeagueRights.size(); ++i)
     {
@@ -30,6 +26,10 @@ const CLeague* BarringLeague(const CPlayer* player, const CLeague* myLeague)
     }
     return nullptr;
 }
+
+namespace
+{
+using SigningRules::BarringLeague;
 
 bool IsOffseason(const CLeague* league)
 {
@@ -288,8 +288,8 @@ bool CTeam::CanMatchOfferSheet(const CPlayer* player, const CContract* offer) co
     const CRules* rules = DATABASE::GetLeagueRules(league);
     // The money available has the reserved offer money taken off already; the
     // cap room has not.
-    const int room = rules && rules->GetSalaryCap() > 0 ? GetCapRoom() - m_iOfferedSalaryTotal
-                                                        : GetAvailableMoney(false);
+    const int room =
+        rules && rules->GetSalaryCap() > 0 ? GetCapRoom() - m_iOfferedSalaryTotal : GetAvailableMoney(false);
     const int limit = std::min(value, room);
     const int hit = offer ? static_cast<int>(offer->GetCapHit(player, true, false, false, false)) : -1;
     return hit >= 0 && hit <= limit;

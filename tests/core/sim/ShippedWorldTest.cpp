@@ -17,6 +17,7 @@
 #include "core/sim/NewGameFinish.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "core/team/SigningMarket.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/FreeAgentPool.h"
@@ -564,6 +565,8 @@ TEST_F(ShippedWorld, EveryClubListsThePlayersItMaySignAsAskingEveryPlayerDid)
     const auto check = [](const char* when)
     {
         int listed = 0;
+        // The market the turn of the season keeps for all clubs' plans lists the same.
+        SigningMarket market;
         for (const CTeam* club : g_Teams)
         {
             if (!club || club->m_iLeagueId < 0)
@@ -573,6 +576,7 @@ TEST_F(ShippedWorld, EveryClubListsThePlayersItMaySignAsAskingEveryPlayerDid)
                 if (p && !p->m_bRetired && !p->m_bInactive && club->is_signing_possible(p, true))
                     asked.append(p);
             EXPECT_EQ(HelperOrDefault().BuildPlayerList(-18, club->m_iId, 0, false, nullptr), asked) << when << " " << club->GetFullName().toStdString();
+            EXPECT_EQ(market.SignableBy(*club), asked) << when << " " << club->GetFullName().toStdString();
             listed += asked.size();
         }
         EXPECT_GT(listed, 0) << when;
