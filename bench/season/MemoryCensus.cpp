@@ -15,6 +15,8 @@
 #include "core/team/CTeamHistoryEntry.h"
 #include "core/tournament/CTournament.h"
 
+#include <QSet>
+
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -50,6 +52,17 @@ double SharedText(const QString& copy)
     return copy.capacity() > 0 ? 32.0 + copy.capacity() * 2.0 : 0.0;
 }
 
+// A block that several records share (copies of one list): counted once.
+template <class C> double SharedQtBlock(const C& c, QSet<const void*>& counted)
+{
+    if (c.isDetached())
+        return QtBlock(c);
+    if (c.capacity() == 0 || counted.contains(c.constData()))
+        return 0.0;
+    counted.insert(c.constData());
+    return QtBlock(c);
+}
+
 template <class V> double VectorBlock(const V& v)
 {
     return v.capacity() > 0 ? Block(v.data()) : 0.0;
@@ -66,6 +79,7 @@ struct PlayerBytes
     double record = 0, skaterLines = 0, goalieLines = 0, gameEntries = 0, injuries = 0, texts = 0,
            contracts = 0, scouting = 0, small = 0;
     int sums = 0;
+    QSet<const void*> shared;
     void Add(const CPlayer& p)
     {
         // The results of his last sums are a block of their own.
@@ -80,8 +94,8 @@ struct PlayerBytes
             texts += Text(p.GetExtraText(k));
         contracts += QtBlock(p.m_vContracts);
         scouting += QtBlock(p.m_lScoutReports) + p.m_lScoutReports.size() * 160.0;
-        small += QtBlock(p.m_vPositionTable) + QtBlock(p.m_vLeagueRights) + QtBlock(p.m_lDraftRecords) +
-                 QtBlock(p.m_lWaiverClaims) + QtBlock(p.m_lLeagueDemands);
+        small += SharedQtBlock(p.m_vPositionTable, shared) + SharedQtBlock(p.m_vLeagueRights, shared) +
+                 QtBlock(p.m_lDraftRecords) + QtBlock(p.m_lWaiverClaims) + QtBlock(p.m_lLeagueDemands);
     }
 };
 } // namespace
@@ -210,6 +224,7 @@ MemoryCensus MemoryCensus::Take()
     c.kinds.push_back({QStringLiteral("message_texts"), messageTexts});
     c.kinds.push_back({QStringLiteral("text_id_index"), static_cast<double>(CPlayer::TextIdIndexBytes())});
     c.kinds.push_back({QStringLiteral("kept_save_bytes"), static_cast<double>(KeptRecordBytes::KeptBytes())});
+    c.keptLists = static_cast<int>(KeptRecordBytes::KeptLists());
     return c;
 }
 
@@ -226,7 +241,7 @@ QString MemoryCensus::Line() const
     QString line =
         QStringLiteral("  memory players=%1 placeholders=%2 retired=%3 skater_lines=%4 goalie_lines=%5 "
                        "messages=%7 deleted_messages=%8 empty_lines=%9 counted_kb=%6 retired_sums=%10 "
-                       "transactions=%11 packed_lines=%12")
+                       "transactions=%11 packed_lines=%12 kept_lists=%13")
             .arg(players)
             .arg(placeholders)
             .arg(retired)
@@ -238,7 +253,8 @@ QString MemoryCensus::Line() const
             .arg(emptyLines)
             .arg(retiredSums)
             .arg(transactions)
-            .arg(packedLines);
+            .arg(packedLines)
+            .arg(keptLists);
     for (int k = 0; k < 10; ++k)
         line += QStringLiteral(" kind%1=%2").arg(k).arg(linesByKind[k]);
     for (const auto& [name, bytes] : kinds)

@@ -24,6 +24,8 @@ struct MemoryCensus
     // Entries of the leagues' transaction logs.
     int transactions = 0;
     int emptyLines = 0;
+    // Lists the save keeps the bytes of, to copy them at the next save.
+    int keptLists = 0;
     int linesByKind[10] = {};
 
     static MemoryCensus Take();

@@ -130,11 +130,18 @@ struct RunFingerprint
 // when they streamed to lengths of their own, each one's end.
 struct Kept
 {
-    // The records after the settled run, one each.
-    std::vector<quint64> fingerprints;
-    // Each streamed record's end, counted from the list's start; empty while
-    // every record after the settled run streamed to `stride` bytes.
-    std::vector<qint32> ends;
+    // The records after the settled run: a fingerprint each and, when they
+    // streamed to lengths of their own, each one's end, counted from the
+    // list's start (none while every one of them streamed to `stride` bytes).
+    // A list the saves keep finding as they left it, as most of a long
+    // career's lists are, holds none of it: a retired player's seasons cost
+    // the list's own few words, season after season.
+    struct Streamed
+    {
+        std::vector<quint64> fingerprints;
+        std::vector<qint32> ends;
+    };
+    std::unique_ptr<Streamed> streamed;
     // The fingerprint of all the records, in one run, and of the settled run.
     quint64 whole = 0;
     quint64 settledWhole = 0;
@@ -145,11 +152,20 @@ struct Kept
     int file = -1;
     quint32 generation = 0;
     int version = 0;
-    QDataStream::ByteOrder order = QDataStream::BigEndian;
-    QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision;
+    uint8_t order = QDataStream::BigEndian;
+    uint8_t precision = QDataStream::DoublePrecision;
     bool ownEnds = false;
 
-    qsizetype Count() const { return settled + static_cast<qsizetype>(fingerprints.size()); }
+    qsizetype StreamedCount() const
+    {
+        return streamed ? static_cast<qsizetype>(streamed->fingerprints.size()) : 0;
+    }
+    qsizetype Count() const { return settled + StreamedCount(); }
+    // The fingerprint of record i, one of those after the settled run.
+    quint64 FingerprintOf(qsizetype i) const
+    {
+        return streamed->fingerprints[static_cast<size_t>(i - settled)];
+    }
     // Where record i (below Count, and the last of the settled run or after
     // it) ends, counted from the list's start.
     qint64 End(qsizetype i) const
@@ -157,8 +173,19 @@ struct Kept
         if (i < settled)
             return settledEnd;
         const qsizetype after = i - settled;
-        return ownEnds ? ends[static_cast<size_t>(after)]
+        return ownEnds ? streamed->ends[static_cast<size_t>(after)]
                        : settledEnd + static_cast<qint64>(after + 1) * stride;
+    }
+    bool SameSettings(const QDataStream& out) const
+    {
+        return version == out.version() && order == out.byteOrder() &&
+               precision == out.floatingPointPrecision();
+    }
+    void TakeSettings(const QDataStream& out)
+    {
+        version = out.version();
+        order = static_cast<uint8_t>(out.byteOrder());
+        precision = static_cast<uint8_t>(out.floatingPointPrecision());
     }
     // The first `count` records were found unchanged: they become the settled
     // run, whose fingerprint is `run` and whose bytes end at `end`.
@@ -167,29 +194,51 @@ struct Kept
         settled = static_cast<qint32>(count);
         settledWhole = run;
         settledEnd = static_cast<qint32>(end);
-        fingerprints.clear();
-        ends.clear();
+        if (streamed)
+        {
+            streamed->fingerprints.clear();
+            streamed->ends.clear();
+        }
         ownEnds = false;
         stride = 0;
+    }
+    // Room for `count` records streamed after the settled run.
+    void Reserve(qsizetype count)
+    {
+        if (count <= 0)
+            return;
+        if (!streamed)
+            streamed = std::make_unique<Streamed>();
+        streamed->fingerprints.reserve(static_cast<size_t>(count));
     }
     // The room of a list that grew short is given back; a list that keeps
     // about as many records from save to save keeps its room, so that the
     // week's few new records are not moved into a block of their own at
-    // every save.
+    // every save. A list whose every record settled keeps no room at all.
     void GiveBackRoom()
     {
+        if (!streamed)
+            return;
+        if (streamed->fingerprints.empty())
+        {
+            streamed.reset();
+            return;
+        }
         const auto wasteful = [](const auto& values)
         { return values.capacity() > values.size() + values.size() / 8 + kSpareRecords; };
-        if (wasteful(fingerprints))
-            fingerprints.shrink_to_fit();
-        if (wasteful(ends))
-            ends.shrink_to_fit();
+        if (wasteful(streamed->fingerprints))
+            streamed->fingerprints.shrink_to_fit();
+        if (wasteful(streamed->ends))
+            streamed->ends.shrink_to_fit();
     }
     static constexpr size_t kSpareRecords = 8;
 
     void Append(qint64 end, quint64 fingerprint)
     {
-        const qsizetype after = static_cast<qsizetype>(fingerprints.size());
+        if (!streamed)
+            streamed = std::make_unique<Streamed>();
+        std::vector<qint32>& ends = streamed->ends;
+        const qsizetype after = static_cast<qsizetype>(streamed->fingerprints.size());
         if (!ownEnds)
         {
             if (after == 0)
@@ -205,7 +254,7 @@ struct Kept
         }
         if (ownEnds)
             ends.push_back(static_cast<qint32>(end));
-        fingerprints.push_back(fingerprint);
+        streamed->fingerprints.push_back(fingerprint);
     }
 };
 
@@ -641,8 +690,10 @@ qint64 KeptRecordBytes::KeptBytes()
         bytes += static_cast<qint64>(state.entries.capacity() * sizeof(KeptRecordBytesLocal::Entry)) +
                  state.index.capacity() * qint64(sizeof(KeptRecordBytesLocal::Key) + sizeof(size_t));
         for (const KeptRecordBytesLocal::Entry& entry : state.entries)
-            bytes += static_cast<qint64>(entry.kept.fingerprints.capacity() * sizeof(quint64) +
-                                         entry.kept.ends.capacity() * sizeof(qint32));
+            if (const auto& streamed = entry.kept.streamed)
+                bytes += static_cast<qint64>(sizeof(*streamed) + 16 +
+                                             streamed->fingerprints.capacity() * sizeof(quint64) +
+                                             streamed->ends.capacity() * sizeof(qint32));
     }
     return bytes;
 }
@@ -689,15 +740,11 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     const QByteArrayView source = state.Bytes(kept.file);
     const qint64 sourceSize = state.SourceSize(kept.file);
     const qint64 keptEnd = kept.Count() == 0 ? 0 : kept.End(kept.Count() - 1);
-    if (sourceSize <= 0 || kept.offset < 0 || kept.offset + keptEnd > sourceSize ||
-        kept.version != out.version() || kept.order != out.byteOrder() ||
-        kept.precision != out.floatingPointPrecision())
+    if (sourceSize <= 0 || kept.offset < 0 || kept.offset + keptEnd > sourceSize || !kept.SameSettings(out))
     {
         kept = KeptRecordBytesLocal::Kept();
         kept.generation = state.generation;
-        kept.version = out.version();
-        kept.order = out.byteOrder();
-        kept.precision = out.floatingPointPrecision();
+        kept.TakeSettings(out);
     }
 
     // The leading records whose memory still has its fingerprint keep their
@@ -735,8 +782,8 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
                                         out, source.data() + kept.offset, kept.settledEnd,
                                         std::min<qsizetype>(count, kept.settled), save, length);
         if (same == kept.settled)
-            while (same < most && Fingerprint(records + same * recordSize, recordSize) ==
-                                      kept.fingerprints[static_cast<size_t>(same - kept.settled)])
+            while (same < most &&
+                   Fingerprint(records + same * recordSize, recordSize) == kept.FingerprintOf(same))
                 ++same;
         run = KeptRecordBytesLocal::RunFingerprint();
         run.Feed(records, static_cast<qint64>(same) * recordSize / 8);
@@ -763,7 +810,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
             out.writeRawData(source.data() + kept.offset, length);
     }
     kept.Settle(same, run.Finish(records, static_cast<qint64>(same) * recordSize), length);
-    kept.fingerprints.reserve(static_cast<size_t>(count - same));
+    kept.Reserve(count - same);
     for (qsizetype i = same; i < count; ++i)
     {
         save(out, i);

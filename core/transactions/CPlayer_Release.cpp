@@ -236,6 +236,12 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
     SetTeamId(-1);
     std::unique_ptr<CPlayer> self = g_Players.exchange(oldId, std::move(placeholder));
     m_iCareerFirstSeason = oldId;
+    // A retired player holds no rights: the retired list's players share one
+    // list of them, rather than a block each that a long career piles up.
+    if (!g_RetiredPlayers.empty())
+        if (const CPlayer* last = g_RetiredPlayers.at(g_RetiredPlayers.size() - 1);
+            last && last->m_vLeagueRights == m_vLeagueRights)
+            m_vLeagueRights = last->m_vLeagueRights;
     m_iId = g_RetiredPlayers.append(std::move(self));
     m_bRetired = true;
     m_bInactive = true;

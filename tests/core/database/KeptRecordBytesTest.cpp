@@ -358,6 +358,36 @@ TEST_F(KeptRecordBytesSave, SettledHistoryKeepsOneFingerprintAListAndStillFindsE
     EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
 }
 
+// A long career's lists mostly stand as the saves left them: a retired
+// player's seasons, the past seasons of every active one. Such a list keeps
+// its name, its place in the last save's file and the fingerprints of its
+// run, nothing of the room a list whose records are still streamed takes,
+// so each season's retired players add only a few words each. A list that
+// changes again keeps a fingerprint a record from then on, and the save
+// still holds what a full streaming gives.
+TEST_F(KeptRecordBytesSave, AListFoundAsTheSavesLeftItKeepsNoRoomForStreamedRecords)
+{
+    constexpr int kLists = 400;
+    std::vector<std::vector<Line>> lists = GameLines(kLists, 30);
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    ASSERT_EQ(KeptRecordBytes::KeptLists(), kLists);
+    // A list's entry and its share of the index's room, which keeps at least
+    // one empty place in two.
+    EXPECT_LE(KeptRecordBytes::KeptBytes(), qint64(kLists) * (96 + 2 * 24));
+
+    for (auto& list : lists)
+        list.push_back(Line{500, 1, 1.5});
+    const qint64 before = KeptRecordBytes::StreamedRecords();
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, kLists);
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+    EXPECT_GT(KeptRecordBytes::KeptBytes(), qint64(kLists) * (96 + 2 * 24)) << "a fingerprint each again";
+    ASSERT_TRUE(SaveLines(m_sFolder, lists));
+    EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(lists));
+    EXPECT_LE(KeptRecordBytes::KeptBytes(), qint64(kLists) * (96 + 2 * 24));
+}
+
 // A save makes the players' files on a thread of its own while the game's
 // thread makes the others, each in a lane of its own: a file made in one lane
 // while a file of the other is half made keeps its lists' bytes in its own

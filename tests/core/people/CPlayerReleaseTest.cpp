@@ -221,6 +221,31 @@ TEST_F(CPlayerRelease, ARetiredRecordGivesBackTheResultsOfHisLastSums)
     EXPECT_EQ(p->SkaterTotals().m_iGamesPlayed, 70);
 }
 
+// A retired player holds no rights, and the retired list keeps every career
+// for good: the retired players share one list of the rights they do not
+// hold, instead of a block each. A change to one of them leaves the others'.
+TEST_F(CPlayerRelease, RetiredPlayersShareTheListOfRightsTheyNoLongerHold)
+{
+    CPlayer* first = Veteran();
+    CPlayer* second = Veteran();
+    ASSERT_EQ(first->GetRightsHolder(m_pLeague->m_iId), m_pClub->m_iId);
+    m_Date.SetToday(QDate(2014, 6, 30));
+    first->Retire();
+    second->Retire();
+    ASSERT_EQ(g_RetiredPlayers.size(), 2);
+    ASSERT_FALSE(second->m_vLeagueRights.isEmpty());
+    EXPECT_EQ(second->m_vLeagueRights.constData(), first->m_vLeagueRights.constData());
+    for (const CPlayer* p : {first, second})
+    {
+        EXPECT_EQ(p->m_vLeagueRights, QVector<int>(p->m_vLeagueRights.size(), -1));
+        EXPECT_EQ(p->GetRightsHolder(m_pLeague->m_iId), -1);
+    }
+
+    second->SetRightsHolder(m_pLeague->m_iId, m_pClub->m_iId);
+    EXPECT_EQ(second->GetRightsHolder(m_pLeague->m_iId), m_pClub->m_iId);
+    EXPECT_EQ(first->GetRightsHolder(m_pLeague->m_iId), -1);
+}
+
 // An emptied record starts the next player without the last one's sums.
 TEST_F(CPlayerRelease, AnEmptiedRecordHoldsNoSums)
 {
