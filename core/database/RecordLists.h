@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVector>
 
+#include <vector>
+
 class CTacticTemplate;
 class CTeam;
 class CLeague;
@@ -49,9 +51,10 @@ extern RecordList<CPlayerTemplate> g_PlayerTemplates;
 extern QList<CPersonnel*> g_HumanManagers;
 
 // The open game's index of the players who talk contracts with clubs (see
-// CPlayer::OfferHolders): it belongs to the world like the lists above, so a
-// game loaded or started after another begins with its own, rebuilt from its
-// players (CPlayer::RebuildTeamIndexes).
+// CPlayer::OfferHolders) and what the clubs' offer questions last found: it
+// belongs to the world like the lists above, so a game loaded or started after
+// another begins with its own, rebuilt from its players
+// (CPlayer::RebuildTeamIndexes).
 struct OfferHolderIndex
 {
     // Ascending player ids: those who may hold an open offer.
@@ -61,12 +64,16 @@ struct OfferHolderIndex
     QVector<int> closedTalks;
     // The day the lists were last pruned of players who no longer belong.
     QDate prunedOn;
+    // By club id, the player the club was last found to have an open offer
+    // out to (-1 none), looked at first when the club asks again.
+    std::vector<int> witnesses;
 
     void Clear()
     {
         open.clear();
         closedTalks.clear();
         prunedOn = QDate();
+        witnesses.clear();
     }
 };
 extern OfferHolderIndex g_OfferHolders;
