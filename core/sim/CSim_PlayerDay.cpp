@@ -108,7 +108,8 @@ void CSim::RunPlayerDayFor(CPlayer& player)
 
     // The index of offer holders answers for most players without a look at
     // their entries.
-    if ((player.MayHoldOpenOffer() && player.HasOpenContractOffer()) || player.GetFranchiseTeamId() == -1)
+    if ((player.GetContractCount() > 0 && player.MayHoldOpenOffer() && player.HasOpenContractOffer()) ||
+        player.GetFranchiseTeamId() == -1)
         OfferDecision::DecideOnContractOffers(player, m_Day.manager);
     if (player.GetFranchiseTeamId() != -1)
         player.PayDailySalary();

@@ -247,7 +247,7 @@ struct Decision
     void FreeAgentDay()
     {
         // Most free agents hold no offer: all they do is ask less.
-        if (!player.MayHoldOpenOffer() || !player.HasOpenContractOffer())
+        if (player.GetContractCount() == 0 || !player.MayHoldOpenOffer() || !player.HasOpenContractOffer())
         {
             LowerOffseasonDemands();
             return;
