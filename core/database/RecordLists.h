@@ -2,7 +2,11 @@
 
 #include "core/database/RecordList.h"
 
+#include <QDate>
 #include <QList>
+#include <QVector>
+
+#include <vector>
 
 class CTacticTemplate;
 class CTeam;
@@ -45,3 +49,31 @@ extern RecordList<CPlayerTemplate> g_PlayerTemplates;
 
 // The staff members who are human managers, in staff-list order; not owned.
 extern QList<CPersonnel*> g_HumanManagers;
+
+// The open game's index of the players who talk contracts with clubs (see
+// CPlayer::OfferHolders) and what the clubs' offer questions last found: it
+// belongs to the world like the lists above, so a game loaded or started after
+// another begins with its own, rebuilt from its players
+// (CPlayer::RebuildTeamIndexes).
+struct OfferHolderIndex
+{
+    // Ascending player ids: those who may hold an open offer.
+    QVector<int> open;
+    // Ascending player ids: those without an open offer whose talks with a
+    // club were closed; such talks may open again.
+    QVector<int> closedTalks;
+    // The day the lists were last pruned of players who no longer belong.
+    QDate prunedOn;
+    // By club id, the player the club was last found to have an open offer
+    // out to (-1 none), looked at first when the club asks again.
+    std::vector<int> witnesses;
+
+    void Clear()
+    {
+        open.clear();
+        closedTalks.clear();
+        prunedOn = QDate();
+        witnesses.clear();
+    }
+};
+extern OfferHolderIndex g_OfferHolders;

@@ -523,11 +523,21 @@ public:
     int GetReleaseCapSaving() const;
 
     // The players who may hold an open offer, in player-list order: those with
-    // an open, withdrawn or closed offer (only such an entry can be opened
-    // again) and those whose contract list grew today. The clubs' offer queries
-    // walk it instead of the whole world. Entries that no longer qualify are
-    // dropped as it is read.
+    // an open offer and those whose contract list grew today. The clubs' offer
+    // queries walk it instead of the whole world; a summer's withdrawn and
+    // closed offers do not lengthen it. Players who no longer qualify are
+    // dropped as it is read (once a day).
     static QVector<int> OfferHolders();
+    // The offer holders and the players whose talks with a club were closed
+    // (such talks may open again), in player-list order.
+    static QVector<int> TalkHolders();
+    // Opens one of his entries again as an open offer (talks a club broke off
+    // and takes up again). Every entry that becomes an open offer again does so
+    // here, so that the index of offer holders takes him back.
+    void ReopenContractOffer(CContract& entry);
+    // False when the index of offer holders knows he holds no open offer: a
+    // look at the index spares the walk over his entries.
+    bool MayHoldOpenOffer() const;
     // --- end of the contract list ---
 
     // Happiness, team role and injury status (CPlayer_Happiness.cpp; what his

@@ -92,7 +92,8 @@ void CSim::RunPlayerDayFor(CPlayer& player)
 
     // The manager hears once that a player may come back: on the day his
     // injury or his time on the list ends, not on every day he stays there.
-    const bool readyBefore = player.GetRosterStatus() == 1 && player.m_iIrlDaysLeft == 0 && player.m_iInjuryId == -1;
+    const bool readyBefore =
+        player.GetRosterStatus() == 1 && player.m_iIrlDaysLeft == 0 && player.m_iInjuryId == -1;
     if (player.m_iInjuryDays > 0 && !player.m_bSevereInjury)
         player.AdvanceInjuryDay();
 
@@ -105,7 +106,10 @@ void CSim::RunPlayerDayFor(CPlayer& player)
         player.m_iInjuryId == -1 && !readyBefore)
         team->m_iHealthyOnInjuryListId = player.GetId();
 
-    if ((player.GetContractCount() > 0 && player.HasOpenContractOffer()) || player.GetFranchiseTeamId() == -1)
+    // The index of offer holders answers for most players without a look at
+    // their entries.
+    if ((player.GetContractCount() > 0 && player.MayHoldOpenOffer() && player.HasOpenContractOffer()) ||
+        player.GetFranchiseTeamId() == -1)
         OfferDecision::DecideOnContractOffers(player, m_Day.manager);
     if (player.GetFranchiseTeamId() != -1)
         player.PayDailySalary();
@@ -114,9 +118,8 @@ void CSim::RunPlayerDayFor(CPlayer& player)
     if (m_Day.weekday == 2)
         player.AgeScoutReports();
 
-    if (month == 8 && day == 1 &&
-        !(m_World.IsHistorical() && m_World.m_bRetireInActualYear) && !IsRetirementProtected(player, today) &&
-        DrawsRetirement(player))
+    if (month == 8 && day == 1 && !(m_World.IsHistorical() && m_World.m_bRetireInActualYear) &&
+        !IsRetirementProtected(player, today) && DrawsRetirement(player))
     {
         if (CTeam* club = DATABASE::GetTeam(player.GetTeamId()))
         {

@@ -37,3 +37,4 @@ RecordList<CDraft> g_Drafts;
 RecordList<CRegion> g_Regions;
 RecordList<CPlayerTemplate> g_PlayerTemplates;
 QList<CPersonnel*> g_HumanManagers;
+OfferHolderIndex g_OfferHolders;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ContractListLocal
 {
@@ -23,25 +24,94 @@ template <class Player> auto FindContract(Player& player, auto&& wanted) -> decl
     return nullptr;
 }
 
-bool IsOfferEntry(const CContract& c)
+bool IsOpenOffer(const CContract& c)
 {
-    return c.m_iStatus == CContract::StatusOffer || c.m_iStatus == CContract::StatusWithdrawn ||
-           c.m_iStatus == CContract::StatusClosed;
+    return c.m_iStatus == CContract::StatusOffer;
 }
 
-// Player ids, ascending, that may hold an open offer (see CPlayer::OfferHolders).
-QVector<int>& OfferHolderIds()
+bool IsClosedTalk(const CContract& c)
 {
-    static QVector<int> ids;
-    return ids;
+    return c.m_iStatus == CContract::StatusClosed;
+}
+
+void InsertSorted(QVector<int>& ids, int id)
+{
+    const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+    if (at == ids.end() || *at != id)
+        ids.insert(at, id);
 }
 
 void AddOfferHolder(int id)
 {
-    QVector<int>& ids = OfferHolderIds();
-    const auto at = std::lower_bound(ids.begin(), ids.end(), id);
-    if (at == ids.end() || *at != id)
-        ids.insert(at, id);
+    InsertSorted(g_OfferHolders.open, id);
+}
+
+// Where the player belongs in the index: among the holders of an open offer
+// (also whoever's contract list grew today: the caller makes the new entry an
+// offer after it was added), among the closed talks, or nowhere. A withdrawn
+// offer is never opened again, so it keeps nobody in the index.
+enum class HolderKind
+{
+    None,
+    Open,
+    ClosedTalks
+};
+
+HolderKind KindOf(const CPlayer& p, const QDate& today)
+{
+    if (p.m_dContractsGrown.isValid() && p.m_dContractsGrown >= today)
+        return HolderKind::Open;
+    bool closed = false;
+    for (const CContract& c : p.m_vContracts)
+    {
+        if (IsOpenOffer(c))
+            return HolderKind::Open;
+        closed = closed || IsClosedTalk(c);
+    }
+    return closed ? HolderKind::ClosedTalks : HolderKind::None;
+}
+
+// Once a day is enough: every caller reads each player's entries, and an
+// entry becomes an open offer only as a new entry or as closed talks opened
+// again (CPlayer::ReopenContractOffer), both of which bring the player back.
+void PruneOfferHolders()
+{
+    OfferHolderIndex& index = g_OfferHolders;
+    const QDate today = CPerson::Today();
+    if (index.prunedOn == today)
+        return;
+    index.prunedOn = today;
+    QVector<int> open, closedTalks;
+    open.reserve(index.open.size());
+    closedTalks.reserve(index.closedTalks.size());
+    // Both lists ascending: one merged walk keeps the new ones ascending.
+    auto o = index.open.cbegin(), c = index.closedTalks.cbegin();
+    while (o != index.open.cend() || c != index.closedTalks.cend())
+    {
+        int id;
+        if (c == index.closedTalks.cend() || (o != index.open.cend() && *o <= *c))
+        {
+            id = *o++;
+            if (c != index.closedTalks.cend() && *c == id)
+                ++c;
+        }
+        else
+            id = *c++;
+        const CPlayer* p = DATABASE::GetPlayer(id);
+        switch (p ? KindOf(*p, today) : HolderKind::None)
+        {
+        case HolderKind::Open:
+            open.append(id);
+            break;
+        case HolderKind::ClosedTalks:
+            closedTalks.append(id);
+            break;
+        case HolderKind::None:
+            break;
+        }
+    }
+    index.open = std::move(open);
+    index.closedTalks = std::move(closedTalks);
 }
 
 // The club's manager when he is a human who handles transactions himself.
@@ -286,26 +356,33 @@ int CPlayer::GetReleaseCapSaving() const
 
 QVector<int> CPlayer::OfferHolders()
 {
-    QVector<int>& ids = ContractListLocal::OfferHolderIds();
-    const QDate today = Today();
-    // Once a day is enough: every caller reads each player's entries, and an
-    // entry that is no longer an offer becomes one again only as a new entry,
-    // which brings its player back.
-    static QDate prunedOn;
-    if (prunedOn == today)
-        return ids;
-    prunedOn = today;
-    ids.removeIf(
-        [&today](int id)
-        {
-            const CPlayer* p = DATABASE::GetPlayer(id);
-            if (!p)
-                return true;
-            if (p->m_dContractsGrown.isValid() && p->m_dContractsGrown >= today)
-                return false;
-            return !ContractListLocal::FindContract(*p, ContractListLocal::IsOfferEntry);
-        });
-    return ids;
+    ContractListLocal::PruneOfferHolders();
+    return g_OfferHolders.open;
+}
+
+QVector<int> CPlayer::TalkHolders()
+{
+    ContractListLocal::PruneOfferHolders();
+    const OfferHolderIndex& index = g_OfferHolders;
+    QVector<int> both;
+    both.reserve(index.open.size() + index.closedTalks.size());
+    std::set_union(index.open.cbegin(), index.open.cend(), index.closedTalks.cbegin(),
+                   index.closedTalks.cend(), std::back_inserter(both));
+    return both;
+}
+
+bool CPlayer::MayHoldOpenOffer() const
+{
+    // The index holds every player with an open offer between its prunings.
+    const QVector<int>& open = g_OfferHolders.open;
+    return m_iId < 0 || std::binary_search(open.cbegin(), open.cend(), m_iId);
+}
+
+void CPlayer::ReopenContractOffer(CContract& entry)
+{
+    entry.m_iStatus = CContract::StatusOffer;
+    if (m_iId >= 0)
+        ContractListLocal::AddOfferHolder(m_iId);
 }
 
 void CPlayer::RebuildTeamIndexes()
@@ -318,8 +395,7 @@ void CPlayer::RebuildTeamIndexes()
         team->m_vOrganisationIds.clear();
         team->m_vRightsIds.clear();
     }
-    QVector<int>& holders = ContractListLocal::OfferHolderIds();
-    holders.clear();
+    g_OfferHolders.Clear();
     for (int i = 0; i < g_Players.size(); ++i)
     {
         const CPlayer* player = g_Players.at(i);
@@ -333,8 +409,10 @@ void CPlayer::RebuildTeamIndexes()
             if (CTeam* team = DATABASE::GetTeam(holder))
                 if (team->m_vRightsIds.isEmpty() || team->m_vRightsIds.constLast() != i)
                     team->m_vRightsIds.append(i);
-        if (ContractListLocal::FindContract(*player, ContractListLocal::IsOfferEntry) ||
-            player->m_dContractsGrown.isValid())
-            holders.append(i);
+        if (player->m_dContractsGrown.isValid() ||
+            ContractListLocal::FindContract(*player, ContractListLocal::IsOpenOffer))
+            g_OfferHolders.open.append(i);
+        else if (ContractListLocal::FindContract(*player, ContractListLocal::IsClosedTalk))
+            g_OfferHolders.closedTalks.append(i);
     }
 }

@@ -406,7 +406,7 @@ void CTeam::ReopenExpiringTalks()
             talks->m_iPreviousAnswer = 99;
         talks->m_iRoundsLeft =
             static_cast<uint16_t>(TeamComputerSigningsLocal::Trunc(5 * g_Random.NextReal() + 7));
-        talks->m_iStatus = CContract::StatusOffer;
+        p->ReopenContractOffer(*talks);
         PostOfferRenewedNews(this, p);
     }
 }
@@ -414,7 +414,9 @@ void CTeam::ReopenExpiringTalks()
 void CTeam::ReopenFreeAgentTalks()
 {
     const int league = m_iLeagueId;
-    for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)
+    // Talks closed with a human club's manager open again: the closed ones are
+    // looked at beside the open offers.
+    for (const QVector<int> holders = CPlayer::TalkHolders(); int id : holders)
     {
         CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || p->m_bRetired || p->GetFranchiseTeamId() >= 0)
@@ -437,7 +439,7 @@ void CTeam::ReopenFreeAgentTalks()
             rejected->m_iPreviousAnswer == -1 ? 100 : rejected->m_iPreviousAnswer + 1;
         rejected->m_iRoundsLeft =
             static_cast<uint16_t>(TeamComputerSigningsLocal::Trunc(5 * g_Random.NextReal() + 7));
-        rejected->m_iStatus = CContract::StatusOffer;
+        p->ReopenContractOffer(*rejected);
         rejected->m_bAnswerReady = false;
         rejected->m_bAgreed = false;
         m_iOfferedSalaryTotal += rejected->GetFirstYearSalary();

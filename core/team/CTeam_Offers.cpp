@@ -7,6 +7,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -61,15 +62,6 @@ template <class Admit> int FirstOpenOffer(int team, Admit&& admit)
 template <class Admit> bool AnyOpenOffer(int team, Admit&& admit)
 {
     return FirstOpenOffer(team, admit) >= 0;
-}
-
-// The player each club was last found to have an open offer out to. A club
-// with offers out keeps them for days, and asks every day: the player is
-// looked at first, and only when that offer is gone are all holders walked.
-std::vector<int>& OfferWitnesses()
-{
-    static std::vector<int> witnesses;
-    return witnesses;
 }
 
 bool Present(const CPlayer* p)
@@ -152,7 +144,10 @@ bool CTeam::HasOpenContractOffers() const
     using namespace TeamOffersLocal;
     if (m_iId < 0)
         return AnyOpenOffer(m_iId, Present);
-    std::vector<int>& witnesses = OfferWitnesses();
+    // A club with offers out keeps them for days, and asks every day: the
+    // player it was last found to have an offer out to is looked at first, and
+    // only when that offer is gone are all holders walked.
+    std::vector<int>& witnesses = g_OfferHolders.witnesses;
     const size_t at = static_cast<size_t>(m_iId);
     if (at < witnesses.size())
         if (const CPlayer* p = DATABASE::GetPlayer(witnesses[at]); p && Present(p) && Offered(*p, m_iId))

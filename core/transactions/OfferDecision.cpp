@@ -246,6 +246,12 @@ struct Decision
 
     void FreeAgentDay()
     {
+        // Most free agents hold no offer: all they do is ask less.
+        if (player.GetContractCount() == 0 || !player.MayHoldOpenOffer() || !player.HasOpenContractOffer())
+        {
+            LowerOffseasonDemands();
+            return;
+        }
         const auto [preferred, best] = Scan(
             [](const CContract& c) {
                 return c.m_iStatus == CContract::StatusOffer && c.m_bAgreed && !c.m_bOwnTeamOffer &&

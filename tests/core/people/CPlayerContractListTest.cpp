@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace
 {
 // The contracts world and one player of the club, without contracts yet.
@@ -281,4 +284,94 @@ TEST_F(CPlayerContractList, SendDownCapChange)
         EXPECT_EQ(m_pPlayer->GetSendDownCapChange(true), c.expected) << c.name;
         EXPECT_EQ(m_pPlayer->GetSendDownCapChange(false), -c.expected) << c.name;
     }
+}
+
+namespace
+{
+// The players of the world with an entry of the status, in player-list order:
+// the walk the index of offer holders saves.
+QVector<int> WalkForStatus(std::initializer_list<uint16_t> statuses)
+{
+    QVector<int> ids;
+    for (const CPlayer* p : g_Players)
+    {
+        bool holds = false;
+        for (const CContract& c : p->m_vContracts)
+            for (uint16_t status : statuses)
+                holds = holds || c.m_iStatus == status;
+        if (holds)
+            ids.append(p->m_iId);
+    }
+    return ids;
+}
+} // namespace
+
+TEST_F(CPlayerContractList, OfferHoldersAreThePlayersWithAnOpenOffer)
+{
+    // Four free agents, each offered a contract by the rival today.
+    std::vector<CPlayer*> agents;
+    for (int i = 0; i < 4; ++i)
+    {
+        CPlayer* p = Signed(nullptr, nullptr, {});
+        CContract* offer = p->AppendContract();
+        offer->m_iContractTeamId = m_pRival->m_iId;
+        offer->m_iStatus = CContract::StatusOffer;
+        agents.push_back(p);
+    }
+    const auto entry = [](CPlayer* p) { return p->GetContractAt(0); };
+    entry(agents[1])->m_iStatus = CContract::StatusWithdrawn;
+    entry(agents[2])->m_iStatus = CContract::StatusClosed;
+    entry(agents[3])->m_iStatus = CContract::StatusWithdrawn;
+    EXPECT_EQ(CPlayer::OfferHolders().size(), 4)
+        << "today's new entries keep their players until the day is over";
+
+    const struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool nextDay;
+    } steps[] = {
+        {"the next day", [] {}, true},
+        {"closed talks opened again the same day", [&] { agents[2]->ReopenContractOffer(*entry(agents[2])); },
+         false},
+        {"an offer closed, the next day", [&] { entry(agents[0])->m_iStatus = CContract::StatusClosed; },
+         true},
+        {"the closed talks dropped, the next day", [&] { agents[0]->RemoveContract(entry(agents[0])); },
+         true},
+    };
+    QDate day = m_Date.World().GetDate();
+    for (const Step& step : steps)
+    {
+        step.change();
+        if (step.nextDay)
+            m_Date.SetToday(day = day.addDays(1));
+        EXPECT_EQ(CPlayer::OfferHolders(), WalkForStatus({CContract::StatusOffer})) << step.what;
+        EXPECT_EQ(CPlayer::TalkHolders(), WalkForStatus({CContract::StatusOffer, CContract::StatusClosed}))
+            << step.what;
+    }
+    EXPECT_FALSE(CPlayer::OfferHolders().contains(agents[1]->m_iId))
+        << "a withdrawn offer is never opened again";
+}
+
+TEST_F(CPlayerContractList, ASecondGameStartsWithItsOwnOfferHolders)
+{
+    const QDate today = m_Date.World().GetDate();
+    Add(CContract::StatusOffer, {600000}, -1, CContract::KindStandard, m_pRival->m_iId);
+    m_Date.SetToday(today.addDays(1));
+    ASSERT_EQ(CPlayer::OfferHolders(), QVector<int>{m_pPlayer->m_iId});
+
+    // The game is closed and another begins on the same day, one of its
+    // players signed the day before.
+    TestWorld::Clear();
+    EXPECT_TRUE(g_OfferHolders.open.isEmpty() && g_OfferHolders.closedTalks.isEmpty())
+        << "the first game's holders are gone with it";
+    m_Date.SetToday(today);
+    CPlayer* signedBefore = m_World.AddPlayer();
+    signedBefore->AppendContract()->m_iStatus = CContract::StatusCurrent;
+    m_World.AddPlayer()->AppendContract()->m_iStatus = CContract::StatusClosed;
+    CPlayer::RebuildTeamIndexes(); // as a load and a new game do
+    m_Date.SetToday(today.addDays(1));
+    EXPECT_EQ(CPlayer::OfferHolders(), QVector<int>{})
+        << "the new game prunes its own index: the first game's day of pruning is not its own";
+    EXPECT_EQ(CPlayer::TalkHolders(), QVector<int>{1});
 }

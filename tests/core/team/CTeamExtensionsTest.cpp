@@ -4,6 +4,7 @@
 #include "core/database/CRules.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "tests/core/team/ContractsTestSupport.h"
@@ -34,6 +35,24 @@ protected:
         }
         m_pClub->m_iOfferedSalaryTotal += offer->GetFirstYearSalary();
         return offer;
+    }
+
+    // The club's talks with the player, broken off: he asked 700,000.
+    CContract* ClosedTalks(CPlayer* p)
+    {
+        CContract* c = p->AppendContract();
+        c->m_iContractTeamId = m_pClub->m_iId;
+        c->m_iStatus = CContract::StatusClosed;
+        c->m_iAskedSalary = 700000;
+        return c;
+    }
+
+    // Talks opened again with the first draw 1.0: an open offer with trunc(5 x 1 + 7) rounds.
+    static void ExpectReopened(const CContract& again, int previousAnswer)
+    {
+        EXPECT_EQ(again.m_iStatus, CContract::StatusOffer);
+        EXPECT_EQ(again.m_iRoundsLeft, 12);
+        EXPECT_EQ(again.m_iPreviousAnswer, previousAnswer);
     }
 };
 } // namespace
@@ -186,16 +205,31 @@ TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
     EXPECT_LT(m_pClub->GetContractOffer(unlikely->m_iId), 0);
 }
 
+TEST_F(CTeamExtensions, ClosedTalksWithAFreeAgentOpenAgainForAHumanManager)
+{
+    m_pClub->m_bHumanManaged = true;
+    CPersonnel* manager = m_World.AddStaff(CPersonnel::RoleGeneralManager, m_pClub->m_iId);
+    manager->m_bHumanManager = true;
+    m_pClub->m_iGeneralManagerId = manager->m_iId;
+    CPlayer* p = Signed(nullptr, nullptr, {});
+    ClosedTalks(p)->SetYearSalary(0, 0, 600000);
+    // A day later only the closed talks keep him in the index of offer holders.
+    m_Date.SetToday(m_Date.World().GetDate().addDays(1));
+    ASSERT_TRUE(CPlayer::OfferHolders().isEmpty());
+
+    g_Random.ScriptReals({1.0});
+    m_pClub->ReopenFreeAgentTalks();
+    ExpectReopened(p->m_vContracts[0], 100);
+    EXPECT_EQ(m_pClub->m_iOfferedSalaryTotal, 600000);
+    EXPECT_EQ(CPlayer::OfferHolders(), QVector<int>{p->m_iId}) << "the open offer is found at once";
+}
+
 TEST_F(CTeamExtensions, BrokenOffTalksWithAnExpiringPlayerOpenAgain)
 {
     auto talks = [&](bool endedByTeam)
     {
         CPlayer* p = Signed(m_pClub, m_pClub, {500000});
-        CContract* c = p->AppendContract();
-        c->m_iContractTeamId = m_pClub->m_iId;
-        c->m_iStatus = CContract::StatusClosed;
-        c->m_iAskedSalary = 700000;
-        c->m_bEndedByTeam = endedByTeam;
+        ClosedTalks(p)->m_bEndedByTeam = endedByTeam;
         return p;
     };
     CPlayer* reopened = talks(false);
@@ -205,10 +239,7 @@ TEST_F(CTeamExtensions, BrokenOffTalksWithAnExpiringPlayerOpenAgain)
 
     g_Random.ScriptReals({1.0});
     m_pClub->ReopenExpiringTalks();
-    const CContract& again = reopened->m_vContracts[1];
-    EXPECT_EQ(again.m_iStatus, CContract::StatusOffer);
-    EXPECT_EQ(again.m_iRoundsLeft, 12) << "trunc(5 x 1 + 7)";
-    EXPECT_EQ(again.m_iPreviousAnswer, 99);
+    ExpectReopened(reopened->m_vContracts[1], 99);
     EXPECT_EQ(endedByManager->GetContractCount(), 1) << "talks he ended himself are dropped";
     EXPECT_EQ(extended->m_vContracts[1].m_iStatus, CContract::StatusClosed) << "already extended";
 }

@@ -289,23 +289,32 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
     } steps[] = {
         {"no offers yet", [] {}},
         {"an offer to a free agent", [&] { aOffer = Offer(a, m_pClub, 900000); }},
-        {"the next day an offer to the rival's player", [&] {
+        {"the next day an offer to the rival's player",
+         [&]
+         {
              m_Date.SetToday(CPerson::Today().addDays(1));
              bOffer = Offer(b, m_pClub, 1200000);
          }},
-        {"the free agent's offer is withdrawn", [&] { a->GetContractAt(aOffer)->m_iStatus = CContract::StatusWithdrawn; }},
-        {"a day on, the other offer is closed", [&] {
+        {"the free agent's offer is withdrawn",
+         [&] { a->GetContractAt(aOffer)->m_iStatus = CContract::StatusWithdrawn; }},
+        {"a day on, the other offer is closed",
+         [&]
+         {
              m_Date.SetToday(CPerson::Today().addDays(1));
              b->GetContractAt(bOffer)->m_iStatus = CContract::StatusClosed;
          }},
         {"a new offer after the day's first question", [&] { Offer(c, m_pClub, 700000, false); }},
-        {"the closed offer is reopened", [&] { b->GetContractAt(bOffer)->m_iStatus = CContract::StatusOffer; }},
+        {"the closed offer is reopened", [&] { b->ReopenContractOffer(*b->GetContractAt(bOffer)); }},
         {"two days on, the offers stand", [&] { m_Date.SetToday(CPerson::Today().addDays(2)); }},
-        {"the free agent offered again signs elsewhere", [&] {
+        {"the free agent offered again signs elsewhere",
+         [&]
+         {
              aOffer = Offer(a, m_pClub, 950000);
              a->SetFranchiseTeamId(m_pRival->m_iId);
          }},
-        {"another free agent is offered, one with an offer retires", [&] {
+        {"another free agent is offered, one with an offer retires",
+         [&]
+         {
              Offer(Player(nullptr, nullptr), m_pClub, 650000);
              c->m_bRetired = true;
          }},
@@ -639,7 +648,7 @@ TEST_F(CTeamRoster, IndexesAnswerAsTheWholeWorld)
                 if (c.m_iStatus == CContract::StatusOffer)
                     c.m_iStatus = uint16_t(pick(3) == 0 ? CContract::StatusCurrent : 4 + pick(2));
                 else if (c.m_iStatus == CContract::StatusWithdrawn || c.m_iStatus == CContract::StatusClosed)
-                    c.m_iStatus = CContract::StatusOffer;
+                    p->ReopenContractOffer(c);
                 else if (c.m_iStatus == CContract::StatusCurrent)
                     c.m_iStatus = CContract::StatusEnded;
             }
