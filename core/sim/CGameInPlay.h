@@ -697,8 +697,12 @@ struct CGameInPlay
     uint64_t legsTopBits = 0;
     // The legs of the men of the bits may have changed: the clock looks at
     // them again, and works out their tops again if what those hang on moved.
+    // A man resting on the bench's clock (below) has his legs brought up to
+    // it first, with the top they rested to so far.
     void LegsMoved(uint64_t bits)
     {
+        if (bits & restingOnClock)
+            RestUpToClock(bits, true);
         fullLegsBits &= ~bits;
         legsTopBits &= ~bits;
     }
@@ -724,4 +728,25 @@ struct CGameInPlay
     }
     bool ShortHanded(int side) const { return OnPowerPlay(1 - side); }
     bool EvenStrengthPlay() const { return situation >= EvenStrength && situation <= ThreeOnThree; }
+
+    // --- The bench's rest on a clock of its own ---
+    // While a headless game runs, nobody but the line changes, the ratings of
+    // the moment and the clock looks at a man's legs. A man resting off the
+    // ice whose legs still fill and whose top is kept then rests on the
+    // bench's clock: each step's rest of the bench goes onto the clock, and
+    // onto his legs (up to their top, as a rest step by step fills them) only
+    // when the line change looks at his side's bench, when he comes back on
+    // the ice, when what his top hangs on may move (LegsMoved) and when the
+    // clock stops at the end of a period and of the game.
+    bool benchRestsOnClock = false;
+    uint32_t benchClock = 0;                  // the bench's rest of every step, added up
+    uint64_t restingOnClock = 0;              // by game index: the men resting on the clock
+    std::array<uint32_t, 64> restedUpTo = {}; // by game index: the clock his legs were brought up to
+    CPlayer* const* restingMen = nullptr;     // the dressed men the bits above stand for
+    std::array<uint64_t, 2> sideBits = {};    // by side: the game indexes of the side's dressed men
+    bool sideBitsKnown = false;
+    // Brings the legs of the men of the bits who rest on the clock up to it.
+    // With leave they rest step by step again; otherwise only men whose legs
+    // filled up leave the clock.
+    void RestUpToClock(uint64_t bits, bool leave);
 };

@@ -155,6 +155,19 @@ public:
     std::array<uint16_t, 6> OutOfPositionSecondsOf(int index) const;
     // The seconds of the stint under way into the men's ice time.
     void SettleStint();
+    // --- The bench's rest on its clock (CGameInPlay::benchRestsOnClock) ---
+    // On: the bench of a headless game rests on its clock; off: every man is
+    // brought up to it and rests step by step again.
+    void RestBenchOnClock(bool on);
+    // The legs of the side's men who rest on the clock brought up to it, as
+    // the line change is about to look at its bench.
+    void RestBenchUpToClock(int side)
+    {
+        if (m_Play.restingOnClock & m_Play.sideBits[side & 1])
+            m_Play.RestUpToClock(m_Play.sideBits[side & 1], false);
+    }
+    // A man's legs as the clock has them, his rest on the bench's clock included.
+    int ShiftEnergyOf(const CPlayer* player) const;
     // Whether the side's forwards and defence stay on the ice, gather around
     // their freshest man (only into the allowed slots) or make way for a new unit.
     void DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,

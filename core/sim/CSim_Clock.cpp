@@ -54,6 +54,17 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
     return filled;
 }
 
+// As ChangeShiftEnergy rests him: up to the top of his legs, which are
+// known full once the rest would take them past it. Whether they are.
+[[gnu::always_inline]] inline bool RestToTop(CGameDayCopy& d, CGameInPlay::FullLegs& full, int rest)
+{
+    const int before = d.m_iShiftEnergy;
+    d.m_iShiftEnergy = std::min(full.top, before + rest);
+    full.valid = d.m_iShiftEnergy != before + rest;
+    full.energy = d.m_iShiftEnergy;
+    return full.valid;
+}
+
 // Rests the legs of the men of the bits given, by game index, up to their
 // tops. Legs known to be full stay full and are passed over; a man resting
 // on the bench since his top was worked out has the same top.
@@ -102,12 +113,7 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
             fullBits |= bit;
             continue;
         }
-        // As ChangeShiftEnergy rests him: up to the top of his legs.
-        const int before = d.m_iShiftEnergy;
-        d.m_iShiftEnergy = std::min(full.top, before + rest);
-        full.valid = d.m_iShiftEnergy != before + rest;
-        full.energy = d.m_iShiftEnergy;
-        if (full.valid)
+        if (RestToTop(d, full, rest))
             fullBits |= bit;
     }
     g.fullLegsBits = fullBits;
@@ -175,6 +181,10 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     g.clockMenKept = known.bitsHold && known.distinct;
     if (!g.clockMenKept)
         g.clockMen.Clear();
+    // The men back on the ice leave the bench's clock, their legs brought up
+    // to it before anybody looks at them there.
+    if (g.restingOnClock)
+        g.RestUpToClock(g.clockMenKept ? known.bits : ~uint64_t(0), true);
     return known;
 }
 
@@ -255,6 +265,8 @@ QStringList CSim::AdvanceClock()
     if (!bitsHold)
     {
         // Every man's legs go the long way: the kept tops are looked at anew after.
+        if (g.restingOnClock)
+            g.RestUpToClock(~uint64_t(0), true);
         g.legsTopBits = 0;
         for (int i = 0; i < count; ++i)
         {
@@ -274,8 +286,38 @@ QStringList CSim::AdvanceClock()
         // passed over; the others are looked at one by one, the bench first,
         // then (at a faceoff) the men on the ice. Each man's legs are his own:
         // the order they are looked at in changes nothing.
+        const int benchRest = s + (faceoff ? stoppageRest : 0);
+        // The bench rests on its clock while play runs in a period; the
+        // clock stops, every man brought up to it, when the period is over.
+        const bool onClock = g.benchRestsOnClock && g.ratingsInOnePass && g.legsTopKept && g.gameClock > 0 &&
+                             (faceoff || g.phase == CGameInPlay::PhasePuckInPlay);
+        if (!onClock && g.restingOnClock)
+            g.RestUpToClock(~uint64_t(0), true);
         const uint64_t tired = g.skaterBits & ~g.fullLegsBits;
-        RestLegs(g, men, tired & ~onIceBits, s + (faceoff ? stoppageRest : 0));
+        if (onClock)
+        {
+            if (!g.sideBitsKnown)
+            {
+                for (int i = 0; i < count; ++i)
+                    g.sideBits[GameSideOf(men[i])] |= uint64_t(1) << i;
+                g.sideBitsKnown = true;
+            }
+            g.benchClock += static_cast<uint32_t>(benchRest);
+            // The men who came off since rest this step as before; those
+            // whose legs still fill, their tops kept, go on the clock.
+            const uint64_t stepByStep = tired & ~onIceBits & ~g.restingOnClock;
+            RestLegs(g, men, stepByStep, benchRest);
+            uint64_t joining = stepByStep & ~g.fullLegsBits & g.legsTopBits;
+            g.restingOnClock |= joining;
+            g.restingMen = men;
+            while (joining != 0)
+            {
+                g.restedUpTo[std::countr_zero(joining)] = g.benchClock;
+                joining &= joining - 1;
+            }
+        }
+        else
+            RestLegs(g, men, tired & ~onIceBits, benchRest);
         if (faceoff)
             RestLegs(g, men, tired & onIceBits, stoppageRest);
     }
@@ -567,6 +609,10 @@ void CSim::ReturnToIce(CPlayer* player, int side)
     for (int slot = 0; slot < 5; ++slot)
         if (!ice[slot])
         {
+            // His legs as the box left them, before the line change looks at them.
+            const int index = m_Play.GameIndexOf(player);
+            if (index >= 0 && index < 64)
+                m_Play.RestUpToClock(uint64_t(1) << index, true);
             PutPlayerInSlot(side, slot, player);
             return;
         }
@@ -627,6 +673,47 @@ void CSim::ReturnToIce(CPlayer* player, int side)
     else
         RebuildConfiguredUnits(g.TeamOf(side));
     g.phase = CGameInPlay::PhaseFaceoff;
+}
+
+void CGameInPlay::RestUpToClock(uint64_t bits, bool leave)
+{
+    bits &= restingOnClock;
+    FullLegs* legs = fullLegs.data();
+    while (bits != 0)
+    {
+        const int i = std::countr_zero(bits);
+        bits &= bits - 1;
+        const uint64_t bit = uint64_t(1) << i;
+        CGameDayCopy& d = restingMen[i]->m_Game;
+        // The rests of the steps since in one: step by step they fill his
+        // legs up to the same top.
+        const int rest = static_cast<int>(benchClock - restedUpTo[i]);
+        restedUpTo[i] = benchClock;
+        const bool full = RestToTop(d, legs[i], rest);
+        if (full)
+            fullLegsBits |= bit;
+        if (full || leave)
+            restingOnClock &= ~bit;
+    }
+}
+
+void CSim::RestBenchOnClock(bool on)
+{
+    if (!on)
+        m_Play.RestUpToClock(~uint64_t(0), true);
+    m_Play.benchRestsOnClock = on;
+}
+
+int CSim::ShiftEnergyOf(const CPlayer* player) const
+{
+    const CGameInPlay& g = m_Play;
+    if (!player)
+        return 0;
+    const int energy = player->m_Game.m_iShiftEnergy;
+    const int index = g.GameIndexOf(player);
+    if (index < 0 || index >= 64 || !(g.restingOnClock >> index & 1))
+        return energy;
+    return std::min(g.fullLegs[index].top, energy + static_cast<int>(g.benchClock - g.restedUpTo[index]));
 }
 
 void CSim::OpenStint(bool even, const std::array<int, 2>& kinds)

@@ -34,6 +34,7 @@ public:
         std::vector<std::vector<int>> steps;
         int unitsReused = 0;
         int heldRatingSteps = 0;
+        int stepsWithMenOnTheBenchClock = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
@@ -69,7 +70,7 @@ public:
             state.push_back(static_cast<int>(p->m_dRankingScore * 1000));
             state.push_back(static_cast<int>(p->m_dSecondSortScore * 1000));
             state.push_back(p->m_iSortValue);
-            state.push_back(p->m_Game.m_iShiftEnergy);
+            state.push_back(Sim().ShiftEnergyOf(p));
             state.push_back(p->m_Game.m_iGameTimeBudget);
             state.push_back(p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : -1);
             // His game ratings as the step left them, put back or not; a
@@ -145,6 +146,7 @@ public:
             }
             PlayStep();
             run.steps.push_back(Snapshot());
+            run.stepsWithMenOnTheBenchClock += g.restingOnClock != 0;
         }
         // Where the generator stands after the game: every draw was made.
         run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
@@ -289,6 +291,27 @@ TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
             const auto anew = [](CGameInPlay& g) { g.legsTopKept = false; };
             const KeptRink::Men men{energy, false};
             ExpectSameGame(PlayOnANewRink(seed, {}, men), PlayOnANewRink(seed, anew, men));
+        }
+}
+
+TEST(CSimKeptState, TheBenchRestingOnItsClockRestsAsTheBenchRestedStepByStep)
+{
+    // Fresh men, and tired men whose time budgets run out and whose tops
+    // drop while they sit; men off to the box and back, and line changes
+    // that look down the bench at every stoppage and on the fly.
+    for (int energy : {100, 30})
+        for (uint32_t seed : {7801u, 7802u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(energy);
+            const auto onClock = [](CGameInPlay& g) { g.benchRestsOnClock = true; };
+            const KeptRink::Men men{energy, false};
+            const KeptRink::Run clocked = PlayOnANewRink(seed, onClock, men);
+            const KeptRink::Run stepped = PlayOnANewRink(seed, {}, men);
+            // Most steps some man rests on the clock.
+            EXPECT_GT(clocked.stepsWithMenOnTheBenchClock, 1000);
+            EXPECT_EQ(stepped.stepsWithMenOnTheBenchClock, 0);
+            ExpectSameGame(clocked, stepped);
         }
 }
 
