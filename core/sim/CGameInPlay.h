@@ -699,7 +699,7 @@ struct CGameInPlay
     // them again, and works out their tops again if what those hang on moved.
     // A man resting on the bench's clock (below) has his legs brought up to
     // it first, with the top they rested to so far.
-    void LegsMoved(uint64_t bits)
+    [[gnu::always_inline]] void LegsMoved(uint64_t bits)
     {
         if (bits & restingOnClock)
             RestUpToClock(bits, true);
@@ -745,6 +745,20 @@ struct CGameInPlay
     CPlayer* const* restingMen = nullptr;     // the dressed men the bits above stand for
     std::array<uint64_t, 2> sideBits = {};    // by side: the game indexes of the side's dressed men
     bool sideBitsKnown = false;
+    // --- The clock's quiet steps ---
+    // The clock's long way left nothing but time to run (CSim::RunQuietClock):
+    // the men of the reading of the slots it found (counted in slotReadings)
+    // in their own slots, the stint open at the manpower it found, the box
+    // and misconduct clocks indexed, and the goalies it found in the nets
+    // with their game indexes.
+    uint32_t slotReadings = 0;
+    bool quietStepsKept = true; // off: every step goes the long way
+    int quietSteps = 0;         // the steps that went the quiet way
+    bool quietClock = false;
+    uint32_t quietReading = 0;
+    int quietSituation = -1;
+    std::array<CPlayer*, 2> quietNets = {};
+    std::array<int, 2> quietNetIndex = {-1, -1};
     // Brings the legs of the men of the bits who rest on the clock up to it.
     // With leave they rest step by step again; otherwise only men whose legs
     // filled up leave the clock.

@@ -693,6 +693,8 @@ private:
     template <int Role, bool Forwards> void BuildLinesOf(int side, bool penaltyStoppage);
     // ReadSlots' reading taken afresh, once the slots or the dressed list changed.
     const CGameInPlay::ClockIce& RereadSlots();
+    // AdvanceClock's step when nothing but time runs; false when it does not hold.
+    bool RunQuietClock(int seconds);
     // A new stint of the men of the clock's list at the manpower given, the last one settled.
     void OpenStint(bool even, const std::array<int, 2>& kinds);
     // DrawInGameInjury once its first draw says somebody is knocked: who, and how badly.

@@ -54,6 +54,18 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
     return filled;
 }
 
+// The men of the clock's list skate the seconds given: their legs and their
+// time budgets go down.
+[[gnu::always_inline]] inline void SkateDown(const CGameInPlay& g, int s)
+{
+    for (const CGameInPlay::ClockMan& man : g.clockMen)
+    {
+        CGameDayCopy& d = man.player->m_Game;
+        d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
+        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
+    }
+}
+
 // As ChangeShiftEnergy rests him: up to the top of his legs, which are
 // known full once the rest would take them past it. Whether they are.
 [[gnu::always_inline]] inline bool RestToTop(CGameDayCopy& d, CGameInPlay::FullLegs& full, int rest)
@@ -149,6 +161,7 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
     known.valid = true;
+    ++g.slotReadings;
     known.ice = g.onIce;
     known.men = men;
     known.count = count;
@@ -188,6 +201,43 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     return known;
 }
 
+// Most steps of play nothing but time runs: the same men on the ice in
+// their own slots at the same manpower, nobody's box or misconduct clock
+// running, nobody coming back or going off, the same goalies in the nets and
+// nobody on the bench who rests step by step. The step runs the time down
+// as the long way below would, and no more.
+[[gnu::always_inline]] inline bool CSim::RunQuietClock(int s)
+{
+    CGameInPlay& g = m_Play;
+    if (g.phase != CGameInPlay::PhasePuckInPlay || g.gameClock <= 0 || g.situation != g.quietSituation ||
+        g.timerBits != 0 || !g.stint.open || g.commentary || g.penaltyRelease[0] || g.penaltyRelease[1] ||
+        g.goalieRelief[0] || g.goalieRelief[1] || !g.penaltyQueues[0].isEmpty() ||
+        !g.penaltyQueues[1].isEmpty() || !g.misconducts.isEmpty() || !g.ejections.isEmpty() ||
+        g.GoalieInNet(CGameInPlay::Away) != g.quietNets[CGameInPlay::Away] ||
+        g.GoalieInNet(CGameInPlay::Home) != g.quietNets[CGameInPlay::Home])
+        return false;
+    const CGameInPlay::ClockIce& known = ReadSlots();
+    if (g.slotReadings != g.quietReading)
+        return false;
+    const bool onClock = g.benchRestsOnClock && g.ratingsInOnePass && g.legsTopKept;
+    const uint64_t onIceBits = known.bits;
+    const uint64_t stepByStep = g.skaterBits & ~g.fullLegsBits & ~onIceBits & ~(onClock ? g.restingOnClock : 0);
+    if (stepByStep != 0 || (!onClock && g.restingOnClock != 0))
+        return false;
+    ++g.quietSteps;
+    g.clockSeconds += s;
+    if (onClock)
+        g.benchClock += static_cast<uint32_t>(s);
+    g.LegsMoved(onIceBits);
+    g.stint.seconds += s;
+    SkateDown(g, s);
+    std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = g.shiftSeconds.data();
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        if (g.quietNetIndex[side] >= 0)
+            shiftSeconds[g.quietNetIndex[side]][CGameInPlay::ShiftInNet] += s;
+    return true;
+}
+
 QStringList CSim::AdvanceClock()
 {
     CGameInPlay& g = m_Play;
@@ -196,6 +246,11 @@ QStringList CSim::AdvanceClock()
         return lines;
     CGame* game = g.game;
     const int s = std::max(0, g.stepSeconds);
+    if (g.quietClock && RunQuietClock(s))
+    {
+        DrawInGameInjury(lines);
+        return lines;
+    }
     g.clockSeconds += s;
 
     // Timers of the box. A misconduct that has run out sends its man back to the lines.
@@ -344,6 +399,8 @@ QStringList CSim::AdvanceClock()
 
     // The ice: time by manpower, time out of position, tired legs.
     const bool even = g.EvenStrengthPlay();
+    const int situation = g.situation;
+    bool stintRuns = false;
     const int iceCount = static_cast<int>(g.iceSeconds.size());
     const int shiftCount = static_cast<int>(g.shiftSeconds.size());
     int* iceSeconds = iceCount > 0 ? g.iceSeconds.data() : nullptr;
@@ -368,12 +425,8 @@ QStringList CSim::AdvanceClock()
             if (!stint.open || stint.even != even || stint.kinds != kinds)
                 OpenStint(even, kinds);
             stint.seconds += s;
-            for (const CGameInPlay::ClockMan& man : g.clockMen)
-            {
-                CGameDayCopy& d = man.player->m_Game;
-                d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
-                d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
-            }
+            SkateDown(g, s);
+            stintRuns = true;
         }
         else
             for (const CGameInPlay::ClockMan& man : g.clockMen)
@@ -440,6 +493,17 @@ QStringList CSim::AdvanceClock()
     // The live view shows every man's ice time to the second.
     if (g.commentary)
         BookShiftTime();
+    // Whether the step left nothing but time to run, with what it found.
+    g.quietClock = g.quietStepsKept && stintRuns && bitsHold && g.timersIndexed && SameBytes(g.onIce, known.ice);
+    g.quietReading = g.slotReadings;
+    g.quietSituation = situation;
+    g.quietNets = g.shiftNets;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const int index = g.GameIndexOf(g.shiftNets[side]);
+        g.quietNetIndex[side] = index;
+        g.quietClock = g.quietClock && (!g.shiftNets[side] || (index >= 0 && index < shiftCount));
+    }
 
     // Misconducts wait for the penalty they follow; an ejected man is done.
     for (CPlayer* p : std::as_const(g.misconducts))

@@ -35,6 +35,7 @@ public:
         int unitsReused = 0;
         int heldRatingSteps = 0;
         int stepsWithMenOnTheBenchClock = 0;
+        int quietSteps = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
@@ -152,6 +153,7 @@ public:
         run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
         run.unitsReused = g.unitsReused;
         run.heldRatingSteps = g.heldRatingSteps;
+        run.quietSteps = g.quietSteps;
         return run;
     }
 
@@ -313,6 +315,36 @@ TEST(CSimKeptState, TheBenchRestingOnItsClockRestsAsTheBenchRestedStepByStep)
             EXPECT_EQ(stepped.stepsWithMenOnTheBenchClock, 0);
             ExpectSameGame(clocked, stepped);
         }
+}
+
+TEST(CSimKeptState, QuietStepsOfTheClockRunTheTimeAsTheLongWay)
+{
+    // With the bench on its clock and without; penalties that start box and
+    // misconduct clocks, men back from the box, goalies pulled late.
+    for (const bool onClock : {true, false})
+        for (int energy : {100, 30})
+            for (uint32_t seed : {7901u, 7902u})
+            {
+                SCOPED_TRACE(seed);
+                SCOPED_TRACE(energy);
+                SCOPED_TRACE(onClock);
+                const auto quiet = [onClock](CGameInPlay& g) { g.benchRestsOnClock = onClock; };
+                const auto longWay = [onClock](CGameInPlay& g)
+                {
+                    g.benchRestsOnClock = onClock;
+                    g.quietStepsKept = false;
+                };
+                const KeptRink::Men men{energy, false};
+                const KeptRink::Run quietRun = PlayOnANewRink(seed, quiet, men);
+                const KeptRink::Run longRun = PlayOnANewRink(seed, longWay, men);
+                EXPECT_EQ(longRun.quietSteps, 0);
+                // Between the penalties called every few steps, play runs quietly.
+                if (onClock)
+                {
+                    EXPECT_GT(quietRun.quietSteps, 50);
+                }
+                ExpectSameGame(quietRun, longRun);
+            }
 }
 
 TEST(CSimKeptState, KeptZoneMapsPlayAsMapsPlacedAtEveryCall)
