@@ -759,6 +759,20 @@ struct CGameInPlay
     int quietSituation = -1;
     std::array<CPlayer*, 2> quietNets = {};
     std::array<int, 2> quietNetIndex = {-1, -1};
+    // --- The held ratings' kept look at the legs on the ice ---
+    // The seconds the men on the ice skated (every step of the clock), and
+    // the moves of their legs outside it (a hit's cost in time, a stoppage's
+    // rest). While the same reading of the slots holds with no move since,
+    // no held man's legs sink into another band before the men skated
+    // legsMargin more seconds than legsMarginSkated.
+    uint32_t iceSkated = 0;
+    uint32_t legsJolts = 0;
+    uint32_t legsMarginSkated = 0;
+    uint32_t legsMarginJolts = 0;
+    uint32_t legsMarginReading = 0;
+    int legsMargin = 0;
+    uint32_t heldReading = 0; // the reading of the slots the held men were rated in
+    bool legsMarginKept = true; // off: the held men's legs are looked at every play step
     // Brings the legs of the men of the bits who rest on the clock up to it.
     // With leave they rest step by step again; otherwise only men whose legs
     // filled up leave the clock.

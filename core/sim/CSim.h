@@ -142,8 +142,9 @@ public:
     void BookOffIceCounts();
     // The man's box or misconduct clock has started: the clock counts it down.
     void MarkClockTimer(const CPlayer* player);
-    // What the top of the man's legs hangs on (his time budget, his stamina)
-    // moved outside the clock: his next rest works the top out again.
+    // The man's legs or what their top hangs on (his time budget, his
+    // stamina) moved outside the clock: his next rest works the top out
+    // again, and the held ratings look at the legs on the ice again.
     void MarkLegsMoved(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.
     int GameEvenSeconds(const CPlayer* player) const;

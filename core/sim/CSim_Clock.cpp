@@ -230,6 +230,7 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
         g.benchClock += static_cast<uint32_t>(s);
     g.LegsMoved(onIceBits);
     g.stint.seconds += s;
+    g.iceSkated += static_cast<uint32_t>(s);
     SkateDown(g, s);
     std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = g.shiftSeconds.data();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
@@ -257,6 +258,8 @@ QStringList CSim::AdvanceClock()
     // The bench rests; a stoppage rests everybody, a long one after a call more.
     FixedList<CPlayer*, 8> returning;
     const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
+    // A stoppage rests the men on the ice too.
+    g.legsJolts += faceoff;
     const int stoppageRest = g.penaltyStoppage ? 20 : 10;
     // Who is on the ice, a bit for each place in the dressed list: a man
     // counts on the ice when he stands in his own side's slots.
@@ -398,6 +401,7 @@ QStringList CSim::AdvanceClock()
     }
 
     // The ice: time by manpower, time out of position, tired legs.
+    g.iceSkated += static_cast<uint32_t>(s);
     const bool even = g.EvenStrengthPlay();
     const int situation = g.situation;
     bool stintRuns = false;
@@ -908,6 +912,7 @@ void CSim::MarkClockTimer(const CPlayer* player)
 
 void CSim::MarkLegsMoved(const CPlayer* player)
 {
+    ++m_Play.legsJolts;
     const int index = m_Play.GameIndexOf(player);
     m_Play.LegsMoved(index >= 0 && index < 64 ? uint64_t(1) << index : ~uint64_t(0));
 }

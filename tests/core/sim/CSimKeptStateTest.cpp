@@ -413,6 +413,29 @@ TEST(CSimKeptState, RatingsHeldFromOnePlayStepToTheNextPlayAsRatingsGivenAnew)
                 ExpectSameGame(kept, anew);
             }
 }
+TEST(CSimKeptState, HeldMenWhoseLegsAreLookedAtOnlyNearTheNextBandPlayAsMenLookedAtEveryStep)
+{
+    // Tired men whose legs sink band by band and whose time runs out, and
+    // fresh men; the bench on its clock, so that most steps run quietly.
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : {7611u, 7612u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            const auto held = [](CGameInPlay& g)
+            {
+                g.holdRatings = true;
+                g.benchRestsOnClock = true;
+            };
+            const auto everyStep = [&](CGameInPlay& g)
+            {
+                held(g);
+                g.legsMarginKept = false;
+            };
+            ExpectSameGame(PlayOnANewRink(seed, held, men), PlayOnANewRink(seed, everyStep, men));
+        }
+}
+
 TEST(CSimKeptState, KeptTacticFactorsFollowTheLineTacticsAsTheyChange)
 {
     for (uint32_t seed : {7701u, 7702u})
