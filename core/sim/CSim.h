@@ -696,6 +696,10 @@ private:
     const CGameInPlay::ClockIce& RereadSlots();
     // AdvanceClock's step when nothing but time runs; false when it does not hold.
     bool RunQuietClock(int seconds);
+    // The men of the penalty queues into the bits of the men whose box or
+    // misconduct clocks may run, by game index in the dressed men given;
+    // false when a queued man is not the dressed man of his game index.
+    bool AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const;
     // A new stint of the men of the clock's list at the manpower given, the last one settled.
     void OpenStint(bool even, const std::array<int, 2>& kinds);
     // DrawInGameInjury once its first draw says somebody is knocked: who, and how badly.

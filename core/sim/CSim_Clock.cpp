@@ -201,30 +201,76 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     return known;
 }
 
+bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
+{
+    const CGameInPlay& g = m_Play;
+    bool indexed = true;
+    for (int side = 0; side < 2; ++side)
+        for (const std::array<int, 5>& entry : std::as_const(g.penaltyQueues[side]))
+        {
+            const CPlayer* p = DATABASE::GetPlayer(entry[1]);
+            const int index = g.GameIndexOf(p);
+            if (!p || index < 0)
+                continue;
+            if (index >= count || men[index] != p)
+                indexed = false;
+            else
+                timed |= uint64_t(1) << index;
+        }
+    return indexed;
+}
+
 // Most steps of play nothing but time runs: the same men on the ice in
 // their own slots at the same manpower, nobody's box or misconduct clock
-// running, nobody coming back or going off, the same goalies in the nets and
-// nobody on the bench who rests step by step. The step runs the time down
-// as the long way below would, and no more.
+// ending in the box and no misconduct running out, nobody coming back or
+// going off, the same goalies in the nets and nobody on the bench who rests
+// step by step. The step runs the time down as the long way below would, and
+// no more.
 [[gnu::always_inline]] inline bool CSim::RunQuietClock(int s)
 {
     CGameInPlay& g = m_Play;
     if (g.phase != CGameInPlay::PhasePuckInPlay || g.gameClock <= 0 || g.situation != g.quietSituation ||
-        g.timerBits != 0 || !g.stint.open || g.commentary || g.penaltyRelease[0] || g.penaltyRelease[1] ||
-        g.goalieRelief[0] || g.goalieRelief[1] || !g.penaltyQueues[0].isEmpty() ||
-        !g.penaltyQueues[1].isEmpty() || !g.misconducts.isEmpty() || !g.ejections.isEmpty() ||
+        !g.stint.open || g.commentary || g.penaltyRelease[0] || g.penaltyRelease[1] || g.goalieRelief[0] ||
+        g.goalieRelief[1] || !g.misconducts.isEmpty() || !g.ejections.isEmpty() ||
         g.GoalieInNet(CGameInPlay::Away) != g.quietNets[CGameInPlay::Away] ||
         g.GoalieInNet(CGameInPlay::Home) != g.quietNets[CGameInPlay::Home])
         return false;
     const CGameInPlay::ClockIce& known = ReadSlots();
     if (g.slotReadings != g.quietReading)
         return false;
+    // The men in the box and those whose misconducts run: no clock of theirs
+    // may run out this step, nor may a man wait in the box with his time served.
+    uint64_t timed = g.timerBits;
+    if ((!g.penaltyQueues[0].isEmpty() || !g.penaltyQueues[1].isEmpty()) &&
+        !AddQueuedMen(known.men, known.count, timed))
+        return false;
+    for (uint64_t bits = timed; bits != 0; bits &= bits - 1)
+    {
+        const CGameDayCopy& d = known.men[std::countr_zero(bits)]->m_Game;
+        if (d.m_iPenaltyTimeLeft == 0 || (d.m_iPenaltyTimeLeft > 0 && d.m_iPenaltyTimeLeft <= s) ||
+            (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting &&
+             d.m_iMisconductTimeLeft <= s))
+            return false;
+    }
     const bool onClock = g.benchRestsOnClock && g.ratingsInOnePass && g.legsTopKept;
     const uint64_t onIceBits = known.bits;
     const uint64_t stepByStep = g.skaterBits & ~g.fullLegsBits & ~onIceBits & ~(onClock ? g.restingOnClock : 0);
     if (stepByStep != 0 || (!onClock && g.restingOnClock != 0))
         return false;
     ++g.quietSteps;
+    g.timerBits = 0;
+    for (; timed != 0; timed &= timed - 1)
+    {
+        const int i = std::countr_zero(timed);
+        CGameDayCopy& d = known.men[i]->m_Game;
+        if (d.m_iPenaltyTimeLeft > 0)
+            d.m_iPenaltyTimeLeft -= s;
+        if (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting)
+            d.m_iMisconductTimeLeft -= s;
+        if (d.m_iPenaltyTimeLeft > 0 ||
+            (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting))
+            g.timerBits |= uint64_t(1) << i;
+    }
     g.clockSeconds += s;
     if (onClock)
         g.benchClock += static_cast<uint32_t>(s);
@@ -294,18 +340,8 @@ QStringList CSim::AdvanceClock()
     uint64_t timed = g.timerBits;
     // Mostly nobody is in either box.
     const bool boxesEmpty = g.penaltyQueues[0].isEmpty() && g.penaltyQueues[1].isEmpty();
-    for (int side = 0; side < 2 && timersHold && !boxesEmpty; ++side)
-        for (const std::array<int, 5>& entry : std::as_const(g.penaltyQueues[side]))
-        {
-            const CPlayer* p = DATABASE::GetPlayer(entry[1]);
-            const int index = g.GameIndexOf(p);
-            if (!p || index < 0)
-                continue;
-            if (index >= count || men[index] != p)
-                timersHold = false;
-            else
-                timed |= uint64_t(1) << index;
-        }
+    if (timersHold && !boxesEmpty)
+        timersHold = AddQueuedMen(men, count, timed);
     if (timersHold)
     {
         g.timerBits = 0;
