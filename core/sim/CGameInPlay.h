@@ -697,8 +697,12 @@ struct CGameInPlay
     uint64_t legsTopBits = 0;
     // The legs of the men of the bits may have changed: the clock looks at
     // them again, and works out their tops again if what those hang on moved.
-    void LegsMoved(uint64_t bits)
+    // A man resting on the bench's clock (below) has his legs brought up to
+    // it first, with the top they rested to so far.
+    [[gnu::always_inline]] void LegsMoved(uint64_t bits)
     {
+        if (bits & restingOnClock)
+            RestUpToClock(bits, true);
         fullLegsBits &= ~bits;
         legsTopBits &= ~bits;
     }
@@ -724,4 +728,53 @@ struct CGameInPlay
     }
     bool ShortHanded(int side) const { return OnPowerPlay(1 - side); }
     bool EvenStrengthPlay() const { return situation >= EvenStrength && situation <= ThreeOnThree; }
+
+    // --- The bench's rest on a clock of its own ---
+    // While a headless game runs, nobody but the line changes, the ratings of
+    // the moment and the clock looks at a man's legs. A man resting off the
+    // ice whose legs still fill and whose top is kept then rests on the
+    // bench's clock: each step's rest of the bench goes onto the clock, and
+    // onto his legs (up to their top, as a rest step by step fills them) only
+    // when the line change looks at his side's bench, when he comes back on
+    // the ice, when what his top hangs on may move (LegsMoved) and when the
+    // clock stops at the end of a period and of the game.
+    bool benchRestsOnClock = false;
+    uint32_t benchClock = 0;                  // the bench's rest of every step, added up
+    uint64_t restingOnClock = 0;              // by game index: the men resting on the clock
+    std::array<uint32_t, 64> restedUpTo = {}; // by game index: the clock his legs were brought up to
+    CPlayer* const* restingMen = nullptr;     // the dressed men the bits above stand for
+    std::array<uint64_t, 2> sideBits = {};    // by side: the game indexes of the side's dressed men
+    bool sideBitsKnown = false;
+    // --- The clock's quiet steps ---
+    // The clock's long way left nothing but time to run (CSim::RunQuietClock):
+    // the men of the reading of the slots it found (counted in slotReadings)
+    // in their own slots, the stint open at the manpower it found, the box
+    // and misconduct clocks indexed, and the goalies it found in the nets
+    // with their game indexes.
+    uint32_t slotReadings = 0;
+    bool quietStepsKept = true; // off: every step goes the long way
+    int quietSteps = 0;         // the steps that went the quiet way
+    bool quietClock = false;
+    uint32_t quietReading = 0;
+    int quietSituation = -1;
+    std::array<CPlayer*, 2> quietNets = {};
+    std::array<int, 2> quietNetIndex = {-1, -1};
+    // --- The held ratings' kept look at the legs on the ice ---
+    // The seconds the men on the ice skated (every step of the clock), and
+    // the moves of their legs outside it (a hit's cost in time, a stoppage's
+    // rest). While the same reading of the slots holds with no move since,
+    // no held man's legs sink into another band before the men skated
+    // legsMargin more seconds than legsMarginSkated.
+    uint32_t iceSkated = 0;
+    uint32_t legsJolts = 0;
+    uint32_t legsMarginSkated = 0;
+    uint32_t legsMarginJolts = 0;
+    uint32_t legsMarginReading = 0;
+    int legsMargin = 0;
+    uint32_t heldReading = 0; // the reading of the slots the held men were rated in
+    bool legsMarginKept = true; // off: the held men's legs are looked at every play step
+    // Brings the legs of the men of the bits who rest on the clock up to it.
+    // With leave they rest step by step again; otherwise only men whose legs
+    // filled up leave the clock.
+    void RestUpToClock(uint64_t bits, bool leave);
 };

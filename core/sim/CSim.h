@@ -142,8 +142,9 @@ public:
     void BookOffIceCounts();
     // The man's box or misconduct clock has started: the clock counts it down.
     void MarkClockTimer(const CPlayer* player);
-    // What the top of the man's legs hangs on (his time budget, his stamina)
-    // moved outside the clock: his next rest works the top out again.
+    // The man's legs or what their top hangs on (his time budget, his
+    // stamina) moved outside the clock: his next rest works the top out
+    // again, and the held ratings look at the legs on the ice again.
     void MarkLegsMoved(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.
     int GameEvenSeconds(const CPlayer* player) const;
@@ -155,6 +156,19 @@ public:
     std::array<uint16_t, 6> OutOfPositionSecondsOf(int index) const;
     // The seconds of the stint under way into the men's ice time.
     void SettleStint();
+    // --- The bench's rest on its clock (CGameInPlay::benchRestsOnClock) ---
+    // On: the bench of a headless game rests on its clock; off: every man is
+    // brought up to it and rests step by step again.
+    void RestBenchOnClock(bool on);
+    // The legs of the side's men who rest on the clock brought up to it, as
+    // the line change is about to look at its bench.
+    void RestBenchUpToClock(int side)
+    {
+        if (m_Play.restingOnClock & m_Play.sideBits[side & 1])
+            m_Play.RestUpToClock(m_Play.sideBits[side & 1], false);
+    }
+    // A man's legs as the clock has them, his rest on the bench's clock included.
+    int ShiftEnergyOf(const CPlayer* player) const;
     // Whether the side's forwards and defence stay on the ice, gather around
     // their freshest man (only into the allowed slots) or make way for a new unit.
     void DecideLineChange(int side, bool force, bool allow0, bool allow1, bool allow2, bool allow3,
@@ -680,6 +694,12 @@ private:
     template <int Role, bool Forwards> void BuildLinesOf(int side, bool penaltyStoppage);
     // ReadSlots' reading taken afresh, once the slots or the dressed list changed.
     const CGameInPlay::ClockIce& RereadSlots();
+    // AdvanceClock's step when nothing but time runs; false when it does not hold.
+    bool RunQuietClock(int seconds);
+    // The men of the penalty queues into the bits of the men whose box or
+    // misconduct clocks may run, by game index in the dressed men given;
+    // false when a queued man is not the dressed man of his game index.
+    bool AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const;
     // A new stint of the men of the clock's list at the manpower given, the last one settled.
     void OpenStint(bool even, const std::array<int, 2>& kinds);
     // DrawInGameInjury once its first draw says somebody is knocked: who, and how badly.

@@ -54,6 +54,29 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
     return filled;
 }
 
+// The men of the clock's list skate the seconds given: their legs and their
+// time budgets go down.
+[[gnu::always_inline]] inline void SkateDown(const CGameInPlay& g, int s)
+{
+    for (const CGameInPlay::ClockMan& man : g.clockMen)
+    {
+        CGameDayCopy& d = man.player->m_Game;
+        d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
+        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
+    }
+}
+
+// As ChangeShiftEnergy rests him: up to the top of his legs, which are
+// known full once the rest would take them past it. Whether they are.
+[[gnu::always_inline]] inline bool RestToTop(CGameDayCopy& d, CGameInPlay::FullLegs& full, int rest)
+{
+    const int before = d.m_iShiftEnergy;
+    d.m_iShiftEnergy = std::min(full.top, before + rest);
+    full.valid = d.m_iShiftEnergy != before + rest;
+    full.energy = d.m_iShiftEnergy;
+    return full.valid;
+}
+
 // Rests the legs of the men of the bits given, by game index, up to their
 // tops. Legs known to be full stay full and are passed over; a man resting
 // on the bench since his top was worked out has the same top.
@@ -102,12 +125,7 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
             fullBits |= bit;
             continue;
         }
-        // As ChangeShiftEnergy rests him: up to the top of his legs.
-        const int before = d.m_iShiftEnergy;
-        d.m_iShiftEnergy = std::min(full.top, before + rest);
-        full.valid = d.m_iShiftEnergy != before + rest;
-        full.energy = d.m_iShiftEnergy;
-        if (full.valid)
+        if (RestToTop(d, full, rest))
             fullBits |= bit;
     }
     g.fullLegsBits = fullBits;
@@ -143,6 +161,7 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
     known.valid = true;
+    ++g.slotReadings;
     known.ice = g.onIce;
     known.men = men;
     known.count = count;
@@ -175,7 +194,95 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     g.clockMenKept = known.bitsHold && known.distinct;
     if (!g.clockMenKept)
         g.clockMen.Clear();
+    // The men back on the ice leave the bench's clock, their legs brought up
+    // to it before anybody looks at them there.
+    if (g.restingOnClock)
+        g.RestUpToClock(g.clockMenKept ? known.bits : ~uint64_t(0), true);
     return known;
+}
+
+bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
+{
+    const CGameInPlay& g = m_Play;
+    bool indexed = true;
+    for (int side = 0; side < 2; ++side)
+        for (const std::array<int, 5>& entry : std::as_const(g.penaltyQueues[side]))
+        {
+            const CPlayer* p = DATABASE::GetPlayer(entry[1]);
+            const int index = g.GameIndexOf(p);
+            if (!p || index < 0)
+                continue;
+            if (index >= count || men[index] != p)
+                indexed = false;
+            else
+                timed |= uint64_t(1) << index;
+        }
+    return indexed;
+}
+
+// Most steps of play nothing but time runs: the same men on the ice in
+// their own slots at the same manpower, nobody's box or misconduct clock
+// ending in the box and no misconduct running out, nobody coming back or
+// going off, the same goalies in the nets and nobody on the bench who rests
+// step by step. The step runs the time down as the long way below would, and
+// no more.
+[[gnu::always_inline]] inline bool CSim::RunQuietClock(int s)
+{
+    CGameInPlay& g = m_Play;
+    if (g.phase != CGameInPlay::PhasePuckInPlay || g.gameClock <= 0 || g.situation != g.quietSituation ||
+        !g.stint.open || g.commentary || g.penaltyRelease[0] || g.penaltyRelease[1] || g.goalieRelief[0] ||
+        g.goalieRelief[1] || !g.misconducts.isEmpty() || !g.ejections.isEmpty() ||
+        g.GoalieInNet(CGameInPlay::Away) != g.quietNets[CGameInPlay::Away] ||
+        g.GoalieInNet(CGameInPlay::Home) != g.quietNets[CGameInPlay::Home])
+        return false;
+    const CGameInPlay::ClockIce& known = ReadSlots();
+    if (g.slotReadings != g.quietReading)
+        return false;
+    // The men in the box and those whose misconducts run: no clock of theirs
+    // may run out this step, nor may a man wait in the box with his time served.
+    uint64_t timed = g.timerBits;
+    if ((!g.penaltyQueues[0].isEmpty() || !g.penaltyQueues[1].isEmpty()) &&
+        !AddQueuedMen(known.men, known.count, timed))
+        return false;
+    for (uint64_t bits = timed; bits != 0; bits &= bits - 1)
+    {
+        const CGameDayCopy& d = known.men[std::countr_zero(bits)]->m_Game;
+        if (d.m_iPenaltyTimeLeft == 0 || (d.m_iPenaltyTimeLeft > 0 && d.m_iPenaltyTimeLeft <= s) ||
+            (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting &&
+             d.m_iMisconductTimeLeft <= s))
+            return false;
+    }
+    const bool onClock = g.benchRestsOnClock && g.ratingsInOnePass && g.legsTopKept;
+    const uint64_t onIceBits = known.bits;
+    const uint64_t stepByStep = g.skaterBits & ~g.fullLegsBits & ~onIceBits & ~(onClock ? g.restingOnClock : 0);
+    if (stepByStep != 0 || (!onClock && g.restingOnClock != 0))
+        return false;
+    ++g.quietSteps;
+    g.timerBits = 0;
+    for (; timed != 0; timed &= timed - 1)
+    {
+        const int i = std::countr_zero(timed);
+        CGameDayCopy& d = known.men[i]->m_Game;
+        if (d.m_iPenaltyTimeLeft > 0)
+            d.m_iPenaltyTimeLeft -= s;
+        if (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting)
+            d.m_iMisconductTimeLeft -= s;
+        if (d.m_iPenaltyTimeLeft > 0 ||
+            (d.m_iMisconductTimeLeft != -1 && d.m_iMisconductTimeLeft != kMisconductWaiting))
+            g.timerBits |= uint64_t(1) << i;
+    }
+    g.clockSeconds += s;
+    if (onClock)
+        g.benchClock += static_cast<uint32_t>(s);
+    g.LegsMoved(onIceBits);
+    g.stint.seconds += s;
+    g.iceSkated += static_cast<uint32_t>(s);
+    SkateDown(g, s);
+    std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = g.shiftSeconds.data();
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        if (g.quietNetIndex[side] >= 0)
+            shiftSeconds[g.quietNetIndex[side]][CGameInPlay::ShiftInNet] += s;
+    return true;
 }
 
 QStringList CSim::AdvanceClock()
@@ -186,12 +293,19 @@ QStringList CSim::AdvanceClock()
         return lines;
     CGame* game = g.game;
     const int s = std::max(0, g.stepSeconds);
+    if (g.quietClock && RunQuietClock(s))
+    {
+        DrawInGameInjury(lines);
+        return lines;
+    }
     g.clockSeconds += s;
 
     // Timers of the box. A misconduct that has run out sends its man back to the lines.
     // The bench rests; a stoppage rests everybody, a long one after a call more.
     FixedList<CPlayer*, 8> returning;
     const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
+    // A stoppage rests the men on the ice too.
+    g.legsJolts += faceoff;
     const int stoppageRest = g.penaltyStoppage ? 20 : 10;
     // Who is on the ice, a bit for each place in the dressed list: a man
     // counts on the ice when he stands in his own side's slots.
@@ -226,18 +340,8 @@ QStringList CSim::AdvanceClock()
     uint64_t timed = g.timerBits;
     // Mostly nobody is in either box.
     const bool boxesEmpty = g.penaltyQueues[0].isEmpty() && g.penaltyQueues[1].isEmpty();
-    for (int side = 0; side < 2 && timersHold && !boxesEmpty; ++side)
-        for (const std::array<int, 5>& entry : std::as_const(g.penaltyQueues[side]))
-        {
-            const CPlayer* p = DATABASE::GetPlayer(entry[1]);
-            const int index = g.GameIndexOf(p);
-            if (!p || index < 0)
-                continue;
-            if (index >= count || men[index] != p)
-                timersHold = false;
-            else
-                timed |= uint64_t(1) << index;
-        }
+    if (timersHold && !boxesEmpty)
+        timersHold = AddQueuedMen(men, count, timed);
     if (timersHold)
     {
         g.timerBits = 0;
@@ -255,6 +359,8 @@ QStringList CSim::AdvanceClock()
     if (!bitsHold)
     {
         // Every man's legs go the long way: the kept tops are looked at anew after.
+        if (g.restingOnClock)
+            g.RestUpToClock(~uint64_t(0), true);
         g.legsTopBits = 0;
         for (int i = 0; i < count; ++i)
         {
@@ -274,8 +380,38 @@ QStringList CSim::AdvanceClock()
         // passed over; the others are looked at one by one, the bench first,
         // then (at a faceoff) the men on the ice. Each man's legs are his own:
         // the order they are looked at in changes nothing.
+        const int benchRest = s + (faceoff ? stoppageRest : 0);
+        // The bench rests on its clock while play runs in a period; the
+        // clock stops, every man brought up to it, when the period is over.
+        const bool onClock = g.benchRestsOnClock && g.ratingsInOnePass && g.legsTopKept && g.gameClock > 0 &&
+                             (faceoff || g.phase == CGameInPlay::PhasePuckInPlay);
+        if (!onClock && g.restingOnClock)
+            g.RestUpToClock(~uint64_t(0), true);
         const uint64_t tired = g.skaterBits & ~g.fullLegsBits;
-        RestLegs(g, men, tired & ~onIceBits, s + (faceoff ? stoppageRest : 0));
+        if (onClock)
+        {
+            if (!g.sideBitsKnown)
+            {
+                for (int i = 0; i < count; ++i)
+                    g.sideBits[GameSideOf(men[i])] |= uint64_t(1) << i;
+                g.sideBitsKnown = true;
+            }
+            g.benchClock += static_cast<uint32_t>(benchRest);
+            // The men who came off since rest this step as before; those
+            // whose legs still fill, their tops kept, go on the clock.
+            const uint64_t stepByStep = tired & ~onIceBits & ~g.restingOnClock;
+            RestLegs(g, men, stepByStep, benchRest);
+            uint64_t joining = stepByStep & ~g.fullLegsBits & g.legsTopBits;
+            g.restingOnClock |= joining;
+            g.restingMen = men;
+            while (joining != 0)
+            {
+                g.restedUpTo[std::countr_zero(joining)] = g.benchClock;
+                joining &= joining - 1;
+            }
+        }
+        else
+            RestLegs(g, men, tired & ~onIceBits, benchRest);
         if (faceoff)
             RestLegs(g, men, tired & onIceBits, stoppageRest);
     }
@@ -301,7 +437,10 @@ QStringList CSim::AdvanceClock()
     }
 
     // The ice: time by manpower, time out of position, tired legs.
+    g.iceSkated += static_cast<uint32_t>(s);
     const bool even = g.EvenStrengthPlay();
+    const int situation = g.situation;
+    bool stintRuns = false;
     const int iceCount = static_cast<int>(g.iceSeconds.size());
     const int shiftCount = static_cast<int>(g.shiftSeconds.size());
     int* iceSeconds = iceCount > 0 ? g.iceSeconds.data() : nullptr;
@@ -326,12 +465,8 @@ QStringList CSim::AdvanceClock()
             if (!stint.open || stint.even != even || stint.kinds != kinds)
                 OpenStint(even, kinds);
             stint.seconds += s;
-            for (const CGameInPlay::ClockMan& man : g.clockMen)
-            {
-                CGameDayCopy& d = man.player->m_Game;
-                d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
-                d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
-            }
+            SkateDown(g, s);
+            stintRuns = true;
         }
         else
             for (const CGameInPlay::ClockMan& man : g.clockMen)
@@ -398,6 +533,17 @@ QStringList CSim::AdvanceClock()
     // The live view shows every man's ice time to the second.
     if (g.commentary)
         BookShiftTime();
+    // Whether the step left nothing but time to run, with what it found.
+    g.quietClock = g.quietStepsKept && stintRuns && bitsHold && g.timersIndexed && SameBytes(g.onIce, known.ice);
+    g.quietReading = g.slotReadings;
+    g.quietSituation = situation;
+    g.quietNets = g.shiftNets;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const int index = g.GameIndexOf(g.shiftNets[side]);
+        g.quietNetIndex[side] = index;
+        g.quietClock = g.quietClock && (!g.shiftNets[side] || (index >= 0 && index < shiftCount));
+    }
 
     // Misconducts wait for the penalty they follow; an ejected man is done.
     for (CPlayer* p : std::as_const(g.misconducts))
@@ -567,6 +713,10 @@ void CSim::ReturnToIce(CPlayer* player, int side)
     for (int slot = 0; slot < 5; ++slot)
         if (!ice[slot])
         {
+            // His legs as the box left them, before the line change looks at them.
+            const int index = m_Play.GameIndexOf(player);
+            if (index >= 0 && index < 64)
+                m_Play.RestUpToClock(uint64_t(1) << index, true);
             PutPlayerInSlot(side, slot, player);
             return;
         }
@@ -627,6 +777,47 @@ void CSim::ReturnToIce(CPlayer* player, int side)
     else
         RebuildConfiguredUnits(g.TeamOf(side));
     g.phase = CGameInPlay::PhaseFaceoff;
+}
+
+void CGameInPlay::RestUpToClock(uint64_t bits, bool leave)
+{
+    bits &= restingOnClock;
+    FullLegs* legs = fullLegs.data();
+    while (bits != 0)
+    {
+        const int i = std::countr_zero(bits);
+        bits &= bits - 1;
+        const uint64_t bit = uint64_t(1) << i;
+        CGameDayCopy& d = restingMen[i]->m_Game;
+        // The rests of the steps since in one: step by step they fill his
+        // legs up to the same top.
+        const int rest = static_cast<int>(benchClock - restedUpTo[i]);
+        restedUpTo[i] = benchClock;
+        const bool full = RestToTop(d, legs[i], rest);
+        if (full)
+            fullLegsBits |= bit;
+        if (full || leave)
+            restingOnClock &= ~bit;
+    }
+}
+
+void CSim::RestBenchOnClock(bool on)
+{
+    if (!on)
+        m_Play.RestUpToClock(~uint64_t(0), true);
+    m_Play.benchRestsOnClock = on;
+}
+
+int CSim::ShiftEnergyOf(const CPlayer* player) const
+{
+    const CGameInPlay& g = m_Play;
+    if (!player)
+        return 0;
+    const int energy = player->m_Game.m_iShiftEnergy;
+    const int index = g.GameIndexOf(player);
+    if (index < 0 || index >= 64 || !(g.restingOnClock >> index & 1))
+        return energy;
+    return std::min(g.fullLegs[index].top, energy + static_cast<int>(g.benchClock - g.restedUpTo[index]));
 }
 
 void CSim::OpenStint(bool even, const std::array<int, 2>& kinds)
@@ -757,6 +948,7 @@ void CSim::MarkClockTimer(const CPlayer* player)
 
 void CSim::MarkLegsMoved(const CPlayer* player)
 {
+    ++m_Play.legsJolts;
     const int index = m_Play.GameIndexOf(player);
     m_Play.LegsMoved(index >= 0 && index < 64 ? uint64_t(1) << index : ~uint64_t(0));
 }

@@ -492,6 +492,7 @@ bool CSim::WeighLineChangeAs(int side, bool force, const std::array<bool, 5>& al
     if (!changeKnown && !force && !(special && penaltyStoppage) && g.idleLookShort &&
         NothingToChange<role>(*this, side))
         return false;
+    RestBenchUpToClock(side);
     auto& ice = g.onIce[side];
     auto energy = [](const CPlayer* p) { return p->m_Game.m_iShiftEnergy; };
     // The units of the men on the ice; the lists stay as they are until the change is made.
@@ -595,6 +596,7 @@ void CSim::BuildLines(int side, bool forwards, bool penaltyStoppage)
 {
     if (side < 0 || side > 1)
         return;
+    RestBenchUpToClock(side);
     WithRole(RoleOf(m_Play.situation, side),
              [&](auto role)
              {

@@ -9,6 +9,7 @@
 #include "core/text/PbpPhrases.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 // The play of the puck: one action of the side with the puck, or the fight for
@@ -205,6 +206,27 @@ inline int HeldLegs(const CPlayer* p)
     return 1 + (-energy) / 30 + (p->m_Game.m_iGameTimeBudget == 0 ? 1000 : 0);
 }
 
+// The seconds more on the ice before his legs could sink into another band
+// (or his time run out with his legs spent) and HeldLegs move.
+inline int LegsMargin(const CPlayer* p)
+{
+    const int energy = p->m_Game.m_iShiftEnergy;
+    if (energy > 0)
+        return energy;
+    const int band = energy + 30 * (1 + (-energy) / 30);
+    const int budget = p->m_Game.m_iGameTimeBudget;
+    return budget > 0 ? std::min(band, budget) : band;
+}
+
+// The held men's legs hold for the seconds the margin gives, from now on.
+inline void KeepLegsMargin(CGameInPlay& g, int margin)
+{
+    g.legsMargin = g.legsMarginKept ? margin : 0;
+    g.legsMarginSkated = g.iceSkated;
+    g.legsMarginJolts = g.legsJolts;
+    g.legsMarginReading = g.slotReadings;
+}
+
 // His game ratings are those the step's restore puts him back to.
 inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p)
 {
@@ -383,16 +405,30 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
     bool held = g.ratingsHeld && g.heldRatingChanges == g.ratingChanges;
     if (g.ratingsHeld && !held)
         PutBackHeldRatings();
-    const bool sameIce = held && SameIce(g.onIce, g.ratedIce);
+    // The reading of the slots they were rated in still holds, or the same
+    // men stand in them again.
+    const bool sameIce = held && (g.heldReading == g.slotReadings || SameIce(g.onIce, g.ratedIce));
     if (sameIce && SamePush(push[0], g.heldPush[0]) && SamePush(push[1], g.heldPush[1]))
     {
         // Most steps: the same men with the same legs, all held as they
-        // are, noted as they were and with the pick lists they had.
-        bool sameLegs = true;
-        for (int side = 0; side < 2; ++side)
-            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-                if (const CPlayer* p = g.onIce[side][slot])
-                    sameLegs = sameLegs && HeldLegs(p) == g.heldRatings[side][slot].legs;
+        // are, noted as they were and with the pick lists they had. Their
+        // legs are looked at only once they may have sunk into another band.
+        bool sameLegs = g.legsMarginReading == g.slotReadings && g.legsMarginJolts == g.legsJolts &&
+                        static_cast<int>(g.iceSkated - g.legsMarginSkated) < g.legsMargin;
+        if (!sameLegs)
+        {
+            sameLegs = true;
+            int margin = INT_MAX;
+            for (int side = 0; side < 2; ++side)
+                for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+                    if (const CPlayer* p = g.onIce[side][slot])
+                    {
+                        sameLegs = sameLegs && HeldLegs(p) == g.heldRatings[side][slot].legs;
+                        margin = std::min(margin, LegsMargin(p));
+                    }
+            if (sameLegs)
+                KeepLegsMargin(g, margin);
+        }
         if (sameLegs)
         {
             CopyPickLists(g.pickList, g.heldPickList);
@@ -417,12 +453,14 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
     g.ratedIndexed = true;
     const std::array<bool, 2> pushHeld = {held && SamePush(push[0], g.heldPush[0]),
                                           held && SamePush(push[1], g.heldPush[1])};
+    int margin = INT_MAX;
     RateInOnePass(g, reading,
                   [&](int side, int slot, CPlayer* p)
                   {
                       CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
                       const bool wasHeldHere = held && g.ratedIce[side][slot] == p;
                       const int legs = HeldLegs(p);
+                      margin = std::min(margin, LegsMargin(p));
                       if (wasHeldHere && pushHeld[side] && h.legs == legs)
                       {
                           ++g.heldRatingSteps;
@@ -437,9 +475,14 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                       h.fighting = p->m_Game.m_aAttributes[CPlayer::AttrFighting];
                       PushLineRatings(p, push[side]);
                       h.legs = fromPutBack ? legs : -1;
+                      // A man not held: the next step looks at every man's legs.
+                      if (!fromPutBack)
+                          margin = 0;
                       return h.fighting;
                   });
     g.ratedIce = g.onIce;
+    g.heldReading = g.slotReadings;
+    KeepLegsMargin(g, margin);
     g.ratingsHeld = true;
     g.heldPush = push;
     g.heldRatingChanges = g.ratingChanges;

@@ -104,8 +104,10 @@ bool CSim::PlayToFinalHorn(QByteArray* text)
     // Nobody reads the step lines of a game whose text is not kept.
     g.stepText = text != nullptr;
     InitGame();
-    // Nobody looks at the men's game ratings between the steps either.
+    // Nobody looks at the men's game ratings between the steps either, nor
+    // at the legs of the bench.
     g.holdRatings = true;
+    RestBenchOnClock(true);
     int steps = 0;
     while (g.gameClock >= 0 && ++steps <= kMaxSteps)
     {
@@ -115,6 +117,7 @@ bool CSim::PlayToFinalHorn(QByteArray* text)
             break;
         AdvanceClock();
     }
+    RestBenchOnClock(false);
     BookOffIceCounts();
     g.offIceAfterGame = false;
     g.commentary = true;

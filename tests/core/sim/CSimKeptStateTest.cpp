@@ -34,6 +34,8 @@ public:
         std::vector<std::vector<int>> steps;
         int unitsReused = 0;
         int heldRatingSteps = 0;
+        int stepsWithMenOnTheBenchClock = 0;
+        int quietSteps = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
@@ -69,7 +71,7 @@ public:
             state.push_back(static_cast<int>(p->m_dRankingScore * 1000));
             state.push_back(static_cast<int>(p->m_dSecondSortScore * 1000));
             state.push_back(p->m_iSortValue);
-            state.push_back(p->m_Game.m_iShiftEnergy);
+            state.push_back(Sim().ShiftEnergyOf(p));
             state.push_back(p->m_Game.m_iGameTimeBudget);
             state.push_back(p->m_pGameSkaterEntry ? p->m_pGameSkaterEntry->m_iTimeEven : -1);
             // His game ratings as the step left them, put back or not; a
@@ -145,11 +147,13 @@ public:
             }
             PlayStep();
             run.steps.push_back(Snapshot());
+            run.stepsWithMenOnTheBenchClock += g.restingOnClock != 0;
         }
         // Where the generator stands after the game: every draw was made.
         run.steps.push_back({static_cast<int>(g_Random.NextReal() * 1e6)});
         run.unitsReused = g.unitsReused;
         run.heldRatingSteps = g.heldRatingSteps;
+        run.quietSteps = g.quietSteps;
         return run;
     }
 
@@ -292,6 +296,57 @@ TEST(CSimKeptState, TheKeptTopOfTheLegsRestsTheBenchAsAFreshOne)
         }
 }
 
+TEST(CSimKeptState, TheBenchRestingOnItsClockRestsAsTheBenchRestedStepByStep)
+{
+    // Fresh men, and tired men whose time budgets run out and whose tops
+    // drop while they sit; men off to the box and back, and line changes
+    // that look down the bench at every stoppage and on the fly.
+    for (int energy : {100, 30})
+        for (uint32_t seed : {7801u, 7802u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(energy);
+            const auto onClock = [](CGameInPlay& g) { g.benchRestsOnClock = true; };
+            const KeptRink::Men men{energy, false};
+            const KeptRink::Run clocked = PlayOnANewRink(seed, onClock, men);
+            const KeptRink::Run stepped = PlayOnANewRink(seed, {}, men);
+            // Most steps some man rests on the clock.
+            EXPECT_GT(clocked.stepsWithMenOnTheBenchClock, 1000);
+            EXPECT_EQ(stepped.stepsWithMenOnTheBenchClock, 0);
+            ExpectSameGame(clocked, stepped);
+        }
+}
+
+TEST(CSimKeptState, QuietStepsOfTheClockRunTheTimeAsTheLongWay)
+{
+    // With the bench on its clock and without; penalties that start box and
+    // misconduct clocks, men back from the box, goalies pulled late.
+    for (const bool onClock : {true, false})
+        for (int energy : {100, 30})
+            for (uint32_t seed : {7901u, 7902u})
+            {
+                SCOPED_TRACE(seed);
+                SCOPED_TRACE(energy);
+                SCOPED_TRACE(onClock);
+                const auto quiet = [onClock](CGameInPlay& g) { g.benchRestsOnClock = onClock; };
+                const auto longWay = [onClock](CGameInPlay& g)
+                {
+                    g.benchRestsOnClock = onClock;
+                    g.quietStepsKept = false;
+                };
+                const KeptRink::Men men{energy, false};
+                const KeptRink::Run quietRun = PlayOnANewRink(seed, quiet, men);
+                const KeptRink::Run longRun = PlayOnANewRink(seed, longWay, men);
+                EXPECT_EQ(longRun.quietSteps, 0);
+                // Between the penalties called every few steps, play runs quietly.
+                if (onClock)
+                {
+                    EXPECT_GT(quietRun.quietSteps, 50);
+                }
+                ExpectSameGame(quietRun, longRun);
+            }
+}
+
 TEST(CSimKeptState, KeptZoneMapsPlayAsMapsPlacedAtEveryCall)
 {
     // Tired men too, whose line changes move the lines and pairs whose tables
@@ -358,6 +413,29 @@ TEST(CSimKeptState, RatingsHeldFromOnePlayStepToTheNextPlayAsRatingsGivenAnew)
                 ExpectSameGame(kept, anew);
             }
 }
+TEST(CSimKeptState, HeldMenWhoseLegsAreLookedAtOnlyNearTheNextBandPlayAsMenLookedAtEveryStep)
+{
+    // Tired men whose legs sink band by band and whose time runs out, and
+    // fresh men; the bench on its clock, so that most steps run quietly.
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : {7611u, 7612u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            const auto held = [](CGameInPlay& g)
+            {
+                g.holdRatings = true;
+                g.benchRestsOnClock = true;
+            };
+            const auto everyStep = [&](CGameInPlay& g)
+            {
+                held(g);
+                g.legsMarginKept = false;
+            };
+            ExpectSameGame(PlayOnANewRink(seed, held, men), PlayOnANewRink(seed, everyStep, men));
+        }
+}
+
 TEST(CSimKeptState, KeptTacticFactorsFollowTheLineTacticsAsTheyChange)
 {
     for (uint32_t seed : {7701u, 7702u})

@@ -90,6 +90,14 @@ public:
     }
 
     CPlayer* Man(int slot) { return Play().onIce[kHome][slot]; }
+    // The first man's legs (and his time, unless -1) set outside the clock.
+    void MoveLegs(int energy, int budget)
+    {
+        Man(0)->m_Game.m_iShiftEnergy = energy;
+        if (budget >= 0)
+            Man(0)->m_Game.m_iGameTimeBudget = static_cast<uint16_t>(budget);
+        Sim().MarkLegsMoved(Man(0));
+    }
 };
 
 TEST_F(CSimOnePassRatings, OnePassGivesWhatThePassesAndTheTacticsGive)
@@ -159,10 +167,11 @@ TEST_F(CSimOnePassRatings, RatingsHeldFromStepToStepAreThoseGivenAnew)
          [](CSimOnePassRatings& t) { t.SetLineTactic(kHome, CGameInPlay::SettingRiskTaking, 4); }},
         {"and loses the puck", [](CSimOnePassRatings& t) { t.Play().puckSide = kAway; }},
         {"and wins it back", [](CSimOnePassRatings& t) { t.Play().puckSide = kHome; }},
-        {"his legs sink below empty", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iShiftEnergy = -5; }},
-        {"a band further", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iShiftEnergy = -35; }},
-        {"further within the band", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iShiftEnergy = -50; }},
-        {"his time runs out", [](CSimOnePassRatings& t) { t.Man(0)->m_Game.m_iGameTimeBudget = 0; }},
+        // His legs and his time moved outside the clock, as the engine is told.
+        {"his legs sink below empty", [](CSimOnePassRatings& t) { t.MoveLegs(-5, -1); }},
+        {"a band further", [](CSimOnePassRatings& t) { t.MoveLegs(-35, -1); }},
+        {"further within the band", [](CSimOnePassRatings& t) { t.MoveLegs(-50, -1); }},
+        {"his time runs out", [](CSimOnePassRatings& t) { t.MoveLegs(-50, 0); }},
         {"a defenceman moves up front",
          [](CSimOnePassRatings& t) { std::swap(t.Play().onIce[kHome][0], t.Play().onIce[kHome][3]); }},
         {"a man comes off the bench for another", [&](CSimOnePassRatings& t) { t.Play().onIce[kHome][2] = bench; }},
