@@ -724,4 +724,21 @@ struct CGameInPlay
     }
     bool ShortHanded(int side) const { return OnPowerPlay(1 - side); }
     bool EvenStrengthPlay() const { return situation >= EvenStrength && situation <= ThreeOnThree; }
+
+    // --- The play step's kept looks at what holds for the game ---
+    // The most the action's weights could come to with any two men, by the
+    // manpower of the side with the puck (even, five on four, five on three,
+    // four on five, three on five) and the zone, worked out for the league's
+    // rates and levels above: each weight's first factors, the tactics' yet
+    // to come (the shot's by the line's shot preference: shoot, neither,
+    // pass). A bit of actionMostKnown for each manpower worked out; none
+    // once the rates or the levels move.
+    struct ActionMost
+    {
+        std::array<double, 3> shot = {};
+        double giveaway = 0, takeaway = 0, hit = 0, stoppage = 0;
+    };
+    std::array<std::array<ActionMost, 24>, 5> actionMost = {};
+    std::array<double, 5> fightMost = {};
+    uint32_t actionMostKnown = 0;
 };
