@@ -130,6 +130,25 @@ inline int StickSideLane(const CGameInPlay& g)
     return hand == 1 ? 0 : hand == 2 ? 2 : -1;
 }
 
+// The lane of each zone of rows 1 to 7, by zone number, for the pass to
+// the carrier's stick side; -2, no lane, for the zones beyond and off the grid.
+constexpr std::array<int8_t, 64> BuildStickSideLanes()
+{
+    std::array<int8_t, 64> lanes = {};
+    for (int z = 0; z < 64; ++z)
+        lanes[z] = static_cast<int8_t>(RinkZones::InRows(z, 1, 7) ? ZoneLane(z) : -2);
+    return lanes;
+}
+
+inline constexpr auto kStickSideLanes = BuildStickSideLanes();
+static_assert(kStickSideLanes[0] == -2 && kStickSideLanes[1] == 0 && kStickSideLanes[11] == 1 &&
+              kStickSideLanes[21] == 2 && kStickSideLanes[22] == -2 && kStickSideLanes[25] == -2);
+
+inline int StickSideLaneOf(int zone)
+{
+    return static_cast<unsigned>(zone) < kStickSideLanes.size() ? kStickSideLanes[zone] : -2;
+}
+
 // A man's tickets in the receiver raffle, standing in the zone: none for an
 // empty slot or the carrier himself, else his getting open, less two a zone
 // away from the puck when the pass is short, at least one. A pass goes more
@@ -143,7 +162,7 @@ inline int ReceiverTicketsOf(const CGameInPlay& g, const CPlayer* p, int zone, i
     int n = PickAttr(p, CPlayer::AttrGettingOpen);
     if (withDistance)
         n -= 2 * ZoneGrid::Distance(g.zone, zone);
-    if (RinkZones::InRows(zone, 1, 7) && ZoneLane(zone) == stickSideLane)
+    if (StickSideLaneOf(zone) == stickSideLane)
         n += 2;
     return std::max(1, n);
 }

@@ -162,8 +162,8 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
     const auto& zones = m_Play.slotZones[team];
     // One look at the six slots: the men in the zone in slot order, and the
     // men standing next to it, the neighbouring zones in their order, each
-    // with its slots in slot order (sorted by their zone alone). A zone is
-    // never its own neighbour.
+    // with its slots in slot order (sorted by zone and slot, in one number
+    // each). A zone is never its own neighbour.
     const uint64_t mask = uint64_t(ZoneGrid::Neighbours(zone)) << 1;
     std::array<int, CGameInPlay::kSlots> around;
     int count = 0;
@@ -180,13 +180,14 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
         }
         if (static_cast<unsigned>(z) >= 64 || !(mask >> z & 1u))
             continue;
+        const int key = z << 3 | slot;
         int i = count++;
-        for (; i > 0 && zones[around[i - 1]] > z; --i)
+        for (; i > 0 && around[i - 1] > key; --i)
             around[i] = around[i - 1];
-        around[i] = slot;
+        around[i] = key;
     }
     for (int i = 0; i < count; ++i)
-        nearby.Append(ice[around[i]]);
+        nearby.Append(ice[around[i] & 7]);
 }
 
 CPlayer* CSim::FindNearestPlayer(int team, int zone) const
