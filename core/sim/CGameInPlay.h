@@ -764,4 +764,10 @@ struct CGameInPlay
     std::array<std::array<ActionMost, 24>, 5> actionMost = {};
     std::array<double, 5> fightMost = {};
     uint32_t actionMostKnown = 0;
+    // By side: the pick list waits to be put in the order of the Defensive
+    // Reads the matched defender's pick left on its men (by place, as the
+    // list stood), until a pick reads the list's order or sorts it anew; a
+    // new step's placement of the side lets it go.
+    std::array<bool, 2> readOrderPending = {};
+    std::array<std::array<uint16_t, kSlots>, 2> pendingReads = {};
 };

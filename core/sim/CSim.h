@@ -230,6 +230,11 @@ public:
     CPlayer* PickMatchedDefender(int possessionTeam);
     // The pick lists: the occupied slots of each side, in slot order.
     void RebuildPickLists();
+    // The side's pick list in the order of the Defensive Reads the matched
+    // defender's pick of the step left on its men, as every pick that reads
+    // the list's order finds it; its first man. Nothing, and none, when the
+    // list waits for no such order.
+    CPlayer* PutPickListInReadOrder(int side);
     // The configured units of the game and the slots.
     int GetUnitIndex(int side, int situation, const CPlayer* player) const;
     bool PutPlayerInSlot(int side, int slot, CPlayer* player);
@@ -241,6 +246,8 @@ public:
     {
         if (team < 0 || team > 1)
             return;
+        // A new step: the side's pick list is built afresh, in slot order.
+        m_Play.readOrderPending[team] = false;
         const uint64_t key = m_Play.ZoneMapKey(team, hasPuck, puckZone);
         if (!m_Play.ZoneMapStands(team, key))
             PlaceTeamOnZoneMapAnew(team, hasPuck, puckZone, key);

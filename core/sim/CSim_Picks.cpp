@@ -66,6 +66,9 @@ CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
 {
     auto& list = g.pickList[team];
     const int count = g.pickCount[team];
+    // Every man has a whole order of his own: the list comes out the same
+    // from any order it starts in, the read order it waited for too.
+    g.readOrderPending[team] = false;
     if constexpr (order == Order::RealHighest)
     {
         for (int i = 1; i < count; ++i)
@@ -115,10 +118,12 @@ void ScorePickSlots(CGameInPlay& g, int team, Score score)
             score(p, slot, g_Random.NextReal());
 }
 
-// Scores the players of the side's pick list in its present order.
+// Scores the players of the side's pick list in its present order (the
+// read order of the matched defender's pick, if it waits for it).
 template <typename Score>
-void ScorePickList(CGameInPlay& g, int team, Score score)
+void ScorePickList(CSim& sim, CGameInPlay& g, int team, Score score)
 {
+    sim.PutPickListInReadOrder(team);
     for (int i = 0; i < g.pickCount[team]; ++i)
         score(g.pickList[team][i]);
 }
@@ -224,7 +229,7 @@ CPlayer* CSim::PickDeflectionPlayer(int team)
 CPlayer* CSim::PickAssistCandidate(int team)
 {
     CGameInPlay& g = m_Play;
-    ScorePickList(g, team,
+    ScorePickList(*this, g, team,
               [&g](CPlayer* p)
               {
                   const double r = g_Random.NextReal();
@@ -326,7 +331,7 @@ CPlayer* CSim::PickWeakestForward(int team, const CPlayer* excluded)
 {
     CGameInPlay& g = m_Play;
     auto counts = [&](const CPlayer* p) { return p != excluded && IsNotInDefenceSlot(p); };
-    ScorePickList(g, team, [&](CPlayer* p) { p->m_iSortValue = counts(p) ? p->m_iOverall : 9999; });
+    ScorePickList(*this, g, team, [&](CPlayer* p) { p->m_iSortValue = counts(p) ? p->m_iOverall : 9999; });
     // A side with no other forward on the ice has nobody to send.
     CPlayer* first = SortTeamPickList(g, team, Order::IntLowest);
     return first && counts(first) ? first : nullptr;
@@ -340,7 +345,7 @@ CPlayer* CSim::SortPickListBySortValue(int team)
 double CSim::GetBestAcceleration(int team)
 {
     CGameInPlay& g = m_Play;
-    ScorePickList(g, team, [](CPlayer* p) { p->m_iSortValue = PickAttr(p, CPlayer::AttrAcceleration); });
+    ScorePickList(*this, g, team, [](CPlayer* p) { p->m_iSortValue = PickAttr(p, CPlayer::AttrAcceleration); });
     const CPlayer* best = SortTeamPickList(g, team, Order::IntHighest);
     return best ? PickAttr(best, CPlayer::AttrAcceleration) : 0.0;
 }
