@@ -400,13 +400,14 @@ struct CGameInPlay
     int heldRatingSteps = 0; // men whose ratings a play step found held
     // --- The step's tactic factors, kept while what they come from holds ---
     // What the factors come from: the side with the puck, each side's forward
-    // line and its six line tactics (all 0 for a line without tactics); and
-    // the factors they gave, handed out again while they hold. Kept once for
-    // each side with the puck: the puck changes hands between the same lines
-    // again and again, and each hand has its factors ready.
+    // line and the line tactics (as the settings' mark of changes says they
+    // stood); and the factors they gave, handed out again while they hold.
+    // Kept once for each side with the puck: the puck changes hands between
+    // the same lines again and again, and each hand has its factors ready.
     struct KeptTactics
     {
-        std::array<uint16_t, 16> from = {};
+        std::array<int, 2> lines = {}; // by side: the forward line out
+        uint32_t settingsChanges = 0;  // the settings' mark of changes as they were read
         bool known = false;
         std::array<int, TacticIntCount> ints = {};
         std::array<double, TacticRealCount> reals = {};
@@ -684,7 +685,29 @@ struct CGameInPlay
     // percent of the special-teams and four-on-four units, in the clubs' order.
     static constexpr int kIcetimeTargets = 28;
     std::array<std::array<uint16_t, kIcetimeTargets>, 2> icetimeTargets = {};
-    std::array<std::array<uint16_t, 90>, 2> unitSettings = {};
+    // The six line tactics of each side (TacticSetting blocks). Every writer
+    // reaches a side's settings through the non-const look-up, which moves
+    // the mark of changes: the step's tactic factors read from them hold
+    // while the mark stands. Readers that only read take the const look-up.
+    class UnitSettings
+    {
+    public:
+        using SideSettings = std::array<uint16_t, 6 * kTacticUnits>;
+        SideSettings& operator[](int side)
+        {
+            ++m_changes;
+            return m_sides[side];
+        }
+        const SideSettings& operator[](int side) const { return m_sides[side]; }
+        // Counts the look-ups that may have written the settings.
+        uint32_t Changes() const { return m_changes; }
+        bool operator==(const UnitSettings& other) const { return m_sides == other.m_sides; }
+
+    private:
+        std::array<SideSettings, 2> m_sides = {};
+        uint32_t m_changes = 0;
+    };
+    UnitSettings unitSettings;
     std::array<int, 2> tacticTemplate = {-1, -1};
     std::array<std::array<std::array<std::array<uint8_t, kSlots>, 24>, 32>, 2> zoneTables = {};
 
@@ -777,4 +800,26 @@ struct CGameInPlay
     // With leave they rest step by step again; otherwise only men whose legs
     // filled up leave the clock.
     void RestUpToClock(uint64_t bits, bool leave);
+    // --- The play step's kept looks at what holds for the game ---
+    // The most the action's weights could come to with any two men, by the
+    // manpower of the side with the puck (even, five on four, five on three,
+    // four on five, three on five) and the zone, worked out for the league's
+    // rates and levels above: each weight's first factors, the tactics' yet
+    // to come (the shot's by the line's shot preference: shoot, neither,
+    // pass). A bit of actionMostKnown for each manpower worked out; none
+    // once the rates or the levels move.
+    struct ActionMost
+    {
+        std::array<double, 3> shot = {};
+        double giveaway = 0, takeaway = 0, hit = 0, stoppage = 0;
+    };
+    std::array<std::array<ActionMost, 24>, 5> actionMost = {};
+    std::array<double, 5> fightMost = {};
+    uint32_t actionMostKnown = 0;
+    // By side: the pick list waits to be put in the order of the Defensive
+    // Reads the matched defender's pick left on its men (by place, as the
+    // list stood), until a pick reads the list's order or sorts it anew; a
+    // new step's placement of the side lets it go.
+    std::array<bool, 2> readOrderPending = {};
+    std::array<std::array<uint16_t, kSlots>, 2> pendingReads = {};
 };

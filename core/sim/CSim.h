@@ -244,6 +244,11 @@ public:
     CPlayer* PickMatchedDefender(int possessionTeam);
     // The pick lists: the occupied slots of each side, in slot order.
     void RebuildPickLists();
+    // The side's pick list in the order of the Defensive Reads the matched
+    // defender's pick of the step left on its men, as every pick that reads
+    // the list's order finds it; its first man. Nothing, and none, when the
+    // list waits for no such order.
+    CPlayer* PutPickListInReadOrder(int side);
     // The configured units of the game and the slots.
     int GetUnitIndex(int side, int situation, const CPlayer* player) const;
     bool PutPlayerInSlot(int side, int slot, CPlayer* player);
@@ -255,6 +260,8 @@ public:
     {
         if (team < 0 || team > 1)
             return;
+        // A new step: the side's pick list is built afresh, in slot order.
+        m_Play.readOrderPending[team] = false;
         const uint64_t key = m_Play.ZoneMapKey(team, hasPuck, puckZone);
         if (!m_Play.ZoneMapStands(team, key))
             PlaceTeamOnZoneMapAnew(team, hasPuck, puckZone, key);
@@ -305,8 +312,13 @@ public:
     int ToughestOnIce(int side) const;
     // The action of the step, a CGameInPlay::Action.
     int ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer* defender);
-    // How often the action choice ran with the puck in each zone, games of the first league only.
-    static int GetZoneChoiceCount(int zone);
+    // How often the action choice of this engine ran with the puck in each
+    // zone, games of the first league only, the day engines' games added in
+    // once they are booked.
+    int GetZoneChoiceCount(int zone) const;
+    // A day engine's zone choices into the counts of GetZoneChoiceCount; the
+    // day engine starts counting again from none.
+    void AddZoneChoiceCounts(CSim& dayEngine);
     // --- Shots (CSim_Shot*.cpp, CSim_Goal.cpp) ---
     // The carrier of the side shoots: the step's text of the shot and what came of it.
     QString HandleShot(int side, bool followUp);
@@ -817,8 +829,6 @@ private:
     // installation has a data folder.
     static bool WantsGameText();
     static void WriteGameText(const QByteArray& text);
-    // A day engine's zone choices into the counts of GetZoneChoiceCount.
-    static void AddZoneChoiceCounts(const std::array<int, 24>& counts);
     int m_iDayGameThreads = DefaultDayGameThreads();
     qint64 m_iDayGamesCpuNs = 0;
     // Progress of the day's games: league games seen and the bar's step.
@@ -826,16 +836,19 @@ private:
     uint16_t m_iDayProgressStep = 0;
     QString m_sDayProgressText;
     // This engine plays one of the day's games, maybe on a worker: it leaves
-    // the commentary and the shared play-by-play alone, and counts its zone
-    // choices for the game thread to add up.
+    // the commentary and the shared play-by-play alone, and its zone choices
+    // are added up on the game thread.
     bool m_bDayEngine = false;
-    std::array<int, 24> m_aDayZoneChoices = {};
     // One engine a game of a batch, kept from day to day.
     std::vector<std::unique_ptr<CSim>> m_vDayEngines;
     std::unique_ptr<DayGameWorkers> m_pDayWorkers;
     // --- end of today's games played at once ---
 
     CWorld m_World;
+
+    // --- The play step's own counts ---
+    // By zone: the action choices of this engine's games (GetZoneChoiceCount).
+    std::array<int, 24> m_aZoneChoiceCounts = {};
 };
 
 // The one controller of the program; null while none exists.

@@ -29,10 +29,12 @@ enum Rate
     RateStoppage
 };
 // The first six rates are the first six actions.
-static_assert(int{RateShot} == int{CGameInPlay::ActionShot} && int{RatePenalty} == int{CGameInPlay::ActionPenalty} &&
+static_assert(int{RateShot} == int{CGameInPlay::ActionShot} &&
+              int{RatePenalty} == int{CGameInPlay::ActionPenalty} &&
               int{RateFight} == int{CGameInPlay::ActionFight} &&
               int{RateGiveaway} == int{CGameInPlay::ActionGiveaway} &&
-              int{RateTakeaway} == int{CGameInPlay::ActionTakeaway} && int{RateHit} == int{CGameInPlay::ActionHit});
+              int{RateTakeaway} == int{CGameInPlay::ActionTakeaway} &&
+              int{RateHit} == int{CGameInPlay::ActionHit});
 
 // The manpower of the side with the puck.
 enum Manpower
@@ -45,12 +47,11 @@ enum Manpower
 };
 
 // Multipliers of shot, penalty, fight, giveaway, takeaway, hit, pass and move by manpower.
-constexpr double kManpowerFactors[5][8] = {
-    {1.03, 1, 1, 1, 1, 1, 1, 1},
-    {1.63, 0.8, 0.5, 0.8, 1.2, 0.8, 1.2, 1.2},
-    {2.93, 0.8, 0.5, 0.6, 1.2, 0.7, 1.4, 1.4},
-    {0.33, 1.2, 0.5, 1.3, 1.1, 1.1, 0.5, 0.7},
-    {0.23, 1.4, 0.5, 1.5, 1.3, 1.1, 0.3, 0.5}};
+constexpr double kManpowerFactors[5][8] = {{1.03, 1, 1, 1, 1, 1, 1, 1},
+                                           {1.63, 0.8, 0.5, 0.8, 1.2, 0.8, 1.2, 1.2},
+                                           {2.93, 0.8, 0.5, 0.6, 1.2, 0.7, 1.4, 1.4},
+                                           {0.33, 1.2, 0.5, 1.3, 1.1, 1.1, 0.5, 0.7},
+                                           {0.23, 1.4, 0.5, 1.5, 1.3, 1.1, 0.3, 0.5}};
 
 // What a zone makes likely. The shot number's meaning depends on the zone (see ShotBase).
 struct ZoneWeights
@@ -59,33 +60,30 @@ struct ZoneWeights
     int offside, overGlass, frozen, icing, pass, move, dumpIn, clear;
 };
 
-constexpr ZoneWeights kZoneWeights[24] = {
-    {0.01, 0.95, 0.75, 1, 1.45, 1, 0, 20, 20, 60, 43, 32, 0, 25},
-    {0.01, 0.95, 0.75, 1, 1.45, 0.7, 0, 20, 20, 60, 50, 40, 0, 10},
-    {0.01, 0.95, 0.75, 1, 1.45, 1, 0, 20, 20, 60, 43, 32, 0, 25},
-    {0.01, 0.95, 0.85, 0.95, 1.45, 1, 0, 25, 10, 65, 43, 32, 0, 25},
-    {0.01, 0.95, 0.85, 0.95, 1.15, 0.7, 0, 30, 1, 69, 50, 40, 0, 10},
-    {0.01, 0.95, 0.85, 0.95, 1.45, 1, 0, 25, 10, 65, 43, 32, 0, 25},
-    {0.01, 0.95, 0.95, 0.9, 1.35, 1, 1, 25, 4, 70, 55, 30, 0, 15},
-    {0.01, 0.95, 0.95, 0.9, 1.05, 1, 2, 20, 0, 78, 55, 30, 0, 15},
-    {0.01, 0.95, 0.95, 0.9, 1.35, 1, 1, 25, 4, 70, 55, 30, 0, 15},
-    {0.02, 0.95, 1.05, 1.1, 1.25, 1.2, 40, 15, 2, 43, 55, 25, 20, 0},
-    {0.02, 0.95, 1.05, 1.1, 0.95, 1.2, 40, 10, 0, 50, 55, 25, 20, 0},
-    {0.02, 0.95, 1.05, 1.1, 1.25, 1.2, 40, 15, 2, 43, 55, 25, 20, 0},
-    {0.25, 0.85, 1.05, 1.1, 1.25, 1.2, 80, 19, 1, 0, 40, 20, 40, 0},
-    {0.25, 0.85, 1.05, 1.1, 0.95, 1.2, 85, 15, 0, 0, 55, 20, 25, 0},
-    {0.25, 0.85, 1.05, 1.1, 1.25, 1.2, 80, 19, 1, 0, 40, 20, 40, 0},
-    {4.3, 0.95, 1.2, 1.05, 0.85, 1, 20, 75, 5, 0, 72, 15, 13, 0},
-    {4.5, 0.95, 1.2, 1.05, 0.55, 1, 35, 65, 0, 0, 80, 15, 5, 0},
-    {4.3, 0.95, 1.2, 1.05, 0.85, 1, 20, 75, 5, 0, 72, 15, 13, 0},
-    {4.1, 0.95, 1.3, 1.1, 0.75, 1, 0, 75, 25, 0, 75, 25, 0, 0},
-    {6.15, 0.95, 1.3, 1.1, 0.45, 0.7, 0, 99, 1, 0, 90, 10, 0, 0},
-    {4.1, 0.95, 1.3, 1.1, 0.75, 1, 0, 75, 25, 0, 75, 25, 0, 0},
-    {0, 0.95, 1.35, 1.1, 0.95, 1, 0, 40, 60, 0, 85, 15, 0, 0},
-    {1.45, 0.95, 1.35, 1.1, 0.65, 0.7, 0, 35, 65, 0, 85, 15, 0, 0},
-    {0, 0.95, 1.35, 1.1, 0.95, 1, 0, 40, 60, 0, 85, 15, 0, 0}};
-
-std::array<int, 24> g_aZoneChoiceCounts = {};
+constexpr ZoneWeights kZoneWeights[24] = {{0.01, 0.95, 0.75, 1, 1.45, 1, 0, 20, 20, 60, 43, 32, 0, 25},
+                                          {0.01, 0.95, 0.75, 1, 1.45, 0.7, 0, 20, 20, 60, 50, 40, 0, 10},
+                                          {0.01, 0.95, 0.75, 1, 1.45, 1, 0, 20, 20, 60, 43, 32, 0, 25},
+                                          {0.01, 0.95, 0.85, 0.95, 1.45, 1, 0, 25, 10, 65, 43, 32, 0, 25},
+                                          {0.01, 0.95, 0.85, 0.95, 1.15, 0.7, 0, 30, 1, 69, 50, 40, 0, 10},
+                                          {0.01, 0.95, 0.85, 0.95, 1.45, 1, 0, 25, 10, 65, 43, 32, 0, 25},
+                                          {0.01, 0.95, 0.95, 0.9, 1.35, 1, 1, 25, 4, 70, 55, 30, 0, 15},
+                                          {0.01, 0.95, 0.95, 0.9, 1.05, 1, 2, 20, 0, 78, 55, 30, 0, 15},
+                                          {0.01, 0.95, 0.95, 0.9, 1.35, 1, 1, 25, 4, 70, 55, 30, 0, 15},
+                                          {0.02, 0.95, 1.05, 1.1, 1.25, 1.2, 40, 15, 2, 43, 55, 25, 20, 0},
+                                          {0.02, 0.95, 1.05, 1.1, 0.95, 1.2, 40, 10, 0, 50, 55, 25, 20, 0},
+                                          {0.02, 0.95, 1.05, 1.1, 1.25, 1.2, 40, 15, 2, 43, 55, 25, 20, 0},
+                                          {0.25, 0.85, 1.05, 1.1, 1.25, 1.2, 80, 19, 1, 0, 40, 20, 40, 0},
+                                          {0.25, 0.85, 1.05, 1.1, 0.95, 1.2, 85, 15, 0, 0, 55, 20, 25, 0},
+                                          {0.25, 0.85, 1.05, 1.1, 1.25, 1.2, 80, 19, 1, 0, 40, 20, 40, 0},
+                                          {4.3, 0.95, 1.2, 1.05, 0.85, 1, 20, 75, 5, 0, 72, 15, 13, 0},
+                                          {4.5, 0.95, 1.2, 1.05, 0.55, 1, 35, 65, 0, 0, 80, 15, 5, 0},
+                                          {4.3, 0.95, 1.2, 1.05, 0.85, 1, 20, 75, 5, 0, 72, 15, 13, 0},
+                                          {4.1, 0.95, 1.3, 1.1, 0.75, 1, 0, 75, 25, 0, 75, 25, 0, 0},
+                                          {6.15, 0.95, 1.3, 1.1, 0.45, 0.7, 0, 99, 1, 0, 90, 10, 0, 0},
+                                          {4.1, 0.95, 1.3, 1.1, 0.75, 1, 0, 75, 25, 0, 75, 25, 0, 0},
+                                          {0, 0.95, 1.35, 1.1, 0.95, 1, 0, 40, 60, 0, 85, 15, 0, 0},
+                                          {1.45, 0.95, 1.35, 1.1, 0.65, 0.7, 0, 35, 65, 0, 85, 15, 0, 0},
+                                          {0, 0.95, 1.35, 1.1, 0.95, 1, 0, 40, 60, 0, 85, 15, 0, 0}};
 
 inline int ActionAttr(const CPlayer* p, int attribute)
 {
@@ -125,19 +123,110 @@ inline double RelativeToAverage(double x, double average)
         return 0;
     return std::clamp(x, 1.0, 20.0) / average;
 }
+
+// A shooting line shoots a little more from the slot, a passing one less.
+inline double ShotLeaning(int tendency)
+{
+    return tendency == -1 ? 1.05 : tendency == 1 ? 0.95 : 1;
+}
+
+// The most a carrier's leaning to shoot brings: a tendency of 0 on the 0..20 scale.
+constexpr double kMostShotLeaning = 20 / 85.0 + 0.38;
+
+inline double FightFactor(double q0, double q1)
+{
+    return (q0 - 1) * 30 + 0.35 + (q1 - 1) * 30;
+}
+
+// What the manpower and the zone make of the league's rates: the first
+// factors of each weight, to be multiplied on by what the men and the
+// tactics bring, in that order.
+struct WeightShape
+{
+    const ZoneWeights& zw;
+    int z;
+    const double* mult;
+    double addition, shotCut, neutralCut;
+
+    WeightShape(int zone, Manpower manpower)
+        : zw(kZoneWeights[RinkZones::IsZone(zone) ? zone - 1 : 0]), z(zone), mult(kManpowerFactors[manpower]),
+          addition(manpower == ManpowerFourOnFive    ? 0.1
+                   : manpower == ManpowerThreeOnFive ? 0.6
+                                                     : 0),
+          shotCut(manpower == ManpowerFourOnFive    ? 1
+                  : manpower == ManpowerThreeOnFive ? 0.9
+                                                    : 0),
+          neutralCut(manpower == ManpowerFourOnFive    ? 1
+                     : manpower == ManpowerThreeOnFive ? 0.5
+                                                       : 0)
+    {
+    }
+    double ShotBase(double k, double m) const
+    {
+        if (RinkZones::InRow(z, 5))
+            return (zw.shot - neutralCut) * k;
+        if (RinkZones::InRow(z, 6) || z == RinkZones::kCrease)
+            return (zw.shot - shotCut) * k;
+        if (RinkZones::InRow(z, 7))
+            return (zw.shot - shotCut) * k * m;
+        if (RinkZones::IsGoalLineSide(z))
+            return 0;
+        return zw.shot;
+    }
+    double Shot(const std::array<double, 7>& R, double shotBase) const
+    {
+        return R[RateShot] * mult[0] * shotBase;
+    }
+    double Fight(const std::array<double, 7>& R, double F) const { return R[RateFight] * mult[2] * F; }
+    double Giveaway(const std::array<double, 7>& R) const
+    {
+        return R[RateGiveaway] * mult[3] * (zw.giveaway + addition);
+    }
+    double Takeaway(const std::array<double, 7>& R) const
+    {
+        return R[RateTakeaway] * mult[4] * (zw.takeaway + addition);
+    }
+    double Hit(const std::array<double, 7>& R) const { return R[RateHit] * mult[5] * (zw.hit + addition); }
+};
+
+// The most the weights of the manpower could come to in every zone with
+// any two men, before the tactics, for the league's rates and levels.
+void FillActionMost(CGameInPlay& g, Manpower manpower, double offense, double defense, double fightBar)
+{
+    const auto& R = g.stepRates;
+    const double giveMost = offense > 0 ? std::max(20.0 / offense, 0.26) : 0;
+    const double takeMost = defense > 0 ? std::max(20.0 / defense, 0.26) : 0;
+    const double hitMost = defense > 0 ? std::min(20.0 / defense, 1.15) : 0;
+    const WeightShape anywhere(RinkZones::kFirstZone, manpower);
+    g.fightMost[manpower] = fightBar > 0 ? std::max(anywhere.Fight(R, FightFactor(1.67, 1.67)), 0.0) : 0.0;
+    for (int z = RinkZones::kFirstZone; z <= RinkZones::kLastZone; ++z)
+    {
+        const WeightShape shape(z, manpower);
+        CGameInPlay::ActionMost& most = g.actionMost[manpower][z - 1];
+        for (int tendency = -1; tendency <= 1; ++tendency)
+            most.shot[tendency + 1] =
+                shape.Shot(R, std::max(shape.ShotBase(kMostShotLeaning, ShotLeaning(tendency)), 0.0));
+        most.giveaway = shape.Giveaway(R) * giveMost;
+        most.takeaway = shape.Takeaway(R) * takeMost;
+        most.hit = std::max(shape.Hit(R) * hitMost, 0.0);
+        most.stoppage = std::max(R[RateStoppage] * shape.zw.stoppage, 0.0);
+    }
+    g.actionMostKnown |= 1u << manpower;
+}
 } // namespace CSimActionLocal
 
 using namespace CSimActionLocal;
 
-int CSim::GetZoneChoiceCount(int zone)
+int CSim::GetZoneChoiceCount(int zone) const
 {
-    return RinkZones::IsZone(zone) ? g_aZoneChoiceCounts[zone - 1] : 0;
+    return RinkZones::IsZone(zone) ? m_aZoneChoiceCounts[zone - 1] : 0;
 }
 
-void CSim::AddZoneChoiceCounts(const std::array<int, 24>& counts)
+void CSim::AddZoneChoiceCounts(CSim& dayEngine)
 {
-    for (size_t i = 0; i < counts.size(); ++i)
-        g_aZoneChoiceCounts[i] += counts[i];
+    for (size_t i = 0; i < m_aZoneChoiceCounts.size(); ++i)
+        m_aZoneChoiceCounts[i] += dayEngine.m_aZoneChoiceCounts[i];
+    dayEngine.m_aZoneChoiceCounts = {};
 }
 
 int CSim::ToughestOnIce(int side) const
@@ -162,6 +251,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         g.stepRates = {};
         g.stepRatesGrow = true;
         g.fightRateShift = 0;
+        g.actionMostKnown = 0;
         if (league)
         {
             const double* a = league->m_adEngineAverages;
@@ -186,12 +276,8 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
 
     // 1. Manpower.
     const Manpower manpower = ManpowerOf(g.situation, possessionTeam);
-    const double addition = manpower == ManpowerFourOnFive ? 0.1 : manpower == ManpowerThreeOnFive ? 0.6 : 0;
-    const double shotCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.9 : 0;
-    const double neutralCut = manpower == ManpowerFourOnFive ? 1 : manpower == ManpowerThreeOnFive ? 0.5 : 0;
     const double* mult = kManpowerFactors[manpower];
     const int tendency = g.tacticInts[CGameInPlay::ShotPassPreference];
-    const double m = tendency == -1 ? 1.05 : tendency == 1 ? 0.95 : 1;
 
     // 2. The players.
     if (league)
@@ -203,8 +289,11 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         if (stored != g.actionLevelsStored || !g.actionLevelsKept)
         {
             g.actionLevelsStored = stored;
-            g.actionLevels = {league->GetOffenseAverage(), league->GetDefenseAverage(),
-                              league->GetPhysicalAverage()};
+            const std::array<uint16_t, 3> levels = {league->GetOffenseAverage(), league->GetDefenseAverage(),
+                                                    league->GetPhysicalAverage()};
+            if (levels != g.actionLevels)
+                g.actionMostKnown = 0;
+            g.actionLevels = levels;
         }
     }
     const double offense = league ? g.actionLevels[0] : 0;
@@ -215,52 +304,22 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
 
     // 4. The weights of the zone, each the product of the league's rate, the
     // manpower, the zone and the tactics with what the two men bring.
-    const int z = g.zone;
+    const WeightShape shape(g.zone, manpower);
+    const int z = shape.z;
     const bool valid = RinkZones::IsZone(z);
-    const ZoneWeights& zw = kZoneWeights[valid ? z - 1 : 0];
+    const ZoneWeights& zw = shape.zw;
     const auto& t = g.tacticReals;
     const auto& R = g.stepRates;
     const double checkShot = t[CGameInPlay::CheckShot];
     const double riskShot = t[CGameInPlay::RiskShot];
-    auto shotBaseOf = [&](double k)
-    {
-        double shotBase = zw.shot;
-        if (RinkZones::InRow(z, 5))
-            shotBase = (zw.shot - neutralCut) * k;
-        else if (RinkZones::InRow(z, 6) || z == RinkZones::kCrease)
-            shotBase = (zw.shot - shotCut) * k;
-        else if (RinkZones::InRow(z, 7))
-            shotBase = (zw.shot - shotCut) * k * m;
-        else if (RinkZones::IsGoalLineSide(z))
-            shotBase = 0;
-        return shotBase;
-    };
-    auto shotWeight = [&](double shotBase)
-    { return R[RateShot] * mult[0] * shotBase * checkShot * riskShot; };
-    auto fightWeight = [&](double F) { return R[RateFight] * mult[2] * F; };
-    auto giveawayWeight = [&](double giveF)
-    {
-        return R[RateGiveaway] * mult[3] * (zw.giveaway + addition) * giveF * t[CGameInPlay::CheckGiveaway] *
-               t[CGameInPlay::RiskGiveaway];
-    };
-    auto takeawayWeight = [&](double takeF)
-    {
-        return R[RateTakeaway] * mult[4] * (zw.takeaway + addition) * takeF * t[CGameInPlay::CheckTakeaway] *
-               t[CGameInPlay::RiskTakeaway];
-    };
-    auto hitWeight = [&](double hitF) { return R[RateHit] * mult[5] * (zw.hit + addition) * hitF; };
-    auto fightFactor = [](double q0, double q1) { return (q0 - 1) * 30 + 0.35 + (q1 - 1) * 30; };
     // The weights that need nothing of the two men but the defender's temper.
-    double penaltyWeight = 0, stoppageWeight = 0;
-    int offside = 0, overGlass = 0, frozen = 0, icing = 0;
+    double penaltyWeight = 0;
     uint16_t pass = 0, move = 0, dumpIn = 0, clear = 0;
     if (valid)
     {
         penaltyWeight = R[RatePenalty] * mult[1] * p * zw.penalty;
         if (RinkZones::IsGoalLineSide(z))
             penaltyWeight *= checkShot * riskShot;
-        stoppageWeight = R[RateStoppage] * zw.stoppage;
-        offside = zw.offside, overGlass = zw.overGlass, frozen = zw.frozen, icing = zw.icing;
         const bool neutral = RinkZones::InRows(z, 4, 5);
         const int passBase = zw.pass + (neutral ? g.tacticInts[CGameInPlay::PassWeightBonus] : 0);
         const int moveBase = zw.move + (neutral ? g.tacticInts[CGameInPlay::CarryWeightBonus] : 0);
@@ -269,7 +328,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         dumpIn = static_cast<uint16_t>(zw.dumpIn);
         clear = static_cast<uint16_t>(zw.clear);
         if (league && league->GetId() == 0)
-            ++(m_bDayEngine ? m_aDayZoneChoices : g_aZoneChoiceCounts)[z - 1];
+            ++m_aZoneChoiceCounts[z - 1];
     }
 
     // 6. The main draw. Nothing between the weights and the draw draws, so
@@ -280,6 +339,9 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     // rounding too; the men's factors are held to a range (a rating sum
     // within 1..20, fighters of at most 1.67 of the bar, and a carrier who
     // shoots more the more he tends to: a tendency on the 0..20 scale).
+    // What the most needs of the league, the manpower and the zone is
+    // worked out once for the league's rates and levels; each weight's
+    // factors are multiplied in the same order either way.
     const double u = g_Random.NextReal() * 100;
     bool movesOn = false;
     const bool growing = g.stepRatesGrow & (checkShot >= 0) & (riskShot >= 0) &
@@ -290,16 +352,17 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         double most = 0;
         if (valid)
         {
-            const double giveMost = offense > 0 ? std::max(20.0 / offense, 0.26) : 0;
-            const double takeMost = defense > 0 ? std::max(20.0 / defense, 0.26) : 0;
-            const double hitMost = defense > 0 ? std::min(20.0 / defense, 1.15) : 0;
-            most = std::max(shotWeight(std::max(shotBaseOf(20 / 85.0 + 0.38), 0.0)), 0.0);
+            if (!(g.actionMostKnown >> manpower & 1u))
+                FillActionMost(g, manpower, offense, defense, fightBar);
+            const CGameInPlay::ActionMost& m = g.actionMost[manpower][z - 1];
+            const int leaning = tendency == -1 ? 0 : tendency == 1 ? 2 : 1;
+            most = std::max(m.shot[leaning] * checkShot * riskShot, 0.0);
             most += std::max(penaltyWeight, 0.0);
-            most += fightBar > 0 ? std::max(fightWeight(fightFactor(1.67, 1.67)), 0.0) : 0.0;
-            most += std::max(giveawayWeight(giveMost), 0.0);
-            most += std::max(takeawayWeight(takeMost), 0.0);
-            most += std::max(hitWeight(hitMost), 0.0);
-            most += std::max(stoppageWeight, 0.0);
+            most += g.fightMost[manpower];
+            most += std::max(m.giveaway * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway], 0.0);
+            most += std::max(m.takeaway * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway], 0.0);
+            most += m.hit;
+            most += m.stoppage;
         }
         movesOn = u > most;
         g.actionsPastBound += movesOn;
@@ -318,7 +381,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
                     const int toughest = ToughestOnIce(side);
                     q[side] = std::min(toughest / fightBar, 1.67);
                 }
-                F = fightFactor(q[0], q[1]);
+                F = FightFactor(q[0], q[1]);
             }
 
             const double giveX =
@@ -344,13 +407,16 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
             const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
 
             const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
-            weights[RateShot] = shotWeight(shotBaseOf(k));
+            weights[RateShot] =
+                shape.Shot(R, shape.ShotBase(k, ShotLeaning(tendency))) * checkShot * riskShot;
             weights[RatePenalty] = penaltyWeight;
-            weights[RateFight] = fightWeight(F);
-            weights[RateGiveaway] = giveawayWeight(giveF);
-            weights[RateTakeaway] = takeawayWeight(takeF);
-            weights[RateHit] = hitWeight(hitF);
-            weights[RateStoppage] = stoppageWeight;
+            weights[RateFight] = shape.Fight(R, F);
+            weights[RateGiveaway] =
+                shape.Giveaway(R) * giveF * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway];
+            weights[RateTakeaway] =
+                shape.Takeaway(R) * takeF * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway];
+            weights[RateHit] = shape.Hit(R) * hitF;
+            weights[RateStoppage] = R[RateStoppage] * zw.stoppage;
         }
         double sum = 0;
         for (int i = 0; i < 7; ++i)
@@ -362,6 +428,10 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
                 return i; // ActionShot to ActionHit, in the order of the rates
             // 7. Which stoppage.
             const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
+            const int offside = valid ? zw.offside : 0;
+            const int overGlass = valid ? zw.overGlass : 0;
+            const int frozen = valid ? zw.frozen : 0;
+            const int icing = valid ? zw.icing : 0;
             if (n <= offside)
                 return CGameInPlay::ActionOffside;
             if (n <= offside + overGlass)

@@ -230,7 +230,6 @@ void CSim::PlayDayGames(std::vector<DayGame>& games, const CPersonnel* manager, 
             CSim& engine = *m_vDayEngines[k];
             engine.m_World = m_World;
             engine.m_bSimPageShown = m_bSimPageShown;
-            engine.m_aDayZoneChoices = {};
             CGameInPlay& g = engine.m_Play;
             g.game = d.Game();
             g.league = d.league;
@@ -259,7 +258,7 @@ void CSim::PlayDayGames(std::vector<DayGame>& games, const CPersonnel* manager, 
             d.work.clear();
             m_iDayGamesCpuNs += d.cpuNs;
             CSim& engine = *d.engine;
-            AddZoneChoiceCounts(engine.m_aDayZoneChoices);
+            AddZoneChoiceCounts(engine);
             if (d.wantText)
                 WriteGameText(d.text);
             if (!d.ended)

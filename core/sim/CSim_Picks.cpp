@@ -66,6 +66,9 @@ CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
 {
     auto& list = g.pickList[team];
     const int count = g.pickCount[team];
+    // Every man has a whole order of his own: the list comes out the same
+    // from any order it starts in, the read order it waited for too.
+    g.readOrderPending[team] = false;
     if constexpr (order == Order::RealHighest)
     {
         for (int i = 1; i < count; ++i)
@@ -115,10 +118,12 @@ void ScorePickSlots(CGameInPlay& g, int team, Score score)
             score(p, slot, g_Random.NextReal());
 }
 
-// Scores the players of the side's pick list in its present order.
+// Scores the players of the side's pick list in its present order (the
+// read order of the matched defender's pick, if it waits for it).
 template <typename Score>
-void ScorePickList(CGameInPlay& g, int team, Score score)
+void ScorePickList(CSim& sim, CGameInPlay& g, int team, Score score)
 {
+    sim.PutPickListInReadOrder(team);
     for (int i = 0; i < g.pickCount[team]; ++i)
         score(g.pickList[team][i]);
 }
@@ -128,6 +133,25 @@ inline int StickSideLane(const CGameInPlay& g)
 {
     const int hand = g.puckCarrier ? g.puckCarrier->m_iShoots : 0;
     return hand == 1 ? 0 : hand == 2 ? 2 : -1;
+}
+
+// The lane of each zone of rows 1 to 7, by zone number, for the pass to
+// the carrier's stick side; -2, no lane, for the zones beyond and off the grid.
+constexpr std::array<int8_t, 64> BuildStickSideLanes()
+{
+    std::array<int8_t, 64> lanes = {};
+    for (int z = 0; z < 64; ++z)
+        lanes[z] = static_cast<int8_t>(RinkZones::InRows(z, 1, 7) ? ZoneLane(z) : -2);
+    return lanes;
+}
+
+inline constexpr auto kStickSideLanes = BuildStickSideLanes();
+static_assert(kStickSideLanes[0] == -2 && kStickSideLanes[1] == 0 && kStickSideLanes[11] == 1 &&
+              kStickSideLanes[21] == 2 && kStickSideLanes[22] == -2 && kStickSideLanes[25] == -2);
+
+inline int StickSideLaneOf(int zone)
+{
+    return static_cast<unsigned>(zone) < kStickSideLanes.size() ? kStickSideLanes[zone] : -2;
 }
 
 // A man's tickets in the receiver raffle, standing in the zone: none for an
@@ -143,7 +167,7 @@ inline int ReceiverTicketsOf(const CGameInPlay& g, const CPlayer* p, int zone, i
     int n = PickAttr(p, CPlayer::AttrGettingOpen);
     if (withDistance)
         n -= 2 * ZoneGrid::Distance(g.zone, zone);
-    if (RinkZones::InRows(zone, 1, 7) && ZoneLane(zone) == stickSideLane)
+    if (StickSideLaneOf(zone) == stickSideLane)
         n += 2;
     return std::max(1, n);
 }
@@ -205,7 +229,7 @@ CPlayer* CSim::PickDeflectionPlayer(int team)
 CPlayer* CSim::PickAssistCandidate(int team)
 {
     CGameInPlay& g = m_Play;
-    ScorePickList(g, team,
+    ScorePickList(*this, g, team,
               [&g](CPlayer* p)
               {
                   const double r = g_Random.NextReal();
@@ -307,7 +331,7 @@ CPlayer* CSim::PickWeakestForward(int team, const CPlayer* excluded)
 {
     CGameInPlay& g = m_Play;
     auto counts = [&](const CPlayer* p) { return p != excluded && IsNotInDefenceSlot(p); };
-    ScorePickList(g, team, [&](CPlayer* p) { p->m_iSortValue = counts(p) ? p->m_iOverall : 9999; });
+    ScorePickList(*this, g, team, [&](CPlayer* p) { p->m_iSortValue = counts(p) ? p->m_iOverall : 9999; });
     // A side with no other forward on the ice has nobody to send.
     CPlayer* first = SortTeamPickList(g, team, Order::IntLowest);
     return first && counts(first) ? first : nullptr;
@@ -321,7 +345,7 @@ CPlayer* CSim::SortPickListBySortValue(int team)
 double CSim::GetBestAcceleration(int team)
 {
     CGameInPlay& g = m_Play;
-    ScorePickList(g, team, [](CPlayer* p) { p->m_iSortValue = PickAttr(p, CPlayer::AttrAcceleration); });
+    ScorePickList(*this, g, team, [](CPlayer* p) { p->m_iSortValue = PickAttr(p, CPlayer::AttrAcceleration); });
     const CPlayer* best = SortTeamPickList(g, team, Order::IntHighest);
     return best ? PickAttr(best, CPlayer::AttrAcceleration) : 0.0;
 }

@@ -43,10 +43,11 @@ inline bool SlotsPowerPlayOf(int situation, int team)
         return situation == CGameInPlay::HomePowerPlay54 || situation == CGameInPlay::HomePowerPlay53;
     return situation == CGameInPlay::AwayPowerPlay54 || situation == CGameInPlay::AwayPowerPlay53;
 }
-// Sorts the side's pick list by Defensive Read, each man's read left as his
-// sort value, and returns its first man: the kept order while the same men
-// stand in the same places with the same reads.
-CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
+// Puts the side's pick list in the order of the reads given (by place, as
+// left on the men as their sort values) and returns its first man: the kept
+// order while the same men stand in the same places with the same reads.
+CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side,
+                             const std::array<uint16_t, CGameInPlay::kSlots>& reads)
 {
     auto& list = g.pickList[side];
     const int count = g.pickCount[side];
@@ -54,16 +55,6 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side)
     // The same men in the same places (the whole lists: they are copied six
     // places at a time) with the same reads: one difference anywhere and
     // the men are sorted anew.
-    // The reads are gathered first (nobody's past the last man) and looked at
-    // all at once.
-    std::array<uint16_t, CGameInPlay::kSlots> reads = {};
-    for (int i = 0; i < count; ++i)
-    {
-        CPlayer* p = list[i];
-        const uint16_t read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
-        p->m_iSortValue = read;
-        reads[i] = read;
-    }
     const bool same = g.readOrderKept && kept.count == count && SameBytes(kept.men, list) &&
                       std::memcmp(kept.reads.data(), reads.data(), sizeof reads) == 0;
     kept.reads = reads;
@@ -162,8 +153,8 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
     const auto& zones = m_Play.slotZones[team];
     // One look at the six slots: the men in the zone in slot order, and the
     // men standing next to it, the neighbouring zones in their order, each
-    // with its slots in slot order (sorted by their zone alone). A zone is
-    // never its own neighbour.
+    // with its slots in slot order (sorted by zone and slot, in one number
+    // each). A zone is never its own neighbour.
     const uint64_t mask = uint64_t(ZoneGrid::Neighbours(zone)) << 1;
     std::array<int, CGameInPlay::kSlots> around;
     int count = 0;
@@ -180,13 +171,14 @@ void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team
         }
         if (static_cast<unsigned>(z) >= 64 || !(mask >> z & 1u))
             continue;
+        const int key = z << 3 | slot;
         int i = count++;
-        for (; i > 0 && zones[around[i - 1]] > z; --i)
+        for (; i > 0 && around[i - 1] > key; --i)
             around[i] = around[i - 1];
-        around[i] = slot;
+        around[i] = key;
     }
     for (int i = 0; i < count; ++i)
-        nearby.Append(ice[around[i]]);
+        nearby.Append(ice[around[i] & 7]);
 }
 
 CPlayer* CSim::FindNearestPlayer(int team, int zone) const
@@ -218,7 +210,17 @@ void CSim::RebuildPickLists()
             if (ice[slot])
                 list[count++] = ice[slot];
         m_Play.pickCount[side] = count;
+        m_Play.readOrderPending[side] = false;
     }
+}
+
+CPlayer* CSim::PutPickListInReadOrder(int side)
+{
+    CGameInPlay& g = m_Play;
+    if (side < 0 || side > 1 || !g.readOrderPending[side])
+        return nullptr;
+    g.readOrderPending[side] = false;
+    return SortDefendersByRead(*this, g, side, g.pendingReads[side]);
 }
 
 CPlayer* CSim::PickMatchedDefender(int possessionTeam)
@@ -284,10 +286,28 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     }
 
     // Highest Defensive Read first; the lower id first among equals. The
-    // reads are left on the players as their sort values.
+    // reads are left on the players as their sort values (nobody's past the
+    // last man), and the pick list is put in their order when a pick next
+    // reads its order (PutPickListInReadOrder): most steps none does.
     auto& list = g.pickList[defending];
     const int count = g.pickCount[defending];
-    if (CPlayer* best = SortDefendersByRead(*this, g, defending); best && n < CGameInPlay::kDefenderRaffle)
+    std::array<uint16_t, CGameInPlay::kSlots> reads = {};
+    CPlayer* best = nullptr;
+    int bestRead = -1;
+    for (int i = 0; i < count; ++i)
+    {
+        CPlayer* p = list[i];
+        const uint16_t read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
+        p->m_iSortValue = read;
+        reads[i] = read;
+        if (read > bestRead || (read == bestRead && p->GetId() < best->GetId()))
+            best = p, bestRead = read;
+    }
+    g.pendingReads[defending] = reads;
+    g.readOrderPending[defending] = true;
+    if (!g.readOrderKept)
+        best = PutPickListInReadOrder(defending);
+    if (best && n < CGameInPlay::kDefenderRaffle)
     {
         const int read = best->m_iSortValue;
         write(best, read <= 20 ? 1 : read - 20);
@@ -299,6 +319,8 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         g.defenderWeight = kRandomDefenderWeight;
     if (count == 0)
         return nullptr;
+    // The draw falls on a place of the list in read order.
+    PutPickListInReadOrder(defending);
     return list[CHelper::PickIndex(g_Random.NextReal(), count)];
 }
 

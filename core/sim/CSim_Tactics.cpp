@@ -1,7 +1,6 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/LinePhysicalPush.h"
-#include "core/sim/SameBytes.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,25 +28,12 @@ using namespace CSimTacticsLocal;
 void CSim::ReadStepTactics()
 {
     CGameInPlay& g = m_Play;
-    // What the factors come from.
-    std::array<uint16_t, 16> from = {};
-    from[0] = static_cast<uint16_t>(g.puckSide);
-    for (int side : {CGameInPlay::Away, CGameInPlay::Home})
-    {
-        const int unit = g.forwardLine[side];
-        uint16_t* to = from.data() + 1 + 7 * side;
-        to[0] = static_cast<uint16_t>(unit + 1);
-        if (unit >= 0 && unit < CGameInPlay::kTacticUnits)
-        {
-            const uint16_t* settings = g.unitSettings[side].data() + unit;
-            [&]<size_t... S>(std::index_sequence<S...>)
-            { ((to[1 + S] = settings[S * CGameInPlay::kTacticUnits]), ...); }(std::make_index_sequence<6>{});
-        }
-    }
     const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
     // Without a side on the puck the factors are worked out and kept nowhere.
     CGameInPlay::KeptTactics* kept = puckSideKnown ? &g.keptTactics[g.puckSide] : nullptr;
-    if (g.tacticsKept && kept && kept->known && SameBytes(from, kept->from))
+    const uint32_t changes = g.unitSettings.Changes();
+    if (g.tacticsKept && kept && kept->known && kept->lines == g.forwardLine &&
+        kept->settingsChanges == changes)
     {
         g.tacticInts = kept->ints;
         g.tacticReals = kept->reals;
@@ -63,7 +49,8 @@ void CSim::ReadStepTactics()
         g.stepPush = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
         if (kept)
         {
-            kept->from = from;
+            kept->lines = g.forwardLine;
+            kept->settingsChanges = changes;
             kept->known = true;
             kept->ints = g.tacticInts;
             kept->reals = g.tacticReals;
@@ -96,7 +83,8 @@ void CSim::ComputeLineFactors(int side)
     const int unit = g.forwardLine[side];
     if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
         return;
-    auto setting = [&](int s) { return static_cast<int>(g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit]); };
+    const auto& settings = std::as_const(g.unitSettings)[side];
+    auto setting = [&](int s) { return static_cast<int>(settings[s * CGameInPlay::kTacticUnits + unit]); };
 
     // The preference acts on the shots of the side that has the puck.
     if (hasPuck)
@@ -135,9 +123,9 @@ void CSim::PushLinePhysicalPlay(int side)
     if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
         return;
     // Men who hold their ratings of the moment carry the push already.
-    const auto [dA, dH, dF] = g.pushCarried[side]  ? g.heldPush[side]
-                              : g.stepPushKnown ? g.stepPush[side]
-                                                : LinePhysicalPush(side);
+    const auto [dA, dH, dF] = g.pushCarried[side] ? g.heldPush[side]
+                              : g.stepPushKnown   ? g.stepPush[side]
+                                                  : LinePhysicalPush(side);
     // The step's action finds the toughest man of the side pushed as far.
     if (g.toughestKnown)
     {
@@ -160,7 +148,8 @@ std::array<int, 3> CSim::LinePhysicalPush(int side) const
     const int unit = g.forwardLine[side];
     if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
         return {};
-    auto setting = [&](int s) { return static_cast<int>(g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit]); };
+    auto setting = [&](int s)
+    { return static_cast<int>(g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit]); };
     std::array<int, 3> push = {};
     const int physical = setting(CGameInPlay::SettingPhysical);
     if (physical == 0)

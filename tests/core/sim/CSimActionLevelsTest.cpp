@@ -8,6 +8,12 @@
 // one that works them out every step.
 namespace
 {
+// Stored levels (50 a point of the 1..20 scale) as the league's figures
+// move through a season, and a league whose figures are not known yet.
+constexpr int kStoredLevels[][3] = {{500, 500, 500}, {524, 476, 500}, {525, 475, 400},
+                                    {525, 475, 550}, {525, 800, 550}, {300, 800, 550},
+                                    {0, 0, 0},       {525, 475, 400}, {990, 60, 975}};
+
 class CSimActionLevels : public GameInPlayFixture
 {
 protected:
@@ -68,11 +74,7 @@ protected:
 
 TEST_F(CSimActionLevels, TheLevelsReadOnceFollowTheLeaguesFigures)
 {
-    // Stored levels (50 a point of the 1..20 scale) as the league's figures
-    // move through a season, and a league whose figures are not known yet.
-    const int stored[][3] = {{500, 500, 500}, {524, 476, 500}, {525, 475, 400}, {525, 475, 550}, {525, 800, 550},
-                             {300, 800, 550}, {0, 0, 0},       {525, 475, 400}, {990, 60, 975}};
-    for (const auto& levels : stored)
+    for (const auto& levels : kStoredLevels)
     {
         SCOPED_TRACE(testing::Message() << levels[0] << " " << levels[1] << " " << levels[2]);
         SetStoredLevels(levels[0], levels[1], levels[2]);
@@ -81,5 +83,25 @@ TEST_F(CSimActionLevels, TheLevelsReadOnceFollowTheLeaguesFigures)
         Play().actionLevelsKept = false;
         EXPECT_EQ(kept, Actions());
     }
+}
+
+TEST_F(CSimActionLevels, TheMostOfTheWeightsFollowsTheLeaguesFigures)
+{
+    // The most the weights could come to is worked out once for the levels
+    // too: after the figures moved, the draws the shortcut lets past give
+    // the actions the worked-out weights give, in every manpower.
+    for (const int situation : {0, 3, 4, 5, 6})
+        for (const auto& levels : kStoredLevels)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << situation << ": " << levels[0] << " " << levels[1] << " " << levels[2]);
+            Play().situation = situation;
+            SetStoredLevels(levels[0], levels[1], levels[2]);
+            Play().actionByBound = true;
+            const std::vector<int> byBound = Actions();
+            Play().actionByBound = false;
+            EXPECT_EQ(byBound, Actions());
+            Play().actionByBound = true;
+        }
 }
 } // namespace

@@ -57,7 +57,10 @@ protected:
     void SetAverages(int offense, int defense, int physical)
     {
         auto set = [this](CLeague::Area area, int level)
-        { m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] = static_cast<uint16_t>(level * 50); };
+        {
+            m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(area, CLeague::LevelAverage)] =
+                static_cast<uint16_t>(level * 50);
+        };
         set(CLeague::AreaOffence, offense);
         set(CLeague::AreaDefence, defense);
         set(CLeague::AreaPhysical, physical);
@@ -273,14 +276,36 @@ TEST_F(CSimAction, WeakerRandomDefender)
 
 TEST_F(CSimAction, ZoneOutsideTheGrid)
 {
-    const int before = CSim::GetZoneChoiceCount(20);
+    const int before = Sim().GetZoneChoiceCount(20);
     Play().zone = 0;
     EXPECT_EQ(Choose(0.0), Shot);
     EXPECT_EQ(Choose(0.3, 0.7), NoMove);
-    EXPECT_EQ(CSim::GetZoneChoiceCount(20), before);
+    EXPECT_EQ(Sim().GetZoneChoiceCount(20), before);
     Play().zone = 20;
     Choose(0.9);
-    EXPECT_EQ(CSim::GetZoneChoiceCount(20), before + (m_pLeague->GetId() == 0 ? 1 : 0));
+    EXPECT_EQ(Sim().GetZoneChoiceCount(20), before + (m_pLeague->GetId() == 0 ? 1 : 0));
+}
+
+TEST_F(CSimAction, EachEngineCountsTheZoneChoicesOfItsOwnGames)
+{
+    // The day's games run on engines of their own, maybe at the same time:
+    // a choice shows in the count of the engine that made it, and in the
+    // game thread's once that adds the day engine's in.
+    ASSERT_EQ(m_pLeague->GetId(), 0);
+    CSim dayEngine;
+    dayEngine.Play().league = m_pLeague;
+    dayEngine.Play().zone = 20;
+    const int before = Sim().GetZoneChoiceCount(20);
+    for (int i = 0; i < 3; ++i)
+        dayEngine.ChooseAction(Play().puckSide, Carrier(), Defender());
+    EXPECT_EQ(dayEngine.GetZoneChoiceCount(20), 3);
+    EXPECT_EQ(Sim().GetZoneChoiceCount(20), before);
+    Choose(0.9);
+    EXPECT_EQ(Sim().GetZoneChoiceCount(20), before + 1);
+    EXPECT_EQ(dayEngine.GetZoneChoiceCount(20), 3);
+    Sim().AddZoneChoiceCounts(dayEngine);
+    EXPECT_EQ(Sim().GetZoneChoiceCount(20), before + 4);
+    EXPECT_EQ(dayEngine.GetZoneChoiceCount(20), 0);
 }
 
 TEST_F(CSimAction, ADrawPastTheMostAnyTwoMenCouldGiveMovesThePuckAsTheWorkedOutWeightsDo)

@@ -359,6 +359,8 @@ TEST_F(CSimSlots, MatchedDefenderSortsThePickListByDefensiveRead)
                      });
     g_Random.ScriptReals({0.5, 0.0});
     Sim().PickMatchedDefender(1);
+    // The list as the next pick that reads its order finds it.
+    Sim().PutPickListInReadOrder(0);
     ASSERT_EQ(Play().pickCount[0], 5);
     for (int i = 0; i < 5; ++i)
     {
@@ -367,6 +369,26 @@ TEST_F(CSimSlots, MatchedDefenderSortsThePickListByDefensiveRead)
     }
     // The best reader's tickets: read 15 gives one.
     EXPECT_EQ(Play().defenderRaffle[18], expected[0]);
+}
+
+TEST_F(CSimSlots, APickAfterTheMatchedDefenderDrawsDownTheListInReadOrder)
+{
+    // The assist pick scores the defending side's men in the order of their
+    // reads, one draw each: the third reader takes the high draw.
+    PrepareMatchedDefender();
+    const int reads[5] = {12, 15, 9, 14, 10};
+    for (int s = 0; s < 5; ++s)
+    {
+        SetRating(OnIce(0, s), CPlayer::AttrDefensiveRead, reads[s]);
+        SetRating(OnIce(0, s), CPlayer::AttrTeamplayer, 10);
+    }
+    Sim().RebuildPickLists();
+    g_Random.ScriptReals({0.5, 0.0});
+    Sim().PickMatchedDefender(1);
+    g_Random.ScriptReals({0.0, 0.0, 0.99, 0.0, 0.0});
+    EXPECT_EQ(Sim().PickAssistCandidate(0), OnIce(0, 0)) << "reads 15, 14, then 12";
+    EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+    g_Random.ClearScript();
 }
 
 TEST_F(CSimSlots, MatchedDefenderSortsAnewWhenTheMenOrTheirReadsChange)
@@ -432,6 +454,7 @@ TEST_F(CSimSlots, MatchedDefenderSortsAnewWhenTheMenOrTheirReadsChange)
                              return ra != rb ? ra > rb : a->GetId() < b->GetId();
                          });
         Sim().PickMatchedDefender(1);
+        Sim().PutPickListInReadOrder(0);
         ASSERT_EQ(std::vector<CPlayer*>(list.begin(), list.begin() + Play().pickCount[0]), expected);
         for (CPlayer* p : expected)
             EXPECT_EQ(p->m_iSortValue, p->GetGameAttribute(CPlayer::AttrDefensiveRead));
