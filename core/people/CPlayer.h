@@ -267,6 +267,10 @@ public:
     bool m_bQualifyingOfferMade = false;
     bool m_bInjuryListFlag = false;
     bool m_bTraded = false;
+    // Set when the background leagues' movement placed him at this turn of the
+    // season, so that no random move follows; cleared as the turn begins. Not
+    // saved: the turn of the season ends within its day.
+    bool m_bMovedThisRollover = false;
     bool m_bTeamFileChanged = false;
     bool m_bTeamFileContractsChanged = false;
     bool m_bActiveInDatabase = false;

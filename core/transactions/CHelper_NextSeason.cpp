@@ -277,6 +277,7 @@ void CHelper::SetPlayerNextSeason() const
         p->m_bWaiverClaimed = false;
         p->m_bTraded = false;
         p->m_iSortValue = 0;
+        p->m_bMovedThisRollover = false;
         if (p->m_iContinentMove == 0)
             p->m_iContinentMove = 99;
         p->ReduceScoutingError();

@@ -21,7 +21,7 @@
 namespace LeagueMovementLocal
 {
 constexpr int kMoveKind = 11;
-// The mark of a player moved in this rollover.
+// The sort value a placement leaves on the player it moved.
 constexpr int kMovedMark = 999;
 constexpr int kDraws = 10;
 
@@ -164,6 +164,7 @@ void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team)
         player->SetRightsHolder(m_iId, team->GetId());
     }
     player->m_iSortValue = kMovedMark;
+    player->m_bMovedThisRollover = true;
 }
 
 bool CLeague::PlacePlayerInListedLeague(int table, CPlayer* player, bool releaseIfUnplaced)
@@ -330,7 +331,7 @@ void CLeague::PromoteBackgroundPlayers()
             moved = true;
         }
 
-        if (!moved && onFranchise() && player->m_iSortValue == 0 &&
+        if (!moved && onFranchise() && !player->m_bMovedThisRollover &&
             g_Random.NextReal() < m_iRandomMoveChance / 100.0)
             PlacePlayerInListedLeague(CTeam::DestinationRandom, player, false);
     }

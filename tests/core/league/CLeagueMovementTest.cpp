@@ -185,3 +185,31 @@ TEST_F(CLeagueMovement, AGoodPlayerMovesUpThroughTheTableOnceARollover)
     EXPECT_EQ(m_pPlayer->GetTeamId(), m_pTarget->m_iId);
     EXPECT_EQ(g_Random.DrawCount(), 2u) << "league and club; no random move after a move";
 }
+
+// The random move asks whether this turn's movement already placed him; what
+// an earlier ranking left in his sort value does not answer that.
+TEST_F(CLeagueMovement, TheRandomMoveFollowsThisTurnsPlacementsNotALeftoverSortValue)
+{
+    m_pTo->m_iJuniorType = CLeague::KindProfessional;
+    m_pFrom->m_iUpperValueThreshold = 900;
+    m_pFrom->m_iRandomMoveChance = 100;
+    m_pPlayer->m_iOverall = 60;
+    SetTable(CTeam::DestinationRandom, m_pTo->m_iId, 50);
+
+    m_pPlayer->m_iSortValue = 412;
+    g_Random.ScriptReals({0.0, 0.1, 0.0});
+    m_pFrom->PromoteBackgroundPlayers();
+    EXPECT_EQ(m_pPlayer->GetTeamId(), m_pTarget->m_iId) << "a leftover sort value does not hold him back";
+    EXPECT_EQ(g_Random.DrawCount(), 3u) << "the random move's chance, then league and club";
+
+    // Placed at this turn: no random move follows in the next league's pass.
+    g_Random.ResetDrawCount();
+    m_pTarget->m_aDestinations[CTeam::DestinationRandom].pairs[0] = m_pFrom->m_iId;
+    m_pTarget->m_aDestinations[CTeam::DestinationRandom].pairs[1] = 50;
+    m_pTo->m_iRandomMoveChance = 100;
+    m_pTo->m_iUpperValueThreshold = 900;
+    m_pPlayer->m_iSortValue = 0;
+    m_pTo->PromoteBackgroundPlayers();
+    EXPECT_EQ(m_pPlayer->GetTeamId(), m_pTarget->m_iId);
+    EXPECT_EQ(g_Random.DrawCount(), 0u);
+}
