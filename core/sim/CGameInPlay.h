@@ -572,6 +572,16 @@ struct CGameInPlay
     // --- The coach's rankings when he rebuilds his units ---
     // Off: his men are ranked by the players' sort by work score instead of in place.
     bool ranksInPlace = true;
+    // The lists the coach works with while he rebuilds: emptied at every
+    // rebuild and filled anew, the room they took kept from rebuild to
+    // rebuild and from game to game, so that a rebuild takes nothing from the heap.
+    struct UnitsScratch
+    {
+        QVector<CPlayer*> forwards, defence, work, points, killers;
+        QVector<UnitsMan> men;
+        QVector<std::pair<CPlayer*, double>> secondScores;
+    };
+    UnitsScratch unitsScratch;
     // --- The coach's projection of his men, kept for the game ---
     // By game index: a man's projected ability as the coach who rebuilds his
     // units reads it, with what it was read from that could move (the day, for

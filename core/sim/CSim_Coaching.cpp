@@ -8,7 +8,10 @@
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 
+#include <QVarLengthArray>
 #include <QVector>
+
+#include <algorithm>
 
 // The computer's coach behind the bench: tactics that suit the score and the
 // run of the game, and ice time taken from lines that cannot be iced whole.
@@ -117,7 +120,9 @@ void CSim::ChooseTacticTemplateByScore(CTeam* team)
     if (!keep)
     {
         // 5. A new template that suits the game, if possible not the one in use.
-        QVector<int> fits;
+        // The handful of templates fits on the stack: the coach asks at every
+        // period and every goal, and a list on the heap each time adds up.
+        QVarLengthArray<int, 64> fits;
         for (int pass = 0; pass < 2 && fits.isEmpty(); ++pass)
             for (int i = 0; i < g_TacticTemplates.size(); ++i)
                 if (const CTacticTemplate* t = DATABASE::GetTacticTemplate(i);
@@ -131,7 +136,7 @@ void CSim::ChooseTacticTemplateByScore(CTeam* team)
         int candidate = fits.isEmpty() ? -1 : draw();
         if (candidate == kept && fits.size() > 1)
         {
-            fits.removeOne(kept);
+            fits.erase(std::find(fits.begin(), fits.end(), kept));
             candidate = draw();
         }
         // 6. The side plays the template's settings from now on.

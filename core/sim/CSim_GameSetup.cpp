@@ -72,7 +72,8 @@ void ResetForNextGame(CGameInPlay& g)
     MembersKept<&G::game, &G::league, &G::rules, &G::competition, &G::commentary, &G::stepText,
                 &G::offIceAfterGame, &G::overtimeSkaters, &G::templateKindsByType, &G::templateKindsNames,
                 &G::gameIndex, &G::snapshot, &G::iceSeconds, &G::outOfPositionSeconds, &G::shiftSeconds,
-                &G::fullLegs, &G::onIceAtCredits, &G::iceCreditsToBook, &G::projections, &G::lines>
+                &G::fullLegs, &G::onIceAtCredits, &G::iceCreditsToBook, &G::projections, &G::lines,
+                &G::unitsScratch>
         kept(g);
     // Made anew in place: the state is large, and a copy of it would be as large again.
     std::destroy_at(&g);

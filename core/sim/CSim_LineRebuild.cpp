@@ -70,34 +70,38 @@ int WantedDefencemen(int n)
 // The coach's ranking of his men by a work score, the greater first (the
 // smaller with ascending), the last name on a tie and a man missing last,
 // as the players' sort by that score orders them; sorted in place by
-// insertion, which keeps equal men in their order as that sort does: his
-// handful of men needs no keys built.
-void RankInPlace(PlayerVec& list, double CPlayer::*score, bool ascending)
+// insertion, which keeps equal men in their order as that sort does. Each
+// man's score is read once and moves along with him.
+template <bool Ascending> void RankInPlace(PlayerVec& list, double CPlayer::*score)
 {
-    const auto valueOf = [score](const CPlayer* p)
+    CPlayer** men = list.data();
+    const qsizetype count = list.size();
+    QVarLengthArray<double, 32> scores(count);
+    for (qsizetype i = 0; i < count; ++i)
     {
-        const double v = p->*score;
-        return v == v ? v : 0.0;
-    };
-    const auto before = [&](const CPlayer* a, const CPlayer* b)
+        const double v = men[i] ? men[i]->*score : 0.0;
+        scores[i] = v == v ? v : 0.0;
+    }
+    const auto before = [](const CPlayer* a, double va, const CPlayer* b, double vb)
     {
         if (!a || !b)
             return a && !b;
-        const double va = valueOf(a);
-        const double vb = valueOf(b);
         if (va != vb)
-            return ascending ? va < vb : vb < va;
+            return Ascending ? va < vb : vb < va;
         return a->GetLastName() < b->GetLastName();
     };
-    CPlayer** men = list.data();
-    const qsizetype count = list.size();
     for (qsizetype i = 1; i < count; ++i)
     {
         CPlayer* p = men[i];
+        const double v = scores[i];
         qsizetype j = i;
-        for (; j > 0 && before(p, men[j - 1]); --j)
+        for (; j > 0 && before(p, v, men[j - 1], scores[j - 1]); --j)
+        {
             men[j] = men[j - 1];
+            scores[j] = scores[j - 1];
+        }
         men[j] = p;
+        scores[j] = v;
     }
 }
 
@@ -109,21 +113,21 @@ struct Rankings
     void Rank(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace(list, &CPlayer::m_dRankingScore, false);
+            RankInPlace<false>(list, &CPlayer::m_dRankingScore);
         else
             SortPlayers(list, ComparePlayerRankingScoreDesc);
     }
     void RankAscending(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace(list, &CPlayer::m_dRankingScore, true);
+            RankInPlace<true>(list, &CPlayer::m_dRankingScore);
         else
             SortPlayers(list, ComparePlayerRankingScoreAsc);
     }
     void RankBySecond(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace(list, &CPlayer::m_dSecondSortScore, false);
+            RankInPlace<false>(list, &CPlayer::m_dSecondSortScore);
         else
             SortPlayers(list, ComparePlayerAltRankingScore);
     }
@@ -164,7 +168,7 @@ uint8_t ReadTemplateKinds(const CPlayer* p)
 }
 
 // A dressed man's player type is read once a game; anybody else's every time.
-bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
+uint8_t TemplateKindsOf(CGameInPlay& g, const CPlayer* p)
 {
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     if (g.templateKindsMen != dressed.constData())
@@ -175,7 +179,7 @@ bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
     const int index = g.GameIndexOf(p);
     if (!g.templateKindsKept || index < 0 || index >= static_cast<int>(g.templateKinds.size()) ||
         index >= dressed.size() || dressed.at(index) != p)
-        return (ReadTemplateKinds(p) & kind) != 0;
+        return ReadTemplateKinds(p);
     uint8_t& kinds = g.templateKinds[index];
     if (kinds == 0)
     {
@@ -202,8 +206,72 @@ bool HasTemplateKind(CGameInPlay& g, const CPlayer* p, uint8_t kind)
         else
             kinds = ReadTemplateKinds(p);
     }
-    return (kinds & kind) != 0;
+    return kinds;
 }
+
+// What the coach reads of a man again and again while he rebuilds his units,
+// read once a rebuild by game index: his projection, his best position and
+// what his player type says. None of it moves while he builds; a man the
+// game does not index is read every time.
+class MenRead
+{
+public:
+    explicit MenRead(CGameInPlay& g) : m_g(g) {}
+    void NoteValue(const CPlayer* p, double value)
+    {
+        if (const int i = IndexOf(p); i >= 0)
+        {
+            m_values[i] = value;
+            m_valued |= Bit(i);
+        }
+    }
+    // False when the man's projection was not noted.
+    bool Value(const CPlayer* p, double& value) const
+    {
+        const int i = IndexOf(p);
+        if (i < 0 || !(m_valued & Bit(i)))
+            return false;
+        value = m_values[i];
+        return true;
+    }
+    int BestPosition(const CPlayer* p)
+    {
+        const int i = IndexOf(p);
+        if (i < 0)
+            return p->GetBestPosition();
+        if (!(m_placed & Bit(i)))
+        {
+            m_best[i] = static_cast<int8_t>(p->GetBestPosition());
+            m_placed |= Bit(i);
+        }
+        return m_best[i];
+    }
+    bool HasKind(const CPlayer* p, uint8_t kind)
+    {
+        const int i = IndexOf(p);
+        if (i < 0)
+            return (TemplateKindsOf(m_g, p) & kind) != 0;
+        if (!(m_typed & Bit(i)))
+        {
+            m_kinds[i] = TemplateKindsOf(m_g, p);
+            m_typed |= Bit(i);
+        }
+        return (m_kinds[i] & kind) != 0;
+    }
+
+private:
+    static uint64_t Bit(int i) { return uint64_t(1) << i; }
+    int IndexOf(const CPlayer* p) const
+    {
+        const int i = m_g.GameIndexOf(p);
+        return i >= 0 && i < 64 ? i : -1;
+    }
+    CGameInPlay& m_g;
+    uint64_t m_valued = 0, m_placed = 0, m_typed = 0;
+    std::array<double, 64> m_values;
+    std::array<int8_t, 64> m_best;
+    std::array<uint8_t, 64> m_kinds;
+};
 
 bool IsSpent(const CPlayer* p)
 {
@@ -228,10 +296,10 @@ struct ForwardUnit
     bool IsEmpty(int position) const { return !get(position); }
 };
 
-// The place among LW, C and RW that a player takes as a first pick.
-int FirstPickPlace(const CPlayer* p)
+// The place among LW, C and RW that a player whose best position is best
+// takes as a first pick.
+int FirstPickPlace(const CPlayer* p, int best)
 {
-    const int best = p->GetBestPosition();
     if (best == LW || best == C || best == RW)
         return best;
     int place = LW;
@@ -241,10 +309,10 @@ int FirstPickPlace(const CPlayer* p)
     return place;
 }
 
-// Where a second pick goes in a unit whose first place is taken.
-int SecondPickPlace(const CPlayer* p, const ForwardUnit& u)
+// Where a second pick whose best position is best goes in a unit whose
+// first place is taken.
+int SecondPickPlace(const CPlayer* p, int best, const ForwardUnit& u)
 {
-    const int best = p->GetBestPosition();
     const int lw = PositionRating(p, LW), c = PositionRating(p, C), rw = PositionRating(p, RW);
     if (best == LW || best == C || best == RW)
     {
@@ -297,7 +365,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     const auto RankBySecond = [&rankings](PlayerVec& list) { rankings.RankBySecond(list); };
     static constexpr int kListSizes[CGameInPlay::GameLineCount] = {12, 8, 10, 10, 12, 6, 8, 2};
     for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
-        lines[l] = PlayerVec(kListSizes[l], nullptr);
+        lines[l].fill(nullptr, kListSizes[l]);
     PlayerVec& forwardLines = lines[CGameInPlay::LineForwards];
     PlayerVec& pairs = lines[CGameInPlay::LineDefence];
     PlayerVec& pp54 = lines[CGameInPlay::LinePowerPlay54];
@@ -307,15 +375,22 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
 
     // An enforcer only counts as one for a coach with a taste in players.
     const bool coachCares = coach && coach->m_iPlayerPreference != 0;
-    auto enforcer = [coachCares, &g](const CPlayer* p)
-    { return coachCares && HasTemplateKind(g, p, KindEnforcer); };
-    auto offence = [&g](const CPlayer* p) { return HasTemplateKind(g, p, KindOffence); };
+    MenRead read(g);
+    auto enforcer = [coachCares, &read](const CPlayer* p)
+    { return coachCares && read.HasKind(p, KindEnforcer); };
+    auto offence = [&read](const CPlayer* p) { return read.HasKind(p, KindOffence); };
+    auto bestPosition = [&read](const CPlayer* p) { return read.BestPosition(p); };
 
     // 2. The skaters he can use.
     // Each man's projected ability, once a man however often he is dressed.
     QVarLengthArray<std::pair<const CPlayer*, double>, 32> projected;
-    PlayerVec F, D;
-    QVector<CGameInPlay::UnitsMan> men;
+    CGameInPlay::UnitsScratch& scratch = g.unitsScratch;
+    PlayerVec& F = scratch.forwards;
+    PlayerVec& D = scratch.defence;
+    QVector<CGameInPlay::UnitsMan>& men = scratch.men;
+    F.clear();
+    D.clear();
+    men.clear();
     // Room for every dressed man at once: the lists grow man by man.
     const qsizetype dressed = g.game->m_lDressedPlayers.size();
     const qint64 today = CPerson::Today().toJulianDay();
@@ -334,6 +409,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             known->second = value;
         else
             projected.append({p, value});
+        read.NoteValue(p, value);
         p->m_dRankingScore = value;
         if (p->IsDefenceman())
             D.append(p);
@@ -363,9 +439,12 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         ++g.unitsReused;
         return;
     }
-    QVector<std::pair<CPlayer*, double>> secondScores;
-    auto value = [&projected](const CPlayer* p)
+    QVector<std::pair<CPlayer*, double>>& secondScores = scratch.secondScores;
+    secondScores.clear();
+    auto value = [&projected, &read](const CPlayer* p)
     {
+        if (double noted; read.Value(p, noted))
+            return noted;
         for (const auto& [man, projectedValue] : projected)
             if (man == p)
                 return projectedValue;
@@ -414,7 +493,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
                 p = *star;
                 starTaken = true;
             }
-            u.set(FirstPickPlace(p), p);
+            u.set(FirstPickPlace(p, bestPosition(p)), p);
             if (star && line == 0)
                 *star = p;
             if (!starTaken)
@@ -428,7 +507,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
                 open[openCount++] = pos;
         for (CPlayer* p : W)
         {
-            const int best = p->GetBestPosition();
+            const int best = bestPosition(p);
             const int fit = best >= 0 && (best == open[0] || best == open[1])
                                 ? 20
                                 : std::max(PositionRating(p, open[0]), PositionRating(p, open[1]));
@@ -438,7 +517,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         if (!W.isEmpty())
         {
             CPlayer* p = W.takeFirst();
-            const int target = SecondPickPlace(p, u);
+            const int target = SecondPickPlace(p, bestPosition(p), u);
             if (target >= 0 && u.IsEmpty(target))
                 u.set(target, p);
         }
@@ -456,10 +535,10 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         // Nobody left: centres and right wings double up, each at most once a unit.
         if (W.isEmpty())
         {
-            auto firstWithBest = [&F, &u](int best) -> CPlayer*
+            auto firstWithBest = [&F, &u, &bestPosition](int best) -> CPlayer*
             {
                 for (CPlayer* p : F)
-                    if (p->GetBestPosition() == best && p != u.get(LW) && p != u.get(C) && p != u.get(RW))
+                    if (bestPosition(p) == best && p != u.get(LW) && p != u.get(C) && p != u.get(RW))
                         return p;
                 return nullptr;
             };
@@ -473,7 +552,9 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     };
 
     // 4. Forward lines.
-    PlayerVec W = F;
+    PlayerVec& W = scratch.work;
+    W.clear();
+    W.append(F);
     for (CPlayer* p : W)
         p->m_dRankingScore -= (enforcer(p) ? 2 : 0) + (IsSpent(p) ? 2 : 0) + (p->IsDefenceman() ? 2 : 0);
     Rank(W);
@@ -487,7 +568,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     W.clear();
 
     // 5. Defence pairs.
-    W = D;
+    W.append(D);
     for (CPlayer* p : W)
         p->m_dRankingScore =
             value(p) - ((enforcer(p) ? 2 : 0) + (IsSpent(p) ? 2 : 0) + (p->IsForward() ? 2 : 0));
@@ -500,7 +581,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         if (!W.isEmpty())
         {
             CPlayer* p = W.takeFirst();
-            const int best = p->GetBestPosition();
+            const int best = bestPosition(p);
             (best == LD || best == LW ? ld : rd) = p;
         }
         const int open = !rd ? RD : !ld ? LD : -1;
@@ -517,10 +598,10 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         }
         if (W.isEmpty())
         {
-            auto firstRight = [&D](const CPlayer* other) -> CPlayer*
+            auto firstRight = [&D, &bestPosition](const CPlayer* other) -> CPlayer*
             {
                 for (CPlayer* p : D)
-                    if (p->GetBestPosition() == RD && p != other)
+                    if (bestPosition(p) == RD && p != other)
                         return p;
                 return nullptr;
             };
@@ -555,7 +636,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     }
 
     // 7. Power-play forwards: the scorers' touch counts.
-    W = F;
+    W.clear();
+    W.append(F);
     for (CPlayer* p : W)
         p->m_dRankingScore += -((enforcer(p) ? 2 : 0) + (IsSpent(p) ? 2 : 0) + (p->IsDefenceman() ? 2 : 0)) +
                               (offence(p) ? 2 : 0) + p->m_aAttributes[CPlayer::AttrOffensiveRead] / 4.0;
@@ -567,7 +649,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     }
 
     // 8. Power-play points.
-    PlayerVec M;
+    PlayerVec& M = scratch.points;
+    M.clear();
     for (CPlayer* p : pairs)
         if (p)
         {
@@ -635,11 +718,13 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         }
 
     // 9. Penalty kill four on five: positional sense and the draw count.
-    W = F;
+    W.clear();
+    W.append(F);
     for (CPlayer* p : W)
         p->m_dRankingScore = value(p) + p->m_aAttributes[CPlayer::AttrPositioning] / 4.0 +
                              p->m_aAttributes[CPlayer::AttrFaceoffs] / 6.0;
-    PlayerVec N;
+    PlayerVec& N = scratch.killers;
+    N.clear();
     for (CPlayer* p : pairs)
         if (p)
         {
@@ -656,7 +741,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         for (CPlayer* p : N)
             if (!used(p))
             {
-                const bool left = p->GetBestPosition() == LD;
+                const bool left = bestPosition(p) == LD;
                 list[left ? ldSlot : rdSlot] = p;
                 open = left ? RD : LD;
                 break;
@@ -730,9 +815,11 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     }
 
     // 11. Extra attackers.
-    W = F + D;
+    W.clear();
+    W.append(F);
+    W.append(D);
     for (CPlayer* p : W)
-        p->m_dRankingScore = value(p) + (HasTemplateKind(g, p, KindForward) ? 2 : 0);
+        p->m_dRankingScore = value(p) + (read.HasKind(p, KindForward) ? 2 : 0);
     Rank(W);
     PlayerVec& extra = lines[CGameInPlay::LineExtraAttackers];
     if (W.size() > 0)
@@ -747,11 +834,16 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     built.valid = true;
     built.type = type;
     built.coachCares = coachCares;
-    built.men = std::move(men);
-    built.lines = lines;
+    // Handed over in place: the lists keep their room for the next rebuild.
+    std::swap(built.men, men);
+    for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
+    {
+        built.lines[l].clear();
+        built.lines[l].append(lines[l]);
+    }
     built.rankingScores.clear();
     for (const CGameInPlay::UnitsMan& man : std::as_const(built.men))
         built.rankingScores.append(man.player->m_dRankingScore);
-    built.secondScores = std::move(secondScores);
+    std::swap(built.secondScores, secondScores);
     built.draws = static_cast<int>(W.size());
 }

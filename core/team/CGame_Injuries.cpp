@@ -35,10 +35,6 @@ bool CGame::InjurePlayerInGame(int kind, CPlayer* player)
     const CWorld& world = World();
     if (!world.m_bInjuriesEnabled || !LogIfNull(player, "InjurePlayerInGame", "Player"))
         return false;
-    const bool skater = player->GetBestPosition() > 0;
-    const CTeam* home = DATABASE::GetTeam(m_iHomeTeam);
-    CLeague* league = home ? home->GetLeague() : nullptr;
-
     int weight = CHelper::GetInjuryBaseWeight(*player);
     if (m_iType == TypePreSeason)
         weight = RoundHalfUp(weight * 1.1);
@@ -49,6 +45,11 @@ bool CGame::InjurePlayerInGame(int kind, CPlayer* player)
     const int percent = RoundHalfUp(world.m_dInjuryFrequency * 100);
     if (!HelperOrDefault().RollChance(12000, weight, percent))
         return false;
+    // Nearly every exposed man comes through unhurt: what only the hurt one
+    // needs is read past the roll.
+    const bool skater = player->GetBestPosition() > 0;
+    const CTeam* home = DATABASE::GetTeam(m_iHomeTeam);
+    CLeague* league = home ? home->GetLeague() : nullptr;
 
     int length = HelperOrDefault().DrawInjuryLength(kGameBands);
     bool severe = false;

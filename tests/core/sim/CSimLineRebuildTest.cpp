@@ -213,6 +213,38 @@ TEST_F(CSimLineRebuild, WhoCanNoLongerPlayIsLeftOut)
     EXPECT_EQ(placed.count(m_lForwards[2]), 1u);
 }
 
+// The coach's working lists keep their room from rebuild to rebuild and from
+// game to game; what they held is gone each time: every rebuild, in this game
+// or the next, builds from the men it has then.
+TEST_F(CSimLineRebuild, EachRebuildBuildsFromTheMenItHasThen)
+{
+    StartWith(12, 6);
+    Play().reuseUnits = false;
+    Sim().RebuildConfiguredUnits(m_pHome);
+    const auto first = Play().lines[kHome];
+    auto expectFirstUnits = [&]
+    {
+        for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
+            EXPECT_EQ(List(l), first[l]) << l;
+    };
+    Sim().RebuildConfiguredUnits(m_pHome);
+    expectFirstUnits();
+
+    m_lForwards[0]->m_Game.m_bOutOfGame = true;
+    m_lDefence[0]->m_Game.m_bOutOfGame = true;
+    Sim().RebuildConfiguredUnits(m_pHome);
+    ExpectSoundUnits();
+    for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
+        for (const CPlayer* out : {m_lForwards[0], m_lDefence[0]})
+            EXPECT_FALSE(List(l).contains(out)) << l;
+
+    // The next game both play again.
+    Sim().InitGame();
+    Play().reuseUnits = false;
+    Sim().RebuildConfiguredUnits(m_pHome);
+    expectFirstUnits();
+}
+
 TEST_F(CSimLineRebuild, EqualScoresGoByLastName)
 {
     StartWith(12, 6);
