@@ -158,7 +158,46 @@ struct CGameInPlay
     CTeam* homeTeam = nullptr;
     CTeam* awayTeam = nullptr;
     std::array<CPlayer*, 4> goalies = {}; // GoalieSlot order
-    std::array<std::array<CPlayer*, kSlots>, 2> onIce = {};
+    // The men in the slots, by side. Every writer reaches a side's slots
+    // through Write, which moves the mark of changes: a copy of the slots
+    // taken while the mark stood holds the same men until it moves, so the
+    // steps that change nobody need not compare the men again. Readers take
+    // the const look-up, which leaves the mark alone.
+    class IceSlots
+    {
+    public:
+        using SideSlots = std::array<CPlayer*, kSlots>;
+        using Slots = std::array<SideSlots, 2>;
+        const SideSlots& operator[](int side) const { return m_slots[side]; }
+        SideSlots& Write(int side)
+        {
+            ++m_changes;
+            return m_slots[side];
+        }
+        Slots& WriteAll()
+        {
+            ++m_changes;
+            return m_slots;
+        }
+        const Slots& All() const { return m_slots; }
+        const SideSlots* begin() const { return m_slots.data(); }
+        const SideSlots* end() const { return m_slots.data() + m_slots.size(); }
+        // Counts the look-ups that may have written the slots.
+        uint32_t Changes() const { return m_changes; }
+        // The copy holds the men in the slots now: the mark it was taken at
+        // still stands, or its men are the same (and the mark is brought up).
+        bool Same(const Slots& copy, uint32_t& mark) const
+        {
+            return mark == m_changes || SameSinceChanges(copy, mark);
+        }
+
+    private:
+        // The slots were written since the mark: the men compared.
+        bool SameSinceChanges(const Slots& copy, uint32_t& mark) const;
+        Slots m_slots = {};
+        uint32_t m_changes = 0;
+    };
+    IceSlots onIce;
     // The units of both sides, by side and line list. Every writer of a
     // side's lists reaches them through the side's non-const look-up, which
     // moves the side's mark of changes: what was read from the lists (the
@@ -189,6 +228,7 @@ struct CGameInPlay
     FixedList<CPlayer*, 2 * kSlots> playersOnIce;
     // The slots as they stood when playersOnIce was taken.
     std::array<std::array<CPlayer*, kSlots>, 2> ratedIce = {};
+    uint32_t ratedIceMark = ~uint32_t(0); // the slots' mark of changes as ratedIce was taken
     // Players off the ice whose game ratings a step changed for the moment:
     // the step's restore puts them back along with the players on the ice.
     FixedList<CPlayer*, 8> ratingsTouched;
@@ -489,6 +529,7 @@ struct CGameInPlay
     {
         bool valid = false;
         std::array<std::array<CPlayer*, kSlots>, 2> ice = {};
+        uint32_t iceMark = ~uint32_t(0); // the slots' mark of changes as ice was read
         CPlayer* const* men = nullptr;
         int count = 0;
         qsizetype legs = 0;
@@ -628,6 +669,7 @@ struct CGameInPlay
     bool idleBenchSkipped = true;
     // Who was on the ice and in the nets when the clock last ran (by side).
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
+    uint32_t shiftIceMark = ~uint32_t(0); // the slots' mark of changes as shiftIce was taken
     std::array<CPlayer*, 2> shiftNets = {};
     // A dressed player's game index (his entry in the dressed list, the
     // snapshot and the lists above) by player id; -1 for everybody else.

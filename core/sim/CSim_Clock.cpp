@@ -144,7 +144,7 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     const int count = static_cast<int>(dressed.size());
     // The slots' game indexes and bits hold until somebody comes on or goes off.
     if (g.clockIceKept && known.valid && known.men == men && known.count == count &&
-        known.legs == g.fullLegs.size() && SameBytes(known.ice, g.onIce))
+        known.legs == g.fullLegs.size() && g.onIce.Same(known.ice, known.iceMark))
         return known;
     return RereadSlots();
 }
@@ -162,7 +162,8 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     const int count = static_cast<int>(dressed.size());
     known.valid = true;
     ++g.slotReadings;
-    known.ice = g.onIce;
+    known.ice = g.onIce.All();
+    known.iceMark = g.onIce.Changes();
     known.men = men;
     known.count = count;
     known.legs = g.fullLegs.size();
@@ -419,7 +420,7 @@ QStringList CSim::AdvanceClock()
     // A man who left the ice, or a goalie his net, since the clock last ran
     // has ended his shift: its time goes into his lines now. Most steps
     // nobody came or went.
-    const bool iceMoved = !SameBytes(g.shiftIce, g.onIce);
+    const bool iceMoved = !g.onIce.Same(g.shiftIce, g.shiftIceMark);
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         const auto& ice = g.onIce[side];
@@ -435,6 +436,8 @@ QStringList CSim::AdvanceClock()
             BookShiftTime(g.GameIndexOf(g.shiftNets[side]));
         g.shiftNets[side] = goalie;
     }
+    if (iceMoved)
+        g.shiftIceMark = g.onIce.Changes();
 
     // The ice: time by manpower, time out of position, tired legs.
     g.iceSkated += static_cast<uint32_t>(s);
@@ -534,7 +537,8 @@ QStringList CSim::AdvanceClock()
     if (g.commentary)
         BookShiftTime();
     // Whether the step left nothing but time to run, with what it found.
-    g.quietClock = g.quietStepsKept && stintRuns && bitsHold && g.timersIndexed && SameBytes(g.onIce, known.ice);
+    g.quietClock = g.quietStepsKept && stintRuns && bitsHold && g.timersIndexed &&
+                   g.onIce.Same(g.clockIce.ice, g.clockIce.iceMark);
     g.quietReading = g.slotReadings;
     g.quietSituation = situation;
     g.quietNets = g.shiftNets;

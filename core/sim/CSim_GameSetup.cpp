@@ -337,7 +337,7 @@ void CSim::PutFirstLinesOnIce()
         const auto& defence = g.lines[side][CGameInPlay::LineDefence];
         const int line = g.forwardLine[side];
         const int pair = g.defencePair[side];
-        g.onIce[side] = {forwards.value(3 * line),     forwards.value(3 * line + 1),
+        g.onIce.Write(side) = {forwards.value(3 * line),     forwards.value(3 * line + 1),
                          forwards.value(3 * line + 2), defence.value(2 * pair - 30),
                          defence.value(2 * pair - 29), nullptr};
         for (int slot = 0; slot < 5; ++slot)

@@ -449,7 +449,7 @@ private:
 // he may hold on the ice, so that nobody plays in two slots at once.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
 {
-    auto& ice = sim.Play().onIce[side];
+    auto& ice = sim.Play().onIce.Write(side);
     for (int other = 0; other < 5; ++other)
         if (other != slot && ice[other] == player)
             ice[other] = nullptr;
@@ -737,7 +737,7 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
         if (result[slot])
             refill = MoveToSlot(*this, side, slot, result[slot]) || refill;
         else if (wholeUnit || (forwards ? slot <= 2 : slot >= 3))
-            g.onIce[side][slot] = nullptr;
+            g.onIce.Write(side)[slot] = nullptr;
     }
     if (refill)
         InsertExtraAttacker(side);
@@ -818,7 +818,7 @@ void CSim::InsertExtraAttacker(int side)
 void CSim::RemoveExtraAttacker(int side)
 {
     if (side >= 0 && side <= 1)
-        m_Play.onIce[side][5] = nullptr;
+        m_Play.onIce.Write(side)[5] = nullptr;
 }
 
 QStringList CSim::ChangeLines()
@@ -1026,7 +1026,7 @@ bool CSim::SetManpowerAtFaceoff()
     }
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            if (CPlayer*& p = g.onIce[side][slot]; p && p->m_Game.m_bOutOfGame)
+            if (CPlayer*& p = g.onIce.Write(side)[slot]; p && p->m_Game.m_bOutOfGame)
             {
                 p = nullptr;
                 g.linesChanged = true;

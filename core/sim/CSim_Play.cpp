@@ -280,13 +280,6 @@ inline void KnowToughestBeforePush(CGameInPlay& g)
     g.fightingPushed = {};
 }
 
-// The same men in the same slots on both sides.
-inline bool SameIce(const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& a,
-                    const std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 2>& b)
-{
-    return SameBytes(a, b);
-}
-
 // The pick lists of both sides handed out again as they were held: sixteen
 // bytes at a time, the way SameBytes reads them. A plain copy of the pair of
 // lists went through a string move, slow to start for so few bytes, at
@@ -322,7 +315,8 @@ void NoteRatedIce(CGameInPlay& g)
         for (CPlayer* p : g.onIce[side])
             if (p)
                 g.playersOnIce.Append(p);
-    g.ratedIce = g.onIce;
+    g.ratedIce = g.onIce.All();
+    g.ratedIceMark = g.onIce.Changes();
 }
 
 // Puts back the ratings the man's snapshot entry holds, with his own
@@ -363,7 +357,8 @@ void CSim::ApplyRatingsOfTheMoment()
                           RateInSlot(p, slot);
                           return p->m_Game.m_aAttributes[CPlayer::AttrFighting];
                       });
-        g.ratedIce = g.onIce;
+        g.ratedIce = g.onIce.All();
+        g.ratedIceMark = g.onIce.Changes();
         KnowToughestBeforePush(g);
         return;
     }
@@ -407,7 +402,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
         PutBackHeldRatings();
     // The reading of the slots they were rated in still holds, or the same
     // men stand in them again.
-    const bool sameIce = held && (g.heldReading == g.slotReadings || SameIce(g.onIce, g.ratedIce));
+    const bool sameIce = held && (g.heldReading == g.slotReadings || g.onIce.Same(g.ratedIce, g.ratedIceMark));
     if (sameIce && SamePush(push[0], g.heldPush[0]) && SamePush(push[1], g.heldPush[1]))
     {
         // Most steps: the same men with the same legs, all held as they
@@ -480,7 +475,8 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                           margin = 0;
                       return h.fighting;
                   });
-    g.ratedIce = g.onIce;
+    g.ratedIce = g.onIce.All();
+    g.ratedIceMark = g.onIce.Changes();
     g.heldReading = g.slotReadings;
     KeepLegsMargin(g, margin);
     g.ratingsHeld = true;
@@ -557,7 +553,7 @@ void CSim::RestoreStepRatings()
     // With the puck still in play and the same men in the same slots, the
     // men on the ice hold their ratings into the next play step; only the
     // men off the ice a handler touched are put back.
-    if (g.ratingsHeld && g.phase == CGameInPlay::PhasePuckInPlay && SameIce(g.onIce, g.ratedIce) &&
+    if (g.ratingsHeld && g.phase == CGameInPlay::PhasePuckInPlay && g.onIce.Same(g.ratedIce, g.ratedIceMark) &&
         g.heldRatingChanges == g.ratingChanges)
     {
         for (CPlayer* p : g.ratingsTouched)
@@ -607,7 +603,7 @@ void CSim::RestoreStepRatings()
         for (CPlayer* p : g.playersOnIce)
             restore(p);
     // Slots that still hold the men the step began with hold nobody new.
-    if (g.onIce != g.ratedIce)
+    if (!g.onIce.Same(g.ratedIce, g.ratedIceMark))
         for (const auto& ice : g.onIce)
             for (CPlayer* p : ice)
                 if (p)

@@ -162,10 +162,10 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
     // ice is known by his game index. The clock's reading of the slots, when
     // it still holds, knows every man on the ice as a dressed man of his own
     // side, each in one slot: it holds for both sides or for neither.
-    const CGameInPlay::ClockIce& reading = g.clockIce;
+    CGameInPlay::ClockIce& reading = g.clockIce;
     const bool readingHolds = g.clockIceKept && reading.valid && reading.bitsHold && reading.distinct &&
                               reading.men == dressed.constData() && reading.count == count &&
-                              SameBytes(reading.ice, g.onIce);
+                              g.onIce.Same(reading.ice, reading.iceMark);
     const bool waits = g.offIceAfterGame && g.onIceAtCredits.size() == count;
     // The lists of the credits waiting, each taken once for the slots.
     CSkaterIceCounts* const toBook = g.iceCreditsToBook.size() == count ? g.iceCreditsToBook.data() : nullptr;

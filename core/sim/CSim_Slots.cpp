@@ -73,6 +73,14 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side,
 
 using namespace CSimSlotsLocal;
 
+bool CGameInPlay::IceSlots::SameSinceChanges(const Slots& copy, uint32_t& mark) const
+{
+    if (!SameBytes(copy, m_slots))
+        return false;
+    mark = m_changes;
+    return true;
+}
+
 int CSim::GetSlotIndex(const CPlayer* player) const
 {
     if (!player)
@@ -367,9 +375,9 @@ bool CSim::PutPlayerInSlot(int side, int slot, CPlayer* player)
     CGameInPlay& g = m_Play;
     if (!player || side < 0 || side > 1 || slot < 0 || slot >= CGameInPlay::kSlots)
         return false;
-    auto& ice = g.onIce[side];
-    if (ice[slot] == player)
+    if (g.onIce[side][slot] == player)
         return false;
+    auto& ice = g.onIce.Write(side);
     bool leftExtraAttacker = false;
     if (ice[5] == player)
     {
@@ -389,7 +397,7 @@ void CSim::RemoveFromSlots(const CPlayer* player)
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
             if (m_Play.onIce[side][slot] == player)
-                m_Play.onIce[side][slot] = nullptr;
+                m_Play.onIce.Write(side)[slot] = nullptr;
 }
 
 void CSim::PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t key)

@@ -43,9 +43,9 @@ protected:
     void Shift(CPlayer* p, int seconds)
     {
         CPlayer* starter = Play().onIce[CGameInPlay::Home][0];
-        Play().onIce[CGameInPlay::Home][0] = p;
+        Play().onIce.Write(CGameInPlay::Home)[0] = p;
         RunClock(seconds);
-        Play().onIce[CGameInPlay::Home][0] = starter;
+        Play().onIce.Write(CGameInPlay::Home)[0] = starter;
     }
 };
 

@@ -100,14 +100,14 @@ public:
     // group on the ice is then mixed from two units.
     void SendOutAStandIn(CGameInPlay& g, int step)
     {
-        auto& ice = g.onIce[CGameInPlay::Home];
+        const auto& ice = g.onIce[CGameInPlay::Home];
         const QVector<CPlayer*>& forwards = g.lines[CGameInPlay::Home][CGameInPlay::LineForwards];
         const int slot = step % 3;
         for (CPlayer* p : forwards)
             if (p && std::find(ice.begin(), ice.end(), p) == ice.end() && p->m_Game.m_iPenaltyTimeLeft == -1 &&
                 p->m_Game.m_iMisconductTimeLeft == -1 && p != forwards.value(slot + 3 * (step % 4), nullptr))
             {
-                ice[slot] = p;
+                g.onIce.Write(CGameInPlay::Home)[slot] = p;
                 return;
             }
     }

@@ -135,11 +135,11 @@ TEST_F(CSimFaceoff, ReplacementWhenTheWingsAreMissing)
 {
     CPlayer* leftD = OnIce(1, 3);
     CPlayer* rightW = OnIce(1, 2);
-    Play().onIce[1][0] = nullptr;
+    Play().onIce.Write(1)[0] = nullptr;
     EXPECT_EQ(Sim().ChooseFaceoffReplacement(1), rightW);
-    Play().onIce[1][2] = nullptr;
+    Play().onIce.Write(1)[2] = nullptr;
     EXPECT_EQ(Sim().ChooseFaceoffReplacement(1), leftD);
-    Play().onIce[1] = {};
+    Play().onIce.Write(1) = {};
     EXPECT_EQ(Sim().ChooseFaceoffReplacement(1), nullptr);
 }
 
@@ -149,12 +149,12 @@ TEST_F(CSimFaceoff, TheReceiverDrawKeepsToTheSlots)
     g_Random.ScriptReals({1.0, 0.5});
     EXPECT_EQ(Sim().ChoosePuckReceiver(1), OnIce(1, 3));
     EXPECT_EQ(g_Random.ScriptedLeft(), 0);
-    Play().onIce[1][5] = OnIce(1, 0);
+    Play().onIce.Write(1)[5] = OnIce(1, 0);
     g_Random.ScriptReals({1.0});
     EXPECT_EQ(Sim().ChoosePuckReceiver(1), OnIce(1, 0));
 
     // Nobody on the ice: nobody gets the puck, and no draw is made.
-    Play().onIce[0] = {};
+    Play().onIce.Write(0) = {};
     g_Random.ResetDrawCount();
     EXPECT_EQ(Sim().ChoosePuckReceiver(0), nullptr);
     EXPECT_EQ(g_Random.DrawCount(), 0u);

@@ -280,7 +280,7 @@ TEST_F(CSimFight, OneSkaterOnASideFightsWithoutAChoice)
 {
     Ready(14, 20, 10, 10);
     for (int slot : {0, 2, 3, 4})
-        Play().onIce[CGameInPlay::Home][slot] = nullptr;
+        Play().onIce.Write(CGameInPlay::Home)[slot] = nullptr;
     Sim().RebuildPickLists();
     // No choice draws: the two scores come first.
     g_Random.ScriptReals({0.5, 0.0});

@@ -38,9 +38,9 @@ protected:
     }
     void SetForwards(int side, CPlayer* lw, CPlayer* c, CPlayer* rw)
     {
-        Play().onIce[side][0] = lw;
-        Play().onIce[side][1] = c;
-        Play().onIce[side][2] = rw;
+        Play().onIce.Write(side)[0] = lw;
+        Play().onIce.Write(side)[1] = c;
+        Play().onIce.Write(side)[2] = rw;
     }
     void SetEnergies(int side, std::initializer_list<int> energies)
     {
@@ -263,8 +263,8 @@ TEST_F(CSimLines, WhoGoesToTheTestAndWhoIsRebuilt)
             SetForwards(kHome, units[0], units[1], units[2]);
         if (c.situation != CGameInPlay::EvenStrength)
         {
-            Play().onIce[kHome][3] = units[size == 5 ? 3 : 2];
-            Play().onIce[kHome][4] = units[size == 5 ? 4 : 3];
+            Play().onIce.Write(kHome)[3] = units[size == 5 ? 3 : 2];
+            Play().onIce.Write(kHome)[4] = units[size == 5 ? 4 : 3];
         }
         for (int slot = 0; slot < 5; ++slot)
             if (OnIce(kHome, slot))
@@ -357,8 +357,8 @@ TEST_F(CSimLines, SpecialTeamsBuilds)
     // After a penalty a worn first pair goes out whatever the draw says.
     Energy(Pair(kHome, 0, 0), 15);
     Energy(Pair(kHome, 0, 1), 20);
-    Play().onIce[kHome][3] = Pair(kHome, 2, 0);
-    Play().onIce[kHome][4] = Pair(kHome, 2, 1);
+    Play().onIce.Write(kHome)[3] = Pair(kHome, 2, 0);
+    Play().onIce.Write(kHome)[4] = Pair(kHome, 2, 1);
     g_Random.ScriptReals({0.999});
     Sim().BuildLines(kHome, false, true);
     EXPECT_EQ(OnIce(kHome, 3), Pair(kHome, 0, 0));
@@ -369,8 +369,8 @@ TEST_F(CSimLines, SpecialTeamsBuilds)
     auto& three = Play().lines[kHome][CGameInPlay::LinePenaltyKill35];
     for (int i = 0; i < three.size(); ++i)
         three[i] = i % 3 == 0 ? Line(kHome, i / 3, 1) : Pair(kHome, i / 3, i % 3 - 1);
-    Play().onIce[kHome][1] = Line(kHome, 2, 1);
-    Play().onIce[kHome][2] = Line(kHome, 2, 2);
+    Play().onIce.Write(kHome)[1] = Line(kHome, 2, 1);
+    Play().onIce.Write(kHome)[2] = Line(kHome, 2, 2);
     g_Random.ScriptReals({0.0});
     Sim().BuildLines(kHome, true, false);
     EXPECT_NE(OnIce(kHome, 0), nullptr);

@@ -66,7 +66,7 @@ public:
         };
         const int inBefore = shots(in);
         const int outBefore = shots(out);
-        Play().onIce[CGameInPlay::Home][0] = in;
+        Play().onIce.Write(CGameInPlay::Home)[0] = in;
         Sim().CreditIceCounts(CGameInPlay::Home, {CSkaterIceCounts::ShotsFor});
         Sim().BookOffIceCounts();
         Play().offIceAfterGame = false;

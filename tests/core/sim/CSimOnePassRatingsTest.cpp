@@ -125,7 +125,7 @@ TEST_F(CSimOnePassRatings, OnePassGivesWhatThePassesAndTheTacticsGive)
              t.Man(0)->m_Game.m_iGameTimeBudget = 0;
          }},
         {"a defenceman moves up front",
-         [](CSimOnePassRatings& t) { std::swap(t.Play().onIce[kHome][0], t.Play().onIce[kHome][3]); }},
+         [](CSimOnePassRatings& t) { std::swap(t.Play().onIce.Write(kHome)[0], t.Play().onIce.Write(kHome)[3]); }},
         {"the centre is listed on the blue line",
          [](CSimOnePassRatings& t) { t.Man(1)->m_iPosition = CPlayer::PosLeftDefence; }},
         {"he plays worse in his place",
@@ -173,8 +173,8 @@ TEST_F(CSimOnePassRatings, RatingsHeldFromStepToStepAreThoseGivenAnew)
         {"further within the band", [](CSimOnePassRatings& t) { t.MoveLegs(-50, -1); }},
         {"his time runs out", [](CSimOnePassRatings& t) { t.MoveLegs(-50, 0); }},
         {"a defenceman moves up front",
-         [](CSimOnePassRatings& t) { std::swap(t.Play().onIce[kHome][0], t.Play().onIce[kHome][3]); }},
-        {"a man comes off the bench for another", [&](CSimOnePassRatings& t) { t.Play().onIce[kHome][2] = bench; }},
+         [](CSimOnePassRatings& t) { std::swap(t.Play().onIce.Write(kHome)[0], t.Play().onIce.Write(kHome)[3]); }},
+        {"a man comes off the bench for another", [&](CSimOnePassRatings& t) { t.Play().onIce.Write(kHome)[2] = bench; }},
         {"a fight's toll", [](CSimOnePassRatings& t) { t.Sim().LowerFightingAfterFight(t.Man(2)); }},
         {"a handler changes a man on the ice for the step",
          [](CSimOnePassRatings& t)

@@ -109,7 +109,7 @@ TEST_F(CSimPass, WithNobodyToPassToTheCarrierKeepsThePuck)
     PlayFrom(11);
     CPlayer* carrier = Play().puckCarrier;
     for (int slot : {0, 2, 3, 4, 5})
-        Play().onIce[CGameInPlay::Home][slot] = nullptr;
+        Play().onIce.Write(CGameInPlay::Home)[slot] = nullptr;
     g_Random.ScriptReals({Roll(50), 0.5});
     Sim().HandlePass(CGameInPlay::Home);
     EXPECT_EQ(g_Random.ScriptedLeft(), 1);

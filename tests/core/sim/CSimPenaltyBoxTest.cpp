@@ -240,7 +240,7 @@ TEST_F(CSimPenaltyBox, AMinorRunningOutDuringPlayBringsTheManStraightBack)
     CPlayer* p = Call(kHome, Minor);
     Play().penaltyStoppage = true;
     Sim().ChangeLines();
-    Play().onIce[kHome][2] = nullptr; // the slot he left is still open
+    Play().onIce.Write(kHome)[2] = nullptr; // the slot he left is still open
     p->m_Game.m_iPenaltyTimeLeft = 2;
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 4;

@@ -114,7 +114,7 @@ TEST_F(CSimPicks, PassTargetZoneDrawsEachEntryOfItsRaffleInOrder)
 
 TEST_F(CSimPicks, ReceiverRaffle)
 {
-    Play().onIce[1][5] = nullptr;
+    Play().onIce.Write(1)[5] = nullptr;
     Play().puckCarrier = OnIce(1, 1);
     Play().puckCarrier->m_iShoots = 1; // right-handed
     Play().zone = 4;
@@ -140,7 +140,7 @@ TEST_F(CSimPicks, ReceiverRaffle)
 
 TEST_F(CSimPicks, ThePickedReceiverHoldsTheRafflesDrawnTicket)
 {
-    Play().onIce[1][5] = nullptr;
+    Play().onIce.Write(1)[5] = nullptr;
     Play().puckCarrier = OnIce(1, 1);
     Play().puckCarrier->m_iShoots = 1;
     Play().zone = 4;
@@ -172,7 +172,7 @@ TEST_F(CSimPicks, ThePickedReceiverHoldsTheRafflesDrawnTicket)
     // Nobody to pass to: no draw.
     for (int s = 0; s < 5; ++s)
         if (s != 1)
-            Play().onIce[1][s] = nullptr;
+            Play().onIce.Write(1)[s] = nullptr;
     g_Random.ScriptReals({0.5});
     EXPECT_EQ(Sim().PickReceiver(1, true), nullptr);
     EXPECT_EQ(g_Random.ScriptedLeft(), 1);
@@ -183,15 +183,15 @@ TEST_F(CSimPicks, ThePickedReceiverHoldsTheRafflesDrawnTicket)
 
 TEST_F(CSimPicks, ScoreAndSortPicks)
 {
-    Play().onIce[1][5] = nullptr;
+    Play().onIce.Write(1)[5] = nullptr;
     // Every draw the same: the ratings decide.
     Set(OnIce(1, 3), CPlayer::AttrShotBlocking, 10);
     DrawsFor(5, 0.5);
     EXPECT_EQ(Sim().PickShotBlocker(1, nullptr), OnIce(1, 3));
 
     // The goalie-free slot 5 extra attacker takes part with the widest spread.
-    Play().onIce[1][5] = OnIce(1, 0);
-    Play().onIce[1][0] = nullptr;
+    Play().onIce.Write(1)[5] = OnIce(1, 0);
+    Play().onIce.Write(1)[0] = nullptr;
     Sim().RebuildPickLists();
     g_Random.ScriptReals({0.1, 0.1, 0.1, 0.1, 1.0});
     EXPECT_EQ(Sim().PickDeflectionPlayer(1), OnIce(1, 5));
@@ -207,7 +207,7 @@ TEST_F(CSimPicks, ScoreAndSortPicks)
 
 TEST_F(CSimPicks, PassingCreditLeavesOutCarrierAndPassers)
 {
-    auto& ice = Play().onIce[1];
+    auto& ice = Play().onIce.Write(1);
     ice = {OnIce(1, 0), OnIce(1, 1), OnIce(1, 2), nullptr, nullptr, nullptr};
     Sim().RebuildPickLists();
     Play().puckCarrier = ice[0];
@@ -315,8 +315,8 @@ TEST_F(CSimPicks, FavouredAndExcludedPlayers)
             p->m_iOverall = 50;
     OnIce(0, 3)->m_iOverall = 10;
     OnIce(0, 1)->m_iOverall = 20;
-    Play().onIce[0][5] = OnIce(0, 0);
-    Play().onIce[0][0] = nullptr;
+    Play().onIce.Write(0)[5] = OnIce(0, 0);
+    Play().onIce.Write(0)[0] = nullptr;
     OnIce(0, 5)->m_iOverall = 30;
     Sim().RebuildPickLists();
     EXPECT_EQ(Sim().PickWeakestForward(0, nullptr), OnIce(0, 1));
@@ -334,7 +334,7 @@ TEST_F(CSimPicks, HotheadAndAcceleration)
     EXPECT_DOUBLE_EQ(Sim().GetBestAcceleration(0), 17.0);
 
     // Nobody on the ice: every pick comes back empty.
-    Play().onIce[0] = {};
+    Play().onIce.Write(0) = {};
     Sim().RebuildPickLists();
     EXPECT_EQ(Sim().PickAssistCandidate(0), nullptr);
     EXPECT_EQ(Sim().PickHitter(0, nullptr), nullptr);

@@ -199,7 +199,7 @@ TEST_F(CSimShot, ADeflectionNobodyCouldMakeLeavesTheShooterTheScorer)
     // The shooter is alone on the ice: the deflection pick can only find him.
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         if (slot != 1)
-            Play().onIce[CGameInPlay::Home][slot] = nullptr;
+            Play().onIce.Write(CGameInPlay::Home)[slot] = nullptr;
     Sim().RebuildPickLists();
     shooter->m_Game.m_aAttributes[CPlayer::AttrGettingOpen] = 20;
     shooter->m_Game.m_aAttributes[CPlayer::AttrShootingAccuracy] = 20;

@@ -67,9 +67,9 @@ TEST_F(CSimSlots, SlotLookups)
 // attacker and a side a man short included.
 TEST_F(CSimSlots, TheSideFirstLookupFindsWhatTheWholeSearchFinds)
 {
-    Play().onIce[1][5] = OnIce(1, 0);
-    Play().onIce[1][0] = nullptr;
-    Play().onIce[0][2] = nullptr;
+    Play().onIce.Write(1)[5] = OnIce(1, 0);
+    Play().onIce.Write(1)[0] = nullptr;
+    Play().onIce.Write(0)[2] = nullptr;
     CPlayer bench;
     std::vector<const CPlayer*> men = {&bench, nullptr};
     for (int side : {0, 1})
@@ -84,7 +84,7 @@ TEST_F(CSimSlots, TheSideFirstLookupFindsWhatTheWholeSearchFinds)
 
 TEST_F(CSimSlots, ZoneQueries)
 {
-    Play().onIce[1][5] = nullptr; // no extra attacker
+    Play().onIce.Write(1)[5] = nullptr; // no extra attacker
     SetZones(1, {5, 5, 9, 8, 2, 5});
     CSim::SlotList inZone;
     Sim().CollectSlotsInZone(inZone, 1, 5);
@@ -126,7 +126,7 @@ TEST_F(CSimSlots, PlayersAroundAZoneOnSeededRinks)
         {
             // Mostly near one another, so that zones are shared and touch.
             zones[s] = round % 4 == 3 ? static_cast<int>(dice() % 30) : 7 + static_cast<int>(dice() % 9);
-            Play().onIce[1][s] = dice() % 5 == 0 ? nullptr : men[s];
+            Play().onIce.Write(1)[s] = dice() % 5 == 0 ? nullptr : men[s];
         }
         SetZones(1, zones);
         const int zone = round % 4 == 3 ? static_cast<int>(dice() % 27) : 7 + static_cast<int>(dice() % 9);
@@ -171,7 +171,7 @@ TEST_F(CSimSlots, NearestPlayerIsNeverAnEmptySlot)
     {
         SCOPED_TRACE(c.name);
         for (int s = 0; s < 6; ++s)
-            Play().onIce[1][s] = c.occupied[s] ? (players[s] ? players[s] : players[0]) : nullptr;
+            Play().onIce.Write(1)[s] = c.occupied[s] ? (players[s] ? players[s] : players[0]) : nullptr;
         SetZones(1, c.zones);
         EXPECT_EQ(Sim().FindNearestPlayer(1, c.zone), c.slot < 0 ? nullptr : Play().onIce[1][c.slot]);
     }
@@ -339,7 +339,7 @@ TEST_F(CSimSlots, MatchedDefenderSortsThePickListByDefensiveRead)
     // sort value. Reads by slot, ties among them.
     PrepareMatchedDefender();
     // The men of each tie stand with the higher id first in slot order.
-    auto& ice = Play().onIce[0];
+    auto& ice = Play().onIce.Write(0);
     for (auto [a, b] : {std::pair{0, 2}, std::pair{1, 3}})
         if (ice[a]->GetId() < ice[b]->GetId())
             std::swap(ice[a], ice[b]);
@@ -400,17 +400,18 @@ TEST_F(CSimSlots, MatchedDefenderSortsAnewWhenTheMenOrTheirReadsChange)
     PrepareMatchedDefender();
     std::mt19937 dice(2207);
     g_Random.InitGenrand(2208);
-    auto& ice = Play().onIce[0];
+    const auto& onIce = Play().onIce[0];
     CPlayer* spare = nullptr;
     std::vector<CPlayer*> bench;
     for (CPlayer* p : Play().lines[0][CGameInPlay::LineForwards])
-        if (p && std::find(ice.begin(), ice.end(), p) == ice.end() &&
+        if (p && std::find(onIce.begin(), onIce.end(), p) == onIce.end() &&
             std::find(bench.begin(), bench.end(), p) == bench.end())
             bench.push_back(p);
     ASSERT_FALSE(bench.empty());
     for (int round = 0; round < 600; ++round)
     {
         SCOPED_TRACE(round);
+        auto& ice = Play().onIce.Write(0);
         switch (dice() % 5)
         {
         case 3:
@@ -512,10 +513,10 @@ TEST_F(CSimSlots, MatchedDefenderByCarrierAndSituation)
         PrepareMatchedDefender();
         Play().situation = c.situation;
         if (c.carrierSlot == 5)
-            Play().onIce[1][5] = OnIce(1, 0), Play().onIce[1][0] = nullptr;
+            Play().onIce.Write(1)[5] = OnIce(1, 0), Play().onIce.Write(1)[0] = nullptr;
         Play().puckCarrier = c.carrierSlot < 0 ? &offIce : OnIce(1, c.carrierSlot);
         if (c.emptyOpposite)
-            Play().onIce[0][4] = nullptr;
+            Play().onIce.Write(0)[4] = nullptr;
         Sim().RebuildPickLists();
         // The centre in the zone stays in position; the raffle draw lands on entry 19 (empty).
         g_Random.ScriptReals({0.0, 0.99, 0.0});
@@ -563,7 +564,7 @@ TEST_F(CSimSlots, MatchedDefenderCountsEachZoneWithItsFirstSlot)
         Play().puckCarrier = &offIce;
         SetZones(0, c.zones);
         for (int slot : c.emptySlots)
-            Play().onIce[0][slot] = nullptr;
+            Play().onIce.Write(0)[slot] = nullptr;
         Sim().RebuildPickLists();
         // In position at every look; the raffle draw lands on its last entry.
         const int looks = (c.zoneSlot >= 0) + (c.neighbourSlot >= 0);
@@ -663,7 +664,7 @@ TEST_F(CSimSlots, PutPlayerInSlotCreditsShifts)
     EXPECT_EQ(OnIce(1, 3), p) << "the old slot keeps him";
 
     CPlayer* extra = OnIce(1, 0);
-    Play().onIce[1][5] = extra;
+    Play().onIce.Write(1)[5] = extra;
     EXPECT_TRUE(Sim().PutPlayerInSlot(1, 1, extra));
     EXPECT_EQ(OnIce(1, 5), nullptr);
     EXPECT_FALSE(Sim().PutPlayerInSlot(1, 2, OnIce(1, 3)));

@@ -423,7 +423,7 @@ TEST_F(LiveGameBoxes, LinesShowTheSkatersAndTheGoalieInNet)
     wing->m_Game.m_iShiftEnergy = -20;
     CPlayer* goalie = m_World.AddPlayer();
     m_World.SetName(goalie, QStringLiteral("Gus"), QStringLiteral("Net"));
-    State().onIce[CGameInPlay::Away][0] = wing;
+    State().onIce.Write(CGameInPlay::Away)[0] = wing;
     State().goalies[CGameInPlay::HomeGoalie] = goalie;
     State().goalies[CGameInPlay::AwayGoalie] = goalie;
     State().goaliePulled[CGameInPlay::Away] = true;

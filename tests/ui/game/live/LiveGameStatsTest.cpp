@@ -395,7 +395,7 @@ TEST_F(LiveGameStats, TheCardsShowWhoIsOnTheIce)
     CPlayer* centre = Player("Cal", "Centre", m_pHome, CPlayer::PosCentre);
     centre->m_iJerseyNumber = 19;
     CPlayer* goalie = Player("Gus", "Goal", m_pAway, CPlayer::PosGoalie);
-    State().onIce[CGameInPlay::Home][1] = centre;
+    State().onIce.Write(CGameInPlay::Home)[1] = centre;
     State().goalies[CGameInPlay::AwayGoalie] = goalie;
     GameTextBox box(nullptr);
     box.resize(GameTextBox::kWidth, GameTextBox::kHeight);
@@ -491,7 +491,7 @@ TEST_P(LiveGameStatsPictures, EveryBoxDrawsItself)
     CPlayer* goalie = Dressed("Gus", "Goal", m_pAway, CPlayer::PosGoalie);
     goalie->m_pGameGoalieEntry->m_iShotsAgainst = 9;
     State().goalies[CGameInPlay::AwayGoalie] = goalie;
-    State().onIce[CGameInPlay::Home][1] = centre;
+    State().onIce.Write(CGameInPlay::Home)[1] = centre;
     CGameEvent& shot = Event(CGameEvent::ShotOnGoal, m_pHome, 1);
     shot.m_iPlayer1 = centre->m_iId;
     shot.m_iPlayer4 = goalie->m_iId;
