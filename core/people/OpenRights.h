@@ -15,6 +15,15 @@ namespace OpenRights
 {
 const QVector<int>& List(int league);
 
+// Of the league's list, the players whom no club's organisation holds (and
+// perhaps some whom one has taken since), in the same order: the free agents
+// every club of the league may sign.
+const QVector<int>& Unattached(int league);
+
 // A player's rights in the league are about to open to every club.
 void NoteOpened(int player, int league);
+
+// A player's organisation is none now (or a club that is not there): where
+// his rights stand open, he is a free agent now.
+void NoteLeftOrganisation(int player);
 } // namespace OpenRights

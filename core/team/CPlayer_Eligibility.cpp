@@ -249,11 +249,14 @@ void CPlayer::SetFranchiseTeamId(int team)
     if (CTeam* old = DATABASE::GetTeam(m_iFranchiseTeamId))
         old->m_vOrganisationIds.removeOne(m_iId);
     m_iFranchiseTeamId = team;
-    // One who joins a club may stay in the day's list of unattached players
+    // One who joins a club may stay in the day's lists of unattached players
     // (every use looks at his club again); one who leaves his club must come in.
     if (team < 0)
         UnattachedPlayers::NoteChanged();
-    if (CTeam* now = DATABASE::GetTeam(team))
+    CTeam* now = DATABASE::GetTeam(team);
+    if (!now)
+        OpenRights::NoteLeftOrganisation(m_iId);
+    if (now)
     {
         QVector<int>& ids = now->m_vOrganisationIds;
         ids.insert(std::lower_bound(ids.begin(), ids.end(), m_iId), m_iId);

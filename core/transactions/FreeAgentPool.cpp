@@ -38,15 +38,26 @@ QList<CPlayer*> FreeAgentPool::Candidates()
 
 QVector<int> FreeAgentPool::RightsCandidates(const CTeam& club, int league)
 {
-    // Both lists run in the world's order already (the club's perhaps not
-    // after a load), so one pass merges them: the league's open list holds a
-    // few thousand players, and every club of the league asks for it each day.
+    // Every club of the league asks each day, so the world is not walked: the
+    // club's own rights players, the league's open players without a club,
+    // and the organisations of the clubs whose league lets its players move
+    // here freely (the only open players with a club that the market takes).
+    // All these lists run in the world's order already (the club's perhaps not
+    // after a load).
     QVector<int> own = club.m_vRightsIds;
     if (!std::is_sorted(own.cbegin(), own.cend()))
         std::sort(own.begin(), own.end());
-    const QVector<int>& open = OpenRights::List(league);
-    QVector<int> ids(own.size() + open.size());
-    std::merge(own.cbegin(), own.cend(), open.cbegin(), open.cend(), ids.begin());
+    QVector<int> moving;
+    if (const CLeague* to = DATABASE::GetLeague(league))
+        for (const CTeam* team : g_Teams)
+            if (team && !team->m_vOrganisationIds.isEmpty() && to->GetTransferRule(team->GetLeagueId()) == -1)
+                moving += team->m_vOrganisationIds;
+    std::sort(moving.begin(), moving.end());
+    const QVector<int>& unattached = OpenRights::Unattached(league);
+    QVector<int> merged(own.size() + unattached.size());
+    std::merge(own.cbegin(), own.cend(), unattached.cbegin(), unattached.cend(), merged.begin());
+    QVector<int> ids(merged.size() + moving.size());
+    std::merge(merged.cbegin(), merged.cend(), moving.cbegin(), moving.cend(), ids.begin());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }

@@ -25,8 +25,10 @@ bool LeftFreeByOrganisation(const CPlayer& p);
 QList<CPlayer*> Candidates();
 
 // The players a club of that league may weigh for its rights list or the
-// market: those whose rights it holds and those whose rights are open to every
-// club of the league, in the order of the world's player list.
+// market, in the order of the world's player list: those whose rights it
+// holds, and those whose rights are open to every club of the league and whom
+// no organisation holds or one of a league whose players move freely to this
+// one (and perhaps some others, whom the club's look passes over).
 QVector<int> RightsCandidates(const CTeam& club, int league);
 
 template <class Visit> void ForEach(Visit&& visit)

@@ -1,5 +1,6 @@
 #include "core/transactions/FreeAgentPool.h"
 
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 // The free agents a club weighs come from one list of the day's unattached
@@ -197,23 +199,38 @@ TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoe
 }
 
 // The players a club weighs for its rights list and the market: those whose
-// rights it holds and those open to every club of its league, as the walk over
-// the whole world found them, however their rights change during the day.
+// rights it holds, and those open to every club of its league whom no
+// organisation holds or one of a league whose players may move to it freely,
+// as the walk over the whole world found them, however their rights and clubs
+// change during the day.
 TEST_F(FreeAgentPoolDay, RightsCandidatesShowWhatTheWholeWorldHoldsAsTheDayGoesOn)
 {
     CTeam* rival = m_World.AddTeam(m_pLeague);
+    CLeague* freeMoving = m_World.AddLeague();
+    CTeam* freeClub = m_World.AddTeam(freeMoving);
+    CLeague* closed = m_World.AddLeague();
+    CTeam* closedClub = m_World.AddTeam(closed);
     const int league = m_pLeague->m_iId;
+    m_pLeague->m_viTransferRules = QVector<int>(g_Leagues.size(), 0);
+    m_pLeague->m_viTransferRules[freeMoving->m_iId] = -1;
     for (CPlayer* p : g_Players)
         p->m_vLeagueRights.resize(g_Leagues.size(), -1);
     g_Players.at(5)->SetRightsHolder(league, m_pClub->m_iId);
     g_Players.at(7)->SetRightsHolder(league, -2);
     g_Players.at(8)->SetRightsHolder(league, rival->m_iId);
-    const auto weighed = [league](const CTeam* club, const CPlayer* p)
+    g_Players.at(10)->SetRightsHolder(league, -2);
+    g_Players.at(10)->SetFranchiseTeamId(closedClub->m_iId);
+    g_Players.at(11)->SetRightsHolder(league, -2);
+    g_Players.at(11)->SetFranchiseTeamId(freeClub->m_iId);
+    const auto weighed = [this, league](const CTeam* club, const CPlayer* p)
     {
         if (!p || p->m_bRetired || p->m_bInactive)
             return false;
         const int holder = p->GetRightsHolder(league);
-        return holder == club->m_iId || holder < -1;
+        if (holder == club->m_iId)
+            return true;
+        const CTeam* org = DATABASE::GetTeam(p->GetFranchiseTeamId());
+        return holder < -1 && (!org || m_pLeague->GetTransferRule(org->GetLeagueId()) == -1);
     };
     const auto check = [&](const char* what)
     {
@@ -223,8 +240,10 @@ TEST_F(FreeAgentPoolDay, RightsCandidatesShowWhatTheWholeWorldHoldsAsTheDayGoesO
             for (const CPlayer* p : g_Players)
                 if (weighed(club, p))
                     world.append(p->m_iId);
+            const QVector<int> candidates = FreeAgentPool::RightsCandidates(*club, league);
+            EXPECT_TRUE(std::is_sorted(candidates.cbegin(), candidates.cend())) << what;
             QList<int> fast;
-            for (int id : FreeAgentPool::RightsCandidates(*club, league))
+            for (int id : candidates)
                 if (weighed(club, g_Players.at(id)))
                     fast.append(id);
             EXPECT_EQ(fast, world) << what << " / club " << club->m_iId;
@@ -237,6 +256,16 @@ TEST_F(FreeAgentPoolDay, RightsCandidatesShowWhatTheWholeWorldHoldsAsTheDayGoesO
         {"the club gets a player's rights", [&] { g_Players.at(9)->SetRightsHolder(league, m_pClub->m_iId); }},
         {"the rival gives a player's rights up to everyone", [&] { g_Players.at(8)->SetRightsHolder(league, -2); }},
         {"the league's draft closes to the free players", [&] { m_pLeague->UpdateDraftEligibility(true); }},
+        {"a club elsewhere lets a player with open rights go", [&] { g_Players.at(10)->SetFranchiseTeamId(-1); }},
+        {"a player with open rights joins a club whose players move freely",
+         [&] { g_Players.at(7)->SetFranchiseTeamId(freeClub->m_iId); }},
+        {"a club without a free way here signs a free player", [&] { g_Players.at(8)->SetFranchiseTeamId(closedClub->m_iId); }},
+        {"the club lets a player whose rights are closed go", [&] { g_Players.at(3)->SetFranchiseTeamId(-1); }},
+        {"that player's rights open", [&] { g_Players.at(3)->SetRightsHolder(league, -2); }},
+        {"a player is signed by a club that is not there", [&] {
+             g_Players.at(1)->SetRightsHolder(league, -2);
+             g_Players.at(1)->SetFranchiseTeamId(g_Teams.size() + 3);
+         }},
         {"a new record comes into the world", [&] {
              freed = m_World.AddPlayer();
              freed->m_vLeagueRights = QVector<int>(g_Leagues.size(), -2);
@@ -258,6 +287,22 @@ TEST_F(FreeAgentPoolDay, RightsCandidatesShowWhatTheWholeWorldHoldsAsTheDayGoesO
         check(step.what);
     }
     EXPECT_EQ(g_Players.at(2)->GetRightsHolder(league), -2) << "a player of the club that left is open to all";
+}
+
+// The players other organisations hold and would have to let go are not among
+// those the clubs' daily look at the market walks.
+TEST_F(FreeAgentPoolDay, RightsCandidatesLeaveOutPlayersOtherOrganisationsHold)
+{
+    CLeague* closed = m_World.AddLeague();
+    CTeam* closedClub = m_World.AddTeam(closed);
+    const int league = m_pLeague->m_iId;
+    for (CPlayer* p : g_Players)
+        p->m_vLeagueRights = QVector<int>(g_Leagues.size(), -2);
+    CPlayer* held = g_Players.at(2);
+    held->SetFranchiseTeamId(closedClub->m_iId);
+    const QVector<int> candidates = FreeAgentPool::RightsCandidates(*m_pClub, league);
+    EXPECT_FALSE(candidates.contains(held->m_iId));
+    EXPECT_TRUE(candidates.contains(g_Players.at(1)->m_iId)) << "a free player with open rights";
 }
 
 TEST_F(FreeAgentPoolDay, AWorldOpenedAgainOnTheSameDayIsReadAfresh)
