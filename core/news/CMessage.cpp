@@ -13,6 +13,15 @@ namespace
 {
 const QDir* g_pMessageTextFolder = nullptr;
 
+// A message's texts stay in memory for months of the game's time, made one
+// after the other amid the day's short-lived lists: a text that kept the
+// spare room of its growth would hold that room as long, and the day's small
+// records then settle in the gaps beside it. Each text keeps its own length.
+void KeepExact(QString& text)
+{
+    text.squeeze();
+}
+
 void AddToFirstFreeSlot(int32_t* ids, int count, int id)
 {
     for (int i = 0; i < count; ++i)
@@ -70,6 +79,7 @@ void CMessage::SetSubject(const QString& text)
     QString flat = text.isNull() ? QString(QLatin1String("")) : text;
     flat.replace(lineBreaks, QStringLiteral(" "));
     m_Subject = flat;
+    KeepExact(m_Subject);
     m_bChanged = true;
 }
 
@@ -77,6 +87,7 @@ void CMessage::SetBody(const QString& text)
 {
     EnsureTexts();
     m_Body = text.isNull() ? QString(QLatin1String("")) : text;
+    KeepExact(m_Body);
     m_bChanged = true;
 }
 
@@ -85,7 +96,12 @@ void CMessage::AppendBody(const QString& text)
     if (text.isNull())
         return;
     EnsureTexts();
-    m_Body = m_Body + text;
+    QString joined;
+    joined.reserve(m_Body.size() + text.size());
+    joined += m_Body;
+    joined += text;
+    m_Body = std::move(joined);
+    KeepExact(m_Body);
     m_bChanged = true;
 }
 
@@ -122,6 +138,8 @@ void CMessage::LoadTexts()
     }
     m_Subject = subject;
     m_Body = body;
+    KeepExact(m_Subject);
+    KeepExact(m_Body);
     m_bChanged = false;
 }
 

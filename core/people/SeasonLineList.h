@@ -251,10 +251,16 @@ public:
         // load packs every career, the turn of each season every one again).
         const uint32_t oldCount = static_cast<uint32_t>(PackedCount());
         const uint32_t oldWords = m_pPacked ? m_pPacked->bytes - oldCount : 0;
-        // One buffer aside: the new lines' lengths, then their words.
-        std::vector<uint8_t> aside(count * (1 + kMaxPacked));
-        uint8_t* const lengths = aside.data();
-        uint8_t* const words = aside.data() + count;
+        // One buffer aside: the new lines' lengths, then their words. The
+        // turn of the season packs a season or two of every career, one career
+        // after the other: those few lines are packed on the stack, so that no
+        // short-lived block lies down between one career's new block and the
+        // next (a load's whole careers take a block of their own).
+        constexpr size_t kLinesOnStack = 4;
+        uint8_t onStack[kLinesOnStack * (1 + kMaxPacked)];
+        std::vector<uint8_t> aside(count > kLinesOnStack ? count * (1 + kMaxPacked) : 0);
+        uint8_t* const lengths = count > kLinesOnStack ? aside.data() : onStack;
+        uint8_t* const words = lengths + count;
         size_t wordBytes = 0;
         int newest = PackedNewestSeason();
         // In season order the newest packed line is the last one.

@@ -297,6 +297,11 @@ void CPlayer::AddLeagueDemand(int leagueId)
 void CPlayer::RefillLeagueDemands()
 {
     m_lLeagueDemands.clear();
+    // Made at the turn of the season for every free agent, amid the turn's
+    // large short-lived lists, and kept all season: a list grown entry by
+    // entry would leave a trail of outgrown blocks between the new season's
+    // records.
+    m_lLeagueDemands.reserve(g_Leagues.size());
     for (int league = 0; league < g_Leagues.size(); ++league)
         AddLeagueDemand(league);
 }

@@ -371,3 +371,30 @@ TEST_F(CMessageFile, AHeaderIsSmallAndKeepsTheTextsItHolds)
         EXPECT_EQ(body, held ? QStringLiteral("Two for one.") : QString());
     }
 }
+
+// Thirteen thousand messages keep their texts for months: every way a text
+// comes in (set, appended, read back from its file) leaves it its length and
+// no spare room of the growth that made it.
+TEST_F(CMessageFile, TextsKeepNoSpareRoom)
+{
+    QString grown = QStringLiteral("Signed");
+    for (int i = 0; i < 40; ++i)
+        grown += QStringLiteral(" and signed");
+    ASSERT_GT(grown.capacity(), grown.size());
+
+    CMessage m;
+    m.m_iNumber = 9;
+    m.SetSubject(grown);
+    m.SetBody(grown);
+    EXPECT_EQ(m.GetSubject().capacity(), m.GetSubject().size()) << "subject set";
+    EXPECT_EQ(m.GetBody().capacity(), m.GetBody().size()) << "body set";
+    m.AppendBody(QStringLiteral("<br> <br>"));
+    EXPECT_EQ(m.GetBody(), grown + QStringLiteral("<br> <br>"));
+    EXPECT_EQ(m.GetBody().capacity(), m.GetBody().size()) << "body appended";
+
+    ASSERT_TRUE(m.SaveTexts());
+    m.ReleaseTexts();
+    EXPECT_EQ(m.GetSubject(), grown);
+    EXPECT_EQ(m.GetSubject().capacity(), m.GetSubject().size()) << "subject read back";
+    EXPECT_EQ(m.GetBody().capacity(), m.GetBody().size()) << "body read back";
+}

@@ -332,6 +332,7 @@ TEST_F(CPlayerMarketSalary, LeagueDemandsAndTransferValue)
     m_pPlayer->RefillLeagueDemands();
     EXPECT_EQ(m_pPlayer->m_lLeagueDemands, QList<int>({500000, 0}))
         << "half for a player the league has not seen; nothing in a league that is not fully managed";
+    EXPECT_EQ(m_pPlayer->m_lLeagueDemands.capacity(), 2) << "made in its final size, kept all season";
     CContract ended;
     ended.m_iStatus = CContract::StatusEnded;
     ended.SetYearSalary(0, 0, 3000001);
