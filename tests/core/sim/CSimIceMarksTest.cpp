@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 // The clock reads the slots once and keeps the reading while the slots' mark
 // of changes stands. Every way the men on the ice change must move the mark,
@@ -28,14 +29,24 @@ protected:
     }
 
 public:
-    // A dressed man of the side who is not on the ice and plays.
-    CPlayer* BenchMan(int side)
+    // A dressed man of the side who is not on the ice and plays (not the one
+    // named, if any).
+    CPlayer* BenchMan(int side, const CPlayer* other = nullptr)
     {
         for (CPlayer* p : m_Game.m_lDressedPlayers)
-            if (p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) && !Sim().IsOnIce(p) &&
-                p->m_Game.m_iPenaltyTimeLeft == -1)
+            if (p != other && p->IsSkater() && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) &&
+                !Sim().IsOnIce(p) && p->m_Game.m_iPenaltyTimeLeft == -1)
                 return p;
         return nullptr;
+    }
+
+    // The rosters list no extra attackers: the coach sends the best forward
+    // off the bench, and each man needs an ability for that.
+    void RateForwards()
+    {
+        for (CPlayer* p : m_Game.m_lDressedPlayers)
+            if (p->IsForward())
+                p->m_dAbility = 1.0 + p->m_iId % 7;
     }
 
     // The reading the clock holds says who stands in every slot now.
@@ -58,6 +69,11 @@ struct IceChange
     const char* name;
     std::function<void(CSimIceMarks&, CSim&, CGameInPlay&)> change;
 };
+
+void PrintTo(const IceChange& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CSimIceMarksCases : public CSimIceMarks, public ::testing::WithParamInterface<IceChange>
 {
@@ -86,9 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         IceChange{"a man leaves the ice", [](CSimIceMarks&, CSim& sim, CGameInPlay& g)
                   { sim.RemoveFromSlots(g.onIce[CGameInPlay::Away][1]); }},
         IceChange{"the extra attacker comes on and goes off again for another",
-                  [](CSimIceMarks&, CSim& sim, CGameInPlay& g)
+                  [](CSimIceMarks& t, CSim& sim, CGameInPlay& g)
                   {
+                      t.RateForwards();
                       sim.InsertExtraAttacker(CGameInPlay::Home);
+                      ASSERT_NE(g.onIce[CGameInPlay::Home][5], nullptr);
                       sim.ReadSlots();
                       sim.RemoveExtraAttacker(CGameInPlay::Home);
                       sim.InsertExtraAttacker(CGameInPlay::Away);
@@ -97,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         IceChange{"a man back from the box fills an open slot",
                   [](CSimIceMarks& t, CSim& sim, CGameInPlay& g)
                   {
+                      const CPlayer* left = g.onIce[CGameInPlay::Away][2];
                       g.onIce.Write(CGameInPlay::Away)[2] = nullptr;
                       sim.ReadSlots();
-                      sim.ReturnToIce(t.BenchMan(CGameInPlay::Away), CGameInPlay::Away);
+                      sim.ReturnToIce(t.BenchMan(CGameInPlay::Away, left), CGameInPlay::Away);
                   }},
         IceChange{"a penalty sends the man called to the box at the faceoff",
                   [](CSimIceMarks& t, CSim&, CGameInPlay& g)
