@@ -509,8 +509,10 @@ TEST_F(ShippedWorld, AFewWeeksFromOpeningDayKeepTheWorldSound)
 }
 
 // What the clubs' daily look at the market reads instead of the whole world,
-// the free agents and the rights players and those open to all, shows every
-// club what a walk over the whole world shows, on opening day and two weeks on.
+// the free agents, the rights players and those open to all whom no
+// organisation holds or one whose players move freely to the club's league,
+// shows every club what a walk over the whole world shows, on opening day and
+// two weeks on.
 TEST_F(ShippedWorld, TheMarketsDayListsShowWhatTheWholeWorldShows)
 {
     BuildOpeningDay(7);
@@ -535,7 +537,11 @@ TEST_F(ShippedWorld, TheMarketsDayListsShowWhatTheWholeWorldShows)
                 if (!p || p->m_bRetired || p->m_bInactive)
                     return false;
                 const int holder = p->GetRightsHolder(league);
-                return holder == club->m_iId || holder < -1;
+                if (holder == club->m_iId)
+                    return true;
+                const CTeam* org = DATABASE::GetTeam(p->GetFranchiseTeamId());
+                return holder < -1 &&
+                       (!org || DATABASE::GetLeague(league)->GetTransferRule(org->GetLeagueId()) == -1);
             };
             QList<int> world;
             for (const CPlayer* p : g_Players)
