@@ -427,6 +427,48 @@ TEST_F(CTradeSearchCompose, RosterSortsFollowEveryChangeOfTheList)
     sortAndCompare(ComparePlayerAbilityAsc, "the other direction");
 }
 
+// The forward builders read each player's best position once while no deal is
+// made: a deal and a new preparation read them afresh. Here the partner's
+// second centre was a left wing at the first look; after the deal (or the new
+// preparation) the search sees him as a centre and takes him.
+TEST_F(CTradeSearchCompose, BestPositionsAreReadAfreshAfterADealAndAPreparation)
+{
+    for (const bool byDeal : {true, false})
+    {
+        SCOPED_TRACE(byDeal ? "after a deal" : "after a new preparation");
+        for (CTeam* club : {m_pProposer, m_pPartner})
+            club->m_lPlayers.clear();
+        const auto forward = [this](CTeam* club, double ability, int position)
+        {
+            CPlayer* p = Player(club, ability, position);
+            p->SetPositionValue(position, 0, 20);
+            return p;
+        };
+        forward(m_pProposer, 7.0, CPlayer::PosCentre);
+        CPlayer* given = forward(m_pProposer, 8.6, CPlayer::PosLeftDefence);
+        for (int i = 0; i < 3; ++i)
+            forward(m_pProposer, 9.5, CPlayer::PosRightDefence); // the prospects it keeps
+        forward(m_pPartner, 8.5, CPlayer::PosCentre);
+        CPlayer* wanted = forward(m_pPartner, 8.2, CPlayer::PosLeftWing);
+        CTradeSearch search;
+        search.Prepare(m_pLeague, false);
+        g_Random.ScriptReals(Draws({}, 10, 0.0));
+        EXPECT_FALSE(search.KiTradeForTopForward(m_pLeague, CPlayer::PosCentre));
+        g_Random.ClearScript();
+        wanted->SetPositionValue(CPlayer::PosLeftWing, 0, 0);
+        wanted->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        if (byDeal)
+            search.RefreshOfferedPlayers(true);
+        else
+            search.Prepare(m_pLeague, false);
+        g_Random.ScriptReals(Draws({0.0, 0.0}, 10));
+        EXPECT_TRUE(search.KiTradeForTopForward(m_pLeague, CPlayer::PosCentre));
+        EXPECT_EQ(wanted->GetFranchiseTeamId(), m_pProposer->m_iId);
+        EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
+        g_Random.ClearScript();
+    }
+}
+
 // The search picks a club among those that pass its test as a draw over the
 // list of them would: the (j+1)-th of the n eligible for j = draw n, none
 // (with the draw taken) when none is eligible.
