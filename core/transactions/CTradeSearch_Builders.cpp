@@ -53,8 +53,7 @@ struct NeedRule
             return p.GetBestPosition();
         const auto at = static_cast<size_t>(p.m_iId);
         if (at >= bestPositions.size())
-            bestPositions.resize(std::max(at + 1, static_cast<size_t>(g_Players.size())),
-                                 kNotRead);
+            bestPositions.resize(std::max(at + 1, static_cast<size_t>(g_Players.size())), kNotRead);
         if (bestPositions[at] == kNotRead)
             bestPositions[at] = static_cast<signed char>(p.GetBestPosition());
         return bestPositions[at];

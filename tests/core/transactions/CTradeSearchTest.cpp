@@ -217,12 +217,8 @@ TEST_F(CTradeSearchCompose, ContractOrRightsIndexMatchesTheWalk)
 // of two good defencemen, giving a forward above him that it does not keep.
 TEST_F(CTradeSearchCompose, TradeForTopDefenceman)
 {
-    Player(m_pProposer, 7.0, CPlayer::PosLeftDefence);
-    CPlayer* given = Player(m_pProposer, 8.6, CPlayer::PosCentre);
-    for (int i = 0; i < 3; ++i)
-        Player(m_pProposer, 9.5, CPlayer::PosCentre); // the prospects it keeps
-    Player(m_pPartner, 8.5, CPlayer::PosLeftDefence);
-    CPlayer* wanted = Player(m_pPartner, 8.2, CPlayer::PosRightDefence);
+    const auto [given, wanted] = TopTrade(CPlayer::PosLeftDefence, CPlayer::PosCentre, CPlayer::PosCentre,
+                                          CPlayer::PosLeftDefence, CPlayer::PosRightDefence);
     CTradeSearch search;
     search.Prepare(m_pLeague, false);
     g_Random.ScriptReals(Draws({0.0, 0.0}, 10));
@@ -438,18 +434,9 @@ TEST_F(CTradeSearchCompose, BestPositionsAreReadAfreshAfterADealAndAPreparation)
         SCOPED_TRACE(byDeal ? "after a deal" : "after a new preparation");
         for (CTeam* club : {m_pProposer, m_pPartner})
             club->m_lPlayers.clear();
-        const auto forward = [this](CTeam* club, double ability, int position)
-        {
-            CPlayer* p = Player(club, ability, position);
-            p->SetPositionValue(position, 0, 20);
-            return p;
-        };
-        forward(m_pProposer, 7.0, CPlayer::PosCentre);
-        CPlayer* given = forward(m_pProposer, 8.6, CPlayer::PosLeftDefence);
-        for (int i = 0; i < 3; ++i)
-            forward(m_pProposer, 9.5, CPlayer::PosRightDefence); // the prospects it keeps
-        forward(m_pPartner, 8.5, CPlayer::PosCentre);
-        CPlayer* wanted = forward(m_pPartner, 8.2, CPlayer::PosLeftWing);
+        const auto [given, wanted] =
+            TopTrade(CPlayer::PosCentre, CPlayer::PosLeftDefence, CPlayer::PosRightDefence,
+                     CPlayer::PosCentre, CPlayer::PosLeftWing);
         CTradeSearch search;
         search.Prepare(m_pLeague, false);
         g_Random.ScriptReals(Draws({}, 10, 0.0));
