@@ -71,6 +71,13 @@ public:
         KindUnassignedTryout = 5
     };
 
+    // What the daily passes over every contracted player read (the status, the
+    // kind, the year and its salary slot) comes first, together.
+    uint16_t m_iStatus = StatusCurrent;
+    uint16_t m_iKind = KindStandard;
+    uint16_t m_iSlotCount = kYearSlots;
+    uint16_t m_iCurrentYear = 0;
+    SalaryTable m_vSalaries;
     QDate m_dEndDate;
     // The team may assign the player to its minor-league affiliates (a contract
     // made under the league's minor-option rule); a player who refuses two-way
@@ -108,13 +115,8 @@ public:
     int m_iContractTeamId = -1;
     // The offer comes from the player's own organisation.
     bool m_bOwnTeamOffer = false;
-    uint16_t m_iStatus = StatusCurrent;
-    uint16_t m_iKind = KindStandard;
     int m_iTerminationLeagueId = -1;
     QDate m_dDate;
-    SalaryTable m_vSalaries;
-    uint16_t m_iSlotCount = kYearSlots;
-    uint16_t m_iCurrentYear = 0;
     // Team role offered with the contract (2 Normal Player).
     uint16_t m_iTeamRole = 2;
     // Days until the player decides among his offers; -1 none.
