@@ -90,8 +90,18 @@ void RunDailyPractice()
             matchday[i] = league->m_bBackgroundMatchdayDue;
         }
     const QDate today = CPerson::Today();
-    for (CPlayer* player : g_Players)
+    // The players of the lesser leagues' clubs, found through the clubs'
+    // indexes of who plays for them rather than a walk over the whole world,
+    // and taken in the order of the world's player list as the walk took them.
+    QVector<int> ids;
+    for (const CTeam* team : g_Teams)
+        if (team && team->m_iLeagueId >= 0 && team->m_iLeagueId < lesser.size() && lesser[team->m_iLeagueId])
+            ids += team->m_vPlayingIds;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (int id : std::as_const(ids))
     {
+        CPlayer* player = DATABASE::GetPlayer(id);
         if (!player || player->m_bRetired || player->m_bInactive)
             continue;
         const CTeam* team = DATABASE::GetTeam(player->m_iTeamId);

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-CContract::CContract() : m_dDate(CPerson::Today()), m_vSalaries(2 * kYearSlots, -1) {}
+CContract::CContract() : m_vSalaries(SalaryTable::kCapacity, -1), m_dDate(CPerson::Today()) {}
 
 void CContract::SetYearSalary(int slot, int column, int value)
 {

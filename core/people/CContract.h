@@ -21,6 +21,37 @@ class CContract
 public:
     static constexpr int kYearSlots = 14;
 
+    // The salary table, held inside the entry: the daily salary pass and the
+    // payroll walks read a slot of every contracted player, and a table of its
+    // own on the heap cost each of them a second trip to memory. It holds at
+    // most the 28 values of the year slots; a shorter table reads -1 past its end.
+    class SalaryTable
+    {
+    public:
+        static constexpr int kCapacity = 2 * kYearSlots;
+        SalaryTable(int count = kCapacity, int value = -1) { fill(value, count); }
+        qsizetype size() const { return m_iCount; }
+        const int* constData() const { return m_aValues; }
+        const int* begin() const { return m_aValues; }
+        const int* end() const { return m_aValues + m_iCount; }
+        int& operator[](qsizetype at) { return m_aValues[at]; }
+        int operator[](qsizetype at) const { return m_aValues[at]; }
+        // Sets the table to count values (at most its capacity), each one value.
+        void fill(int value, int count)
+        {
+            m_iCount = static_cast<uint8_t>(std::clamp(count, 0, kCapacity));
+            std::fill(m_aValues, m_aValues + m_iCount, value);
+        }
+        friend bool operator==(const SalaryTable& a, const SalaryTable& b)
+        {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end());
+        }
+
+    private:
+        int m_aValues[kCapacity] = {};
+        uint8_t m_iCount = 0;
+    };
+
     enum Status : uint16_t
     {
         StatusCurrent = 0,
@@ -40,6 +71,13 @@ public:
         KindUnassignedTryout = 5
     };
 
+    // What the daily passes over every contracted player read (the status, the
+    // kind, the year and its salary slot) comes first, together.
+    uint16_t m_iStatus = StatusCurrent;
+    uint16_t m_iKind = KindStandard;
+    uint16_t m_iSlotCount = kYearSlots;
+    uint16_t m_iCurrentYear = 0;
+    SalaryTable m_vSalaries;
     QDate m_dEndDate;
     // The team may assign the player to its minor-league affiliates (a contract
     // made under the league's minor-option rule); a player who refuses two-way
@@ -77,13 +115,8 @@ public:
     int m_iContractTeamId = -1;
     // The offer comes from the player's own organisation.
     bool m_bOwnTeamOffer = false;
-    uint16_t m_iStatus = StatusCurrent;
-    uint16_t m_iKind = KindStandard;
     int m_iTerminationLeagueId = -1;
     QDate m_dDate;
-    QVector<int> m_vSalaries;
-    uint16_t m_iSlotCount = kYearSlots;
-    uint16_t m_iCurrentYear = 0;
     // Team role offered with the contract (2 Normal Player).
     uint16_t m_iTeamRole = 2;
     // Days until the player decides among his offers; -1 none.

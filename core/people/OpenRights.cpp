@@ -16,9 +16,11 @@ struct DayLists
     // Of each league's list, those whom no club's organisation held when they
     // came in: the players a club may sign without asking any other club.
     QVector<QVector<int>> unattachedByLeague;
-    // Whether the league's list has been read from the world today: a day's
-    // market looks at the open players of one or two leagues, not of all.
+    // Whether the league's lists have been read from the world today: a day's
+    // market looks at the open players without a club of one or two leagues,
+    // not of all, and at nobody's whole list.
     QVector<bool> made;
+    QVector<bool> unattachedMade;
     unsigned long long opened = 0;
     unsigned long long madeAt = ~0ull;
     unsigned long long renewals = ~0ull;
@@ -40,27 +42,38 @@ void MakeAfresh(DayLists& kept)
     kept.byLeague = QVector<QVector<int>>(leagueCount);
     kept.unattachedByLeague = QVector<QVector<int>>(leagueCount);
     kept.made = QVector<bool>(leagueCount, false);
+    kept.unattachedMade = QVector<bool>(leagueCount, false);
+}
+
+bool IsOpen(const CPlayer& p, int league)
+{
+    return league < p.m_vLeagueRights.size() && p.m_vLeagueRights.at(league) < -1;
 }
 
 void MakeList(DayLists& kept, int league)
 {
     const int players = static_cast<int>(g_Players.size());
     QVector<int>& list = kept.byLeague[league];
-    QVector<int>& unattached = kept.unattachedByLeague[league];
     // Most players' rights stand open in most leagues: the list gets room for
     // the whole world at once rather than growing a player at a time.
     list.reserve(players);
     for (int i = 0; i < players; ++i)
-    {
-        const CPlayer* p = g_Players.at(i);
-        if (p && league < p->m_vLeagueRights.size() && p->m_vLeagueRights.at(league) < -1)
-        {
+        if (const CPlayer* p = g_Players.at(i); p && IsOpen(*p, league))
             list.append(i);
-            if (!DATABASE::GetTeam(p->GetFranchiseTeamId()))
-                unattached.append(i);
-        }
-    }
     kept.made[league] = true;
+}
+
+void MakeUnattachedList(DayLists& kept, int league)
+{
+    // The organisation is read in the player's record; his rights only for
+    // the few whom no club holds.
+    const int players = static_cast<int>(g_Players.size());
+    QVector<int>& unattached = kept.unattachedByLeague[league];
+    for (int i = 0; i < players; ++i)
+        if (const CPlayer* p = g_Players.at(i);
+            p && !DATABASE::GetTeam(p->GetFranchiseTeamId()) && IsOpen(*p, league))
+            unattached.append(i);
+    kept.unattachedMade[league] = true;
 }
 
 void InsertInOrder(QVector<int>& ids, int player)
@@ -77,7 +90,8 @@ bool Current(const DayLists& kept)
            kept.day == CPerson::Today();
 }
 
-// The day's lists of the league, made now if need be; null for no such league.
+// The day's lists, made afresh if the day or the world moved on; null for no
+// such league. The caller makes the league's list it reads if need be.
 DayLists* ListsOf(int league)
 {
     DayLists& kept = Store();
@@ -92,24 +106,33 @@ DayLists* ListsOf(int league)
     }
     if (league < 0 || league >= kept.byLeague.size())
         return nullptr;
-    if (!kept.made.at(league))
-        MakeList(kept, league);
     return &kept;
+}
+
+// One of the league's day lists, read from the world by make when first asked for.
+const QVector<int>& DayList(int league, QVector<bool> DayLists::*made, QVector<QVector<int>> DayLists::*lists,
+                            void (*make)(DayLists&, int))
+{
+    static const QVector<int> none;
+    DayLists* kept = ListsOf(league);
+    if (!kept)
+        return none;
+    if (!((*kept).*made).at(league))
+        make(*kept, league);
+    return ((*kept).*lists).at(league);
 }
 } // namespace OpenRightsLocal
 
 const QVector<int>& OpenRights::List(int league)
 {
-    static const QVector<int> none;
-    const OpenRightsLocal::DayLists* kept = OpenRightsLocal::ListsOf(league);
-    return kept ? kept->byLeague.at(league) : none;
+    using namespace OpenRightsLocal;
+    return DayList(league, &DayLists::made, &DayLists::byLeague, MakeList);
 }
 
 const QVector<int>& OpenRights::Unattached(int league)
 {
-    static const QVector<int> none;
-    const OpenRightsLocal::DayLists* kept = OpenRightsLocal::ListsOf(league);
-    return kept ? kept->unattachedByLeague.at(league) : none;
+    using namespace OpenRightsLocal;
+    return DayList(league, &DayLists::unattachedMade, &DayLists::unattachedByLeague, MakeUnattachedList);
 }
 
 void OpenRights::NoteOpened(int player, int league)
@@ -125,10 +148,10 @@ void OpenRights::NoteOpened(int player, int league)
         return;
     }
     // A list not yet read sees him when it is, his rights open by then.
-    if (!kept.made.at(league))
-        return;
-    InsertInOrder(kept.byLeague[league], player);
-    if (!DATABASE::GetTeam(g_Players.at(player) ? g_Players.at(player)->GetFranchiseTeamId() : -1))
+    if (kept.made.at(league))
+        InsertInOrder(kept.byLeague[league], player);
+    if (kept.unattachedMade.at(league) &&
+        !DATABASE::GetTeam(g_Players.at(player) ? g_Players.at(player)->GetFranchiseTeamId() : -1))
         InsertInOrder(kept.unattachedByLeague[league], player);
 }
 
@@ -140,7 +163,7 @@ void OpenRights::NoteLeftOrganisation(int player)
     if (!Current(kept) || !p)
         return;
     // A league whose rights of his are closed takes him in when they open.
-    for (int league = 0; league < kept.made.size(); ++league)
-        if (kept.made.at(league) && p->GetRightsHolder(league) < -1)
+    for (int league = 0; league < kept.unattachedMade.size(); ++league)
+        if (kept.unattachedMade.at(league) && p->GetRightsHolder(league) < -1)
             InsertInOrder(kept.unattachedByLeague[league], player);
 }

@@ -29,9 +29,10 @@ CPlayer* CTeam::GetBestPlayer(int position) const
     double bestValue = 0;
     for (CPlayer* player : std::as_const(candidates))
     {
-        if (!player || player->HasTryoutContract())
-            continue;
-        if (position != -1 && player->GetBestPosition() != position)
+        // The position first: it rules out most of the pool, and the look at
+        // the contract list is the dearer one.
+        if (!player || (position != -1 && player->GetBestPosition() != position) ||
+            player->HasTryoutContract())
             continue;
         const double value = player->GetAbilityAsSeenBy(this, nullptr);
         if (value > bestValue)

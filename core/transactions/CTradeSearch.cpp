@@ -167,6 +167,7 @@ bool CTradeSearch::PrepareSearch(CLeague* league, bool pass, bool transfers)
     m_bRightsIndexed = false;
     m_hContractOrRights.clear();
     m_hSortedRosters.clear();
+    m_vBestPositions.clear();
     if (!league)
         return true;
     league->GetTeams(m_lTeams);
@@ -460,6 +461,7 @@ void CTradeSearch::RefreshOfferedPlayers(bool afterDeal)
         m_bRightsIndexed = false;
         m_hContractOrRights.clear();
         m_hSortedRosters.clear();
+        m_vBestPositions.clear();
     }
     m_setOfferedPlayers.clear();
     for (const CTradeOffer* offer : g_TradeOffers)

@@ -162,4 +162,7 @@ private:
     QHash<int, SortedRoster> m_hSortedRosters;
     // PickOneTeam's marks of the clubs of m_lTeams that passed its test.
     std::vector<char> m_vEligible;
+    // The forward builders' best positions by player id, read while no deal
+    // was made (a deal and a new preparation forget them).
+    std::vector<signed char> m_vBestPositions;
 };

@@ -45,20 +45,21 @@ struct NeedRule
         return BestPosition(p) == position;
     }
     // A forward's best position, read once per player for the search: the
-    // walk asks for it again with every partner club it weighs.
+    // walk asks for it again with every partner club it weighs, and the
+    // forward builders after it ask again until a deal is made.
     int BestPosition(const CPlayer& p) const
     {
         if (p.m_iId < 0)
             return p.GetBestPosition();
         const auto at = static_cast<size_t>(p.m_iId);
         if (at >= bestPositions.size())
-            bestPositions.resize(at + 1, kNotRead);
+            bestPositions.resize(std::max(at + 1, static_cast<size_t>(g_Players.size())), kNotRead);
         if (bestPositions[at] == kNotRead)
             bestPositions[at] = static_cast<signed char>(p.GetBestPosition());
         return bestPositions[at];
     }
     static constexpr signed char kNotRead = -2;
-    mutable std::vector<signed char> bestPositions = {};
+    std::vector<signed char>& bestPositions;
     // The level a spare or wanted player must be above.
     double Level() const
     {
@@ -191,7 +192,7 @@ bool CTradeSearch::KiTradeForNeed(CLeague* league, int need, int position)
 {
     using namespace TradeSearchBuildersLocal;
     CTradeSearch& search = *this;
-    const NeedRule rule{Need(need), position};
+    const NeedRule rule{Need(need), position, m_vBestPositions};
     RefreshOfferedPlayers();
     MarkTradeCandidates();
     const double level = rule.Level();

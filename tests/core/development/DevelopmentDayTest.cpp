@@ -8,6 +8,8 @@
 #include "support/ScriptedDraws.h"
 #include "tests/core/development/DevelopmentTestSupport.h"
 
+#include <functional>
+
 using A = CPlayer::Attribute;
 
 namespace
@@ -247,4 +249,52 @@ TEST_F(DevelopmentDay, DailyPractice)
     DevelopmentPasses::RunDailyPractice();
     EXPECT_EQ(a->m_aDevelopmentPoints[0], before);
     EXPECT_EQ(b->m_aDevelopmentPoints[0], beforeB);
+}
+
+// The lesser leagues' players practise as a walk over the whole world finds
+// them on their clubs, however they moved between clubs before the practice:
+// the clubs' indexes of who plays for them follow every move.
+TEST_F(DevelopmentDay, LesserLeaguePracticeFindsThePlayersWhereverTheyMoved)
+{
+    CLeague* lesser = m_World.AddLeague();
+    CTeam* first = m_World.AddTeam(lesser);
+    CTeam* second = m_World.AddTeam(lesser);
+    // The managed club plays today, so that only the lesser clubs practise.
+    m_pLeague->m_vSchedule.resize(1);
+    m_pLeague->m_vSchedule[0].m_dDate = CPerson::Today();
+    m_pLeague->m_vSchedule[0].m_iHomeTeam = m_pTeam->m_iId;
+    m_pLeague->m_vSchedule[0].m_iAwayTeam = 99;
+    CPlayer* stays = AddPlayer(CPlayer::PosLeftWing, 25, first->m_iId);
+    CPlayer* mover = AddPlayer(CPlayer::PosCentre, 25, first->m_iId);
+    CPlayer* comesDown = AddPlayer(CPlayer::PosCentre, 25);
+    CPlayer* leaves = AddPlayer(CPlayer::PosCentre, 25, second->m_iId);
+    CPlayer* retired = AddPlayer(CPlayer::PosCentre, 25, second->m_iId);
+    CPlayer* free = AddPlayer(CPlayer::PosCentre, 25, -1);
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } moves[] = {
+        {"a player moves to the other lesser club", [&] { mover->SetTeamId(second->m_iId); }},
+        {"a player of the managed club goes to a lesser club", [&] { comesDown->SetTeamId(first->m_iId); }},
+        {"a player leaves his lesser club", [&] { leaves->SetTeamId(-1); }},
+        {"a player retires", [&] { retired->m_bRetired = true; }},
+        {"a free agent joins and leaves a lesser club",
+         [&]
+         {
+             free->SetTeamId(first->m_iId);
+             free->SetTeamId(-1);
+         }},
+    };
+    for (const auto& m : moves)
+        m.change();
+    DevelopmentPasses::RunDailyPractice();
+    for (const CPlayer* p : g_Players)
+    {
+        const CTeam* club = DATABASE::GetTeam(p->m_iTeamId);
+        const bool walkFinds = !p->m_bRetired && club && club->m_iLeagueId == lesser->m_iId;
+        EXPECT_EQ(p->m_aDevelopmentPoints[0] > 0, walkFinds) << "player " << p->m_iId;
+    }
+    EXPECT_GT(stays->m_aDevelopmentPoints[0], 0);
+    EXPECT_GT(comesDown->m_aDevelopmentPoints[0], 0);
 }

@@ -64,7 +64,7 @@ TEST(CContract, NewContractIsEmpty)
     TestWorld world;
     CPlayer player;
     CContract k;
-    EXPECT_EQ(k.m_vSalaries, QVector<int>(28, -1));
+    EXPECT_EQ(k.m_vSalaries, CContract::SalaryTable(28, -1));
     EXPECT_EQ(k.GetRemainingYears(), 0);
     EXPECT_EQ(k.GetTotalYears(), 0);
     EXPECT_EQ(k.GetTotalSalary(), 0);

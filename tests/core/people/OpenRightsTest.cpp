@@ -1,5 +1,6 @@
 #include "core/people/OpenRights.h"
 
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
@@ -7,6 +8,8 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -79,4 +82,53 @@ TEST_F(OpenRights, ALeaguesListIsReadFromTheWorldWhenItIsFirstAskedFor)
     loaded->SetLeagueRights({-1, -2});
 
     EXPECT_EQ(::OpenRights::List(1), QVector<int>{loaded->m_iId});
+}
+
+// A league's whole list and its list of players without a club are each read
+// when first asked for, and each shows what a walk over the world shows as
+// rights open and players leave their clubs during the day, whichever is read
+// first.
+TEST_F(OpenRights, TheWholeListAndTheUnattachedListEachFollowTheDay)
+{
+    CTeam* club = m_World.AddTeam(g_Leagues.at(0));
+    const auto unattachedWalk = [](int league)
+    {
+        QVector<int> ids;
+        for (int id : Walk(league))
+            if (!DATABASE::GetTeam(g_Players.at(id)->GetFranchiseTeamId()))
+                ids.append(id);
+        return ids;
+    };
+    for (int i = 0; i < 6; ++i)
+        AddPlayer(i % 2 ? -2 : -1, -1)->SetFranchiseTeamId(i < 3 ? club->m_iId : -1);
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the day's first look", [] {}},
+        {"a player without a club has his rights opened", [] { g_Players.at(4)->SetRightsHolder(0, -2); }},
+        {"a player of the club has his rights opened", [] { g_Players.at(0)->SetRightsHolder(0, -2); }},
+        {"the club lets him go", [] { g_Players.at(0)->SetFranchiseTeamId(-1); }},
+        {"the club lets a player with closed rights go", [] { g_Players.at(2)->SetFranchiseTeamId(-1); }},
+        {"his rights open", [] { g_Players.at(2)->SetRightsHolder(0, -2); }},
+    };
+    for (const bool unattachedFirst : {true, false})
+    {
+        SCOPED_TRACE(unattachedFirst ? "the unattached list read first" : "the whole list read first");
+        UnattachedPlayers::Forget();
+        for (const auto& step : steps)
+        {
+            step.change();
+            if (unattachedFirst)
+                EXPECT_EQ(::OpenRights::Unattached(0), unattachedWalk(0)) << step.what;
+            EXPECT_EQ(::OpenRights::List(0), Walk(0)) << step.what;
+            EXPECT_EQ(::OpenRights::Unattached(0), unattachedWalk(0)) << step.what;
+        }
+        for (int i = 0; i < 6; ++i)
+        {
+            g_Players.at(i)->SetRightsHolder(0, i % 2 ? -2 : -1);
+            g_Players.at(i)->SetFranchiseTeamId(i < 3 ? club->m_iId : -1);
+        }
+    }
 }

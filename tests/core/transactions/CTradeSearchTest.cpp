@@ -217,12 +217,8 @@ TEST_F(CTradeSearchCompose, ContractOrRightsIndexMatchesTheWalk)
 // of two good defencemen, giving a forward above him that it does not keep.
 TEST_F(CTradeSearchCompose, TradeForTopDefenceman)
 {
-    Player(m_pProposer, 7.0, CPlayer::PosLeftDefence);
-    CPlayer* given = Player(m_pProposer, 8.6, CPlayer::PosCentre);
-    for (int i = 0; i < 3; ++i)
-        Player(m_pProposer, 9.5, CPlayer::PosCentre); // the prospects it keeps
-    Player(m_pPartner, 8.5, CPlayer::PosLeftDefence);
-    CPlayer* wanted = Player(m_pPartner, 8.2, CPlayer::PosRightDefence);
+    const auto [given, wanted] = TopTrade(CPlayer::PosLeftDefence, CPlayer::PosCentre, CPlayer::PosCentre,
+                                          CPlayer::PosLeftDefence, CPlayer::PosRightDefence);
     CTradeSearch search;
     search.Prepare(m_pLeague, false);
     g_Random.ScriptReals(Draws({0.0, 0.0}, 10));
@@ -425,6 +421,39 @@ TEST_F(CTradeSearchCompose, RosterSortsFollowEveryChangeOfTheList)
     search.RefreshOfferedPlayers(true);
     sortAndCompare(ComparePlayerAbilityDesc, "a rating changed by a deal");
     sortAndCompare(ComparePlayerAbilityAsc, "the other direction");
+}
+
+// The forward builders read each player's best position once while no deal is
+// made: a deal and a new preparation read them afresh. Here the partner's
+// second centre was a left wing at the first look; after the deal (or the new
+// preparation) the search sees him as a centre and takes him.
+TEST_F(CTradeSearchCompose, BestPositionsAreReadAfreshAfterADealAndAPreparation)
+{
+    for (const bool byDeal : {true, false})
+    {
+        SCOPED_TRACE(byDeal ? "after a deal" : "after a new preparation");
+        for (CTeam* club : {m_pProposer, m_pPartner})
+            club->m_lPlayers.clear();
+        const auto [given, wanted] =
+            TopTrade(CPlayer::PosCentre, CPlayer::PosLeftDefence, CPlayer::PosRightDefence,
+                     CPlayer::PosCentre, CPlayer::PosLeftWing);
+        CTradeSearch search;
+        search.Prepare(m_pLeague, false);
+        g_Random.ScriptReals(Draws({}, 10, 0.0));
+        EXPECT_FALSE(search.KiTradeForTopForward(m_pLeague, CPlayer::PosCentre));
+        g_Random.ClearScript();
+        wanted->SetPositionValue(CPlayer::PosLeftWing, 0, 0);
+        wanted->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        if (byDeal)
+            search.RefreshOfferedPlayers(true);
+        else
+            search.Prepare(m_pLeague, false);
+        g_Random.ScriptReals(Draws({0.0, 0.0}, 10));
+        EXPECT_TRUE(search.KiTradeForTopForward(m_pLeague, CPlayer::PosCentre));
+        EXPECT_EQ(wanted->GetFranchiseTeamId(), m_pProposer->m_iId);
+        EXPECT_EQ(given->GetFranchiseTeamId(), m_pPartner->m_iId);
+        g_Random.ClearScript();
+    }
 }
 
 // The search picks a club among those that pass its test as a draw over the

@@ -85,6 +85,32 @@ protected:
         return p;
     }
 
+    // The sides of a trade for a top player: the proposer is short at one
+    // position (its best there 7.0) and has a player of another position to
+    // give (8.6) and three prospects it keeps (9.5); the partner has two at
+    // the positions given (8.5, and the wanted 8.2). Each man rates 20 at his
+    // position.
+    struct TopTradeSides
+    {
+        CPlayer* given;
+        CPlayer* wanted;
+    };
+    TopTradeSides TopTrade(int shortAt, int givenAt, int keptAt, int partnerFirstAt, int wantedAt)
+    {
+        const auto add = [this](CTeam* club, double ability, int position)
+        {
+            CPlayer* p = Player(club, ability, position);
+            p->SetPositionValue(position, 0, 20);
+            return p;
+        };
+        add(m_pProposer, 7.0, shortAt);
+        CPlayer* given = add(m_pProposer, 8.6, givenAt);
+        for (int i = 0; i < 3; ++i)
+            add(m_pProposer, 9.5, keptAt);
+        add(m_pPartner, 8.5, partnerFirstAt);
+        return {given, add(m_pPartner, 8.2, wantedAt)};
+    }
+
     // A player whose league rights the club holds, without a contract.
     CPlayer* RightsPlayer(CTeam* club, double ability, int age = 30)
     {

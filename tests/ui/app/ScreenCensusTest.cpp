@@ -950,7 +950,7 @@ TEST_F(ScreenCensusMenus, TheOfferListsReadInEveryState)
         CContract* offer = free[i]->AppendContract();
         offer->m_iStatus = CContract::StatusOffer;
         offer->m_iContractTeamId = s_iClub;
-        offer->m_vSalaries = QVector<int>(CContract::kYearSlots, 650000);
+        offer->m_vSalaries = CContract::SalaryTable(CContract::kYearSlots, 650000);
         offer->m_iSlotCount = 2;
         offer->m_bAgreed = i == 0;
         offer->m_iRoundsLeft = i == 0 ? 3 : 0;

@@ -100,7 +100,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     CContract contract;
     contract.m_iStatus = CContract::StatusCurrent;
     contract.m_iContractTeamId = m_pClub->GetId();
-    contract.m_vSalaries = QVector<int>(CContract::kYearSlots, 500000);
+    contract.m_vSalaries = CContract::SalaryTable(CContract::kYearSlots, 500000);
     players[1]->m_vContracts.append(contract);
     Show(table, players, 0, 0, 2);
     EXPECT_NE(table.topLevelItem(1)->text(12), "-");
