@@ -50,6 +50,12 @@ bool IsOpen(const CPlayer& p, int league)
     return league < p.m_vLeagueRights.size() && p.m_vLeagueRights.at(league) < -1;
 }
 
+// No club's organisation holds him (or one that is not there any more).
+bool HeldByNoClub(const CPlayer& p)
+{
+    return !DATABASE::GetTeam(p.GetFranchiseTeamId());
+}
+
 void MakeList(DayLists& kept, int league)
 {
     const int players = static_cast<int>(g_Players.size());
@@ -70,8 +76,7 @@ void MakeUnattachedList(DayLists& kept, int league)
     const int players = static_cast<int>(g_Players.size());
     QVector<int>& unattached = kept.unattachedByLeague[league];
     for (int i = 0; i < players; ++i)
-        if (const CPlayer* p = g_Players.at(i);
-            p && !DATABASE::GetTeam(p->GetFranchiseTeamId()) && IsOpen(*p, league))
+        if (const CPlayer* p = g_Players.at(i); p && HeldByNoClub(*p) && IsOpen(*p, league))
             unattached.append(i);
     kept.unattachedMade[league] = true;
 }
@@ -150,8 +155,7 @@ void OpenRights::NoteOpened(int player, int league)
     // A list not yet read sees him when it is, his rights open by then.
     if (kept.made.at(league))
         InsertInOrder(kept.byLeague[league], player);
-    if (kept.unattachedMade.at(league) &&
-        !DATABASE::GetTeam(g_Players.at(player) ? g_Players.at(player)->GetFranchiseTeamId() : -1))
+    if (const CPlayer* p = g_Players.at(player); kept.unattachedMade.at(league) && (!p || HeldByNoClub(*p)))
         InsertInOrder(kept.unattachedByLeague[league], player);
 }
 
@@ -164,6 +168,6 @@ void OpenRights::NoteLeftOrganisation(int player)
         return;
     // A league whose rights of his are closed takes him in when they open.
     for (int league = 0; league < kept.unattachedMade.size(); ++league)
-        if (kept.unattachedMade.at(league) && p->GetRightsHolder(league) < -1)
+        if (kept.unattachedMade.at(league) && IsOpen(*p, league))
             InsertInOrder(kept.unattachedByLeague[league], player);
 }

@@ -48,6 +48,15 @@ protected:
         m_pClub->m_aDestinations[table].pairs[0] = league;
         m_pClub->m_aDestinations[table].pairs[1] = weight;
     }
+    // The player of 60 in the lesser league, at the turn of the season: he
+    // moves up from the threshold on, and a random move is certain to be tried.
+    void ReadyForTheTurn(int upperThreshold)
+    {
+        m_pTo->m_iJuniorType = CLeague::KindProfessional;
+        m_pFrom->m_iUpperValueThreshold = upperThreshold;
+        m_pFrom->m_iRandomMoveChance = 100;
+        m_pPlayer->m_iOverall = 60;
+    }
 
     TestWorld m_World;
     CSim m_Sim;
@@ -174,10 +183,7 @@ TEST_F(CLeagueMovement, ARefusedLeagueIsStruckFromACopyOnly)
 
 TEST_F(CLeagueMovement, AGoodPlayerMovesUpThroughTheTableOnceARollover)
 {
-    m_pTo->m_iJuniorType = CLeague::KindProfessional;
-    m_pFrom->m_iUpperValueThreshold = 50;
-    m_pFrom->m_iRandomMoveChance = 100;
-    m_pPlayer->m_iOverall = 60;
+    ReadyForTheTurn(50);
     SetTable(CTeam::DestinationUp, m_pTo->m_iId, 50);
     SetTable(CTeam::DestinationRandom, m_pFrom->m_iId, 50);
     g_Random.ScriptReals({0.1, 0.0});
@@ -190,10 +196,7 @@ TEST_F(CLeagueMovement, AGoodPlayerMovesUpThroughTheTableOnceARollover)
 // an earlier ranking left in his sort value does not answer that.
 TEST_F(CLeagueMovement, TheRandomMoveFollowsThisTurnsPlacementsNotALeftoverSortValue)
 {
-    m_pTo->m_iJuniorType = CLeague::KindProfessional;
-    m_pFrom->m_iUpperValueThreshold = 900;
-    m_pFrom->m_iRandomMoveChance = 100;
-    m_pPlayer->m_iOverall = 60;
+    ReadyForTheTurn(900);
     SetTable(CTeam::DestinationRandom, m_pTo->m_iId, 50);
 
     m_pPlayer->m_iSortValue = 412;
