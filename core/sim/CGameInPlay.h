@@ -671,6 +671,8 @@ struct CGameInPlay
     std::array<std::array<CPlayer*, kSlots>, 2> shiftIce = {};
     uint32_t shiftIceMark = ~uint32_t(0); // the slots' mark of changes as shiftIce was taken
     std::array<CPlayer*, 2> shiftNets = {};
+    // Off: a man's shift goes into his books as he comes off, not at the horn.
+    bool shiftsBookedAtHorn = true;
     // A dressed player's game index (his entry in the dressed list, the
     // snapshot and the lists above) by player id; -1 for everybody else.
     QVector<int> gameIndex;

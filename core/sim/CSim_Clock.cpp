@@ -418,21 +418,24 @@ QStringList CSim::AdvanceClock()
     }
 
     // A man who left the ice, or a goalie his net, since the clock last ran
-    // has ended his shift: its time goes into his lines now. Most steps
-    // nobody came or went.
+    // has ended his shift. Its time waits with his running seconds for the
+    // horn, which books every man's at once (nobody reads the books before
+    // it), unless each shift is booked as it ends. Most steps nobody came or went.
     const bool iceMoved = !g.onIce.Same(g.shiftIce, g.shiftIceMark);
+    const bool bookEachShift = !g.shiftsBookedAtHorn;
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         const auto& ice = g.onIce[side];
         if (iceMoved && g.shiftIce[side] != ice)
         {
-            for (CPlayer* p : g.shiftIce[side])
-                if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
-                    BookShiftTime(g.GameIndexOf(p));
+            if (bookEachShift)
+                for (CPlayer* p : g.shiftIce[side])
+                    if (p && std::find(ice.begin(), ice.end(), p) == ice.end())
+                        BookShiftTime(g.GameIndexOf(p));
             g.shiftIce[side] = ice;
         }
         CPlayer* goalie = g.GoalieInNet(side);
-        if (g.shiftNets[side] && g.shiftNets[side] != goalie)
+        if (bookEachShift && g.shiftNets[side] && g.shiftNets[side] != goalie)
             BookShiftTime(g.GameIndexOf(g.shiftNets[side]));
         g.shiftNets[side] = goalie;
     }

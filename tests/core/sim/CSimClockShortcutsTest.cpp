@@ -95,6 +95,28 @@ public:
         return h;
     }
 
+    // What every dressed man has played, booked or waiting for the horn, after
+    // a step: the same whenever his shifts go into his books.
+    uint64_t Played()
+    {
+        uint64_t h = 1469598103934665603ull;
+        const auto fold = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+        for (int i = 0; i < m_Game.m_lDressedPlayers.size(); ++i)
+        {
+            const CPlayer* p = m_Game.m_lDressedPlayers.at(i);
+            const std::array<int, CGameInPlay::ShiftTimeKinds> waiting = Sim().ShiftSecondsOf(i);
+            const CSkaterGameEntry* e = p->m_pGameSkaterEntry;
+            const CGoalieGameEntry* inNet = p->m_pGameGoalieEntry;
+            fold((e ? e->m_iTimeEven : 0) + waiting[CGameInPlay::ShiftEven]);
+            fold((e ? e->m_iTimePowerPlay : 0) + waiting[CGameInPlay::ShiftPowerPlay]);
+            fold((e ? e->m_iTimeShortHanded : 0) + waiting[CGameInPlay::ShiftShortHanded]);
+            fold((inNet ? inNet->m_iTimeOnIce : 0) + waiting[CGameInPlay::ShiftInNet]);
+            fold(Sim().GameEvenSeconds(p));
+            fold(p->m_Game.m_iShiftEnergy);
+        }
+        return h;
+    }
+
     // A forward of another line stands in for a man of the home side's line on
     // the ice, his own line on the bench, as when a man must be replaced: the
     // group on the ice is then mixed from two units.
@@ -129,7 +151,8 @@ public:
     // A seeded game played to the horn, with a penalty called now and then;
     // the books after each step, then where the generator stands.
     std::vector<uint64_t> Play(uint32_t seed, const std::function<void(CGameInPlay&)>& longWay,
-                               bool standIns = false, bool abilityMoves = false)
+                               bool standIns = false, bool abilityMoves = false,
+                               uint64_t (ShortcutRink::*after)() = &ShortcutRink::Books)
     {
         StartSeededGame(seed);
         CGameInPlay& g = Sim().Play();
@@ -170,7 +193,7 @@ public:
             if (abilityMoves && step == 600)
                 RaiseTheLastForwards(g);
             PlayStep();
-            books.push_back(Books());
+            books.push_back((this->*after)());
         }
         books.push_back(g_Random.NextInt32());
         // The game went through what the books are about.
@@ -219,6 +242,29 @@ TEST(CSimClockShortcuts, IceTimeRunDownTheListOfTheMenOnTheIceBooksAsSlotBySlot)
 TEST(CSimClockShortcuts, IceTimeKeptBackForTheStintBooksAsTimeWrittenAtEveryStep)
 {
     ExpectSameBooks([](CGameInPlay& g) { g.iceByStint = false; });
+}
+
+TEST(CSimClockShortcuts, ShiftsBookedAtTheHornPlayAndBookTheGameAsShiftsBookedAsTheyEnd)
+{
+    // Step by step every man has played as much either way; from the final
+    // horn on his books are the same.
+    for (uint32_t seed : {9301u, 9302u})
+    {
+        SCOPED_TRACE(seed);
+        std::vector<uint64_t> played;
+        {
+            ShortcutRink atHorn;
+            played = atHorn.Play(seed, {}, true, false, &ShortcutRink::Played);
+            played.push_back(atHorn.Books());
+        }
+        ShortcutRink eachShift;
+        std::vector<uint64_t> playedEach = eachShift.Play(
+            seed, [](CGameInPlay& g) { g.shiftsBookedAtHorn = false; }, true, false, &ShortcutRink::Played);
+        playedEach.push_back(eachShift.Books());
+        ASSERT_EQ(played.size(), playedEach.size());
+        for (size_t step = 0; step < played.size(); ++step)
+            ASSERT_EQ(played[step], playedEach[step]) << "step " << step;
+    }
 }
 
 TEST(CSimClockShortcuts, TheTableOfTheUnitsOnTheIceChangesLinesAsTheScanOfTheLists)

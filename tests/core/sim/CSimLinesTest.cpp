@@ -467,6 +467,8 @@ TEST_F(CSimLines, AnHourOfLineChangesSharesTheIceTimeByTheTargets)
         Play().stepSeconds = 4;
         Sim().AdvanceClock();
     }
+    // The horn books the shifts that still wait for it.
+    Sim().BookShiftTime();
     for (int side : {kHome, kAway})
     {
         for (int line = 0; line < 4; ++line)
