@@ -58,11 +58,16 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 // time budgets go down.
 [[gnu::always_inline]] inline void SkateDown(const CGameInPlay& g, int s)
 {
+    // Each meter read once and written once; the floors are raised by the
+    // seconds skated instead of lowered meters held against them.
+    const int energyFloor = kEnergyFloor + s;
     for (const CGameInPlay::ClockMan& man : g.clockMen)
     {
         CGameDayCopy& d = man.player->m_Game;
-        d.m_iShiftEnergy = std::max(kEnergyFloor, d.m_iShiftEnergy - s);
-        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(0, d.m_iGameTimeBudget - s));
+        const int energy = d.m_iShiftEnergy;
+        const int budget = d.m_iGameTimeBudget;
+        d.m_iShiftEnergy = std::max(energy, energyFloor) - s;
+        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(budget, s) - s);
     }
 }
 
