@@ -491,7 +491,7 @@ struct CGameInPlay
     };
     QVector<std::array<int, ShiftTimeKinds>> shiftSeconds;
     // By game index: the legs a man's rest last filled to the top, with what
-    // the top hangs on (stamina, time budget, position). While they still
+    // the top hangs on (stamina, time budget spent or not, position). While they still
     // hold, more rest changes nothing and the clock skips it. The top itself
     // is kept too, and worked out again only when what it hangs on changed.
     struct FullLegs

@@ -103,10 +103,12 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
         // has the same top: nothing it hangs on moved.
         if (!(topBits & bit))
         {
-            // Legs already full stay full: the top has not moved since.
+            // Legs already full stay full: the top has not moved since. The
+            // time budget moves the top only once it is spent, so a man whose
+            // budget ran down on the ice but not out keeps his top.
             const uint16_t stamina = d.m_aAttributes[CPlayer::AttrStamina];
             const bool sameTop = full.position == p->m_iPosition && full.stamina == stamina &&
-                                 full.budget == d.m_iGameTimeBudget;
+                                 (full.budget == 0) == (d.m_iGameTimeBudget == 0);
             if (full.valid && full.energy == d.m_iShiftEnergy && sameTop)
             {
                 fullBits |= bit;

@@ -100,6 +100,42 @@ TEST_F(CSimBenchRest, AManWhoseTimeRanOutOnHisShiftRestsToTheLowerTop)
     EXPECT_EQ(Energy(p), full - 30);
 }
 
+TEST_F(CSimBenchRest, AManWhoseTimeRanDownOnHisShiftButNotOutRestsToTheSameTop)
+{
+    CPlayer* p = BenchForward();
+    ASSERT_NE(p, nullptr);
+    p->m_Game.m_iGameTimeBudget = 500;
+    const int full = FullLegs(p);
+    Shift(p, 40);
+    ASSERT_EQ(p->m_Game.m_iGameTimeBudget, 460);
+    RunClock(60);
+    EXPECT_EQ(Energy(p), full);
+}
+
+// The clock keeps the top of a man's legs while his time budget runs down but
+// not out: the top must move with the budget only once it is spent.
+TEST_F(CSimBenchRest, TheTopOfAMansLegsMovesWithHisTimeOnlyOnceItIsSpent)
+{
+    for (CPlayer* p : m_Game.m_lDressedPlayers)
+    {
+        if (!p->IsSkater())
+            continue;
+        for (uint16_t stamina : {1, 8, 13, 20})
+        {
+            p->m_Game.m_aAttributes[CPlayer::AttrStamina] = stamina;
+            p->m_Game.m_iGameTimeBudget = 1;
+            const int top = p->GetShiftEnergyMax();
+            for (uint16_t budget : {2, 45, 600, 3000, 65535})
+            {
+                p->m_Game.m_iGameTimeBudget = budget;
+                EXPECT_EQ(p->GetShiftEnergyMax(), top) << "stamina " << stamina << " budget " << budget;
+            }
+            p->m_Game.m_iGameTimeBudget = 0;
+            EXPECT_LT(p->GetShiftEnergyMax(), top) << "stamina " << stamina;
+        }
+    }
+}
+
 TEST_F(CSimBenchRest, AHitCarrierOnTheBenchWhoseTimeRunsOutRestsToTheLowerTop)
 {
     CPlayer* p = BenchForward();
