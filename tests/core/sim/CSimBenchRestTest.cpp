@@ -87,29 +87,39 @@ TEST_F(CSimBenchRest, AManBackFromAShiftRestsAgain)
     EXPECT_EQ(Energy(p), full);
 }
 
-TEST_F(CSimBenchRest, AManWhoseTimeRanOutOnHisShiftRestsToTheLowerTop)
+// A bench forward with the time given, his legs full, back from a shift of
+// forty seconds and a minute's rest: how far below the legs he had he ends.
+struct TimeOnAShift
 {
-    CPlayer* p = BenchForward();
-    ASSERT_NE(p, nullptr);
-    p->m_Game.m_iGameTimeBudget = 20;
-    const int full = FullLegs(p);
-    // A shift of forty seconds spends the twenty he had left.
-    Shift(p, 40);
-    ASSERT_EQ(p->m_Game.m_iGameTimeBudget, 0);
-    RunClock(60);
-    EXPECT_EQ(Energy(p), full - 30);
-}
+    const char* name;
+    uint16_t budget;
+    uint16_t budgetAfter;
+    int belowFull;
+};
 
-TEST_F(CSimBenchRest, AManWhoseTimeRanDownOnHisShiftButNotOutRestsToTheSameTop)
+TEST_F(CSimBenchRest, AManRestsAfterHisShiftToTheTopHisTimeLeftAllows)
 {
-    CPlayer* p = BenchForward();
-    ASSERT_NE(p, nullptr);
-    p->m_Game.m_iGameTimeBudget = 500;
-    const int full = FullLegs(p);
-    Shift(p, 40);
-    ASSERT_EQ(p->m_Game.m_iGameTimeBudget, 460);
-    RunClock(60);
-    EXPECT_EQ(Energy(p), full);
+    const TimeOnAShift cases[] = {
+        // The shift spends the twenty seconds he had left: the lower top.
+        {"time ran out", 20, 0, 30},
+        // His time ran down but not out: the same top.
+        {"time ran down", 500, 460, 0},
+    };
+    for (const TimeOnAShift& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = BenchForward();
+        ASSERT_NE(p, nullptr);
+        p->m_Game.m_iGameTimeBudget = c.budget;
+        const int full = FullLegs(p);
+        Shift(p, 40);
+        ASSERT_EQ(p->m_Game.m_iGameTimeBudget, c.budgetAfter);
+        RunClock(60);
+        EXPECT_EQ(Energy(p), full - c.belowFull);
+        // Back to full legs and the time he had for the next case.
+        p->m_Game.m_iGameTimeBudget = 3000;
+        p->InitShiftEnergy();
+    }
 }
 
 // The clock keeps the top of a man's legs while his time budget runs down but
