@@ -872,7 +872,9 @@ QStringList CSim::ChangeLines()
         }
         break;
     }
-    DecideGoaliePull();
+    // Only the third period sees a goalie pulled: the common case asks no more.
+    if (g.period == 2)
+        DecideGoaliePull();
     if (goalieReturns)
     {
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
