@@ -299,7 +299,11 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     // reads its order (PutPickListInReadOrder): most steps none does.
     auto& list = g.pickList[defending];
     const int count = g.pickCount[defending];
-    std::array<uint16_t, CGameInPlay::kSlots> reads = {};
+    // Written where they wait, place by place: a copy of the reads gathered
+    // first would load the places back in one piece straight after storing
+    // them one by one, and the machine waits on that.
+    auto& reads = g.pendingReads[defending];
+    reads = {};
     CPlayer* best = nullptr;
     int bestRead = -1;
     for (int i = 0; i < count; ++i)
@@ -311,7 +315,6 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         if (read > bestRead || (read == bestRead && p->GetId() < best->GetId()))
             best = p, bestRead = read;
     }
-    g.pendingReads[defending] = reads;
     g.readOrderPending[defending] = true;
     if (!g.readOrderKept)
         best = PutPickListInReadOrder(defending);
