@@ -30,21 +30,6 @@ struct LooseCandidate
     double weight = 1.0;
 };
 
-LooseCandidate FastestOf(const CSim::PlayerList& list, double weight)
-{
-    CPlayer* best = nullptr;
-    int bestKey = -1;
-    for (CPlayer* p : list)
-    {
-        // Ties keep the list order.
-        const int key =
-            p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed);
-        if (key > bestKey)
-            best = p, bestKey = key;
-    }
-    return {best, weight};
-}
-
 int Effort(const CPlayer* p)
 {
     return 2 * p->GetGameAttribute(CPlayer::AttrStrength) + p->GetGameAttribute(CPlayer::AttrPuckhandling) +
@@ -656,16 +641,7 @@ QString CSim::ResolveLoosePuck(int p)
 
     LooseCandidate candidate[2];
     for (int side : {p, o})
-    {
-        PlayerList near, support;
-        CollectPlayersAround(near, support, side, g.zone);
-        if (!near.IsEmpty())
-            candidate[side] = FastestOf(near, 1.0);
-        else if (!support.IsEmpty())
-            candidate[side] = FastestOf(support, 0.75);
-        else
-            candidate[side] = {FindNearestPlayer(side, g.zone), 0.5};
-    }
+        candidate[side].player = FastestAround(side, g.zone, candidate[side].weight);
     QString text;
     CPlayer* own = candidate[p].player;
     CPlayer* other = candidate[o].player;
