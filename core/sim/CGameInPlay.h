@@ -419,6 +419,10 @@ struct CGameInPlay
     {
         int legs = -1;         // 0 fresh; else the band of tiredness, +1000 with his time spent; -1 not held
         uint16_t fighting = 0; // before his line's push
+        // His other pushed ratings before his line's push: a new push of the
+        // line starts from them again.
+        uint16_t aggression = 0;
+        uint16_t hitting = 0;
     };
     bool holdRatings = false; // on: the ratings are held between play steps as above
     bool ratingsHeld = false; // the men of ratedIce hold their ratings of the moment now

@@ -240,6 +240,12 @@ public:
     void CollectSlotsInZone(SlotList& out, int team, int zone) const;
     void CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team, int zone) const;
     CPlayer* FindNearestPlayer(int team, int zone) const;
+    // The side's man a loose puck in the zone goes to the race for: the
+    // fastest (acceleration and speed) of the men in it, else of those next
+    // to it, each the first among equals in the order CollectPlayersAround
+    // gives them, else the nearest; with the weight his effort counts with
+    // (1, 0.75, 0.5).
+    CPlayer* FastestAround(int team, int zone, double& weight) const;
     // Who meets the puck carrier this step; sets the defender weight.
     CPlayer* PickMatchedDefender(int possessionTeam);
     // The pick lists: the occupied slots of each side, in slot order.

@@ -30,21 +30,6 @@ struct LooseCandidate
     double weight = 1.0;
 };
 
-LooseCandidate FastestOf(const CSim::PlayerList& list, double weight)
-{
-    CPlayer* best = nullptr;
-    int bestKey = -1;
-    for (CPlayer* p : list)
-    {
-        // Ties keep the list order.
-        const int key =
-            p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed);
-        if (key > bestKey)
-            best = p, bestKey = key;
-    }
-    return {best, weight};
-}
-
 int Effort(const CPlayer* p)
 {
     return 2 * p->GetGameAttribute(CPlayer::AttrStrength) + p->GetGameAttribute(CPlayer::AttrPuckhandling) +
@@ -306,6 +291,26 @@ inline bool SamePush(const std::array<int, 3>& a, const std::array<int, 3>& b)
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
+// The ratings a held man's line pushes, as they stand before the push.
+inline void NoteBeforePush(const CPlayer* p, CGameInPlay::HeldRatings& h)
+{
+    const uint16_t* ratings = p->m_Game.m_aAttributes;
+    h.aggression = ratings[CPlayer::AttrAggression];
+    h.hitting = ratings[CPlayer::AttrHitting];
+    h.fighting = ratings[CPlayer::AttrFighting];
+}
+
+// A held man takes another push of his line: his pushed ratings start again
+// from where they stood before the push he carries.
+inline void RepushHeld(CPlayer* p, const CGameInPlay::HeldRatings& h, const std::array<int, 3>& push)
+{
+    uint16_t* ratings = p->m_Game.m_aAttributes;
+    ratings[CPlayer::AttrAggression] = h.aggression;
+    ratings[CPlayer::AttrHitting] = h.hitting;
+    ratings[CPlayer::AttrFighting] = h.fighting;
+    PushLineRatings(p, push);
+}
+
 // The men the step rates, for the step's restore: the away side first.
 void NoteRatedIce(CGameInPlay& g)
 {
@@ -456,9 +461,14 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                       const bool wasHeldHere = held && g.ratedIce[side][slot] == p;
                       const int legs = HeldLegs(p);
                       margin = std::min(margin, LegsMargin(p));
-                      if (wasHeldHere && pushHeld[side] && h.legs == legs)
+                      if (wasHeldHere && h.legs == legs)
                       {
                           ++g.heldRatingSteps;
+                          // Only his line's push moved (the puck changed hands):
+                          // the ratings it pushes go back to where they stood
+                          // before it and take the new push.
+                          if (!pushHeld[side])
+                              RepushHeld(p, h, push[side]);
                           return h.fighting;
                       }
                       // Only ratings given from those he is put back to are held:
@@ -467,7 +477,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                       if (wasHeldHere)
                           PutBackHeldMan(p);
                       RateInSlot(p, slot);
-                      h.fighting = p->m_Game.m_aAttributes[CPlayer::AttrFighting];
+                      NoteBeforePush(p, h);
                       PushLineRatings(p, push[side]);
                       h.legs = fromPutBack ? legs : -1;
                       // A man not held: the next step looks at every man's legs.
@@ -631,16 +641,7 @@ QString CSim::ResolveLoosePuck(int p)
 
     LooseCandidate candidate[2];
     for (int side : {p, o})
-    {
-        PlayerList near, support;
-        CollectPlayersAround(near, support, side, g.zone);
-        if (!near.IsEmpty())
-            candidate[side] = FastestOf(near, 1.0);
-        else if (!support.IsEmpty())
-            candidate[side] = FastestOf(support, 0.75);
-        else
-            candidate[side] = {FindNearestPlayer(side, g.zone), 0.5};
-    }
+        candidate[side].player = FastestAround(side, g.zone, candidate[side].weight);
     QString text;
     CPlayer* own = candidate[p].player;
     CPlayer* other = candidate[o].player;

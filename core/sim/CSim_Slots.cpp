@@ -69,6 +69,33 @@ CPlayer* SortDefendersByRead(CSim& sim, CGameInPlay& g, int side,
     kept.sorted = list;
     return best;
 }
+
+// One look at the side's occupied slots: each man standing in the zone, in
+// slot order, and each man standing next to it with his place by zone and
+// slot in one number. A zone is never its own neighbour.
+template <class InZone, class Nearby>
+[[gnu::always_inline]] inline void WalkAround(const CGameInPlay& g, int team, int zone, InZone inZone,
+                                              Nearby nearby)
+{
+    const auto& ice = g.onIce[team];
+    const auto& zones = g.slotZones[team];
+    const uint64_t mask = uint64_t(ZoneGrid::Neighbours(zone)) << 1;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+    {
+        CPlayer* p = ice[slot];
+        if (!p)
+            continue;
+        const int z = zones[slot];
+        if (z == zone)
+        {
+            inZone(p);
+            continue;
+        }
+        if (static_cast<unsigned>(z) >= 64 || !(mask >> z & 1u))
+            continue;
+        nearby(p, z << 3 | slot);
+    }
+}
 } // namespace CSimSlotsLocal
 
 using namespace CSimSlotsLocal;
@@ -157,36 +184,62 @@ void CSim::CollectSlotsInZone(SlotList& out, int team, int zone) const
 
 void CSim::CollectPlayersAround(PlayerList& inZone, PlayerList& nearby, int team, int zone) const
 {
-    const auto& ice = m_Play.onIce[team];
-    const auto& zones = m_Play.slotZones[team];
-    // One look at the six slots: the men in the zone in slot order, and the
-    // men standing next to it, the neighbouring zones in their order, each
-    // with its slots in slot order (sorted by zone and slot, in one number
-    // each). A zone is never its own neighbour.
-    const uint64_t mask = uint64_t(ZoneGrid::Neighbours(zone)) << 1;
+    // The men in the zone in slot order, and the men standing next to it,
+    // the neighbouring zones in their order, each with its slots in slot
+    // order (sorted by their places in one number each).
     std::array<int, CGameInPlay::kSlots> around;
     int count = 0;
-    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-    {
-        CPlayer* p = ice[slot];
-        if (!p)
-            continue;
-        const int z = zones[slot];
-        if (z == zone)
+    WalkAround(
+        m_Play, team, zone, [&inZone](CPlayer* p) { inZone.Append(p); },
+        [&around, &count](CPlayer*, int key)
         {
-            inZone.Append(p);
-            continue;
-        }
-        if (static_cast<unsigned>(z) >= 64 || !(mask >> z & 1u))
-            continue;
-        const int key = z << 3 | slot;
-        int i = count++;
-        for (; i > 0 && around[i - 1] > key; --i)
-            around[i] = around[i - 1];
-        around[i] = key;
-    }
+            int i = count++;
+            for (; i > 0 && around[i - 1] > key; --i)
+                around[i] = around[i - 1];
+            around[i] = key;
+        });
+    const auto& ice = m_Play.onIce[team];
     for (int i = 0; i < count; ++i)
         nearby.Append(ice[around[i] & 7]);
+}
+
+CPlayer* CSim::FastestAround(int team, int zone, double& weight) const
+{
+    // One look at the six slots, with no lists: in the zone the first in
+    // slot order among equals; next to it the first by place, as
+    // CollectPlayersAround sorts them.
+    auto speed = [](const CPlayer* p)
+    { return p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed); };
+    CPlayer* inZone = nullptr;
+    CPlayer* nearby = nullptr;
+    int inZoneSpeed = -1, nearbySpeed = -1, nearbyPlace = 0;
+    WalkAround(
+        m_Play, team, zone,
+        [&](CPlayer* p)
+        {
+            if (const int v = speed(p); v > inZoneSpeed)
+                inZone = p, inZoneSpeed = v;
+        },
+        [&](CPlayer* p, int place)
+        {
+            if (inZone)
+                return;
+            const int v = speed(p);
+            if (v > nearbySpeed || (v == nearbySpeed && place < nearbyPlace))
+                nearby = p, nearbySpeed = v, nearbyPlace = place;
+        });
+    if (inZone)
+    {
+        weight = 1.0;
+        return inZone;
+    }
+    if (nearby)
+    {
+        weight = 0.75;
+        return nearby;
+    }
+    weight = 0.5;
+    return FindNearestPlayer(team, zone);
 }
 
 CPlayer* CSim::FindNearestPlayer(int team, int zone) const
@@ -299,7 +352,11 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     // reads its order (PutPickListInReadOrder): most steps none does.
     auto& list = g.pickList[defending];
     const int count = g.pickCount[defending];
-    std::array<uint16_t, CGameInPlay::kSlots> reads = {};
+    // Written where they wait, place by place: a copy of the reads gathered
+    // first would load the places back in one piece straight after storing
+    // them one by one, and the machine waits on that.
+    auto& reads = g.pendingReads[defending];
+    reads = {};
     CPlayer* best = nullptr;
     int bestRead = -1;
     for (int i = 0; i < count; ++i)
@@ -311,7 +368,6 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         if (read > bestRead || (read == bestRead && p->GetId() < best->GetId()))
             best = p, bestRead = read;
     }
-    g.pendingReads[defending] = reads;
     g.readOrderPending[defending] = true;
     if (!g.readOrderKept)
         best = PutPickListInReadOrder(defending);

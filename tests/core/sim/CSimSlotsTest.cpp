@@ -19,6 +19,19 @@ protected:
     }
 
     CPlayer* OnIce(int side, int slot) { return Play().onIce[side][slot]; }
+    // The home men in seeded zones, on the grid or off it (every fourth
+    // round), some slots left empty; returns a zone to look around. Mostly
+    // near one another, so that zones are shared and touch.
+    int SeedRink(std::mt19937& dice, int round, const std::array<CPlayer*, 6>& men, std::array<int, 6>& zones)
+    {
+        for (int s = 0; s < 6; ++s)
+        {
+            zones[s] = round % 4 == 3 ? static_cast<int>(dice() % 30) : 7 + static_cast<int>(dice() % 9);
+            Play().onIce.Write(1)[s] = dice() % 5 == 0 ? nullptr : men[s];
+        }
+        SetZones(1, zones);
+        return round % 4 == 3 ? static_cast<int>(dice() % 27) : 7 + static_cast<int>(dice() % 9);
+    }
     void SetZones(int side, std::array<int, 6> zones) { Play().slotZones[side] = zones; }
     static void SetRating(CPlayer* p, int attribute, int value)
     {
@@ -122,14 +135,7 @@ TEST_F(CSimSlots, PlayersAroundAZoneOnSeededRinks)
     {
         SCOPED_TRACE(round);
         std::array<int, 6> zones;
-        for (int s = 0; s < 6; ++s)
-        {
-            // Mostly near one another, so that zones are shared and touch.
-            zones[s] = round % 4 == 3 ? static_cast<int>(dice() % 30) : 7 + static_cast<int>(dice() % 9);
-            Play().onIce.Write(1)[s] = dice() % 5 == 0 ? nullptr : men[s];
-        }
-        SetZones(1, zones);
-        const int zone = round % 4 == 3 ? static_cast<int>(dice() % 27) : 7 + static_cast<int>(dice() % 9);
+        const int zone = SeedRink(dice, round, men, zones);
         std::vector<CPlayer*> inZone, nearby;
         std::vector<int> nearbySlots;
         for (int s = 0; s < 6; ++s)
@@ -145,6 +151,46 @@ TEST_F(CSimSlots, PlayersAroundAZoneOnSeededRinks)
         Sim().CollectPlayersAround(in, around, 1, zone);
         EXPECT_EQ(std::vector<CPlayer*>(in.begin(), in.end()), inZone);
         EXPECT_EQ(std::vector<CPlayer*>(around.begin(), around.end()), nearby);
+    }
+}
+
+TEST_F(CSimSlots, FastestAroundAZoneIsTheFirstFastestOfTheMenAround)
+{
+    // Seeded slots as above, with speeds close enough to tie: the race for a
+    // loose puck takes the fastest of the men in the zone, else of those
+    // next to it, the first in their order among equals, else the nearest.
+    std::mt19937 dice(1447);
+    const std::array<CPlayer*, 6> men = Play().onIce[1];
+    auto speed = [](const CPlayer* p)
+    { return p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed); };
+    auto fastest = [&](const CSim::PlayerList& list)
+    {
+        CPlayer* best = nullptr;
+        for (CPlayer* p : list)
+            if (!best || speed(p) > speed(best))
+                best = p;
+        return best;
+    };
+    for (int round = 0; round < 3000; ++round)
+    {
+        SCOPED_TRACE(round);
+        std::array<int, 6> zones;
+        const int zone = SeedRink(dice, round, men, zones);
+        for (CPlayer* p : men)
+            if (p)
+            {
+                SetRating(p, CPlayer::AttrAcceleration, 5 + static_cast<int>(dice() % 3));
+                SetRating(p, CPlayer::AttrSpeed, 5 + static_cast<int>(dice() % 3));
+            }
+        CSim::PlayerList in, around;
+        Sim().CollectPlayersAround(in, around, 1, zone);
+        CPlayer* expected = !in.IsEmpty()       ? fastest(in)
+                            : !around.IsEmpty() ? fastest(around)
+                                                : Sim().FindNearestPlayer(1, zone);
+        const double expectedWeight = !in.IsEmpty() ? 1.0 : !around.IsEmpty() ? 0.75 : 0.5;
+        double weight = 0;
+        EXPECT_EQ(Sim().FastestAround(1, zone, weight), expected);
+        EXPECT_EQ(weight, expectedWeight);
     }
 }
 
