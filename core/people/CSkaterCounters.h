@@ -53,14 +53,21 @@ public:
     // Most deltas a game adds carry one or two counts and zeros elsewhere: the
     // delta is looked at eight bytes at a time, and a run of zeros is passed
     // over whole. Every counter is still added on its own, held at its limits.
-    void AddCounters(const CSkaterCounters& d)
+    void AddCounters(const CSkaterCounters& d) { AddCountersInto(d, *this); }
+
+    // The same delta into several records at once (a game's season line and
+    // its game entry), the delta looked at once for all of them.
+    template <class... Records> static void AddCountersInto(const CSkaterCounters& d, Records&... into)
     {
         std::array<uint64_t, 8> words;
         std::memcpy(words.data(), &d, sizeof(words));
-        const auto run = [this, &d](uint64_t word, auto... counters)
+        const auto run = [&d, &into...](uint64_t word, auto... counters)
         {
-            if (word != 0)
-                (AddClamped(this->*counters, d.*counters), ...);
+            if (word == 0)
+                return;
+            const auto addTo = [&d, counters...](CSkaterCounters& r)
+            { (AddClamped(r.*counters, d.*counters), ...); };
+            (addTo(into), ...);
         };
         using C = CSkaterCounters;
         run(words[0], &C::m_iTimeEven, &C::m_iTimePowerPlay);
@@ -74,7 +81,8 @@ public:
         run(words[6], &C::m_iShotsBlocked, &C::m_iFights, &C::m_iFightsWon, &C::m_iShots);
         run(words[7], &C::m_iMinorPenalties, &C::m_iMajorPenalties, &C::m_iMisconducts,
             &C::m_iGameMisconducts);
-        AddClamped(m_iPlusMinus, d.m_iPlusMinus);
+        if (d.m_iPlusMinus != 0)
+            (AddClamped(static_cast<CSkaterCounters&>(into).m_iPlusMinus, d.m_iPlusMinus), ...);
     }
 };
 

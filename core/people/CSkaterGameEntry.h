@@ -21,6 +21,11 @@ public:
     void Add(const CSkaterGameEntry& d)
     {
         AddCounters(d);
+        AddBeyondCounters(d);
+    }
+    // What an entry keeps beyond the counters it shares with a season line.
+    void AddBeyondCounters(const CSkaterGameEntry& d)
+    {
         AddClamped(m_iMissedShots, d.m_iMissedShots);
         AddClamped(m_iShifts, d.m_iShifts);
         m_OnIce.Add(d.m_OnIce);

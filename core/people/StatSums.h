@@ -17,6 +17,14 @@ template <class T> inline void AddClamped(T& total, int64_t delta)
         std::clamp<int64_t>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
+// One more of a count, as AddClamped(total, 1) adds it, for the counts a
+// game credits one at a time.
+template <class T> inline void AddOne(T& total)
+{
+    if (total < std::numeric_limits<T>::max())
+        ++total;
+}
+
 // A stored number taken into a narrower field of a record: held at the
 // field's limits, never wrapped round.
 template <class T> inline T ClampedToField(int64_t value)

@@ -158,6 +158,8 @@ void CSim::AddDressedPlayer(CPlayer* player, int side)
     entry.ratings.fill(0xFFFF);
     g.snapshot.append(entry);
     player->PrepareForGame(g.game->m_iGameNumber, g.league, side == CGameInPlay::Home);
+    // The index spans the world's players (InitGame sizes it once a game);
+    // a man added from elsewhere may still reach past it.
     if (player->GetId() >= g.gameIndex.size())
         g.gameIndex.resize(player->GetId() + 1, -1);
     g.gameIndex[player->GetId()] = static_cast<int>(g.snapshot.size() - 1);
@@ -403,6 +405,10 @@ void CSim::InitGame()
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     game->m_lDressedPlayers.reserve(ids.size());
     g.snapshot.reserve(ids.size());
+    // The index by player id takes the highest id in one step, not a step for
+    // every man past its end.
+    if (!ids.isEmpty() && ids.last() >= g.gameIndex.size())
+        g.gameIndex.resize(ids.last() + 1, -1);
     for (int id : ids)
     {
         CPlayer* p = g_Players.at(id);

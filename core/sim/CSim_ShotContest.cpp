@@ -5,6 +5,7 @@
 #include "core/sim/SameBytes.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 // The fights for the puck after a shot that did not reach the goalie, and the
@@ -170,24 +171,37 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
     // The lists of the credits waiting, each taken once for the slots.
     CSkaterIceCounts* const toBook = g.iceCreditsToBook.size() == count ? g.iceCreditsToBook.data() : nullptr;
     CSkaterIceCounts* const atCredits = g.onIceAtCredits.data();
+    // The counts credited, one bit a count, each once: the shooting side's
+    // "for" counts; the "against" count follows each "for" count.
+    uint32_t forBits = 0;
+    for (int c : forCounts)
+        forBits |= uint32_t(1) << c;
+    const auto add = [](CSkaterIceCounts& into, uint32_t bits)
+    {
+        for (; bits != 0; bits &= bits - 1)
+            AddOne(into.m_a[std::countr_zero(bits)]);
+    };
     for (int side : {shootingSide, 1 - shootingSide})
     {
-        const int shift = side == shootingSide ? 0 : 1; // the "against" count follows each "for" count
+        const uint32_t bits = side == shootingSide ? forBits : forBits << 1;
         const auto& ice = g.onIce[side];
-        CSkaterIceCounts counts;
-        for (int c : forCounts)
-            counts[c + shift] = 1;
-        // The counts credited, each once.
-        std::array<int, CSkaterIceCounts::CountTotal> credited = {};
-        int creditedCount = 0;
-        for (int c = 0; c < CSkaterIceCounts::CountTotal; ++c)
-            if (counts[c] != 0)
-                credited[creditedCount++] = c;
-        const auto add = [&credited, creditedCount](CSkaterIceCounts& into)
+        // The common case of a headless game: every credit waits, by the
+        // clock's game indexes.
+        if (readingHolds && waits && toBook)
         {
-            for (int i = 0; i < creditedCount; ++i)
-                AddClamped(into.m_a[credited[i]], 1);
-        };
+            add(g.sideIceCounts[side], bits);
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+                if (const CPlayer* p = ice[slot])
+                {
+                    const int index = reading.index[side][slot];
+                    add(toBook[index], bits);
+                    if (p->IsSkater())
+                        add(atCredits[index], bits);
+                }
+            continue;
+        }
+        CSkaterIceCounts counts;
+        add(counts, bits);
         const CSkaterIceCounts none;
         const bool home = side == CGameInPlay::Home;
         bool known = waits;
@@ -215,7 +229,7 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         // The counts credited wait for the end of the game too, by game
         // index: a man's own line once for every slot he stands in, the bench's
         // share once for every man of the side on the ice.
-        add(g.sideIceCounts[side]);
+        add(g.sideIceCounts[side], bits);
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         {
             CPlayer* p = ice[slot];
@@ -223,14 +237,14 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
                 continue;
             const int index = readingHolds ? reading.index[side][slot] : g.GameIndexOf(p);
             if (toBook)
-                add(toBook[index]);
+                add(toBook[index], bits);
             else
                 p->AddGameIceCounts(counts, none, g.game);
             // A man in two slots is on the ice once.
             if (readingHolds ? p->IsSkater()
                              : p->m_Game.m_bGameHome == home && p->IsSkater() &&
                                    std::find(ice.begin(), ice.begin() + slot, p) == ice.begin() + slot)
-                add(atCredits[index]);
+                add(atCredits[index], bits);
         }
     }
 }

@@ -549,10 +549,20 @@ void CPlayer::AddGameToSkaterStats(const CSkaterGameEntry& delta, const CGame* g
         LogIfNull(game, "AddGameToSkaterStats", "Game");
         return;
     }
-    if (CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game))
+    CSkaterSeasonLine* line = LineInPlay(*this, m_lSkaterSeasonLines, m_pGameSkaterLine, *game);
+    CSkaterGameEntry* entry = m_pGameSkaterEntry;
+    if (line && entry)
+    {
+        // The game's two records take the delta's counters in one look at it.
+        CSkaterCounters::AddCountersInto(delta, *line, *entry);
+        line->AddIceCounts(delta.m_OnIce, delta.m_OffIce, delta.m_iOffIceTimeEven);
+        entry->AddBeyondCounters(delta);
+        return;
+    }
+    if (line)
         line->Add(delta);
-    if (m_pGameSkaterEntry)
-        m_pGameSkaterEntry->Add(delta);
+    if (entry)
+        entry->Add(delta);
 }
 
 void CPlayer::AddGameIceCounts(const CSkaterIceCounts& onIce, const CSkaterIceCounts& offIce,

@@ -51,6 +51,22 @@ const std::vector<Field>& Fields()
     return fields;
 }
 
+// A record drawn field by field: a total anywhere in its fields, a delta
+// mostly zero and now and then next to the limits.
+CSkaterCounters Drawn(CRandom& random, bool delta)
+{
+    CSkaterCounters r;
+    for (const Field& field : Fields())
+        std::visit(
+            [&](auto member)
+            {
+                using T = std::remove_reference_t<decltype(r.*member)>;
+                r.*member = DrawStatValue<T>(random, delta);
+            },
+            field);
+    return r;
+}
+
 TEST(CSkaterCounters, EveryCounterOfADeltaIsAddedAndHeldAtItsLimits)
 {
     CRandom random;
@@ -58,16 +74,8 @@ TEST(CSkaterCounters, EveryCounterOfADeltaIsAddedAndHeldAtItsLimits)
     int added = 0;
     for (int round = 0; round < 4000; ++round)
     {
-        CSkaterCounters total, delta;
-        for (const Field& field : Fields())
-            std::visit(
-                [&](auto member)
-                {
-                    using T = std::remove_reference_t<decltype(total.*member)>;
-                    total.*member = DrawStatValue<T>(random, false);
-                    delta.*member = DrawStatValue<T>(random, true);
-                },
-                field);
+        const CSkaterCounters total = Drawn(random, false);
+        const CSkaterCounters delta = Drawn(random, true);
         CSkaterCounters sum = total;
         sum.AddCounters(delta);
         for (size_t f = 0; f < Fields().size(); ++f)
@@ -83,6 +91,32 @@ TEST(CSkaterCounters, EveryCounterOfADeltaIsAddedAndHeldAtItsLimits)
     }
     // Every field was added to, in rounds with its neighbours zero and not.
     EXPECT_GT(added, 4000 * 30 / 5);
+}
+
+// A game's season line and game entry take a delta in one look at it: each
+// ends as it would with the delta added into it alone.
+TEST(CSkaterCounters, ADeltaAddedIntoTwoRecordsAtOnceAddsIntoEachAsAlone)
+{
+    CRandom random;
+    random.InitGenrand(2015);
+    for (int round = 0; round < 2000; ++round)
+    {
+        CSkaterCounters line = Drawn(random, false);
+        CSkaterCounters entry = Drawn(random, false);
+        const CSkaterCounters delta = Drawn(random, true);
+        CSkaterCounters lineAlone = line, entryAlone = entry;
+        lineAlone.AddCounters(delta);
+        entryAlone.AddCounters(delta);
+        CSkaterCounters::AddCountersInto(delta, line, entry);
+        for (size_t f = 0; f < Fields().size(); ++f)
+            std::visit(
+                [&](auto member)
+                {
+                    ASSERT_EQ(line.*member, lineAlone.*member) << "round " << round << ", field " << f;
+                    ASSERT_EQ(entry.*member, entryAlone.*member) << "round " << round << ", field " << f;
+                },
+                Fields()[f]);
+    }
 }
 
 } // namespace
