@@ -58,6 +58,32 @@ inline uint64_t PickKey(const CPlayer* p)
     return uint64_t(high) << 32 | low;
 }
 
+// The exchanges that sort five places and six places, whatever their order.
+constexpr std::array<std::array<uint8_t, 2>, 9> kFiveExchanges = {
+    {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {0, 3}, {0, 2}, {1, 4}, {1, 3}, {1, 2}}};
+constexpr std::array<std::array<uint8_t, 2>, 12> kSixExchanges = {
+    {{1, 2}, {4, 5}, {0, 2}, {3, 5}, {0, 1}, {3, 4}, {2, 5}, {0, 3}, {1, 4}, {2, 4}, {1, 3}, {2, 3}}};
+
+// Puts the men in ascending order of their keys, one exchange after another.
+template <size_t N>
+[[gnu::always_inline]] inline void SortByKeys(std::array<uint64_t, CGameInPlay::kSlots>& keys,
+                                              std::array<CPlayer*, CGameInPlay::kSlots>& men,
+                                              const std::array<std::array<uint8_t, 2>, N>& exchanges)
+{
+#pragma GCC unroll 12
+    for (const auto& [i, j] : exchanges)
+    {
+        const uint64_t a = keys[i], b = keys[j];
+        CPlayer* const x = men[i];
+        CPlayer* const y = men[j];
+        const bool swap = b < a;
+        keys[i] = swap ? b : a;
+        keys[j] = swap ? a : b;
+        men[i] = swap ? y : x;
+        men[j] = swap ? x : y;
+    }
+}
+
 // Sorts the side's pick list (a handful of players: an insertion sort) and
 // returns its first player. The whole orders sort on the keys read once per
 // man; the real order compares the men themselves.
@@ -74,6 +100,21 @@ CPlayer* SortTeamPickListBy(CGameInPlay& g, int team)
         for (int i = 1; i < count; ++i)
             for (int j = i; j > 0 && CSimPicksRealBefore(list[j], list[j - 1]); --j)
                 std::swap(list[j - 1], list[j]);
+    }
+    else if (count == 5 || count == 6)
+    {
+        // The usual lists (five men, six with the extra attacker) go through
+        // a fixed round of exchanges: no man's score decides which way the
+        // machine goes next. Every man has a key of his own (a man in two
+        // slots is the same man in both), so the list comes out as the
+        // insertion sort below puts it.
+        std::array<uint64_t, CGameInPlay::kSlots> keys;
+        for (int i = 0; i < count; ++i)
+            keys[i] = PickKey<order>(list[i]);
+        if (count == 5)
+            SortByKeys(keys, list, kFiveExchanges);
+        else
+            SortByKeys(keys, list, kSixExchanges);
     }
     else
     {
