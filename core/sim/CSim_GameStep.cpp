@@ -19,6 +19,15 @@ bool PlaysPlayoffRules(int type)
 {
     return type == 3 || type == 5;
 }
+
+// Ten minutes from the end the computer's coaches look at the score again:
+// once a game, kept out of the step that runs every second of it.
+[[gnu::noinline, gnu::cold]] void LookAtTheScoreAgain(CSim& sim, CTeam* away, CTeam* home)
+{
+    for (CTeam* team : {away, home})
+        if (team && team->IsAiInCharge(4))
+            sim.ChooseTacticTemplateByScore(team);
+}
 } // namespace CSimGameStepLocal
 
 using namespace CSimGameStepLocal;
@@ -71,11 +80,8 @@ void CSim::UpdateStepClock()
         g.gameClock = 0;
         return;
     }
-    // Ten minutes from the end the computer's coaches look at the score again.
-    if (g.period == 2 && g.gameClock > 600 && remainder <= 600)
-        for (CTeam* team : {g.awayTeam, g.homeTeam})
-            if (team && team->IsAiInCharge(4))
-                ChooseTacticTemplateByScore(team);
+    if (g.period == 2 && g.gameClock > 600 && remainder <= 600) [[unlikely]]
+        LookAtTheScoreAgain(*this, g.awayTeam, g.homeTeam);
     g.gameClock = remainder;
 }
 
