@@ -258,6 +258,19 @@ struct CGameInPlay
         QVector<double> rankingScores;                     // by man, as the build left them
         QVector<std::pair<CPlayer*, double>> secondScores; // the second scores the build wrote
         int draws = 0;
+        // Nothing built any more; the lists keep their room for the next game.
+        void Forget()
+        {
+            valid = false;
+            type = -1;
+            coachCares = false;
+            draws = 0;
+            men.clear();
+            for (QVector<CPlayer*>& list : lines)
+                list.clear();
+            rankingScores.clear();
+            secondScores.clear();
+        }
     };
     std::array<UnitsBuilt, 2> unitsBuilt;
     bool reuseUnits = true; // off: every rebuild picks anew

@@ -73,7 +73,7 @@ void ResetForNextGame(CGameInPlay& g)
                 &G::offIceAfterGame, &G::overtimeSkaters, &G::templateKindsByType, &G::templateKindsNames,
                 &G::gameIndex, &G::snapshot, &G::iceSeconds, &G::outOfPositionSeconds, &G::shiftSeconds,
                 &G::fullLegs, &G::onIceAtCredits, &G::iceCreditsToBook, &G::projections, &G::lines,
-                &G::unitsScratch>
+                &G::unitsScratch, &G::unitsBuilt>
         kept(g);
     // Made anew in place: the state is large, and a copy of it would be as large again.
     std::destroy_at(&g);
@@ -82,6 +82,8 @@ void ResetForNextGame(CGameInPlay& g)
     // The set-up copies the clubs' lists over the line lists, emptied list by list.
     EmptyKeepingRoom(g.snapshot, g.iceSeconds, g.outOfPositionSeconds, g.shiftSeconds, g.fullLegs,
                      g.onIceAtCredits, g.iceCreditsToBook, g.projections);
+    for (CGameInPlay::UnitsBuilt& built : g.unitsBuilt)
+        built.Forget();
 }
 } // namespace CSimGameSetupLocal
 

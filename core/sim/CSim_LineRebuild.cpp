@@ -429,7 +429,12 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     if (g.reuseUnits && built.valid && year > 1996 && built.type == type && built.coachCares == coachCares &&
         built.men == men)
     {
-        lines = built.lines;
+        // Copied man by man: the lists keep their own room, shared with nothing.
+        for (int l = 0; l < CGameInPlay::GameLineCount; ++l)
+        {
+            lines[l].clear();
+            lines[l].append(built.lines[l]);
+        }
         for (int i = 0; i < men.size(); ++i)
             men[i].player->m_dRankingScore = built.rankingScores[i];
         for (const auto& [p, score] : std::as_const(built.secondScores))
