@@ -334,6 +334,16 @@ int SecondPickPlace(const CPlayer* p, int best, const ForwardUnit& u)
     return target;
 }
 
+// The man stands in one of the list's places from first up to (not with) end.
+bool Holds(const PlayerVec& list, qsizetype first, qsizetype end, const CPlayer* p)
+{
+    const CPlayer* const* men = list.constData();
+    for (qsizetype i = first; i < end; ++i)
+        if (men[i] == p)
+            return true;
+    return false;
+}
+
 int FirstEmpty(const ForwardUnit& u)
 {
     for (int pos : {LW, C, RW})
@@ -698,7 +708,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         Rank(W);
     }
     auto usedIn = [shortBench](const PlayerVec& list, const CPlayer* p)
-    { return std::find(list.begin() + (shortBench ? 5 : 0), list.end(), p) != list.end(); };
+    { return Holds(list, shortBench ? 5 : 0, list.size(), p); };
     for (CPlayer* p : M)
     {
         if (pp54[8] && pp53[8])
@@ -774,21 +784,20 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         const bool forwardsAnywhere = u == 0 || (u == 1 && wCount >= 4) || (u == 2 && wCount >= 6);
         const bool defenceAnywhere = u == 0 || (u == 1 && all >= 8) || (u == 2 && all >= 12);
         auto usedBy = [&, u](bool anywhere, const CPlayer* p)
-        {
-            const auto from = anywhere ? pk45.begin() : pk45.begin() + 4 * u;
-            const auto to = anywhere ? pk45.end() : pk45.begin() + 4 * u + 4;
-            return std::find(from, to, p) != to;
-        };
+        { return anywhere ? Holds(pk45, 0, pk45.size(), p) : Holds(pk45, 4 * u, 4 * u + 4, p); };
         auto forwardUsed = [&](const CPlayer* p) { return usedBy(forwardsAnywhere, p); };
-        bool found = false;
-        for (int t = 20; t >= 1 && !found; --t)
-            for (CPlayer* p : W)
-                if (!forwardUsed(p) && PositionRating(p, C) == t)
-                {
-                    pk45[4 * u] = p;
-                    found = true;
-                    break;
-                }
+        // The best free man at the draw, rated 1 to 20 there; the first of
+        // the ranking among equals.
+        CPlayer* drawMan = nullptr;
+        int drawRating = 0;
+        for (CPlayer* p : W)
+            if (const int r = PositionRating(p, C); r > drawRating && r <= 20 && !forwardUsed(p))
+            {
+                drawMan = p;
+                drawRating = r;
+            }
+        if (drawMan)
+            pk45[4 * u] = drawMan;
         for (CPlayer* p : W)
             if (!forwardUsed(p))
             {
@@ -811,11 +820,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     {
         const bool anywhere = u == 0 || W.size() + N.size() >= 8;
         auto used = [&, u, anywhere](const CPlayer* p)
-        {
-            const auto from = anywhere ? pk35.begin() : pk35.begin() + 3 * u;
-            const auto to = anywhere ? pk35.end() : pk35.begin() + 3 * u + 3;
-            return std::find(from, to, p) != to;
-        };
+        { return anywhere ? Holds(pk35, 0, pk35.size(), p) : Holds(pk35, 3 * u, 3 * u + 3, p); };
         killDefence(pk35, 3 * u + 1, 3 * u + 2, used, false);
     }
 
