@@ -67,24 +67,13 @@ int WantedDefencemen(int n)
     return 10;
 }
 
-// The coach's ranking of his men by a work score, the greater first (the
-// smaller with ascending), the last name on a tie and a man missing last,
-// as the players' sort by that score orders them; sorted in place by
-// insertion, which keeps equal men in their order as that sort does. Each
-// man's score is read once and moves along with him.
-template <bool Ascending> void RankInPlace(PlayerVec& list, double CPlayer::*score)
+// The insertion sort of the ranking below, over the men and their scores
+// side by side.
+template <bool Ascending, bool MayMiss> void RankByInsertion(CPlayer** men, double* scores, qsizetype count)
 {
-    CPlayer** men = list.data();
-    const qsizetype count = list.size();
-    QVarLengthArray<double, 32> scores(count);
-    for (qsizetype i = 0; i < count; ++i)
-    {
-        const double v = men[i] ? men[i]->*score : 0.0;
-        scores[i] = v == v ? v : 0.0;
-    }
     const auto before = [](const CPlayer* a, double va, const CPlayer* b, double vb)
     {
-        if (!a || !b)
+        if (MayMiss && (!a || !b))
             return a && !b;
         if (va != vb)
             return Ascending ? va < vb : vb < va;
@@ -103,6 +92,30 @@ template <bool Ascending> void RankInPlace(PlayerVec& list, double CPlayer::*sco
         men[j] = p;
         scores[j] = v;
     }
+}
+
+// The coach's ranking of his men by a work score, the greater first (the
+// smaller with ascending), the last name on a tie and a man missing last,
+// as the players' sort by that score orders them; sorted in place by
+// insertion, which keeps equal men in their order as that sort does. Each
+// man's score is read once and moves along with him.
+template <bool Ascending> void RankInPlace(PlayerVec& list, double CPlayer::*score)
+{
+    CPlayer** men = list.data();
+    const qsizetype count = list.size();
+    QVarLengthArray<double, 32> scores(count);
+    bool missing = false;
+    for (qsizetype i = 0; i < count; ++i)
+    {
+        missing |= !men[i];
+        const double v = men[i] ? men[i]->*score : 0.0;
+        scores[i] = v == v ? v : 0.0;
+    }
+    // A list without a missing man (nearly every one) spares the look for him.
+    if (missing)
+        RankByInsertion<Ascending, true>(men, scores.data(), count);
+    else
+        RankByInsertion<Ascending, false>(men, scores.data(), count);
 }
 
 // The coach's three rankings: by ranking score, greater and smaller first,
@@ -224,6 +237,12 @@ public:
             m_values[i] = value;
             m_valued |= Bit(i);
         }
+    }
+    bool Indexed(const CPlayer* p) const { return IndexOf(p) >= 0; }
+    bool Noted(const CPlayer* p) const
+    {
+        const int i = IndexOf(p);
+        return i >= 0 && (m_valued & Bit(i));
     }
     // False when the man's projection was not noted.
     bool Value(const CPlayer* p, double& value) const
@@ -413,8 +432,12 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             p->m_Game.m_iMisconductTimeLeft != -1 || !p->IsSkater())
             continue;
         const double value = ProjectedAbility(g, p, type, today);
-        const auto known = std::find_if(projected.begin(), projected.end(),
-                                        [p](const std::pair<const CPlayer*, double>& e) { return e.first == p; });
+        // A man read by game index is among the projected ones just when his
+        // projection was noted; only anybody else is looked for.
+        auto known = projected.end();
+        if (read.Noted(p) || !read.Indexed(p))
+            known = std::find_if(projected.begin(), projected.end(),
+                                 [p](const std::pair<const CPlayer*, double>& e) { return e.first == p; });
         if (known != projected.end())
             known->second = value;
         else
