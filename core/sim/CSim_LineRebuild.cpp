@@ -11,6 +11,7 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <string_view>
 
 // The coach rebuilds a side's units during a game from the skaters he still
 // has: forward lines, defence pairs, four on four, the power play, the penalty
@@ -167,15 +168,22 @@ enum TemplateKind : uint8_t
     KindEnforcer = 8, // an enforcer
 };
 
+// The type's name holds the word as written, letter for letter.
+bool NameHolds(const QString& name, std::u16string_view word)
+{
+    const std::u16string_view letters(reinterpret_cast<const char16_t*>(name.utf16()), name.size());
+    return letters.find(word) != std::u16string_view::npos;
+}
+
 uint8_t ReadTemplateKinds(const CPlayer* p)
 {
     const CPlayerTemplate* t = TemplateOf(p);
     uint8_t kinds = KindRead;
-    if (t && t->m_sName.contains(QLatin1String("Off")))
+    if (t && NameHolds(t->m_sName, u"Off"))
         kinds |= KindOffence;
     if (t && t->IsForwardTemplate())
         kinds |= KindForward;
-    if (t && t->m_sName.contains(QLatin1String("Enf")))
+    if (t && NameHolds(t->m_sName, u"Enf"))
         kinds |= KindEnforcer;
     return kinds;
 }

@@ -316,3 +316,33 @@ TEST_F(CSimLineRebuild, APlayerTypeRenamedBeforeTheNextGameIsReadAnew)
     EXPECT_EQ(List(CGameInPlay::LineForwards)[0], m_lForwards[0]);
 }
 } // namespace
+
+namespace
+{
+// A caring coach passes the best left wing over when his player type's name
+// holds "Enf" anywhere, as written; a name that holds it in other letters or
+// not at all leaves him first.
+TEST_F(CSimLineRebuild, AnEnforcerIsKnownByTheLettersOfHisTypesName)
+{
+    struct Case
+    {
+        const char* name;
+        bool enforcer;
+    };
+    const Case cases[] = {
+        {"Enforcer", true},  {"Grinding Enforcer", true}, {"Defensive Enf", true},
+        {"enforcer", false}, {"ENFORCER", false},         {"Two-Way Forward", false},
+        {"", false},
+    };
+    const EnforcerAtTheTop start = StartWithAnEnforcerAtTheTop();
+    start.coach->m_iPlayerPreference = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        start.type->m_sName = QString::fromLatin1(c.name);
+        Sim().InitGame();
+        Sim().RebuildConfiguredUnits(m_pHome);
+        EXPECT_EQ(List(CGameInPlay::LineForwards)[0], c.enforcer ? m_lForwards[3] : m_lForwards[0]);
+    }
+}
+} // namespace
