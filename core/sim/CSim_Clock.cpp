@@ -138,6 +138,19 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
     g.fullLegsBits = fullBits;
     g.legsTopBits = topBits;
 }
+
+// The weight of the man's exposure to a knock, kept for the game while his
+// injury stays the one it was worked out with.
+int InjuryWeightOf(CGameInPlay& g, const CPlayer& p)
+{
+    const int index = g.GameIndexOf(&p);
+    if (!g.injuryWeightsKept || index < 0 || index >= static_cast<int>(g.injuryWeights.size()))
+        return g.game->InjuryWeightInGame(p);
+    CGameInPlay::InjuryWeight& kept = g.injuryWeights[index];
+    if (kept.player != &p || kept.injuryId != p.m_iInjuryId)
+        kept = {&p, p.m_iInjuryId, g.game->InjuryWeightInGame(p)};
+    return kept.weight;
+}
 } // namespace CSimClockLocal
 
 using namespace CSimClockLocal;
@@ -771,7 +784,7 @@ void CSim::ReturnToIce(CPlayer* player, int side)
         const double u = g_Random.NextReal();
         player = g.onIce[side][u <= 0.33 ? 1 : u <= 0.66 ? 2 : 0];
     }
-    if (!player || !g.game->InjurePlayerInGame(kind, player))
+    if (!player || !g.game->InjurePlayerInGame(kind, player, InjuryWeightOf(g, *player)))
         return;
     lines << tr("It looks like %1 got injured.").arg(player->GetLastName());
     if (player->m_bDayToDay && player->m_iInjuryValue <= 20)
