@@ -124,6 +124,10 @@ public:
     // for an injury of the second class, 1 of the third, others any. True
     // when an injury was applied (CGame_Injuries.cpp).
     bool InjurePlayerInGame(int kind, CPlayer* player);
+    // The same with the weight of his exposure worked out beforehand: it moves
+    // with his injury only, so a game in play may keep it for the man.
+    bool InjurePlayerInGame(int kind, CPlayer* player, int weight);
+    int InjuryWeightInGame(const CPlayer& player) const;
     // Files the injury news of a career-ending injury, or of a long one of a
     // good player.
     void PostInjuryNewsIfNotable(const CPlayer* player);

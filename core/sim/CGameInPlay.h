@@ -690,6 +690,17 @@ struct CGameInPlay
     std::array<CPlayer*, 2> shiftNets = {};
     // Off: a man's shift goes into his books as he comes off, not at the horn.
     bool shiftsBookedAtHorn = true;
+    // By game index: the weight of a man's exposure to a knock, kept with
+    // the injury it was worked out with (CGame::InjuryWeightInGame); a game's
+    // day and kind are his game's, so only a new injury moves it.
+    struct InjuryWeight
+    {
+        const CPlayer* player = nullptr;
+        int injuryId = -1;
+        int weight = 0;
+    };
+    std::array<InjuryWeight, 64> injuryWeights = {};
+    bool injuryWeightsKept = true; // off: every knock works the weight out again
     // A dressed player's game index (his entry in the dressed list, the
     // snapshot and the lists above) by player id; -1 for everybody else.
     QVector<int> gameIndex;

@@ -138,22 +138,39 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
     g.fullLegsBits = fullBits;
     g.legsTopBits = topBits;
 }
+
+// The weight of the man's exposure to a knock, kept for the game while his
+// injury stays the one it was worked out with.
+int InjuryWeightOf(CGameInPlay& g, const CPlayer& p)
+{
+    const int index = g.GameIndexOf(&p);
+    if (!g.injuryWeightsKept || index < 0 || index >= static_cast<int>(g.injuryWeights.size()))
+        return g.game->InjuryWeightInGame(p);
+    CGameInPlay::InjuryWeight& kept = g.injuryWeights[index];
+    if (kept.player != &p || kept.injuryId != p.m_iInjuryId)
+        kept = {&p, p.m_iInjuryId, g.game->InjuryWeightInGame(p)};
+    return kept.weight;
+}
 } // namespace CSimClockLocal
 
 using namespace CSimClockLocal;
 
-const CGameInPlay::ClockIce& CSim::ReadSlots()
+namespace CSimClockLocal
 {
-    CGameInPlay& g = m_Play;
+// The slots' game indexes and bits hold until somebody comes on or goes off.
+[[gnu::always_inline]] inline bool ReadingHolds(CGameInPlay& g)
+{
     CGameInPlay::ClockIce& known = g.clockIce;
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
-    CPlayer* const* men = dressed.constData();
-    const int count = static_cast<int>(dressed.size());
-    // The slots' game indexes and bits hold until somebody comes on or goes off.
-    if (g.clockIceKept && known.valid && known.men == men && known.count == count &&
-        known.legs == g.fullLegs.size() && g.onIce.Same(known.ice, known.iceMark))
-        return known;
-    return RereadSlots();
+    return g.clockIceKept && known.valid && known.men == dressed.constData() &&
+           known.count == static_cast<int>(dressed.size()) && known.legs == g.fullLegs.size() &&
+           g.onIce.Same(known.ice, known.iceMark);
+}
+} // namespace CSimClockLocal
+
+const CGameInPlay::ClockIce& CSim::ReadSlots()
+{
+    return ReadingHolds(m_Play) ? m_Play.clockIce : RereadSlots();
 }
 
 // Out of line: the common case above stays a few instructions long.
@@ -174,17 +191,20 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     known.men = men;
     known.count = count;
     known.legs = g.fullLegs.size();
-    known.bits = 0;
-    known.bitsHold = count <= 64 && g.fullLegs.size() == count;
-    known.distinct = true;
     // The men on the ice, each once, as the clock runs their ice time down:
     // taken in the same pass, and dropped when a man is not a dressed man of
-    // his own side or stands in two slots.
+    // his own side or stands in two slots. The marks are worked out in locals
+    // and written once: the entries written on the way could stand for them.
+    uint64_t bits = 0;
+    bool bitsHold = count <= 64 && g.fullLegs.size() == count;
+    bool distinct = true;
     g.clockMen.Clear();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        const CGameInPlay::IceSlots::SideSlots& ice = g.onIce[side];
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         {
-            CPlayer* p = g.onIce[side][slot];
+            CPlayer* p = ice[slot];
             const int index = g.GameIndexOf(p);
             known.index[side][slot] = index;
             if (!p)
@@ -192,13 +212,17 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
             if (index >= 0 && index < count && index < 64 && men[index] == p && GameSideOf(p) == side)
             {
                 const uint64_t bit = uint64_t(1) << index;
-                known.distinct = known.distinct && !(known.bits & bit);
-                known.bits |= bit;
+                distinct = distinct && !(bits & bit);
+                bits |= bit;
                 g.clockMen.Append({p, index, side, slot < 5 ? CGameInPlay::kSlotPositions[slot] : 0});
             }
             else
-                known.bitsHold = false;
+                bitsHold = false;
         }
+    }
+    known.bits = bits;
+    known.bitsHold = bitsHold;
+    known.distinct = distinct;
     g.clockMenKept = known.bitsHold && known.distinct;
     if (!g.clockMenKept)
         g.clockMen.Clear();
@@ -243,7 +267,8 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
         g.GoalieInNet(CGameInPlay::Away) != g.quietNets[CGameInPlay::Away] ||
         g.GoalieInNet(CGameInPlay::Home) != g.quietNets[CGameInPlay::Home])
         return false;
-    const CGameInPlay::ClockIce& known = ReadSlots();
+    // The look at the slots in place: the clock takes it every step.
+    const CGameInPlay::ClockIce& known = ReadingHolds(g) ? g.clockIce : RereadSlots();
     if (g.slotReadings != g.quietReading)
         return false;
     // The men in the box and those whose misconducts run: no clock of theirs
@@ -320,7 +345,8 @@ QStringList CSim::AdvanceClock()
     const QList<CPlayer*>& dressed = game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
-    const CGameInPlay::ClockIce& known = ReadSlots();
+    // The look at the slots in place: the clock takes it every step.
+    const CGameInPlay::ClockIce& known = ReadingHolds(g) ? g.clockIce : RereadSlots();
     const std::array<std::array<int, CGameInPlay::kSlots>, 2>& iceIndex = known.index;
     const uint64_t onIceBits = known.bits;
     const bool bitsHold = known.bitsHold;
@@ -771,7 +797,7 @@ void CSim::ReturnToIce(CPlayer* player, int side)
         const double u = g_Random.NextReal();
         player = g.onIce[side][u <= 0.33 ? 1 : u <= 0.66 ? 2 : 0];
     }
-    if (!player || !g.game->InjurePlayerInGame(kind, player))
+    if (!player || !g.game->InjurePlayerInGame(kind, player, InjuryWeightOf(g, *player)))
         return;
     lines << tr("It looks like %1 got injured.").arg(player->GetLastName());
     if (player->m_bDayToDay && player->m_iInjuryValue <= 20)
@@ -842,16 +868,23 @@ void CSim::OpenStint(bool even, const std::array<int, 2>& kinds)
     stint.open = true;
     stint.even = even;
     stint.kinds = kinds;
-    stint.evenBits = 0;
-    stint.awayEntries = 0;
-    for (int k = 0; k < g.clockMen.Size(); ++k)
+    // Worked out in locals: the men's entries are not written on the way.
+    const std::array<bool, 2> evenSides = {kinds[0] == CGameInPlay::ShiftEven,
+                                           kinds[1] == CGameInPlay::ShiftEven};
+    const CGameInPlay::ClockMan* men = g.clockMen.begin();
+    const int count = g.clockMen.Size();
+    uint64_t evenBits = 0;
+    uint32_t awayEntries = 0;
+    for (int k = 0; k < count; ++k)
     {
-        const CGameInPlay::ClockMan& man = g.clockMen[k];
-        if (kinds[man.side] == CGameInPlay::ShiftEven)
-            stint.evenBits |= uint64_t(1) << man.index;
+        const CGameInPlay::ClockMan& man = men[k];
+        if (evenSides[man.side])
+            evenBits |= uint64_t(1) << man.index;
         if (even && man.slotPosition != 0 && man.player->m_iPosition != man.slotPosition)
-            stint.awayEntries = static_cast<uint16_t>(stint.awayEntries | 1u << k);
+            awayEntries |= 1u << k;
     }
+    stint.evenBits = evenBits;
+    stint.awayEntries = static_cast<uint16_t>(awayEntries);
 }
 
 void CSim::SettleStint()
@@ -867,18 +900,26 @@ void CSim::SettleStint()
     int* ice = g.iceSeconds.data();
     std::array<int, CGameInPlay::ShiftTimeKinds>* shift = g.shiftSeconds.data();
     std::array<uint16_t, 6>* away = g.outOfPositionSeconds.data();
-    for (int k = 0; k < g.clockMen.Size(); ++k)
+    // Read into locals once: the seconds written below could stand for any of them.
+    const std::array<int, 2> kinds = stint.kinds;
+    const CGameInPlay::ClockMan* men = g.clockMen.begin();
+    const int entries = g.clockMen.Size();
+    for (int k = 0; k < entries; ++k)
     {
-        const CGameInPlay::ClockMan& man = g.clockMen[k];
+        const CGameInPlay::ClockMan& man = men[k];
         if (man.index < 0 || man.index >= count)
             continue;
         ice[man.index] += s;
-        if (stint.awayEntries & 1u << k)
-        {
-            uint16_t& seconds = away[man.index][man.slotPosition];
-            seconds = static_cast<uint16_t>(std::min(0xFFFF, seconds + s));
-        }
-        shift[man.index][stint.kinds[man.side]] += s;
+        shift[man.index][kinds[man.side]] += s;
+    }
+    // Mostly every man plays his own position: the few who do not, apart.
+    for (uint32_t awayEntries = stint.awayEntries; awayEntries != 0; awayEntries &= awayEntries - 1)
+    {
+        const CGameInPlay::ClockMan& man = men[std::countr_zero(awayEntries)];
+        if (man.index < 0 || man.index >= count)
+            continue;
+        uint16_t& seconds = away[man.index][man.slotPosition];
+        seconds = static_cast<uint16_t>(std::min(0xFFFF, seconds + s));
     }
 }
 

@@ -70,15 +70,16 @@ CRules* CSim::PrepareSimGame(CLeague*& league, CGame* game, CTournament* competi
         return nullptr;
     }
 
-    const QString today = HelperOrDefault().GetDateTextLong(CPerson::Today());
     for (const bool home : {true, false})
     {
         CTeam* team = DATABASE::GetTeam(home ? game->GetHomeTeamId() : game->GetAwayTeamId());
         if (!team || !team->HasIncompleteLines(false))
             continue;
+        // Today's date in words only for the log line of an open lineup, which
+        // hardly any game has.
         LogLine((home ? QStringLiteral("SimGame - Home Lineup Open Spot (%1) - %2 ")
                       : QStringLiteral("SimGame - Away Lineup Open Spot (%1) - %2 "))
-                    .arg(team->GetFullName(-1), today));
+                    .arg(team->GetFullName(-1), HelperOrDefault().GetDateTextLong(CPerson::Today())));
         team->KiCheckRoster(manager);
         team->AutoLineup();
     }

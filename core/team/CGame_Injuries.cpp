@@ -29,19 +29,29 @@ const CWorld& World()
 }
 } // namespace GameInjuriesLocal
 
+int CGame::InjuryWeightInGame(const CPlayer& player) const
+{
+    using namespace GameInjuriesLocal;
+    int weight = CHelper::GetInjuryBaseWeight(player);
+    if (m_iType == TypePreSeason)
+        weight = RoundHalfUp(weight * 1.1);
+    if (player.m_iInjuryId >= 0)
+        weight *= 3;
+    weight = std::min(kMaxWeight, weight + CHelper::GetInjuryAgeWeight(player.GetAge()));
+    return CHelper::DampInjuryWeight(weight, player.m_iInjuryProneness);
+}
+
 bool CGame::InjurePlayerInGame(int kind, CPlayer* player)
+{
+    return InjurePlayerInGame(kind, player, player ? InjuryWeightInGame(*player) : 0);
+}
+
+bool CGame::InjurePlayerInGame(int kind, CPlayer* player, int weight)
 {
     using namespace GameInjuriesLocal;
     const CWorld& world = World();
     if (!world.m_bInjuriesEnabled || !LogIfNull(player, "InjurePlayerInGame", "Player"))
         return false;
-    int weight = CHelper::GetInjuryBaseWeight(*player);
-    if (m_iType == TypePreSeason)
-        weight = RoundHalfUp(weight * 1.1);
-    if (player->m_iInjuryId >= 0)
-        weight *= 3;
-    weight = std::min(kMaxWeight, weight + CHelper::GetInjuryAgeWeight(player->GetAge()));
-    weight = CHelper::DampInjuryWeight(weight, player->m_iInjuryProneness);
     const int percent = RoundHalfUp(world.m_dInjuryFrequency * 100);
     if (!HelperOrDefault().RollChance(12000, weight, percent))
         return false;
