@@ -872,9 +872,7 @@ QStringList CSim::ChangeLines()
         }
         break;
     }
-    // Only the third period sees a goalie pulled: the common case asks no more.
-    if (g.period == 2)
-        DecideGoaliePull();
+    DecideGoaliePull();
     if (goalieReturns)
     {
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})

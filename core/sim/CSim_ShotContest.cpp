@@ -185,24 +185,13 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
     {
         const uint32_t bits = side == shootingSide ? forBits : forBits << 1;
         const auto& ice = g.onIce[side];
-        // The common case of a headless game: every credit waits, by the
-        // clock's game indexes.
-        if (readingHolds && waits && toBook)
+        // The counts as a record, for the men whose credits go straight into their lines.
+        const auto countsOf = [&add, bits]
         {
-            add(g.sideIceCounts[side], bits);
-            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-                if (const CPlayer* p = ice[slot])
-                {
-                    const int index = reading.index[side][slot];
-                    add(toBook[index], bits);
-                    if (p->IsSkater())
-                        add(atCredits[index], bits);
-                }
-            continue;
-        }
-        CSkaterIceCounts counts;
-        add(counts, bits);
-        const CSkaterIceCounts none;
+            CSkaterIceCounts counts;
+            add(counts, bits);
+            return counts;
+        };
         const bool home = side == CGameInPlay::Home;
         bool known = waits;
         if (!readingHolds)
@@ -212,6 +201,8 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
                     known = false;
         if (!known)
         {
+            const CSkaterIceCounts counts = countsOf();
+            const CSkaterIceCounts none;
             const auto onTheBench = [&](const CPlayer* p)
             {
                 return p && p->m_Game.m_bGameHome == home && p->IsSkater() &&
@@ -239,7 +230,7 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
             if (toBook)
                 add(toBook[index], bits);
             else
-                p->AddGameIceCounts(counts, none, g.game);
+                p->AddGameIceCounts(countsOf(), CSkaterIceCounts(), g.game);
             // A man in two slots is on the ice once.
             if (readingHolds ? p->IsSkater()
                              : p->m_Game.m_bGameHome == home && p->IsSkater() &&
