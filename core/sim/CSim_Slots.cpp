@@ -292,16 +292,19 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     // The tickets are written from the first entry on; the entries after
     // the last ticket are left empty at the end.
     CGameInPlay::DefenderRaffle& raffle = g.defenderRaffle;
-    raffle.runs = 0;
+    // The count of runs is kept here and handed to the raffle for the draw:
+    // the men's sort values written on the way would make the machine read it
+    // back from the raffle after each of them.
+    int runs = 0;
     int n = 0;
-    auto write = [&raffle, &n](CPlayer* p, int times)
+    auto write = [&raffle, &runs, &n](CPlayer* p, int times)
     {
         const int room = std::min(times, CGameInPlay::kDefenderRaffle - n);
         if (room <= 0)
             return;
         n += room;
-        raffle.men[raffle.runs] = p;
-        raffle.ends[raffle.runs++] = n;
+        raffle.men[runs] = p;
+        raffle.ends[runs++] = n;
     };
 
     const int carrierSlot = GetSlotIndexOfSide(g.puckCarrier, possessionTeam);
@@ -310,17 +313,17 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
 
     // Each zone counts with the first slot standing in it, occupied or not:
     // the puck's zone, and the lowest neighbouring zone whose first slot
-    // holds a man. One look at the six slots finds both; only the
-    // neighbouring zones are marked as seen (bit z - 1 for zone z, as the
-    // grid marks them). A zone is never its own neighbour.
+    // holds a man. One look at the six slots finds both; the neighbouring
+    // zones whose first slot is still to come are marked (bit z for zone z),
+    // and a zone's mark goes when its first slot is looked at. A zone is never
+    // its own neighbour.
     const auto& zones = g.slotZones[defending];
     const auto& ice = g.onIce[defending];
     const int puckZone = g.zone;
-    const uint32_t around = ZoneGrid::Neighbours(puckZone);
+    uint64_t open = uint64_t(ZoneGrid::Neighbours(puckZone)) << 1;
     int zoneSlot = -1;
     int neighbourSlot = -1;
     int neighbourZone = 0;
-    uint32_t seen = 0;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         const int z = zones[slot];
@@ -330,11 +333,9 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
                 zoneSlot = slot;
             continue;
         }
-        const unsigned j = static_cast<unsigned>(z - 1);
-        const uint32_t bit = j < 32 ? (uint32_t(1) << j) & around & ~seen : 0;
-        if (!bit)
+        if (static_cast<unsigned>(z) >= 64 || !(open >> z & 1u))
             continue;
-        seen |= bit;
+        open &= ~(uint64_t(1) << z);
         if (ice[slot] && (neighbourSlot < 0 || z < neighbourZone))
             neighbourSlot = slot, neighbourZone = z;
     }
@@ -357,26 +358,33 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     // them one by one, and the machine waits on that.
     auto& reads = g.pendingReads[defending];
     reads = {};
-    CPlayer* best = nullptr;
-    int bestRead = -1;
     for (int i = 0; i < count; ++i)
     {
         CPlayer* p = list[i];
         const uint16_t read = p->GetGameAttribute(CPlayer::AttrDefensiveRead);
         p->m_iSortValue = read;
         reads[i] = read;
-        if (read > bestRead || (read == bestRead && p->GetId() < best->GetId()))
-            best = p, bestRead = read;
     }
     g.readOrderPending[defending] = true;
+    // The best reader has tickets only while the raffle has room left: most
+    // steps the men around the puck fill it, and nobody looks for him.
+    CPlayer* best = nullptr;
     if (!g.readOrderKept)
         best = PutPickListInReadOrder(defending);
+    else if (n < CGameInPlay::kDefenderRaffle)
+    {
+        int bestRead = -1;
+        for (int i = 0; i < count; ++i)
+            if (const int read = reads[i]; read > bestRead || (read == bestRead && list[i]->GetId() < best->GetId()))
+                best = list[i], bestRead = read;
+    }
     if (best && n < CGameInPlay::kDefenderRaffle)
     {
         const int read = best->m_iSortValue;
         write(best, read <= 20 ? 1 : read - 20);
     }
 
+    raffle.runs = runs;
     if (CPlayer* drawn = raffle[CHelper::PickIndex(g_Random.NextReal(), CGameInPlay::kDefenderRaffle)])
         return drawn;
     if (!SlotsPowerPlayOf(g.situation, possessionTeam))
