@@ -213,6 +213,34 @@ inline int ReceiverTicketsOf(const CGameInPlay& g, const CPlayer* p, int zone, i
     return std::max(1, n);
 }
 
+// What the zone adds to a man's getting open in the receiver raffle, worked
+// out once for every pair of zones on and next to the grid: by the carrier's
+// stick (none, the lane 0 side, the lane 2 side), the puck's zone (64 for the
+// long pass, which counts no distance) and the man's zone. A short pass takes
+// two a zone of distance, the stick side gives two.
+constexpr int kReceiverRowsPerLane = 65;
+constexpr int kLongPassRow = 64;
+using ReceiverShiftRow = std::array<int8_t, 64>;
+constexpr std::array<std::array<ReceiverShiftRow, kReceiverRowsPerLane>, 3> BuildReceiverShifts()
+{
+    std::array<std::array<ReceiverShiftRow, kReceiverRowsPerLane>, 3> shifts = {};
+    for (int stick = 0; stick < 3; ++stick)
+        for (int row = 0; row < kReceiverRowsPerLane; ++row)
+            for (int z = 0; z < 64; ++z)
+            {
+                int n = row == kLongPassRow ? 0 : -2 * ZoneGrid::Distance(row, z);
+                if (kStickSideLanes[z] == (stick == 0 ? -1 : stick == 1 ? 0 : 2))
+                    n += 2;
+                shifts[stick][row][z] = static_cast<int8_t>(n);
+            }
+    return shifts;
+}
+
+inline constexpr auto kReceiverShifts = BuildReceiverShifts();
+static_assert(kReceiverShifts[0][1][1] == 0 && kReceiverShifts[1][1][1] == 2 && kReceiverShifts[0][1][24] == -14 &&
+              kReceiverShifts[2][0][3] == 4 && kReceiverShifts[2][kLongPassRow][3] == 2 &&
+              kReceiverShifts[0][kLongPassRow][5] == 0);
+
 // The raffle of a pass's target zone around the receiver's zone: his own zone
 // twice, then each neighbouring zone in zone order with its copies. Below the
 // attacking end the pass goes up ice rather than across: four copies of the
@@ -443,8 +471,24 @@ int CSim::PickReceiverSlot(int team, bool withDistance) const
     const int lane = StickSideLane(g);
     std::array<int, CGameInPlay::kSlots> tickets;
     int total = 0;
-    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-        total += tickets[slot] = ReceiverTicketsOf(g, ice[slot], zones[slot], lane, withDistance);
+    const unsigned row = withDistance ? static_cast<unsigned>(g.zone) : kLongPassRow;
+    if (!withDistance || row < kLongPassRow)
+    {
+        // The zones' shares from the table; a man off the table's zones the long way.
+        const ReceiverShiftRow& shifts = kReceiverShifts[lane < 0 ? 0 : lane == 0 ? 1 : 2][row];
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+        {
+            const CPlayer* p = ice[slot];
+            const int z = zones[slot];
+            total += tickets[slot] = !p || p == g.puckCarrier ? 0
+                                     : static_cast<unsigned>(z) < shifts.size()
+                                         ? std::max(1, PickAttr(p, CPlayer::AttrGettingOpen) + shifts[z])
+                                         : ReceiverTicketsOf(g, p, z, lane, withDistance);
+        }
+    }
+    else
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            total += tickets[slot] = ReceiverTicketsOf(g, ice[slot], zones[slot], lane, withDistance);
     const int size = std::min(total, ReceiverRaffle::kCapacity);
     if (size == 0)
         return -1;

@@ -181,6 +181,42 @@ TEST_F(CSimPicks, ThePickedReceiverHoldsTheRafflesDrawnTicket)
     g_Random.ClearScript();
 }
 
+TEST_F(CSimPicks, EveryTicketOfTheReceiverRaffleFallsOnItsManOverTheWholeGrid)
+{
+    // The pick counts the zones' shares from a table of its own: every puck
+    // zone and every place of the men, on the grid, beside it and far off it,
+    // with either stick and none, short and long, must give the raffle the
+    // men's tickets build the long way.
+    Play().onIce.Write(1)[5] = OnIce(1, 0);
+    Play().puckCarrier = OnIce(1, 1);
+    for (int s = 0; s < 6; ++s)
+        Set(OnIce(1, s), CPlayer::AttrGettingOpen, 3 + 2 * s);
+    for (int hand : {0, 1, 2})
+        for (int puckZone : {-1, 0, 1, 5, 9, 13, 17, 21, 24, 25, 26, 63, 64, 70})
+            for (int spread : {0, 1, 4, 7})
+                for (bool withDistance : {true, false})
+                {
+                    Play().puckCarrier->m_iShoots = hand;
+                    Play().zone = puckZone;
+                    for (int s = 0; s < 6; ++s)
+                        Play().slotZones[1][s] = s == 4 && spread == 7 ? 70 : (puckZone + spread * s + 28) % 28;
+                    CSim::ReceiverRaffle raffle;
+                    Sim().BuildReceiverRaffle(raffle, 1, withDistance);
+                    const int n = raffle.Size();
+                    ASSERT_GT(n, 0);
+                    for (int i = 0; i < n; ++i)
+                    {
+                        g_Random.ScriptReals({(i + 0.5) / n});
+                        const int slot = Sim().PickReceiverSlot(1, withDistance);
+                        ASSERT_GE(slot, 0);
+                        ASSERT_EQ(OnIce(1, slot), raffle[i]) << "hand " << hand << ", puck in " << puckZone
+                                                             << ", spread " << spread << ", ticket " << i
+                                                             << (withDistance ? ", short" : ", long");
+                    }
+                }
+    g_Random.ClearScript();
+}
+
 TEST_F(CSimPicks, ScoreAndSortPicks)
 {
     Play().onIce.Write(1)[5] = nullptr;
