@@ -1,7 +1,6 @@
 #include "core/database/CRandom.h"
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
-#include "core/league/Rounding.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/RinkZones.h"
@@ -101,7 +100,9 @@ QString CSim::HandlePass(int s)
                     3 * distance;
         }
     }
-    const int success = std::max(25, RoundHalfUp(value));
+    // Rounded with halves upward: a value whose half up falls below zero is
+    // held at 25 either way, so the whole part of the value and a half does.
+    const int success = std::max(25, static_cast<int>(value + 0.5));
     const PassLines& lines = kPassLines[longPass ? 1 : 0];
     auto passLine = [&]
     {
