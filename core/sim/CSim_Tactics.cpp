@@ -32,8 +32,9 @@ void CSim::ReadStepTactics()
     // Without a side on the puck the factors are worked out and kept nowhere.
     CGameInPlay::KeptTactics* kept = puckSideKnown ? &g.keptTactics[g.puckSide] : nullptr;
     const uint32_t changes = g.unitSettings.Changes();
-    if (g.tacticsKept && kept && kept->known && kept->lines == g.forwardLine &&
-        kept->settingsChanges == changes)
+    // The lines compared one by one: the two of them are compared every play step.
+    if (g.tacticsKept && kept && kept->known && kept->lines[0] == g.forwardLine[0] &&
+        kept->lines[1] == g.forwardLine[1] && kept->settingsChanges == changes)
     {
         g.tacticInts = kept->ints;
         g.tacticReals = kept->reals;
