@@ -249,92 +249,91 @@ void FillActionMost(CGameInPlay& g, Manpower manpower, double offense, double de
 // The weights of the two men who meet, once the main draw u fell within the
 // most they could come to: the action they give, or none when the draw
 // falls past them all and the puck moves. Apart from the step's common path,
-// which moves the puck without them.
+// which moves the puck without them. Each weight is worked out only once the
+// weights before it fell short of the draw: none of them draws or changes
+// anything, and each comes to what it would have come to with the rest.
 [[gnu::noinline]] int WeighTheMen(const CSim& sim, const CGameInPlay& g, const uint16_t* a, const uint16_t* d,
                                   Manpower manpower, double offense, double defense, double fightBar,
                                   double penaltyWeight, double u)
 {
+    const WeightShape shape(g.zone, manpower);
+    // Outside the grid every weight is 0: only a draw of 0 reaches the first.
+    if (!RinkZones::IsZone(shape.z))
+        return u > 0 ? -1 : CGameInPlay::ActionShot;
     const double w = g.defenderWeight;
     const int tendency = g.tacticInts[CGameInPlay::ShotPassPreference];
-    const WeightShape shape(g.zone, manpower);
-    const bool valid = RinkZones::IsZone(shape.z);
     const ZoneWeights& zw = shape.zw;
     const auto& t = g.tacticReals;
     const auto& R = g.stepRates;
-    const double checkShot = t[CGameInPlay::CheckShot];
-    const double riskShot = t[CGameInPlay::RiskShot];
-    double weights[7] = {};
-    if (valid)
-    {
-        double F = 0;
-        if (fightBar > 0)
-        {
-            double q[2];
-            for (int side : {CGameInPlay::Away, CGameInPlay::Home})
-            {
-                const int toughest = sim.ToughestOnIce(side);
-                q[side] = std::min(toughest / fightBar, 1.67);
-            }
-            F = FightFactor(q[0], q[1]);
-        }
-
-        const double giveX =
-            offense - (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] +
-                       0.25 * a[CPlayer::AttrOffensiveRead] + 0.5 * a[CPlayer::AttrDefensiveRead] -
-                       w * d[CPlayer::AttrChecking] - 0.75 * w * d[CPlayer::AttrPokechecking] -
-                       0.5 * w * d[CPlayer::AttrChecking]);
-        double giveF = RelativeToAverage(giveX, offense);
-        if (offense > 0)
-            giveF = std::max(giveF, 0.26);
-
-        const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
-                             0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
-                             0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] + defense;
-        double takeF = RelativeToAverage(takeX, defense);
-        if (defense > 0)
-            takeF = std::max(takeF, 0.26);
-
-        const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
-                            0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
-                            0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
-        const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
-
-        const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
-        weights[RateShot] = shape.Shot(R, shape.ShotBase(k, ShotLeaning(tendency))) * checkShot * riskShot;
-        weights[RatePenalty] = penaltyWeight;
-        weights[RateFight] = shape.Fight(R, F);
-        weights[RateGiveaway] =
-            shape.Giveaway(R) * giveF * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway];
-        weights[RateTakeaway] =
-            shape.Takeaway(R) * takeF * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway];
-        weights[RateHit] = shape.Hit(R) * hitF;
-        weights[RateStoppage] = R[RateStoppage] * zw.stoppage;
-    }
     double sum = 0;
-    for (int i = 0; i < 7; ++i)
+    // The weights in the order of the rates, summed up to the draw.
+    auto reaches = [&](double weight)
     {
-        sum += std::max(weights[i], 0.0);
-        if (sum < u)
-            continue;
-        if (i < RateStoppage)
-            return i; // ActionShot to ActionHit, in the order of the rates
-        // 7. Which stoppage.
-        const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
-        const int offside = valid ? zw.offside : 0;
-        const int overGlass = valid ? zw.overGlass : 0;
-        const int frozen = valid ? zw.frozen : 0;
-        const int icing = valid ? zw.icing : 0;
-        if (n <= offside)
-            return CGameInPlay::ActionOffside;
-        if (n <= offside + overGlass)
-            return CGameInPlay::ActionPuckOverGlass;
-        if (n <= offside + overGlass + frozen)
-            return CGameInPlay::ActionFrozenPuck;
-        if (n <= offside + overGlass + frozen + icing)
-            return CGameInPlay::ActionIcing;
-        return CGameInPlay::ActionNone;
+        sum += std::max(weight, 0.0);
+        return !(sum < u);
+    };
+
+    const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
+    if (reaches(shape.Shot(R, shape.ShotBase(k, ShotLeaning(tendency))) * t[CGameInPlay::CheckShot] *
+                t[CGameInPlay::RiskShot]))
+        return CGameInPlay::ActionShot;
+    if (reaches(penaltyWeight))
+        return CGameInPlay::ActionPenalty;
+
+    double F = 0;
+    if (fightBar > 0)
+    {
+        double q[2];
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        {
+            const int toughest = sim.ToughestOnIce(side);
+            q[side] = std::min(toughest / fightBar, 1.67);
+        }
+        F = FightFactor(q[0], q[1]);
     }
-    return -1;
+    if (reaches(shape.Fight(R, F)))
+        return CGameInPlay::ActionFight;
+
+    const double giveX =
+        offense -
+        (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] + 0.25 * a[CPlayer::AttrOffensiveRead] +
+         0.5 * a[CPlayer::AttrDefensiveRead] - w * d[CPlayer::AttrChecking] -
+         0.75 * w * d[CPlayer::AttrPokechecking] - 0.5 * w * d[CPlayer::AttrChecking]);
+    double giveF = RelativeToAverage(giveX, offense);
+    if (offense > 0)
+        giveF = std::max(giveF, 0.26);
+    if (reaches(shape.Giveaway(R) * giveF * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway]))
+        return CGameInPlay::ActionGiveaway;
+
+    const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
+                         0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
+                         0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] + defense;
+    double takeF = RelativeToAverage(takeX, defense);
+    if (defense > 0)
+        takeF = std::max(takeF, 0.26);
+    if (reaches(shape.Takeaway(R) * takeF * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway]))
+        return CGameInPlay::ActionTakeaway;
+
+    const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
+                        0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
+                        0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
+    const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
+    if (reaches(shape.Hit(R) * hitF))
+        return CGameInPlay::ActionHit;
+
+    if (!reaches(R[RateStoppage] * zw.stoppage))
+        return -1;
+    // 7. Which stoppage.
+    const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
+    if (n <= zw.offside)
+        return CGameInPlay::ActionOffside;
+    if (n <= zw.offside + zw.overGlass)
+        return CGameInPlay::ActionPuckOverGlass;
+    if (n <= zw.offside + zw.overGlass + zw.frozen)
+        return CGameInPlay::ActionFrozenPuck;
+    if (n <= zw.offside + zw.overGlass + zw.frozen + zw.icing)
+        return CGameInPlay::ActionIcing;
+    return CGameInPlay::ActionNone;
 }
 } // namespace CSimActionLocal
 
