@@ -894,6 +894,8 @@ struct CGameInPlay
     {
         std::array<double, 3> shot = {};
         double giveaway = 0, takeaway = 0, hit = 0, stoppage = 0;
+        // The puck's moves by the manpower where no zone entry moves them.
+        uint16_t pass = 0, move = 0;
     };
     std::array<std::array<ActionMost, 24>, 5> actionMost = {};
     std::array<double, 5> fightMost = {};

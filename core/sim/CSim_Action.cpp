@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 
 // The action of a step: the league's event rates per game become chances per
 // step, shaped by the puck's zone, the manpower, the two players who meet and
@@ -99,20 +101,35 @@ inline const uint16_t* ActionRatings(const CPlayer* p)
 
 Manpower ManpowerOf(int situation, int team)
 {
-    const bool home = team == CGameInPlay::Home;
-    switch (situation)
-    {
-    case CGameInPlay::HomePowerPlay54:
-        return home ? ManpowerFiveOnFour : ManpowerFourOnFive;
-    case CGameInPlay::HomePowerPlay53:
-        return home ? ManpowerFiveOnThree : ManpowerThreeOnFive;
-    case CGameInPlay::AwayPowerPlay54:
-        return home ? ManpowerFourOnFive : ManpowerFiveOnFour;
-    case CGameInPlay::AwayPowerPlay53:
-        return home ? ManpowerThreeOnFive : ManpowerFiveOnThree;
-    default:
+    // By situation: the manpower of the away side, then of the home side.
+    static constexpr Manpower kBySituation[][2] = {{ManpowerEven, ManpowerEven},
+                                                   {ManpowerEven, ManpowerEven},
+                                                   {ManpowerEven, ManpowerEven},
+                                                   {ManpowerFourOnFive, ManpowerFiveOnFour},
+                                                   {ManpowerThreeOnFive, ManpowerFiveOnThree},
+                                                   {ManpowerFiveOnFour, ManpowerFourOnFive},
+                                                   {ManpowerFiveOnThree, ManpowerThreeOnFive}};
+    static_assert(CGameInPlay::HomePowerPlay54 == 3 && CGameInPlay::AwayPowerPlay53 == 6);
+    if (static_cast<unsigned>(situation) >= std::size(kBySituation))
         return ManpowerEven;
-    }
+    return kBySituation[situation][team == CGameInPlay::Home];
+}
+
+// The tactics' factors of the events the men shape are none of them below 0
+// (and none is not a number), looked at two by two.
+inline bool TacticFactorsNotBelowZero(const std::array<double, CGameInPlay::TacticRealCount>& t)
+{
+    static_assert(CGameInPlay::CheckGiveaway == 1 && CGameInPlay::CheckTakeaway == 2 &&
+                  CGameInPlay::CheckShot == 3 && CGameInPlay::RiskGiveaway == 4 &&
+                  CGameInPlay::RiskTakeaway == 5 && CGameInPlay::RiskShot == 6 &&
+                  CGameInPlay::TacticRealCount == 7);
+    using Pair = double __attribute__((vector_size(16)));
+    Pair checks, risks, shots;
+    std::memcpy(&checks, &t[CGameInPlay::CheckGiveaway], sizeof checks);
+    std::memcpy(&risks, &t[CGameInPlay::CheckShot], sizeof risks);
+    std::memcpy(&shots, &t[CGameInPlay::RiskTakeaway], sizeof shots);
+    const auto notBelow = (checks >= 0) & (risks >= 0) & (shots >= 0);
+    return (notBelow[0] & notBelow[1]) != 0;
 }
 
 // A rating sum held within the 1..20 scale and set against the league's
@@ -189,6 +206,18 @@ struct WeightShape
     double Hit(const std::array<double, 7>& R) const { return R[RateHit] * mult[5] * (zw.hit + addition); }
 };
 
+// How often the puck is passed and carried in the zone by the manpower, the
+// zone entry's bonuses to each in the neutral zone.
+std::array<uint16_t, 2> PuckMoves(const WeightShape& shape,
+                                  const std::array<int, CGameInPlay::TacticIntCount>& ints)
+{
+    const bool neutral = RinkZones::InRows(shape.z, 4, 5);
+    const int passBase = shape.zw.pass + (neutral ? ints[CGameInPlay::PassWeightBonus] : 0);
+    const int moveBase = shape.zw.move + (neutral ? ints[CGameInPlay::CarryWeightBonus] : 0);
+    return {static_cast<uint16_t>(std::max(0, static_cast<int>(passBase * shape.mult[6]))),
+            static_cast<uint16_t>(std::max(0, static_cast<int>(moveBase * shape.mult[7])))};
+}
+
 // The most the weights of the manpower could come to in every zone with
 // any two men, before the tactics, for the league's rates and levels.
 void FillActionMost(CGameInPlay& g, Manpower manpower, double offense, double defense, double fightBar)
@@ -210,8 +239,101 @@ void FillActionMost(CGameInPlay& g, Manpower manpower, double offense, double de
         most.takeaway = shape.Takeaway(R) * takeMost;
         most.hit = std::max(shape.Hit(R) * hitMost, 0.0);
         most.stoppage = std::max(R[RateStoppage] * shape.zw.stoppage, 0.0);
+        const auto [pass, move] = PuckMoves(shape, {});
+        most.pass = pass;
+        most.move = move;
     }
     g.actionMostKnown |= 1u << manpower;
+}
+
+// The weights of the two men who meet, once the main draw u fell within the
+// most they could come to: the action they give, or none when the draw
+// falls past them all and the puck moves. Apart from the step's common path,
+// which moves the puck without them. Each weight is worked out only once the
+// weights before it fell short of the draw: none of them draws or changes
+// anything, and each comes to what it would have come to with the rest.
+[[gnu::noinline]] int WeighTheMen(const CSim& sim, const CGameInPlay& g, const uint16_t* a, const uint16_t* d,
+                                  Manpower manpower, double offense, double defense, double fightBar,
+                                  double penaltyWeight, double u)
+{
+    const WeightShape shape(g.zone, manpower);
+    // Outside the grid every weight is 0: only a draw of 0 reaches the first.
+    if (!RinkZones::IsZone(shape.z))
+        return u > 0 ? -1 : CGameInPlay::ActionShot;
+    const double w = g.defenderWeight;
+    const int tendency = g.tacticInts[CGameInPlay::ShotPassPreference];
+    const ZoneWeights& zw = shape.zw;
+    const auto& t = g.tacticReals;
+    const auto& R = g.stepRates;
+    double sum = 0;
+    // The weights in the order of the rates, summed up to the draw.
+    auto reaches = [&](double weight)
+    {
+        sum += std::max(weight, 0.0);
+        return !(sum < u);
+    };
+
+    const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
+    if (reaches(shape.Shot(R, shape.ShotBase(k, ShotLeaning(tendency))) * t[CGameInPlay::CheckShot] *
+                t[CGameInPlay::RiskShot]))
+        return CGameInPlay::ActionShot;
+    if (reaches(penaltyWeight))
+        return CGameInPlay::ActionPenalty;
+
+    double F = 0;
+    if (fightBar > 0)
+    {
+        double q[2];
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        {
+            const int toughest = sim.ToughestOnIce(side);
+            q[side] = std::min(toughest / fightBar, 1.67);
+        }
+        F = FightFactor(q[0], q[1]);
+    }
+    if (reaches(shape.Fight(R, F)))
+        return CGameInPlay::ActionFight;
+
+    const double giveX =
+        offense -
+        (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] + 0.25 * a[CPlayer::AttrOffensiveRead] +
+         0.5 * a[CPlayer::AttrDefensiveRead] - w * d[CPlayer::AttrChecking] -
+         0.75 * w * d[CPlayer::AttrPokechecking] - 0.5 * w * d[CPlayer::AttrChecking]);
+    double giveF = RelativeToAverage(giveX, offense);
+    if (offense > 0)
+        giveF = std::max(giveF, 0.26);
+    if (reaches(shape.Giveaway(R) * giveF * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway]))
+        return CGameInPlay::ActionGiveaway;
+
+    const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
+                         0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
+                         0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] + defense;
+    double takeF = RelativeToAverage(takeX, defense);
+    if (defense > 0)
+        takeF = std::max(takeF, 0.26);
+    if (reaches(shape.Takeaway(R) * takeF * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway]))
+        return CGameInPlay::ActionTakeaway;
+
+    const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
+                        0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
+                        0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
+    const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
+    if (reaches(shape.Hit(R) * hitF))
+        return CGameInPlay::ActionHit;
+
+    if (!reaches(R[RateStoppage] * zw.stoppage))
+        return -1;
+    // 7. Which stoppage.
+    const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
+    if (n <= zw.offside)
+        return CGameInPlay::ActionOffside;
+    if (n <= zw.offside + zw.overGlass)
+        return CGameInPlay::ActionPuckOverGlass;
+    if (n <= zw.offside + zw.overGlass + zw.frozen)
+        return CGameInPlay::ActionFrozenPuck;
+    if (n <= zw.offside + zw.overGlass + zw.frozen + zw.icing)
+        return CGameInPlay::ActionIcing;
+    return CGameInPlay::ActionNone;
 }
 } // namespace CSimActionLocal
 
@@ -272,23 +394,21 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     }
     const uint16_t* a = ActionRatings(carrier);
     const uint16_t* d = ActionRatings(defender);
-    const double w = g.defenderWeight;
 
     // 1. Manpower.
     const Manpower manpower = ManpowerOf(g.situation, possessionTeam);
-    const double* mult = kManpowerFactors[manpower];
     const int tendency = g.tacticInts[CGameInPlay::ShotPassPreference];
 
     // 2. The players.
     if (league)
     {
-        const std::array<uint16_t, 3> stored = {
-            league->GetAbilityLevel(CLeague::AreaOffence, CLeague::LevelAverage),
-            league->GetAbilityLevel(CLeague::AreaDefence, CLeague::LevelAverage),
-            league->GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage)};
-        if (stored != g.actionLevelsStored || !g.actionLevelsKept)
+        const uint16_t offence = league->GetAbilityLevel(CLeague::AreaOffence, CLeague::LevelAverage);
+        const uint16_t defence = league->GetAbilityLevel(CLeague::AreaDefence, CLeague::LevelAverage);
+        const uint16_t physical = league->GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage);
+        if (offence != g.actionLevelsStored[0] || defence != g.actionLevelsStored[1] ||
+            physical != g.actionLevelsStored[2] || !g.actionLevelsKept)
         {
-            g.actionLevelsStored = stored;
+            g.actionLevelsStored = {offence, defence, physical};
             const std::array<uint16_t, 3> levels = {league->GetOffenseAverage(), league->GetDefenseAverage(),
                                                     league->GetPhysicalAverage()};
             if (levels != g.actionLevels)
@@ -296,35 +416,45 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
             g.actionLevels = levels;
         }
     }
-    const double offense = league ? g.actionLevels[0] : 0;
-    const double defense = league ? g.actionLevels[1] : 0;
-    const double physical = league ? g.actionLevels[2] : 0;
+    // The levels as the weights read them: the men's weights and the most.
+    auto offense = [&] { return league ? double(g.actionLevels[0]) : 0.0; };
+    auto defense = [&] { return league ? double(g.actionLevels[1]) : 0.0; };
+    auto fightBar = [&] { return (league ? double(g.actionLevels[2]) : 0.0) - (2 + g.fightRateShift); };
     const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
-    const double fightBar = physical - (2 + g.fightRateShift);
 
     // 4. The weights of the zone, each the product of the league's rate, the
-    // manpower, the zone and the tactics with what the two men bring.
-    const WeightShape shape(g.zone, manpower);
-    const int z = shape.z;
+    // manpower, the zone and the tactics with what the two men bring; what
+    // they take of the league and the manpower alone is worked out once for
+    // the league's rates and levels.
+    const int z = g.zone;
     const bool valid = RinkZones::IsZone(z);
-    const ZoneWeights& zw = shape.zw;
     const auto& t = g.tacticReals;
-    const auto& R = g.stepRates;
     const double checkShot = t[CGameInPlay::CheckShot];
     const double riskShot = t[CGameInPlay::RiskShot];
     // The weights that need nothing of the two men but the defender's temper.
     double penaltyWeight = 0;
     uint16_t pass = 0, move = 0, dumpIn = 0, clear = 0;
+    const CGameInPlay::ActionMost* m = nullptr;
     if (valid)
     {
-        penaltyWeight = R[RatePenalty] * mult[1] * p * zw.penalty;
+        if (!(g.actionMostKnown >> manpower & 1u))
+            FillActionMost(g, manpower, offense(), defense(), fightBar());
+        m = &g.actionMost[manpower][z - 1];
+        const ZoneWeights& zw = kZoneWeights[z - 1];
+        penaltyWeight = g.stepRates[RatePenalty] * kManpowerFactors[manpower][1] * p * zw.penalty;
         if (RinkZones::IsGoalLineSide(z))
             penaltyWeight *= checkShot * riskShot;
-        const bool neutral = RinkZones::InRows(z, 4, 5);
-        const int passBase = zw.pass + (neutral ? g.tacticInts[CGameInPlay::PassWeightBonus] : 0);
-        const int moveBase = zw.move + (neutral ? g.tacticInts[CGameInPlay::CarryWeightBonus] : 0);
-        pass = static_cast<uint16_t>(std::max(0, static_cast<int>(passBase * mult[6])));
-        move = static_cast<uint16_t>(std::max(0, static_cast<int>(moveBase * mult[7])));
+        if (RinkZones::InRows(z, 4, 5))
+        {
+            const auto moves = PuckMoves(WeightShape(z, manpower), g.tacticInts);
+            pass = moves[0];
+            move = moves[1];
+        }
+        else
+        {
+            pass = m->pass;
+            move = m->move;
+        }
         dumpIn = static_cast<uint16_t>(zw.dumpIn);
         clear = static_cast<uint16_t>(zw.clear);
         if (league && league->GetId() == 0)
@@ -344,105 +474,29 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     // factors are multiplied in the same order either way.
     const double u = g_Random.NextReal() * 100;
     bool movesOn = false;
-    const bool growing = g.stepRatesGrow & (checkShot >= 0) & (riskShot >= 0) &
-                         (t[CGameInPlay::CheckGiveaway] >= 0) & (t[CGameInPlay::RiskGiveaway] >= 0) &
-                         (t[CGameInPlay::CheckTakeaway] >= 0) & (t[CGameInPlay::RiskTakeaway] >= 0);
-    if (g.actionByBound && growing && a[CPlayer::AttrPassShootTendency] <= 20)
+    if (g.actionByBound && g.stepRatesGrow && a[CPlayer::AttrPassShootTendency] <= 20 &&
+        TacticFactorsNotBelowZero(t))
     {
         double most = 0;
-        if (valid)
+        if (m)
         {
-            if (!(g.actionMostKnown >> manpower & 1u))
-                FillActionMost(g, manpower, offense, defense, fightBar);
-            const CGameInPlay::ActionMost& m = g.actionMost[manpower][z - 1];
             const int leaning = tendency == -1 ? 0 : tendency == 1 ? 2 : 1;
-            most = std::max(m.shot[leaning] * checkShot * riskShot, 0.0);
+            most = std::max(m->shot[leaning] * checkShot * riskShot, 0.0);
             most += std::max(penaltyWeight, 0.0);
             most += g.fightMost[manpower];
-            most += std::max(m.giveaway * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway], 0.0);
-            most += std::max(m.takeaway * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway], 0.0);
-            most += m.hit;
-            most += m.stoppage;
+            most += std::max(m->giveaway * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway], 0.0);
+            most += std::max(m->takeaway * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway], 0.0);
+            most += m->hit;
+            most += m->stoppage;
         }
         movesOn = u > most;
         g.actionsPastBound += movesOn;
     }
     if (!movesOn)
-    {
-        double weights[7] = {};
-        if (valid)
-        {
-            double F = 0;
-            if (fightBar > 0)
-            {
-                double q[2];
-                for (int side : {CGameInPlay::Away, CGameInPlay::Home})
-                {
-                    const int toughest = ToughestOnIce(side);
-                    q[side] = std::min(toughest / fightBar, 1.67);
-                }
-                F = FightFactor(q[0], q[1]);
-            }
-
-            const double giveX =
-                offense - (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] +
-                           0.25 * a[CPlayer::AttrOffensiveRead] + 0.5 * a[CPlayer::AttrDefensiveRead] -
-                           w * d[CPlayer::AttrChecking] - 0.75 * w * d[CPlayer::AttrPokechecking] -
-                           0.5 * w * d[CPlayer::AttrChecking]);
-            double giveF = RelativeToAverage(giveX, offense);
-            if (offense > 0)
-                giveF = std::max(giveF, 0.26);
-
-            const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
-                                 0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
-                                 0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] +
-                                 defense;
-            double takeF = RelativeToAverage(takeX, defense);
-            if (defense > 0)
-                takeF = std::max(takeF, 0.26);
-
-            const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
-                                0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
-                                0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
-            const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
-
-            const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
-            weights[RateShot] =
-                shape.Shot(R, shape.ShotBase(k, ShotLeaning(tendency))) * checkShot * riskShot;
-            weights[RatePenalty] = penaltyWeight;
-            weights[RateFight] = shape.Fight(R, F);
-            weights[RateGiveaway] =
-                shape.Giveaway(R) * giveF * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway];
-            weights[RateTakeaway] =
-                shape.Takeaway(R) * takeF * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway];
-            weights[RateHit] = shape.Hit(R) * hitF;
-            weights[RateStoppage] = R[RateStoppage] * zw.stoppage;
-        }
-        double sum = 0;
-        for (int i = 0; i < 7; ++i)
-        {
-            sum += std::max(weights[i], 0.0);
-            if (sum < u)
-                continue;
-            if (i < RateStoppage)
-                return i; // ActionShot to ActionHit, in the order of the rates
-            // 7. Which stoppage.
-            const int n = static_cast<int>(g_Random.NextReal() * 100 + 1);
-            const int offside = valid ? zw.offside : 0;
-            const int overGlass = valid ? zw.overGlass : 0;
-            const int frozen = valid ? zw.frozen : 0;
-            const int icing = valid ? zw.icing : 0;
-            if (n <= offside)
-                return CGameInPlay::ActionOffside;
-            if (n <= offside + overGlass)
-                return CGameInPlay::ActionPuckOverGlass;
-            if (n <= offside + overGlass + frozen)
-                return CGameInPlay::ActionFrozenPuck;
-            if (n <= offside + overGlass + frozen + icing)
-                return CGameInPlay::ActionIcing;
-            return CGameInPlay::ActionNone;
-        }
-    }
+        if (const int action =
+                WeighTheMen(*this, g, a, d, manpower, offense(), defense(), fightBar(), penaltyWeight, u);
+            action >= 0)
+            return action;
     // 8. How the puck moves.
     const int S = pass + move + dumpIn + clear;
     const int n = static_cast<int>(g_Random.NextReal() * (S < 100 ? S : 100) + 1);

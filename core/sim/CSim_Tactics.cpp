@@ -21,6 +21,14 @@ constexpr double kTempoFactors[5] = {3.0, 2.0, 1.0, 0.5, 0.33};
 // Pass and carry bonuses of "Dump", "Skate" and "Pass": a dumping line neither
 // passes nor carries the puck in as often, a passing line passes more.
 constexpr int kZoneEntryBonus[3][2] = {{-10, -10}, {-5, 10}, {10, -5}};
+// The push of the line's physical play given to the side's men on the ice;
+// apart from the step's common path, where nobody's values move.
+[[gnu::noinline]] void PushLineOnIce(CGameInPlay& g, int side, std::array<int, 3> push)
+{
+    for (CPlayer* p : g.onIce[side])
+        if (p)
+            PushLineRatings(p, push);
+}
 } // namespace CSimTacticsLocal
 
 using namespace CSimTacticsLocal;
@@ -32,8 +40,9 @@ void CSim::ReadStepTactics()
     // Without a side on the puck the factors are worked out and kept nowhere.
     CGameInPlay::KeptTactics* kept = puckSideKnown ? &g.keptTactics[g.puckSide] : nullptr;
     const uint32_t changes = g.unitSettings.Changes();
-    if (g.tacticsKept && kept && kept->known && kept->lines == g.forwardLine &&
-        kept->settingsChanges == changes)
+    // The lines compared one by one: the two of them are compared every play step.
+    if (g.tacticsKept && kept && kept->known && kept->lines[0] == g.forwardLine[0] &&
+        kept->lines[1] == g.forwardLine[1] && kept->settingsChanges == changes)
     {
         g.tacticInts = kept->ints;
         g.tacticReals = kept->reals;
@@ -123,23 +132,22 @@ void CSim::PushLinePhysicalPlay(int side)
     if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
         return;
     // Men who hold their ratings of the moment carry the push already.
-    const auto [dA, dH, dF] = g.pushCarried[side] ? g.heldPush[side]
-                              : g.stepPushKnown   ? g.stepPush[side]
-                                                  : LinePhysicalPush(side);
+    const bool carried = g.pushCarried[side];
+    const std::array<int, 3> push = carried           ? g.heldPush[side]
+                                    : g.stepPushKnown ? g.stepPush[side]
+                                                      : LinePhysicalPush(side);
     // The step's action finds the toughest man of the side pushed as far.
     if (g.toughestKnown)
     {
         if (g.fightingPushed[side])
             g.toughestKnown = false;
         g.fightingPushed[side] = true;
-        g.fightingPush[side] = dF;
+        g.fightingPush[side] = push[2];
     }
     // Most lines play the physical game as it comes: nobody's values move.
-    if ((dA == 0 && dH == 0 && dF == 0) || g.pushCarried[side])
+    if (carried || (push[0] == 0 && push[1] == 0 && push[2] == 0))
         return;
-    for (CPlayer* p : g.onIce[side])
-        if (p)
-            PushLineRatings(p, {dA, dH, dF});
+    PushLineOnIce(g, side, push);
 }
 
 std::array<int, 3> CSim::LinePhysicalPush(int side) const

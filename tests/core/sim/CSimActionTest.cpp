@@ -206,6 +206,22 @@ TEST_F(CSimAction, MovementDraw)
     }
 }
 
+TEST_F(CSimAction, TheNeutralZonesMovesFollowTheZoneEntryAfterTheMostIsWorkedOut)
+{
+    // The moves of each zone are worked out once with the most of the
+    // weights; in the neutral zone the line's zone entry still moves them
+    // from one draw to the next.
+    Play().tacticReals[CGameInPlay::CheckShot] = 0.1; // keep the main draw's weights under 100
+    Play().zone = 10;
+    const std::map<int, int> plain = SweepMovement();
+    Play().tacticInts[CGameInPlay::PassWeightBonus] = -10;
+    Play().tacticInts[CGameInPlay::CarryWeightBonus] = -10;
+    EXPECT_EQ(SweepMovement(), (std::map<int, int>{{Pass, 562}, {Move, 188}, {DumpIn, 250}}));
+    Play().tacticInts = {};
+    EXPECT_EQ(SweepMovement(), plain);
+    EXPECT_NE(plain, (std::map<int, int>{{Pass, 562}, {Move, 188}, {DumpIn, 250}}));
+}
+
 TEST_F(CSimAction, StoppageDraw)
 {
     // Zone 14: offside 85, over the glass 15, frozen 0, icing 0. A main draw inside the
