@@ -441,6 +441,55 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
             return;
         }
     }
+    // The same men in the slots of the same reading, a man's legs or a
+    // side's push moved: only the men whose legs moved are put back and
+    // rated anew, only a side whose push moved has its held men take it. The
+    // men noted for the step's restore and the pick lists stand as the pass
+    // below would note and build them again.
+    if (sameIce && g.heldReading == g.slotReadings && g.sameIceRerated)
+    {
+        int margin = INT_MAX;
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        {
+            const bool pushHeld = SamePush(push[side], g.heldPush[side]);
+            int toughest = 0;
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            {
+                CPlayer* p = g.onIce[side][slot];
+                if (!p)
+                    continue;
+                CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
+                const int legs = HeldLegs(p);
+                margin = std::min(margin, LegsMargin(p));
+                if (h.legs == legs)
+                {
+                    ++g.heldRatingSteps;
+                    if (!pushHeld)
+                        RepushHeld(p, h, push[side]);
+                }
+                else
+                {
+                    PutBackHeldMan(p);
+                    RateInSlot(p, slot);
+                    NoteBeforePush(p, h);
+                    PushLineRatings(p, push[side]);
+                    h.legs = legs;
+                }
+                toughest = std::max<int>(toughest, h.fighting);
+            }
+            g.heldToughest[side] = toughest;
+        }
+        g.ratedIceMark = g.onIce.Changes();
+        KeepLegsMargin(g, margin);
+        g.heldPush = push;
+        CopyPickLists(g.pickList, g.heldPickList);
+        g.pickCount = g.heldPickCount;
+        g.toughestBeforePush = g.heldToughest;
+        g.ratedIndexed = true;
+        g.pushCarried = {true, true};
+        KnowToughestBeforePush(g);
+        return;
+    }
     // The men held from the last play step: a slot with another man in it
     // now puts its held man back.
     if (held && !sameIce)
