@@ -356,6 +356,8 @@ public:
     // The ratings of the moment in one pass over the slots, held from the
     // last play step where nothing they come from changed; and a held man put back.
     void HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading);
+    // The ratings of the moment given with nothing held (one pass with a reading that allows it).
+    void RateTheMomentAnew(const CGameInPlay::ClockIce* reading, bool onePass);
     void PutBackHeldMan(CPlayer* player);
     // A step that opens with the puck loose: the two sides' nearest men fight for it.
     QString ResolveLoosePuck(int possessionSide);

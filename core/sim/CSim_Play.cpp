@@ -311,6 +311,33 @@ inline void RepushHeld(CPlayer* p, const CGameInPlay::HeldRatings& h, const std:
     PushLineRatings(p, push);
 }
 
+// The held men hand out the ratings, the notes and the pick lists they had.
+inline void HandOutHeld(CGameInPlay& g)
+{
+    CopyPickLists(g.pickList, g.heldPickList);
+    g.pickCount = g.heldPickCount;
+    g.toughestBeforePush = g.heldToughest;
+    g.ratedIndexed = true;
+    g.pushCarried = {true, true};
+    KnowToughestBeforePush(g);
+}
+
+// Most play steps: the men held from the last one stand in the slots of the
+// same reading with the same push of their lines, and their legs could not
+// have sunk into another band yet. They are handed out as they are, with no
+// look at anybody; anything else takes the long look of the hold.
+inline bool HeldAsTheyAre(CGameInPlay& g)
+{
+    if (!g.ratingsHeld || g.heldRatingChanges != g.ratingChanges || g.heldReading != g.slotReadings ||
+        !g.stepPushKnown || !SamePush(g.stepPush[0], g.heldPush[0]) || !SamePush(g.stepPush[1], g.heldPush[1]) ||
+        g.legsMarginReading != g.slotReadings || g.legsMarginJolts != g.legsJolts ||
+        static_cast<int>(g.iceSkated - g.legsMarginSkated) >= g.legsMargin)
+        return false;
+    g.heldRatingSteps += g.playersOnIce.Size();
+    HandOutHeld(g);
+    return true;
+}
+
 // The men the step rates, for the step's restore: the away side first.
 void NoteRatedIce(CGameInPlay& g)
 {
@@ -344,9 +371,17 @@ void CSim::ApplyRatingsOfTheMoment()
     const bool onePass = reading && reading->bitsHold && reading->distinct;
     if (onePass && g.holdRatings && reading->count <= g.snapshot.size())
     {
-        HoldRatingsOfTheMoment(*reading);
+        if (!HeldAsTheyAre(g))
+            HoldRatingsOfTheMoment(*reading);
         return;
     }
+    RateTheMomentAnew(reading, onePass);
+}
+
+// Out of line: the held men's common case above stays a few instructions long.
+[[gnu::noinline]] void CSim::RateTheMomentAnew(const CGameInPlay::ClockIce* reading, bool onePass)
+{
+    CGameInPlay& g = m_Play;
     PutBackHeldRatings();
     if (onePass)
     {
@@ -431,13 +466,8 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
         }
         if (sameLegs)
         {
-            CopyPickLists(g.pickList, g.heldPickList);
-            g.pickCount = g.heldPickCount;
-            g.toughestBeforePush = g.heldToughest;
-            g.ratedIndexed = true;
             g.heldRatingSteps += g.playersOnIce.Size();
-            g.pushCarried = {true, true};
-            KnowToughestBeforePush(g);
+            HandOutHeld(g);
             return;
         }
     }
@@ -482,12 +512,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
         g.ratedIceMark = g.onIce.Changes();
         KeepLegsMargin(g, margin);
         g.heldPush = push;
-        CopyPickLists(g.pickList, g.heldPickList);
-        g.pickCount = g.heldPickCount;
-        g.toughestBeforePush = g.heldToughest;
-        g.ratedIndexed = true;
-        g.pushCarried = {true, true};
-        KnowToughestBeforePush(g);
+        HandOutHeld(g);
         return;
     }
     // The men held from the last play step: a slot with another man in it
