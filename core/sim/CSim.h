@@ -351,6 +351,8 @@ public:
     void MarkRatingsTouched(CPlayer* player);
     void RestoreRatings(CPlayer* player);
     void RestoreStepRatings();
+    // The men the step may have touched put back, nobody held.
+    void PutBackStepRatings();
     // Puts back every man who holds his ratings of the moment from the last play step.
     void PutBackHeldRatings();
     // The ratings of the moment in one pass over the slots, held from the

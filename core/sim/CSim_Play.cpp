@@ -645,6 +645,13 @@ void CSim::RestoreStepRatings()
         g.ratingsTouched.Clear();
         return;
     }
+    PutBackStepRatings();
+}
+
+// Out of line: the held men's common case above stays a few instructions long.
+[[gnu::noinline]] void CSim::PutBackStepRatings()
+{
+    CGameInPlay& g = m_Play;
     g.ratingsHeld = false;
     // Only the players the step may have touched: those on the ice when it
     // began and when it ended, and those a handler marked. Each is put back
