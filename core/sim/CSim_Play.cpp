@@ -212,15 +212,16 @@ inline void KeepLegsMargin(CGameInPlay& g, int margin)
     g.legsMarginReading = g.slotReadings;
 }
 
-// His game ratings are those the step's restore puts him back to.
-inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p)
+// His game ratings are those the step's restore puts him back to. His game
+// index comes from the reading of the slots, whose men are all dressed men
+// with an entry in the snapshot.
+inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p, int index)
 {
-    const int index = g.GameIndexOf(p);
-    if (index < 0 || index >= g.snapshot.size() || g.snapshot.at(index).player != p->GetId())
+    const CGameInPlay::RatingsSnapshot& entry = g.snapshot.constData()[index];
+    if (entry.player != p->GetId())
         return false;
     const uint16_t* ratings = p->m_Game.m_aAttributes;
-    return std::memcmp(ratings, g.snapshot.at(index).ratings.data(),
-                       sizeof(uint16_t) * CGameInPlay::kRatings) == 0 &&
+    return std::memcmp(ratings, entry.ratings.data(), sizeof(uint16_t) * CGameInPlay::kRatings) == 0 &&
            ratings[CPlayer::AttrTeamplayer] == p->m_aAttributes[CPlayer::AttrTeamplayer] &&
            ratings[CPlayer::AttrAggression] == p->m_aAttributes[CPlayer::AttrAggression];
 }
@@ -547,7 +548,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                       }
                       // Only ratings given from those he is put back to are held:
                       // the first put-back may give him others than the set-up's.
-                      const bool fromPutBack = wasHeldHere || IsPutBack(g, p);
+                      const bool fromPutBack = wasHeldHere || IsPutBack(g, p, reading.index[side][slot]);
                       if (wasHeldHere)
                           PutBackHeldMan(p);
                       RateInSlot(p, slot);
