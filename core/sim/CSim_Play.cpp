@@ -221,7 +221,8 @@ inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p, int index)
     if (entry.player != p->GetId())
         return false;
     const uint16_t* ratings = p->m_Game.m_aAttributes;
-    return std::memcmp(ratings, entry.ratings.data(), sizeof(uint16_t) * CGameInPlay::kRatings) == 0 &&
+    using Ratings = std::array<uint16_t, CGameInPlay::kRatings>;
+    return SameBytes(*reinterpret_cast<const Ratings*>(ratings), entry.ratings) &&
            ratings[CPlayer::AttrTeamplayer] == p->m_aAttributes[CPlayer::AttrTeamplayer] &&
            ratings[CPlayer::AttrAggression] == p->m_aAttributes[CPlayer::AttrAggression];
 }
