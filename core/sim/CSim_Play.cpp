@@ -362,6 +362,26 @@ inline void PutBackRatings(CPlayer* p, const CGameInPlay::RatingsSnapshot& entry
     ratings[CPlayer::AttrTeamplayer] = p->m_aAttributes[CPlayer::AttrTeamplayer];
     ratings[CPlayer::AttrAggression] = p->m_aAttributes[CPlayer::AttrAggression];
 }
+
+// A held man put back from the snapshot entry of the game index, where the
+// entry is his; false where it is not.
+[[gnu::always_inline]] inline bool PutBackFromEntry(CGameInPlay& g, CPlayer* p, int index)
+{
+    if (index < 0 || index >= 64 || index >= g.snapshot.size() || g.snapshot.constData()[index].player != p->GetId())
+        return false;
+    // His stamina may come back changed: the clock looks at his legs again.
+    g.LegsMoved(uint64_t(1) << index);
+    PutBackRatings(p, g.snapshot.constData()[index]);
+    return true;
+}
+
+// A held man put back by the game index a reading of the slots gave him;
+// where that entry is not his, the long way.
+[[gnu::always_inline]] inline void PutBackHeldAt(CSim& sim, CGameInPlay& g, CPlayer* p, int index)
+{
+    if (!PutBackFromEntry(g, p, index))
+        sim.PutBackHeldMan(p);
+}
 } // namespace CSimPlayLocal
 
 void CSim::ApplyRatingsOfTheMoment()
@@ -501,7 +521,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                 }
                 else
                 {
-                    PutBackHeldMan(p);
+                    PutBackHeldAt(*this, g, p, reading.index[side][slot]);
                     RateInSlot(p, slot);
                     NoteBeforePush(p, h);
                     PushLineRatings(p, push[side]);
@@ -519,11 +539,25 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
     }
     // The men held from the last play step: a slot with another man in it
     // now puts its held man back.
+    // Each held man has his entry in the men noted for the step's restore,
+    // with the game index of the reading he was rated in.
     if (held && !sameIce)
+    {
+        int entry = 0;
         for (int side : {CGameInPlay::Away, CGameInPlay::Home})
             for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-                if (CPlayer* p = g.ratedIce[side][slot]; p && g.onIce[side][slot] != p)
-                    PutBackHeldMan(p);
+                if (CPlayer* p = g.ratedIce[side][slot])
+                {
+                    if (g.onIce[side][slot] != p)
+                    {
+                        if (entry < g.playersOnIce.Size() && g.playersOnIce[entry] == p)
+                            PutBackHeldAt(*this, g, p, g.ratedIndex[entry]);
+                        else
+                            PutBackHeldMan(p);
+                    }
+                    ++entry;
+                }
+    }
     // As the one pass over the slots notes and rates them; each side's men
     // carry its line's push as they are rated or held.
     g.ratedIndexed = true;
@@ -551,7 +585,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                       // the first put-back may give him others than the set-up's.
                       const bool fromPutBack = wasHeldHere || IsPutBack(g, p, reading.index[side][slot]);
                       if (wasHeldHere)
-                          PutBackHeldMan(p);
+                          PutBackHeldAt(*this, g, p, reading.index[side][slot]);
                       RateInSlot(p, slot);
                       NoteBeforePush(p, h);
                       PushLineRatings(p, push[side]);
@@ -577,16 +611,8 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
 
 void CSim::PutBackHeldMan(CPlayer* p)
 {
-    CGameInPlay& g = m_Play;
-    const int index = g.GameIndexOf(p);
-    if (index < 0 || index >= 64 || index >= g.snapshot.size() || g.snapshot.at(index).player != p->GetId())
-    {
+    if (!PutBackFromEntry(m_Play, p, m_Play.GameIndexOf(p)))
         RestoreRatings(p);
-        return;
-    }
-    // His stamina may come back changed: the clock looks at his legs again.
-    g.LegsMoved(uint64_t(1) << index);
-    PutBackRatings(p, g.snapshot.at(index));
 }
 
 void CSim::PutBackHeldRatings()
