@@ -331,8 +331,9 @@ inline void HandOutHeld(CGameInPlay& g)
 inline bool HeldAsTheyAre(CGameInPlay& g)
 {
     if (!g.ratingsHeld || g.heldRatingChanges != g.ratingChanges || g.heldReading != g.slotReadings ||
-        !g.stepPushKnown || !SamePush(g.stepPush[0], g.heldPush[0]) || !SamePush(g.stepPush[1], g.heldPush[1]) ||
-        g.legsMarginReading != g.slotReadings || g.legsMarginJolts != g.legsJolts ||
+        !g.stepPushKnown || !SamePush(g.stepPush[0], g.heldPush[0]) ||
+        !SamePush(g.stepPush[1], g.heldPush[1]) || g.legsMarginReading != g.slotReadings ||
+        g.legsMarginJolts != g.legsJolts ||
         static_cast<int>(g.iceSkated - g.legsMarginSkated) >= g.legsMargin)
         return false;
     g.heldRatingSteps += g.playersOnIce.Size();
@@ -367,7 +368,8 @@ inline void PutBackRatings(CPlayer* p, const CGameInPlay::RatingsSnapshot& entry
 // entry is his; false where it is not.
 [[gnu::always_inline]] inline bool PutBackFromEntry(CGameInPlay& g, CPlayer* p, int index)
 {
-    if (index < 0 || index >= 64 || index >= g.snapshot.size() || g.snapshot.constData()[index].player != p->GetId())
+    if (index < 0 || index >= 64 || index >= g.snapshot.size() ||
+        g.snapshot.constData()[index].player != p->GetId())
         return false;
     // His stamina may come back changed: the clock looks at his legs again.
     g.LegsMoved(uint64_t(1) << index);
