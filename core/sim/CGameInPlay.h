@@ -455,6 +455,10 @@ struct CGameInPlay
     int ratingChanges = 0;
     int heldRatingChanges = 0;
     int heldRatingSteps = 0; // men whose ratings a play step found held
+    // On: with the same reading of the slots, a play step rates anew only the
+    // held men whose legs moved and pushes again only a side whose push
+    // moved; off: every man goes through the pass over the slots again.
+    bool sameIceRerated = true;
     // --- The step's tactic factors, kept while what they come from holds ---
     // What the factors come from: the side with the puck, each side's forward
     // line and the line tactics (as the settings' mark of changes says they

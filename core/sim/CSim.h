@@ -351,11 +351,15 @@ public:
     void MarkRatingsTouched(CPlayer* player);
     void RestoreRatings(CPlayer* player);
     void RestoreStepRatings();
+    // The men the step may have touched put back, nobody held.
+    void PutBackStepRatings();
     // Puts back every man who holds his ratings of the moment from the last play step.
     void PutBackHeldRatings();
     // The ratings of the moment in one pass over the slots, held from the
     // last play step where nothing they come from changed; and a held man put back.
     void HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading);
+    // The ratings of the moment given with nothing held (one pass with a reading that allows it).
+    void RateTheMomentAnew(const CGameInPlay::ClockIce* reading, bool onePass);
     void PutBackHeldMan(CPlayer* player);
     // A step that opens with the puck loose: the two sides' nearest men fight for it.
     QString ResolveLoosePuck(int possessionSide);

@@ -212,15 +212,17 @@ inline void KeepLegsMargin(CGameInPlay& g, int margin)
     g.legsMarginReading = g.slotReadings;
 }
 
-// His game ratings are those the step's restore puts him back to.
-inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p)
+// His game ratings are those the step's restore puts him back to. His game
+// index comes from the reading of the slots, whose men are all dressed men
+// with an entry in the snapshot.
+inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p, int index)
 {
-    const int index = g.GameIndexOf(p);
-    if (index < 0 || index >= g.snapshot.size() || g.snapshot.at(index).player != p->GetId())
+    const CGameInPlay::RatingsSnapshot& entry = g.snapshot.constData()[index];
+    if (entry.player != p->GetId())
         return false;
     const uint16_t* ratings = p->m_Game.m_aAttributes;
-    return std::memcmp(ratings, g.snapshot.at(index).ratings.data(),
-                       sizeof(uint16_t) * CGameInPlay::kRatings) == 0 &&
+    using Ratings = std::array<uint16_t, CGameInPlay::kRatings>;
+    return SameBytes(*reinterpret_cast<const Ratings*>(ratings), entry.ratings) &&
            ratings[CPlayer::AttrTeamplayer] == p->m_aAttributes[CPlayer::AttrTeamplayer] &&
            ratings[CPlayer::AttrAggression] == p->m_aAttributes[CPlayer::AttrAggression];
 }
@@ -311,6 +313,34 @@ inline void RepushHeld(CPlayer* p, const CGameInPlay::HeldRatings& h, const std:
     PushLineRatings(p, push);
 }
 
+// The held men hand out the ratings, the notes and the pick lists they had.
+inline void HandOutHeld(CGameInPlay& g)
+{
+    CopyPickLists(g.pickList, g.heldPickList);
+    g.pickCount = g.heldPickCount;
+    g.toughestBeforePush = g.heldToughest;
+    g.ratedIndexed = true;
+    g.pushCarried = {true, true};
+    KnowToughestBeforePush(g);
+}
+
+// Most play steps: the men held from the last one stand in the slots of the
+// same reading with the same push of their lines, and their legs could not
+// have sunk into another band yet. They are handed out as they are, with no
+// look at anybody; anything else takes the long look of the hold.
+inline bool HeldAsTheyAre(CGameInPlay& g)
+{
+    if (!g.ratingsHeld || g.heldRatingChanges != g.ratingChanges || g.heldReading != g.slotReadings ||
+        !g.stepPushKnown || !SamePush(g.stepPush[0], g.heldPush[0]) ||
+        !SamePush(g.stepPush[1], g.heldPush[1]) || g.legsMarginReading != g.slotReadings ||
+        g.legsMarginJolts != g.legsJolts ||
+        static_cast<int>(g.iceSkated - g.legsMarginSkated) >= g.legsMargin)
+        return false;
+    g.heldRatingSteps += g.playersOnIce.Size();
+    HandOutHeld(g);
+    return true;
+}
+
 // The men the step rates, for the step's restore: the away side first.
 void NoteRatedIce(CGameInPlay& g)
 {
@@ -333,6 +363,27 @@ inline void PutBackRatings(CPlayer* p, const CGameInPlay::RatingsSnapshot& entry
     ratings[CPlayer::AttrTeamplayer] = p->m_aAttributes[CPlayer::AttrTeamplayer];
     ratings[CPlayer::AttrAggression] = p->m_aAttributes[CPlayer::AttrAggression];
 }
+
+// A held man put back from the snapshot entry of the game index, where the
+// entry is his; false where it is not.
+[[gnu::always_inline]] inline bool PutBackFromEntry(CGameInPlay& g, CPlayer* p, int index)
+{
+    if (index < 0 || index >= 64 || index >= g.snapshot.size() ||
+        g.snapshot.constData()[index].player != p->GetId())
+        return false;
+    // His stamina may come back changed: the clock looks at his legs again.
+    g.LegsMoved(uint64_t(1) << index);
+    PutBackRatings(p, g.snapshot.constData()[index]);
+    return true;
+}
+
+// A held man put back by the game index a reading of the slots gave him;
+// where that entry is not his, the long way.
+[[gnu::always_inline]] inline void PutBackHeldAt(CSim& sim, CGameInPlay& g, CPlayer* p, int index)
+{
+    if (!PutBackFromEntry(g, p, index))
+        sim.PutBackHeldMan(p);
+}
 } // namespace CSimPlayLocal
 
 void CSim::ApplyRatingsOfTheMoment()
@@ -344,9 +395,17 @@ void CSim::ApplyRatingsOfTheMoment()
     const bool onePass = reading && reading->bitsHold && reading->distinct;
     if (onePass && g.holdRatings && reading->count <= g.snapshot.size())
     {
-        HoldRatingsOfTheMoment(*reading);
+        if (!HeldAsTheyAre(g))
+            HoldRatingsOfTheMoment(*reading);
         return;
     }
+    RateTheMomentAnew(reading, onePass);
+}
+
+// Out of line: the held men's common case above stays a few instructions long.
+[[gnu::noinline]] void CSim::RateTheMomentAnew(const CGameInPlay::ClockIce* reading, bool onePass)
+{
+    CGameInPlay& g = m_Play;
     PutBackHeldRatings();
     if (onePass)
     {
@@ -431,23 +490,76 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
         }
         if (sameLegs)
         {
-            CopyPickLists(g.pickList, g.heldPickList);
-            g.pickCount = g.heldPickCount;
-            g.toughestBeforePush = g.heldToughest;
-            g.ratedIndexed = true;
             g.heldRatingSteps += g.playersOnIce.Size();
-            g.pushCarried = {true, true};
-            KnowToughestBeforePush(g);
+            HandOutHeld(g);
             return;
         }
     }
+    // The same men in the slots of the same reading, a man's legs or a
+    // side's push moved: only the men whose legs moved are put back and
+    // rated anew, only a side whose push moved has its held men take it. The
+    // men noted for the step's restore and the pick lists stand as the pass
+    // below would note and build them again.
+    if (sameIce && g.heldReading == g.slotReadings && g.sameIceRerated)
+    {
+        int margin = INT_MAX;
+        for (int side : {CGameInPlay::Away, CGameInPlay::Home})
+        {
+            const bool pushHeld = SamePush(push[side], g.heldPush[side]);
+            int toughest = 0;
+            for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            {
+                CPlayer* p = g.onIce[side][slot];
+                if (!p)
+                    continue;
+                CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
+                const int legs = HeldLegs(p);
+                margin = std::min(margin, LegsMargin(p));
+                if (h.legs == legs)
+                {
+                    ++g.heldRatingSteps;
+                    if (!pushHeld)
+                        RepushHeld(p, h, push[side]);
+                }
+                else
+                {
+                    PutBackHeldAt(*this, g, p, reading.index[side][slot]);
+                    RateInSlot(p, slot);
+                    NoteBeforePush(p, h);
+                    PushLineRatings(p, push[side]);
+                    h.legs = legs;
+                }
+                toughest = std::max<int>(toughest, h.fighting);
+            }
+            g.heldToughest[side] = toughest;
+        }
+        g.ratedIceMark = g.onIce.Changes();
+        KeepLegsMargin(g, margin);
+        g.heldPush = push;
+        HandOutHeld(g);
+        return;
+    }
     // The men held from the last play step: a slot with another man in it
     // now puts its held man back.
+    // Each held man has his entry in the men noted for the step's restore,
+    // with the game index of the reading he was rated in.
     if (held && !sameIce)
+    {
+        int entry = 0;
         for (int side : {CGameInPlay::Away, CGameInPlay::Home})
             for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-                if (CPlayer* p = g.ratedIce[side][slot]; p && g.onIce[side][slot] != p)
-                    PutBackHeldMan(p);
+                if (CPlayer* p = g.ratedIce[side][slot])
+                {
+                    if (g.onIce[side][slot] != p)
+                    {
+                        if (entry < g.playersOnIce.Size() && g.playersOnIce[entry] == p)
+                            PutBackHeldAt(*this, g, p, g.ratedIndex[entry]);
+                        else
+                            PutBackHeldMan(p);
+                    }
+                    ++entry;
+                }
+    }
     // As the one pass over the slots notes and rates them; each side's men
     // carry its line's push as they are rated or held.
     g.ratedIndexed = true;
@@ -473,9 +585,9 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                       }
                       // Only ratings given from those he is put back to are held:
                       // the first put-back may give him others than the set-up's.
-                      const bool fromPutBack = wasHeldHere || IsPutBack(g, p);
+                      const bool fromPutBack = wasHeldHere || IsPutBack(g, p, reading.index[side][slot]);
                       if (wasHeldHere)
-                          PutBackHeldMan(p);
+                          PutBackHeldAt(*this, g, p, reading.index[side][slot]);
                       RateInSlot(p, slot);
                       NoteBeforePush(p, h);
                       PushLineRatings(p, push[side]);
@@ -501,16 +613,8 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
 
 void CSim::PutBackHeldMan(CPlayer* p)
 {
-    CGameInPlay& g = m_Play;
-    const int index = g.GameIndexOf(p);
-    if (index < 0 || index >= 64 || index >= g.snapshot.size() || g.snapshot.at(index).player != p->GetId())
-    {
+    if (!PutBackFromEntry(m_Play, p, m_Play.GameIndexOf(p)))
         RestoreRatings(p);
-        return;
-    }
-    // His stamina may come back changed: the clock looks at his legs again.
-    g.LegsMoved(uint64_t(1) << index);
-    PutBackRatings(p, g.snapshot.at(index));
 }
 
 void CSim::PutBackHeldRatings()
@@ -571,6 +675,13 @@ void CSim::RestoreStepRatings()
         g.ratingsTouched.Clear();
         return;
     }
+    PutBackStepRatings();
+}
+
+// Out of line: the held men's common case above stays a few instructions long.
+[[gnu::noinline]] void CSim::PutBackStepRatings()
+{
+    CGameInPlay& g = m_Play;
     g.ratingsHeld = false;
     // Only the players the step may have touched: those on the ice when it
     // began and when it ended, and those a handler marked. Each is put back

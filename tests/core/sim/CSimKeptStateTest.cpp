@@ -40,6 +40,10 @@ public:
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
 
+    // On: the men who hold their ratings into the next step are taken with
+    // the ratings they hold, for games that hold them both ways.
+    bool heldAsTheyAre = false;
+
     bool HoldsRatings(const CPlayer* p)
     {
         const CGameInPlay& g = Play();
@@ -78,7 +82,7 @@ public:
             // man who holds his ratings of the moment into the next step
             // with those he is put back to.
             state.insert(state.end(), p->m_Game.m_aAttributes, std::end(p->m_Game.m_aAttributes));
-            if (HoldsRatings(p))
+            if (!heldAsTheyAre && HoldsRatings(p))
             {
                 const int index = g.GameIndexOf(p);
                 const auto& put = g.snapshot.at(index).ratings;
@@ -455,5 +459,45 @@ TEST(CSimKeptState, ActionsDrawnPastTheMostTheirWeightsCouldComeToPlayAsWeightsW
 {
     // Tired men too, whose ratings sink with their legs.
     ExpectSameGamesWithFreshAndTiredMen({7701u, 7702u}, [](CGameInPlay& g) { g.actionByBound = false; });
+}
+} // namespace
+
+namespace
+{
+TEST(CSimKeptState, HeldMenRatedAgainInTheirSlotsPlayAsMenPassedOverAgain)
+{
+    // Lines whose physical play pushes harder with the puck than without, so
+    // that a side's push moves while the same men stay on; tired men whose
+    // legs sink band by band and whose time runs out, and fresh men.
+    const auto held = [](CGameInPlay& g)
+    {
+        for (int side : {0, 1})
+            for (int unit = 0; unit < CGameInPlay::kTacticUnits; ++unit)
+            {
+                g.unitSettings[side][CGameInPlay::SettingPhysical * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>((unit + side + 1) % 3);
+                g.unitSettings[side][CGameInPlay::SettingRiskTaking * CGameInPlay::kTacticUnits + unit] =
+                    static_cast<uint16_t>(3 + (unit + side) % 2);
+            }
+        g.holdRatings = true;
+    };
+    const auto passedOver = [&](CGameInPlay& g)
+    {
+        held(g);
+        g.sameIceRerated = false;
+    };
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : {7621u, 7622u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            const auto play = [&](const std::function<void(CGameInPlay&)>& holding)
+            {
+                KeptRink rink;
+                rink.heldAsTheyAre = true;
+                return rink.PlayGame(seed, holding, men);
+            };
+            ExpectSameGame(play(held), play(passedOver));
+        }
 }
 } // namespace
