@@ -356,6 +356,7 @@ struct CGameInPlay
     // them changed.
     std::array<uint64_t, 2> zoneMapKeys = {};
     bool zoneMapKept = true; // off: the map is placed anew at every call
+    bool zoneMapByPlayStep = true; // off: the line change places the map before a play step too
     void ZoneTablesChanged(int side) { zoneMapKeys[side & 1] = 0; }
     // What a side's map is placed for, in the one number above; 0 for what
     // does not fit it.

@@ -455,6 +455,13 @@ bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
             ice[other] = nullptr;
     return sim.PutPlayerInSlot(side, slot, player);
 }
+
+// The step after the line change places both sides on the zone map first
+// thing: a play step of a running clock (CSim::RunPlayStep).
+inline bool StepPlacesZoneMap(const CGameInPlay& g)
+{
+    return g.zoneMapByPlayStep && g.gameClock > 0 && g.phase == CGameInPlay::PhasePuckInPlay;
+}
 } // namespace CSimLinesLocal
 
 using namespace CSimLinesLocal;
@@ -841,8 +848,15 @@ QStringList CSim::ChangeLines()
     if (faceoff)
         goalieReturns = SetManpowerAtFaceoff();
 
-    PlaceTeamOnZoneMap(CGameInPlay::Home, g.puckSide == CGameInPlay::Home, g.zone);
-    PlaceTeamOnZoneMap(CGameInPlay::Away, g.puckSide == CGameInPlay::Away, g.zone);
+    // A play step places both sides for the puck's zone before anybody reads
+    // the map, from the men the changes below leave on the ice: placed here
+    // it would only be placed again. Any other step finds it placed here,
+    // for the men on the ice before the changes.
+    if (!StepPlacesZoneMap(g))
+    {
+        PlaceTeamOnZoneMap(CGameInPlay::Home, g.puckSide == CGameInPlay::Home, g.zone);
+        PlaceTeamOnZoneMap(CGameInPlay::Away, g.puckSide == CGameInPlay::Away, g.zone);
+    }
 
     if (faceoff)
     {
