@@ -227,6 +227,18 @@ std::array<int, 2> UnitListsOf(int situation, int side)
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
+    // The table the side last had at this manpower, read from the same lists and men.
+    const unsigned manpower = std::min(static_cast<unsigned>(g.situation),
+                                       static_cast<unsigned>(CGameInPlay::kUnitTableSituations - 1));
+    CGameInPlay::UnitTable& kept = g.unitTablesByManpower[side][manpower];
+    if (kept.valid && kept.situation == g.situation && kept.men == men && kept.count == count &&
+        kept.listChanges == lines.Changes(side))
+    {
+        // Taken up again, it counts as made: what was read from the table before no longer holds.
+        t = kept;
+        ++g.unitTableMakes[side];
+        return &t;
+    }
     t.valid = false;
     const std::array<int, 2> lists = UnitListsOf(g.situation, side);
     if (count > static_cast<int>(t.unitByIndex.size()))
@@ -264,6 +276,7 @@ std::array<int, 2> UnitListsOf(int situation, int side)
         t.unitByIndex[i] = units[0][i] >= 0 ? units[0][i] : units[1][i];
     t.emptyUnit = empty[0] >= 0 ? empty[0] : empty[1];
     t.valid = true;
+    kept = t;
     ++g.unitTableMakes[side];
     return &t;
 }
