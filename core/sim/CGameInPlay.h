@@ -356,6 +356,7 @@ struct CGameInPlay
     // them changed.
     std::array<uint64_t, 2> zoneMapKeys = {};
     bool zoneMapKept = true; // off: the map is placed anew at every call
+    bool zoneMapByPlayStep = true; // off: the line change places the map before a play step too
     void ZoneTablesChanged(int side) { zoneMapKeys[side & 1] = 0; }
     // What a side's map is placed for, in the one number above; 0 for what
     // does not fit it.
@@ -613,6 +614,11 @@ struct CGameInPlay
         std::array<int8_t, 64> unitByIndex = {};
     };
     std::array<UnitTable, 2> unitTables;
+    // By side and manpower (the seven, then any other), the table last made
+    // for it: a side back at a manpower it played takes it up again while
+    // the dressed list and the side's mark stand, instead of making it anew.
+    static constexpr int kUnitTableSituations = 8;
+    std::array<std::array<UnitTable, kUnitTableSituations>, 2> unitTablesByManpower;
     bool unitsByTable = true; // off: every look-up of a man's unit scans the unit lists
     // --- The line changes' kept look at the groups on the ice ---
     // By side: whether a group on the ice was mixed from several units, for

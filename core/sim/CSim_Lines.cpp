@@ -227,6 +227,18 @@ std::array<int, 2> UnitListsOf(int situation, int side)
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
+    // The table the side last had at this manpower, read from the same lists and men.
+    const unsigned manpower = std::min(static_cast<unsigned>(g.situation),
+                                       static_cast<unsigned>(CGameInPlay::kUnitTableSituations - 1));
+    CGameInPlay::UnitTable& kept = g.unitTablesByManpower[side][manpower];
+    if (kept.valid && kept.situation == g.situation && kept.men == men && kept.count == count &&
+        kept.listChanges == lines.Changes(side))
+    {
+        // Taken up again, it counts as made: what was read from the table before no longer holds.
+        t = kept;
+        ++g.unitTableMakes[side];
+        return &t;
+    }
     t.valid = false;
     const std::array<int, 2> lists = UnitListsOf(g.situation, side);
     if (count > static_cast<int>(t.unitByIndex.size()))
@@ -264,6 +276,7 @@ std::array<int, 2> UnitListsOf(int situation, int side)
         t.unitByIndex[i] = units[0][i] >= 0 ? units[0][i] : units[1][i];
     t.emptyUnit = empty[0] >= 0 ? empty[0] : empty[1];
     t.valid = true;
+    kept = t;
     ++g.unitTableMakes[side];
     return &t;
 }
@@ -454,6 +467,13 @@ bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
         if (other != slot && ice[other] == player)
             ice[other] = nullptr;
     return sim.PutPlayerInSlot(side, slot, player);
+}
+
+// The step after the line change places both sides on the zone map first
+// thing: a play step of a running clock (CSim::RunPlayStep).
+inline bool StepPlacesZoneMap(const CGameInPlay& g)
+{
+    return g.zoneMapByPlayStep && g.gameClock > 0 && g.phase == CGameInPlay::PhasePuckInPlay;
 }
 } // namespace CSimLinesLocal
 
@@ -841,8 +861,15 @@ QStringList CSim::ChangeLines()
     if (faceoff)
         goalieReturns = SetManpowerAtFaceoff();
 
-    PlaceTeamOnZoneMap(CGameInPlay::Home, g.puckSide == CGameInPlay::Home, g.zone);
-    PlaceTeamOnZoneMap(CGameInPlay::Away, g.puckSide == CGameInPlay::Away, g.zone);
+    // A play step places both sides for the puck's zone before anybody reads
+    // the map, from the men the changes below leave on the ice: placed here
+    // it would only be placed again. Any other step finds it placed here,
+    // for the men on the ice before the changes.
+    if (!StepPlacesZoneMap(g))
+    {
+        PlaceTeamOnZoneMap(CGameInPlay::Home, g.puckSide == CGameInPlay::Home, g.zone);
+        PlaceTeamOnZoneMap(CGameInPlay::Away, g.puckSide == CGameInPlay::Away, g.zone);
+    }
 
     if (faceoff)
     {

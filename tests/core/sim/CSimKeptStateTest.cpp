@@ -358,6 +358,14 @@ TEST(CSimKeptState, KeptZoneMapsPlayAsMapsPlacedAtEveryCall)
     ExpectSameGamesWithFreshAndTiredMen({7601u, 7602u}, [](CGameInPlay& g) { g.zoneMapKept = false; });
 }
 
+TEST(CSimKeptState, ZoneMapsPlacedByThePlayStepPlayAsMapsPlacedAtTheLineChangeToo)
+{
+    // Tired men too, whose changes on the fly send out the lines and pairs
+    // whose tables the map follows; the faceoffs after the penalties read
+    // the map the line change placed.
+    ExpectSameGamesWithFreshAndTiredMen({7611u, 7612u}, [](CGameInPlay& g) { g.zoneMapByPlayStep = false; });
+}
+
 TEST(CSimKeptState, TheMatchedDefendersKeptOrderPlaysAsASortAtEveryPick)
 {
     // Tired men too, whose reads change with their legs and their places.

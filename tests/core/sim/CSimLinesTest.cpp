@@ -49,6 +49,30 @@ protected:
             Energy(OnIce(side, slot++), e);
     }
     std::array<CPlayer*, 6> Ice(int side) { return Play().onIce[side]; }
+    // Three forwards out as line 1, the centre the freshest man.
+    void PutOutAsLine1(CPlayer* lw, CPlayer* c, CPlayer* rw)
+    {
+        SetForwards(kHome, lw, c, rw);
+        Play().forwardLine[kHome] = 0;
+        SetEnergies(kHome, {40, 60, 40});
+    }
+    // The coach swaps the centres of lines 1 and 2 in his lists.
+    void SwapCentresOfLines1And2()
+    {
+        QVector<CPlayer*>& forwards = Play().lines[kHome][CGameInPlay::LineForwards];
+        std::swap(forwards[1], forwards[4]);
+    }
+    // A look without a draw gathers line 2 around the centre, who was line 1's.
+    void ExpectLine2GatheredAround(const CPlayer* centre)
+    {
+        g_Random.ResetDrawCount();
+        Decide();
+        EXPECT_EQ(g_Random.DrawCount(), 0u);
+        EXPECT_EQ(Ice(kHome)[0], Line(kHome, 1, 0));
+        EXPECT_EQ(Ice(kHome)[1], centre);
+        EXPECT_EQ(Ice(kHome)[2], Line(kHome, 1, 2));
+        EXPECT_EQ(Play().forwardLine[kHome], 1);
+    }
     void Decide(bool force = false, std::array<bool, 5> allow = {true, true, true, true, true},
                 bool stoppage = false)
     {
@@ -147,22 +171,37 @@ TEST_F(CSimLines, ACoachsSwapBetweenTwoLooksIsSeenByTheNextLook)
     CPlayer* lw1 = Line(kHome, 0, 0);
     CPlayer* c1 = Line(kHome, 0, 1);
     CPlayer* rw1 = Line(kHome, 0, 2);
-    SetForwards(kHome, lw1, c1, rw1);
-    Play().forwardLine[kHome] = 0;
-    SetEnergies(kHome, {40, 60, 40});
+    PutOutAsLine1(lw1, c1, rw1);
     Decide();
     EXPECT_EQ(Ice(kHome)[0], lw1);
     EXPECT_EQ(Ice(kHome)[2], rw1);
 
-    QVector<CPlayer*>& forwards = Play().lines[kHome][CGameInPlay::LineForwards];
-    std::swap(forwards[1], forwards[4]);
-    g_Random.ResetDrawCount();
+    SwapCentresOfLines1And2();
+    ExpectLine2GatheredAround(c1);
+}
+
+TEST_F(CSimLines, ACoachsSwapDuringAPowerPlayIsSeenBackAtEvenStrength)
+{
+    // Line 1 rested on the ice at even strength: a look finds nothing to
+    // change. A power play follows, looked at too; during it the coach swaps
+    // the centres of lines 1 and 2. Back at even strength with line 1's men
+    // on the ice, the group is mixed from two units by the lists as they
+    // are now, and the look gathers line 2 around its centre.
+    CPlayer* lw1 = Line(kHome, 0, 0);
+    CPlayer* c1 = Line(kHome, 0, 1);
+    CPlayer* rw1 = Line(kHome, 0, 2);
+    PutOutAsLine1(lw1, c1, rw1);
     Decide();
-    EXPECT_EQ(g_Random.DrawCount(), 0u);
-    EXPECT_EQ(Ice(kHome)[0], Line(kHome, 1, 0));
-    EXPECT_EQ(Ice(kHome)[1], c1);
-    EXPECT_EQ(Ice(kHome)[2], Line(kHome, 1, 2));
-    EXPECT_EQ(Play().forwardLine[kHome], 1);
+    ASSERT_EQ(Ice(kHome)[0], lw1);
+    ASSERT_EQ(Ice(kHome)[2], rw1);
+
+    Play().situation = CGameInPlay::HomePowerPlay54;
+    Decide();
+    SwapCentresOfLines1And2();
+
+    Play().situation = CGameInPlay::EvenStrength;
+    PutOutAsLine1(lw1, c1, rw1);
+    ExpectLine2GatheredAround(c1);
 }
 
 TEST_F(CSimLines, TheNextFreshestIsTriedWhenLineMatesCannotCome)
