@@ -571,6 +571,11 @@ struct CGameInPlay
         int slotPosition = 0;
     };
     FixedList<ClockMan, 2 * kSlots> clockMen;
+    // Taken with the list: by side, a bit for the game index of each of its
+    // men; a bit for each entry whose man stands in a slot of another
+    // position than his own.
+    std::array<uint64_t, 2> clockMenSides = {};
+    uint16_t clockMenAway = 0;
     bool clockMenKept = false; // the list above belongs to the reading of the slots
     bool clockByMen = true;    // off: the clock's ice time goes slot by slot
     // --- The stint under way: the ice time of the men on the ice, kept back ---

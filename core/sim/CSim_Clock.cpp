@@ -200,6 +200,11 @@ using namespace CSimClockLocal;
 
 namespace CSimClockLocal
 {
+// The position each slot calls for; none for the extra attacker's slot.
+constexpr std::array<int, CGameInPlay::kSlots> kClockSlotPositions = {
+    CGameInPlay::kSlotPositions[0], CGameInPlay::kSlotPositions[1], CGameInPlay::kSlotPositions[2],
+    CGameInPlay::kSlotPositions[3], CGameInPlay::kSlotPositions[4], 0};
+
 // The slots' game indexes and bits hold until somebody comes on or goes off.
 [[gnu::always_inline]] inline bool ReadingHolds(CGameInPlay& g)
 {
@@ -242,9 +247,12 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     bool bitsHold = count <= 64 && g.fullLegs.size() == count;
     bool distinct = true;
     g.clockMen.Clear();
+    std::array<uint64_t, 2> sideBits = {};
+    uint32_t away = 0;
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         const CGameInPlay::IceSlots::SideSlots& ice = g.onIce[side];
+        const uint64_t before = bits;
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         {
             CPlayer* p = ice[slot];
@@ -257,16 +265,22 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
                 const uint64_t bit = uint64_t(1) << index;
                 distinct = distinct && !(bits & bit);
                 bits |= bit;
-                g.clockMen.Append({p, index, side, slot < 5 ? CGameInPlay::kSlotPositions[slot] : 0});
+                const int slotPosition = kClockSlotPositions[slot];
+                if (slotPosition != 0 && p->m_iPosition != slotPosition)
+                    away |= 1u << g.clockMen.Size();
+                g.clockMen.Append({p, index, side, slotPosition});
             }
             else
                 bitsHold = false;
         }
+        sideBits[side] = bits & ~before;
     }
     known.bits = bits;
     known.bitsHold = bitsHold;
     known.distinct = distinct;
     g.clockMenKept = known.bitsHold && known.distinct;
+    g.clockMenSides = sideBits;
+    g.clockMenAway = static_cast<uint16_t>(away);
     if (!g.clockMenKept)
         g.clockMen.Clear();
     // The men back on the ice leave the bench's clock, their legs brought up
@@ -914,23 +928,12 @@ void CSim::OpenStint(bool even, const std::array<int, 2>& kinds)
     stint.open = true;
     stint.even = even;
     stint.kinds = kinds;
-    // Worked out in locals: the men's entries are not written on the way.
-    const std::array<bool, 2> evenSides = {kinds[0] == CGameInPlay::ShiftEven,
-                                           kinds[1] == CGameInPlay::ShiftEven};
-    const CGameInPlay::ClockMan* men = g.clockMen.begin();
-    const int count = g.clockMen.Size();
-    uint64_t evenBits = 0;
-    uint32_t awayEntries = 0;
-    for (int k = 0; k < count; ++k)
-    {
-        const CGameInPlay::ClockMan& man = men[k];
-        if (evenSides[man.side])
-            evenBits |= uint64_t(1) << man.index;
-        if (even && man.slotPosition != 0 && man.player->m_iPosition != man.slotPosition)
-            awayEntries |= 1u << k;
-    }
-    stint.evenBits = evenBits;
-    stint.awayEntries = static_cast<uint16_t>(awayEntries);
+    // The men of a side whose time is even-strength time, and at even
+    // strength those out of their position, as the list was taken with them.
+    stint.evenBits =
+        (kinds[CGameInPlay::Home] == CGameInPlay::ShiftEven ? g.clockMenSides[CGameInPlay::Home] : 0) |
+        (kinds[CGameInPlay::Away] == CGameInPlay::ShiftEven ? g.clockMenSides[CGameInPlay::Away] : 0);
+    stint.awayEntries = even ? g.clockMenAway : 0;
 }
 
 void CSim::SettleStint()

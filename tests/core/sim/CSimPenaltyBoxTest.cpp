@@ -529,6 +529,36 @@ TEST_F(CSimPenaltyBox, AManOutOfPositionIsTimedThere)
     EXPECT_EQ(Sim().OutOfPositionSecondsOf(centre)[CPlayer::PosCentre], 0);
 }
 
+// The same men on the ice while the manpower moves: each new stint times a
+// man out of his position only at even strength, and his time as the
+// manpower of his side makes it.
+TEST_F(CSimPenaltyBox, AStintAtANewManpowerTimesTheSameMenByIt)
+{
+    CPlayer* p = Play().onIce[kHome][0];
+    p->m_iPosition = CPlayer::PosCentre;
+    const int index = Play().GameIndexOf(p);
+    const int killer = Play().GameIndexOf(Play().onIce[kAway][0]);
+    const int evenBefore = Sim().GameEvenSeconds(p);
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    struct Stint
+    {
+        int situation;
+        int seconds;
+    };
+    for (const Stint& stint : {Stint{CGameInPlay::EvenStrength, 7}, Stint{CGameInPlay::HomePowerPlay54, 5},
+                               Stint{CGameInPlay::EvenStrength, 3}})
+    {
+        Play().situation = stint.situation;
+        Play().stepSeconds = stint.seconds;
+        Sim().AdvanceClock();
+    }
+    EXPECT_EQ(Sim().OutOfPositionSecondsOf(index)[CPlayer::PosLeftWing], 10);
+    EXPECT_EQ(Sim().GameEvenSeconds(p) - evenBefore, 10);
+    EXPECT_EQ(Sim().ShiftSecondsOf(index)[CGameInPlay::ShiftPowerPlay], 5);
+    EXPECT_EQ(Sim().ShiftSecondsOf(killer)[CGameInPlay::ShiftShortHanded], 5);
+    EXPECT_EQ(Sim().ShiftSecondsOf(killer)[CGameInPlay::ShiftEven], 10);
+}
+
 TEST_F(CSimPenaltyBox, AGoalieIsNeverHurtWithoutABackup)
 {
     Play().goalies[CGameInPlay::HomeBackup] = nullptr;
