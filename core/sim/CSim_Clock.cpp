@@ -953,10 +953,13 @@ void CSim::SettleStint()
     const std::array<int, 2> kinds = stint.kinds;
     const CGameInPlay::ClockMan* men = g.clockMen.begin();
     const int entries = g.clockMen.Size();
+    // The list's men are men of the dressed list it was taken from: while
+    // the entries cover that list, every game index has its entry.
+    const bool covered = g.clockIce.count <= count;
     for (int k = 0; k < entries; ++k)
     {
         const CGameInPlay::ClockMan& man = men[k];
-        if (man.index < 0 || man.index >= count)
+        if (!covered && (man.index < 0 || man.index >= count))
             continue;
         ice[man.index] += s;
         shift[man.index][kinds[man.side]] += s;
