@@ -923,7 +923,9 @@ int CSim::ShiftEnergyOf(const CPlayer* player) const
 void CSim::OpenStint(bool even, const std::array<int, 2>& kinds)
 {
     CGameInPlay& g = m_Play;
-    SettleStint();
+    // Mostly the reading of the slots that ended the last stint settled it.
+    if (g.stint.seconds != 0)
+        SettleStint();
     CGameInPlay::Stint& stint = g.stint;
     stint.open = true;
     stint.even = even;
@@ -1020,7 +1022,9 @@ std::array<uint16_t, 6> CSim::OutOfPositionSecondsOf(int index) const
 void CSim::BookShiftTime(int index)
 {
     CGameInPlay& g = m_Play;
-    SettleStint();
+    // Mostly the stint was settled already: the horn books man after man.
+    if (g.stint.seconds != 0)
+        SettleStint();
     if (!g.game || index < 0 || index >= g.shiftSeconds.size() || index >= g.game->m_lDressedPlayers.size())
         return;
     std::array<int, CGameInPlay::ShiftTimeKinds>& t = g.shiftSeconds[index];
