@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -55,20 +56,62 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 }
 
 // The men of the clock's list skate the seconds given: their legs and their
-// time budgets go down.
-[[gnu::always_inline]] inline void SkateDown(const CGameInPlay& g, int s)
+// time budgets go down, held at their floors. Noted for the next step: the
+// seconds they can skate from here before a floor holds any of them, the men
+// whose time is spent left aside (it stays spent, at 0).
+[[gnu::always_inline]] inline void SkateDown(CGameInPlay& g, int s)
 {
     // Each meter read once and written once; the floors are raised by the
     // seconds skated instead of lowered meters held against them.
     const int energyFloor = kEnergyFloor + s;
+    int lowestEnergy = INT_MAX;
+    // The lowest budget still running, less one: a spent one wraps past them all.
+    uint32_t lowestBudget = UINT32_MAX;
+    uint32_t spent = 0;
+    const CGameInPlay::ClockMan* men = g.clockMen.begin();
+    const int count = g.clockMen.Size();
+#pragma GCC unroll 2
+    for (int k = 0; k < count; ++k)
+    {
+        CGameDayCopy& d = men[k].player->m_Game;
+        const int energy = std::max(static_cast<int>(d.m_iShiftEnergy), energyFloor) - s;
+        const int budget = std::max(static_cast<int>(d.m_iGameTimeBudget), s) - s;
+        d.m_iShiftEnergy = energy;
+        d.m_iGameTimeBudget = static_cast<uint16_t>(budget);
+        lowestEnergy = std::min(lowestEnergy, energy);
+        lowestBudget = std::min(lowestBudget, static_cast<uint32_t>(budget) - 1);
+        if (budget == 0) [[unlikely]]
+            spent |= 1u << k;
+    }
+    const int budgetMargin = lowestBudget == UINT32_MAX ? INT_MAX : static_cast<int>(lowestBudget) + 1;
+    const int energyMargin = lowestEnergy == INT_MAX ? INT_MAX : lowestEnergy - kEnergyFloor;
+    g.skateMargin = {g.skateMarginKept, std::min(energyMargin, budgetMargin), spent, g.legsJolts};
+}
+
+// SkateDown where the margin it noted last step still holds the seconds:
+// the same men, their legs and budgets moved by nobody else since, no floor
+// in reach but the spent budgets'. Their meters go down by the seconds alone.
+[[gnu::always_inline]] inline bool SkateFreely(CGameInPlay& g, int s, bool marginSet)
+{
+    CGameInPlay::SkateMargin& kept = g.skateMargin;
+    // A quiet step runs on the reading of the slots the last step ran on:
+    // the same men as the margin's.
+    if (!marginSet || kept.seconds < s || kept.jolts != g.legsJolts)
+        return false;
+#pragma GCC unroll 2
     for (const CGameInPlay::ClockMan& man : g.clockMen)
     {
         CGameDayCopy& d = man.player->m_Game;
-        const int energy = d.m_iShiftEnergy;
-        const int budget = d.m_iGameTimeBudget;
-        d.m_iShiftEnergy = std::max(energy, energyFloor) - s;
-        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(budget, s) - s);
+        d.m_iShiftEnergy -= s;
+        d.m_iGameTimeBudget = static_cast<uint16_t>(d.m_iGameTimeBudget - s);
     }
+    // The spent budgets stay at 0.
+    for (uint32_t spent = kept.spent; spent != 0; spent &= spent - 1)
+        g.clockMen[std::countr_zero(spent)].player->m_Game.m_iGameTimeBudget = 0;
+    kept.seconds -= s;
+    kept.set = true;
+    ++g.freeSkatingSteps;
+    return true;
 }
 
 // As ChangeShiftEnergy rests him: up to the top of his legs, which are
@@ -157,6 +200,11 @@ using namespace CSimClockLocal;
 
 namespace CSimClockLocal
 {
+// The position each slot calls for; none for the extra attacker's slot.
+constexpr std::array<int, CGameInPlay::kSlots> kClockSlotPositions = {
+    CGameInPlay::kSlotPositions[0], CGameInPlay::kSlotPositions[1], CGameInPlay::kSlotPositions[2],
+    CGameInPlay::kSlotPositions[3], CGameInPlay::kSlotPositions[4], 0};
+
 // The slots' game indexes and bits hold until somebody comes on or goes off.
 [[gnu::always_inline]] inline bool ReadingHolds(CGameInPlay& g)
 {
@@ -199,9 +247,12 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     bool bitsHold = count <= 64 && g.fullLegs.size() == count;
     bool distinct = true;
     g.clockMen.Clear();
+    std::array<uint64_t, 2> sideBits = {};
+    uint32_t away = 0;
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         const CGameInPlay::IceSlots::SideSlots& ice = g.onIce[side];
+        const uint64_t before = bits;
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         {
             CPlayer* p = ice[slot];
@@ -214,16 +265,22 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
                 const uint64_t bit = uint64_t(1) << index;
                 distinct = distinct && !(bits & bit);
                 bits |= bit;
-                g.clockMen.Append({p, index, side, slot < 5 ? CGameInPlay::kSlotPositions[slot] : 0});
+                const int slotPosition = kClockSlotPositions[slot];
+                if (slotPosition != 0 && p->m_iPosition != slotPosition)
+                    away |= 1u << g.clockMen.Size();
+                g.clockMen.Append({p, index, side, slotPosition});
             }
             else
                 bitsHold = false;
         }
+        sideBits[side] = bits & ~before;
     }
     known.bits = bits;
     known.bitsHold = bitsHold;
     known.distinct = distinct;
     g.clockMenKept = known.bitsHold && known.distinct;
+    g.clockMenSides = sideBits;
+    g.clockMenAway = static_cast<uint16_t>(away);
     if (!g.clockMenKept)
         g.clockMen.Clear();
     // The men back on the ice leave the bench's clock, their legs brought up
@@ -258,7 +315,7 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
 // going off, the same goalies in the nets and nobody on the bench who rests
 // step by step. The step runs the time down as the long way below would, and
 // no more.
-[[gnu::always_inline]] inline bool CSim::RunQuietClock(int s)
+[[gnu::always_inline]] inline bool CSim::RunQuietClock(int s, bool marginSet)
 {
     CGameInPlay& g = m_Play;
     if (g.phase != CGameInPlay::PhasePuckInPlay || g.gameClock <= 0 || g.situation != g.quietSituation ||
@@ -310,7 +367,8 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
     g.LegsMoved(onIceBits);
     g.stint.seconds += s;
     g.iceSkated += static_cast<uint32_t>(s);
-    SkateDown(g, s);
+    if (!SkateFreely(g, s, marginSet))
+        SkateDown(g, s);
     std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = g.shiftSeconds.data();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (g.quietNetIndex[side] >= 0)
@@ -326,7 +384,9 @@ QStringList CSim::AdvanceClock()
         return lines;
     CGame* game = g.game;
     const int s = std::max(0, g.stepSeconds);
-    if (g.quietClock && RunQuietClock(s))
+    // The margin of the men's meters holds for the step after the one that noted it.
+    const bool marginSet = std::exchange(g.skateMargin.set, false);
+    if (g.quietClock && RunQuietClock(s, marginSet))
     {
         DrawInGameInjury(lines);
         return lines;
@@ -863,28 +923,19 @@ int CSim::ShiftEnergyOf(const CPlayer* player) const
 void CSim::OpenStint(bool even, const std::array<int, 2>& kinds)
 {
     CGameInPlay& g = m_Play;
-    SettleStint();
+    // Mostly the reading of the slots that ended the last stint settled it.
+    if (g.stint.seconds != 0)
+        SettleStint();
     CGameInPlay::Stint& stint = g.stint;
     stint.open = true;
     stint.even = even;
     stint.kinds = kinds;
-    // Worked out in locals: the men's entries are not written on the way.
-    const std::array<bool, 2> evenSides = {kinds[0] == CGameInPlay::ShiftEven,
-                                           kinds[1] == CGameInPlay::ShiftEven};
-    const CGameInPlay::ClockMan* men = g.clockMen.begin();
-    const int count = g.clockMen.Size();
-    uint64_t evenBits = 0;
-    uint32_t awayEntries = 0;
-    for (int k = 0; k < count; ++k)
-    {
-        const CGameInPlay::ClockMan& man = men[k];
-        if (evenSides[man.side])
-            evenBits |= uint64_t(1) << man.index;
-        if (even && man.slotPosition != 0 && man.player->m_iPosition != man.slotPosition)
-            awayEntries |= 1u << k;
-    }
-    stint.evenBits = evenBits;
-    stint.awayEntries = static_cast<uint16_t>(awayEntries);
+    // The men of a side whose time is even-strength time, and at even
+    // strength those out of their position, as the list was taken with them.
+    stint.evenBits =
+        (kinds[CGameInPlay::Home] == CGameInPlay::ShiftEven ? g.clockMenSides[CGameInPlay::Home] : 0) |
+        (kinds[CGameInPlay::Away] == CGameInPlay::ShiftEven ? g.clockMenSides[CGameInPlay::Away] : 0);
+    stint.awayEntries = even ? g.clockMenAway : 0;
 }
 
 void CSim::SettleStint()
@@ -904,10 +955,13 @@ void CSim::SettleStint()
     const std::array<int, 2> kinds = stint.kinds;
     const CGameInPlay::ClockMan* men = g.clockMen.begin();
     const int entries = g.clockMen.Size();
+    // The list's men are men of the dressed list it was taken from: while
+    // the entries cover that list, every game index has its entry.
+    const bool covered = g.clockIce.count <= count;
     for (int k = 0; k < entries; ++k)
     {
         const CGameInPlay::ClockMan& man = men[k];
-        if (man.index < 0 || man.index >= count)
+        if (!covered && (man.index < 0 || man.index >= count))
             continue;
         ice[man.index] += s;
         shift[man.index][kinds[man.side]] += s;
@@ -968,7 +1022,9 @@ std::array<uint16_t, 6> CSim::OutOfPositionSecondsOf(int index) const
 void CSim::BookShiftTime(int index)
 {
     CGameInPlay& g = m_Play;
-    SettleStint();
+    // Mostly the stint was settled already: the horn books man after man.
+    if (g.stint.seconds != 0)
+        SettleStint();
     if (!g.game || index < 0 || index >= g.shiftSeconds.size() || index >= g.game->m_lDressedPlayers.size())
         return;
     std::array<int, CGameInPlay::ShiftTimeKinds>& t = g.shiftSeconds[index];

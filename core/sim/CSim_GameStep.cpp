@@ -80,7 +80,7 @@ void CSim::UpdateStepClock()
         g.gameClock = 0;
         return;
     }
-    if (g.period == 2 && g.gameClock > 600 && remainder <= 600) [[unlikely]]
+    if (remainder <= 600 && g.gameClock > 600 && g.period == 2) [[unlikely]]
         LookAtTheScoreAgain(*this, g.awayTeam, g.homeTeam);
     g.gameClock = remainder;
 }

@@ -471,11 +471,50 @@ TEST_F(CSimPenaltyBox, AStepOfNoSecondsStillRestsEverybodyAtAStoppage)
     Play().stepSeconds = 0;
     Sim().AdvanceClock();
     EXPECT_EQ(p->m_Game.m_iShiftEnergy, 15);
+    // Legs moved outside the clock are marked, as a hit marks them.
     p->m_Game.m_iShiftEnergy = -85;
+    Sim().MarkLegsMoved(p);
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 30;
     Sim().AdvanceClock();
     EXPECT_EQ(p->m_Game.m_iShiftEnergy, -90);
+}
+
+// The clock's quiet steps take the men's meters down by the seconds alone
+// while the last step's margin says no floor is in reach: a man whose legs or
+// time budget a hit cut since, within reach of the floor, is still held there.
+TEST_F(CSimPenaltyBox, MetersCutOutsideTheClockAreHeldAtTheirFloorsOnTheNextQuietStep)
+{
+    struct Cut
+    {
+        int energy;
+        int budget;
+        int energyAfter;
+        int budgetAfter;
+    };
+    for (const Cut& cut : {Cut{-88, 500, -90, 495}, Cut{40, 3, 35, 0}, Cut{-86, 2, -90, 0}})
+    {
+        SCOPED_TRACE(cut.energy);
+        SCOPED_TRACE(cut.budget);
+        CPlayer* p = Play().onIce[kHome][1];
+        p->m_Game.m_iShiftEnergy = 60;
+        p->m_Game.m_iGameTimeBudget = 900;
+        Play().phase = CGameInPlay::PhaseFaceoff;
+        Play().stepSeconds = 0;
+        Sim().AdvanceClock();
+        Play().phase = CGameInPlay::PhasePuckInPlay;
+        Play().stepSeconds = 5;
+        const int freeSteps = Play().freeSkatingSteps;
+        Sim().AdvanceClock();
+        // Nobody's legs moved: the step went down by its seconds alone.
+        EXPECT_EQ(Play().freeSkatingSteps, freeSteps + 1);
+        p->m_Game.m_iShiftEnergy = cut.energy;
+        p->m_Game.m_iGameTimeBudget = static_cast<uint16_t>(cut.budget);
+        Sim().MarkLegsMoved(p);
+        Sim().AdvanceClock();
+        EXPECT_EQ(p->m_Game.m_iShiftEnergy, cut.energyAfter);
+        EXPECT_EQ(p->m_Game.m_iGameTimeBudget, cut.budgetAfter);
+    }
 }
 
 TEST_F(CSimPenaltyBox, AManOutOfPositionIsTimedThere)
@@ -488,6 +527,36 @@ TEST_F(CSimPenaltyBox, AManOutOfPositionIsTimedThere)
     EXPECT_EQ(Sim().OutOfPositionSecondsOf(Play().GameIndexOf(p))[CPlayer::PosLeftWing], 7);
     const int centre = Play().GameIndexOf(Play().onIce[kHome][1]);
     EXPECT_EQ(Sim().OutOfPositionSecondsOf(centre)[CPlayer::PosCentre], 0);
+}
+
+// The same men on the ice while the manpower moves: each new stint times a
+// man out of his position only at even strength, and his time as the
+// manpower of his side makes it.
+TEST_F(CSimPenaltyBox, AStintAtANewManpowerTimesTheSameMenByIt)
+{
+    CPlayer* p = Play().onIce[kHome][0];
+    p->m_iPosition = CPlayer::PosCentre;
+    const int index = Play().GameIndexOf(p);
+    const int killer = Play().GameIndexOf(Play().onIce[kAway][0]);
+    const int evenBefore = Sim().GameEvenSeconds(p);
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    struct Stint
+    {
+        int situation;
+        int seconds;
+    };
+    for (const Stint& stint : {Stint{CGameInPlay::EvenStrength, 7}, Stint{CGameInPlay::HomePowerPlay54, 5},
+                               Stint{CGameInPlay::EvenStrength, 3}})
+    {
+        Play().situation = stint.situation;
+        Play().stepSeconds = stint.seconds;
+        Sim().AdvanceClock();
+    }
+    EXPECT_EQ(Sim().OutOfPositionSecondsOf(index)[CPlayer::PosLeftWing], 10);
+    EXPECT_EQ(Sim().GameEvenSeconds(p) - evenBefore, 10);
+    EXPECT_EQ(Sim().ShiftSecondsOf(index)[CGameInPlay::ShiftPowerPlay], 5);
+    EXPECT_EQ(Sim().ShiftSecondsOf(killer)[CGameInPlay::ShiftShortHanded], 5);
+    EXPECT_EQ(Sim().ShiftSecondsOf(killer)[CGameInPlay::ShiftEven], 10);
 }
 
 TEST_F(CSimPenaltyBox, AGoalieIsNeverHurtWithoutABackup)
