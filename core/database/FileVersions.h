@@ -124,8 +124,10 @@ enum WorldFileVersion : int
     kWorldV8LeagueExtras = 8,
     // The game-wide commissioner option chosen when the game was made.
     kWorldV9CommissionerOption = 9,
+    // The season whose retirement day the world has played.
+    kWorldV10RetirementDay = 10,
 };
-constexpr int kWorldFileVersion = kWorldV9CommissionerOption;
+constexpr int kWorldFileVersion = kWorldV10RetirementDay;
 
 // "continents.dat" follows the database version text; older versions are
 // refused, so the list starts where the readable layout does.

@@ -581,6 +581,12 @@ public:
     // contract years and ageing offset, then (30 and over) by how far he has
     // fallen from his peak. One or two draws.
     static bool DrawsRetirement(const CPlayer& player);
+    // The chance those draws retire him, from 0 to 1.
+    static double RetirementChance(const CPlayer& player);
+    // How many of the players in the game the retirement day given would
+    // retire, as the draws' chances add up (the protection of that day taken
+    // into account).
+    static int ExpectedRetirements(const QDate& retirementDay);
     // The three consistency counts of the rollover day (debug mode).
     static void LogConsistencyCounts();
     // --- end of the day's work ---

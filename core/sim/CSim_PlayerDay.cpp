@@ -14,6 +14,7 @@
 #include "core/transactions/OfferDecision.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool CSim::IsRetirementProtected(const CPlayer& player, const QDate& today)
 {
@@ -22,20 +23,63 @@ bool CSim::IsRetirementProtected(const CPlayer& player, const QDate& today)
     return player.HasOpenContractOffer();
 }
 
-bool CSim::DrawsRetirement(const CPlayer& player)
+namespace CSimPlayerDayLocal
 {
+// What the retirement day weighs for a player: the chance in a hundred his
+// age, contract and ageing offset give, and for a veteran far below his best
+// how far he has fallen.
+struct RetirementOdds
+{
+    int chance = 0;
+    bool fallenVeteran = false;
+    double fall = 0.0;
+};
+
+RetirementOdds WeighRetirement(const CPlayer& player)
+{
+    RetirementOdds odds;
     const int age = player.GetAge();
     const CContract* contract = player.GetContract();
     const int years = contract ? contract->GetRemainingYears() : 0;
     const int offset = player.GetAttribute(CPlayer::AttrAging);
-    const int chance = (age - (offset + 18) - 2 * years) * 4;
-    if (static_cast<int>(g_Random.NextRealUpTo(100.0)) < chance)
+    odds.chance = (age - (offset + 18) - 2 * years) * 4;
+    const double mark = player.m_iTrainingValue / 10.0;
+    odds.fallenVeteran = age >= 30 && mark > player.m_dAbility + 2.0;
+    odds.fall = mark - player.m_dAbility;
+    return odds;
+}
+} // namespace CSimPlayerDayLocal
+
+bool CSim::DrawsRetirement(const CPlayer& player)
+{
+    const CSimPlayerDayLocal::RetirementOdds odds = CSimPlayerDayLocal::WeighRetirement(player);
+    if (static_cast<int>(g_Random.NextRealUpTo(100.0)) < odds.chance)
         return true;
     // A veteran who has fallen far from his best walks away.
-    const double mark = player.m_iTrainingValue / 10.0;
-    if (age >= 30 && mark > player.m_dAbility + 2.0)
-        return (mark - player.m_dAbility) * 25 >= static_cast<int>(g_Random.NextRealUpTo(100.0));
+    if (odds.fallenVeteran)
+        return odds.fall * 25 >= static_cast<int>(g_Random.NextRealUpTo(100.0));
     return false;
+}
+
+double CSim::RetirementChance(const CPlayer& player)
+{
+    // The draws take a whole number from 0 to 99: the first retires him below
+    // the chance, the second at or below the fall times 25.
+    const CSimPlayerDayLocal::RetirementOdds odds = CSimPlayerDayLocal::WeighRetirement(player);
+    const double first = std::clamp(odds.chance, 0, 100) / 100.0;
+    const double second =
+        odds.fallenVeteran ? std::clamp(std::floor(odds.fall * 25) + 1.0, 0.0, 100.0) / 100.0 : 0.0;
+    return first + (1.0 - first) * second;
+}
+
+int CSim::ExpectedRetirements(const QDate& retirementDay)
+{
+    double expected = 0.0;
+    for (const CPlayer* player : g_Players)
+        if (player && !player->m_bRetired && !player->m_bInactive &&
+            !IsRetirementProtected(*player, retirementDay))
+            expected += RetirementChance(*player);
+    return static_cast<int>(std::lround(expected));
 }
 
 void CSim::RunPlayerDay()
@@ -45,6 +89,8 @@ void CSim::RunPlayerDay()
     m_Day.dayOfMonth = m_Day.today.day();
     m_Day.weekday = m_Day.today.dayOfWeek();
     m_Day.ageingDay = DevelopmentPasses::IsAgeingDay();
+    if (m_Day.month == 8 && m_Day.dayOfMonth == 1)
+        m_World.m_iRetirementDaySeason = m_World.m_iSeasonYear;
     for (int i = 0; i < g_Players.size(); ++i)
     {
         const bool report = i % step == 0;

@@ -395,6 +395,11 @@ void CSim::RollOverSeason()
     // season, and those the turn of the season retires or lets go.
     const int poolBefore = JuniorClasses::CountPool();
     const int retiredInSeason = JuniorClasses::CountRetiredInSeason();
+    // A season that opened after its retirement day had none: the classes of
+    // later turns follow the retirements of the summer before them, so this
+    // turn brings the class the summer would have called for, or the world
+    // stays a summer's retirements short for good.
+    const bool sawRetirementDay = m_World.m_iRetirementDaySeason == m_World.m_iSeasonYear;
     HelperOrDefault().SetPlayerNextSeason();
 
     QList<CLeague*> activeLeagues;
@@ -448,7 +453,10 @@ void CSim::RollOverSeason()
     if (!historical)
     {
         FillYouthLeagues(prospectDivisor);
-        JuniorClasses::AddNewClasses(retiredInSeason + std::max(0, poolBefore - JuniorClasses::CountPool()),
+        const int unseenSummer =
+            sawRetirementDay ? 0 : ExpectedRetirements(QDate(m_World.m_iSeasonYear, 8, 1));
+        JuniorClasses::AddNewClasses(retiredInSeason + unseenSummer +
+                                         std::max(0, poolBefore - JuniorClasses::CountPool()),
                                      OldestKeptNewsDay(m_World.GetDate()));
         PrepareDraftClasses();
     }

@@ -91,6 +91,7 @@ bool DATABASE::SaveWorld(QDataStream& out)
         WriteDate(out, league->m_dFreeAgentsFileDate);
     }
     out << w.m_bCommissionerOption;
+    out << static_cast<int32_t>(w.m_iRetirementDaySeason);
     return StreamOk(out);
 }
 
@@ -174,6 +175,14 @@ bool DATABASE::LoadWorld(QDataStream& in)
         in >> w.m_bCommissionerOption;
     else
         w.m_bCommissionerOption = false;
+    // An older file does not say. Every world of those versions that brings up
+    // junior classes opened after 1 August and has stayed a summer's
+    // retirements short since its first turn: reading "none played" lets its
+    // next turn bring that class once.
+    int32_t retirementDaySeason = 0;
+    if (version >= kWorldV10RetirementDay)
+        in >> retirementDaySeason;
+    w.m_iRetirementDaySeason = retirementDaySeason;
     if (!StreamOk(in))
     {
         LogLine(QStringLiteral("LoadWorld - world.dat is damaged or ends early "));

@@ -46,6 +46,12 @@ public:
     // 0 daily, 1 weekly, 2 monthly, 3 yearly.
     uint16_t m_iAutosave = 1;
 
+    // The season whose retirement day (1 August) the world has played; 0
+    // while it has played none. A world that opens after 1 August has seen
+    // no retirement day in its first season, and the turn of that season
+    // brings in the juniors for the retirements the summer would have had.
+    int m_iRetirementDaySeason = 0;
+
     // --- Preferred jersey numbers, best first: goalies, defencemen, forwards ---
     QList<uint16_t> m_lGoalieNumbers;
     QList<uint16_t> m_lDefenceNumbers;

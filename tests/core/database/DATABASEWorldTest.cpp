@@ -59,6 +59,8 @@ QByteArray OldWorldFile(int v, const QString& password = QStringLiteral("secret"
             }
             if (v > 8)
                 out << true;
+            if (v > 9)
+                out << qint32(2014);
             return true;
         });
 }
@@ -107,6 +109,7 @@ TEST_F(DATABASEWorld, EveryVersionReadsTheFieldsItHas)
         w.m_sFtpAddress = "kept";
         w.m_bOnlineLeague = true;
         w.m_bCommissionerOption = true;
+        w.m_iRetirementDaySeason = 2013;
         w.m_lGoalieNumbers = {50, 51, 52};
 
         ASSERT_TRUE(LoadEntry(OldWorldFile(v), [&](QDataStream& in) { return m_Store.LoadWorld(in); }));
@@ -150,6 +153,8 @@ TEST_F(DATABASEWorld, EveryVersionReadsTheFieldsItHas)
         EXPECT_EQ(league->m_dFreeAgentsFileDate, v > 7 ? QDate(2015, 7, 1) : QDate());
         // Games made before the commissioner option keep commissioners to their own clubs.
         EXPECT_EQ(w.m_bCommissionerOption, v > 8);
+        // An older world has played no retirement day its file knows of.
+        EXPECT_EQ(w.m_iRetirementDaySeason, v > 9 ? 2014 : 0);
     }
 }
 
@@ -167,6 +172,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     m_Hall.m_lInductees = {1, 2010, 2, 2011, 3, 2012};
     m_Hall.m_iInducteeCount = 3;
     w.m_usKeysManager = 4;
+    w.m_iRetirementDaySeason = 2014;
     const QByteArray bytes = WrittenBy([&](QDataStream& out) { return m_Store.SaveWorld(out); });
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_FALSE(bytes.contains(QByteArray("H\0u\0n\0t\0e\0r", 11)));
@@ -185,6 +191,7 @@ TEST_F(DATABASEWorld, SavedWorldComesBackAndKeepsThePasswordProtected)
     EXPECT_EQ(m_Hall.m_lInductees.size(), 6);
     EXPECT_EQ(m_Hall.m_iInducteeCount, 3);
     EXPECT_EQ(w.m_usKeysManager, 4);
+    EXPECT_EQ(w.m_iRetirementDaySeason, 2014);
     EXPECT_EQ(league->m_iDetailLevel, 1);
     EXPECT_EQ(league->m_dFreeAgentsFileDate, QDate(2014, 7, 2));
 }

@@ -271,6 +271,68 @@ TEST_F(CSimAdvanceWorldDateRetirement, ARecentSignatureOrAnOpenOfferProtects)
     EXPECT_TRUE(CSim::IsRetirementProtected(*free, QDate(2014, 8, 1)));
 }
 
+// The chance of the draws is what they retire at their edges: the first draw
+// below the chance, the second (30 and over, two points below the peak) at
+// or below the fall times 25.
+TEST_F(CSimAdvanceWorldDateRetirement, TheChanceOfTheDrawsIsWhatTheyRetire)
+{
+    struct Case
+    {
+        const char* name;
+        int age;
+        int offset;
+        int trainingValue;
+        double ability;
+        double chance;
+    };
+    const Case cases[] = {
+        {"age and offset: (33 - 32) x 4", 33, 14, 0, 5.0, 0.04},
+        {"too young to think of it", 25, 14, 0, 5.0, 0.0},
+        {"past every chance", 60, 0, 0, 5.0, 1.0},
+        {"a fallen veteran only: (8.5 - 6.0) x 25 gives 0 to 62", 31, 20, 85, 6.0, 0.63},
+        {"both draws", 33, 14, 85, 6.0, 0.04 + 0.96 * 0.63},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = Player(nullptr, CPlayer::PosCentre, c.age);
+        p->m_aAttributes[CPlayer::AttrAging] = c.offset;
+        p->m_iTrainingValue = c.trainingValue;
+        p->m_dAbility = c.ability;
+        EXPECT_NEAR(CSim::RetirementChance(*p), c.chance, 1e-9);
+    }
+}
+
+// The retirement day a world would have: the chances of the players in the
+// game, those it protects and those who are gone left out.
+TEST_F(CSimAdvanceWorldDateRetirement, TheExpectedRetirementsAddUpTheChancesOfThePlayersInTheGame)
+{
+    m_pPlayer->m_aAttributes[CPlayer::AttrAging] = 14; // 0.04
+    for (int i = 0; i < 3; ++i)
+        Player(nullptr, CPlayer::PosLeftWing, 60);
+    Player(nullptr, CPlayer::PosLeftWing, 60)->AppendContract()->m_iStatus = CContract::StatusOffer;
+    CPlayer* gone = Player(nullptr, CPlayer::PosLeftWing, 60);
+    gone->m_bRetired = true;
+    CPlayer* left = Player(nullptr, CPlayer::PosLeftWing, 60);
+    left->m_bRetired = true;
+    left->m_bInactive = true;
+    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1)), 3);
+    for (int i = 0; i < 12; ++i)
+        Player(nullptr, CPlayer::PosCentre, 33)->m_aAttributes[CPlayer::AttrAging] = 14;
+    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1)), 4) << "thirteen chances of 0.04 make half a man";
+}
+
+// The world remembers the season whose retirement day it has played.
+TEST_F(CSimAdvanceWorldDateRetirement, TheWorldMarksTheSeasonWhoseRetirementDayItPlayed)
+{
+    SetToday(QDate(2014, 7, 31));
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
+    EXPECT_EQ(m_sim.World().m_iRetirementDaySeason, 0);
+    ASSERT_EQ(m_sim.World().GetDate(), QDate(2014, 8, 1));
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
+    EXPECT_EQ(m_sim.World().m_iRetirementDaySeason, 2014);
+}
+
 // A retiring player leaves his club a need at his position.
 TEST_F(CSimAdvanceWorldDateRetirement, ARetiringPlayerLeavesHisClubANeed)
 {

@@ -299,6 +299,36 @@ TEST_F(CSimRollover, ANewClassTakesRecordsFreedBeforeTheOldestNews)
     EXPECT_TRUE(recent->m_bInactive && recent->m_bRetired);
 }
 
+// The classes of the turns follow the retirements of the summer before them.
+// A world that opened after 1 August had no retirement day in its first
+// season: its first turn brings the juniors that day would have called for,
+// or the world stays a summer's retirements short for good. A season that
+// played its retirement day brings a junior for each who left, no more.
+TEST_F(CSimRollover, ASeasonWithoutItsRetirementDayBringsTheClassThatSummerWouldHaveCalledFor)
+{
+    m_World.BuildStandardWorld();
+    ASSERT_FALSE(JuniorClasses::HasYouthLeagues());
+    // Four men of fifty, free agents: the retirement day retires every one.
+    for (int i = 0; i < 4; ++i)
+    {
+        CPlayer* veteran = m_World.AddPlayer();
+        veteran->SetBirthDate(1964, 1, 1);
+        veteran->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
+    }
+    const auto classOfTheTurn = [&](int retirementDaySeason)
+    {
+        m_Sim.World().m_iRetirementDaySeason = retirementDaySeason;
+        const int before = JuniorClasses::CountPool();
+        m_Sim.RollOverSeason();
+        return JuniorClasses::CountPool() - before;
+    };
+    EXPECT_EQ(classOfTheTurn(0), 4) << "the first season opened after its retirement day";
+    EXPECT_EQ(m_Sim.World().m_iSeasonYear, 2014);
+    m_Date.SetToday(QDate(2015, 6, 30));
+    ASSERT_TRUE(m_Sim.IsSeasonRolloverDay());
+    EXPECT_EQ(classOfTheTurn(2014), 0) << "the season played its retirement day and nobody left";
+}
+
 TEST_F(CSimRollover, OldStaffRetireButHumanManagersStay)
 {
     m_World.BuildStandardWorld();
