@@ -879,21 +879,6 @@ struct CGameInPlay
     int quietSituation = -1;
     std::array<CPlayer*, 2> quietNets = {};
     std::array<int, 2> quietNetIndex = {-1, -1};
-    // The seconds the men of the clock's list can skate before a floor holds
-    // the legs or the time budget of any of them, as the clock's last step
-    // left them, with the moves of legs (legsJolts) it found. While they
-    // hold, the next quiet step (on the same reading of the slots) takes the
-    // men's meters down by its seconds alone; a spent time budget stays at 0.
-    struct SkateMargin
-    {
-        bool set = false; // noted by the clock's last step
-        int seconds = 0;
-        uint32_t spent = 0; // by entry of clockMen: the men whose time budget is spent
-        uint32_t jolts = 0;
-    };
-    SkateMargin skateMargin;
-    bool skateMarginKept = true; // off: every step holds the men's meters at their floors
-    int freeSkatingSteps = 0;    // the quiet steps that went down by the seconds alone
     // --- The held ratings' kept look at the legs on the ice ---
     // The seconds the men on the ice skated (every step of the clock), and
     // the moves of their legs outside it (a hit's cost in time, a stoppage's

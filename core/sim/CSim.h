@@ -717,7 +717,7 @@ private:
     // ReadSlots' reading taken afresh, once the slots or the dressed list changed.
     const CGameInPlay::ClockIce& RereadSlots();
     // AdvanceClock's step when nothing but time runs; false when it does not hold.
-    bool RunQuietClock(int seconds, bool marginSet);
+    bool RunQuietClock(int seconds);
     // The men of the penalty queues into the bits of the men whose box or
     // misconduct clocks may run, by game index in the dressed men given;
     // false when a queued man is not the dressed man of his game index.

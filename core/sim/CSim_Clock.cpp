@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -56,62 +55,20 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 }
 
 // The men of the clock's list skate the seconds given: their legs and their
-// time budgets go down, held at their floors. Noted for the next step: the
-// seconds they can skate from here before a floor holds any of them, the men
-// whose time is spent left aside (it stays spent, at 0).
-[[gnu::always_inline]] inline void SkateDown(CGameInPlay& g, int s)
+// time budgets go down.
+[[gnu::always_inline]] inline void SkateDown(const CGameInPlay& g, int s)
 {
     // Each meter read once and written once; the floors are raised by the
     // seconds skated instead of lowered meters held against them.
     const int energyFloor = kEnergyFloor + s;
-    int lowestEnergy = INT_MAX;
-    // The lowest budget still running, less one: a spent one wraps past them all.
-    uint32_t lowestBudget = UINT32_MAX;
-    uint32_t spent = 0;
-    const CGameInPlay::ClockMan* men = g.clockMen.begin();
-    const int count = g.clockMen.Size();
-#pragma GCC unroll 2
-    for (int k = 0; k < count; ++k)
-    {
-        CGameDayCopy& d = men[k].player->m_Game;
-        const int energy = std::max(static_cast<int>(d.m_iShiftEnergy), energyFloor) - s;
-        const int budget = std::max(static_cast<int>(d.m_iGameTimeBudget), s) - s;
-        d.m_iShiftEnergy = energy;
-        d.m_iGameTimeBudget = static_cast<uint16_t>(budget);
-        lowestEnergy = std::min(lowestEnergy, energy);
-        lowestBudget = std::min(lowestBudget, static_cast<uint32_t>(budget) - 1);
-        if (budget == 0) [[unlikely]]
-            spent |= 1u << k;
-    }
-    const int budgetMargin = lowestBudget == UINT32_MAX ? INT_MAX : static_cast<int>(lowestBudget) + 1;
-    const int energyMargin = lowestEnergy == INT_MAX ? INT_MAX : lowestEnergy - kEnergyFloor;
-    g.skateMargin = {g.skateMarginKept, std::min(energyMargin, budgetMargin), spent, g.legsJolts};
-}
-
-// SkateDown where the margin it noted last step still holds the seconds:
-// the same men, their legs and budgets moved by nobody else since, no floor
-// in reach but the spent budgets'. Their meters go down by the seconds alone.
-[[gnu::always_inline]] inline bool SkateFreely(CGameInPlay& g, int s, bool marginSet)
-{
-    CGameInPlay::SkateMargin& kept = g.skateMargin;
-    // A quiet step runs on the reading of the slots the last step ran on:
-    // the same men as the margin's.
-    if (!marginSet || kept.seconds < s || kept.jolts != g.legsJolts)
-        return false;
-#pragma GCC unroll 2
     for (const CGameInPlay::ClockMan& man : g.clockMen)
     {
         CGameDayCopy& d = man.player->m_Game;
-        d.m_iShiftEnergy -= s;
-        d.m_iGameTimeBudget = static_cast<uint16_t>(d.m_iGameTimeBudget - s);
+        const int energy = d.m_iShiftEnergy;
+        const int budget = d.m_iGameTimeBudget;
+        d.m_iShiftEnergy = std::max(energy, energyFloor) - s;
+        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(budget, s) - s);
     }
-    // The spent budgets stay at 0.
-    for (uint32_t spent = kept.spent; spent != 0; spent &= spent - 1)
-        g.clockMen[std::countr_zero(spent)].player->m_Game.m_iGameTimeBudget = 0;
-    kept.seconds -= s;
-    kept.set = true;
-    ++g.freeSkatingSteps;
-    return true;
 }
 
 // As ChangeShiftEnergy rests him: up to the top of his legs, which are
@@ -315,7 +272,7 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
 // going off, the same goalies in the nets and nobody on the bench who rests
 // step by step. The step runs the time down as the long way below would, and
 // no more.
-[[gnu::always_inline]] inline bool CSim::RunQuietClock(int s, bool marginSet)
+[[gnu::always_inline]] inline bool CSim::RunQuietClock(int s)
 {
     CGameInPlay& g = m_Play;
     if (g.phase != CGameInPlay::PhasePuckInPlay || g.gameClock <= 0 || g.situation != g.quietSituation ||
@@ -367,8 +324,7 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
     g.LegsMoved(onIceBits);
     g.stint.seconds += s;
     g.iceSkated += static_cast<uint32_t>(s);
-    if (!SkateFreely(g, s, marginSet))
-        SkateDown(g, s);
+    SkateDown(g, s);
     std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = g.shiftSeconds.data();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (g.quietNetIndex[side] >= 0)
@@ -384,9 +340,7 @@ QStringList CSim::AdvanceClock()
         return lines;
     CGame* game = g.game;
     const int s = std::max(0, g.stepSeconds);
-    // The margin of the men's meters holds for the step after the one that noted it.
-    const bool marginSet = std::exchange(g.skateMargin.set, false);
-    if (g.quietClock && RunQuietClock(s, marginSet))
+    if (g.quietClock && RunQuietClock(s))
     {
         DrawInGameInjury(lines);
         return lines;

@@ -36,7 +36,6 @@ public:
         int heldRatingSteps = 0;
         int stepsWithMenOnTheBenchClock = 0;
         int quietSteps = 0;
-        int freeSkatingSteps = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
@@ -159,7 +158,6 @@ public:
         run.unitsReused = g.unitsReused;
         run.heldRatingSteps = g.heldRatingSteps;
         run.quietSteps = g.quietSteps;
-        run.freeSkatingSteps = g.freeSkatingSteps;
         return run;
     }
 
@@ -208,21 +206,6 @@ void ExpectSameGame(const KeptRink::Run& kept, const KeptRink::Run& anew)
     ASSERT_EQ(kept.steps.size(), anew.steps.size());
     for (size_t step = 0; step < anew.steps.size(); ++step)
         ASSERT_EQ(kept.steps[step], anew.steps[step]) << "step " << step;
-}
-
-// A seeded game played with a short way (as kept) and without it (as worked
-// out anew): the short way taken more than the least times given, and never
-// without it; the games the same step for step.
-void ExpectSameGameTakingTheShortWay(uint32_t seed, const KeptRink::Men& men,
-                                     const std::function<void(CGameInPlay&)>& kept,
-                                     const std::function<void(CGameInPlay&)>& anew, int KeptRink::Run::*taken,
-                                     int least)
-{
-    const KeptRink::Run shortRun = PlayOnANewRink(seed, kept, men);
-    const KeptRink::Run longRun = PlayOnANewRink(seed, anew, men);
-    EXPECT_EQ(longRun.*taken, 0);
-    EXPECT_GT(shortRun.*taken, least);
-    ExpectSameGame(shortRun, longRun);
 }
 
 // Seeded games of fresh men, and of tired men who play only their own
@@ -368,28 +351,6 @@ TEST(CSimKeptState, QuietStepsOfTheClockRunTheTimeAsTheLongWay)
             }
 }
 
-TEST(CSimKeptState, MetersTakenDownByTheSecondsAloneWhileTheirMarginHoldsPlayAsMetersHeldAtTheirFloors)
-{
-    // Tired men, whose time budgets run out on the ice and whose legs sink
-    // to their floor, and fresh men; hits that cost the puck carrier time
-    // between two quiet steps, penalties that send men off and back.
-    for (const KeptRink::Men men :
-         {KeptRink::Men{100, false}, KeptRink::Men{30, true}, KeptRink::Men{12, false}})
-        for (uint32_t seed : {7921u, 7922u})
-        {
-            SCOPED_TRACE(seed);
-            SCOPED_TRACE(men.energy);
-            const auto quiet = [](CGameInPlay& g) { g.benchRestsOnClock = true; };
-            const auto atTheFloors = [](CGameInPlay& g)
-            {
-                g.benchRestsOnClock = true;
-                g.skateMarginKept = false;
-            };
-            ExpectSameGameTakingTheShortWay(seed, men, quiet, atTheFloors, &KeptRink::Run::freeSkatingSteps,
-                                            50);
-        }
-}
-
 TEST(CSimKeptState, KeptZoneMapsPlayAsMapsPlacedAtEveryCall)
 {
     // Tired men too, whose line changes move the lines and pairs whose tables
@@ -456,8 +417,12 @@ TEST(CSimKeptState, RatingsHeldFromOnePlayStepToTheNextPlayAsRatingsGivenAnew)
                     given(g);
                     g.holdRatings = true;
                 };
+                const KeptRink::Run kept = PlayOnANewRink(seed, held, men);
+                const KeptRink::Run anew = PlayOnANewRink(seed, given, men);
+                EXPECT_EQ(anew.heldRatingSteps, 0);
                 // Most men of most play steps hold their ratings.
-                ExpectSameGameTakingTheShortWay(seed, men, held, given, &KeptRink::Run::heldRatingSteps, 1000);
+                EXPECT_GT(kept.heldRatingSteps, 1000);
+                ExpectSameGame(kept, anew);
             }
 }
 TEST(CSimKeptState, HeldMenWhoseLegsAreLookedAtOnlyNearTheNextBandPlayAsMenLookedAtEveryStep)

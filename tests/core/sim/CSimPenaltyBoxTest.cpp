@@ -471,50 +471,11 @@ TEST_F(CSimPenaltyBox, AStepOfNoSecondsStillRestsEverybodyAtAStoppage)
     Play().stepSeconds = 0;
     Sim().AdvanceClock();
     EXPECT_EQ(p->m_Game.m_iShiftEnergy, 15);
-    // Legs moved outside the clock are marked, as a hit marks them.
     p->m_Game.m_iShiftEnergy = -85;
-    Sim().MarkLegsMoved(p);
     Play().phase = CGameInPlay::PhasePuckInPlay;
     Play().stepSeconds = 30;
     Sim().AdvanceClock();
     EXPECT_EQ(p->m_Game.m_iShiftEnergy, -90);
-}
-
-// The clock's quiet steps take the men's meters down by the seconds alone
-// while the last step's margin says no floor is in reach: a man whose legs or
-// time budget a hit cut since, within reach of the floor, is still held there.
-TEST_F(CSimPenaltyBox, MetersCutOutsideTheClockAreHeldAtTheirFloorsOnTheNextQuietStep)
-{
-    struct Cut
-    {
-        int energy;
-        int budget;
-        int energyAfter;
-        int budgetAfter;
-    };
-    for (const Cut& cut : {Cut{-88, 500, -90, 495}, Cut{40, 3, 35, 0}, Cut{-86, 2, -90, 0}})
-    {
-        SCOPED_TRACE(cut.energy);
-        SCOPED_TRACE(cut.budget);
-        CPlayer* p = Play().onIce[kHome][1];
-        p->m_Game.m_iShiftEnergy = 60;
-        p->m_Game.m_iGameTimeBudget = 900;
-        Play().phase = CGameInPlay::PhaseFaceoff;
-        Play().stepSeconds = 0;
-        Sim().AdvanceClock();
-        Play().phase = CGameInPlay::PhasePuckInPlay;
-        Play().stepSeconds = 5;
-        const int freeSteps = Play().freeSkatingSteps;
-        Sim().AdvanceClock();
-        // Nobody's legs moved: the step went down by its seconds alone.
-        EXPECT_EQ(Play().freeSkatingSteps, freeSteps + 1);
-        p->m_Game.m_iShiftEnergy = cut.energy;
-        p->m_Game.m_iGameTimeBudget = static_cast<uint16_t>(cut.budget);
-        Sim().MarkLegsMoved(p);
-        Sim().AdvanceClock();
-        EXPECT_EQ(p->m_Game.m_iShiftEnergy, cut.energyAfter);
-        EXPECT_EQ(p->m_Game.m_iGameTimeBudget, cut.budgetAfter);
-    }
 }
 
 TEST_F(CSimPenaltyBox, AManOutOfPositionIsTimedThere)
