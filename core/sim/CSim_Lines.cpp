@@ -459,13 +459,14 @@ private:
 };
 
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
-// he may hold on the ice, so that nobody plays in two slots at once.
+// he may hold on the ice, so that nobody plays in two slots at once. The
+// slots' mark of changes moves only when a slot is written.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
 {
-    auto& ice = sim.Play().onIce.Write(side);
+    CGameInPlay::IceSlots& onIce = sim.Play().onIce;
     for (int other = 0; other < 5; ++other)
-        if (other != slot && ice[other] == player)
-            ice[other] = nullptr;
+        if (other != slot && onIce[side][other] == player)
+            onIce.Write(side)[other] = nullptr;
     return sim.PutPlayerInSlot(side, slot, player);
 }
 

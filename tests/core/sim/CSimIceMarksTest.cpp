@@ -129,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_FALSE(std::ranges::any_of(g.onIce.All(), [&](const auto& side)
                                                        { return std::ranges::find(side, called) != side.end(); }));
                   }},
+        IceChange{"a forced change on the fly sends the next units out",
+                  [](CSimIceMarks&, CSim& sim, CGameInPlay& g)
+                  {
+                      for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+                          for (CPlayer* p : g.onIce[side])
+                              if (p)
+                                  p->m_Game.m_iShiftEnergy = -5;
+                      sim.DecideLineChange(CGameInPlay::Home, true, true, true, true, true, true, false);
+                  }},
         IceChange{"new units go out at a faceoff", [](CSimIceMarks& t, CSim&, CGameInPlay& g)
                   {
                       g.phase = CGameInPlay::PhaseFaceoff;
