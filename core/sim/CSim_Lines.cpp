@@ -757,7 +757,7 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
     {
         if (result[slot])
             refill = MoveToSlot(*this, side, slot, result[slot]) || refill;
-        else if (wholeUnit || (forwards ? slot <= 2 : slot >= 3))
+        else if ((wholeUnit || (forwards ? slot <= 2 : slot >= 3)) && g.onIce[side][slot])
             g.onIce.Write(side)[slot] = nullptr;
     }
     if (refill)
@@ -1052,11 +1052,12 @@ bool CSim::SetManpowerAtFaceoff()
                     break;
                 }
     }
+    // The slots' mark of changes moves only for a man who is out of the game.
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            if (CPlayer*& p = g.onIce.Write(side)[slot]; p && p->m_Game.m_bOutOfGame)
+            if (const CPlayer* p = g.onIce[side][slot]; p && p->m_Game.m_bOutOfGame)
             {
-                p = nullptr;
+                g.onIce.Write(side)[slot] = nullptr;
                 g.linesChanged = true;
             }
     // New manpower sends new units out, also when it changed during play.

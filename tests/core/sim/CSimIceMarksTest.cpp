@@ -138,6 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   p->m_Game.m_iShiftEnergy = -5;
                       sim.DecideLineChange(CGameInPlay::Home, true, true, true, true, true, true, false);
                   }},
+        IceChange{"a man out of the game leaves his slot before the faceoff",
+                  [](CSimIceMarks& t, CSim&, CGameInPlay& g)
+                  {
+                      CPlayer* out = g.onIce[CGameInPlay::Away][1];
+                      ASSERT_NE(out, nullptr);
+                      out->m_Game.m_bOutOfGame = true;
+                      g.phase = CGameInPlay::PhaseFaceoff;
+                      t.PlayStep();
+                      ASSERT_FALSE(std::ranges::any_of(g.onIce.All(), [&](const auto& side)
+                                                       { return std::ranges::find(side, out) != side.end(); }));
+                  }},
         IceChange{"new units go out at a faceoff", [](CSimIceMarks& t, CSim&, CGameInPlay& g)
                   {
                       g.phase = CGameInPlay::PhaseFaceoff;
