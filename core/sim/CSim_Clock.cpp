@@ -336,12 +336,11 @@ QStringList CSim::AdvanceClock()
 {
     CGameInPlay& g = m_Play;
     QStringList lines;
-    if (!g.game || g.phase == CGameInPlay::PhaseShootout || g.phase == CGameInPlay::PhaseShootoutDecided)
-        return lines;
     const int s = std::max(0, g.stepSeconds);
-    if (g.quietClock && RunQuietClock(s))
+    // A quiet step is a step of play in a game: the tests of the long way below hold.
+    if (g.quietClock && g.phase == CGameInPlay::PhasePuckInPlay && g.game && RunQuietClock(s))
         DrawInGameInjury(lines);
-    else
+    else if (g.game && g.phase != CGameInPlay::PhaseShootout && g.phase != CGameInPlay::PhaseShootoutDecided)
         RunLongClock(s, lines);
     return lines;
 }
