@@ -724,6 +724,8 @@ private:
     const CGameInPlay::ClockIce& RereadSlots();
     // AdvanceClock's step when nothing but time runs; false when it does not hold.
     bool RunQuietClock(int seconds);
+    // AdvanceClock's step the long way, for every step that is not quiet.
+    void RunLongClock(int seconds, QStringList& lines);
     // The men of the penalty queues into the bits of the men whose box or
     // misconduct clocks may run, by game index in the dressed men given;
     // false when a queued man is not the dressed man of his game index.

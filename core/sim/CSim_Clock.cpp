@@ -336,15 +336,20 @@ QStringList CSim::AdvanceClock()
 {
     CGameInPlay& g = m_Play;
     QStringList lines;
-    if (!g.game || g.phase == CGameInPlay::PhaseShootout || g.phase == CGameInPlay::PhaseShootoutDecided)
-        return lines;
-    CGame* game = g.game;
     const int s = std::max(0, g.stepSeconds);
-    if (g.quietClock && RunQuietClock(s))
-    {
+    // A quiet step is a step of play in a game: the tests of the long way below hold.
+    if (g.quietClock && g.phase == CGameInPlay::PhasePuckInPlay && g.game && RunQuietClock(s))
         DrawInGameInjury(lines);
-        return lines;
-    }
+    else if (g.game && g.phase != CGameInPlay::PhaseShootout && g.phase != CGameInPlay::PhaseShootoutDecided)
+        RunLongClock(s, lines);
+    return lines;
+}
+
+// Out of line: the quiet steps above keep to the few registers they need.
+[[gnu::noinline]] void CSim::RunLongClock(int s, QStringList& lines)
+{
+    CGameInPlay& g = m_Play;
+    CGame* game = g.game;
     g.clockSeconds += s;
 
     // Timers of the box. A misconduct that has run out sends its man back to the lines.
@@ -638,7 +643,7 @@ QStringList CSim::AdvanceClock()
     // The backup goes in when the coach asked for him and is there; mostly
     // neither coach asked.
     if (!g.goalieRelief[CGameInPlay::Home] && !g.goalieRelief[CGameInPlay::Away])
-        return lines;
+        return;
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         if (!g.goalieRelief[side] || !g.GoalieInNet(side) || !g.BackupGoalie(side))
@@ -650,7 +655,6 @@ QStringList CSim::AdvanceClock()
         std::fill_n(g.goalieCounters.begin() + CGameInPlay::GoalieCounterKinds * side,
                     CGameInPlay::GoalieCounterKinds, 0);
     }
-    return lines;
 }
 
 void CSim::ReleaseOnPowerPlayGoal(int side)

@@ -459,13 +459,14 @@ private:
 };
 
 // PutPlayerInSlot for the line change: a man sent out leaves the other place
-// he may hold on the ice, so that nobody plays in two slots at once.
+// he may hold on the ice, so that nobody plays in two slots at once. The
+// slots' mark of changes moves only when a slot is written.
 bool MoveToSlot(CSim& sim, int side, int slot, CPlayer* player)
 {
-    auto& ice = sim.Play().onIce.Write(side);
+    CGameInPlay::IceSlots& onIce = sim.Play().onIce;
     for (int other = 0; other < 5; ++other)
-        if (other != slot && ice[other] == player)
-            ice[other] = nullptr;
+        if (other != slot && onIce[side][other] == player)
+            onIce.Write(side)[other] = nullptr;
     return sim.PutPlayerInSlot(side, slot, player);
 }
 
@@ -756,7 +757,7 @@ template <int RoleIndex, bool Forwards> void CSim::BuildLinesOf(int side, bool p
     {
         if (result[slot])
             refill = MoveToSlot(*this, side, slot, result[slot]) || refill;
-        else if (wholeUnit || (forwards ? slot <= 2 : slot >= 3))
+        else if ((wholeUnit || (forwards ? slot <= 2 : slot >= 3)) && g.onIce[side][slot])
             g.onIce.Write(side)[slot] = nullptr;
     }
     if (refill)
@@ -1051,11 +1052,12 @@ bool CSim::SetManpowerAtFaceoff()
                     break;
                 }
     }
+    // The slots' mark of changes moves only for a man who is out of the game.
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            if (CPlayer*& p = g.onIce.Write(side)[slot]; p && p->m_Game.m_bOutOfGame)
+            if (const CPlayer* p = g.onIce[side][slot]; p && p->m_Game.m_bOutOfGame)
             {
-                p = nullptr;
+                g.onIce.Write(side)[slot] = nullptr;
                 g.linesChanged = true;
             }
     // New manpower sends new units out, also when it changed during play.

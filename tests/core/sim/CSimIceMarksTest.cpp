@@ -129,6 +129,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_FALSE(std::ranges::any_of(g.onIce.All(), [&](const auto& side)
                                                        { return std::ranges::find(side, called) != side.end(); }));
                   }},
+        IceChange{"a forced change on the fly sends the next units out",
+                  [](CSimIceMarks&, CSim& sim, CGameInPlay& g)
+                  {
+                      for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+                          for (CPlayer* p : g.onIce[side])
+                              if (p)
+                                  p->m_Game.m_iShiftEnergy = -5;
+                      sim.DecideLineChange(CGameInPlay::Home, true, true, true, true, true, true, false);
+                  }},
+        IceChange{"a man out of the game leaves his slot before the faceoff",
+                  [](CSimIceMarks& t, CSim&, CGameInPlay& g)
+                  {
+                      CPlayer* out = g.onIce[CGameInPlay::Away][1];
+                      ASSERT_NE(out, nullptr);
+                      out->m_Game.m_bOutOfGame = true;
+                      g.phase = CGameInPlay::PhaseFaceoff;
+                      t.PlayStep();
+                      ASSERT_FALSE(std::ranges::any_of(g.onIce.All(), [&](const auto& side)
+                                                       { return std::ranges::find(side, out) != side.end(); }));
+                  }},
         IceChange{"new units go out at a faceoff", [](CSimIceMarks& t, CSim&, CGameInPlay& g)
                   {
                       g.phase = CGameInPlay::PhaseFaceoff;
