@@ -171,7 +171,8 @@ enum TemplateKind : uint8_t
 // The type's name holds the word as written, letter for letter.
 bool NameHolds(const QString& name, std::u16string_view word)
 {
-    const std::u16string_view letters(reinterpret_cast<const char16_t*>(name.utf16()), name.size());
+    const QStringView view(name);
+    const std::u16string_view letters(view.utf16(), static_cast<size_t>(view.size()));
     return letters.find(word) != std::u16string_view::npos;
 }
 
@@ -273,20 +274,27 @@ public:
         }
         return m_best[i];
     }
+    // Asked again and again of the same men: the answer read before comes
+    // straight back, the first asking of a man reads it apart.
     bool HasKind(const CPlayer* p, uint8_t kind)
     {
         const int i = IndexOf(p);
-        if (i < 0)
-            return (TemplateKindsOf(m_g, p) & kind) != 0;
-        if (!(m_typed & Bit(i)))
-        {
-            m_kinds[i] = TemplateKindsOf(m_g, p);
-            m_typed |= Bit(i);
-        }
-        return (m_kinds[i] & kind) != 0;
+        if (i >= 0 && (m_typed & Bit(i)))
+            return (m_kinds[i] & kind) != 0;
+        return (FirstKinds(p, i) & kind) != 0;
     }
 
 private:
+    [[gnu::noinline]] uint8_t FirstKinds(const CPlayer* p, int i)
+    {
+        const uint8_t kinds = TemplateKindsOf(m_g, p);
+        if (i >= 0)
+        {
+            m_kinds[i] = kinds;
+            m_typed |= Bit(i);
+        }
+        return kinds;
+    }
     static uint64_t Bit(int i) { return uint64_t(1) << i; }
     int IndexOf(const CPlayer* p) const
     {
@@ -814,8 +822,10 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         const int all = wCount + static_cast<int>(N.size());
         const bool forwardsAnywhere = u == 0 || (u == 1 && wCount >= 4) || (u == 2 && wCount >= 6);
         const bool defenceAnywhere = u == 0 || (u == 1 && all >= 8) || (u == 2 && all >= 12);
+        // Anywhere is as far as this unit: the units after it are still empty, and
+        // the men looked for are all there.
         auto usedBy = [&, u](bool anywhere, const CPlayer* p)
-        { return anywhere ? Holds(pk45, 0, pk45.size(), p) : Holds(pk45, 4 * u, 4 * u + 4, p); };
+        { return Holds(pk45, anywhere ? 0 : 4 * u, 4 * u + 4, p); };
         auto forwardUsed = [&](const CPlayer* p) { return usedBy(forwardsAnywhere, p); };
         // The best free man at the draw, rated 1 to 20 there; the first of
         // the ranking among equals.
