@@ -26,6 +26,18 @@ constexpr int LW = CPlayer::PosLeftWing;
 constexpr int C = CPlayer::PosCentre;
 constexpr int RW = CPlayer::PosRightWing;
 
+// The projection of a dressed man read anew and kept by his game index.
+[[gnu::noinline]] double ProjectAnew(CGameInPlay& g, const CPlayer* p, int type, qint64 day, int index)
+{
+    const qsizetype dressed = g.game->m_lDressedPlayers.size();
+    if (g.projections.size() != dressed)
+        g.projections.fill({}, dressed);
+    CGameInPlay::KeptProjection& kept = g.projections[index];
+    kept = {true, day, type, p->GetTeamId(), p->m_dAbility, p->m_dPotential, 0};
+    kept.value = p->GetProjectedAbility(false, type);
+    return kept.value;
+}
+
 // A dressed man's projected ability for the game type on the day, as the
 // coach reads it: kept for the game by game index while what it was read from holds.
 double ProjectedAbility(CGameInPlay& g, const CPlayer* p, int type, qint64 day)
@@ -34,16 +46,14 @@ double ProjectedAbility(CGameInPlay& g, const CPlayer* p, int type, qint64 day)
     const int index = g.GameIndexOf(p);
     if (!g.projectionsKept || index < 0 || index >= dressed.size() || dressed.at(index) != p)
         return p->GetProjectedAbility(false, type);
-    if (g.projections.size() != dressed.size())
-        g.projections.fill({}, dressed.size());
-    CGameInPlay::KeptProjection& kept = g.projections[index];
-    if (!kept.valid || kept.day != day || kept.type != type || kept.team != p->GetTeamId() ||
-        kept.ability != p->m_dAbility || kept.potential != p->m_dPotential)
+    if (g.projections.size() == dressed.size())
     {
-        kept = {true, day, type, p->GetTeamId(), p->m_dAbility, p->m_dPotential, 0};
-        kept.value = p->GetProjectedAbility(false, type);
+        const CGameInPlay::KeptProjection& kept = g.projections.constData()[index];
+        if (kept.valid && kept.day == day && kept.type == type && kept.team == p->GetTeamId() &&
+            kept.ability == p->m_dAbility && kept.potential == p->m_dPotential)
+            return kept.value;
     }
-    return kept.value;
+    return ProjectAnew(g, p, type, day, index);
 }
 
 // The defencemen a coach wants among n skaters.
