@@ -110,23 +110,31 @@ template <bool Ascending, bool MayMiss> void RankByInsertion(CPlayer** men, doub
 // as the players' sort by that score orders them; sorted in place by
 // insertion, which keeps equal men in their order as that sort does. Each
 // man's score is read once and moves along with him.
-template <bool Ascending> void RankInPlace(PlayerVec& list, double CPlayer::*score)
+// The score is named at compile time: each man's is read at its place in him.
+template <bool Ascending, double CPlayer::*Score> void RankInPlace(PlayerVec& list)
 {
     CPlayer** men = list.data();
     const qsizetype count = list.size();
-    QVarLengthArray<double, 32> scores(count);
+    QVarLengthArray<double, 32> kept(count);
+    double* scores = kept.data();
     bool missing = false;
     for (qsizetype i = 0; i < count; ++i)
     {
-        missing |= !men[i];
-        const double v = men[i] ? men[i]->*score : 0.0;
+        const CPlayer* man = men[i];
+        if (!man)
+        {
+            missing = true;
+            scores[i] = 0.0;
+            continue;
+        }
+        const double v = man->*Score;
         scores[i] = v == v ? v : 0.0;
     }
     // A list without a missing man (nearly every one) spares the look for him.
     if (missing)
-        RankByInsertion<Ascending, true>(men, scores.data(), count);
+        RankByInsertion<Ascending, true>(men, scores, count);
     else
-        RankByInsertion<Ascending, false>(men, scores.data(), count);
+        RankByInsertion<Ascending, false>(men, scores, count);
 }
 
 // The coach's three rankings: by ranking score, greater and smaller first,
@@ -137,21 +145,21 @@ struct Rankings
     void Rank(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace<false>(list, &CPlayer::m_dRankingScore);
+            RankInPlace<false, &CPlayer::m_dRankingScore>(list);
         else
             SortPlayers(list, ComparePlayerRankingScoreDesc);
     }
     void RankAscending(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace<true>(list, &CPlayer::m_dRankingScore);
+            RankInPlace<true, &CPlayer::m_dRankingScore>(list);
         else
             SortPlayers(list, ComparePlayerRankingScoreAsc);
     }
     void RankBySecond(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace<false>(list, &CPlayer::m_dSecondSortScore);
+            RankInPlace<false, &CPlayer::m_dSecondSortScore>(list);
         else
             SortPlayers(list, ComparePlayerAltRankingScore);
     }
