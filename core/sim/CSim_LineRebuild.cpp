@@ -805,7 +805,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         }
     // The defencemen of one penalty-kill unit: the first free man takes his
     // side, the best at the other side joins him.
-    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot, const auto& used, bool rankFirst)
+    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot, const auto& used, bool rankFirst,
+                           const auto& placed)
     {
         if (rankFirst)
             Rank(N);
@@ -815,6 +816,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             {
                 const bool left = bestPosition(p) == LD;
                 list[left ? ldSlot : rdSlot] = p;
+                placed(p);
                 open = left ? RD : LD;
                 break;
             }
@@ -828,12 +830,21 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             if (!used(p))
             {
                 list[open == LD ? ldSlot : rdSlot] = p;
+                placed(p);
                 break;
             }
     };
     // The forwards' scores stay as they are through the three units (only the
     // defencemen's move), so one ranking serves them all.
     Rank(W);
+    // The men in the four-on-five units so far, by game index: every place is
+    // taken once, so a man is among them just when his bit is set.
+    uint64_t killersPlaced = 0;
+    auto placeKiller = [&g, &killersPlaced](const CPlayer* p)
+    {
+        if (const int i = g.GameIndexOf(p); i >= 0 && i < 64)
+            killersPlaced |= uint64_t(1) << i;
+    };
     for (int u = 0; u < 3; ++u)
     {
         const int wCount = static_cast<int>(W.size());
@@ -843,7 +854,11 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         // Anywhere is as far as this unit: the units after it are still empty, and
         // the men looked for are all there.
         auto usedBy = [&, u](bool anywhere, const CPlayer* p)
-        { return Holds(pk45, anywhere ? 0 : 4 * u, 4 * u + 4, p); };
+        {
+            if (const int i = g.GameIndexOf(p); anywhere && i >= 0 && i < 64)
+                return ((killersPlaced >> i) & 1) != 0;
+            return Holds(pk45, anywhere ? 0 : 4 * u, 4 * u + 4, p);
+        };
         auto forwardUsed = [&](const CPlayer* p) { return usedBy(forwardsAnywhere, p); };
         // The best free man at the draw, rated 1 to 20 there; the first of
         // the ranking among equals.
@@ -856,18 +871,23 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
                 drawRating = r;
             }
         if (drawMan)
+        {
             pk45[4 * u] = drawMan;
+            placeKiller(drawMan);
+        }
         for (CPlayer* p : W)
             if (!forwardUsed(p))
             {
                 pk45[4 * u + 1] = p;
+                placeKiller(p);
                 break;
             }
         // The defencemen come ranked from the unit before (a ranking that
         // changed nothing since would give the same order): only the first
         // unit ranks them afresh.
         killDefence(
-            pk45, 4 * u + 2, 4 * u + 3, [&](const CPlayer* p) { return usedBy(defenceAnywhere, p); }, u == 0);
+            pk45, 4 * u + 2, 4 * u + 3, [&](const CPlayer* p) { return usedBy(defenceAnywhere, p); }, u == 0,
+            placeKiller);
     }
 
     // 10. Penalty kill three on five.
@@ -880,7 +900,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         const bool anywhere = u == 0 || W.size() + N.size() >= 8;
         auto used = [&, u, anywhere](const CPlayer* p)
         { return anywhere ? Holds(pk35, 0, pk35.size(), p) : Holds(pk35, 3 * u, 3 * u + 3, p); };
-        killDefence(pk35, 3 * u + 1, 3 * u + 2, used, false);
+        killDefence(pk35, 3 * u + 1, 3 * u + 2, used, false, [](const CPlayer*) {});
     }
 
     // 11. Extra attackers.
