@@ -294,7 +294,7 @@ public:
     }
     // Asked again and again of the same men: the answer read before comes
     // straight back, the first asking of a man reads it apart.
-    bool HasKind(const CPlayer* p, uint8_t kind)
+    [[gnu::always_inline]] bool HasKind(const CPlayer* p, uint8_t kind)
     {
         const int i = IndexOf(p);
         if (i >= 0 && (m_typed & Bit(i)))
@@ -513,7 +513,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     }
     QVector<std::pair<CPlayer*, double>>& secondScores = scratch.secondScores;
     secondScores.clear();
-    auto value = [&projected, &read](const CPlayer* p)
+    // Asked of nearly every man at every pick: taken in where it is asked.
+    auto value = [&projected, &read](const CPlayer* p) __attribute__((always_inline))
     {
         if (double noted; read.Value(p, noted))
             return noted;
@@ -853,7 +854,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         const bool defenceAnywhere = u == 0 || (u == 1 && all >= 8) || (u == 2 && all >= 12);
         // Anywhere is as far as this unit: the units after it are still empty, and
         // the men looked for are all there.
-        auto usedBy = [&, u](bool anywhere, const CPlayer* p)
+        auto usedBy = [&, u](bool anywhere, const CPlayer* p) __attribute__((always_inline))
         {
             if (const int i = g.GameIndexOf(p); anywhere && i >= 0 && i < 64)
                 return ((killersPlaced >> i) & 1) != 0;
