@@ -1,5 +1,8 @@
 #include "core/database/CPlayerTemplate.h"
 
+#include <QStringView>
+#include <string_view>
+
 int CPlayerTemplate::GetMentalWeightSum(bool skater) const
 {
     if (skater)
@@ -38,7 +41,12 @@ uint16_t CPlayerTemplate::GetGoalieWeightSum() const
                                  m_iWeightReflexes);
 }
 
+// The type's name holds neither word, letter for letter: read straight off its
+// letters, as the coach asks it of every man he puts in his units.
 bool CPlayerTemplate::IsForwardTemplate() const
 {
-    return !m_sName.contains(QStringLiteral("Defenceman")) && !m_sName.contains(QStringLiteral("Goaltender"));
+    const QStringView name(m_sName);
+    const std::u16string_view letters(name.utf16(), static_cast<size_t>(name.size()));
+    return letters.find(u"Defenceman") == std::u16string_view::npos &&
+           letters.find(u"Goaltender") == std::u16string_view::npos;
 }

@@ -26,6 +26,18 @@ constexpr int LW = CPlayer::PosLeftWing;
 constexpr int C = CPlayer::PosCentre;
 constexpr int RW = CPlayer::PosRightWing;
 
+// The projection of a dressed man read anew and kept by his game index.
+[[gnu::noinline]] double ProjectAnew(CGameInPlay& g, const CPlayer* p, int type, qint64 day, int index)
+{
+    const qsizetype dressed = g.game->m_lDressedPlayers.size();
+    if (g.projections.size() != dressed)
+        g.projections.fill({}, dressed);
+    CGameInPlay::KeptProjection& kept = g.projections[index];
+    kept = {true, day, type, p->GetTeamId(), p->m_dAbility, p->m_dPotential, 0};
+    kept.value = p->GetProjectedAbility(false, type);
+    return kept.value;
+}
+
 // A dressed man's projected ability for the game type on the day, as the
 // coach reads it: kept for the game by game index while what it was read from holds.
 double ProjectedAbility(CGameInPlay& g, const CPlayer* p, int type, qint64 day)
@@ -34,16 +46,14 @@ double ProjectedAbility(CGameInPlay& g, const CPlayer* p, int type, qint64 day)
     const int index = g.GameIndexOf(p);
     if (!g.projectionsKept || index < 0 || index >= dressed.size() || dressed.at(index) != p)
         return p->GetProjectedAbility(false, type);
-    if (g.projections.size() != dressed.size())
-        g.projections.fill({}, dressed.size());
-    CGameInPlay::KeptProjection& kept = g.projections[index];
-    if (!kept.valid || kept.day != day || kept.type != type || kept.team != p->GetTeamId() ||
-        kept.ability != p->m_dAbility || kept.potential != p->m_dPotential)
+    if (g.projections.size() == dressed.size())
     {
-        kept = {true, day, type, p->GetTeamId(), p->m_dAbility, p->m_dPotential, 0};
-        kept.value = p->GetProjectedAbility(false, type);
+        const CGameInPlay::KeptProjection& kept = g.projections.constData()[index];
+        if (kept.valid && kept.day == day && kept.type == type && kept.team == p->GetTeamId() &&
+            kept.ability == p->m_dAbility && kept.potential == p->m_dPotential)
+            return kept.value;
     }
-    return kept.value;
+    return ProjectAnew(g, p, type, day, index);
 }
 
 // The defencemen a coach wants among n skaters.
@@ -100,23 +110,31 @@ template <bool Ascending, bool MayMiss> void RankByInsertion(CPlayer** men, doub
 // as the players' sort by that score orders them; sorted in place by
 // insertion, which keeps equal men in their order as that sort does. Each
 // man's score is read once and moves along with him.
-template <bool Ascending> void RankInPlace(PlayerVec& list, double CPlayer::*score)
+// The score is named at compile time: each man's is read at its place in him.
+template <bool Ascending, double CPlayer::*Score> void RankInPlace(PlayerVec& list)
 {
     CPlayer** men = list.data();
     const qsizetype count = list.size();
-    QVarLengthArray<double, 32> scores(count);
+    QVarLengthArray<double, 32> kept(count);
+    double* scores = kept.data();
     bool missing = false;
     for (qsizetype i = 0; i < count; ++i)
     {
-        missing |= !men[i];
-        const double v = men[i] ? men[i]->*score : 0.0;
+        const CPlayer* man = men[i];
+        if (!man)
+        {
+            missing = true;
+            scores[i] = 0.0;
+            continue;
+        }
+        const double v = man->*Score;
         scores[i] = v == v ? v : 0.0;
     }
     // A list without a missing man (nearly every one) spares the look for him.
     if (missing)
-        RankByInsertion<Ascending, true>(men, scores.data(), count);
+        RankByInsertion<Ascending, true>(men, scores, count);
     else
-        RankByInsertion<Ascending, false>(men, scores.data(), count);
+        RankByInsertion<Ascending, false>(men, scores, count);
 }
 
 // The coach's three rankings: by ranking score, greater and smaller first,
@@ -127,21 +145,21 @@ struct Rankings
     void Rank(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace<false>(list, &CPlayer::m_dRankingScore);
+            RankInPlace<false, &CPlayer::m_dRankingScore>(list);
         else
             SortPlayers(list, ComparePlayerRankingScoreDesc);
     }
     void RankAscending(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace<true>(list, &CPlayer::m_dRankingScore);
+            RankInPlace<true, &CPlayer::m_dRankingScore>(list);
         else
             SortPlayers(list, ComparePlayerRankingScoreAsc);
     }
     void RankBySecond(PlayerVec& list) const
     {
         if (inPlace)
-            RankInPlace<false>(list, &CPlayer::m_dSecondSortScore);
+            RankInPlace<false, &CPlayer::m_dSecondSortScore>(list);
         else
             SortPlayers(list, ComparePlayerAltRankingScore);
     }
@@ -171,7 +189,8 @@ enum TemplateKind : uint8_t
 // The type's name holds the word as written, letter for letter.
 bool NameHolds(const QString& name, std::u16string_view word)
 {
-    const std::u16string_view letters(reinterpret_cast<const char16_t*>(name.utf16()), name.size());
+    const QStringView view(name);
+    const std::u16string_view letters(view.utf16(), static_cast<size_t>(view.size()));
     return letters.find(word) != std::u16string_view::npos;
 }
 
@@ -273,20 +292,27 @@ public:
         }
         return m_best[i];
     }
-    bool HasKind(const CPlayer* p, uint8_t kind)
+    // Asked again and again of the same men: the answer read before comes
+    // straight back, the first asking of a man reads it apart.
+    [[gnu::always_inline]] bool HasKind(const CPlayer* p, uint8_t kind)
     {
         const int i = IndexOf(p);
-        if (i < 0)
-            return (TemplateKindsOf(m_g, p) & kind) != 0;
-        if (!(m_typed & Bit(i)))
-        {
-            m_kinds[i] = TemplateKindsOf(m_g, p);
-            m_typed |= Bit(i);
-        }
-        return (m_kinds[i] & kind) != 0;
+        if (i >= 0 && (m_typed & Bit(i)))
+            return (m_kinds[i] & kind) != 0;
+        return (FirstKinds(p, i) & kind) != 0;
     }
 
 private:
+    [[gnu::noinline]] uint8_t FirstKinds(const CPlayer* p, int i)
+    {
+        const uint8_t kinds = TemplateKindsOf(m_g, p);
+        if (i >= 0)
+        {
+            m_kinds[i] = kinds;
+            m_typed |= Bit(i);
+        }
+        return kinds;
+    }
     static uint64_t Bit(int i) { return uint64_t(1) << i; }
     int IndexOf(const CPlayer* p) const
     {
@@ -487,7 +513,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
     }
     QVector<std::pair<CPlayer*, double>>& secondScores = scratch.secondScores;
     secondScores.clear();
-    auto value = [&projected, &read](const CPlayer* p)
+    // Asked of nearly every man at every pick: taken in where it is asked.
+    auto value = [&projected, &read](const CPlayer* p) __attribute__((always_inline))
     {
         if (double noted; read.Value(p, noted))
             return noted;
@@ -779,7 +806,8 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         }
     // The defencemen of one penalty-kill unit: the first free man takes his
     // side, the best at the other side joins him.
-    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot, const auto& used, bool rankFirst)
+    auto killDefence = [&](PlayerVec& list, int ldSlot, int rdSlot, const auto& used, bool rankFirst,
+                           const auto& placed)
     {
         if (rankFirst)
             Rank(N);
@@ -789,6 +817,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             {
                 const bool left = bestPosition(p) == LD;
                 list[left ? ldSlot : rdSlot] = p;
+                placed(p);
                 open = left ? RD : LD;
                 break;
             }
@@ -802,20 +831,35 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
             if (!used(p))
             {
                 list[open == LD ? ldSlot : rdSlot] = p;
+                placed(p);
                 break;
             }
     };
     // The forwards' scores stay as they are through the three units (only the
     // defencemen's move), so one ranking serves them all.
     Rank(W);
+    // The men in the four-on-five units so far, by game index: every place is
+    // taken once, so a man is among them just when his bit is set.
+    uint64_t killersPlaced = 0;
+    auto placeKiller = [&g, &killersPlaced](const CPlayer* p)
+    {
+        if (const int i = g.GameIndexOf(p); i >= 0 && i < 64)
+            killersPlaced |= uint64_t(1) << i;
+    };
     for (int u = 0; u < 3; ++u)
     {
         const int wCount = static_cast<int>(W.size());
         const int all = wCount + static_cast<int>(N.size());
         const bool forwardsAnywhere = u == 0 || (u == 1 && wCount >= 4) || (u == 2 && wCount >= 6);
         const bool defenceAnywhere = u == 0 || (u == 1 && all >= 8) || (u == 2 && all >= 12);
-        auto usedBy = [&, u](bool anywhere, const CPlayer* p)
-        { return anywhere ? Holds(pk45, 0, pk45.size(), p) : Holds(pk45, 4 * u, 4 * u + 4, p); };
+        // Anywhere is as far as this unit: the units after it are still empty, and
+        // the men looked for are all there.
+        auto usedBy = [&, u](bool anywhere, const CPlayer* p) __attribute__((always_inline))
+        {
+            if (const int i = g.GameIndexOf(p); anywhere && i >= 0 && i < 64)
+                return ((killersPlaced >> i) & 1) != 0;
+            return Holds(pk45, anywhere ? 0 : 4 * u, 4 * u + 4, p);
+        };
         auto forwardUsed = [&](const CPlayer* p) { return usedBy(forwardsAnywhere, p); };
         // The best free man at the draw, rated 1 to 20 there; the first of
         // the ranking among equals.
@@ -828,18 +872,23 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
                 drawRating = r;
             }
         if (drawMan)
+        {
             pk45[4 * u] = drawMan;
+            placeKiller(drawMan);
+        }
         for (CPlayer* p : W)
             if (!forwardUsed(p))
             {
                 pk45[4 * u + 1] = p;
+                placeKiller(p);
                 break;
             }
         // The defencemen come ranked from the unit before (a ranking that
         // changed nothing since would give the same order): only the first
         // unit ranks them afresh.
         killDefence(
-            pk45, 4 * u + 2, 4 * u + 3, [&](const CPlayer* p) { return usedBy(defenceAnywhere, p); }, u == 0);
+            pk45, 4 * u + 2, 4 * u + 3, [&](const CPlayer* p) { return usedBy(defenceAnywhere, p); }, u == 0,
+            placeKiller);
     }
 
     // 10. Penalty kill three on five.
@@ -852,7 +901,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         const bool anywhere = u == 0 || W.size() + N.size() >= 8;
         auto used = [&, u, anywhere](const CPlayer* p)
         { return anywhere ? Holds(pk35, 0, pk35.size(), p) : Holds(pk35, 3 * u, 3 * u + 3, p); };
-        killDefence(pk35, 3 * u + 1, 3 * u + 2, used, false);
+        killDefence(pk35, 3 * u + 1, 3 * u + 2, used, false, [](const CPlayer*) {});
     }
 
     // 11. Extra attackers.

@@ -44,7 +44,9 @@ TEST(CPlayerTemplate, PositionByName)
         bool forward;
     };
     for (Case c : {Case{"Offensive Defenceman", false}, Case{"Goaltender", false},
-                   Case{"Power Forward", true}, Case{"two-way defenceman", true}, Case{"", true}})
+                   Case{"Power Forward", true}, Case{"two-way defenceman", true}, Case{"", true},
+                   Case{"Stay-at-home Defenceman", false}, Case{"Defencema", true}, Case{"Goaltende", true},
+                   Case{"Backup Goaltender Prospect", false}})
     {
         CPlayerTemplate t;
         t.SetName(QLatin1String(c.name));

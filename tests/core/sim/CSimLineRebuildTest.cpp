@@ -137,7 +137,10 @@ TEST_F(CSimLineRebuild, AFullBenchFillsEveryUnitOnce)
         EXPECT_EQ(four[4 * u + 2], pairs[2 * u]);
         EXPECT_EQ(four[4 * u + 3], pairs[2 * u + 1]);
     }
-    EXPECT_EQ(Filled(List(CGameInPlay::LinePenaltyKill45)), 12);
+    const auto& kill = List(CGameInPlay::LinePenaltyKill45);
+    EXPECT_EQ(Filled(kill), 12);
+    EXPECT_EQ(std::set<CPlayer*>(kill.begin(), kill.end()).size(), 12u)
+        << "nobody kills penalties in two four-on-five units";
     EXPECT_EQ(Filled(List(CGameInPlay::LinePenaltyKill35)), 6);
     EXPECT_EQ(List(CGameInPlay::LineExtraAttackers)[0], m_lForwards[0]);
 }
