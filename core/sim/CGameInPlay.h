@@ -719,6 +719,9 @@ struct CGameInPlay
     // A dressed player's game index (his entry in the dressed list, the
     // snapshot and the lists above) by player id; -1 for everybody else.
     QVector<int> gameIndex;
+    // The set-up's list of the two clubs' player ids, emptied for every
+    // game with the room it took kept.
+    QVector<int> setupIds;
     // (A template only so that it is read where CPlayer is known, and inlined.)
     template <class Player> int GameIndexOf(const Player* p) const
     {

@@ -72,7 +72,7 @@ void ResetForNextGame(CGameInPlay& g)
     using G = CGameInPlay;
     MembersKept<&G::game, &G::league, &G::rules, &G::competition, &G::commentary, &G::stepText,
                 &G::offIceAfterGame, &G::overtimeSkaters, &G::templateKindsByType, &G::templateKindsNames,
-                &G::gameIndex, &G::snapshot, &G::iceSeconds, &G::outOfPositionSeconds, &G::shiftSeconds,
+                &G::gameIndex, &G::setupIds, &G::snapshot, &G::iceSeconds, &G::outOfPositionSeconds, &G::shiftSeconds,
                 &G::fullLegs, &G::onIceAtCredits, &G::iceCreditsToBook, &G::projections, &G::lines,
                 &G::unitsScratch, &G::unitsBuilt>
         kept(g);
@@ -83,7 +83,7 @@ void ResetForNextGame(CGameInPlay& g)
     ::new (static_cast<void*>(&g)) CGameInPlay;
     kept.BackInto(g);
     // The set-up copies the clubs' lists over the line lists, emptied list by list.
-    EmptyKeepingRoom(g.snapshot, g.iceSeconds, g.outOfPositionSeconds, g.shiftSeconds, g.fullLegs,
+    EmptyKeepingRoom(g.setupIds, g.snapshot, g.iceSeconds, g.outOfPositionSeconds, g.shiftSeconds, g.fullLegs,
                      g.onIceAtCredits, g.iceCreditsToBook, g.projections);
     for (CGameInPlay::UnitsBuilt& built : g.unitsBuilt)
         built.Forget();
@@ -402,7 +402,7 @@ void CSim::InitGame()
     // The two clubs' players in player-list order, from the clubs' indexes of
     // the players they field (both kept in list order).
     game->m_lDressedPlayers.clear();
-    QVector<int> ids;
+    QVector<int>& ids = g.setupIds;
     for (const CTeam* team : {g.homeTeam, g.awayTeam})
         if (team)
             ids += team->m_vPlayingIds;
