@@ -444,14 +444,16 @@ void CSim::InitGame()
     PutFirstLinesOnIce();
     ApplyFightingCaps();
 
-    // The game's scale: ratings above 20 stand out three times as far.
+    // The game's scale: ratings above 20 stand out three times as far. Every
+    // rating is written, stretched or as it was, so that the pass goes over
+    // them all at once instead of rating by rating.
     for (CPlayer* p : game->m_lDressedPlayers)
     {
         if (!p->IsSkater())
             continue;
+        uint16_t* ratings = p->m_Game.m_aAttributes;
         for (int a = 0; a < CGameInPlay::kRatings; ++a)
-            if (Rating(p, a) > 20)
-                Rating(p, a) = static_cast<uint16_t>(3 * Rating(p, a) - 40);
+            ratings[a] = ratings[a] > 20 ? static_cast<uint16_t>(3 * ratings[a] - 40) : ratings[a];
     }
     for (CGameInPlay::RatingsSnapshot& entry : g.snapshot)
         if (const CPlayer* p = DATABASE::GetPlayer(entry.player))
