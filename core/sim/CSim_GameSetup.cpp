@@ -302,7 +302,9 @@ void CSim::CopyClubLinesAndTactics()
             const auto lineUnit = static_cast<CTeam::LineUnit>(unit);
             const int count = team->GetLineSlotCount(lineUnit);
             QVector<CPlayer*>& list = lists[unit];
-            list.reserve(count);
+            // The room the list took in an earlier game is mostly room enough.
+            if (list.capacity() < count)
+                list.reserve(count);
             for (int i = 0; i < count; ++i)
                 list.append(DATABASE::GetPlayer(team->GetLineSlot(lineUnit, i)));
         }
