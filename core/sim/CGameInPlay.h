@@ -719,6 +719,9 @@ struct CGameInPlay
     // A dressed player's game index (his entry in the dressed list, the
     // snapshot and the lists above) by player id; -1 for everybody else.
     QVector<int> gameIndex;
+    // The set-up's list of the two clubs' player ids, emptied for every
+    // game with the room it took kept.
+    QVector<int> setupIds;
     // (A template only so that it is read where CPlayer is known, and inlined.)
     template <class Player> int GameIndexOf(const Player* p) const
     {
@@ -905,14 +908,17 @@ struct CGameInPlay
     // to come (the shot's by the line's shot preference: shoot, neither,
     // pass). A bit of actionMostKnown for each manpower worked out; none
     // once the rates or the levels move.
+    // No initializers: a new game's state leaves the table unwritten, since
+    // only a manpower of actionMostKnown is read and all its zones are
+    // written in full before its bit goes up.
     struct ActionMost
     {
-        std::array<double, 3> shot = {};
-        double giveaway = 0, takeaway = 0, hit = 0, stoppage = 0;
+        std::array<double, 3> shot;
+        double giveaway, takeaway, hit, stoppage;
         // The puck's moves by the manpower where no zone entry moves them.
-        uint16_t pass = 0, move = 0;
+        uint16_t pass, move;
     };
-    std::array<std::array<ActionMost, 24>, 5> actionMost = {};
+    std::array<std::array<ActionMost, 24>, 5> actionMost;
     std::array<double, 5> fightMost = {};
     uint32_t actionMostKnown = 0;
     // By side: the pick list waits to be put in the order of the Defensive

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <tuple>
 #include <type_traits>
 
@@ -71,16 +72,18 @@ void ResetForNextGame(CGameInPlay& g)
     using G = CGameInPlay;
     MembersKept<&G::game, &G::league, &G::rules, &G::competition, &G::commentary, &G::stepText,
                 &G::offIceAfterGame, &G::overtimeSkaters, &G::templateKindsByType, &G::templateKindsNames,
-                &G::gameIndex, &G::snapshot, &G::iceSeconds, &G::outOfPositionSeconds, &G::shiftSeconds,
+                &G::gameIndex, &G::setupIds, &G::snapshot, &G::iceSeconds, &G::outOfPositionSeconds, &G::shiftSeconds,
                 &G::fullLegs, &G::onIceAtCredits, &G::iceCreditsToBook, &G::projections, &G::lines,
                 &G::unitsScratch, &G::unitsBuilt>
         kept(g);
-    // Made anew in place: the state is large, and a copy of it would be as large again.
+    // Made anew in place: the state is large, and a copy of it would be as
+    // large again. Every member starts as its own initializer says, and no
+    // more: zeroing the whole state first would write it twice over.
     std::destroy_at(&g);
-    std::construct_at(&g);
+    ::new (static_cast<void*>(&g)) CGameInPlay;
     kept.BackInto(g);
     // The set-up copies the clubs' lists over the line lists, emptied list by list.
-    EmptyKeepingRoom(g.snapshot, g.iceSeconds, g.outOfPositionSeconds, g.shiftSeconds, g.fullLegs,
+    EmptyKeepingRoom(g.setupIds, g.snapshot, g.iceSeconds, g.outOfPositionSeconds, g.shiftSeconds, g.fullLegs,
                      g.onIceAtCredits, g.iceCreditsToBook, g.projections);
     for (CGameInPlay::UnitsBuilt& built : g.unitsBuilt)
         built.Forget();
@@ -299,7 +302,9 @@ void CSim::CopyClubLinesAndTactics()
             const auto lineUnit = static_cast<CTeam::LineUnit>(unit);
             const int count = team->GetLineSlotCount(lineUnit);
             QVector<CPlayer*>& list = lists[unit];
-            list.reserve(count);
+            // The room the list took in an earlier game is mostly room enough.
+            if (list.capacity() < count)
+                list.reserve(count);
             for (int i = 0; i < count; ++i)
                 list.append(DATABASE::GetPlayer(team->GetLineSlot(lineUnit, i)));
         }
@@ -399,7 +404,7 @@ void CSim::InitGame()
     // The two clubs' players in player-list order, from the clubs' indexes of
     // the players they field (both kept in list order).
     game->m_lDressedPlayers.clear();
-    QVector<int> ids;
+    QVector<int>& ids = g.setupIds;
     for (const CTeam* team : {g.homeTeam, g.awayTeam})
         if (team)
             ids += team->m_vPlayingIds;
@@ -441,14 +446,16 @@ void CSim::InitGame()
     PutFirstLinesOnIce();
     ApplyFightingCaps();
 
-    // The game's scale: ratings above 20 stand out three times as far.
+    // The game's scale: ratings above 20 stand out three times as far. Every
+    // rating is written, stretched or as it was, so that the pass goes over
+    // them all at once instead of rating by rating.
     for (CPlayer* p : game->m_lDressedPlayers)
     {
         if (!p->IsSkater())
             continue;
+        uint16_t* ratings = p->m_Game.m_aAttributes;
         for (int a = 0; a < CGameInPlay::kRatings; ++a)
-            if (Rating(p, a) > 20)
-                Rating(p, a) = static_cast<uint16_t>(3 * Rating(p, a) - 40);
+            ratings[a] = ratings[a] > 20 ? static_cast<uint16_t>(3 * ratings[a] - 40) : ratings[a];
     }
     for (CGameInPlay::RatingsSnapshot& entry : g.snapshot)
         if (const CPlayer* p = DATABASE::GetPlayer(entry.player))

@@ -39,33 +39,40 @@ QStringList CSim::SimStep()
     g.stepResult = -1;
     if (!g.game)
         return lines;
-    // Only a play step takes over the ratings of the moment the last one held.
-    if (g.ratingsHeld && !(g.gameClock > 0 && g.phase == CGameInPlay::PhasePuckInPlay))
-        PutBackHeldRatings();
+    // Only a play step takes over the ratings of the moment the last one
+    // held: every other step puts them back first. The play step, nearly
+    // every step of a game, goes first.
     if (g.gameClock > 0)
     {
-        switch (g.phase)
-        {
-        case CGameInPlay::PhasePeriodStart:
-            StartPeriod(lines);
-            break;
-        case CGameInPlay::PhaseShootout:
-            RunShootoutAttempt(lines);
-            break;
-        case CGameInPlay::PhaseFaceoff:
-            RunFaceoff(lines);
-            break;
-        case CGameInPlay::PhasePuckInPlay:
+        if (g.phase == CGameInPlay::PhasePuckInPlay) [[likely]]
             RunPlayStep(lines);
-            break;
-        default:
-            break;
+        else
+        {
+            if (g.ratingsHeld)
+                PutBackHeldRatings();
+            switch (g.phase)
+            {
+            case CGameInPlay::PhasePeriodStart:
+                StartPeriod(lines);
+                break;
+            case CGameInPlay::PhaseShootout:
+                RunShootoutAttempt(lines);
+                break;
+            case CGameInPlay::PhaseFaceoff:
+                RunFaceoff(lines);
+                break;
+            default:
+                break;
+            }
         }
         UpdateStepClock();
+        return lines;
     }
+    if (g.ratingsHeld)
+        PutBackHeldRatings();
     // The step that runs the clock down plays its last second; only the next
     // step, finding the clock at 0, ends the period.
-    else if (g.gameClock == 0)
+    if (g.gameClock == 0)
         EndPeriod(lines);
     return lines;
 }
