@@ -908,17 +908,14 @@ struct CGameInPlay
     // to come (the shot's by the line's shot preference: shoot, neither,
     // pass). A bit of actionMostKnown for each manpower worked out; none
     // once the rates or the levels move.
-    // No initializers: a new game's state leaves the table unwritten, since
-    // only a manpower of actionMostKnown is read and all its zones are
-    // written in full before its bit goes up.
     struct ActionMost
     {
-        std::array<double, 3> shot;
-        double giveaway, takeaway, hit, stoppage;
+        std::array<double, 3> shot = {};
+        double giveaway = 0, takeaway = 0, hit = 0, stoppage = 0;
         // The puck's moves by the manpower where no zone entry moves them.
-        uint16_t pass, move;
+        uint16_t pass = 0, move = 0;
     };
-    std::array<std::array<ActionMost, 24>, 5> actionMost;
+    std::array<std::array<ActionMost, 24>, 5> actionMost = {};
     std::array<double, 5> fightMost = {};
     uint32_t actionMostKnown = 0;
     // By side: the pick list waits to be put in the order of the Defensive

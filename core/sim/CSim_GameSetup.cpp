@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <tuple>
 #include <type_traits>
 
@@ -76,11 +75,9 @@ void ResetForNextGame(CGameInPlay& g)
                 &G::fullLegs, &G::onIceAtCredits, &G::iceCreditsToBook, &G::projections, &G::lines,
                 &G::unitsScratch, &G::unitsBuilt>
         kept(g);
-    // Made anew in place: the state is large, and a copy of it would be as
-    // large again. Every member starts as its own initializer says, and no
-    // more: zeroing the whole state first would write it twice over.
+    // Made anew in place: the state is large, and a copy of it would be as large again.
     std::destroy_at(&g);
-    ::new (static_cast<void*>(&g)) CGameInPlay;
+    std::construct_at(&g);
     kept.BackInto(g);
     // The set-up copies the clubs' lists over the line lists, emptied list by list.
     EmptyKeepingRoom(g.setupIds, g.snapshot, g.iceSeconds, g.outOfPositionSeconds, g.shiftSeconds, g.fullLegs,

@@ -5,12 +5,10 @@
 #include <tuple>
 #include <vector>
 
-// The day's games run one after the other on the one game-in-play state: the
-// set-up makes it anew for every game, but what a game works out only when it
-// first needs it (the most the action's weights could come to) is not cleared
-// for the next game. A seeded game played right after another must play step
-// for step as the same game played on a state made from nothing, even when
-// the tables the last game left are spoiled.
+// The day's games run one after the other on the one game-in-play state, and
+// the set-up makes it anew for every game. A seeded game played right after
+// another must play step for step as the same game played on a state made from
+// nothing, even when the tables the last game left are spoiled.
 namespace
 {
 class NextGameRink : public GameInPlayFixture
