@@ -495,6 +495,26 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
             return;
         }
     }
+    // A man held in his slot from the last play step: with the same legs he
+    // keeps his ratings (his line's push moved, the puck changed hands: the
+    // ratings it pushes go back to where they stood before it and take the
+    // new push); with other legs he is put back and rated anew.
+    const auto rateHeldMan = [&](int side, int slot, CPlayer* p, int legs, bool pushHeld)
+    {
+        CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
+        if (h.legs == legs)
+        {
+            ++g.heldRatingSteps;
+            if (!pushHeld)
+                RepushHeld(p, h, push[side]);
+            return;
+        }
+        PutBackHeldAt(*this, g, p, reading.index[side][slot]);
+        RateInSlot(p, slot);
+        NoteBeforePush(p, h);
+        PushLineRatings(p, push[side]);
+        h.legs = legs;
+    };
     // The same men in the slots of the same reading, a man's legs or a
     // side's push moved: only the men whose legs moved are put back and
     // rated anew, only a side whose push moved has its held men take it. The
@@ -512,24 +532,9 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                 CPlayer* p = g.onIce[side][slot];
                 if (!p)
                     continue;
-                CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
-                const int legs = HeldLegs(p);
                 margin = std::min(margin, LegsMargin(p));
-                if (h.legs == legs)
-                {
-                    ++g.heldRatingSteps;
-                    if (!pushHeld)
-                        RepushHeld(p, h, push[side]);
-                }
-                else
-                {
-                    PutBackHeldAt(*this, g, p, reading.index[side][slot]);
-                    RateInSlot(p, slot);
-                    NoteBeforePush(p, h);
-                    PushLineRatings(p, push[side]);
-                    h.legs = legs;
-                }
-                toughest = std::max<int>(toughest, h.fighting);
+                rateHeldMan(side, slot, p, HeldLegs(p), pushHeld);
+                toughest = std::max<int>(toughest, g.heldRatings[side][slot].fighting);
             }
             g.heldToughest[side] = toughest;
         }
@@ -570,24 +575,16 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
                   [&](int side, int slot, CPlayer* p)
                   {
                       CGameInPlay::HeldRatings& h = g.heldRatings[side][slot];
-                      const bool wasHeldHere = held && g.ratedIce[side][slot] == p;
                       const int legs = HeldLegs(p);
                       margin = std::min(margin, LegsMargin(p));
-                      if (wasHeldHere && h.legs == legs)
+                      if (held && g.ratedIce[side][slot] == p)
                       {
-                          ++g.heldRatingSteps;
-                          // Only his line's push moved (the puck changed hands):
-                          // the ratings it pushes go back to where they stood
-                          // before it and take the new push.
-                          if (!pushHeld[side])
-                              RepushHeld(p, h, push[side]);
+                          rateHeldMan(side, slot, p, legs, pushHeld[side]);
                           return h.fighting;
                       }
                       // Only ratings given from those he is put back to are held:
                       // the first put-back may give him others than the set-up's.
-                      const bool fromPutBack = wasHeldHere || IsPutBack(g, p, reading.index[side][slot]);
-                      if (wasHeldHere)
-                          PutBackHeldAt(*this, g, p, reading.index[side][slot]);
+                      const bool fromPutBack = IsPutBack(g, p, reading.index[side][slot]);
                       RateInSlot(p, slot);
                       NoteBeforePush(p, h);
                       PushLineRatings(p, push[side]);
