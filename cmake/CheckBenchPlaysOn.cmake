@@ -17,9 +17,15 @@ if(NOT keptCrests OR NOT EXISTS "${FOLDER}/saved_game.dat")
 endif()
 # The day's games and the save's threads share the game's few pools of memory
 # (kMemoryPools) once the days have been played, and the bench shows what the
-# resident memory is made of.
-if(NOT firstOut MATCHES "\n1 [^\n]*\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ pools=[1-4] pool_mb=")
-    message(FATAL_ERROR "the bench did not show the memory of a few shared pools:\n${firstOut}")
+# resident memory is made of, and which allocator serves it: the slab
+# allocator wherever the build linked it (SLAB).
+if(SLAB)
+    set(allocator "slab")
+else()
+    set(allocator "system")
+endif()
+if(NOT firstOut MATCHES "\n1 [^\n]*\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ allocator=${allocator} pools=[1-4] pool_mb=")
+    message(FATAL_ERROR "the bench did not show the memory of a few shared pools of the ${allocator} allocator:\n${firstOut}")
 endif()
 file(REMOVE_RECURSE "${FOLDER}-again")
 execute_process(COMMAND "${BENCH}" --set "${FOLDER}" --days 2 --keep-save "${FOLDER}-again"

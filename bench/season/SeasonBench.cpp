@@ -74,9 +74,6 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <sys/resource.h>
 
 namespace
@@ -167,9 +164,10 @@ double HeapMegabytes()
 // What the resident memory is made of: the process's own pages (the heap
 // and the threads' stacks), the pages of files (the program, its libraries
 // and the last save's files the next save copies history from) and shared
-// ones, as the system counts them, then the allocator's side: the pools the
-// threads share, the bytes the pools hold from the system, those of them
-// free for later, and the large blocks it maps apart.
+// ones, as the system counts them, then the allocator's side: which allocator
+// serves the game (the slab allocator or the system's), the pools the threads
+// share, the bytes the pools hold from the system, those of them free for
+// later, and the large blocks it maps apart.
 void PrintResidentLine()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -188,17 +186,11 @@ void PrintResidentLine()
             else if (fields.at(0) == "RssShmem:")
                 shmem = mb;
         }
-    const int pools = CountMemoryPools();
-    double held = 0, spare = 0, mapped = 0;
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    held = info.arena / 1048576.0;
-    spare = info.fordblks / 1048576.0;
-    mapped = info.hblkhd / 1048576.0;
-#endif
-    std::printf("  resident anon_mb=%.1f file_mb=%.1f shmem_mb=%.1f pools=%d pool_mb=%.1f pool_free_mb=%.1f "
-                "mapped_mb=%.1f\n",
-                anon, file, shmem, pools, held, spare, mapped);
+    const PoolFigures pools = TakePoolFigures();
+    std::printf("  resident anon_mb=%.1f file_mb=%.1f shmem_mb=%.1f allocator=%s pools=%d pool_mb=%.1f "
+                "pool_free_mb=%.1f mapped_mb=%.1f\n",
+                anon, file, shmem, UsesSlabAllocator() ? "slab" : "system", pools.pools, pools.held / 1048576.0,
+                pools.spare / 1048576.0, pools.mapped / 1048576.0);
 }
 
 int CountFiles(const QString& folder)

@@ -1,5 +1,17 @@
 #pragma once
 
+// The game's memory over a long career. Where the build finds it, the game and
+// its long-run bench are linked with a slab allocator (see CMakeLists.txt):
+// it keeps blocks of one size together, so the records a career adds day
+// after day (a message, a season line, an injury) do not settle one by one in
+// the holes the day's short-lived lists leave all over the system allocator's
+// pools, each hole's page kept resident for a few small blocks. Over ten
+// seasons of the shipped world the game then holds a tenth less and grows by
+// a third less a season. The functions below answer for the allocator in use.
+
+// True when the slab allocator serves the program's blocks.
+bool UsesSlabAllocator();
+
 // Hands the pages of memory the game has freed back to the system. The
 // allocator keeps freed pages for the next use; across a long career, with
 // the day's games and the saves made on threads of their own, each with its
@@ -41,6 +53,18 @@ void LimitMemoryPools();
 
 // The allocator's pools made so far (0 where the allocator does not tell).
 int CountMemoryPools();
+
+// What the allocator holds from the system for its pools (held), how much of
+// it is free for later (spare), and the large blocks it maps apart (mapped;
+// the slab allocator counts those in its pools), in bytes.
+struct PoolFigures
+{
+    int pools = 0;
+    double held = 0;
+    double spare = 0;
+    double mapped = 0;
+};
+PoolFigures TakePoolFigures();
 
 // The bytes the game's blocks hold now, those in the pools and those with
 // pages of their own, without the room the allocator keeps for later (0
