@@ -18,13 +18,15 @@ endif()
 # The day's games and the save's threads share the game's few pools of memory
 # (kMemoryPools) once the days have been played, and the bench shows what the
 # resident memory is made of, and which allocator serves it: the slab
-# allocator wherever the build linked it (SLAB).
+# allocator wherever the build linked it (SLAB). The bytes in use (the health
+# line's last figure) and those the pools hold are read from the allocator that
+# serves the game: from the other one they would read nothing.
 if(SLAB)
     set(allocator "slab")
 else()
     set(allocator "system")
 endif()
-if(NOT firstOut MATCHES "\n1 [^\n]*\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ allocator=${allocator} pools=[1-4] pool_mb=")
+if(NOT firstOut MATCHES "\n1 [^\n]* [1-9][0-9]*\\.[0-9]\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ allocator=${allocator} pools=[1-4] pool_mb=[1-9]")
     message(FATAL_ERROR "the bench did not show the memory of a few shared pools of the ${allocator} allocator:\n${firstOut}")
 endif()
 file(REMOVE_RECURSE "${FOLDER}-again")
