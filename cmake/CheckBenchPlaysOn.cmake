@@ -20,13 +20,19 @@ endif()
 # resident memory is made of, and which allocator serves it: the slab
 # allocator wherever the build linked it (SLAB). The bytes in use (the health
 # line's last figure) and those the pools hold are read from the allocator that
-# serves the game: from the other one they would read nothing.
+# serves the game: from the other one they would read nothing. Under the
+# sanitizers (SANITIZED) their own allocator serves the blocks and tells none.
 if(SLAB)
     set(allocator "slab")
 else()
     set(allocator "system")
 endif()
-if(NOT firstOut MATCHES "\n1 [^\n]* [1-9][0-9]*\\.[0-9]\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ allocator=${allocator} pools=[1-4] pool_mb=[1-9]")
+if(SANITIZED)
+    set(figure "[0-9]")
+else()
+    set(figure "[1-9]")
+endif()
+if(NOT firstOut MATCHES "\n1 [^\n]* ${figure}[0-9]*\\.[0-9]\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ allocator=${allocator} pools=[1-4] pool_mb=${figure}")
     message(FATAL_ERROR "the bench did not show the memory of a few shared pools of the ${allocator} allocator:\n${firstOut}")
 endif()
 file(REMOVE_RECURSE "${FOLDER}-again")
