@@ -51,10 +51,8 @@ void ReturnFreedMemory()
 {
     if (UsesSlabAllocator())
     {
-        // Every pool, as its number for "all" names them.
-        char purge[32];
-        std::snprintf(purge, sizeof(purge), "arena.%u.purge", 4096u);
-        mallctl(purge, nullptr, nullptr, nullptr, 0);
+        // 4096 is the allocator's number for every pool at once.
+        mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0);
         return;
     }
 #if defined(__GLIBC__)

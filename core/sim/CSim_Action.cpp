@@ -141,6 +141,20 @@ inline double RelativeToAverage(double x, double average)
     return std::clamp(x, 1.0, 20.0) / average;
 }
 
+// The giveaway's and the takeaway's factor: never below a quarter and a bit,
+// so that even a mismatch loses or wins the puck now and then.
+inline double CheckFactor(double x, double average)
+{
+    const double f = RelativeToAverage(x, average);
+    return average > 0 ? std::max(f, 0.26) : f;
+}
+
+// The hit's factor: a strong man hits a little more often, not without end.
+inline double HitFactor(double x, double average)
+{
+    return std::min(RelativeToAverage(x, average), 1.15);
+}
+
 // A shooting line shoots a little more from the slot, a passing one less.
 inline double ShotLeaning(int tendency)
 {
@@ -223,9 +237,10 @@ std::array<uint16_t, 2> PuckMoves(const WeightShape& shape,
 void FillActionMost(CGameInPlay& g, Manpower manpower, double offense, double defense, double fightBar)
 {
     const auto& R = g.stepRates;
-    const double giveMost = offense > 0 ? std::max(20.0 / offense, 0.26) : 0;
-    const double takeMost = defense > 0 ? std::max(20.0 / defense, 0.26) : 0;
-    const double hitMost = defense > 0 ? std::min(20.0 / defense, 1.15) : 0;
+    // The factors of the scale's best man: what any two men could come to.
+    const double giveMost = CheckFactor(20.0, offense);
+    const double takeMost = CheckFactor(20.0, defense);
+    const double hitMost = HitFactor(20.0, defense);
     const WeightShape anywhere(RinkZones::kFirstZone, manpower);
     g.fightMost[manpower] = fightBar > 0 ? std::max(anywhere.Fight(R, FightFactor(1.67, 1.67)), 0.0) : 0.0;
     for (int z = RinkZones::kFirstZone; z <= RinkZones::kLastZone; ++z)
@@ -299,25 +314,21 @@ void FillActionMost(CGameInPlay& g, Manpower manpower, double offense, double de
         (a[CPlayer::AttrPuckhandling] + 0.5 * a[CPlayer::AttrPassing] + 0.25 * a[CPlayer::AttrOffensiveRead] +
          0.5 * a[CPlayer::AttrDefensiveRead] - w * d[CPlayer::AttrChecking] -
          0.75 * w * d[CPlayer::AttrPokechecking] - 0.5 * w * d[CPlayer::AttrChecking]);
-    double giveF = RelativeToAverage(giveX, offense);
-    if (offense > 0)
-        giveF = std::max(giveF, 0.26);
+    const double giveF = CheckFactor(giveX, offense);
     if (reaches(shape.Giveaway(R) * giveF * t[CGameInPlay::CheckGiveaway] * t[CGameInPlay::RiskGiveaway]))
         return CGameInPlay::ActionGiveaway;
 
     const double takeX = w * d[CPlayer::AttrPokechecking] + 0.5 * w * d[CPlayer::AttrStrength] +
                          0.25 * w * d[CPlayer::AttrChecking] - a[CPlayer::AttrPuckhandling] -
                          0.5 * a[CPlayer::AttrStrength] - 0.25 * a[CPlayer::AttrOffensiveRead] + defense;
-    double takeF = RelativeToAverage(takeX, defense);
-    if (defense > 0)
-        takeF = std::max(takeF, 0.26);
+    const double takeF = CheckFactor(takeX, defense);
     if (reaches(shape.Takeaway(R) * takeF * t[CGameInPlay::CheckTakeaway] * t[CGameInPlay::RiskTakeaway]))
         return CGameInPlay::ActionTakeaway;
 
     const double hitX = w * d[CPlayer::AttrHitting] + 0.5 * w * d[CPlayer::AttrBalance] +
                         0.25 * w * d[CPlayer::AttrStrength] - a[CPlayer::AttrHitting] -
                         0.5 * a[CPlayer::AttrBalance] - 0.25 * a[CPlayer::AttrStrength] + defense;
-    const double hitF = std::min(RelativeToAverage(hitX, defense), 1.15);
+    const double hitF = HitFactor(hitX, defense);
     if (reaches(shape.Hit(R) * hitF))
         return CGameInPlay::ActionHit;
 
