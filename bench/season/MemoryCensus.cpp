@@ -3,6 +3,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/RecordLists.h"
+#include "core/database/RecordPool.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/league/CAward.h"
@@ -32,6 +33,15 @@ double Block(const void* p)
 #else
     return 0.0;
 #endif
+}
+
+// A record of a kind that takes its blocks from a pool of its own: the
+// pool's block, which the allocator does not know apart from its run.
+template <class T> double RecordBlock(const T* p)
+{
+    if (!p)
+        return 0.0;
+    return RecordPoolDetail::UsesGeneralAllocator() ? Block(p) : static_cast<double>(T::Pool().BlockBytes());
 }
 
 // A Qt container's shared block: its header and its room.
@@ -83,7 +93,7 @@ struct PlayerBytes
     void Add(const CPlayer& p)
     {
         // The results of his last sums are a block of their own.
-        record += Block(&p) + (p.HoldsSums() ? sizeof(CPlayerSums) + 16.0 : 0.0);
+        record += RecordBlock(&p) + (p.HoldsSums() ? sizeof(CPlayerSums) + 16.0 : 0.0);
         sums += p.HoldsSums();
         skaterLines += LinesBlock(p.m_lSkaterSeasonLines);
         goalieLines += LinesBlock(p.m_lGoalieSeasonLines);
@@ -155,7 +165,7 @@ MemoryCensus MemoryCensus::Take()
     {
         if (!s)
             continue;
-        staff += Block(s);
+        staff += RecordBlock(s);
         staffLines += QtBlock(s->m_lSeasonLines);
         for (const CStaffSeasonLine* line : s->m_lSeasonLines)
             staffLines += Block(line);
@@ -209,7 +219,7 @@ MemoryCensus MemoryCensus::Take()
             }
             ++c.messages;
             c.deletedMessages += m->m_bDeleted;
-            messages += Block(m);
+            messages += RecordBlock(m);
             if (m->HasTextsInMemory())
                 messageTexts += SharedText(m->GetSubject()) + SharedText(m->GetBody());
         }

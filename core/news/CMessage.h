@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/RecordPool.h"
+
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -17,7 +19,7 @@ class QDir;
 // Both texts are rich text: the generators escape every name they put in.
 // The message list of DATABASE owns the messages; a generator fills a new
 // message and hands it to DATABASE::AddMessage, which numbers and links it.
-class CMessage
+class CMessage : public PooledRecord<CMessage>
 {
 public:
     // m_iKind: 0 a personal message to m_iRecipientId; any other value is news.

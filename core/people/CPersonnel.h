@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordPool.h"
 #include "core/people/CPerson.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/people/CTrainingSchedule.h"
@@ -28,7 +29,7 @@ class QDataStream;
 // CPersonnel_Jobs (negotiation, taking over and leaving teams, season lines),
 // CPersonnel_Board (owner's evaluation and upkeep), CPersonnel_Salary (demands,
 // texts, picture), CPersonnel_Scouting (assignments).
-class CPersonnel : public CPerson
+class CPersonnel : public CPerson, public PooledRecord<CPersonnel>
 {
 public:
     // Role codes of the head's m_iRole.

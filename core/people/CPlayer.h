@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordPool.h"
 #include "core/people/CContract.h"
 #include "core/people/CGameDayCopy.h"
 #include "core/people/CGoalieGameEntry.h"
@@ -36,7 +37,7 @@ class CTeam;
 // One player of the world, active (player list) or retired (retired list).
 // Methods are spread over sources by topic: CPlayer_Ratings (ability and
 // potential), CPlayer_Scouting (ratings as a team sees them), CPlayer_Positions.
-class CPlayer : public CPerson
+class CPlayer : public CPerson, public PooledRecord<CPlayer>
 {
 public:
     // The fifty attributes on the 0..20 scale, in the order of the record.

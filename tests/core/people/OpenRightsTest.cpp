@@ -4,6 +4,7 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
+#include "core/team/CTeam.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -121,7 +122,9 @@ TEST_F(OpenRights, TheWholeListAndTheUnattachedListEachFollowTheDay)
         {
             step.change();
             if (unattachedFirst)
+            {
                 EXPECT_EQ(::OpenRights::Unattached(0), unattachedWalk(0)) << step.what;
+            }
             EXPECT_EQ(::OpenRights::List(0), Walk(0)) << step.what;
             EXPECT_EQ(::OpenRights::Unattached(0), unattachedWalk(0)) << step.what;
         }

@@ -1,0 +1,196 @@
+#include "core/database/RecordPool.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+// A run of pages: its header, then its blocks.
+struct RecordPool::Run
+{
+    RecordPool::FreeBlock* freeBlocks = nullptr;
+    // Blocks never handed out yet follow the ones given back.
+    std::size_t untouched = 0;
+    std::size_t inUse = 0;
+    Run* prevOpen = nullptr;
+    Run* nextOpen = nullptr;
+    bool open = false;
+    unsigned char* Blocks() { return reinterpret_cast<unsigned char*>(this) + kHeaderBytes; }
+    static constexpr std::size_t kHeaderBytes = 64;
+};
+
+namespace
+{
+constexpr std::size_t kBlockAlignment = alignof(std::max_align_t);
+
+std::size_t RoundUp(std::size_t bytes)
+{
+    return (bytes + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
+}
+} // namespace
+
+RecordPool::RecordPool(std::size_t blockBytes)
+    : m_iBlockBytes(RoundUp(blockBytes < sizeof(FreeBlock) ? sizeof(FreeBlock) : blockBytes)),
+      m_iBlocksPerRun(m_iBlockBytes <= kRunBytes - Run::kHeaderBytes ? (kRunBytes - Run::kHeaderBytes) / m_iBlockBytes
+                                                                      : 0)
+{
+    static_assert(sizeof(Run) <= Run::kHeaderBytes, "a run's header fits before its first block");
+}
+
+RecordPool::~RecordPool()
+{
+    // The runs with a free block are the ones the pool knows: once every
+    // record has been given back, that is every run it holds. A run still
+    // full of records belongs to records that outlive the pool.
+    while (m_pOpenRuns)
+    {
+        Run* run = m_pOpenRuns;
+        Unlink(run);
+        if (run->inUse == 0)
+            std::free(run);
+    }
+}
+
+RecordPool::Run* RecordPool::NewRun()
+{
+    void* pages = std::aligned_alloc(kRunBytes, kRunBytes);
+    if (!pages)
+        throw std::bad_alloc();
+    Run* run = new (pages) Run;
+    run->untouched = m_iBlocksPerRun;
+    ++m_iRuns;
+    return run;
+}
+
+void RecordPool::Unlink(Run* run)
+{
+    if (run->prevOpen)
+        run->prevOpen->nextOpen = run->nextOpen;
+    else
+        m_pOpenRuns = run->nextOpen;
+    if (run->nextOpen)
+        run->nextOpen->prevOpen = run->prevOpen;
+    run->prevOpen = run->nextOpen = nullptr;
+    run->open = false;
+}
+
+void* RecordPool::Take()
+{
+    if (m_iBlocksPerRun == 0)
+        return ::operator new(m_iBlockBytes);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Run* run = m_pOpenRuns;
+    if (!run)
+    {
+        run = NewRun();
+        run->open = true;
+        m_pOpenRuns = run;
+    }
+    void* block;
+    if (run->freeBlocks)
+    {
+        block = run->freeBlocks;
+        run->freeBlocks = run->freeBlocks->next;
+    }
+    else
+    {
+        block = run->Blocks() + (m_iBlocksPerRun - run->untouched) * m_iBlockBytes;
+        --run->untouched;
+    }
+    ++run->inUse;
+    ++m_iBlocksInUse;
+    if (!run->freeBlocks && run->untouched == 0)
+        Unlink(run);
+    return block;
+}
+
+void RecordPool::Give(void* block) noexcept
+{
+    if (!block)
+        return;
+    if (m_iBlocksPerRun == 0)
+    {
+        ::operator delete(block);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Run* run = reinterpret_cast<Run*>(reinterpret_cast<std::uintptr_t>(block) & ~(kRunBytes - 1));
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = run->freeBlocks;
+    run->freeBlocks = freed;
+    --run->inUse;
+    --m_iBlocksInUse;
+    if (run->inUse == 0)
+    {
+        // An emptied run goes back to the system, unless it is the only one
+        // the pool has: a game that frees and makes one record over and over
+        // keeps its run.
+        if (run->open)
+            Unlink(run);
+        if (m_iRuns > 1)
+        {
+            --m_iRuns;
+            run->~Run();
+            std::free(run);
+            return;
+        }
+    }
+    if (!run->open)
+    {
+        // A run with a block given back goes to the front: the holes records
+        // leave are filled before another run is cut.
+        run->open = true;
+        run->nextOpen = m_pOpenRuns;
+        if (m_pOpenRuns)
+            m_pOpenRuns->prevOpen = run;
+        m_pOpenRuns = run;
+    }
+}
+
+std::size_t RecordPool::BlocksInUse() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_iBlocksInUse;
+}
+
+std::size_t RecordPool::RunsHeld() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_iRuns;
+}
+
+namespace RecordPoolDetail
+{
+bool UsesGeneralAllocator()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
+void* TakeFrom(RecordPool& pool, std::size_t bytes)
+{
+    // A block of another size (a kind derived from the pooled one) and the
+    // memory checkers' builds go to the general allocator.
+    if (UsesGeneralAllocator() || bytes > pool.BlockBytes() || RoundUp(bytes) != pool.BlockBytes())
+        return ::operator new(bytes);
+    return pool.Take();
+}
+
+void GiveTo(RecordPool& pool, void* block, std::size_t bytes) noexcept
+{
+    if (UsesGeneralAllocator() || bytes > pool.BlockBytes() || RoundUp(bytes) != pool.BlockBytes())
+    {
+        ::operator delete(block);
+        return;
+    }
+    pool.Give(block);
+}
+} // namespace RecordPoolDetail
