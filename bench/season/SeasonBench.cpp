@@ -12,8 +12,10 @@
 // skater and goalie, the mean of the best, the pool's mean age, the major
 // league's save percentage, the players who came and went and how good they
 // were), the group ratings behind it, the pool by age, and one of the season's
-// costs; then a last line of key=value pairs so that a change that slows the season
-// or bends its figures shows at once: day_ms is the mean day's work outside the
+// costs; after the seasons a line of how fast memory grew a season (from the
+// first season's end, and over the later half); then a last line of
+// key=value pairs so that a change that slows the season or bends its figures
+// shows at once: day_ms is the mean day's work outside the
 // games on the days without an autosave or the turn of the season. The
 // autosave's figures: save_ms (mean) and save_ms_max (largest) are the wall
 // time the game's thread spends on an autosave: from its first step to the
@@ -73,8 +75,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -189,8 +192,8 @@ void PrintResidentLine()
     const PoolFigures pools = TakePoolFigures();
     std::printf("  resident anon_mb=%.1f file_mb=%.1f shmem_mb=%.1f allocator=%s pools=%d pool_mb=%.1f "
                 "pool_free_mb=%.1f mapped_mb=%.1f\n",
-                anon, file, shmem, UsesSlabAllocator() ? "slab" : "system", pools.pools, pools.held / 1048576.0,
-                pools.spare / 1048576.0, pools.mapped / 1048576.0);
+                anon, file, shmem, UsesSlabAllocator() ? "slab" : "system", pools.pools,
+                pools.held / 1048576.0, pools.spare / 1048576.0, pools.mapped / 1048576.0);
 }
 
 int CountFiles(const QString& folder)
@@ -201,17 +204,47 @@ int CountFiles(const QString& folder)
     return count;
 }
 
+// The memory a season ended with, resident and in use, in megabytes.
+struct SeasonMemory
+{
+    double resident = 0;
+    double heap = 0;
+};
+
 // One line of the world's health: the people in the game (the pool of players
 // neither retired nor gone, those on clubs, the free agents, the records kept),
 // the scoring of the major league's season, the best player's overall and the
-// mean of the world's best hundred, then the faults and the cost of the season.
-void PrintHealthLine(int season, const WorldCensus& census, double goalsPerGame, int unplayed, int logLines,
-                     int engineWarnings, int saveFiles)
+// mean of the world's best hundred, then the faults and the memory the season
+// ended with, which it returns.
+SeasonMemory PrintHealthLine(int season, const WorldCensus& census, double goalsPerGame, int unplayed,
+                             int logLines, int engineWarnings, int saveFiles)
 {
+    const SeasonMemory memory{ResidentMegabytes(), HeapMegabytes()};
     std::printf("%d %d %d %d %d %d %.3f %d %.1f %d %d %d %d %.1f %.1f\n", season, census.players,
                 census.onClubs, census.freeAgents, census.records, census.staff, goalsPerGame, census.best,
-                census.topMean, unplayed, logLines, engineWarnings, saveFiles, ResidentMegabytes(),
-                HeapMegabytes());
+                census.topMean, unplayed, logLines, engineWarnings, saveFiles, memory.resident, memory.heap);
+    return memory;
+}
+
+// How fast a long career's memory grows: a season on average from the end of
+// the first to the end of the last, and over the later half alone. The first
+// seasons fill what a career keeps a year of (the news, the pools' first
+// blocks of each size) and grow faster than the later ones.
+void PrintGrowthLine(const std::vector<SeasonMemory>& bySeason)
+{
+    const int last = static_cast<int>(bySeason.size()) - 1;
+    if (last < 2)
+        return;
+    const int later = (last + 1) / 2;
+    const auto perSeason = [&bySeason, last](int from, double SeasonMemory::*figure)
+    {
+        return (bySeason[static_cast<size_t>(last)].*figure - bySeason[static_cast<size_t>(from)].*figure) /
+               (last - from);
+    };
+    std::printf("  growth seasons=1-%d rss_mb_per_season=%.2f heap_mb_per_season=%.2f later_seasons=%d-%d "
+                "later_rss_mb_per_season=%.2f later_heap_mb_per_season=%.2f\n",
+                last, perSeason(1, &SeasonMemory::resident), perSeason(1, &SeasonMemory::heap), later, last,
+                perSeason(later, &SeasonMemory::resident), perSeason(later, &SeasonMemory::heap));
 }
 
 // Every league's own figures: players per club, scoring, its best player, the
@@ -604,11 +637,12 @@ int main(int argc, char** argv)
     SeasonFigures figures;
     LogCounts logBefore;
     AbilitySpread spread;
+    std::vector<SeasonMemory> memoryBySeason;
     std::printf("season players on_clubs free_agents records staff goals_per_game best_overall top100_mean "
                 "unplayed log_lines engine_warnings save_files rss_mb heap_mb\n");
     {
         const WorldCensus opening = WorldCensus::Take();
-        PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder));
+        memoryBySeason.push_back(PrintHealthLine(0, opening, 0.0, 0, 0, 0, CountFiles(gameFolder)));
         PrintResidentLine();
         PrintLeagueLines(opening, {});
         std::fputs(spread.Take(0.0).constData(), stdout);
@@ -725,8 +759,9 @@ int main(int argc, char** argv)
         const LogCounts log = CountLog(logPath);
         // The files of the folder once the last autosave is in place.
         settle();
-        PrintHealthLine(s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
-                        log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder));
+        memoryBySeason.push_back(PrintHealthLine(
+            s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
+            log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder)));
         PrintResidentLine();
         PrintLeagueLines(census, leagueGames);
         std::fputs(spreadLine.constData(), stdout);
@@ -743,6 +778,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         logBefore = log;
     }
+    PrintGrowthLine(memoryBySeason);
 
     // A player who quits and comes back: the game saved, closed and loaded.
     qint64 loadNs = 0;
