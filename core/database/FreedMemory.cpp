@@ -1,5 +1,7 @@
 #include "core/database/FreedMemory.h"
 
+#include "core/database/RecordPool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,7 +105,9 @@ int CountMemoryPools()
     return pools;
 }
 
-double HeapBytesInUse()
+namespace
+{
+double AllocatorBytesInUse()
 {
     if (UsesSlabAllocator())
     {
@@ -117,6 +121,13 @@ double HeapBytesInUse()
 #else
     return 0;
 #endif
+}
+} // namespace
+
+double HeapBytesInUse()
+{
+    const double allocator = AllocatorBytesInUse();
+    return allocator > 0 ? allocator + static_cast<double>(RecordPool::BytesOfAllPools()) : 0;
 }
 
 PoolFigures TakePoolFigures()

@@ -67,6 +67,6 @@ struct PoolFigures
 PoolFigures TakePoolFigures();
 
 // The bytes the game's blocks hold now, those in the pools and those with
-// pages of their own, without the room the allocator keeps for later (0
-// where the allocator does not tell).
+// pages of their own, without the room the allocator keeps for later, and the
+// runs the record pools hold (0 where the allocator does not tell).
 double HeapBytesInUse();

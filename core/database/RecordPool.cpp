@@ -1,8 +1,13 @@
 #include "core/database/RecordPool.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
 
 // A run of pages: its header, then its blocks.
 struct RecordPool::Run
@@ -21,6 +26,41 @@ struct RecordPool::Run
 namespace
 {
 constexpr std::size_t kBlockAlignment = alignof(std::max_align_t);
+
+std::atomic<std::size_t> g_iRunsOfAllPools{0};
+
+// A run's pages come straight from the system, aligned to the run's size. Cut
+// from the general allocator's heap, the alignment left a hole of up to a run
+// beside each one, which the small blocks of the day then settled in.
+void* MapRun()
+{
+    constexpr std::size_t kRunBytes = RecordPool::kRunBytes;
+#if defined(__unix__)
+    void* pages = mmap(nullptr, 2 * kRunBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        return nullptr;
+    // Twice the size is mapped; what lies before and after the aligned run is
+    // given back at once.
+    const auto start = reinterpret_cast<std::uintptr_t>(pages);
+    const std::uintptr_t run = (start + kRunBytes - 1) & ~(kRunBytes - 1);
+    if (run > start)
+        munmap(pages, run - start);
+    if (start + 2 * kRunBytes > run + kRunBytes)
+        munmap(reinterpret_cast<void*>(run + kRunBytes), start + kRunBytes - run);
+    return reinterpret_cast<void*>(run);
+#else
+    return std::aligned_alloc(kRunBytes, kRunBytes);
+#endif
+}
+
+void UnmapRun(void* run)
+{
+#if defined(__unix__)
+    munmap(run, RecordPool::kRunBytes);
+#else
+    std::free(run);
+#endif
+}
 
 std::size_t RoundUp(std::size_t bytes)
 {
@@ -46,18 +86,22 @@ RecordPool::~RecordPool()
         Run* run = m_pOpenRuns;
         Unlink(run);
         if (run->inUse == 0)
-            std::free(run);
+        {
+            --g_iRunsOfAllPools;
+            UnmapRun(run);
+        }
     }
 }
 
 RecordPool::Run* RecordPool::NewRun()
 {
-    void* pages = std::aligned_alloc(kRunBytes, kRunBytes);
+    void* pages = MapRun();
     if (!pages)
         throw std::bad_alloc();
     Run* run = new (pages) Run;
     run->untouched = m_iBlocksPerRun;
     ++m_iRuns;
+    ++g_iRunsOfAllPools;
     return run;
 }
 
@@ -129,8 +173,9 @@ void RecordPool::Give(void* block) noexcept
         if (m_iRuns > 1)
         {
             --m_iRuns;
+            --g_iRunsOfAllPools;
             run->~Run();
-            std::free(run);
+            UnmapRun(run);
             return;
         }
     }
@@ -158,6 +203,11 @@ std::size_t RecordPool::RunsHeld() const
     return m_iRuns;
 }
 
+std::size_t RecordPool::BytesOfAllPools()
+{
+    return g_iRunsOfAllPools.load() * kRunBytes;
+}
+
 namespace RecordPoolDetail
 {
 bool UsesGeneralAllocator()
@@ -179,14 +229,14 @@ void* TakeFrom(RecordPool& pool, std::size_t bytes)
 {
     // A block of another size (a kind derived from the pooled one) and the
     // memory checkers' builds go to the general allocator.
-    if (UsesGeneralAllocator() || bytes > pool.BlockBytes() || RoundUp(bytes) != pool.BlockBytes())
+    if (UsesGeneralAllocator() || RoundUp(bytes) != pool.BlockBytes())
         return ::operator new(bytes);
     return pool.Take();
 }
 
 void GiveTo(RecordPool& pool, void* block, std::size_t bytes) noexcept
 {
-    if (UsesGeneralAllocator() || bytes > pool.BlockBytes() || RoundUp(bytes) != pool.BlockBytes())
+    if (UsesGeneralAllocator() || RoundUp(bytes) != pool.BlockBytes())
     {
         ::operator delete(block);
         return;

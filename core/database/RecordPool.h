@@ -8,7 +8,8 @@
 // The general allocator hands out blocks in a few fixed sizes, so a player's
 // record of a little over a kilobyte took a block of a kilobyte and a quarter,
 // and a world of ten seasons lost more than a megabyte to the rounding alone.
-// The pool cuts its blocks from runs of pages to the record's own size, keeps
+// The pool cuts its blocks from runs of pages to the record's own size (the
+// runs come from the system, not from the allocator's heap), keeps
 // the blocks a record gave back for the next record of its kind, and hands a
 // run back to the system once every block in it is free again, as when a game
 // is closed. Any thread may take and give blocks.
@@ -30,6 +31,8 @@ public:
     // The blocks records hold now, and the runs the pool holds from the system.
     std::size_t BlocksInUse() const;
     std::size_t RunsHeld() const;
+    // The bytes every pool holds from the system, in use or not.
+    static std::size_t BytesOfAllPools();
 
     // The bytes of one run, and the alignment the pool asks of it: a block
     // finds its run by clearing the low bits of its address.

@@ -84,8 +84,10 @@ TEST(RecordPool, TakesGivenBackBlocksBeforeCuttingAnotherRun)
 TEST(RecordPool, HandsEmptiedRunsBackButOne)
 {
     RecordPool pool(kRecordBytes);
+    const std::size_t heldBefore = RecordPool::BytesOfAllPools();
     std::vector<void*> blocks = TakeBlocks(pool, 5 * pool.BlocksPerRun());
     ASSERT_EQ(pool.RunsHeld(), 5u);
+    EXPECT_EQ(RecordPool::BytesOfAllPools(), heldBefore + 5 * RecordPool::kRunBytes);
     // Every other block first: no run is empty yet.
     for (std::size_t i = 0; i < blocks.size(); i += 2)
         pool.Give(blocks[i]);
@@ -94,6 +96,8 @@ TEST(RecordPool, HandsEmptiedRunsBackButOne)
         pool.Give(blocks[i]);
     EXPECT_EQ(pool.BlocksInUse(), 0u);
     EXPECT_EQ(pool.RunsHeld(), 1u);
+    // What the pools hold from the system, as the memory figures count it.
+    EXPECT_GE(RecordPool::BytesOfAllPools(), RecordPool::kRunBytes);
     // The kept run serves the next records.
     std::vector<void*> next = TakeBlocks(pool, pool.BlocksPerRun());
     EXPECT_EQ(pool.RunsHeld(), 1u);
