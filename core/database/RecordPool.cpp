@@ -45,8 +45,8 @@ void* MapRun()
     const std::uintptr_t run = (start + kRunBytes - 1) & ~(kRunBytes - 1);
     if (run > start)
         munmap(pages, run - start);
-    if (start + 2 * kRunBytes > run + kRunBytes)
-        munmap(reinterpret_cast<void*>(run + kRunBytes), start + kRunBytes - run);
+    // The aligned run starts less than a run's length in, so some pages follow it.
+    munmap(reinterpret_cast<void*>(run + kRunBytes), start + kRunBytes - run);
     return reinterpret_cast<void*>(run);
 #else
     return std::aligned_alloc(kRunBytes, kRunBytes);
