@@ -41,7 +41,7 @@ template <class T> double RecordBlock(const T* p)
 {
     if (!p)
         return 0.0;
-    return RecordPoolDetail::UsesGeneralAllocator() ? Block(p) : static_cast<double>(T::Pool().BlockBytes());
+    return RecordPoolDetail::kUsesGeneralAllocator ? Block(p) : static_cast<double>(T::Pool().BlockBytes());
 }
 
 // A Qt container's shared block: its header and its room.

@@ -1,8 +1,5 @@
 #include "core/database/CPlayerTemplate.h"
 
-#include <QStringView>
-#include <string_view>
-
 int CPlayerTemplate::GetMentalWeightSum(bool skater) const
 {
     if (skater)
@@ -41,12 +38,7 @@ uint16_t CPlayerTemplate::GetGoalieWeightSum() const
                                  m_iWeightReflexes);
 }
 
-// The type's name holds neither word, letter for letter: read straight off its
-// letters, as the coach asks it of every man he puts in his units.
 bool CPlayerTemplate::IsForwardTemplate() const
 {
-    const QStringView name(m_sName);
-    const std::u16string_view letters(name.utf16(), static_cast<size_t>(name.size()));
-    return letters.find(u"Defenceman") == std::u16string_view::npos &&
-           letters.find(u"Goaltender") == std::u16string_view::npos;
+    return !NameHolds(u"Defenceman") && !NameHolds(u"Goaltender");
 }

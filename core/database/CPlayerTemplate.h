@@ -2,7 +2,9 @@
 
 #include <QDataStream>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <string_view>
 
 // A named profile of attribute weights (a defenceman, a goaltender, a kind of
 // forward). The overall rating divides each attribute's weight by its group's sum.
@@ -83,6 +85,15 @@ public:
     uint16_t GetDefensiveWeightSum() const;
     uint16_t GetGoalieWeightSum() const;
     bool IsForwardTemplate() const;
+    // The type's name holds the word as written, letter for letter: read
+    // straight off its letters, as the coach asks it of every man he puts in
+    // his units.
+    bool NameHolds(std::u16string_view word) const
+    {
+        const QStringView name(m_sName);
+        return std::u16string_view(name.utf16(), static_cast<size_t>(name.size())).find(word) !=
+               std::u16string_view::npos;
+    }
 
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in);

@@ -70,8 +70,9 @@ std::size_t RoundUp(std::size_t bytes)
 
 RecordPool::RecordPool(std::size_t blockBytes)
     : m_iBlockBytes(RoundUp(blockBytes < sizeof(FreeBlock) ? sizeof(FreeBlock) : blockBytes)),
-      m_iBlocksPerRun(m_iBlockBytes <= kRunBytes - Run::kHeaderBytes ? (kRunBytes - Run::kHeaderBytes) / m_iBlockBytes
-                                                                      : 0)
+      m_iBlocksPerRun(m_iBlockBytes <= kRunBytes - Run::kHeaderBytes
+                          ? (kRunBytes - Run::kHeaderBytes) / m_iBlockBytes
+                          : 0)
 {
     static_assert(sizeof(Run) <= Run::kHeaderBytes, "a run's header fits before its first block");
 }
@@ -210,37 +211,26 @@ std::size_t RecordPool::BytesOfAllPools()
 
 namespace RecordPoolDetail
 {
-bool UsesGeneralAllocator()
+namespace
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
+// A block of another size (a kind derived from the pooled one) and every
+// block of the memory checkers' builds go to the general allocator.
+bool FromPool(const RecordPool& pool, std::size_t bytes)
+{
+    return !kUsesGeneralAllocator && RoundUp(bytes) == pool.BlockBytes();
 }
+} // namespace
 
 void* TakeFrom(RecordPool& pool, std::size_t bytes)
 {
-    // A block of another size (a kind derived from the pooled one) and the
-    // memory checkers' builds go to the general allocator.
-    if (UsesGeneralAllocator() || RoundUp(bytes) != pool.BlockBytes())
-        return ::operator new(bytes);
-    return pool.Take();
+    return FromPool(pool, bytes) ? pool.Take() : ::operator new(bytes);
 }
 
 void GiveTo(RecordPool& pool, void* block, std::size_t bytes) noexcept
 {
-    if (UsesGeneralAllocator() || RoundUp(bytes) != pool.BlockBytes())
-    {
+    if (FromPool(pool, bytes))
+        pool.Give(block);
+    else
         ::operator delete(block);
-        return;
-    }
-    pool.Give(block);
 }
 } // namespace RecordPoolDetail

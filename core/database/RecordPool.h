@@ -70,7 +70,17 @@ public:
 namespace RecordPoolDetail
 {
 // True where a memory checker watches every block.
-bool UsesGeneralAllocator();
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kUsesGeneralAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+inline constexpr bool kUsesGeneralAllocator = true;
+#else
+inline constexpr bool kUsesGeneralAllocator = false;
+#endif
+#else
+inline constexpr bool kUsesGeneralAllocator = false;
+#endif
 void* TakeFrom(RecordPool& pool, std::size_t bytes);
 void GiveTo(RecordPool& pool, void* block, std::size_t bytes) noexcept;
 } // namespace RecordPoolDetail

@@ -11,7 +11,6 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
-#include <string_view>
 
 // The coach rebuilds a side's units during a game from the skaters he still
 // has: forward lines, defence pairs, four on four, the power play, the penalty
@@ -186,23 +185,15 @@ enum TemplateKind : uint8_t
     KindEnforcer = 8, // an enforcer
 };
 
-// The type's name holds the word as written, letter for letter.
-bool NameHolds(const QString& name, std::u16string_view word)
-{
-    const QStringView view(name);
-    const std::u16string_view letters(view.utf16(), static_cast<size_t>(view.size()));
-    return letters.find(word) != std::u16string_view::npos;
-}
-
 uint8_t ReadTemplateKinds(const CPlayer* p)
 {
     const CPlayerTemplate* t = TemplateOf(p);
     uint8_t kinds = KindRead;
-    if (t && NameHolds(t->m_sName, u"Off"))
+    if (t && t->NameHolds(u"Off"))
         kinds |= KindOffence;
     if (t && t->IsForwardTemplate())
         kinds |= KindForward;
-    if (t && NameHolds(t->m_sName, u"Enf"))
+    if (t && t->NameHolds(u"Enf"))
         kinds |= KindEnforcer;
     return kinds;
 }
@@ -854,7 +845,7 @@ void CSim::RebuildConfiguredUnits(CTeam* team)
         const bool defenceAnywhere = u == 0 || (u == 1 && all >= 8) || (u == 2 && all >= 12);
         // Anywhere is as far as this unit: the units after it are still empty, and
         // the men looked for are all there.
-        auto usedBy = [&, u](bool anywhere, const CPlayer* p) __attribute__((always_inline))
+        auto usedBy = [&, u ](bool anywhere, const CPlayer* p) __attribute__((always_inline))
         {
             if (const int i = g.GameIndexOf(p); anywhere && i >= 0 && i < 64)
                 return ((killersPlaced >> i) & 1) != 0;

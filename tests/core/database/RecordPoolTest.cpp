@@ -181,7 +181,7 @@ TEST(RecordPool, PooledKindsTakeTheirPoolsBlocks)
     auto larger = std::make_unique<LargerKind>();
     record->bytes[199] = 1;
     larger->more[99] = 1;
-    EXPECT_EQ(pool.BlocksInUse(), before + (RecordPoolDetail::UsesGeneralAllocator() ? 0u : 1u));
+    EXPECT_EQ(pool.BlocksInUse(), before + (RecordPoolDetail::kUsesGeneralAllocator ? 0u : 1u));
     record.reset();
     larger.reset();
     EXPECT_EQ(pool.BlocksInUse(), before);
