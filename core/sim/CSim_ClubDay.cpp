@@ -150,7 +150,7 @@ void CSim::RunClubDay()
         {
             // (The practice of the day ran with the background leagues' practice.)
             if (opensToday(*league))
-                team->m_lKiRosterNeedPlayers.clear();
+                team->m_lKiRosterNeedPlayers = {};
             if (rules && rules->GetSalaryCap() > 0 && phase == 0)
                 team->AccrueCapSpace();
             if (team->m_bInjuryReturnDue)

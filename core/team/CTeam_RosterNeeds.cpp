@@ -148,7 +148,10 @@ void CTeam::AddNeed(int position, int level)
 
 void CTeam::ClearNeeds()
 {
-    m_lRosterNeeds.clear();
+    // A fresh list rather than an emptied one: a list that is emptied keeps
+    // its block, and the needs put in front of it (the signing of a rights
+    // player) would make it larger at every turn.
+    m_lRosterNeeds = {};
     m_iRosterNeedCount = 0;
 }
 
@@ -434,7 +437,7 @@ void RosterNeeds::AddDepth()
 // club that prefers its own nation's players; then the money it has for them.
 void RosterNeeds::RankFreeAgents()
 {
-    m_club.m_lKiRosterNeedPlayers.clear();
+    m_club.m_lKiRosterNeedPlayers = {};
     m_lFreeAgents = m_pMarket ? m_pMarket->SignableBy(m_club)
                               : HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
     const uint16_t penalty = m_club.GetHomeNationPreference();

@@ -338,3 +338,37 @@ TEST_P(CTeamRosterNeedsMarks, MarksTheGroups)
 INSTANTIATE_TEST_SUITE_P(CTeamRosterNeeds, CTeamRosterNeedsMarks, ::testing::ValuesIn(kMarksCases),
                          [](const auto& info) { return std::string(info.param.name); });
 } // namespace
+
+// The needs and the shortlist are made anew at every build. A summer with a
+// long list of free agents must not leave its room to every build after it:
+// over a long career each club would hold the room of its longest list ever.
+TEST_F(CTeamRosterNeeds, ABuildHoldsNoRoomFromALongerListBefore)
+{
+    m_pClub->m_iBudget = 20000000;
+    m_pLeague->m_aiContractBasis[0] = 1000000;
+    m_pLeague->m_aiValueLevels[CLeague::LevelAverage] = 40;
+    std::vector<CPlayer*> agents;
+    for (int i = 0; i < 60; ++i)
+        agents.push_back(Add(nullptr, nullptr, i % 6, 5.0 + i % 7 * 0.1));
+    CPlayer::RebuildTeamIndexes();
+    g_Random.InitGenrand(2014);
+    m_pClub->KiBuildRosterNeeds();
+    const qsizetype longList = m_pClub->m_lKiRosterNeedPlayers.size();
+    const qsizetype manyNeeds = m_pClub->m_lRosterNeeds.size();
+    ASSERT_GE(longList, 30) << "an empty roster looks at most of the free agents";
+
+    // The free agents sign with another club, and the club fills its roster.
+    CTeam* other = m_World.AddTeam(m_pLeague);
+    for (CPlayer* p : agents)
+        p->SetTeamId(other->m_iId), p->SetFranchiseTeamId(other->m_iId);
+    AddRoster(*this, {2, 4, 4, 4, 4, 4}, 50);
+    Add(nullptr, nullptr, CPlayer::PosLeftWing, 5.5);
+    CPlayer::RebuildTeamIndexes();
+    m_pClub->KiBuildRosterNeeds();
+    const QList<CPlayer*>& shortlist = m_pClub->m_lKiRosterNeedPlayers;
+    EXPECT_LT(shortlist.size(), longList);
+    EXPECT_LE(shortlist.capacity(), 2 * shortlist.size() + 8)
+        << "the list of " << longList << " left its room";
+    EXPECT_LT(m_pClub->m_lRosterNeeds.size(), manyNeeds);
+    EXPECT_LE(m_pClub->m_lRosterNeeds.capacity(), 2 * m_pClub->m_lRosterNeeds.size() + 8);
+}
