@@ -62,6 +62,26 @@ void ReturnFreedMemory()
 #endif
 }
 
+ThreadStoreAside::ThreadStoreAside()
+{
+    if (!UsesSlabAllocator())
+        return;
+    bool off = false;
+    bool was = false;
+    size_t length = sizeof(was);
+    // Emptied first: the blocks in it go back to their runs.
+    mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0);
+    m_bSetAside = mallctl("thread.tcache.enabled", &was, &length, &off, sizeof(off)) == 0 && was;
+}
+
+ThreadStoreAside::~ThreadStoreAside()
+{
+    if (!m_bSetAside)
+        return;
+    bool on = true;
+    mallctl("thread.tcache.enabled", nullptr, nullptr, &on, sizeof(on));
+}
+
 void LimitMemoryPools()
 {
     if (UsesSlabAllocator())

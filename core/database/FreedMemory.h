@@ -51,6 +51,28 @@ inline constexpr int kOwnPagesFromBytes = 128 * 1024;
 // Also keeps the size above fixed.
 void LimitMemoryPools();
 
+// While one lives, the calling thread's own store of freed blocks stands
+// aside, emptied: each block the thread makes is cut from the pools' runs,
+// from the oldest run with room, and each block it frees goes back to its
+// run. The turn of the season moves the blocks a career keeps for good to
+// blocks made so, and they close up in the runs the older ones fill. Through
+// the thread's store each move would take the block the last one freed, and
+// nothing would close up. Where the allocator keeps no such store (the
+// system's allocator), nothing changes.
+class ThreadStoreAside
+{
+public:
+    ThreadStoreAside();
+    ~ThreadStoreAside();
+    ThreadStoreAside(const ThreadStoreAside&) = delete;
+    ThreadStoreAside& operator=(const ThreadStoreAside&) = delete;
+    // The store was set aside, and comes back when this ends.
+    bool SetAside() const { return m_bSetAside; }
+
+private:
+    bool m_bSetAside = false;
+};
+
 // The allocator's pools made so far (0 where the allocator does not tell).
 int CountMemoryPools();
 

@@ -1,4 +1,5 @@
 #include "core/news/CMessage.h"
+#include "core/database/FreshBlocks.h"
 #include "core/database/TextLines.h"
 
 #include <QCoreApplication>
@@ -174,6 +175,14 @@ void CMessage::ReleaseTexts()
     m_Subject = QString();
     m_Body = QString();
     m_bTextsInMemory = false;
+}
+
+void CMessage::MoveTextsToFreshBlocks()
+{
+    if (!m_bTextsInMemory)
+        return;
+    MoveToFreshBlock(m_Subject);
+    MoveToFreshBlock(m_Body);
 }
 
 void CMessage::ClearTexts()

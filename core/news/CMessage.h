@@ -110,6 +110,8 @@ public:
     bool HasTextsInMemory() const { return m_bTextsInMemory; }
     // The message leaves the store: its texts are dropped for good.
     void ClearTexts();
+    // The texts in memory move to blocks made now (KeptBlocks.h).
+    void MoveTextsToFreshBlocks();
 
     // The texts as "messages.dat" carries them after the headers: subject,
     // then body. SaveTextEntry writes empty texts for texts not in memory;

@@ -148,6 +148,20 @@ public:
     }
     void shrink_to_fit() { m_vOpen.shrink_to_fit(); }
 
+    // The packed lines move to a block of their own made now, the same bytes.
+    // A career's packed block changes size every season, and the blocks left
+    // behind in the allocator's runs of that size stay half filled by the few
+    // that did not move: moved at once, the long-kept blocks close up.
+    void MoveToFreshBlock()
+    {
+        if (!m_pPacked)
+            return;
+        const size_t bytes = sizeof(Packed) + m_pPacked->bytes;
+        std::unique_ptr<Packed, FreePacked> fresh(static_cast<Packed*>(::operator new(bytes)));
+        std::memcpy(static_cast<void*>(fresh.get()), m_pPacked.get(), bytes);
+        m_pPacked = std::move(fresh);
+    }
+
     // Every line as a plain record, in the career's order, to be changed in
     // place: the packed lines are opened first.
     std::vector<Line>& Edit()

@@ -21,6 +21,7 @@
 #include "core/sim/CSim.h"
 #include "core/sim/DayGameWorkers.h"
 #include "core/sim/JuniorClasses.h"
+#include "core/sim/KeptBlocks.h"
 #include "core/sim/StaffPoolBalance.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
@@ -466,11 +467,9 @@ void CSim::RollOverSeason()
     if (progress.OnSimPage())
         progress.SimPageSignal();
     HelperOrDefault().KiRefillStaffPool();
-    // The finished season's lines change no more: a long career keeps them packed.
-    for (RecordList<CPlayer>* list : {&g_Players, &g_RetiredPlayers})
-        for (CPlayer* p : *list)
-            if (p)
-                p->PackSeasonLinesBefore(m_World.m_iSeasonYear);
+    // The finished season's lines change no more: a long career keeps them
+    // packed, and what it keeps for good closes up.
+    PackAndGatherCareers(m_World.m_iSeasonYear);
     // The day's game threads start afresh in the new season. Each thread keeps
     // the small blocks it freed for its own next use, and the games' lists
     // that grow now and then (a new season line, an injury, a coach's record)
@@ -478,7 +477,10 @@ void CSim::RollOverSeason()
     // store fills up with them. A thread that ends hands those blocks back to
     // the game's shared pools (they outlive the thread), and the trim below
     // gives the pools' free pages back to the system.
+    // The day's engines too: each keeps the room its lists took in the games it
+    // played, and an index by player id that grows with the world's players.
     m_pDayWorkers.reset();
+    m_vDayEngines.clear();
     ReturnFreedMemory();
     progress.Close();
 }

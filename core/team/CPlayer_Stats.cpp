@@ -3,6 +3,7 @@
 // into the two totals blocks.
 
 #include "core/database/DATABASE.h"
+#include "core/database/FreshBlocks.h"
 #include "core/database/Log.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
@@ -719,6 +720,24 @@ void CPlayer::PackSeasonLinesBefore(int season)
     m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.PackBefore(season);
     m_lGoalieSeasonLines.PackBefore(season);
+}
+
+void CPlayer::MoveKeptBlocks()
+{
+    m_lSkaterSeasonLines.MoveToFreshBlock();
+    m_lGoalieSeasonLines.MoveToFreshBlock();
+    // The open lines too: a line a game made lies among that game's blocks.
+    m_pGameSkaterLine = nullptr;
+    m_pGameGoalieLine = nullptr;
+    MoveToFreshBlock(m_lSkaterSeasonLines.Open());
+    MoveToFreshBlock(m_lGoalieSeasonLines.Open());
+    MoveToFreshBlock(m_vInjuryHistory);
+    MoveToFreshBlock(m_vPositionTable);
+    MoveToFreshBlock(m_vLeagueRights);
+    MoveToFreshBlock(m_lDraftRecords);
+    MoveToFreshBlock(m_sTextId);
+    if (m_pSums)
+        m_pSums = std::make_unique<CPlayerSums>(*m_pSums);
 }
 
 bool CPlayer::HasPlayedInLeague(int league, int season) const

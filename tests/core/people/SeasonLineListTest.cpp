@@ -110,6 +110,33 @@ TEST(SeasonLineList, PackedLinesReadBackAsTheyWere)
     ExpectSameLines(career, Read(copy));
 }
 
+// The packed lines move to a block of their own and read as they did; the
+// open lines, where the game's pointers point, stay where they are.
+TEST(SeasonLineList, PackedLinesMoveToAFreshBlockAndTheOpenOnesStay)
+{
+    const std::vector<CSkaterSeasonLine> career = SkaterCareer();
+    CSeasonLineList<CSkaterSeasonLine> list = PackedBefore(career, 2013);
+    ASSERT_GT(list.PackedCount(), 0);
+    ASSERT_FALSE(list.Open().empty());
+    const void* packed = list.PackedBlock();
+    const CSkaterSeasonLine* open = list.Open().data();
+    const qsizetype bytes = list.PackedBytes();
+
+    list.MoveToFreshBlock();
+    EXPECT_NE(list.PackedBlock(), packed);
+    EXPECT_EQ(list.PackedBytes(), bytes);
+    EXPECT_EQ(list.Open().data(), open);
+    EXPECT_EQ(list.PackedNewestSeason(), 2012);
+    ExpectSameLines(career, Read(list));
+
+    // Nothing packed: nothing to move.
+    CSeasonLineList<CSkaterSeasonLine> unpacked;
+    unpacked.push_back(career.front());
+    unpacked.MoveToFreshBlock();
+    EXPECT_EQ(unpacked.PackedBlock(), nullptr);
+    ExpectSameLines({career.front()}, Read(unpacked));
+}
+
 // Packing takes the leading lines of earlier seasons alone: a line of the
 // season in play, and every line after it, stay open where the game may point.
 TEST(SeasonLineList, PackingStopsAtTheFirstLineOfTheSeasonInPlay)

@@ -475,3 +475,56 @@ TEST_F(CSimRollover, TheFinishedSeasonsLinesRestPacked)
     EXPECT_EQ(lines[0].m_iGamesPlayed, before[0].m_iGamesPlayed);
     EXPECT_EQ(lines[1].m_iGamesPlayed, before[1].m_iGamesPlayed);
 }
+
+// The turn of the season moves what the world keeps for good to blocks made
+// then (the allocator's half-empty runs close up behind them): a career whose
+// lines were all packed before, his injuries, a coach's history and season,
+// and a club's roster each stand in a block of their own afterwards, and read
+// as before.
+TEST_F(CSimRollover, WhatTheWorldKeepsForGoodMovesToFreshBlocks)
+{
+    CPlayer* player = m_World.AddPlayer();
+    player->SetBirthDate(1990, 1, 1);
+    for (int season : {2011, 2012})
+    {
+        CSkaterSeasonLine line;
+        line.m_iSeason = static_cast<uint16_t>(season);
+        line.m_iKind = 1;
+        line.m_iCompetitionId = -1;
+        line.m_iGamesPlayed = static_cast<uint16_t>(season - 1930);
+        player->m_lSkaterSeasonLines.push_back(line);
+    }
+    player->PackSeasonLinesBefore(2013);
+    player->m_vInjuryHistory = {3, 14, 2013, 1, 2};
+    CPersonnel* coach = m_World.AddPersonnel();
+    coach->m_lHistory = {2012, 1, 0, 40, 2};
+    auto* season = new CStaffSeasonLine;
+    season->m_iSeason = 2013;
+    season->m_iWins = 44;
+    coach->m_lSeasonLines.append(season);
+    m_pClub->m_lPlayers = {player};
+
+    const void* lines = player->m_lSkaterSeasonLines.PackedBlock();
+    const QVector<int16_t> injuries = player->m_vInjuryHistory;
+    player->m_vInjuryHistory.detach(); // the copy above shares it otherwise
+    const int16_t* injuryBlock = player->m_vInjuryHistory.constData();
+    const int32_t* history = coach->m_lHistory.constData();
+    const CStaffSeasonLine* seasonBlock = coach->m_lSeasonLines.at(0);
+    CPlayer* const* roster = m_pClub->m_lPlayers.constData();
+
+    m_Sim.RollOverSeason();
+
+    ASSERT_EQ(player->m_lSkaterSeasonLines.size(), 2);
+    EXPECT_NE(player->m_lSkaterSeasonLines.PackedBlock(), lines);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[0].m_iGamesPlayed, 81);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[1].m_iGamesPlayed, 82);
+    EXPECT_NE(player->m_vInjuryHistory.constData(), injuryBlock);
+    EXPECT_EQ(player->m_vInjuryHistory, injuries);
+    EXPECT_NE(coach->m_lHistory.constData(), history);
+    EXPECT_EQ(coach->m_lHistory, (QList<int32_t>{2012, 1, 0, 40, 2}));
+    ASSERT_EQ(coach->m_lSeasonLines.size(), 1);
+    EXPECT_NE(coach->m_lSeasonLines.at(0), seasonBlock);
+    EXPECT_EQ(coach->m_lSeasonLines.at(0)->m_iWins, 44);
+    EXPECT_NE(m_pClub->m_lPlayers.constData(), roster);
+    EXPECT_EQ(m_pClub->m_lPlayers, QList<CPlayer*>{player});
+}
