@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/SevenBitGroups.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -367,13 +369,7 @@ private:
             if (w[i] == 0)
                 continue;
             out[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
-            uint32_t v = w[i];
-            while (v >= 0x80)
-            {
-                *at++ = static_cast<uint8_t>(v | 0x80);
-                v >>= 7;
-            }
-            *at++ = static_cast<uint8_t>(v);
+            WriteSevenBitGroups(w[i], [&at](uint8_t byte) { *at++ = byte; });
         }
         return static_cast<uint8_t>(at - out);
     }
@@ -387,13 +383,7 @@ private:
             if (!(mask[i / 8] & (1u << (i % 8))))
                 continue;
             uint32_t v = 0;
-            for (int shift = 0;; shift += 7)
-            {
-                const uint8_t b = *in++;
-                v |= uint32_t(b & 0x7f) << shift;
-                if (!(b & 0x80))
-                    break;
-            }
+            in = ReadSevenBitGroups(in, v);
             w[i] = static_cast<uint16_t>(v);
         }
         std::memcpy(&line, w, sizeof(Line));
