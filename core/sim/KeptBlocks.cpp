@@ -25,10 +25,14 @@ void PackAndGatherCareers(int season)
         {
             MoveToFreshBlock(staff->m_lHistory);
             // A coach's season line is made on the thread of his club's first
-            // game of the season.
-            for (CStaffSeasonLine*& line : staff->m_lSeasonLines)
-                line = MoveToFreshBlock(line);
-            MoveToFreshBlock(staff->m_lSeasonLines);
+            // game of the season. The list owns its lines: a copy of it would
+            // point at the old ones, so a shared list keeps them where they are.
+            if (staff->m_lSeasonLines.isDetached())
+            {
+                for (CStaffSeasonLine*& line : staff->m_lSeasonLines)
+                    line = MoveToFreshBlock(line);
+                MoveToFreshBlock(staff->m_lSeasonLines);
+            }
             MoveToFreshBlock(staff->m_lScoutJob);
         }
     for (CTeam* team : g_Teams)
