@@ -69,8 +69,7 @@ ThreadStoreAside::ThreadStoreAside()
     bool off = false;
     bool was = false;
     size_t length = sizeof(was);
-    // Emptied first: the blocks in it go back to their runs.
-    mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0);
+    // Turned off, the store is emptied: its blocks go back to their runs.
     m_bSetAside = mallctl("thread.tcache.enabled", &was, &length, &off, sizeof(off)) == 0 && was;
 }
 

@@ -47,13 +47,7 @@ public:
         if (this == &other)
             return *this;
         m_vOpen = other.m_vOpen;
-        m_pPacked.reset();
-        if (other.m_pPacked)
-        {
-            const size_t bytes = sizeof(Packed) + other.m_pPacked->bytes;
-            m_pPacked.reset(static_cast<Packed*>(::operator new(bytes)));
-            std::memcpy(static_cast<void*>(m_pPacked.get()), other.m_pPacked.get(), bytes);
-        }
+        m_pPacked = other.m_pPacked ? CopyOf(*other.m_pPacked) : nullptr;
         return *this;
     }
     CSeasonLineList(CSeasonLineList&&) noexcept = default;
@@ -156,12 +150,8 @@ public:
     // that did not move: moved at once, the long-kept blocks close up.
     void MoveToFreshBlock()
     {
-        if (!m_pPacked)
-            return;
-        const size_t bytes = sizeof(Packed) + m_pPacked->bytes;
-        std::unique_ptr<Packed, FreePacked> fresh(static_cast<Packed*>(::operator new(bytes)));
-        std::memcpy(static_cast<void*>(fresh.get()), m_pPacked.get(), bytes);
-        m_pPacked = std::move(fresh);
+        if (m_pPacked)
+            m_pPacked = CopyOf(*m_pPacked);
     }
 
     // Every line as a plain record, in the career's order, to be changed in
@@ -348,6 +338,15 @@ private:
     {
         void operator()(Packed* p) const { ::operator delete(p); }
     };
+    // A block of its own with the same bytes, made before the caller lets go
+    // of the one it copies.
+    static std::unique_ptr<Packed, FreePacked> CopyOf(const Packed& from)
+    {
+        const size_t bytes = sizeof(Packed) + from.bytes;
+        std::unique_ptr<Packed, FreePacked> copy(static_cast<Packed*>(::operator new(bytes)));
+        std::memcpy(static_cast<void*>(copy.get()), &from, bytes);
+        return copy;
+    }
 
     Line LineAt(qsizetype i, uint32_t offset) const
     {
