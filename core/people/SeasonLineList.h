@@ -17,8 +17,8 @@
 // A player's season lines, oldest first as the career added them. A career
 // keeps every line for good, and lines of finished seasons change no more: the
 // leading lines of the seasons before the one in play rest packed (each 16-bit
-// word of the line that is not zero, in one to three bytes), a half or less of
-// a line's room. The lines still open stand as plain records, where the game
+// word of the line that is not at its usual value, mostly zero, in one to
+// three bytes), a half or less of a line's room. The lines still open stand as plain records, where the game
 // keeps its pointers to the lines in play.
 //
 // Reading goes through the list as it is: a line read from the packed part is
@@ -356,11 +356,57 @@ private:
         Unpack(m_pPacked->Body() + offset, line);
         return line;
     }
+    // A few words are seldom zero but mostly near one value: the season, a
+    // year; the competition, -1 on every league line; a skater's plus/minus,
+    // as often below zero as above. Each is packed as its distance from that
+    // value, the sign folded into the lowest bit, so that a league line of
+    // these years packs its season in one byte and its competition in none.
+    static constexpr int kUsualSeason = 2000;
+    static uint16_t FoldSign(uint16_t word)
+    {
+        return static_cast<uint16_t>((word << 1) ^ (word & 0x8000u ? 0xffffu : 0u));
+    }
+    static uint16_t UnfoldSign(uint16_t folded)
+    {
+        return static_cast<uint16_t>((folded >> 1) ^ (folded & 1u ? 0xffffu : 0u));
+    }
+    template <class Field> static size_t WordOf(const Line& line, const Field& field)
+    {
+        static_assert(sizeof(Field) == 2, "a word of its own");
+        const char* at = reinterpret_cast<const char*>(&field);
+        return static_cast<size_t>(at - reinterpret_cast<const char*>(&line)) / 2;
+    }
+    static void ToUsual(const Line& line, uint16_t (&w)[kWords])
+    {
+        uint16_t& season = w[WordOf(line, line.m_iSeason)];
+        season = FoldSign(static_cast<uint16_t>(season - kUsualSeason));
+        uint16_t& competition = w[WordOf(line, line.m_iCompetitionId)];
+        competition = static_cast<uint16_t>(competition + 1);
+        if constexpr (requires { line.m_iPlusMinus; })
+        {
+            uint16_t& plusMinus = w[WordOf(line, line.m_iPlusMinus)];
+            plusMinus = FoldSign(plusMinus);
+        }
+    }
+    static void FromUsual(const Line& line, uint16_t (&w)[kWords])
+    {
+        uint16_t& season = w[WordOf(line, line.m_iSeason)];
+        season = static_cast<uint16_t>(UnfoldSign(season) + kUsualSeason);
+        uint16_t& competition = w[WordOf(line, line.m_iCompetitionId)];
+        competition = static_cast<uint16_t>(competition - 1);
+        if constexpr (requires { line.m_iPlusMinus; })
+        {
+            uint16_t& plusMinus = w[WordOf(line, line.m_iPlusMinus)];
+            plusMinus = UnfoldSign(plusMinus);
+        }
+    }
+
     // Packs the line into `out` (room for kMaxPacked bytes); its length.
     static uint8_t PackInto(const Line& line, uint8_t* out)
     {
         uint16_t w[kWords];
         std::memcpy(w, &line, sizeof(Line));
+        ToUsual(line, w);
         std::memset(out, 0, kMaskBytes);
         uint8_t* at = out + kMaskBytes;
         for (int i = 0; i < kWords; ++i)
@@ -385,6 +431,7 @@ private:
             in = ReadSevenBitGroups(in, v);
             w[i] = static_cast<uint16_t>(v);
         }
+        FromUsual(line, w);
         std::memcpy(&line, w, sizeof(Line));
     }
     void DropPacked() { m_pPacked.reset(); }

@@ -110,6 +110,66 @@ TEST(SeasonLineList, PackedLinesReadBackAsTheyWere)
     ExpectSameLines(career, Read(copy));
 }
 
+// A line pays for each word away from its usual value: a league line (no
+// competition) of a season near 2000 with an even plus/minus costs its length
+// and its mask alone, and the season, the competition and the plus/minus cost
+// a byte or two by how far they lie from theirs, either way.
+TEST(SeasonLineList, WordsAtTheirUsualValuesTakeNoRoom)
+{
+    const auto bytesOf = [](const std::vector<CSkaterSeasonLine>& lines)
+    {
+        CSeasonLineList<CSkaterSeasonLine> list;
+        for (const CSkaterSeasonLine& line : lines)
+            list.push_back(line);
+        list.PackBefore(std::numeric_limits<int>::max());
+        EXPECT_EQ(list.PackedCount(), qsizetype(lines.size()));
+        ExpectSameLines(lines, Read(list));
+        return list.PackedBytes();
+    };
+    const auto line = [](int season, int competition, int plusMinus)
+    {
+        CSkaterSeasonLine l;
+        l.m_iSeason = static_cast<uint16_t>(season);
+        l.m_iCompetitionId = static_cast<int16_t>(competition);
+        l.m_iPlusMinus = static_cast<int16_t>(plusMinus);
+        return l;
+    };
+    const CSkaterSeasonLine usual = line(2000, -1, 0);
+    const qsizetype one = bytesOf({usual});
+    EXPECT_EQ(bytesOf({usual, usual}) - one, 1 + CSeasonLineList<CSkaterSeasonLine>::kMaskBytes);
+
+    struct Case
+    {
+        int season, competition, plusMinus;
+        qsizetype wordBytes;
+    };
+    const Case cases[] = {
+        {2014, -1, 0, 1},      {1990, -1, 0, 1},     {2063, -1, 0, 1},     {1917, -1, 0, 2},
+        {0, -1, 0, 2},         {65535, -1, 0, 2},    {12000, -1, 0, 3},    {2014, 0, 0, 2},
+        {2014, 300, 0, 3},     {2014, -1, -5, 2},    {2014, -1, 30, 2},    {2000, -1, -64, 1},
+        {2000, -1, -32768, 3}, {2000, -1, 32767, 3}, {2000, -32768, 0, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bytesOf({usual, line(c.season, c.competition, c.plusMinus)}) - one,
+                  1 + CSeasonLineList<CSkaterSeasonLine>::kMaskBytes + c.wordBytes)
+            << c.season << " " << c.competition << " " << c.plusMinus;
+
+    // A goalie's line has no plus/minus: its season and competition alone.
+    CGoalieSeasonLine goalie;
+    goalie.m_iSeason = 2014;
+    goalie.m_iCompetitionId = -1;
+    CSeasonLineList<CGoalieSeasonLine> goalies;
+    goalies.push_back(goalie);
+    goalies.push_back(goalie);
+    goalies.PackBefore(2015);
+    CSeasonLineList<CGoalieSeasonLine> single;
+    single.push_back(goalie);
+    single.PackBefore(2015);
+    EXPECT_EQ(goalies.PackedBytes() - single.PackedBytes(),
+              1 + CSeasonLineList<CGoalieSeasonLine>::kMaskBytes + 1);
+    EXPECT_TRUE(SameBytes(goalie, goalies.front()));
+}
+
 // The packed lines move to a block of their own and read as they did; the
 // open lines, where the game's pointers point, stay where they are.
 TEST(SeasonLineList, PackedLinesMoveToAFreshBlockAndTheOpenOnesStay)
