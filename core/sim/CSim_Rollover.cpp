@@ -259,7 +259,9 @@ void CSim::PriceFreeAgents()
     {
         if (CPlayer* p = g_Players.at(i))
         {
-            p->m_lLeagueDemands.clear();
+            // Made anew: a man under contract asks nothing until he is free
+            // again, and a cleared list would keep its room all the while.
+            p->m_lLeagueDemands = {};
             // Entry k is the demand in the league of index k.
             if (!p->m_bInactive && !p->m_bRetired && p->GetFranchiseTeamId() < 0)
                 p->RefillLeagueDemands();

@@ -165,6 +165,8 @@ TEST_F(CSimRollover, FreeAgentsAreAskedTheirPriceInEveryLeagueByIndex)
     EXPECT_EQ(free->m_lLeagueDemands.size(), g_Leagues.size()) << "the league that does not exist too";
     EXPECT_EQ(free->m_lLeagueDemands.at(m_pGone->m_iId), 0);
     EXPECT_TRUE(signedUp->m_lLeagueDemands.isEmpty());
+    // A signed man asks nothing until he is free again: his list keeps no room.
+    EXPECT_EQ(signedUp->m_lLeagueDemands.capacity(), 0);
 }
 
 // The clubs plan their rosters on the weights the free agents were priced on:
