@@ -891,9 +891,9 @@ public:
     // packs the one just finished). No game may be in play.
     void PackSeasonLinesBefore(int season);
     // Moves what his career keeps for good (the packed season lines, the
-    // injury history, his positions, rights and text id, the results of his
-    // last sums) to blocks made now, as the turn of the season does for the
-    // whole world (KeptBlocks.h). No game may be in play.
+    // injury history, his contracts, positions, rights and text id, the
+    // results of his last sums) to blocks made now, as the turn of the season
+    // does for the whole world (KeptBlocks.h). No game may be in play.
     void MoveKeptBlocks();
     // Every line open to be changed or reordered in place; the game's line
     // pointer keeps its place in the list.

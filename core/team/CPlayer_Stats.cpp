@@ -736,6 +736,9 @@ void CPlayer::MoveKeptBlocks()
     MoveToFreshBlock(m_vLeagueRights);
     MoveToFreshBlock(m_lDraftRecords);
     MoveToFreshBlock(m_sTextId);
+    // His contracts too: the screens that show one look it up afresh each
+    // time they are drawn, and no game is in play to hold one.
+    MoveToFreshBlock(m_vContracts);
     if (m_pSums)
         m_pSums = std::make_unique<CPlayerSums>(*m_pSums);
 }

@@ -505,6 +505,12 @@ TEST_F(CSimRollover, WhatTheWorldKeepsForGoodMovesToFreshBlocks)
     season->m_iWins = 44;
     coach->m_lSeasonLines.append(season);
     m_pClub->m_lPlayers = {player};
+    CContract contract;
+    contract.m_iStatus = CContract::StatusCurrent;
+    contract.m_iContractTeamId = m_pClub->GetId();
+    contract.m_vSalaries = CContract::SalaryTable(CContract::kYearSlots, 500000);
+    player->m_vContracts.append(contract);
+    player->m_vContracts.squeeze();
 
     const void* lines = player->m_lSkaterSeasonLines.PackedBlock();
     const QVector<int16_t> injuries = player->m_vInjuryHistory;
@@ -513,6 +519,7 @@ TEST_F(CSimRollover, WhatTheWorldKeepsForGoodMovesToFreshBlocks)
     const int32_t* history = coach->m_lHistory.constData();
     const CStaffSeasonLine* seasonBlock = coach->m_lSeasonLines.at(0);
     CPlayer* const* roster = m_pClub->m_lPlayers.constData();
+    const CContract* contractBlock = player->m_vContracts.constData();
 
     m_Sim.RollOverSeason();
 
@@ -529,4 +536,7 @@ TEST_F(CSimRollover, WhatTheWorldKeepsForGoodMovesToFreshBlocks)
     EXPECT_EQ(coach->m_lSeasonLines.at(0)->m_iWins, 44);
     EXPECT_NE(m_pClub->m_lPlayers.constData(), roster);
     EXPECT_EQ(m_pClub->m_lPlayers, QList<CPlayer*>{player});
+    ASSERT_EQ(player->m_vContracts.size(), 1);
+    EXPECT_NE(player->m_vContracts.constData(), contractBlock);
+    EXPECT_EQ(player->m_vContracts.at(0).m_iContractTeamId, m_pClub->GetId());
 }
