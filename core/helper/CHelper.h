@@ -208,8 +208,10 @@ public:
     // Voids every pending trade offer that names the player on either side
     // (core/transactions/CHelper_Trades.cpp).
     void VoidTradeOffersWithPlayer(const CPlayer* player) const;
-    // Teams files before kTeamsV11OfferTotal lack the clubs' offered-salary totals
-    // (core/team/CHelper_Clubs.cpp).
+    // Every club's offered-salary total counted afresh from the open offers
+    // that hold its money (CPlayer::OfferHoldsClubMoney): for teams files
+    // before kTeamsV11OfferTotal, which lack the totals, and at the start of
+    // every day (core/team/CHelper_Clubs.cpp).
     void RebuildOfferedSalaryTotals() const;
 
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:

@@ -502,10 +502,17 @@ public:
     // Open offers of existing clubs become withdrawn and give back their clubs'
     // reserved offer money.
     void WithdrawContractOffers();
-    // He has signed: every open offer becomes closed. A club gets its reserved
-    // money back for an agreed offer, or when a human manager who handles
-    // transactions himself runs it.
+    // He has signed: every open offer becomes closed, and a club gets back the
+    // money the offer held (OfferHoldsClubMoney).
     void CloseContractOffers();
+    // Whether the open offer `offer` holds its club's money: the first year of
+    // every offer the player has not turned down, and of every open offer of a
+    // human manager who makes his own transactions (his turned-down offers stay
+    // his to better or withdraw). A computer club takes its money back the day
+    // the player turns its offer down, though the offer may stay open over the
+    // summer for better terms. A club's offered-salary total is the sum of the
+    // offers that hold its money.
+    static bool OfferHoldsClubMoney(const CContract& offer);
     // This season's (or, with nextSeason, next season's) salary of the current
     // contract: the main salary with his organisation, the minor-league one of a
     // two-way contract elsewhere unless mainOnly; 0 without one.

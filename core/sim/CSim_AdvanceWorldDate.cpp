@@ -109,6 +109,9 @@ bool CSim::AdvanceWorldDate(CPersonnel* manager)
         // No game is played while the day's work runs: what a player's past
         // seasons add to his market value is weighed once for every club.
         const MarketSalaryDay::Scope weighedOnce;
+        // The clubs start the day's work from the money their open offers
+        // hold: a total kept up offer by offer alone would wander off it.
+        HelperOrDefault().RebuildOfferedSalaryTotals();
 
         RunStaffDay();
         HireVacantGeneralManagers();

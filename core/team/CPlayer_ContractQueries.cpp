@@ -235,8 +235,9 @@ void CPlayer::WithdrawContractOffers()
         CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
         if (!team)
             continue;
+        if (OfferHoldsClubMoney(c))
+            team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
         c.m_iStatus = CContract::StatusWithdrawn;
-        team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
     }
 }
 
@@ -246,11 +247,18 @@ void CPlayer::CloseContractOffers()
     {
         if (c.m_iStatus != CContract::StatusOffer)
             continue;
+        if (OfferHoldsClubMoney(c))
+            DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
         c.m_iStatus = CContract::StatusClosed;
-        CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
-        if (team && (c.m_bAgreed || ContractListLocal::HumanHandlesTransactions(team)))
-            team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
     }
+}
+
+bool CPlayer::OfferHoldsClubMoney(const CContract& offer)
+{
+    if (offer.m_iStatus != CContract::StatusOffer)
+        return false;
+    const CTeam* team = DATABASE::GetTeam(offer.m_iContractTeamId);
+    return team && (offer.m_bAgreed || ContractListLocal::HumanHandlesTransactions(team));
 }
 
 int CPlayer::GetSalary(bool nextSeason, bool mainOnly) const

@@ -363,16 +363,18 @@ bool RaiseOpenOffer(CTeam& club, CPlayer& player, CContract& entry, const CRules
 {
     if (entry.m_bFinalOffer)
         return false;
+    // The money the offer holds now: none once he has turned it down.
+    const int held = CPlayer::OfferHoldsClubMoney(entry) ? entry.GetFirstYearSalary() : 0;
     const int asked = entry.m_iAskedSalary;
     if (entry.m_iSalaryLimit <= asked)
     {
         entry.m_iStatus = CContract::StatusClosed;
+        club.m_iOfferedSalaryTotal -= held;
         return false;
     }
     entry.m_iDecisionDays = player.m_iOverall > good ? 3 : 2;
     double c = std::min(asked + asked / 100 * Trunc(5 * g_Random.NextReal() + 10), entry.m_iSalaryLimit);
-    const int room =
-        Trunc(0.97 * club.GetCapRoom()) + entry.GetFirstYearSalary() - club.m_iOfferedSalaryTotal;
+    const int room = Trunc(0.97 * club.GetCapRoom()) + held - club.m_iOfferedSalaryTotal;
     const int minors = twoWay ? Trunc(c / 100 * Trunc(5 * g_Random.NextReal() + 10)) : -1;
     if (entry.m_bAskNoTrade && !entry.m_bNoTradeClause)
     {
@@ -394,14 +396,14 @@ bool RaiseOpenOffer(CTeam& club, CPlayer& player, CContract& entry, const CRules
     if (room <= offered && years != 1)
     {
         entry.m_iStatus = CContract::StatusClosed;
+        club.m_iOfferedSalaryTotal -= held;
         return false;
     }
-    const int previous = entry.GetFirstYearSalary();
     FillYears(entry, years, offered, twoWay ? minors : offered, twoWay, room, rules);
     entry.m_bAgreed = true;
-    // The raise replaces the offer's first-year salary in the money the
-    // club holds back for its offers.
-    club.m_iOfferedSalaryTotal += entry.GetFirstYearSalary() - previous;
+    // The raise replaces what the offer held in the money the club holds
+    // back for its offers.
+    club.m_iOfferedSalaryTotal += entry.GetFirstYearSalary() - held;
     return true;
 }
 

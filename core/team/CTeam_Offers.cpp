@@ -171,13 +171,14 @@ bool CTeam::HasOpenOfferToForeigner() const
 
 void CTeam::ReserveOfferMoney(const CContract& offer)
 {
-    if (offer.m_iStatus == CContract::StatusOffer && offer.m_iContractTeamId == m_iId)
+    if (offer.m_iContractTeamId == m_iId && CPlayer::OfferHoldsClubMoney(offer))
         m_iOfferedSalaryTotal += offer.GetFirstYearSalary();
 }
 
 void CTeam::ReleaseOfferMoney(const CContract& offer)
 {
-    if (offer.m_iStatus == CContract::StatusOffer && offer.m_iContractTeamId == m_iId)
+    // An offer the player turned down gave the money back that day.
+    if (offer.m_iContractTeamId == m_iId && CPlayer::OfferHoldsClubMoney(offer))
         m_iOfferedSalaryTotal -= offer.GetFirstYearSalary();
 }
 

@@ -72,6 +72,7 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const
     CTeam* newTeam = DATABASE::GetTeam(offer->m_iContractTeamId);
     CLeague* newLeague = newTeam ? newTeam->GetLeague() : nullptr;
     const CRules* newRules = DATABASE::GetLeagueRules(newLeague);
+    const bool heldMoney = OfferHoldsClubMoney(*offer);
     CTeam* organisation = DATABASE::GetTeam(m_iFranchiseTeamId);
     const CLeague* orgLeague = organisation ? organisation->GetLeague() : nullptr;
     const CRules* orgRules = DATABASE::GetLeagueRules(orgLeague);
@@ -135,7 +136,8 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const
     if (newTeam)
     {
         newTeam->AddToFranchiseRoster(this);
-        newTeam->m_iOfferedSalaryTotal -= offer->GetFirstYearSalary();
+        if (heldMoney)
+            newTeam->m_iOfferedSalaryTotal -= offer->GetFirstYearSalary();
         if (offer->GetRemainingYears() == 1)
             newTeam->m_lResigningList.append(m_iId);
     }

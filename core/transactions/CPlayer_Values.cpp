@@ -253,9 +253,10 @@ void CPlayer::PruneContractsForNewSeason()
         [](const CContract& c)
         {
             const bool lapsed = c.m_iStatus == CContract::StatusOffer && (!c.m_bAgreed || c.m_bOwnTeamOffer);
-            if (lapsed)
-                if (CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId))
-                    team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+            // A computer club took back the money of an offer he turned down
+            // on the day he did.
+            if (lapsed && OfferHoldsClubMoney(c))
+                DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
             return lapsed;
         });
     // A busy summer of offers leaves its room behind: a career is long.

@@ -482,8 +482,9 @@ int CTeam::KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, 
     for (CContract& offer : player->m_vContracts)
         if (offer.m_iStatus == CContract::StatusOffer && offer.m_iContractTeamId == m_iId)
         {
+            if (CPlayer::OfferHoldsClubMoney(offer))
+                m_iOfferedSalaryTotal -= offer.GetFirstYearSalary();
             offer.m_iStatus = CContract::StatusClosed;
-            m_iOfferedSalaryTotal -= offer.GetFirstYearSalary();
             break;
         }
     CContract* contract = player->AppendContract();

@@ -28,13 +28,18 @@ void CTeam::match_offer_sheet(CPlayer* player, CContract* offerSheet, const CPer
         return;
     const int salary = offerSheet->GetFirstYearSalary();
     if (CTeam* offering = DATABASE::GetTeam(offerSheet->m_iContractTeamId))
-        offering->m_iOfferedSalaryTotal -= salary;
+    {
+        if (CPlayer::OfferHoldsClubMoney(*offerSheet))
+            offering->m_iOfferedSalaryTotal -= salary;
+    }
     else
         LogLine(QStringLiteral("match_offer_sheet: contract -> no team"));
     offerSheet->m_iStatus = CContract::StatusOffer;
     offerSheet->m_bOfferSheet = false;
     offerSheet->m_iContractTeamId = m_iId;
-    m_iOfferedSalaryTotal += salary;
+    // The matched sheet is this club's offer for the moment the signing takes.
+    if (CPlayer::OfferHoldsClubMoney(*offerSheet))
+        m_iOfferedSalaryTotal += salary;
     player->SignContract(offerSheet, false, false, manager);
 }
 

@@ -59,6 +59,9 @@ struct Decision
     void TurnDown(int i, bool newTerms, TurnDownForm form)
     {
         CContract* offer = &At(i);
+        // An offer he turned down before gave its club's money back then; the
+        // money is what the offer held before he names new terms.
+        const int held = CPlayer::OfferHoldsClubMoney(*offer) ? offer->GetFirstYearSalary() : 0;
         offer->m_bAgreed = false;
         offer->m_bAnswerReady = false;
         if (newTerms)
@@ -71,20 +74,18 @@ struct Decision
         CTeam* team = DATABASE::GetTeam(offer->m_iContractTeamId);
         if (form == TurnDownForm::Closing)
         {
-            if (HumanMakesOwnTransactions(team))
-                return;
-            if (team)
-                team->m_iOfferedSalaryTotal -= offer->GetFirstYearSalary();
             const CLeague* league = team ? team->GetLeague() : nullptr;
             // Over the summer market a turned-down offer stays open for better terms.
-            if (!(league && league->GetSeasonPhase() == 2 && CPerson::Today().month() >= 6))
+            if (!HumanMakesOwnTransactions(team) &&
+                !(league && league->GetSeasonPhase() == 2 && CPerson::Today().month() >= 6))
                 offer->m_iStatus = CContract::StatusClosed;
         }
         else if (team && !team->m_bHumanManaged)
-        {
-            team->m_iOfferedSalaryTotal -= offer->GetFirstYearSalary();
             offer->m_iStatus = CContract::StatusWithdrawn;
-        }
+        // The club gets back what the offer held once it holds nothing: a
+        // human's turned-down offer still holds his money until he acts.
+        if (team && !CPlayer::OfferHoldsClubMoney(*offer))
+            team->m_iOfferedSalaryTotal -= held;
     }
 
     // The candidates' preferred offer (the last marked one) and the best one
@@ -376,8 +377,9 @@ struct Decision
                 CContract& other = At(i);
                 if (i == best || other.m_iStatus != CContract::StatusOffer || other.m_bFinalOffer)
                     continue;
-                if (CTeam* team = DATABASE::GetTeam(other.m_iContractTeamId))
-                    team->m_iOfferedSalaryTotal -= other.GetFirstYearSalary();
+                if (CPlayer::OfferHoldsClubMoney(other))
+                    DATABASE::GetTeam(other.m_iContractTeamId)->m_iOfferedSalaryTotal -=
+                        other.GetFirstYearSalary();
                 other.m_iStatus = CContract::StatusWithdrawn;
             }
             player.SignContract(&At(best), false, true, manager);

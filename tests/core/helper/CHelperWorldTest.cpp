@@ -245,9 +245,26 @@ TEST_F(CHelperWorld, RebuildOfferedSalaryTotals)
     CPlayer* lost = m_World.AddPlayer();
     lost->m_vContracts = {offer(CContract::StatusOffer, 300000)};
     lost->m_vContracts[0].m_iContractTeamId = 99;
+    CPlayer* refused = m_World.AddPlayer();
+    refused->m_vContracts = {offer(CContract::StatusOffer, 400000)};
+    refused->m_vContracts[0].m_bAgreed = false;
+
+    // A human who makes his own transactions keeps his turned-down offers' money.
+    CTeam* human = Team(nullptr);
+    human->m_bHumanManaged = true;
+    CPersonnel* manager = m_World.AddStaff(CPersonnel::RoleGeneralManager, human->m_iId);
+    manager->m_bHumanManager = true;
+    manager->m_bOwnTransactions = true;
+    human->m_iGeneralManagerId = manager->m_iId;
+    human->m_iOfferedSalaryTotal = -3300000;
+    CPlayer* asked = m_World.AddPlayer();
+    asked->m_vContracts = {offer(CContract::StatusOffer, 250000)};
+    asked->m_vContracts[0].m_iContractTeamId = human->m_iId;
+    asked->m_vContracts[0].m_bAgreed = false;
 
     m_Helper.RebuildOfferedSalaryTotals();
-    EXPECT_EQ(team->m_iOfferedSalaryTotal, 500100);
+    EXPECT_EQ(team->m_iOfferedSalaryTotal, 500000) << "counted afresh: what it said before is gone";
+    EXPECT_EQ(human->m_iOfferedSalaryTotal, 250000);
 }
 
 TEST_F(CHelperWorld, PickIndexKeepsEveryDrawInsideTheList)

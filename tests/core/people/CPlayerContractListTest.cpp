@@ -202,6 +202,39 @@ TEST_F(CPlayerContractList, WithdrawingAndClosingOffersGiveBackReservedMoney)
     EXPECT_TRUE(m_pPlayer->HasOpenContractOffer());
 }
 
+// A computer club takes its money back the day the player turns its offer
+// down, though the offer may stay open over the summer: no later way out of
+// the offer gives it back a second time, and the club's total stays the sum of
+// the offers that still hold its money.
+TEST_F(CPlayerContractList, ATurnedDownOfferGivesItsMoneyBackOnce)
+{
+    CTeam* rival = m_World.AddTeam();
+    m_pPlayer->SetFranchiseTeamId(-1);
+    struct Exit
+    {
+        const char* name;
+        std::function<void(CContract& turned)> leave;
+        int left; // the rival's total after
+    };
+    const Exit exits[] = {
+        {"the player withdraws every offer", [&](CContract&) { m_pPlayer->WithdrawContractOffers(); }, 0},
+        {"the club withdraws it", [&](CContract& turned) { rival->WithdrawContractOffer(turned); }, 400000},
+        {"he signs elsewhere", [&](CContract&) { m_pPlayer->CloseContractOffers(); }, 0},
+        {"the season turns", [&](CContract&) { m_pPlayer->PruneContractsForNewSeason(); }, 400000},
+    };
+    for (const Exit& exit : exits)
+    {
+        m_pPlayer->m_vContracts.clear();
+        Add(CContract::StatusOffer, {400000}, -1, CContract::KindStandard, rival->m_iId);
+        const int turned = Add(CContract::StatusOffer, {300000}, -1, CContract::KindStandard, rival->m_iId);
+        At(turned)->m_bAgreed = false;
+        EXPECT_FALSE(CPlayer::OfferHoldsClubMoney(*At(turned)));
+        rival->m_iOfferedSalaryTotal = 400000;
+        exit.leave(*At(turned));
+        EXPECT_EQ(rival->m_iOfferedSalaryTotal, exit.left) << exit.name;
+    }
+}
+
 TEST_F(CPlayerContractList, ClosingOffersWhenHeSigns)
 {
     CTeam* computer = m_World.AddTeam();

@@ -174,6 +174,11 @@ TEST_F(CPlayerValues, SeasonRolloverPrunesFinishedAndLapsedEntries)
     lapsed->m_bAgreed = false;
     lapsed->m_iContractTeamId = m_pTeam->m_iId;
     lapsed->SetYearSalary(0, 0, 1200);
+    CContract* own = m_pPlayer->AppendContract();
+    own->m_iStatus = CContract::StatusOffer;
+    own->m_bOwnTeamOffer = true;
+    own->m_iContractTeamId = m_pTeam->m_iId;
+    own->SetYearSalary(0, 0, 700);
     m_pPlayer->AddTryoutOffer(m_pTeam);
     EXPECT_TRUE(m_pPlayer->HasTryoutContract());
 
@@ -182,7 +187,9 @@ TEST_F(CPlayerValues, SeasonRolloverPrunesFinishedAndLapsedEntries)
     EXPECT_EQ(m_pPlayer->m_vContracts[0].m_iStatus, CContract::StatusCurrent);
     EXPECT_EQ(m_pPlayer->m_vContracts[1].m_iStatus, CContract::StatusOffer);
     EXPECT_EQ(m_pPlayer->m_vContracts[2].m_iStatus, 7);
-    EXPECT_EQ(m_pTeam->m_iOfferedSalaryTotal, 3800);
+    // The offer he turned down gave its money back the day he did; the club's
+    // own offer that lapses gives its money back now.
+    EXPECT_EQ(m_pTeam->m_iOfferedSalaryTotal, 4300);
     // The entries left take no more room than they need, season after season.
     EXPECT_EQ(m_pPlayer->m_vContracts.capacity(), m_pPlayer->m_vContracts.size());
 }

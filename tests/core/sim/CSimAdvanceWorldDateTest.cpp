@@ -377,6 +377,16 @@ TEST_F(CSimAdvanceWorldDateLeagueDay, ThePhaseSwitchesOnTheEveOfItsEvent)
     EXPECT_EQ(m_pLeague->m_iSeasonPhase, 0);
 }
 
+// The clubs start each day from the money their open offers hold: a total
+// that wandered off them (a save made while it was kept offer by offer) is
+// counted afresh.
+TEST_F(CSimAdvanceWorldDateLeagueDay, EachDayCountsTheClubsOfferedMoneyAfresh)
+{
+    m_pClub->m_iOfferedSalaryTotal = -3300000;
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
+    EXPECT_EQ(m_pClub->m_iOfferedSalaryTotal, 0);
+}
+
 TEST_F(CSimAdvanceWorldDateLeagueDay, PreseasonAndOpeningDayOnOneDateMakeThePreseason)
 {
     m_store.AddEvent(QDate(2013, 9, 21), 14, m_pLeague->m_iId);
