@@ -18,8 +18,8 @@
 // keeps every line for good, and lines of finished seasons change no more: the
 // leading lines of the seasons before the one in play rest packed (each 16-bit
 // word of the line that is not at its usual value, mostly zero, in one to
-// three bytes), a half or less of a line's room. The lines still open stand as plain records, where the game
-// keeps its pointers to the lines in play.
+// three bytes), a half or less of a line's room. The lines still open stand
+// as plain records, where the game keeps its pointers to the lines in play.
 //
 // Reading goes through the list as it is: a line read from the packed part is
 // handed out by value. Changing a packed line, or handing out its address,
