@@ -208,10 +208,10 @@ public:
     // Voids every pending trade offer that names the player on either side
     // (core/transactions/CHelper_Trades.cpp).
     void VoidTradeOffersWithPlayer(const CPlayer* player) const;
-    // Every club's offered-salary total counted afresh from the open offers
-    // that hold its money (CPlayer::OfferHoldsClubMoney): for teams files
-    // before kTeamsV11OfferTotal, which lack the totals, and at the start of
-    // every day (core/team/CHelper_Clubs.cpp).
+    // Adds to every club's offered-salary total the first years of the open
+    // offers that hold its money (CPlayer::OfferHoldsClubMoney): for teams
+    // files before kTeamsV11OfferTotal, which lack the totals, and for the
+    // count each day starts from (core/team/CHelper_Clubs.cpp).
     void RebuildOfferedSalaryTotals() const;
 
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:

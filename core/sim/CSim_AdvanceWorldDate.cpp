@@ -110,7 +110,11 @@ bool CSim::AdvanceWorldDate(CPersonnel* manager)
         // seasons add to his market value is weighed once for every club.
         const MarketSalaryDay::Scope weighedOnce;
         // The clubs start the day's work from the money their open offers
-        // hold: a total kept up offer by offer alone would wander off it.
+        // hold, counted afresh: a total kept up offer by offer alone would
+        // carry any slip of a day (or of a game saved before) for good.
+        for (CTeam* team : g_Teams)
+            if (team)
+                team->m_iOfferedSalaryTotal = 0;
         HelperOrDefault().RebuildOfferedSalaryTotals();
 
         RunStaffDay();

@@ -57,16 +57,13 @@ uint16_t CHelper::CountOtherLeagues() const
 
 void CHelper::RebuildOfferedSalaryTotals() const
 {
-    for (CTeam* team : g_Teams)
-        if (team)
-            team->m_iOfferedSalaryTotal = 0;
     for (const CPlayer* p : g_Players)
     {
         if (!p || p->m_bRetired)
             continue;
         for (const CContract& c : p->m_vContracts)
-            if (CPlayer::OfferHoldsClubMoney(c))
-                DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal += c.GetFirstYearSalary();
+            if (CPlayer::OfferHoldsClubMoney(c) && c.GetAverageSalary(false) > 0)
+                DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal += c.GetYearSalary(0, 0);
     }
 }
 

@@ -256,14 +256,14 @@ TEST_F(CHelperWorld, RebuildOfferedSalaryTotals)
     manager->m_bHumanManager = true;
     manager->m_bOwnTransactions = true;
     human->m_iGeneralManagerId = manager->m_iId;
-    human->m_iOfferedSalaryTotal = -3300000;
+
     CPlayer* asked = m_World.AddPlayer();
     asked->m_vContracts = {offer(CContract::StatusOffer, 250000)};
     asked->m_vContracts[0].m_iContractTeamId = human->m_iId;
     asked->m_vContracts[0].m_bAgreed = false;
 
     m_Helper.RebuildOfferedSalaryTotals();
-    EXPECT_EQ(team->m_iOfferedSalaryTotal, 500000) << "counted afresh: what it said before is gone";
+    EXPECT_EQ(team->m_iOfferedSalaryTotal, 500100) << "a turned-down offer of a computer club holds nothing";
     EXPECT_EQ(human->m_iOfferedSalaryTotal, 250000);
 }
 
