@@ -22,14 +22,14 @@ void PackWord(const char* at, std::vector<uint8_t>& out)
 {
     const auto* b = reinterpret_cast<const uint8_t*>(at);
     const uint32_t word = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
-    WriteSevenBitGroups((word << 1) ^ (0u - (word >> 31)), [&out](uint8_t byte) { out.push_back(byte); });
+    WriteSevenBitGroups(FoldSign(word), [&out](uint8_t byte) { out.push_back(byte); });
 }
 
 const uint8_t* UnpackWord(const uint8_t* in, char* at)
 {
     uint32_t folded = 0;
     in = ReadSevenBitGroups(in, folded);
-    const uint32_t word = (folded >> 1) ^ (0u - (folded & 1));
+    const uint32_t word = UnfoldSign(folded);
     for (int i = 0; i < 4; ++i)
         at[i] = static_cast<char>(word >> (24 - 8 * i));
     return in;

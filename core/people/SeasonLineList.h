@@ -362,14 +362,6 @@ private:
     // value, the sign folded into the lowest bit, so that a league line of
     // these years packs its season in one byte and its competition in none.
     static constexpr int kUsualSeason = 2000;
-    static uint16_t FoldSign(uint16_t word)
-    {
-        return static_cast<uint16_t>((word << 1) ^ (word & 0x8000u ? 0xffffu : 0u));
-    }
-    static uint16_t UnfoldSign(uint16_t folded)
-    {
-        return static_cast<uint16_t>((folded >> 1) ^ (folded & 1u ? 0xffffu : 0u));
-    }
     template <class Field> static size_t WordOf(const Line& line, const Field& field)
     {
         static_assert(sizeof(Field) == 2, "a word of its own");
