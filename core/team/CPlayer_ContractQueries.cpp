@@ -235,8 +235,7 @@ void CPlayer::WithdrawContractOffers()
         CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId);
         if (!team)
             continue;
-        if (OfferHoldsClubMoney(c))
-            team->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+        team->ReleaseOfferMoney(c);
         c.m_iStatus = CContract::StatusWithdrawn;
     }
 }
@@ -247,8 +246,8 @@ void CPlayer::CloseContractOffers()
     {
         if (c.m_iStatus != CContract::StatusOffer)
             continue;
-        if (OfferHoldsClubMoney(c))
-            DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+        if (CTeam* team = DATABASE::GetTeam(c.m_iContractTeamId))
+            team->ReleaseOfferMoney(c);
         c.m_iStatus = CContract::StatusClosed;
     }
 }

@@ -1172,9 +1172,11 @@ public:
     bool HasOpenContractOffers() const;
     bool HasOpenOfferToForeigner() const;
     // An open offer of the club holds its first-year salary of the club's
-    // reserved offer money while it holds any (CPlayer::OfferHoldsClubMoney):
-    // the page that rewrites an offer gives it back before and takes it again
-    // after, so each standing offer is booked once.
+    // reserved offer money while it holds any (CPlayer::OfferHoldsClubMoney).
+    // An offer that closes, lapses or is withdrawn gives it back through
+    // ReleaseOfferMoney before its status changes, and the page that rewrites
+    // an offer gives it back before and takes it again after, so each standing
+    // offer is booked once. An offer of another club is left alone.
     void ReserveOfferMoney(const CContract& offer);
     void ReleaseOfferMoney(const CContract& offer);
     // The club withdraws its open offer and gets its reserved money back.

@@ -255,8 +255,8 @@ void CPlayer::PruneContractsForNewSeason()
             const bool lapsed = c.m_iStatus == CContract::StatusOffer && (!c.m_bAgreed || c.m_bOwnTeamOffer);
             // A computer club took back the money of an offer he turned down
             // on the day he did.
-            if (lapsed && OfferHoldsClubMoney(c))
-                DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal -= c.GetFirstYearSalary();
+            if (CTeam* team = lapsed ? DATABASE::GetTeam(c.m_iContractTeamId) : nullptr)
+                team->ReleaseOfferMoney(c);
             return lapsed;
         });
     // A busy summer of offers leaves its room behind: a career is long.

@@ -482,8 +482,7 @@ int CTeam::KiSignNeededFreeAgent(CPlayer* player, int capRoom, int floorAmount, 
     for (CContract& offer : player->m_vContracts)
         if (offer.m_iStatus == CContract::StatusOffer && offer.m_iContractTeamId == m_iId)
         {
-            if (CPlayer::OfferHoldsClubMoney(offer))
-                m_iOfferedSalaryTotal -= offer.GetFirstYearSalary();
+            ReleaseOfferMoney(offer);
             offer.m_iStatus = CContract::StatusClosed;
             break;
         }

@@ -26,20 +26,15 @@ void CTeam::match_offer_sheet(CPlayer* player, CContract* offerSheet, const CPer
 {
     if (!player || !offerSheet)
         return;
-    const int salary = offerSheet->GetFirstYearSalary();
     if (CTeam* offering = DATABASE::GetTeam(offerSheet->m_iContractTeamId))
-    {
-        if (CPlayer::OfferHoldsClubMoney(*offerSheet))
-            offering->m_iOfferedSalaryTotal -= salary;
-    }
+        offering->ReleaseOfferMoney(*offerSheet);
     else
         LogLine(QStringLiteral("match_offer_sheet: contract -> no team"));
     offerSheet->m_iStatus = CContract::StatusOffer;
     offerSheet->m_bOfferSheet = false;
     offerSheet->m_iContractTeamId = m_iId;
     // The matched sheet is this club's offer for the moment the signing takes.
-    if (CPlayer::OfferHoldsClubMoney(*offerSheet))
-        m_iOfferedSalaryTotal += salary;
+    ReserveOfferMoney(*offerSheet);
     player->SignContract(offerSheet, false, false, manager);
 }
 

@@ -377,9 +377,8 @@ struct Decision
                 CContract& other = At(i);
                 if (i == best || other.m_iStatus != CContract::StatusOffer || other.m_bFinalOffer)
                     continue;
-                if (CPlayer::OfferHoldsClubMoney(other))
-                    DATABASE::GetTeam(other.m_iContractTeamId)->m_iOfferedSalaryTotal -=
-                        other.GetFirstYearSalary();
+                if (CTeam* team = DATABASE::GetTeam(other.m_iContractTeamId))
+                    team->ReleaseOfferMoney(other);
                 other.m_iStatus = CContract::StatusWithdrawn;
             }
             player.SignContract(&At(best), false, true, manager);
