@@ -36,6 +36,7 @@
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N] [--threads N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 //                         [--memory]
+#include "LeagueRealism.h"
 #include "MemoryCensus.h"
 #include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
@@ -637,6 +638,8 @@ int main(int argc, char** argv)
     SeasonFigures figures;
     LogCounts logBefore;
     AbilitySpread spread;
+    // The major league's last season read as a reader of its leaderboards would.
+    LeagueRealism realism;
     std::vector<SeasonMemory> memoryBySeason;
     std::printf("season players on_clubs free_agents records staff goals_per_game best_overall top100_mean "
                 "unplayed log_lines engine_warnings save_files rss_mb heap_mb\n");
@@ -681,6 +684,7 @@ int main(int argc, char** argv)
             census = WorldCensus::Take();
             spreadLine = spread.Take(1.0 - ratio(seasonFigures.goals, seasonFigures.shots));
             leagueGames = census.leagues;
+            realism = LeagueRealism::Take(*major, CPerson::CurrentSeason());
             figuresRead = true;
         };
         // New injuries: a player who was fit yesterday and is injured today.
@@ -765,6 +769,7 @@ int main(int argc, char** argv)
         PrintResidentLine();
         PrintLeagueLines(census, leagueGames);
         std::fputs(spreadLine.constData(), stdout);
+        std::fputs(realism.Line().constData(), stdout);
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
@@ -848,7 +853,7 @@ int main(int argc, char** argv)
                 "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
                 "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f "
-                "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d\n",
+                "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d%s\n",
                 days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
                 ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
                 ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
@@ -859,7 +864,8 @@ int main(int argc, char** argv)
                 ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
                 ratio(writes.waitedNs / 1e6, saveCount), loadNs / 1e6, rolloverNs / 1e6 / seasons,
-                injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks);
+                injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks,
+                realism.Pairs().constData());
     store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;

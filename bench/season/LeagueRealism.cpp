@@ -1,0 +1,125 @@
+#include "LeagueRealism.h"
+
+#include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
+#include "core/league/CGameEvent.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/people/CSkaterSeasonLine.h"
+#include "core/team/CTeam.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <algorithm>
+
+namespace
+{
+// Regular-season league lines, as the leaderboards sum them.
+constexpr int kLeagueLineKind = 1;
+// A defenceman's ice time counts once he has played a good part of the season.
+constexpr int kIceTimeGames = 40;
+constexpr int kShootoutEventPeriod = 5;
+
+struct SeasonSum
+{
+    int games = 0;
+    int goals = 0;
+    int assists = 0;
+    int penaltyMinutes = 0;
+    long seconds = 0;
+};
+} // namespace
+
+LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
+{
+    LeagueRealism r;
+    int overtime = 0, shootout = 0;
+    for (const CGame& game : league.m_vSchedule)
+    {
+        if (!game.m_bPlayed || game.m_iType != CGame::TypeRegularSeason)
+            continue;
+        ++r.games;
+        overtime += game.m_iLastPeriod >= 4;
+        // A shootout has no period of its own to start: its attempts are the game's period-5 events.
+        shootout += std::any_of(game.m_vEvents.cbegin(), game.m_vEvents.cend(),
+                                [](const CGameEvent& e) { return e.m_iPeriod == kShootoutEventPeriod; });
+    }
+    r.overtimeShare = r.games ? double(overtime) / r.games : 0.0;
+    r.shootoutShare = r.games ? double(shootout) / r.games : 0.0;
+
+    QList<CSkaterSeasonLine> lines;
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || !player->IsSkater())
+            continue;
+        // A man traded within the league has a line for each club: his season is their sum.
+        player->CollectSkaterStatLines(lines, season, league.m_iId, -1, kLeagueLineKind, -1);
+        if (lines.isEmpty())
+            continue;
+        SeasonSum sum;
+        for (const CSkaterSeasonLine& line : lines)
+        {
+            sum.games += line.m_iGamesPlayed;
+            sum.goals += line.m_iGoals;
+            sum.assists += line.m_iAssists;
+            sum.penaltyMinutes += line.m_iPenaltyMinutes;
+            sum.seconds += line.m_iTimeEven + line.m_iTimePowerPlay + line.m_iTimeShortHanded;
+        }
+        const int points = sum.goals + sum.assists;
+        r.topPoints = std::max(r.topPoints, points);
+        r.mostGoals = std::max(r.mostGoals, sum.goals);
+        r.scorers30 += sum.goals >= 30;
+        r.scorers40 += sum.goals >= 40;
+        r.scorers50 += sum.goals >= 50;
+        r.points100 += points >= 100;
+        r.mostPenaltyMinutes = std::max(r.mostPenaltyMinutes, sum.penaltyMinutes);
+        r.penaltyMinutes100 += sum.penaltyMinutes >= 100;
+        if (player->IsDefenceman())
+        {
+            r.bestDefencePoints = std::max(r.bestDefencePoints, points);
+            if (sum.games >= kIceTimeGames)
+                r.topDefenceIceMinutes = std::max(r.topDefenceIceMinutes, sum.seconds / 60.0 / sum.games);
+        }
+    }
+
+    // The clubs' rosters as they stand: players on a club of the league, by nation.
+    QHash<int, QHash<int, int>> nationsOfClub;
+    QHash<int, int> rosterOfClub;
+    for (const CTeam* team : g_Teams)
+        if (team && team->IsActive() && team->GetLeagueId() == league.m_iId)
+            rosterOfClub.insert(team->m_iId, 0);
+    for (const CPlayer* player : g_Players)
+        if (player && !player->m_bRetired && rosterOfClub.contains(player->GetTeamId()))
+        {
+            ++rosterOfClub[player->GetTeamId()];
+            ++nationsOfClub[player->GetTeamId()][player->GetNationId()];
+        }
+    for (auto club = rosterOfClub.cbegin(); club != rosterOfClub.cend(); ++club)
+    {
+        if (club.value() == 0)
+            continue;
+        int most = 0;
+        for (const int count : nationsOfClub.value(club.key()))
+            most = std::max(most, count);
+        r.mostOneNationPercent = std::max(r.mostOneNationPercent, 100 * most / club.value());
+    }
+    return r;
+}
+
+QByteArray LeagueRealism::Line() const
+{
+    return QByteArray("  realism") + Pairs() + '\n';
+}
+
+QByteArray LeagueRealism::Pairs() const
+{
+    return QString::asprintf(
+               " overtime_share=%.3f shootout_share=%.3f top_points=%d most_goals=%d scorers_30=%d "
+               "scorers_40=%d scorers_50=%d points_100=%d best_defence_points=%d most_pim=%d pim_100=%d "
+               "top_defence_toi=%.1f most_one_nation_pct=%d",
+               overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
+               bestDefencePoints, mostPenaltyMinutes, penaltyMinutes100, topDefenceIceMinutes,
+               mostOneNationPercent)
+        .toUtf8();
+}

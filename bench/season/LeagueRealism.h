@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+
+class CLeague;
+
+// The figures a reader of a real league's leaderboards would check first,
+// taken from one league's regular season as its last day leaves it: how often
+// games go past regulation, how the scoring spreads over the roster (the top
+// scorer, the 30-, 40- and 50-goal men, the 100-point men, the best
+// defenceman), the penalty box's busiest men, the first defenceman's ice time,
+// and how the clubs' rosters mix nations.
+struct LeagueRealism
+{
+    int games = 0;
+    double overtimeShare = 0;
+    double shootoutShare = 0;
+    int topPoints = 0;
+    int scorers30 = 0;
+    int scorers40 = 0;
+    int scorers50 = 0;
+    int mostGoals = 0;
+    int points100 = 0;
+    int bestDefencePoints = 0;
+    int mostPenaltyMinutes = 0;
+    int penaltyMinutes100 = 0;
+    double topDefenceIceMinutes = 0;
+    // The largest share of one nation on any club's roster, in percent.
+    int mostOneNationPercent = 0;
+
+    static LeagueRealism Take(const CLeague& league, int season);
+    // "  realism games=... overtime_share=..." with a line break.
+    QByteArray Line() const;
+    // The same figures as key=value pairs for the summary line, with a leading space.
+    QByteArray Pairs() const;
+};
