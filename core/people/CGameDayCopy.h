@@ -16,6 +16,9 @@ struct CGameDayCopy
     int m_iGameRef = -1;
     // Seconds he can still play today; 0 once the budget is used up.
     uint16_t m_iGameTimeBudget = 0;
+    // The budget a skater at full fitness starts the game with; 0 for a
+    // goalie, whose budget the engine never draws on.
+    uint16_t m_iGameTimeFull = 0;
     bool m_bGameHome = false;
     bool m_abGameFlags[4] = {};
     // Falls while he is on the ice and recovers on the bench; may go below 0.
@@ -31,6 +34,16 @@ struct CGameDayCopy
     int m_iMisconductTimeLeft = -1;
     // He has left the game, injured or ejected.
     bool m_bOutOfGame = false;
+
+    // Fitness on the scale of the lineup's FIT column (100 fresh): a skater's
+    // share of a full budget that he has left, so a man who starts at 92 reads
+    // 92 and falls as he plays; a goalie keeps his fitness of the day.
+    int FitnessLeft(int dayFitness) const
+    {
+        if (m_iGameTimeFull == 0)
+            return dayFitness;
+        return (m_iGameTimeBudget * 100 + m_iGameTimeFull / 2) / m_iGameTimeFull;
+    }
 
     uint16_t Get(int attribute) const { return m_aAttributes[attribute]; }
     // Lowers one copy by the given amount, never below 1 (a copy already at 1

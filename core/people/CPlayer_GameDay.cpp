@@ -36,6 +36,7 @@ void CPlayer::PrepareForGame(int game, const CLeague* league, bool home)
     g.m_iMisconductTimeLeft = -1;
     g.m_bOutOfGame = false;
     g.m_iGameTimeBudget = 100;
+    g.m_iGameTimeFull = 0;
     g.m_iShiftEnergy = 100;
     std::copy(std::begin(m_aAttributes), std::end(m_aAttributes), std::begin(g.m_aAttributes));
 
@@ -86,6 +87,7 @@ void CPlayer::InitShiftEnergy()
     const int stamina = m_Game.m_aAttributes[AttrStamina];
     const int seconds = (stamina + (IsForward() ? 4 : 8)) * 60;
     m_Game.m_iGameTimeBudget = static_cast<uint16_t>(m_iEnergy / 100.0 * seconds);
+    m_Game.m_iGameTimeFull = static_cast<uint16_t>(seconds);
 }
 
 void CPlayer::ChangeShiftEnergy(int change, bool reset)

@@ -482,10 +482,10 @@ public:
 
     // --- The manager's edits of the lines of the game in play (CSim_InGameLineup.cpp) ---
     // A player dressed for the side goes into slot `slot` of one of its units;
-    // the one who stood there takes the player's old place in that unit. In the
-    // forward lines and the pairs the swap stays within the line or pair, so a
-    // forward may stand in several lines; a player put among the forwards leaves
-    // the pairs and a defenceman leaves the forward lines. Every placement takes
+    // the one who stood there takes the player's old places in that unit, so a
+    // man dragged from line 2 onto line 1 changes places with the man he lands
+    // on and nobody ends up on two lines or on none; a player put among the
+    // forwards leaves the pairs and a defenceman leaves the forward lines. Every placement takes
     // the player out of goal. Anyone not dressed for the side, or a slot the
     // unit does not have, changes nothing.
     void PlaceForward(int playerId, int slot, bool homeSide);

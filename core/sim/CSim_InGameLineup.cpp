@@ -66,13 +66,12 @@ CPlayer* DressedPlayerOfSide(const CGameInPlay& g, int playerId, int side)
 }
 
 // Slot s of the unit takes the player; whoever stood there takes the player's
-// former places among slots [first, last] of the unit.
-void SwapInto(QVector<CPlayer*>& unit, CPlayer* p, int s, int first, int last)
+// former places in the unit, so a man dragged from one line onto another
+// changes places with the man he lands on, as on the club's own lines.
+void SwapInto(QVector<CPlayer*>& unit, CPlayer* p, int s)
 {
     CPlayer* old = unit[s];
-    for (int k = std::max(0, first); k <= last && k < unit.size(); ++k)
-        if (unit[k] == p)
-            unit[k] = old;
+    std::replace(unit.begin(), unit.end(), p, old);
     unit[s] = p;
 }
 
@@ -88,19 +87,15 @@ void RemoveFromGoal(CGameInPlay& g, const CPlayer* p, int side)
             g.goalies[index] = nullptr;
 }
 
-// Places the player into a slot of the unit: the swap range is the slot's line
-// of `lineSize` slots (the whole unit for 0); the other units named lose him.
-void Place(CGameInPlay& g, int playerId, int slot, bool homeSide, int list, int lineSize,
-           std::initializer_list<int> leaving)
+// Places the player into a slot of the unit; the other units named lose him.
+void Place(CGameInPlay& g, int playerId, int slot, bool homeSide, int list, std::initializer_list<int> leaving)
 {
     const int side = SideOf(homeSide);
     QVector<CPlayer*>& unit = g.lines[side][list];
     CPlayer* p = DressedPlayerOfSide(g, playerId, side);
     if (!p || slot < 0 || slot >= unit.size())
         return;
-    const int first = lineSize > 0 ? lineSize * (slot / lineSize) : 0;
-    const int last = lineSize > 0 ? first + lineSize - 1 : unit.size() - 1;
-    SwapInto(unit, p, slot, first, last);
+    SwapInto(unit, p, slot);
     for (int other : leaving)
         RemoveFrom(g.lines[side][other], p);
     RemoveFromGoal(g, p, side);
@@ -109,42 +104,42 @@ void Place(CGameInPlay& g, int playerId, int slot, bool homeSide, int list, int 
 
 void CSim::PlaceForward(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LineForwards, 3, {G::LineDefence});
+    Place(m_Play, playerId, slot, homeSide, G::LineForwards, {G::LineDefence});
 }
 
 void CSim::PlaceDefenseman(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LineDefence, 2, {G::LineForwards});
+    Place(m_Play, playerId, slot, homeSide, G::LineDefence, {G::LineForwards});
 }
 
 void CSim::PlacePowerPlay54(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LinePowerPlay54, 0, {});
+    Place(m_Play, playerId, slot, homeSide, G::LinePowerPlay54, {});
 }
 
 void CSim::PlacePowerPlay53(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LinePowerPlay53, 0, {});
+    Place(m_Play, playerId, slot, homeSide, G::LinePowerPlay53, {});
 }
 
 void CSim::PlacePenaltyKill45(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LinePenaltyKill45, 0, {});
+    Place(m_Play, playerId, slot, homeSide, G::LinePenaltyKill45, {});
 }
 
 void CSim::PlacePenaltyKill35(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LinePenaltyKill35, 0, {});
+    Place(m_Play, playerId, slot, homeSide, G::LinePenaltyKill35, {});
 }
 
 void CSim::PlaceFourOnFour(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LineFourOnFour, 0, {});
+    Place(m_Play, playerId, slot, homeSide, G::LineFourOnFour, {});
 }
 
 void CSim::PlaceExtraAttacker(int playerId, int slot, bool homeSide)
 {
-    Place(m_Play, playerId, slot, homeSide, G::LineExtraAttackers, 0, {});
+    Place(m_Play, playerId, slot, homeSide, G::LineExtraAttackers, {});
 }
 
 void CSim::PlaceGoalie(int playerId, int slot, bool homeSide)

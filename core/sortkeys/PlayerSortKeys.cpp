@@ -41,7 +41,7 @@ void SecondRankingScore(const CPlayer* p, const SortContext&, SortKey& k)
 
 void GameFitness(const CPlayer* p, const SortContext&, SortKey& k)
 {
-    k.Set(p->m_Game.m_iGameTimeBudget);
+    k.Set(p->m_Game.FitnessLeft(p->m_iFitness));
 }
 
 void Overall(const CPlayer* p, const SortContext&, SortKey& k)

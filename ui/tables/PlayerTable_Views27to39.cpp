@@ -267,7 +267,7 @@ void PlayerTable::FillLineupView(const FillContext& context)
                 if (!narrow)
                     SetPicture(item, column++, player->GetHappinessIcon(), player->GetHappinessReasonText());
                 item->setData(column++, Qt::DisplayRole,
-                              int(inGame ? player->m_Game.m_iGameTimeBudget : FitnessToPlay(*player)));
+                              inGame ? player->m_Game.FitnessLeft(FitnessToPlay(*player)) : FitnessToPlay(*player));
                 item->setText(column++,
                               helper.GetScoutedRatingText(player->GetAbilityAsSeenBy(club, nullptr), player, club));
                 if (!narrow)

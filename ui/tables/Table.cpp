@@ -212,7 +212,9 @@ void Table::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     if (!DragText::ShouldStartDrag(event->buttons(), dragEnabled(), at, m_DragStartPos))
         return;
-    QTreeWidgetItem* item = itemAt(at);
+    // The row pressed, not the one under the pointer by now: a quick drag
+    // may have crossed a row or two before the move arrives.
+    QTreeWidgetItem* item = itemAt(m_DragStartPos);
     if (!item)
         return;
     auto* drag = new QDrag(this);

@@ -55,21 +55,42 @@ const PlaceCase kPlaceCases[] = {
          EXPECT_EQ(f.Unit(kHome, G::LineForwards)[0], b);
          EXPECT_EQ(f.Unit(kHome, G::LineForwards)[1], a);
      }},
-    {"ForwardMayStandInTwoLines",
+    {"ForwardOntoAnotherLineChangesPlacesWithTheManThere",
      [](auto& f, CSim& sim, CGameInPlay&)
      {
-         CPlayer* a = f.Unit(kHome, G::LineForwards)[0];
-         CPlayer* b = f.Unit(kHome, G::LineForwards)[4];
-         sim.PlaceForward(a->GetId(), 4, true);
-         EXPECT_EQ(f.Unit(kHome, G::LineForwards)[0], a);
-         EXPECT_EQ(f.Unit(kHome, G::LineForwards)[4], a);
-         EXPECT_FALSE(f.Unit(kHome, G::LineForwards).contains(b));
+         // Line 2's left wing dragged onto line 1's: nobody on two lines, nobody on none.
+         CPlayer* lewis = f.Unit(kHome, G::LineForwards)[3];
+         CPlayer* roberts = f.Unit(kHome, G::LineForwards)[0];
+         sim.PlaceForward(lewis->GetId(), 0, true);
+         EXPECT_EQ(f.Unit(kHome, G::LineForwards)[0], lewis);
+         EXPECT_EQ(f.Unit(kHome, G::LineForwards)[3], roberts);
+         EXPECT_EQ(f.Unit(kHome, G::LineForwards).count(lewis), 1);
+     }},
+    {"PairOntoAnotherPairChangesPlaces",
+     [](auto& f, CSim& sim, CGameInPlay&)
+     {
+         CPlayer* a = f.Unit(kHome, G::LineDefence)[5];
+         CPlayer* b = f.Unit(kHome, G::LineDefence)[1];
+         sim.PlaceDefenseman(a->GetId(), 1, true);
+         EXPECT_EQ(f.Unit(kHome, G::LineDefence)[1], a);
+         EXPECT_EQ(f.Unit(kHome, G::LineDefence)[5], b);
+     }},
+    {"ManOnTwoLinesLeavesBothForTheOneHeLandsOn",
+     [](auto& f, CSim& sim, CGameInPlay&)
+     {
+         QVector<CPlayer*>& fw = f.Unit(kHome, G::LineForwards);
+         CPlayer* a = fw[0];
+         CPlayer* b = fw[7];
+         fw[10] = a; // the club's lines had him on lines 1 and 4
+         sim.PlaceForward(a->GetId(), 7, true);
+         EXPECT_EQ(fw[7], a);
+         EXPECT_EQ(fw[0], b);
+         EXPECT_EQ(fw[10], b);
      }},
     {"ForwardIntoPairLeavesEveryForwardLine",
      [](auto& f, CSim& sim, CGameInPlay&)
      {
          CPlayer* a = f.Unit(kHome, G::LineForwards)[0];
-         sim.PlaceForward(a->GetId(), 7, true);
          sim.PlaceDefenseman(a->GetId(), 0, true);
          EXPECT_EQ(f.Unit(kHome, G::LineDefence)[0], a);
          EXPECT_FALSE(f.Unit(kHome, G::LineForwards).contains(a));

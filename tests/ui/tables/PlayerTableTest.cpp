@@ -280,6 +280,27 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, OnlyADressedPlayerIsDragged)
     EXPECT_EQ(started[0][0].toInt(), players[0]->GetId());
 }
 
+TEST_F_IN(PlayerTable, PlayerTableFixture, AQuickDragTakesThePressedRow)
+{
+    DragCatchingTable table(nullptr);
+    table.resize(800, 300);
+    QList<CPlayer*> players = AddPlayers(3);
+    for (CPlayer* p : players)
+        p->m_bDressed = true;
+    Show(table, players, 0, -1);
+    table.setDragEnabled(true);
+    // Pressed on the first row, the first move event already two rows down.
+    const QPoint at = table.visualItemRect(table.topLevelItem(0)).center();
+    const QPoint to = table.visualItemRect(table.topLevelItem(2)).center() + QPoint(20, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, table.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &press);
+    QMouseEvent move(QEvent::MouseMove, to, table.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &move);
+    EXPECT_EQ(table.m_Dragged, QStringList{QString("0/%1").arg(RowId(table.topLevelItem(0)))});
+}
+
 TEST_F_IN(PlayerTable, PlayerTableFixture, RatingsShowAsTheClubSeesThem)
 {
     struct Case

@@ -10,11 +10,14 @@
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
+#include "ui/tables/TableItem.h"
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/DragText.h"
 #include "ui/widgets/LineupLabel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -132,6 +135,91 @@ TEST_F(GameLineupScreenView, DropUpdatesTextsAndTags)
     EXPECT_EQ(Slot(U::LinesPowerPlay54, 6)->text(), a->GetShortName());
     EXPECT_EQ(Unit(G::Home, G::LineForwards)[1], a);
     (void)screen;
+}
+
+// A slot dragged onto another slot: the label's own drag, run into the target.
+class GameLineupScreenDrag : public GameLineupScreenView
+{
+protected:
+    void TearDown() override
+    {
+        DragText::SetDragRunner({});
+        GameLineupScreenView::TearDown();
+    }
+    void DragSlot(LineupLabel* from, LineupLabel* to)
+    {
+        DragText::SetDragRunner([to](QDrag* drag) { Drop(to, drag->mimeData()); });
+        const QPoint at(5, 5);
+        const QPoint away = at + QPoint(QApplication::startDragDistance() + 2, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, from->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &press);
+        QMouseEvent move(QEvent::MouseMove, away, from->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &move);
+    }
+};
+
+TEST_F(GameLineupScreenDrag, ASlotDraggedOntoAnotherLineSwapsTheTwoMen)
+{
+    struct Case
+    {
+        const char* name;
+        U unit;
+        int list;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {"line 2 left wing onto line 1 left wing", U::LinesForwards, G::LineForwards, 3, 0},
+        {"line 4 centre onto line 2 right wing", U::LinesForwards, G::LineForwards, 10, 5},
+        {"third pair onto the first", U::LinesDefence, G::LineDefence, 4, 1},
+        {"within one line", U::LinesForwards, G::LineForwards, 0, 2},
+    };
+    GameLineupScreen* screen = Open();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QVector<CPlayer*>& unit = Unit(G::Home, c.list);
+        CPlayer* moved = unit[c.from];
+        CPlayer* landedOn = unit[c.to];
+        DragSlot(Slot(c.unit, c.from), Slot(c.unit, c.to));
+        EXPECT_EQ(unit[c.to], moved);
+        EXPECT_EQ(unit[c.from], landedOn);
+        EXPECT_EQ(unit.count(moved), 1);
+        EXPECT_EQ(Slot(c.unit, c.from)->text(), landedOn->GetShortName());
+        EXPECT_EQ(Slot(c.unit, c.to)->text(), moved->GetShortName());
+    }
+    (void)screen;
+}
+
+TEST_F(GameLineupScreenView, FitnessReadsOnOneScaleForSkatersAndGoalies)
+{
+    GameLineupScreen* screen = Open();
+    PlayerTable* list = screen->DressedList();
+    int fit = -1;
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (list->headerItem()->text(c) == QStringLiteral("FIT"))
+            fit = c;
+    ASSERT_GE(fit, 0);
+    CPlayer* wing = Unit(G::Home, G::LineForwards)[0];
+    CPlayer* goalie = Net(G::Home);
+    // Half of a full day's budget played off; the goalie's fitness as the club knows it.
+    wing->m_Game.m_iGameTimeBudget = static_cast<uint16_t>(wing->m_Game.m_iGameTimeFull / 2);
+    goalie->m_iFitness = 97;
+    screen->updateScreen();
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+    {
+        QTreeWidgetItem* row = list->topLevelItem(r);
+        const int value = row->data(fit, Qt::DisplayRole).toInt();
+        SCOPED_TRACE(row->text(0).toStdString());
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value, 100);
+        if (RowId(row) == wing->GetId())
+            EXPECT_EQ(value, 50);
+        if (RowId(row) == goalie->GetId())
+            EXPECT_EQ(value, 97);
+    }
 }
 
 TEST_F(GameLineupScreenView, SkaterOnTheGoalieSlotIsRefused)
