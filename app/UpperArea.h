@@ -6,6 +6,7 @@
 
 class Calendar;
 class CPersonnel;
+struct MorningStop;
 class Navigation;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,8 @@ public:
     // The chain of daily club checks for one human manager (the first check
     // whose condition holds is carried out). active: he is the manager of the run.
     void RunClubChecks(CPersonnel* manager, bool active, RunPass& pass);
+    // A stop of the morning checks: its screen on its club and record, then its message.
+    void ShowMorningStop(const MorningStop& stop);
 
     // The game's name as the bar shows it: at most 18 characters, then "...".
     static QString ShortGameName(const QString& name);

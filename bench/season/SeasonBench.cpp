@@ -27,6 +27,12 @@
 // does not wait for; save_wait_ms every wait of the game's thread for a writer
 // still at work (the next save, a look into the game's folder), a mean per
 // autosave. A day's work counts none of a save's time, nor of its waits.
+// Before each day the human managers' morning checks run as in the window,
+// the computer answering every stop for the manager (--no-morning-checks
+// leaves them out): morning_ms is their mean time a day, morning_stops the
+// stops answered over the run. The shipped sets' manager has no club; --club N
+// makes him the human manager of club N who keeps his lines, roster moves and
+// deals himself, so that his mornings stop as a player's do.
 // No game texts and no event pumping. The day's games are played at once on
 // --threads threads (as the window plays them: RIMEHOLT_GAME_THREADS, else one
 // a core); ms_per_game is the wall time of the day's games per game, which the
@@ -35,7 +41,7 @@
 //
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N] [--threads N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
-//                         [--memory]
+//                         [--memory] [--no-morning-checks] [--club N]
 #include "LeagueRealism.h"
 #include "MemoryCensus.h"
 #include "core/database/ActingManager.h"
@@ -55,6 +61,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/PlayerGameLines.h"
 #include "core/sim/CSim.h"
+#include "core/sim/MorningChecks.h"
 #include "core/sim/NewGameFolder.h"
 #include "core/sim/WorldCensus.h"
 #include "core/sortkeys/PlayerSortKeys.h"
@@ -63,6 +70,7 @@
 #include "core/team/CTeamSeason.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/StaffJobs.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -510,7 +518,14 @@ int main(int argc, char** argv)
     parser.addOption(
         {QStringLiteral("memory"),
          QStringLiteral("Prints after each season line the bytes the game holds by kind of record.")});
+    parser.addOption({QStringLiteral("club"),
+                      QStringLiteral("The manager takes over this club (its index) and keeps his lines, "
+                                     "roster moves and deals himself."),
+                      QStringLiteral("index"), QStringLiteral("-1")});
+    parser.addOption({QStringLiteral("no-morning-checks"),
+                      QStringLiteral("Plays the days without the human managers' morning checks.")});
     parser.process(app);
+    const bool morningChecks = !parser.isSet(QStringLiteral("no-morning-checks"));
     const bool memory = parser.isSet(QStringLiteral("memory"));
     const auto printMemory = [memory]
     {
@@ -571,6 +586,16 @@ int main(int argc, char** argv)
     // who leaves the draft to his assistant: the computer makes every pick.
     if (CPersonnel* manager = ActingManager())
         manager->m_bOwnDraft = false;
+    if (CTeam* club = DATABASE::GetTeam(parser.value(QStringLiteral("club")).toInt()); club && ActingManager())
+    {
+        CPersonnel& manager = *ActingManager();
+        StaffJobs::TakeOverRunningTeam(manager, club);
+        manager.m_bHumanManager = true;
+        manager.m_bOwnLineups = manager.m_bOwnRosterMoves = manager.m_bOwnTransactions = true;
+        manager.m_bOwnTrades = true;
+        if (!g_HumanManagers.contains(&manager))
+            g_HumanManagers.append(&manager);
+    }
     if (const uint seed = parser.value(QStringLiteral("seed")).toUInt(); seed != 0)
         g_Random.InitGenrand(seed);
 
@@ -629,7 +654,8 @@ int main(int argc, char** argv)
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     int days = 0;
     int games = 0;
-    qint64 gameNs = 0, dayNs = 0, seasonNs = 0, rolloverNs = 0;
+    qint64 gameNs = 0, dayNs = 0, seasonNs = 0, rolloverNs = 0, morningNs = 0;
+    int morningStops = 0;
     // The day's work of the ordinary days: no autosave, no turn of the season.
     qint64 plainDayNs = 0;
     int plainDays = 0;
@@ -704,8 +730,13 @@ int main(int argc, char** argv)
             const int playedBefore = CountGames();
             const int playoffsBefore = CountPlayoffGames();
             const qint64 countNs = t.nsecsElapsed();
+            if (morningChecks)
+                morningStops += MorningChecks::RunAnswered(ActingManager());
+            const qint64 checksNs = t.nsecsElapsed() - countNs;
+            morningNs += checksNs;
+            seasonNs += checksNs;
             sim.SimDay(ActingManager());
-            const qint64 simNs = t.nsecsElapsed() - countNs;
+            const qint64 simNs = t.nsecsElapsed() - countNs - checksNs;
             gameNs += simNs;
             games += CountGames() - playedBefore;
             playoffGames += CountPlayoffGames() - playoffsBefore;
@@ -853,7 +884,8 @@ int main(int argc, char** argv)
                 "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
                 "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f "
-                "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d%s\n",
+                "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d morning_ms=%.3f "
+                "morning_stops=%d%s\n",
                 days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
                 ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
                 ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
@@ -865,7 +897,7 @@ int main(int argc, char** argv)
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
                 ratio(writes.waitedNs / 1e6, saveCount), loadNs / 1e6, rolloverNs / 1e6 / seasons,
                 injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks,
-                realism.Pairs().constData());
+                ratio(morningNs / 1e6, days), morningStops, realism.Pairs().constData());
     store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;

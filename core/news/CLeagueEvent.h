@@ -36,6 +36,8 @@ public:
     static constexpr int TypeInterleagueStart = 22;
     static constexpr int TypeSecondDraft = 23;
     static constexpr int TypeFreeAgentsFile = 25;
+    // The day a league's clubs choose the players they let go.
+    static constexpr int TypeReleaseDay = 39;
 
     int32_t m_iOwnerId = -1; // the league (or other record) the event belongs to
     QDate m_Date;

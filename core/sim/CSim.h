@@ -566,10 +566,11 @@ public:
     // its way to the disk): AutosaveFailed has said why, and the run of days stops. `manager` is the
     // human manager at the keys (null for none), handed on to the day's rules.
     bool AdvanceWorldDate(CPersonnel* manager);
-    // Runs up to `days` whole days headless (today's games, then the day's
-    // work); stops after a day whose autosave failed. The days completed.
-    // `manager` is the human manager at the keys (null for none), handed to
-    // each day.
+    // Runs up to `days` whole days headless (the human managers' morning
+    // checks with the computer answering their stops, today's games, then
+    // the day's work); stops after a day whose autosave failed. The days
+    // completed. `manager` is the human manager at the keys (null for none),
+    // handed to each day.
     int RunDays(int days, CPersonnel* manager);
     // The autosave option saves after the day just worked: 0 every day, 1
     // after a Sunday, 2 after the 1st of a month, 3 after 1 August.

@@ -16,6 +16,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/HallOfFameVote.h"
+#include "core/sim/MorningChecks.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/team/MarketSalaryDay.h"
@@ -338,6 +339,8 @@ int CSim::RunDays(int days, CPersonnel* manager)
     int done = 0;
     while (done < days)
     {
+        // The human managers' morning, the computer answering for them.
+        MorningChecks::RunAnswered(manager);
         SimDay(manager);
         ++done;
         if (!AdvanceWorldDate(manager))

@@ -1,0 +1,312 @@
+#include "core/sim/MorningChecks.h"
+#include "core/database/ActingManager.h"
+#include "core/helper/CHelper.h"
+#include "core/league/CGame.h"
+#include "core/news/CLeagueEvent.h"
+#include "core/news/CMessage.h"
+#include "core/news/CMessageLink.h"
+#include "core/world/WorldDate.h"
+#include "support/SuiteNames.h"
+#include "tests/core/team/RosterTestSupport.h"
+
+#include <functional>
+#include <ostream>
+
+namespace
+{
+// A league in its regular season with the manager of the club at the keys, who
+// keeps his roster moves, lines, transactions and trades himself, a rival club
+// and no game today; the store and the helper the checks read.
+class MorningWorld : public RosterWorld
+{
+public:
+    void SetUp() override
+    {
+        RosterWorld::SetUp();
+        m_pOldStore = g_pDatabase;
+        m_pOldHelper = g_pHelper;
+        g_pDatabase = &m_Store;
+        g_pHelper = &m_Helper;
+        m_pLeague->SetAbbreviation(QStringLiteral("ML"));
+        m_pRival = m_World.AddTeam(m_pLeague);
+        m_pRival->m_sName = QStringLiteral("Rivals");
+        m_pManager = m_World.AddActiveManager(m_pClub);
+        m_pManager->m_bOwnRosterMoves = true;
+        m_pManager->m_bOwnLineups = true;
+        m_pManager->m_bOwnTransactions = true;
+        m_pManager->m_bOwnTrades = true;
+        g_HumanManagers.append(m_pManager);
+    }
+    void TearDown() override
+    {
+        g_HumanManagers.clear();
+        g_pDatabase = m_pOldStore;
+        g_pHelper = m_pOldHelper;
+        RosterWorld::TearDown();
+    }
+
+    CPlayer* Named(const char* last, const CTeam* organisation)
+    {
+        CPlayer* p = Add(organisation, organisation, CPlayer::PosCentre, 5.0);
+        m_World.SetName(p, QStringLiteral("Jon"), QString::fromLatin1(last));
+        return p;
+    }
+    void GameToday()
+    {
+        CGame game;
+        game.m_dDate = WorldToday();
+        game.SetHomeTeamId(static_cast<uint16_t>(m_pClub->GetId()));
+        game.SetAwayTeamId(static_cast<uint16_t>(m_pRival->GetId()));
+        m_pLeague->m_vSchedule.append(game);
+    }
+    // A personal message to the manager that waits for his answer; his
+    // club's new-message flag goes up.
+    CMessage* PersonalMessage()
+    {
+        auto* message = new CMessage();
+        message->m_iKind = CMessage::KindPersonal;
+        message->m_iRecipientId = m_pManager->m_iId;
+        message->m_Date = WorldToday();
+        message->SetSubject(QStringLiteral("A word from the board"));
+        m_Store.AddMessage(message, true);
+        m_pClub->m_bNewsArrived = true;
+        return message;
+    }
+    std::optional<MorningStop> Morning(bool active = true) { return MorningChecks::Run(*m_pManager, active); }
+
+    DATABASE m_Store{QStringLiteral("test")};
+    CHelper m_Helper;
+    CTeam* m_pRival = nullptr;
+    CPersonnel* m_pManager = nullptr;
+
+private:
+    DATABASE* m_pOldStore = nullptr;
+    CHelper* m_pOldHelper = nullptr;
+};
+
+using Screen = MorningStop::Screen;
+using Kind = MorningStop::Kind;
+using F = MorningWorld;
+
+// One stop (or none) of the morning: the world is built, the chain runs once.
+struct Case
+{
+    const char* name;
+    std::function<void(F&)> build;
+    bool stops;
+    Kind kind;
+    Screen screen;
+    bool onTheClub; // the screen opens on the manager's club
+    const char* title;
+    const char* text; // the message, or its first line
+    std::function<void(F&, const MorningStop&)> after;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MorningChecksStops : public MorningWorld, public ::testing::WithParamInterface<Case>
+{
+};
+
+TEST_P(MorningChecksStops, StopWithScreenAndMessage)
+{
+    const Case& c = GetParam();
+    c.build(*this);
+    const std::optional<MorningStop> stop = Morning();
+    ASSERT_EQ(stop.has_value(), c.stops);
+    if (!stop)
+    {
+        if (c.after)
+            c.after(*this, MorningStop());
+        return;
+    }
+    EXPECT_EQ(stop->kind, c.kind);
+    EXPECT_EQ(stop->screen, c.screen);
+    EXPECT_EQ(stop->teamId, c.onTheClub ? m_pClub->GetId() : -1);
+    EXPECT_EQ(stop->title, QString::fromLatin1(c.title));
+    EXPECT_EQ(stop->text.section(QLatin1Char('\n'), 0, 0), QString::fromLatin1(c.text));
+    if (c.after)
+        c.after(*this, *stop);
+}
+
+const Case kCases[] = {
+    {"WaiverLost",
+     [](F& f) { f.m_pClub->m_iWaiverLostNotice = f.Named("Lost", f.m_pRival)->m_iId; }, true, Kind::WaiverLost,
+     Screen::Roster, true, "Waiver!", "Jon Lost is claimed by the Rivals",
+     [](F& f, const MorningStop&) { EXPECT_EQ(f.m_pClub->m_iWaiverLostNotice, -1); }},
+    {"WaiverWon", [](F& f) { f.m_pClub->m_iWaiverWonNotice = f.Named("Won", f.m_pClub)->m_iId; }, true,
+     Kind::WaiverWon, Screen::Roster, true, "Waiver!", "You have successfully claimed Jon Won", nullptr},
+    {"WaiverNoteOfAPlayerWhoIsGoneStopsWithoutAWord", [](F& f) { f.m_pClub->m_iWaiverLostNotice = 4711; },
+     true, Kind::WaiverLost, Screen::None, true, "", "", nullptr},
+    {"ExtensionWindow", [](F& f) { f.m_pClub->m_bExtensionWindowOpened = true; }, true, Kind::ExtensionWindow,
+     Screen::ContractExtensions, true, "Contract Extensions!", "It's now possible to extend expiring contracts.",
+     [](F& f, const MorningStop&) { EXPECT_FALSE(f.m_pClub->m_bExtensionWindowOpened); }},
+    {"ExtensionWindowLeftToTheAssistantOnlyCloses",
+     [](F& f)
+     {
+         f.m_pClub->m_bExtensionWindowOpened = true;
+         f.m_pManager->m_bOwnTransactions = false;
+     },
+     false, Kind::KindCount, Screen::None, false, "", "",
+     [](F& f, const MorningStop&) { EXPECT_FALSE(f.m_pClub->m_bExtensionWindowOpened); }},
+    {"OpenSpotsOnAGameDay",
+     [](F& f)
+     {
+         f.Fill(2, 6, 12);
+         f.m_pClub->m_aLines[CTeam::LinesForwards].fill(-1);
+         f.GameToday();
+     },
+     true, Kind::OpenSpots, Screen::Lineup, true, "Attention!",
+     "Your lineup has open spots. Please review your lineup.", nullptr},
+    {"OpenSpotsWithoutAGameWait",
+     [](F& f)
+     {
+         f.Fill(2, 6, 12);
+         f.m_pClub->m_aLines[CTeam::LinesForwards].fill(-1);
+     },
+     false, Kind::KindCount, Screen::None, false, "", "", nullptr},
+    {"RosterTooLarge", [](F& f) { f.Fill(2, 8, 15); }, true, Kind::RosterTooLarge, Screen::Roster, true,
+     "Attention!", "Too many players on the Active Roster",
+     [](F& f, const MorningStop&) { EXPECT_EQ(f.m_pClub->CountRosterPlayers(), 25) << "his roster is his own"; }},
+    {"RosterTooLargeLeftToTheComputerIsRepaired",
+     [](F& f)
+     {
+         f.Fill(2, 8, 15);
+         f.m_pManager->m_bOwnRosterMoves = false;
+     },
+     false, Kind::KindCount, Screen::None, false, "", "",
+     [](F& f, const MorningStop&) { EXPECT_LE(f.m_pClub->CountRosterPlayers(), 23); }},
+    {"RosterLimitsStandAsideInThePreseason",
+     [](F& f)
+     {
+         f.Fill(2, 8, 15);
+         f.m_pLeague->SetSeasonPhase(3);
+     },
+     false, Kind::KindCount, Screen::None, false, "", "", nullptr},
+    {"CapExceeded",
+     [](F& f)
+     {
+         f.m_pRules->m_iSalaryCap = 1000000;
+         f.Fill(1, 1, 1);
+     },
+     true, Kind::CapExceeded, Screen::Roster, true, "Attention!", "Your Payroll exceeds the Salary Cap", nullptr},
+    {"ReadyToReturn",
+     [](F& f)
+     {
+         f.m_pManager->m_bBreakDisabledList = true;
+         f.m_pClub->m_iHealthyOnInjuryListId = f.Named("Healed", f.m_pClub)->m_iId;
+     },
+     true, Kind::ReadyToReturn, Screen::Roster, true, "Attention!",
+     "Jon Healed is ready to return from the injury list!",
+     [](F& f, const MorningStop&) { EXPECT_EQ(f.m_pClub->m_iHealthyOnInjuryListId, -1); }},
+    {"ClearedWaivers",
+     [](F& f) { f.m_pClub->m_lReleaseDecisions.append(f.Named("Cleared", f.m_pClub)); }, true,
+     Kind::ClearedWaivers, Screen::ReleaseDecision, true, "", "",
+     [](F& f, const MorningStop& stop)
+     {
+         EXPECT_EQ(DATABASE::GetPlayer(stop.playerId)->GetLastName(), QStringLiteral("Cleared"));
+         EXPECT_TRUE(f.m_pClub->m_lReleaseDecisions.isEmpty()) << "one decision at a time";
+     }},
+    {"PersonalMessage", [](F& f) { f.PersonalMessage(); }, true, Kind::PersonalMessage, Screen::ManagerNews,
+     false, "Attention!", "Please check your PMs!",
+     [](F& f, const MorningStop& stop)
+     {
+         EXPECT_GT(stop.messageNumber, 0) << "the news page opens on it";
+         EXPECT_FALSE(f.m_pClub->m_bNewsArrived);
+     }},
+    {"PersonalMessageAlreadyReadWaits",
+     [](F& f)
+     {
+         const CMessage* message = f.PersonalMessage();
+         f.m_Store.FindMessageLink(message->m_iNumber, f.m_pManager->m_iId)->m_bRead = true;
+     },
+     false, Kind::KindCount, Screen::None, false, "", "", nullptr},
+    {"Released", [](F& f) { f.m_pManager->SetManagerStatus(CPersonnel::kManagerDismissed); }, true,
+     Kind::Released, Screen::ManagerNews, false, "Attention!", "You have been released!",
+     [](F& f, const MorningStop&) { EXPECT_EQ(f.m_pManager->GetManagerStatus(), 0); }},
+    {"TradeProposal", [](F& f) { f.m_pClub->m_bInboxMessageArrived = true; }, true, Kind::TradeProposal,
+     Screen::ManagerNews, false, "Attention!", "You have received a trade offer. Please check your pms!", nullptr},
+    {"CalledUp", [](F& f) { f.m_pClub->m_iLastCalledUpId = f.Named("Up", f.m_pRival)->m_iId; }, true,
+     Kind::CalledUp, Screen::Roster, false, "Attention!", "J. Up was called up to Rivals! Please check your roster.",
+     nullptr},
+    {"SentDown", [](F& f) { f.m_pClub->m_iLastSentDownId = f.Named("Down", f.m_pRival)->m_iId; }, true,
+     Kind::SentDown, Screen::Roster, false, "Attention!", "Rivals has sent down J. Down! Please check your roster.",
+     nullptr},
+    {"ProtectionDay",
+     [](F& f) { f.m_Store.AddEvent(WorldToday(), CLeagueEvent::TypeProtectionLists, f.m_pLeague->GetId()); },
+     true, Kind::ProtectionDay, Screen::ProtectPlayers, true, "Expansion Draft!",
+     "Please select the players you want to protect.", nullptr},
+    {"ReleaseDay",
+     [](F& f) { f.m_Store.AddEvent(WorldToday(), CLeagueEvent::TypeReleaseDay, f.m_pLeague->GetId()); }, true,
+     Kind::ReleaseDay, Screen::RemovePlayers, true, "Release Players!",
+     "Please select the players you want to release.", nullptr},
+    // The first check that finds work ends the chain: the roster before the message.
+    {"OnlyTheFirstProblemOfTheMorning",
+     [](F& f)
+     {
+         f.Fill(2, 8, 15);
+         f.PersonalMessage();
+     },
+     true, Kind::RosterTooLarge, Screen::Roster, true, "Attention!", "Too many players on the Active Roster",
+     [](F& f, const MorningStop&) { EXPECT_TRUE(f.m_pClub->m_bNewsArrived) << "left for a later pass"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(MorningChecks, MorningChecksStops, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST_F_IN(MorningChecks, MorningWorld, AnotherManagersStopsAreNotTheActiveOnes)
+{
+    m_Store.AddEvent(WorldToday(), CLeagueEvent::TypeReleaseDay, m_pLeague->GetId());
+    m_pClub->m_bExtensionWindowOpened = true;
+    EXPECT_FALSE(Morning(false).has_value());
+}
+
+// Headless, the computer answers each stop for the manager and the morning
+// goes on to the later checks.
+TEST_F_IN(MorningChecks, MorningWorld, TheComputerAnswersEveryStopOfTheMorning)
+{
+    Fill(2, 8, 15);
+    PersonalMessage();
+    CPlayer* cleared = Named("Cleared", m_pClub);
+    m_pClub->m_lReleaseDecisions.append(cleared);
+
+    const int answered = MorningChecks::RunAnswered(m_pManager);
+
+    EXPECT_EQ(answered, 3) << "the roster, the release decision and the message";
+    EXPECT_LE(m_pClub->CountRosterPlayers(), 23);
+    EXPECT_EQ(cleared->GetFranchiseTeamId(), -1) << "released";
+    EXPECT_FALSE(m_pClub->m_bNewsArrived);
+    ExpectConsistentWorld();
+    EXPECT_FALSE(Morning().has_value()) << "nothing is left for the next morning";
+}
+
+TEST_F_IN(MorningChecks, MorningWorld, AStopTheComputerCannotSolveIsAnsweredOnceAMorning)
+{
+    m_Store.AddEvent(WorldToday(), CLeagueEvent::TypeReleaseDay, m_pLeague->GetId());
+    EXPECT_EQ(MorningChecks::RunAnswered(m_pManager), 1);
+}
+
+TEST_F_IN(MorningChecks, MorningWorld, AManagerWhoKeepsHisLinesIsToldOnceOfAShortLineup)
+{
+    m_pRules->SetEligibleSkaters(18);
+    m_pRules->SetEligibleGoalies(2);
+    m_pRules->SetPlayersDressed(20);
+    // Twenty on the roster, a forward of them fit but not dressed.
+    Fill(2, 6, 12);
+    for (CPlayer* p : g_Players)
+        p->m_bDressed = true;
+    g_Players.at(g_Players.size() - 1)->m_bDressed = false;
+    m_pClub->GenerateLines();
+    ASSERT_TRUE(m_pClub->GetLineupFaults().isEmpty()) << m_pClub->GetLineupFaults().join("; ").toStdString();
+    GameToday();
+
+    const std::optional<MorningStop> first = Morning();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->kind, Kind::ShortLineup);
+    EXPECT_TRUE(first->text.contains(QStringLiteral("17 of 18 skaters dressed"))) << first->text.toStdString();
+    EXPECT_FALSE(Morning().has_value()) << "he may play it so";
+}
+} // namespace
