@@ -13,6 +13,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/SetManagers.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
 
@@ -147,6 +148,9 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
     }
 
     g_pDatabase->SetGameOpen(true);
+    // A set the player saved from a game of his own holds that game's human
+    // managers: the new game starts with none but the one he sets up now.
+    SetManagers::HandToComputer();
     RecordKeysManager(g_Personnel.empty() ? CWorld::kNoManager
                                           : static_cast<uint16_t>(g_Personnel.size() - 1));
     if (g_pSettings)

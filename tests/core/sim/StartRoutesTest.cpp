@@ -27,6 +27,7 @@
 #include "core/sim/NewGameFolder.h"
 #include "core/sim/PlayableLeagues.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/sim/QuickstartSetWriter.h"
 #include "core/store/DatabaseImport.h"
 #include "core/store/DatabaseStart.h"
 #include "core/team/CTeam.h"
@@ -603,6 +604,89 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
 
 INSTANTIATE_TEST_SUITE_P(Seasons, StartRoutesHistorical, ::testing::Values(1947, 1990, 2013),
                          [](const auto& info) { return "Season" + std::to_string(info.param); });
+
+// A set the player saved from the game menu before the first day, from a game
+// of one or of two human managers: the new game starts from it as from a
+// shipped one. The saved game's managers run their clubs for the computer,
+// the player's new manager is the only human one and the keys are his.
+struct OwnSetCase
+{
+    const char* name;
+    int managers;
+};
+
+void PrintTo(const OwnSetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartRoutesOwnSet : public StartRoutes, public ::testing::WithParamInterface<OwnSetCase>
+{
+protected:
+    static int HumanManagers()
+    {
+        int humans = 0;
+        for (const CPersonnel* staff : g_Personnel)
+            humans += staff && staff->m_bHumanManager ? 1 : 0;
+        return humans;
+    }
+};
+
+TEST_P(StartRoutesOwnSet, AGameFromThePlayersOwnSetPlaysWithOneHumanManager)
+{
+    StartFromSet("Majors.quick", QStringLiteral("Majors"));
+    QList<CTeam*> clubs;
+    for (CTeam* team : g_Teams)
+        if (team && team->IsActive() && team->GetLeagueId() == 0 && clubs.size() < GetParam().managers)
+            clubs.append(team);
+    ASSERT_EQ(clubs.size(), GetParam().managers);
+    int last = -1;
+    for (CTeam* club : clubs)
+    {
+        CPersonnel* manager = NewGame::AppendHumanManager();
+        manager->SetBirthDate(1970, 1, 1);
+        manager->m_bUsePassword = true;
+        manager->SetPassword(QStringLiteral("old"));
+        NewGame::SetStartTeam(*manager, club->m_iId);
+        last = manager->m_iId;
+    }
+    NewGame::FinishNewGame(last, {});
+    TakeActingManagerFromWorld();
+    ASSERT_EQ(HumanManagers(), GetParam().managers);
+    const int oldClub = clubs.first()->m_iId;
+
+    QuickstartSetWriter writer;
+    ASSERT_EQ(writer.Save(QStringLiteral("B_set"), QStringLiteral("mine"), {}), QuickstartSetWriter::Result::Written)
+        << writer.Error().toStdString();
+    CloseOpenGame();
+    delete g_pDatabase;
+    g_pDatabase = nullptr;
+
+    const QuickstartGame::Outcome outcome =
+        QuickstartGame::Start(QuickstartGame::SetFolder(QStringLiteral("B_set.quick")), QStringLiteral("Mine"), {});
+    ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+    TakeActingManagerFromWorld();
+    // The manager set-up lists no one before the player's own manager.
+    EXPECT_EQ(HumanManagers(), 0);
+    for (const CTeam* team : g_Teams)
+        EXPECT_FALSE(team && team->m_bHumanManaged) << team->GetFullName().toStdString();
+    const CTeam* old = DATABASE::GetTeam(oldClub);
+    ASSERT_NE(old, nullptr);
+    EXPECT_NE(DATABASE::GetPersonnel(old->m_iGeneralManagerId), nullptr) << "the old club has no manager";
+    KeepEveryLeaguePlayable();
+    const QDate date = CPerson::Today();
+    CTeam* own = TakeClubAndFinish(DATABASE::GetTeam(oldClub));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(HumanManagers(), 1);
+    ASSERT_NE(ActingManager(), nullptr);
+    EXPECT_EQ(ActingManager()->m_iTeamId, own->m_iId);
+    EXPECT_FALSE(g_pSim->World().m_bSeveralHumanManagers);
+    PlayRoute({date}, own);
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, StartRoutesOwnSet,
+                         ::testing::Values(OwnSetCase{"OneManager", 1}, OwnSetCase{"TwoManagers", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // New Game From Database, from the database the game ships.
 struct DatabaseCase
