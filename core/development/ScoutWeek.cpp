@@ -17,7 +17,7 @@
 
 namespace
 {
-bool IsSet(double v)
+bool IsScoutMarkSet(double v)
 {
     return v >= 0;
 }
@@ -68,19 +68,19 @@ void Do(CPersonnel& scout)
 
     const CRegion* region =
         DATABASE::FindRegionById(static_cast<int>(scout.ScoutJobValue(CPersonnel::JobRegion)));
-    const CLeague* league = IsSet(scout.ScoutJobValue(CPersonnel::JobLeague))
+    const CLeague* league = IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobLeague))
                                 ? DATABASE::GetLeague(int(scout.ScoutJobValue(CPersonnel::JobLeague)))
                                 : nullptr;
-    const CTeam* area = IsSet(scout.ScoutJobValue(CPersonnel::JobTeam))
+    const CTeam* area = IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobTeam))
                             ? DATABASE::GetTeam(int(scout.ScoutJobValue(CPersonnel::JobTeam)))
                             : nullptr;
     int count = scout.GetWeeklyScoutCount(
-        IsSet(scout.ScoutJobValue(CPersonnel::JobRegion)) ? region : nullptr, league, area);
+        IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobRegion)) ? region : nullptr, league, area);
 
     const bool listJob = scout.ScoutJobValue(CPersonnel::JobShortlist) == 0 ||
                          scout.ScoutJobValue(CPersonnel::JobFreeAgents) == 0;
-    if (scout.m_lScoutTargets.isEmpty() && (IsSet(scout.ScoutJobValue(CPersonnel::JobRegion)) ||
-                                            IsSet(scout.ScoutJobValue(CPersonnel::JobLeague)) || listJob))
+    if (scout.m_lScoutTargets.isEmpty() && (IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobRegion)) ||
+                                            IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobLeague)) || listJob))
     {
         for (CPlayer* player : g_Players)
             if (scout.MatchesScoutJob(player, false, false))
@@ -88,9 +88,9 @@ void Do(CPersonnel& scout)
         OrderScoutTargets(scout);
     }
     CPlayer* single = nullptr;
-    if (!scout.m_lScoutTargets.isEmpty() && !IsSet(scout.ScoutJobValue(CPersonnel::JobRegion)) &&
-        !IsSet(scout.ScoutJobValue(CPersonnel::JobLeague)) &&
-        !IsSet(scout.ScoutJobValue(CPersonnel::JobTeam)) &&
+    if (!scout.m_lScoutTargets.isEmpty() && !IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobRegion)) &&
+        !IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobLeague)) &&
+        !IsScoutMarkSet(scout.ScoutJobValue(CPersonnel::JobTeam)) &&
         scout.ScoutJobValue(CPersonnel::JobShortlist) != 0 &&
         scout.ScoutJobValue(CPersonnel::JobFreeAgents) != 0)
         single = scout.m_lScoutTargets.first();

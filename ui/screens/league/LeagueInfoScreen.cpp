@@ -122,7 +122,11 @@ const std::vector<Row>& RosterRows()
          { return LeagueInfoText::tr("%1 Players").arg(r.GetContractMaximum()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Player Protected List"), "_PlayerProtectedList",
          [](const CLeague&, const CRules& r)
-         { return LeagueInfoText::tr("%1 Players").arg(r.GetProtectedListSize()); }},
+         {
+             return r.GetProtectedListSize() == 0
+                        ? LeagueInfoText::tr("None")
+                        : LeagueInfoText::tr("%1 Players").arg(r.GetProtectedListSize());
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Eligible Skater"), "_EligibleSkater",
          [](const CLeague&, const CRules& r)
          { return LeagueInfoText::tr("%1 Players").arg(r.GetEligibleSkaters()); }},
@@ -134,7 +138,10 @@ const std::vector<Row>& RosterRows()
          { return LeagueInfoText::tr("%1 Day(s)").arg(r.GetWaiverCounter()); }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Injury Reserve Counter"), "_InjuryCounter",
          [](const CLeague&, const CRules& r)
-         { return LeagueInfoText::tr("%1 Day(s)").arg(r.GetInjuryCounter()); }},
+         {
+             return r.GetInjuryCounter() <= 0 ? LeagueInfoText::tr("None")
+                                              : LeagueInfoText::tr("%1 Day(s)").arg(r.GetInjuryCounter());
+         }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Max. Foreign Players"), "_MaxForeignPlayers",
          [](const CLeague&, const CRules& r)
          { return LeagueInfoText::tr("%1 Players").arg(r.m_iMaxForeignPlayersRoster); }},

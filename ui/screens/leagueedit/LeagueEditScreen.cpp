@@ -85,10 +85,26 @@ void LeagueEditScreen::SaveHistoryEntry()
 
 bool LeagueEditScreen::CanEdit() const
 {
-    if (!m_pLeague || m_pLeague->GetSeasonPhase() != kOffseason)
-        return false;
     const CPersonnel* manager = ActingManager();
-    return manager && manager->IsCommissionerMode();
+    return m_pLeague && manager && manager->IsCommissionerMode();
+}
+
+bool LeagueEditScreen::CanChangeStructure() const
+{
+    return CanEdit() && m_pLeague->GetSeasonPhase() == kOffseason;
+}
+
+QString LeagueEditScreen::NoticeText() const
+{
+    if (!m_pLeague)
+        return QString();
+    if (!CanEdit())
+        return tr("Only a manager in commissioner mode can change the league: switch it on in the "
+                  "manager options.");
+    if (!CanChangeStructure())
+        return tr("Clubs, conferences, divisions, competitions and the schedule can be changed only in the "
+                  "off-season, after the playoffs. Names, rules, salaries and awards save today.");
+    return QString();
 }
 
 void LeagueEditScreen::LookUpLeague()
@@ -172,6 +188,13 @@ void LeagueEditScreen::BuildFrame()
     LeagueScreenFrame::BuildBottomBar(this);
     m_pSaveButton = MakeButton(this, "action", tr("SAVE CHANGES"), QRect(sw - 143, sh - 25, 140, 24));
     connect(m_pSaveButton, &QPushButton::clicked, this, &LeagueEditScreen::saveSlot);
+    // Why a button is greyed, on every page, beside the save.
+    m_pNotice = new QLabel(this);
+    m_pNotice->setObjectName(QStringLiteral("edit_notice"));
+    m_pNotice->setWordWrap(true);
+    m_pNotice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pNotice->setGeometry(sw / 4, sh - 30, sw - 150 - sw / 4, 30);
+    m_pNotice->hide();
 }
 
 void LeagueEditScreen::updateScreen()
@@ -195,16 +218,19 @@ void LeagueEditScreen::updateLeagueEditScreen()
         m_pSaveButton->setEnabled(false);
         for (QPushButton* tool : m_lToolButtons)
             tool->setEnabled(false);
+        m_pNotice->hide();
         return;
     }
     m_iDraftOneId = m_pLeague->GetDraftOneId();
     m_iDraftTwoId = m_pLeague->GetDraftTwoId();
-    // A league in season, or a manager without commissioner mode, is shown
-    // but cannot be changed.
+    // A manager without commissioner mode sees the league read-only; in
+    // season the structure's buttons are greyed and the notice says why.
     const bool editable = CanEdit();
     m_pSaveButton->setEnabled(editable);
     for (QPushButton* tool : m_lToolButtons)
         tool->setEnabled(editable);
+    m_pNotice->setText(NoticeText());
+    m_pNotice->setVisible(!m_pNotice->text().isEmpty());
     FillDetails();
     FillFinances();
     FillCompetitions();

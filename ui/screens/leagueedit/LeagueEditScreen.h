@@ -20,6 +20,7 @@ class QDate;
 class CTeam;
 class HistoryEntry;
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 class Table;
 
@@ -29,8 +30,10 @@ class Table;
 // (updateLeagueEditScreen) finds every value widget by its object name and
 // loads it from the records, and SAVE CHANGES (saveSlot) writes back only the
 // widgets the user changed, so a stored value a box cannot show survives a
-// save. Only a commissioner may change a league, and only in its off-season;
-// otherwise the screen shows the league read-only.
+// save. Only a commissioner may change a league. Its names, rules, salaries,
+// awards and the tools that act on players save any day; its clubs,
+// conferences, divisions and competitions and its schedule change only in the
+// off-season, and the page says so on the other days.
 //
 // Sources by topic: LeagueEditScreen (frame, pages, refresh, fill and save
 // order), LeagueEditScreen_Details (LEAGUE DETAILS and the tools),
@@ -71,9 +74,14 @@ public:
     int GetDraftOneId() const { return m_iDraftOneId; }
     int GetDraftTwoId() const { return m_iDraftTwoId; }
     QWidget* PageWidget(int page) const { return page >= 0 && page < PageCount ? m_apPages[page] : nullptr; }
-    // Whether SAVE CHANGES and the tools may change the league now: a
-    // commissioner's league in its off-season.
+    // Whether SAVE CHANGES and the player tools may change the league: a
+    // commissioner's league, any day.
     bool CanEdit() const;
+    // Whether its structure, competitions and schedule may change: only
+    // between seasons, when no game of the league is still to be played.
+    bool CanChangeStructure() const;
+    // What the page tells of edits not allowed today; empty when all are.
+    QString NoticeText() const;
 
 signals:
     void openProgressDialog(int max);
@@ -240,6 +248,7 @@ private:
     QPushButton* m_pNamesButton = nullptr;
     QPushButton* m_pFinanceButton = nullptr;
     QPushButton* m_pSaveButton = nullptr;
+    QLabel* m_pNotice = nullptr;
     QList<QPushButton*> m_lToolButtons;
     Table* m_pStructureTable = nullptr;
     QPointer<QWidget> m_pAwardRows;

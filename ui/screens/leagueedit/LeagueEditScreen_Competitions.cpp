@@ -792,7 +792,7 @@ void LeagueEditScreen::DateCompetition(CTournament& competition, const QDate& st
 
 void LeagueEditScreen::addPlayoffsSlot()
 {
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     LeagueEditScreenCompetitionsLocal::AddPlayoffStage(*m_pLeague, false);
     updateLeagueEditScreen();
@@ -800,7 +800,7 @@ void LeagueEditScreen::addPlayoffsSlot()
 
 void LeagueEditScreen::removePlayoffsSlot()
 {
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     for (const bool pre : {false, true})
         if (CTournament* t = m_pLeague->GetPlayoffs(pre))
@@ -810,7 +810,7 @@ void LeagueEditScreen::removePlayoffsSlot()
 
 void LeagueEditScreen::addPrePlayoffsSlot()
 {
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     LeagueEditScreenCompetitionsLocal::AddPlayoffStage(*m_pLeague, true);
     updateLeagueEditScreen();
@@ -818,7 +818,7 @@ void LeagueEditScreen::addPrePlayoffsSlot()
 
 void LeagueEditScreen::removePrePlayoffsSlot()
 {
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     if (CTournament* pre = m_pLeague->GetPlayoffs(true))
         pre->m_bRemoved = true;
@@ -830,7 +830,7 @@ void LeagueEditScreen::removePrePlayoffsSlot()
 void LeagueEditScreen::addRelegationSlot()
 {
     using namespace LeagueEditScreenCompetitionsLocal;
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     const int league = m_iLeagueId;
     // Only a record the relegation finder shows again: never a pre-relegation.
@@ -858,7 +858,7 @@ void LeagueEditScreen::addRelegationSlot()
 
 void LeagueEditScreen::removeRelegationSlot()
 {
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     if (CTournament* relegation = m_pLeague->GetOwnRelegation())
         relegation->m_bRemoved = true;
@@ -868,7 +868,7 @@ void LeagueEditScreen::removeRelegationSlot()
 void LeagueEditScreen::addInterleagueSlot()
 {
     using namespace LeagueEditScreenCompetitionsLocal;
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     const int league = m_iLeagueId;
     if (CTournament* removed =
@@ -888,7 +888,7 @@ void LeagueEditScreen::addInterleagueSlot()
 
 void LeagueEditScreen::removeInterleagueSlot()
 {
-    if (!m_pLeague || !CanEdit())
+    if (!m_pLeague || !CanChangeStructure())
         return;
     const CTournament* tournament = m_pLeague->GetInterleagueTournament();
     if (!tournament)

@@ -336,12 +336,14 @@ void LeagueEditScreen::cpuManagerSlot()
 
 void LeagueEditScreen::expandLeagueSlot()
 {
+    if (!CanChangeStructure())
+        return;
     emit openExpandLeagueDialog(m_iLeagueId);
 }
 
 void LeagueEditScreen::generateScheduleSlot()
 {
-    if (!CanEdit())
+    if (!CanChangeStructure())
         return;
     if (m_pLeague->BuildSchedule(true, false))
         emit openMessageDialog(tr("Attention"), tr("New Schedule generated!"), tr("OK"), QString(),
@@ -353,7 +355,7 @@ void LeagueEditScreen::generateScheduleSlot()
 
 void LeagueEditScreen::exportScheduleSlot()
 {
-    if (!CanEdit())
+    if (!CanChangeStructure())
         return;
     m_pLeague->ExportScheduleXml();
 }
@@ -393,7 +395,7 @@ void LeagueEditScreen::randomPersonnelNamesSlot()
 
 void LeagueEditScreen::clearRosterSlot()
 {
-    if (!CanEdit())
+    if (!CanChangeStructure())
         return;
     for (CPlayer* player : LeaguePlayers())
     {

@@ -16,6 +16,7 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/leagueedit/LeagueEditForm.h"
+#include "ui/widgets/OffSpinBox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -131,9 +132,11 @@ int ContractLimit(int maximum)
     return maximum <= 0 || maximum >= kNoLimit ? kNoLimit : maximum;
 }
 
+// A protected list of 0 is none, as 99 and above are no limit: a league
+// going without one never makes its clubs give up rights.
 int ProtectedLimit(int size)
 {
-    return std::min(size, kNoLimit);
+    return size <= 0 || size >= kNoLimit ? kNoLimit : size;
 }
 
 // The rows of one section, laid out from its top; each row advances the row
@@ -179,6 +182,16 @@ public:
         box->setRange(minimum, maximum);
         Next();
         return {label, hintLabel, box};
+    }
+    // A limit the league may go without: 0 shows "None".
+    void OffSpin(const QString& text, const char* name, int lowest, int maximum)
+    {
+        Label(text);
+        Hint(QString());
+        auto* box = new OffSpinBox(lowest, maximum, LeagueEditScreen::tr("None"), m_pPage);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(NarrowRect());
+        Next();
     }
     void NumberLabel(const QString& text, const char* name)
     {
@@ -307,8 +320,8 @@ void LeagueEditScreen::BuildRulesPage(QWidget* page)
     rows.NumberLabel(tr("Dressed"), "_DressedList");
     rows.Spin(tr("Active Roster"), "_ActiveRoster", 17, 99);
     rows.Spin(tr("Contract Maximum"), "_ContractMaximum", 35, 99);
-    // 99 is no limit, as the clubs' rules read the list size.
-    rows.Spin(tr("Player Protected List"), "_PlayerProtectedList", 35, 99);
+    // 0 (none) and 99 are no limit, as the clubs' rules read the list size.
+    rows.OffSpin(tr("Player Protected List"), "_PlayerProtectedList", 35, 99);
     // Waivers between clubs only matter where several humans manage; the row
     // is made all the same, so the fill and the save find it.
     const QList<QWidget*> waivers = rows.Spin(tr("Waiver Counter"), "_WaiverCounter", 0, 99);
@@ -318,7 +331,8 @@ void LeagueEditScreen::BuildRulesPage(QWidget* page)
             widget->hide();
         rows.Back();
     }
-    rows.Spin(tr("Injury Reserve Counter"), "_InjuryCounter", 5, 14);
+    // 0: an injured player may come back from the reserve list any day.
+    rows.OffSpin(tr("Injury Reserve Counter"), "_InjuryCounter", 5, 14);
     rows.Spin(tr("Max. Foreign Players"), "_MaxForeignPlayers", 0, 99, tr("(Dressed)"));
     rows.Spin(tr("Max. Foreign Players"), "_MaxForeignPlayersRoster", 0, 99, tr("(On Roster)"));
     rows.Spin(tr("Min. Prospects Needed"), "_MinProspects", 0, 15);
@@ -546,7 +560,8 @@ LeagueEditScreen::RulesChanges LeagueEditScreen::SaveRules()
     // protected list; the prospect age lies within the ages.
     const auto raiseProtectedList = [&]
     {
-        if (anySet({"_PlayerProtectedList", "_ContractMaximum"}) &&
+        // A league without a protected list (0) keeps going without one.
+        if (anySet({"_PlayerProtectedList", "_ContractMaximum"}) && rules.m_iPlayerProtectedList > 0 &&
             rules.m_iPlayerProtectedList < rules.m_iContractMaximum)
         {
             rules.m_iPlayerProtectedList = rules.m_iContractMaximum;

@@ -130,6 +130,9 @@ StructureSelector::Filler MoveTargets(int position)
 struct RowMaker
 {
     Table* table;
+    // Whether the structure may change today: the buttons and selectors are
+    // live only then.
+    bool live = false;
     QTreeWidgetItem* row = nullptr;
 
     void NewRow() { row = new TableItem(table); }
@@ -146,25 +149,24 @@ struct RowMaker
         edit->setObjectName(name);
         Put(column, edit);
     }
-    // Structural buttons are made disabled; their group still knows them.
     void Button(int column, const QString& name, const QString& text, QButtonGroup* group, int id)
     {
         auto* button = new StandardButton();
         button->setObjectName(name);
         button->setText(text);
-        button->setEnabled(false);
+        button->setEnabled(live);
         group->addButton(button, id);
         Put(column, button);
     }
     void Selector(const QString& name, const QString& title, const QVariant& titleData,
-                  StructureSelector::Filler filler, bool enabled)
+                  StructureSelector::Filler filler)
     {
         auto* combo = new StructureSelector(nullptr, std::move(filler));
         combo->setObjectName(name);
         combo->view()->setMinimumHeight(kSelectorListHeight);
         combo->addItem(title, titleData);
         combo->setCurrentIndex(0);
-        combo->setEnabled(enabled);
+        combo->setEnabled(live);
         Put(ColSelector, combo);
     }
 };
@@ -325,11 +327,11 @@ void LeagueEditScreen::RebuildStructure()
     QButtonGroup* addTeam = makeGroup(&LeagueEditScreen::add_team_slot);
     QButtonGroup* removeTeam = makeGroup(&LeagueEditScreen::remove_team_slot);
 
-    RowMaker rows{table};
+    RowMaker rows{table, CanChangeStructure()};
     rows.NewRow();
     auto* addConference = new StandardButton();
     addConference->setText(tr("Add Conference"));
-    addConference->setEnabled(false);
+    addConference->setEnabled(rows.live);
     connect(addConference, &QPushButton::clicked, this, &LeagueEditScreen::add_conf_slot);
     rows.Put(ColSelector, addConference);
 
@@ -351,10 +353,10 @@ void LeagueEditScreen::RebuildStructure()
             for (int kind = 0; kind < 3; ++kind)
                 rows.Field(ColName + kind, Name(kClubFields[kind], id), team->m_lEditNames.value(kind));
             rows.Button(ColButton, Name("remove_%1", id), tr("Remove"), removeTeam, id);
-            rows.Selector(Name("move_%1", id), tr("Move Team"), Ints({k, -1, -1, -1}), MoveTargets(k), false);
+            rows.Selector(Name("move_%1", id), tr("Move Team"), Ints({k, -1, -1, -1}), MoveTargets(k));
         }
     };
-    const auto divisionRow = [&](int conference, int division, bool selectorEnabled)
+    const auto divisionRow = [&](int conference, int division)
     {
         rows.NewRow();
         rows.Caption(tr("Division"));
@@ -362,7 +364,7 @@ void LeagueEditScreen::RebuildStructure()
         rows.Button(ColAbbreviation, Name("remove_div_%1", division), tr("Remove"), removeDivision, division);
         rows.Button(ColButton, Name("add_team_%1", division), tr("Add Team"), addTeam, division);
         rows.Selector(Name("add_inactive_team_%1", division), tr("Add Inactive Team"), Ints({-1, -1, -1}),
-                      InactiveClubs(conference, division), selectorEnabled);
+                      InactiveClubs(conference, division));
     };
 
     if (withConferences)
@@ -379,7 +381,7 @@ void LeagueEditScreen::RebuildStructure()
             {
                 for (int d = c * kSlotsPerConference; d < c * kSlotsPerConference + used; ++d)
                 {
-                    divisionRow(c, d, false);
+                    divisionRow(c, d);
                     clubRows(c, d);
                 }
                 continue;
@@ -387,7 +389,7 @@ void LeagueEditScreen::RebuildStructure()
             rows.NewRow();
             rows.Button(ColButton, Name("add_team_%1", c), tr("Add Team"), addTeam, c);
             rows.Selector(Name("add_inactive_team_%1", c), tr("Add Inactive Team"), Ints({-1, -1, -1}),
-                          InactiveClubs(c, 0), false);
+                          InactiveClubs(c, 0));
             clubRows(c, -1);
         }
     }
@@ -401,8 +403,7 @@ void LeagueEditScreen::RebuildStructure()
         {
             for (int d = 0; d < used; ++d)
             {
-                // Without conferences a club can be taken back into a division.
-                divisionRow(0, d, true);
+                divisionRow(0, d);
                 clubRows(0, d);
             }
         }
@@ -412,7 +413,7 @@ void LeagueEditScreen::RebuildStructure()
             rows.Caption(tr("Division"));
             rows.Button(ColButton, Name("add_team_%1", 0), tr("Add Team"), addTeam, 0);
             rows.Selector(Name("add_inactive_team_%1", 0), tr("Add Inactive Team"), Ints({-1, -1, -1}),
-                          InactiveClubs(0, 0), false);
+                          InactiveClubs(0, 0));
             clubRows(0, -1);
         }
     }
@@ -424,7 +425,7 @@ void LeagueEditScreen::RebuildStructure()
 void LeagueEditScreen::remove_conf_slot(int index)
 {
     using namespace LeagueEditScreenStructureLocal;
-    if (!m_pLeague)
+    if (!CanChangeStructure())
         return;
     TakeOverAndClearStructure();
     const int c = index;
@@ -459,13 +460,15 @@ void LeagueEditScreen::remove_conf_slot(int index)
         m_lConferenceNames.removeAt(c);
         m_lConferenceNames.append(QString());
     }
-    updateLeagueEditScreen();
+    // Only the list is made anew: what was typed on the other pages waits
+    // for SAVE CHANGES.
+    RebuildStructure();
 }
 
 void LeagueEditScreen::remove_div_slot(int index)
 {
     using namespace LeagueEditScreenStructureLocal;
-    if (!m_pLeague)
+    if (!CanChangeStructure())
         return;
     TakeOverAndClearStructure();
     const int d = index;
@@ -492,13 +495,13 @@ void LeagueEditScreen::remove_div_slot(int index)
                 team->SetSortValue(team->GetSortValue() - 1);
         }
     }
-    updateLeagueEditScreen();
+    RebuildStructure();
 }
 
 void LeagueEditScreen::add_div_slot(int index)
 {
     using namespace LeagueEditScreenStructureLocal;
-    if (!m_pLeague)
+    if (!CanChangeStructure())
         return;
     TakeOverAndClearStructure();
     const int first = index * kSlotsPerConference;
@@ -508,12 +511,12 @@ void LeagueEditScreen::add_div_slot(int index)
             m_lDivisionNames[s] = QStringLiteral("New Division");
             break;
         }
-    updateLeagueEditScreen();
+    RebuildStructure();
 }
 
 void LeagueEditScreen::add_conf_slot()
 {
-    if (!m_pLeague)
+    if (!CanChangeStructure())
         return;
     TakeOverAndClearStructure();
     const int empty = m_lConferenceNames.indexOf(QString());
@@ -521,13 +524,13 @@ void LeagueEditScreen::add_conf_slot()
         m_lConferenceNames[empty] = QStringLiteral("New Conference");
     else if (m_lConferenceNames.size() < CLeague::GetConferenceSlotCount())
         m_lConferenceNames.append(QStringLiteral("New Conference"));
-    updateLeagueEditScreen();
+    RebuildStructure();
 }
 
 void LeagueEditScreen::add_team_slot(int index)
 {
     using namespace LeagueEditScreenStructureLocal;
-    if (!m_pLeague)
+    if (!CanChangeStructure())
         return;
     TakeOverAndClearStructure();
     auto team = std::make_unique<CTeam>();
@@ -573,13 +576,13 @@ void LeagueEditScreen::add_team_slot(int index)
                 club->ResetDraftTwoPicks(true);
         }
     }
-    updateLeagueEditScreen();
+    RebuildStructure();
 }
 
 void LeagueEditScreen::remove_team_slot(int index)
 {
     using namespace LeagueEditScreenStructureLocal;
-    if (!m_pLeague)
+    if (!CanChangeStructure())
         return;
     TakeOverAndClearStructure();
     if (index >= 0 && index < g_Teams.size())
@@ -596,7 +599,7 @@ void LeagueEditScreen::remove_team_slot(int index)
                 break;
             }
     }
-    updateLeagueEditScreen();
+    RebuildStructure();
 }
 
 void LeagueEditScreen::remove_team_slot_final(int index)

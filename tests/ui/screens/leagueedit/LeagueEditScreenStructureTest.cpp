@@ -212,7 +212,7 @@ TEST_P(LeagueEditScreenStructureLayout, RowsNamesAndGroupIds)
     EXPECT_EQ(Rows(screen), expected);
 
     // Every structural button stands in its group under the number its name
-    // carries, and is disabled.
+    // carries, and is live between seasons.
     const QRegularExpression numbered(
         QStringLiteral("^(remove_conf|remove_div|add_div|add_team|remove)_(\\d+)$"));
     int buttons = 0;
@@ -225,19 +225,16 @@ TEST_P(LeagueEditScreenStructureLayout, RowsNamesAndGroupIds)
         ASSERT_NE(button->group(), nullptr) << button->objectName().toStdString();
         EXPECT_EQ(button->group()->id(button), match.captured(2).toInt())
             << button->objectName().toStdString();
-        EXPECT_FALSE(button->isEnabled());
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     }
     EXPECT_GT(buttons, 8);
-    // Inactive clubs can be taken back only into the divisions of a league
-    // without conferences.
+    // Every selector starts on its title and is live.
     for (QComboBox* combo : List(screen)->findChildren<QComboBox*>())
     {
         if (combo->objectName().isEmpty())
             continue;
         EXPECT_EQ(combo->currentIndex(), 0);
-        EXPECT_EQ(combo->isEnabled(), GetParam().layout == Layout::DivisionsOnly &&
-                                          combo->objectName().startsWith(QLatin1String("add_inactive_team_")))
-            << combo->objectName().toStdString();
+        EXPECT_TRUE(combo->isEnabled()) << combo->objectName().toStdString();
     }
 }
 

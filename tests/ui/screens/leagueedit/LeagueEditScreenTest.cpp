@@ -309,12 +309,12 @@ TEST_F(LeagueEditScreen, PickTablesAreRebuiltOnlyWhenTheyMissFourSeasonsOfRounds
 
 // --- Who may change a league ---
 
-TEST_F(LeagueEditScreen, InSeasonOrWithoutCommissionerModeNothingIsWritten)
+TEST_F(LeagueEditScreen, WithoutCommissionerModeNothingIsWrittenOnAnyDay)
 {
-    for (const bool commissioner : {true, false})
+    manager->m_bCommissionerMode = false;
+    for (const uint16_t phase : {uint16_t(0), ::LeagueEditScreen::kOffseason})
     {
-        manager->m_bCommissionerMode = commissioner;
-        major->SetSeasonPhase(commissioner ? 0 : ::LeagueEditScreen::kOffseason);
+        major->SetSeasonPhase(phase);
         ::LeagueEditScreen screen(nullptr);
         EXPECT_FALSE(screen.CanEdit());
         EXPECT_FALSE(Find<QPushButton>(screen, "action")->isEnabled());
