@@ -2,6 +2,7 @@
 
 #include "core/database/CSettings.h"
 #include "core/database/FileNames.h"
+#include "core/database/GameFolderCopy.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/ShellServices.h"
@@ -131,15 +132,16 @@ bool NewGameFolder::MakePictureFolders()
 
 void NewGameFolder::CopySetPictures(const QString& setFolder, const NewGameProgress& progress) const
 {
-    for (const char* sub : kPictureFolders)
-    {
-        const QString from = setFolder + QStringLiteral("/graphics/") + QLatin1String(sub);
-        progress.Close();
-        if (QFileInfo(from).isDir())
-            CopyFiles(from, m_sPath + QStringLiteral("/graphics/") + QLatin1String(sub), progress);
-        else
-            progress.Open(0);
-    }
+    // Every picture of the set goes, in whichever folder of its "graphics".
+    const QString from = setFolder + QStringLiteral("/graphics");
+    progress.Close();
+    progress.Open(static_cast<int>(GameFolderCopy::TreeFiles(from).size()));
+    QString failed;
+    if (!m_sPath.isEmpty() &&
+        !GameFolderCopy::CopyTree(from, m_sPath + QStringLiteral("/graphics"), &failed,
+                                  [&progress](const QString&, int done, int)
+                                  { progress.Update(done, NewGameFolderText::tr("Copy Files ...")); }))
+        LogLine(QStringLiteral("NewGameFolder - graphics/%1 was not copied").arg(failed));
 }
 
 void NewGameFolder::NewTextEngine()

@@ -66,10 +66,9 @@ public:
     static QMap<QString, QByteArray> FolderFiles(const QString& path);
     // Writes the files into the set folder (made when missing), each through
     // a temporary name so that a failed write never leaves half a file, and
-    // makes the four picture folders, copying into them the pictures of the
-    // `pictures` folder's picture folders that they lack. A file already
-    // holding the same bytes is left alone. False when a file could not be
-    // written.
+    // makes the four picture folders, copying into its "graphics" the whole
+    // tree of the `pictures` folder. A record file already holding the same
+    // bytes is left alone. False when a file could not be written.
     static bool WriteSet(const QString& folder, const QMap<QString, QByteArray>& files,
                          const QString& pictures = QString());
 

@@ -2,6 +2,7 @@
 #include "core/sim/QuickstartGame.h"
 
 #include "core/database/DATABASE.h"
+#include "core/database/GameFolderCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,8 @@ QMap<QString, QByteArray> QuickstartGame::FolderFiles(const QString& path)
     return files;
 }
 
-bool QuickstartGame::WriteSet(const QString& folder, const QMap<QString, QByteArray>& files, const QString& pictures)
+bool QuickstartGame::WriteSet(const QString& folder, const QMap<QString, QByteArray>& files,
+                              const QString& pictures)
 {
     QDir().mkpath(folder);
     bool ok = QFileInfo(folder).isDir();
@@ -57,17 +59,9 @@ bool QuickstartGame::WriteSet(const QString& folder, const QMap<QString, QByteAr
         QFile::remove(path);
         ok = QFile::rename(path + QStringLiteral(".new"), path) && ok;
     }
-    for (const char* sub : {"logo_teams", "logo_leagues", "player_pics", "personnel_pics"})
-    {
-        const QString to = folder + QStringLiteral("/graphics/") + QLatin1String(sub);
-        ok = QDir().mkpath(to) && ok;
-        if (pictures.isEmpty())
-            continue;
-        const QDir from(pictures + QLatin1Char('/') + QLatin1String(sub));
-        for (const QString& name : from.entryList(QDir::Files, QDir::Name))
-            if (!QFileInfo::exists(to + QLatin1Char('/') + name))
-                ok = QFile::copy(from.filePath(name), to + QLatin1Char('/') + name) && ok;
-    }
+    ok = GameFolderCopy::MakePictureFolders(folder) && ok;
+    if (!pictures.isEmpty())
+        ok = GameFolderCopy::CopyTree(pictures, folder + QStringLiteral("/graphics")) && ok;
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/FileNames.h"
+#include "core/database/GameFolderCopy.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordListFiles.h"
 #include "core/sim/QuickstartGame.h"
@@ -31,19 +32,6 @@ QByteArray EmptyTradeFile()
     return bytes;
 }
 
-// Every file of one of the open game's logo folders, as set entries below
-// "graphics".
-void AddLogos(QMap<QString, QByteArray>& files, const QString& game, const char* sub)
-{
-    const QString relative = QStringLiteral("graphics/") + QLatin1String(sub);
-    const QDir from(game + QLatin1Char('/') + relative);
-    for (const QString& name : from.entryList(QDir::Files, QDir::Name))
-    {
-        QFile file(from.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(relative + QLatin1Char('/') + name, file.readAll());
-    }
-}
 } // namespace QuickstartSetWriterLocal
 
 using namespace QuickstartSetWriterLocal;
@@ -100,11 +88,22 @@ QuickstartSetWriter::Result QuickstartSetWriter::Save(const QString& name, const
 
     progress.Open(18);
     progress.Update(1, QuickstartSetText::tr("Copy Graphics"));
+    // A game started from the set shows the same crests and faces: every
+    // picture folder of the game goes with it.
+    g_pDatabase->SettleSaving();
     const QString game = g_pDatabase->GameFolderPath();
     QMap<QString, QByteArray> files;
-    AddLogos(files, game, "logo_leagues");
+    QString failedPicture;
+    if (!GameFolderCopy::CopyTree(game + QStringLiteral("/graphics"),
+                                  m_sSetFolder + QStringLiteral("/graphics"), &failedPicture) ||
+        !GameFolderCopy::MakePictureFolders(m_sSetFolder, &failedPicture))
+    {
+        progress.Close();
+        m_sError =
+            QuickstartSetText::tr("The quickstart set could not be written to \"%1\".").arg(m_sSetFolder);
+        return Result::Failed;
+    }
     progress.Update(2, QuickstartSetText::tr("Copy Graphics"));
-    AddLogos(files, game, "logo_teams");
     QString error;
     const QMap<QString, QByteArray> records = OpenGameFiles(&error);
     if (records.isEmpty())

@@ -3,12 +3,14 @@
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
 #include "core/database/FileNames.h"
+#include "core/database/GameFolderCopy.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/ShellServices.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,20 +20,21 @@ namespace SaveAsDialogLocal
 const QString kSuffix = QStringLiteral(".lg");
 const QString kCopyingSuffix = QStringLiteral(".copying");
 
-struct Phase
+// The text of the progress while a file of the game is copied, by where it
+// lies in the game folder.
+const char* CopyStepText(const QString& relative)
 {
-    int max;
-    int divisor;
-    int start;
-    const char* text;
-};
-const Phase kPhases[] = {
-    {4, 4, 0, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Files ...")},
-    {4, 4, 0, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Team Logos ...")},
-    {4, 4, 0, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy League Logos ...")},
-    {20, 20, 1, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Player Pics ...")},
-    {10, 10, 1, QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Messages ...")},
-};
+    if (relative.startsWith(QLatin1String("graphics/logo_teams/")))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Team Logos ...");
+    if (relative.startsWith(QLatin1String("graphics/logo_leagues/")))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Copy League Logos ...");
+    if (relative.startsWith(QLatin1String("graphics/player_pics/")) ||
+        relative.startsWith(QLatin1String("graphics/personnel_pics/")))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Player Pics ...");
+    if (relative.startsWith(QLatin1String("messages/")))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Messages ...");
+    return QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Files ...");
+}
 } // namespace SaveAsDialogLocal
 
 using namespace SaveAsDialogLocal;
@@ -64,31 +67,6 @@ void SaveAsDialog::Error(const QString& text)
     emit openMessageDialog(tr("Error!"), text, QStringLiteral("OK"), QString(), QString());
 }
 
-bool SaveAsDialog::CopyPhase(const QString& from, const QString& to, int phase, QString& failed)
-{
-    const Phase& rule = kPhases[phase];
-    if (phase > 0)
-        emit CloseProgressBar();
-    emit OpenProgressBar(rule.max);
-    const QStringList files = QDir(from).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    const int stride = std::max<int>(1, files.size() / rule.divisor);
-    int value = rule.start;
-    for (int i = 0; i < files.size(); ++i)
-    {
-        if (i % stride == 0)
-        {
-            emit UpdateProgressBar(++value, tr(rule.text));
-            RunProgressHook();
-        }
-        if (!QFile::copy(from + QLatin1Char('/') + files.at(i), QStringLiteral("%1/%2").arg(to, files.at(i))))
-        {
-            failed = files.at(i);
-            return false;
-        }
-    }
-    return true;
-}
-
 void SaveAsDialog::okReactionSlot()
 {
     // Only an open game can be saved under another name.
@@ -111,6 +89,9 @@ void SaveAsDialog::okReactionSlot()
         Error(saves.isEmpty() ? tr("Could not create game folder!") : tr("This game name already exists!"));
         return;
     }
+    // A save still on its way to the disk is waited for: the copy takes the
+    // folder whole.
+    g_pDatabase->SettleSaving();
     const QString source = g_pDatabase->GameFolderPath();
     const QString work = target + kCopyingSuffix;
     QDir(work).removeRecursively();
@@ -127,31 +108,24 @@ void SaveAsDialog::okReactionSlot()
         fail(tr("Could not create game folder!"));
         return;
     }
+    // The whole tree goes: records, messages and every picture folder, and
+    // whatever else the game keeps beside them.
     QString failed;
-    const auto copyFailed = [&] { fail(tr("Could not copy \"%1\"!").arg(failed)); };
-    if (!CopyPhase(source, work, 0, failed))
-        return copyFailed();
-    const QDir dest(work);
-    if (!dest.mkdir(QStringLiteral("graphics")))
-        return fail(tr("Could not create graphics folder!"));
-    const char* const pictures[] = {"logo_teams", "logo_leagues", "player_pics"};
-    const char* const pictureErrors[] = {QT_TR_NOOP("Could not create logo_teams folder!"),
-                                         QT_TR_NOOP("Could not create logo_leagues folder!"),
-                                         QT_TR_NOOP("Could not create player_pics folder!")};
-    for (int i = 0; i < 3; ++i)
-        if (!dest.mkpath(QStringLiteral("graphics/") + QLatin1String(pictures[i])))
-            return fail(tr(pictureErrors[i]));
-    for (int i = 0; i < 3; ++i)
+    const int files = static_cast<int>(GameFolderCopy::TreeFiles(source).size());
+    emit OpenProgressBar(files + 1);
+    const auto step = [this](const QString& relative, int done, int)
     {
-        const QString sub = QStringLiteral("/graphics/") + QLatin1String(pictures[i]);
-        if (!CopyPhase(source + sub, work + sub, 1 + i, failed))
-            return copyFailed();
-    }
-    if (!dest.mkdir(QStringLiteral("messages")))
-        return fail(tr("Could not create messages folder!"));
-    if (!CopyPhase(source + QStringLiteral("/messages"), work + QStringLiteral("/messages"), 4, failed))
-        return copyFailed();
-    emit UpdateProgressBar(14, tr("Load Data ..."));
+        emit UpdateProgressBar(done, tr(CopyStepText(relative)));
+        RunProgressHook();
+    };
+    if (!GameFolderCopy::CopyTree(source, work, &failed, step))
+        return fail(tr("Could not copy \"%1\"!").arg(QFileInfo(failed).fileName()));
+    QString folder;
+    if (!GameFolderCopy::MakePictureFolders(work, &folder) ||
+        !QDir().mkpath(work + QStringLiteral("/messages")))
+        return fail(
+            tr("Could not create %1 folder!").arg(folder.isEmpty() ? QStringLiteral("messages") : folder));
+    emit UpdateProgressBar(files, tr("Load Data ..."));
     RunProgressHook();
     if (!QDir().rename(work, target))
         return fail(tr("Could not create game folder!"));

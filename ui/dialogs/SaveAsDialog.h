@@ -33,7 +33,6 @@ private:
     void Error(const QString& text);
     // Copies the files (no subfolders) of one folder, reporting progress in
     // the way of its phase. False, with the file's name, on a failed copy.
-    bool CopyPhase(const QString& from, const QString& to, int phase, QString& failed);
 
     QLineEdit* m_pName = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GameFolderCopy.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CHallOfFame.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -56,7 +58,9 @@ protected:
         Write("Spring.lg/graphics/logo_teams/harbour gulls.png", "logo");
         Write("Spring.lg/graphics/logo_leagues/northern league.png", "league logo");
         Write("Spring.lg/messages/1.txt", "Welcome");
-        Write("Spring.lg/graphics/other/kept.txt", "not copied");
+        Write("Spring.lg/graphics/other/kept.txt", "kept beside the pictures");
+        Write("Spring.lg/graphics/personnel_pics/manager.png", "the manager's face");
+        Write("Spring.lg/graphics/player_pics/ari.png", "a player's face");
     }
     void TearDown() override
     {
@@ -172,17 +176,23 @@ TEST_F(SaveAsDialogCopy, TheTreeIsCopiedAndLaterSavesGoToTheNewFolder)
     EXPECT_EQ(m_pStore->GetGameName(), "Late Spring");
     EXPECT_EQ(m_pStore->GetFolderName(), "Late Spring.lg");
     EXPECT_EQ(m_Settings.m_sLastGameName, "Late Spring.lg");
-    EXPECT_EQ(Read("Late Spring.lg/graphics/logo_teams/harbour gulls.png"), "logo");
-    EXPECT_EQ(Read("Late Spring.lg/graphics/logo_leagues/northern league.png"), "league logo");
-    EXPECT_EQ(Read("Late Spring.lg/messages/1.txt"), "Welcome");
-    EXPECT_FALSE(QFile::exists(Saves() + "/Late Spring.lg/graphics/other/kept.txt"));
+    // The copy holds every folder and file of the game; only the records,
+    // saved anew under the new name, may differ.
+    EXPECT_EQ(GameFolderCopy::TreeFiles(Saves() + "/Late Spring.lg"),
+              GameFolderCopy::TreeFiles(Saves() + "/Spring.lg"));
+    for (const QString& relative : GameFolderCopy::TreeFiles(Saves() + "/Spring.lg"))
+        if (!relative.endsWith(".dat"))
+            EXPECT_EQ(Read("Late Spring.lg/" + relative), Read("Spring.lg/" + relative))
+                << relative.toStdString();
+    EXPECT_EQ(Read("Late Spring.lg/graphics/personnel_pics/manager.png"), "the manager's face");
     EXPECT_FALSE(Read("Late Spring.lg/world.dat").isEmpty());
     ASSERT_NE(m_List.Find("Late Spring", false), nullptr);
     EXPECT_NE(m_List.Find("Spring", false), nullptr) << "the old game stays listed";
 
     EXPECT_TRUE(texts.contains("Copy Files ..."));
     EXPECT_TRUE(texts.contains("Copy Team Logos ..."));
-    EXPECT_FALSE(texts.contains("Copy Player Pics ...")) << "an empty folder reports nothing";
+    EXPECT_TRUE(texts.contains("Copy Player Pics ..."));
+    EXPECT_TRUE(texts.contains("Copy Messages ..."));
     EXPECT_TRUE(texts.contains("Load Data ..."));
 
     const QByteArray oldWorld = Read("Spring.lg/world.dat");

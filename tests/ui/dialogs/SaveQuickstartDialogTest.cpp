@@ -5,6 +5,7 @@
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
+#include "core/database/GameFolderCopy.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/database/UnsavedDays.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <memory>
@@ -57,7 +59,8 @@ protected:
         m_pStore->SetGameOpen(true);
         Write("Autumn Game.lg/graphics/logo_teams/harbour gulls.png", "logo");
         Write("Autumn Game.lg/graphics/logo_leagues/northern league.png", "league logo");
-        Write("Autumn Game.lg/graphics/player_pics/ari.png", "not in a set");
+        Write("Autumn Game.lg/graphics/player_pics/ari.png", "a player's face");
+        Write("Autumn Game.lg/graphics/personnel_pics/coach.png", "the manager's face");
     }
     void TearDown() override
     {
@@ -65,6 +68,18 @@ protected:
         m_pStore.reset();
     }
 
+    // Every file below the folder, relative path -> bytes.
+    static QMap<QString, QByteArray> Tree(const QString& folder)
+    {
+        QMap<QString, QByteArray> tree;
+        for (const QString& relative : GameFolderCopy::TreeFiles(folder))
+        {
+            QFile file(folder + "/" + relative);
+            tree.insert(relative,
+                        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+        }
+        return tree;
+    }
     void Write(const QString& path, const QByteArray& bytes) const
     {
         const QString full = m_Folders.Saves() + "/" + path;
@@ -127,9 +142,10 @@ TEST_F(SaveQuickstartDialogSet, WritesTheWorldTheLogosAndTheInfoAndLeavesTheGame
                              "league_event.dat", "graphics/logo_teams/harbour gulls.png",
                              "graphics/logo_leagues/northern league.png"})
         EXPECT_TRUE(QFileInfo::exists(set + "/" + file)) << file;
-    // No news, no player pictures: a set starts afresh.
+    // No news: a set starts afresh. Its pictures are the game's, every folder of them.
     EXPECT_FALSE(QFileInfo::exists(set + "/messages.dat"));
-    EXPECT_FALSE(QFileInfo::exists(set + "/graphics/player_pics/ari.png"));
+    const QString game = m_Folders.Saves() + "/Autumn Game.lg/graphics";
+    EXPECT_EQ(Tree(set + "/graphics"), Tree(game));
     QString description, name;
     ASSERT_TRUE(QuickstartGame::ReadInfo(set + "/info.dat", description, name));
     EXPECT_EQ(description, QStringLiteral("Two clubs on the last day of September"));
@@ -168,6 +184,10 @@ TEST_F(SaveQuickstartDialogSet, TheQuickstartListShowsTheSetAndAGameStartsFromIt
     ASSERT_EQ(g_Teams.size(), 2);
     EXPECT_EQ(g_Teams.at(0)->m_sName, QStringLiteral("Harbour Gulls"));
     EXPECT_EQ(g_pDatabase->Messages().size(), 0);
+    // The game from the set shows the set's crests and faces.
+    const QString started_ = g_pDatabase->GameFolderPath() + "/graphics";
+    EXPECT_EQ(Tree(started_), Tree(SetPath("Autumn.quick") + "/graphics"));
+    EXPECT_TRUE(Tree(started_).contains("personnel_pics/coach.png"));
     delete g_pDatabase;
     g_pDatabase = m_pStore.get();
 }
