@@ -9009,6 +9009,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>EXPORT SCHEDULE</source>
         <translation>SPIELPLAN EXPORTIEREN</translation>
     </message>
+    <message>
+        <source>Only a manager in commissioner mode can change the league: switch it on in the manager options.</source>
+        <translation>Nur ein Manager im Kommissar-Modus kann die Liga ändern: Schalte ihn in den Manager-Optionen ein.</translation>
+    </message>
+    <message>
+        <source>Clubs, conferences, divisions, competitions and the schedule can be changed only in the off-season, after the playoffs. Names, rules, salaries and awards save today.</source>
+        <translation>Vereine, Conferences, Divisionen, Wettbewerbe und der Spielplan lassen sich nur in der Saisonpause nach den Playoffs ändern. Namen, Regeln, Gehälter und Auszeichnungen werden heute gespeichert.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>LeagueEventsScreen</name>
@@ -16182,6 +16194,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>New Game</source>
         <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Could not create personnel_pics folder!</source>
+        <translation>Der Ordner personnel_pics konnte nicht angelegt werden!</translation>
     </message>
 </context>
 <context>

@@ -9009,6 +9009,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>EXPORT SCHEDULE</source>
         <translation>EXPORTER LE CALENDRIER</translation>
     </message>
+    <message>
+        <source>Only a manager in commissioner mode can change the league: switch it on in the manager options.</source>
+        <translation>Seul un manager en mode commissaire peut modifier la ligue : activez-le dans les options du manager.</translation>
+    </message>
+    <message>
+        <source>Clubs, conferences, divisions, competitions and the schedule can be changed only in the off-season, after the playoffs. Names, rules, salaries and awards save today.</source>
+        <translation>Les clubs, conférences, divisions, compétitions et le calendrier ne se modifient qu&apos;à l&apos;intersaison, après les playoffs. Les noms, règles, salaires et trophées sont enregistrés aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
 </context>
 <context>
     <name>LeagueEventsScreen</name>
@@ -16182,6 +16194,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Could not create personnel_pics folder!</source>
+        <translation>Impossible de créer le dossier personnel_pics !</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,19 @@ const char* CopyStepText(const QString& relative)
         return QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Messages ...");
     return QT_TRANSLATE_NOOP("SaveAsDialog", "Copy Files ...");
 }
+// The message of a picture folder the copy could not make.
+const char* FolderError(const QString& folder)
+{
+    if (folder == QLatin1String("logo_teams"))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Could not create logo_teams folder!");
+    if (folder == QLatin1String("logo_leagues"))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Could not create logo_leagues folder!");
+    if (folder == QLatin1String("player_pics"))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Could not create player_pics folder!");
+    if (folder == QLatin1String("personnel_pics"))
+        return QT_TRANSLATE_NOOP("SaveAsDialog", "Could not create personnel_pics folder!");
+    return QT_TRANSLATE_NOOP("SaveAsDialog", "Could not create graphics folder!");
+}
 } // namespace SaveAsDialogLocal
 
 using namespace SaveAsDialogLocal;
@@ -121,10 +134,10 @@ void SaveAsDialog::okReactionSlot()
     if (!GameFolderCopy::CopyTree(source, work, &failed, step))
         return fail(tr("Could not copy \"%1\"!").arg(QFileInfo(failed).fileName()));
     QString folder;
-    if (!GameFolderCopy::MakePictureFolders(work, &folder) ||
-        !QDir().mkpath(work + QStringLiteral("/messages")))
-        return fail(
-            tr("Could not create %1 folder!").arg(folder.isEmpty() ? QStringLiteral("messages") : folder));
+    if (!GameFolderCopy::MakePictureFolders(work, &folder))
+        return fail(tr(FolderError(folder)));
+    if (!QDir().mkpath(work + QStringLiteral("/messages")))
+        return fail(tr("Could not create messages folder!"));
     emit UpdateProgressBar(files, tr("Load Data ..."));
     RunProgressHook();
     if (!QDir().rename(work, target))

@@ -151,6 +151,10 @@ struct OffLimitCase
     const char* editorText;
     const char* rulesText;
 };
+void PrintTo(const OffLimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LeagueEditSaveReloadOffLimits : public LeagueEditSaveReload,
                                       public ::testing::WithParamInterface<OffLimitCase>
@@ -204,6 +208,10 @@ struct StepCase
     int steps;
     int expected;
 };
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LeagueEditSaveReloadSteps : public ::testing::TestWithParam<StepCase>
 {
