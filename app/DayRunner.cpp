@@ -11,6 +11,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
+#include "core/sim/WorldAudit.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/Selection.h"
@@ -31,10 +32,26 @@
 
 namespace DayRunnerLocal
 {
+constexpr int kAuditLinesPerDay = 50;
+
 DayRunner::DaySimulation& CustomDay()
 {
     static DayRunner::DaySimulation simulate;
     return simulate;
+}
+
+// In debug mode the world checks itself after every day and writes what it
+// finds to the trace log; the player never sees it.
+void AuditDay()
+{
+    if (!g_bDebugMode)
+        return;
+    static WorldAudit::Auditor auditor;
+    const WorldAudit::Report report = auditor.Check();
+    for (const QString& line : report.FirstLines(kAuditLinesPerDay))
+        DebugLogLine(QStringLiteral("WorldAudit - %1 - %2").arg(CPerson::Today().toString(Qt::ISODate), line));
+    if (report.findings.size() > kAuditLinesPerDay)
+        DebugLogLine(QStringLiteral("WorldAudit - and %1 more").arg(report.findings.size() - kAuditLinesPerDay));
 }
 
 // False when the day's automatic save failed: the run stops there.
@@ -53,6 +70,7 @@ bool SimulateDay(QString& failure)
         QObject::connect(g_pSim, &CSim::AutosaveFailed, [&message](const QString& text) { message = text; });
     const bool saved = g_pSim->AdvanceWorldDate(ActingManager());
     QObject::disconnect(said);
+    AuditDay();
     if (!saved)
         failure = message;
     return saved;

@@ -63,6 +63,7 @@
 #include "core/sim/CSim.h"
 #include "core/sim/MorningChecks.h"
 #include "core/sim/NewGameFolder.h"
+#include "core/sim/WorldAudit.h"
 #include "core/sim/WorldCensus.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/store/GameSaveWriter.h"
@@ -82,6 +83,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -468,6 +470,76 @@ int CountDraftPicks()
     return count;
 }
 
+// The world's audit after the opening and after every day: the findings
+// counted by rule, the first few of each kept for the report, every one
+// written to the audit log when one is asked for. The audit reads the world
+// only; it runs outside every timed part of the day.
+class AuditTally
+{
+public:
+    AuditTally(bool on, const QString& logPath) : m_on(on)
+    {
+        if (on && !logPath.isEmpty())
+        {
+            m_log.setFileName(logPath);
+            if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+                std::fprintf(stderr, "The audit log %s cannot be written\n", qPrintable(logPath));
+        }
+    }
+
+    void AfterDay()
+    {
+        if (!m_on)
+            return;
+        const WorldAudit::Report report = m_auditor.Check();
+        const QString day = CPerson::Today().toString(Qt::ISODate);
+        for (const WorldAudit::Finding& f : report.findings)
+        {
+            const int rule = static_cast<int>(f.rule);
+            ++m_counts[rule];
+            if (m_first[rule].size() < kKept)
+                m_first[rule] << day + QLatin1Char(' ') + f.seen;
+            if (m_log.isOpen())
+                m_log.write((day + QLatin1Char(' ') + f.Text() + QLatin1Char('\n')).toUtf8());
+        }
+        m_excused += report.excused.size();
+    }
+
+    int Violations() const
+    {
+        int total = 0;
+        for (int count : m_counts)
+            total += count;
+        return total;
+    }
+
+    // A line per broken rule with its count and its first findings.
+    void PrintRules() const
+    {
+        if (!m_on)
+            return;
+        std::printf("audit violations=%d excused=%d\n", Violations(), m_excused);
+        for (int rule = 0; rule < WorldAudit::kRuleCount; ++rule)
+        {
+            if (m_counts[rule] == 0)
+                continue;
+            std::printf("  audit %s=%d\n", qPrintable(WorldAudit::RuleName(static_cast<WorldAudit::Rule>(rule))),
+                        m_counts[rule]);
+            for (const QString& line : m_first[rule])
+                std::printf("    %s\n", qPrintable(line));
+        }
+    }
+
+private:
+    static constexpr int kKept = 3;
+    bool m_on = true;
+    WorldAudit::Auditor m_auditor;
+    std::array<int, WorldAudit::kRuleCount> m_counts{};
+    std::array<QStringList, WorldAudit::kRuleCount> m_first;
+    int m_excused = 0;
+    QFile m_log;
+};
+
 int CountGames()
 {
     int count = 0;
@@ -524,6 +596,12 @@ int main(int argc, char** argv)
                       QStringLiteral("index"), QStringLiteral("-1")});
     parser.addOption({QStringLiteral("no-morning-checks"),
                       QStringLiteral("Plays the days without the human managers' morning checks.")});
+    parser.addOption({QStringLiteral("no-audit"),
+                      QStringLiteral("Plays without the world's audit after every day; the season is the "
+                                     "same with it.")});
+    parser.addOption({QStringLiteral("audit-log"),
+                      QStringLiteral("Writes every finding of the world's audit here, a line each with its day."),
+                      QStringLiteral("file")});
     parser.process(app);
     const bool morningChecks = !parser.isSet(QStringLiteral("no-morning-checks"));
     const bool memory = parser.isSet(QStringLiteral("memory"));
@@ -667,6 +745,8 @@ int main(int argc, char** argv)
     // The major league's last season read as a reader of its leaderboards would.
     LeagueRealism realism;
     std::vector<SeasonMemory> memoryBySeason;
+    AuditTally audit(!parser.isSet(QStringLiteral("no-audit")), parser.value(QStringLiteral("audit-log")));
+    audit.AfterDay();
     std::printf("season players on_clubs free_agents records staff goals_per_game best_overall top100_mean "
                 "unplayed log_lines engine_warnings save_files rss_mb heap_mb\n");
     {
@@ -773,6 +853,7 @@ int main(int argc, char** argv)
             }
             ++days;
             ++seasonDays;
+            audit.AfterDay();
         }
         readFigures();
         figures.games += seasonFigures.games;
@@ -870,6 +951,8 @@ int main(int argc, char** argv)
                          qPrintable(saved ? store->LoadErrorText() : QStringLiteral("save failed")));
     }
 
+    audit.PrintRules();
+
     // The busiest fighter among the men who played a quarter of a season.
     double topFighter = 0;
     for (const auto& [fights, played] : figures.fighters)
@@ -885,7 +968,7 @@ int main(int argc, char** argv)
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
                 "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f "
                 "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d morning_ms=%.3f "
-                "morning_stops=%d%s\n",
+                "morning_stops=%d audit_violations=%d%s\n",
                 days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
                 ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
                 ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
@@ -897,7 +980,7 @@ int main(int argc, char** argv)
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
                 ratio(writes.waitedNs / 1e6, saveCount), loadNs / 1e6, rolloverNs / 1e6 / seasons,
                 injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks,
-                ratio(morningNs / 1e6, days), morningStops, realism.Pairs().constData());
+                ratio(morningNs / 1e6, days), morningStops, audit.Violations(), realism.Pairs().constData());
     store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;

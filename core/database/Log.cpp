@@ -3,7 +3,10 @@
 #include "core/database/GameThreadWork.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -53,14 +56,61 @@ LogStream& Trace()
     static LogStream s;
     return s;
 }
+
+struct LookupFailures
+{
+    QMutex mutex;
+    qint64 count = 0;
+    QStringList latest;
+
+    void Note(const QString& text)
+    {
+        if (!IsLookupFailureLine(text))
+            return;
+        const QMutexLocker lock(&mutex);
+        ++count;
+        latest.append(text);
+        if (latest.size() > kKeptLookupFailures)
+            latest.removeFirst();
+    }
+};
+
+LookupFailures& Failures()
+{
+    static LookupFailures s;
+    return s;
+}
 } // namespace
+
+bool IsLookupFailureLine(const QString& text)
+{
+    return text.contains(QLatin1String("not found")) || text.contains(QLatin1String("-> NULL"));
+}
+
+qint64 LookupFailureCount()
+{
+    LookupFailures& f = Failures();
+    const QMutexLocker lock(&f.mutex);
+    return f.count;
+}
+
+QStringList LookupFailuresSince(qint64 since)
+{
+    LookupFailures& f = Failures();
+    const QMutexLocker lock(&f.mutex);
+    const qint64 missing = std::clamp<qint64>(f.count - since, 0, f.latest.size());
+    return f.latest.mid(f.latest.size() - static_cast<qsizetype>(missing));
+}
 
 void LogLine(const QString& text)
 {
     if (KeepsGameThreadWork())
         DoOnGameThread([text] { LogLine(text); });
     else
+    {
+        Failures().Note(text);
         Log().Write(text);
+    }
 }
 
 void DebugLogLine(const QString& text)

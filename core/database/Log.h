@@ -18,6 +18,17 @@ bool OpenLogFile(const QString& path);
 bool OpenTraceLogFile(const QString& path);
 void CloseLogFiles();
 
+// Lines of the failed-lookup kind: they name what was "not found", or a
+// lookup that gave "-> NULL".
+bool IsLookupFailureLine(const QString& text);
+// The count of such lines logged since the program started (whether or not a
+// log file is open), and the latest of them (at most kKeptLookupFailures) of
+// those after the count `since`, oldest first: the world's audit tells by them
+// what a day logged.
+constexpr int kKeptLookupFailures = 64;
+qint64 LookupFailureCount();
+QStringList LookupFailuresSince(qint64 since);
+
 // Logs "<function> - <what> -> NULL " when the record is missing and hands the
 // pointer back, so a caller can test and log a failed lookup in one step.
 template <class T> T* LogIfNull(T* record, const char* function, const char* what)

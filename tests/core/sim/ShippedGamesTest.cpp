@@ -12,6 +12,7 @@
 #include "core/people/PlayerGameLines.h"
 #include "core/sim/CSim.h"
 #include "core/sim/GameStatSums.h"
+#include "core/sim/WorldAudit.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "support/LogCapture.h"
@@ -427,6 +428,53 @@ TEST_F(ShippedGames, TwoRunsOfOneSeedPlayTheSameDays)
     ASSERT_EQ(first.size(), second.size());
     for (int i = 0; i < first.size(); ++i)
         ASSERT_EQ(first.at(i).toStdString(), second.at(i).toStdString()) << "line " << i;
+}
+
+// The world's audit reads the world and draws no number: days played with it
+// after each are the days played without it, to the next draw of the dice.
+TEST_F(ShippedGames, TheWorldsAuditChangesNeitherTheDaysNorTheDice)
+{
+    auto run = [this](bool audit)
+    {
+        LogCapture log;
+        if (!Load())
+            return QStringList();
+        g_Random.InitGenrand(4109);
+        WorldAudit::Auditor auditor;
+        for (int day = 0; day < 6; ++day)
+        {
+            Sim().SimDay(ActingManager());
+            Sim().AdvanceWorldDate(ActingManager());
+            if (audit)
+                auditor.Check();
+        }
+        return WorldDigest() + log.Lines() + QStringList{QString::number(g_Random.NextInt32())};
+    };
+    const QStringList without = run(false);
+    const QStringList with = run(true);
+    ASSERT_FALSE(without.isEmpty());
+    ASSERT_EQ(without.size(), with.size());
+    for (int i = 0; i < without.size(); ++i)
+        ASSERT_EQ(without.at(i).toStdString(), with.at(i).toStdString()) << "line " << i;
+}
+
+// The shipped world keeps the world's rules on its opening day and the days
+// after it, as the run of days plays them.
+TEST_F(ShippedGames, TheShippedWorldKeepsTheWorldsRulesFromItsFirstDay)
+{
+    ASSERT_TRUE(Load());
+    g_Random.InitGenrand(4111);
+    WorldAudit::Auditor auditor;
+    QStringList faults = auditor.Check().FirstLines(20);
+    for (int day = 0; day < 8 && faults.isEmpty(); ++day)
+    {
+        Sim().SimDay(ActingManager());
+        Sim().AdvanceWorldDate(ActingManager());
+        faults = auditor.Check().FirstLines(20);
+        if (!faults.isEmpty())
+            faults.prepend(CPerson::Today().toString(Qt::ISODate));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The day's games played at once on four threads leave the world as one

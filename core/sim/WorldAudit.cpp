@@ -1,0 +1,891 @@
+#include "core/sim/WorldAudit.h"
+
+#include "core/database/CRules.h"
+#include "core/database/Log.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CGame.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "core/team/CTeamHistoryEntry.h"
+#include "core/team/TeamStandings.h"
+#include "core/tournament/CTournament.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+// Every lookup here goes to the record lists directly: the store's finders log
+// a line for a missing record, and the audit writes nothing into the log it
+// reads.
+namespace WorldAuditLocal
+{
+using WorldAudit::Finding;
+using WorldAudit::Rule;
+
+constexpr int kShootoutPeriod = 5;
+constexpr int kFirstOvertimePeriod = 4;
+constexpr int kYoungestAge = 14;
+constexpr int kOldestAge = 60;
+constexpr int kFewestGoalies = 2;
+
+const CPlayer* PlayerAt(int id)
+{
+    return id >= 0 ? g_Players.at(id) : nullptr;
+}
+const CTeam* ClubAt(int id)
+{
+    return id >= 0 ? g_Teams.at(id) : nullptr;
+}
+const CLeague* LeagueAt(int id)
+{
+    return id >= 0 ? g_Leagues.at(id) : nullptr;
+}
+
+// A player still in the game: neither retired nor gone.
+bool InGame(const CPlayer* p)
+{
+    return p && !p->m_bRetired && !p->m_bInactive;
+}
+
+QString PlayerName(const CPlayer& p)
+{
+    return QStringLiteral("%1 (%2)").arg(p.GetFullName()).arg(p.GetId());
+}
+QString ClubName(const CTeam& club)
+{
+    return QStringLiteral("%1 (%2)").arg(club.m_sAbbreviation).arg(club.m_iId);
+}
+
+Finding Make(Rule rule, QVector<int> players, QVector<int> clubs, QString seen)
+{
+    Finding f;
+    f.rule = rule;
+    f.players = std::move(players);
+    f.clubs = std::move(clubs);
+    f.seen = std::move(seen);
+    return f;
+}
+
+// The club whose franchise roster lists the player: the club he is lent to,
+// else his organisation; -1 for a player of no organisation.
+int RosterClubOf(const CPlayer& p)
+{
+    if (p.GetFranchiseTeamId() < 0)
+        return -1;
+    const CTeam* current = ClubAt(p.GetTeamId());
+    const CTeam* owner = ClubAt(p.GetFranchiseTeamId());
+    if (!owner)
+        return -1;
+    const bool lent = current && current != owner && !current->IsAffiliate(owner->m_iId);
+    return lent ? current->m_iId : owner->m_iId;
+}
+
+bool IsFreeAgent(const CPlayer& p)
+{
+    return p.GetTeamId() < 0 && p.GetFranchiseTeamId() < 0;
+}
+
+// --- Rosters ---
+
+void CheckRosters(QVector<Finding>& out)
+{
+    QHash<const CPlayer*, int> listedAt;
+    for (const CTeam* club : g_Teams)
+    {
+        if (!club)
+            continue;
+        QSet<const CPlayer*> seen;
+        for (const CPlayer* p : club->m_lPlayers)
+        {
+            if (!p)
+            {
+                out.append(Make(Rule::DanglingLinks, {}, {club->m_iId},
+                                ClubName(*club) + QStringLiteral(" lists an empty player slot")));
+                continue;
+            }
+            if (seen.contains(p))
+            {
+                out.append(Make(
+                    Rule::RosterTwoClubs, {p->GetId()}, {club->m_iId},
+                    QStringLiteral("%1 twice on the roster of %2").arg(PlayerName(*p), ClubName(*club))));
+                continue;
+            }
+            seen.insert(p);
+            if (const auto before = listedAt.constFind(p); before != listedAt.cend())
+            {
+                const CTeam* other = ClubAt(before.value());
+                out.append(
+                    Make(Rule::RosterTwoClubs, {p->GetId()}, {before.value(), club->m_iId},
+                         QStringLiteral("%1 on the rosters of %2 and %3")
+                             .arg(PlayerName(*p), other ? ClubName(*other) : QString(), ClubName(*club))));
+                continue;
+            }
+            listedAt.insert(p, club->m_iId);
+            if (p->m_bRetired)
+                continue;
+            if (IsFreeAgent(*p))
+            {
+                out.append(Make(Rule::RosterFreeAgent, {p->GetId()}, {club->m_iId},
+                                QStringLiteral("free agent %1 on the roster of %2")
+                                    .arg(PlayerName(*p), ClubName(*club))));
+                continue;
+            }
+            const int rosterClub = RosterClubOf(*p);
+            if (rosterClub != club->m_iId)
+                out.append(Make(Rule::RosterListRecord, {p->GetId()}, {club->m_iId},
+                                QStringLiteral("%1 on the roster of %2, his record: club %3, organisation %4")
+                                    .arg(PlayerName(*p), ClubName(*club))
+                                    .arg(p->GetTeamId())
+                                    .arg(p->GetFranchiseTeamId())));
+        }
+        // A free agent on a club's lines.
+        for (const QVector<int32_t>& unit : club->m_aLines)
+            for (int id : unit)
+                if (const CPlayer* p = PlayerAt(id); InGame(p) && IsFreeAgent(*p))
+                    out.append(Make(Rule::RosterFreeAgent, {id}, {club->m_iId},
+                                    QStringLiteral("free agent %1 on the lines of %2")
+                                        .arg(PlayerName(*p), ClubName(*club))));
+    }
+    // Every player of an organisation stands on the list his record names.
+    for (const CPlayer* p : g_Players)
+    {
+        if (!InGame(p) || p->GetFranchiseTeamId() < 0 || listedAt.contains(p))
+            continue;
+        const int rosterClub = RosterClubOf(*p);
+        const CTeam* club = ClubAt(rosterClub);
+        if (!club)
+            continue; // a link to no club: the dangling-link rule tells it
+        const CContract* contract = p->GetContract();
+        out.append(Make(Rule::RosterListRecord, {p->GetId()}, {rosterClub},
+                        QStringLiteral("%1 of organisation %2 (club %3, roster status %4, contract kind %5) "
+                                       "missing from the roster of %6")
+                            .arg(PlayerName(*p))
+                            .arg(p->GetFranchiseTeamId())
+                            .arg(p->GetTeamId())
+                            .arg(p->GetRosterStatus())
+                            .arg(contract ? int(contract->GetKind()) : -1)
+                            .arg(ClubName(*club))));
+    }
+}
+
+void CheckRosterMinimums(QVector<Finding>& out)
+{
+    enum
+    {
+        Goalies,
+        Defence,
+        Forwards
+    };
+    // The rule holds on the days of a league's regular season: in the summer
+    // the clubs let their contracts run out and fill their rosters again in
+    // the pre-season.
+    const QDate today = CPerson::Today();
+    const auto inSeason = [&today](const CLeague& league)
+    {
+        QDate first, last;
+        for (const CGame& game : league.m_vSchedule)
+            if (game.m_iType == CGame::TypeRegularSeason && game.m_dDate.isValid())
+            {
+                if (!first.isValid() || game.m_dDate < first)
+                    first = game.m_dDate;
+                if (!last.isValid() || game.m_dDate > last)
+                    last = game.m_dDate;
+            }
+        return first.isValid() && first <= today && today <= last;
+    };
+    QHash<int, bool> leagueInSeason;
+    for (const CLeague* league : g_Leagues)
+        if (league && league->IsActive() && league->IsFullyManaged())
+            leagueInSeason.insert(league->m_iId, inSeason(*league));
+    QHash<int, std::array<int, 3>> counts;
+    for (const CPlayer* p : g_Players)
+        if (InGame(p) && p->GetTeamId() >= 0 && p->GetRosterStatus() == 0 && !p->HasTryoutContract())
+            ++counts[p->GetTeamId()][!p->IsSkater() ? Goalies : p->IsDefenceman() ? Defence : Forwards];
+    for (const CTeam* club : g_Teams)
+    {
+        // A human manager's club is filled by its manager, whom the run of
+        // days asks when it is short.
+        if (!club || !club->IsActive() || club->m_bHumanManaged)
+            continue;
+        const CLeague* league = LeagueAt(club->GetLeagueId());
+        if (!league || !leagueInSeason.value(league->m_iId))
+            continue;
+        const std::array<int, 3> have = counts.value(club->m_iId, {0, 0, 0});
+        const int fewest[3] = {std::max<int>(kFewestGoalies, league->m_aiMinRoster[Goalies]),
+                               league->m_aiMinRoster[Defence], league->m_aiMinRoster[Forwards]};
+        if (have[Goalies] < fewest[Goalies] || have[Defence] < fewest[Defence] ||
+            have[Forwards] < fewest[Forwards])
+            out.append(Make(Rule::RosterMinimum, {}, {club->m_iId},
+                            QStringLiteral("%1 of %2 has %3 G, %4 D, %5 F where the league asks %6, %7, %8")
+                                .arg(ClubName(*club), league->GetAbbreviation())
+                                .arg(have[Goalies])
+                                .arg(have[Defence])
+                                .arg(have[Forwards])
+                                .arg(fewest[Goalies])
+                                .arg(fewest[Defence])
+                                .arg(fewest[Forwards])));
+    }
+}
+
+void CheckAffiliates(QVector<Finding>& out)
+{
+    for (const CTeam* club : g_Teams)
+    {
+        if (!club || !club->IsActive())
+            continue;
+        for (int parentId : club->m_aiAffiliates)
+        {
+            if (parentId < 0)
+                continue;
+            const CTeam* parent = ClubAt(parentId);
+            QString why;
+            if (!parent)
+                why = QStringLiteral("names club %1, which is not there").arg(parentId);
+            else if (parent == club)
+                why = QStringLiteral("names itself as its parent club");
+            else if (!parent->IsActive() || parent->GetLeagueId() < 0)
+                why = QStringLiteral("names %1, which plays in no league").arg(ClubName(*parent));
+            if (!why.isEmpty())
+                out.append(
+                    Make(Rule::AffiliateParent, {}, {club->m_iId, parentId}, ClubName(*club) + ' ' + why));
+        }
+    }
+}
+
+// --- Rights ---
+
+void CheckRights(QVector<Finding>& out)
+{
+    const int year = CPerson::Today().year();
+    for (const CPlayer* p : g_Players)
+    {
+        if (!InGame(p))
+            continue;
+        for (int league = 0; league < p->GetRightsCount(); ++league)
+        {
+            const int holder = p->GetRightsHolder(league);
+            if (holder < 0)
+                continue;
+            const CTeam* club = ClubAt(holder);
+            if (!club)
+                out.append(
+                    Make(Rule::RightsIndex, {p->GetId()}, {holder},
+                         QStringLiteral("%1: his rights in league %2 are held by club %3, which is not there")
+                             .arg(PlayerName(*p))
+                             .arg(league)
+                             .arg(holder)));
+            else if (!std::binary_search(club->m_vRightsIds.cbegin(), club->m_vRightsIds.cend(), p->GetId()))
+                out.append(
+                    Make(Rule::RightsIndex, {p->GetId()}, {holder},
+                         QStringLiteral("%1: %2 holds his rights in league %3 but its rights list lacks him")
+                             .arg(PlayerName(*p), ClubName(*club))
+                             .arg(league)));
+        }
+        // A draftee of this year is his club's, or another's who took over
+        // his rights; never back in the pool of free agents.
+        if (!IsFreeAgent(*p))
+            continue;
+        for (int row = 0; row < p->GetDraftEntryCount(); ++row)
+        {
+            if (p->GetDraftEntryValue(row, 1) != year)
+                continue;
+            const CTeam* club = ClubAt(p->GetDraftEntryValue(row, 4));
+            if (!club || club->GetLeagueId() < 0 || p->GetRightsHolder(club->GetLeagueId()) >= 0)
+                continue;
+            out.append(
+                Make(Rule::RightsDraftee, {p->GetId()}, {club->m_iId},
+                     QStringLiteral("%1, drafted by %2 in %3 (overall %4), is a free agent nobody holds")
+                         .arg(PlayerName(*p), ClubName(*club))
+                         .arg(year)
+                         .arg(p->GetDraftEntryValue(row, 5) + 1)));
+        }
+    }
+}
+
+// --- Money ---
+
+void CheckMoney(QVector<Finding>& out)
+{
+    QHash<int, qint64> offered;
+    for (const CPlayer* p : g_Players)
+    {
+        if (!p || p->m_bRetired)
+            continue;
+        for (const CContract& c : p->m_vContracts)
+            if (CPlayer::OfferHoldsClubMoney(c) && c.GetAverageSalary(false) > 0)
+                offered[c.m_iContractTeamId] += c.GetYearSalary(0, 0);
+    }
+    for (const CTeam* club : g_Teams)
+        if (club && club->m_iOfferedSalaryTotal != offered.value(club->m_iId))
+            out.append(Make(Rule::MoneyOffered, {}, {club->m_iId},
+                            QStringLiteral("%1 holds %2 for its open offers, which add up to %3")
+                                .arg(ClubName(*club))
+                                .arg(club->m_iOfferedSalaryTotal)
+                                .arg(offered.value(club->m_iId))));
+
+    for (const CPlayer* p : g_Players)
+    {
+        if (!InGame(p) || p->HasTryoutContract())
+            continue;
+        const CTeam* club = ClubAt(p->GetFranchiseTeamId());
+        const CContract* contract = p->GetContract();
+        const CLeague* league = club ? LeagueAt(club->GetLeagueId()) : nullptr;
+        const CRules* rules = league ? g_Rules.at(league->m_iRulesId) : nullptr;
+        // A junior contract pays the junior game's fixed amount, outside the league's scale.
+        if (!contract || !rules || !league->IsFullyManaged() || contract->GetKind() == CContract::KindJunior)
+            continue;
+        const int salary = p->GetSalary(false, true);
+        const int lowest = rules->m_iMinimumSalary;
+        const int highest = rules->GetSalaryCap() > 0
+                                ? int(qint64(rules->GetSalaryCap()) * rules->m_iMaxSalaryPercent / 100)
+                                : 0;
+        if ((lowest > 0 && salary < lowest) || (highest > 0 && salary > highest))
+            out.append(
+                Make(Rule::MoneySalaryRange, {p->GetId()}, {club->m_iId},
+                     QStringLiteral("%1 of %2 (contract kind %3, club %4) earns %5 where %6 pays %7 to %8")
+                         .arg(PlayerName(*p), ClubName(*club))
+                         .arg(contract->GetKind())
+                         .arg(p->GetTeamId())
+                         .arg(salary)
+                         .arg(league->GetAbbreviation())
+                         .arg(lowest)
+                         .arg(highest)));
+    }
+}
+
+// --- Standings and games ---
+
+struct Tally
+{
+    int regulationWins = 0, regulationLosses = 0, overtimeWins = 0, overtimeLosses = 0;
+    int shootoutWins = 0, shootoutLosses = 0, ties = 0, points = 0;
+
+    auto Tie() const
+    {
+        return std::tie(regulationWins, regulationLosses, overtimeWins, overtimeLosses, shootoutWins,
+                        shootoutLosses, ties, points);
+    }
+    QString Text() const
+    {
+        return QStringLiteral("%1-%2 regulation, %3-%4 overtime, %5-%6 shootout, %7 ties, %8 points")
+            .arg(regulationWins)
+            .arg(regulationLosses)
+            .arg(overtimeWins)
+            .arg(overtimeLosses)
+            .arg(shootoutWins)
+            .arg(shootoutLosses)
+            .arg(ties)
+            .arg(points);
+    }
+};
+
+template <class Record> Tally TallyOf(const Record& r)
+{
+    Tally t;
+    t.regulationWins = r.m_iRegulationWins;
+    t.regulationLosses = r.m_iRegulationLosses;
+    t.overtimeWins = r.m_iOvertimeWins;
+    t.overtimeLosses = r.m_iOvertimeLosses;
+    t.shootoutWins = r.m_iShootoutWins;
+    t.shootoutLosses = r.m_iShootoutLosses;
+    t.ties = r.m_iTies;
+    t.points = r.m_iPoints;
+    return t;
+}
+
+void Book(Tally& t, const CTeam& club, const CGame& game)
+{
+    const bool home = game.m_iHomeTeam == club.m_iId;
+    const int own = home ? game.m_iHomeGoals : game.m_iAwayGoals;
+    const int other = home ? game.m_iAwayGoals : game.m_iHomeGoals;
+    if (own == other)
+    {
+        ++t.ties;
+        t.points += TeamStandings::GetPointsForDraw(club);
+        return;
+    }
+    const bool won = own > other;
+    const bool shootout = std::any_of(game.m_vEvents.cbegin(), game.m_vEvents.cend(),
+                                      [](const CGameEvent& e) { return e.m_iPeriod >= kShootoutPeriod; });
+    const bool overtime = game.m_iLastPeriod >= kFirstOvertimePeriod || game.HasOvertimeEvent();
+    if (shootout)
+    {
+        ++(won ? t.shootoutWins : t.shootoutLosses);
+        t.points += won ? TeamStandings::GetPointsForShootoutWin(club)
+                        : TeamStandings::GetPointsForShootoutLoss(club);
+    }
+    else if (overtime)
+    {
+        ++(won ? t.overtimeWins : t.overtimeLosses);
+        t.points += won ? TeamStandings::GetPointsForOvertimeWin(club)
+                        : TeamStandings::GetPointsForOvertimeLoss(club);
+    }
+    else
+    {
+        ++(won ? t.regulationWins : t.regulationLosses);
+        t.points += won ? TeamStandings::GetPointsForWin(club) : 0;
+    }
+}
+
+void CheckStandings(QVector<Finding>& out)
+{
+    for (const CLeague* league : g_Leagues)
+    {
+        if (!league || !league->IsActive())
+            continue;
+        QHash<int, Tally> tallies;
+        for (const CGame& game : league->m_vSchedule)
+        {
+            if (!game.m_bPlayed || game.m_iType != CGame::TypeRegularSeason)
+                continue;
+            for (int id : {game.m_iHomeTeam, game.m_iAwayTeam})
+                if (const CTeam* club = ClubAt(id))
+                    Book(tallies[id], *club, game);
+        }
+        for (const CTeam* club : g_Teams)
+        {
+            if (!club || !club->IsActive() || club->GetLeagueId() != league->m_iId)
+                continue;
+            const Tally played = tallies.value(club->m_iId);
+            const Tally standing = TallyOf(club->m_currentSeason);
+            if (played.Tie() != standing.Tie())
+                out.append(Make(
+                    Rule::StandingsGames, {}, {club->m_iId},
+                    QStringLiteral("%1 stands at %2; its played games of %3 give %4")
+                        .arg(ClubName(*club), standing.Text(), league->GetAbbreviation(), played.Text())));
+        }
+    }
+}
+
+// The games a league plays itself and those of the competitions played game
+// by game.
+template <class Visit> void ForEachScheduledGame(Visit&& visit)
+{
+    for (const CLeague* league : g_Leagues)
+        if (league)
+            for (const CGame& game : league->m_vSchedule)
+                visit(game);
+    for (const CTournament* competition : g_Tournaments)
+        if (competition && competition->IsRunByGameDay())
+            for (const CGame& game : competition->m_vGames)
+                visit(game);
+}
+
+QString GameName(const CGame& game)
+{
+    const CTeam* home = ClubAt(game.m_iHomeTeam);
+    const CTeam* away = ClubAt(game.m_iAwayTeam);
+    return QStringLiteral("game %1 of %2 %3, %4 at %5")
+        .arg(game.m_iGameNumber)
+        .arg(game.m_iLeagueId >= 0 ? QStringLiteral("league %1").arg(game.m_iLeagueId)
+                                   : QStringLiteral("competition %1").arg(game.m_iCompetitionId))
+        .arg(game.m_dDate.toString(Qt::ISODate))
+        .arg(away ? away->m_sAbbreviation : QString::number(game.m_iAwayTeam))
+        .arg(home ? home->m_sAbbreviation : QString::number(game.m_iHomeTeam));
+}
+
+void CheckGames(QVector<Finding>& out)
+{
+    const QDate today = CPerson::Today();
+    ForEachScheduledGame(
+        [&](const CGame& game)
+        {
+            if (!game.m_bPlayed)
+            {
+                if (game.m_dDate.isValid() && game.m_dDate < today)
+                    out.append(Make(Rule::GamesUnplayed, {}, {game.m_iHomeTeam, game.m_iAwayTeam},
+                                    GameName(game) + QStringLiteral(" is unplayed")));
+                return;
+            }
+            // Games decided without being played out (a background league's)
+            // carry no events; a played-out game has its shots at least.
+            if (game.m_vEvents.isEmpty())
+                return;
+            int goals[2] = {};
+            bool shootout = false;
+            for (const CGameEvent& e : game.m_vEvents)
+            {
+                if (e.m_iPeriod >= kShootoutPeriod)
+                    shootout = true;
+                else if (e.m_iKind == CGameEvent::Goal)
+                    ++goals[e.m_iTeam == game.m_iHomeTeam ? 0 : 1];
+            }
+            // The shootout's winner is credited one goal.
+            if (shootout && game.m_iHomeGoals != game.m_iAwayGoals)
+                ++goals[game.m_iHomeGoals > game.m_iAwayGoals ? 0 : 1];
+            if (goals[0] != game.m_iHomeGoals || goals[1] != game.m_iAwayGoals)
+                out.append(Make(Rule::GamesScore, {}, {game.m_iHomeTeam, game.m_iAwayTeam},
+                                QStringLiteral("%1 ended %2-%3 (home first) on goals %4-%5")
+                                    .arg(GameName(game))
+                                    .arg(game.m_iHomeGoals)
+                                    .arg(game.m_iAwayGoals)
+                                    .arg(goals[0])
+                                    .arg(goals[1])));
+        });
+}
+
+// A season line's key: season, club, league, kind and competition; the
+// sequence of a line only orders a season's stints.
+using LineKey = std::tuple<int, int, int, int, int>;
+
+template <class Line> LineKey KeyOf(const Line& l)
+{
+    return {l.m_iSeason, l.m_iTeamId, l.m_iLeagueId, l.m_iKind, l.m_iCompetitionId};
+}
+
+struct LineSums
+{
+    int games = 0, goals = 0, assists = 0;
+    bool operator==(const LineSums&) const = default;
+};
+
+template <class Line, class Entry, class Lines>
+void CheckLinesOf(const CPlayer& p, const Lines& lines, const std::vector<Entry>& entries, int season,
+                  QVector<Finding>& out)
+{
+    if (entries.empty())
+        return;
+    std::map<LineKey, LineSums> fromGames;
+    for (const Entry& e : entries)
+        if (e.m_iSeason == season)
+        {
+            LineSums& s = fromGames[KeyOf(e)];
+            s.games += e.m_iGamesPlayed;
+            s.goals += e.m_iGoals;
+            s.assists += e.m_iAssists;
+        }
+    if (fromGames.empty())
+        return;
+    std::map<LineKey, LineSums> fromLines;
+    for (const Line& l : lines)
+        if (fromGames.count(KeyOf(l)))
+        {
+            LineSums& s = fromLines[KeyOf(l)];
+            s.games += l.m_iGamesPlayed;
+            s.goals += l.m_iGoals;
+            s.assists += l.m_iAssists;
+        }
+    for (const auto& [key, games] : fromGames)
+    {
+        const LineSums line = fromLines[key];
+        if (line == games)
+            continue;
+        const auto& [year, team, league, kind, competition] = key;
+        out.append(Make(Rule::SeasonLines, {p.GetId()}, {team},
+                        QStringLiteral("%1, season %2 club %3 league %4 kind %5 competition %6: season line "
+                                       "%7 GP %8 G %9 A, game lines %10 GP %11 G %12 A")
+                            .arg(PlayerName(p))
+                            .arg(year)
+                            .arg(team)
+                            .arg(league)
+                            .arg(kind)
+                            .arg(competition)
+                            .arg(line.games)
+                            .arg(line.goals)
+                            .arg(line.assists)
+                            .arg(games.games)
+                            .arg(games.goals)
+                            .arg(games.assists)));
+    }
+}
+
+void CheckSeasonLines(QVector<Finding>& out)
+{
+    const int season = CPerson::CurrentSeason();
+    for (const CPlayer* p : g_Players)
+    {
+        if (!p || p->m_bRetired)
+            continue;
+        CheckLinesOf<CSkaterSeasonLine>(*p, p->m_lSkaterSeasonLines, p->m_lSkaterGameEntries, season, out);
+        CheckLinesOf<CGoalieSeasonLine>(*p, p->m_lGoalieSeasonLines, p->m_lGoalieGameEntries, season, out);
+    }
+}
+
+// --- People ---
+
+void CheckPeople(QVector<Finding>& out)
+{
+    QHash<int, QHash<int, const CPlayer*>> numbersOfClub;
+    const QDate today = CPerson::Today();
+    for (const CPlayer* p : g_Players)
+    {
+        if (!InGame(p))
+            continue;
+        for (const auto& [link, what] :
+             {std::pair{p->GetTeamId(), "club"}, {p->GetFranchiseTeamId(), "organisation"}})
+            if (link >= 0 && !ClubAt(link))
+                out.append(Make(Rule::DanglingLinks, {p->GetId()}, {link},
+                                QStringLiteral("%1: his %2 %3 is not there")
+                                    .arg(PlayerName(*p), QLatin1String(what))
+                                    .arg(link)));
+        const int age = p->GetAge();
+        if (!p->GetBirthDate().isValid() || p->GetBirthDate() > today || age < kYoungestAge ||
+            age > kOldestAge)
+            out.append(Make(Rule::BirthDates, {p->GetId()}, {},
+                            QStringLiteral("%1 born %2 is %3 on %4")
+                                .arg(PlayerName(*p), p->GetBirthDate().toString(Qt::ISODate))
+                                .arg(age)
+                                .arg(today.toString(Qt::ISODate))));
+        if (p->GetTeamId() < 0 || p->GetJerseyNumber() == 0)
+            continue;
+        QHash<int, const CPlayer*>& numbers = numbersOfClub[p->GetTeamId()];
+        if (const CPlayer* other = numbers.value(p->GetJerseyNumber()))
+        {
+            const CTeam* club = ClubAt(p->GetTeamId());
+            out.append(Make(Rule::JerseyNumbers, {other->GetId(), p->GetId()}, {p->GetTeamId()},
+                            QStringLiteral("%1 and %2 both wear %3 for %4")
+                                .arg(PlayerName(*other), PlayerName(*p))
+                                .arg(p->GetJerseyNumber())
+                                .arg(club ? ClubName(*club) : QString::number(p->GetTeamId()))));
+        }
+        else
+            numbers.insert(p->GetJerseyNumber(), p);
+    }
+    for (const CTeam* club : g_Teams)
+    {
+        if (!club || !club->IsActive())
+            continue;
+        if (club->m_iLeagueId >= 0 && !LeagueAt(club->m_iLeagueId))
+            out.append(Make(Rule::DanglingLinks, {}, {club->m_iId},
+                            QStringLiteral("%1 plays in league %2, which is not there")
+                                .arg(ClubName(*club))
+                                .arg(club->m_iLeagueId)));
+        for (const auto& [id, what] :
+             {std::pair{club->m_iHeadCoachId, "head coach"}, {club->m_iGeneralManagerId, "manager"}})
+            if (id >= 0 && !g_Personnel.at(id))
+                out.append(Make(Rule::DanglingLinks, {}, {club->m_iId},
+                                QStringLiteral("%1: its %2 %3 is not there")
+                                    .arg(ClubName(*club), QLatin1String(what))
+                                    .arg(id)));
+        QSet<int> gone;
+        for (const QVector<int32_t>& unit : club->m_aLines)
+            for (int id : unit)
+                if (id >= 0 && !PlayerAt(id))
+                    gone.insert(id);
+        for (int id : {club->m_iCaptain, club->m_iAlternateCaptain1, club->m_iAlternateCaptain2})
+            if (id >= 0 && !PlayerAt(id))
+                gone.insert(id);
+        for (int id : std::as_const(gone))
+            out.append(Make(Rule::DanglingLinks, {id}, {club->m_iId},
+                            QStringLiteral("%1: its lines name player %2, who is not there")
+                                .arg(ClubName(*club))
+                                .arg(id)));
+    }
+}
+
+void CheckLog(qint64 since, QVector<Finding>& out)
+{
+    const qint64 now = LookupFailureCount();
+    const QStringList lines = LookupFailuresSince(since);
+    for (const QString& line : lines)
+        out.append(Make(Rule::LogLookups, {}, {}, line));
+    if (now - since > lines.size())
+        out.append(Make(Rule::LogLookups, {}, {},
+                        QStringLiteral("and %1 more lines of the kind").arg(now - since - lines.size())));
+}
+
+// Every rule that needs no memory of the day before.
+QVector<Finding> CheckWorld()
+{
+    QVector<Finding> out;
+    CheckRosters(out);
+    CheckRosterMinimums(out);
+    CheckAffiliates(out);
+    CheckRights(out);
+    CheckMoney(out);
+    CheckStandings(out);
+    CheckGames(out);
+    CheckSeasonLines(out);
+    CheckPeople(out);
+    return out;
+}
+} // namespace WorldAuditLocal
+
+namespace WorldAudit
+{
+QString RuleName(Rule rule)
+{
+    static const char* const kNames[kRuleCount] = {
+        "roster.two-clubs",     "roster.list-record", "roster.free-agent", "roster.minimum",
+        "roster.affiliate",     "rights.index",       "rights.draftee",    "money.offered",
+        "money.salary-range",   "standings.games",    "history.standings", "games.unplayed",
+        "games.score",          "lines.season",       "people.jersey",     "people.birth-date",
+        "people.dangling-link", "log.lookup"};
+    const int at = static_cast<int>(rule);
+    return at >= 0 && at < kRuleCount ? QLatin1String(kNames[at]) : QStringLiteral("unknown");
+}
+
+QString Finding::Text() const
+{
+    QString text = RuleName(rule) + QStringLiteral(": ") + seen;
+    QStringList ids;
+    if (!players.isEmpty())
+    {
+        QStringList list;
+        for (int id : players)
+            list << QString::number(id);
+        ids << QStringLiteral("players ") + list.join(' ');
+    }
+    if (!clubs.isEmpty())
+    {
+        QStringList list;
+        for (int id : clubs)
+            list << QString::number(id);
+        ids << QStringLiteral("clubs ") + list.join(' ');
+    }
+    if (!ids.isEmpty())
+        text += QStringLiteral(" [") + ids.join(QStringLiteral(", ")) + ']';
+    return text;
+}
+
+const QVector<Exception>& Exceptions()
+{
+    // Temporary entries name the issue whose mend removes them; each goes
+    // once that mend is in.
+    static const QVector<Exception> kTable = {
+        {Rule::RosterListRecord, "contract kind 2",
+         "temporary (issue 139): the shipped world's juniors signed by an organisation are missing from its "
+         "franchise roster"},
+        {Rule::LogLookups, "RemoveFromFranchiseRoster",
+         "temporary (issue 139): the shipped world's juniors missing from their franchise rosters are taken "
+         "off them at the turn of the season"},
+        {Rule::RightsDraftee, "",
+         "temporary (issue 139): a computer club's draft pick loses its rights at the turn of the season"},
+        {Rule::RosterMinimum, "of VCL", "temporary (issue 140): European clubs start short of goalies"},
+        {Rule::RosterMinimum, "of LHL", "temporary (issue 140): European clubs start short of goalies"},
+        {Rule::RosterMinimum, "of CEX", "temporary (issue 140): European clubs start short of goalies"},
+        {Rule::RosterMinimum, "of NPL", "temporary (issue 140): European clubs start short of goalies"},
+        {Rule::RosterFreeAgent, "on the lines of",
+         "temporary (issue 136): a player whose contract ran out at the turn of the season stays on the "
+         "lines of a club"},
+    };
+    return kTable;
+}
+
+std::array<int, kRuleCount> Report::CountByRule() const
+{
+    std::array<int, kRuleCount> counts{};
+    for (const Finding& f : findings)
+        if (f.rule != Rule::Count)
+            ++counts[static_cast<int>(f.rule)];
+    return counts;
+}
+
+QStringList Report::FirstLines(int limit) const
+{
+    QVector<Finding> sorted = findings;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Finding& a, const Finding& b) { return a.rule < b.rule; });
+    QStringList lines;
+    for (const Finding& f : std::as_const(sorted))
+    {
+        if (lines.size() >= limit)
+            break;
+        lines << f.Text();
+    }
+    return lines;
+}
+
+Auditor::Auditor() : m_logMark(LookupFailureCount()) {}
+
+Report Auditor::Check()
+{
+    return Check(Exceptions());
+}
+
+Report Auditor::Check(const QVector<Exception>& exceptions)
+{
+    QVector<Finding> all = WorldAuditLocal::CheckWorld();
+    if (m_started)
+        CheckHistory(all);
+    WorldAuditLocal::CheckLog(m_logMark, all);
+    m_logMark = LookupFailureCount();
+    Remember();
+
+    Report report;
+    for (Finding& f : all)
+    {
+        const QString text = f.Text();
+        const auto excused =
+            std::find_if(exceptions.cbegin(), exceptions.cend(),
+                         [&](const Exception& e) {
+                             return e.rule == f.rule &&
+                                    (!e.matches || !*e.matches || text.contains(QLatin1String(e.matches)));
+                         });
+        if (excused == exceptions.cend())
+            report.findings.append(std::move(f));
+        else
+        {
+            report.excused.append(std::move(f));
+            report.reasons.append(QLatin1String(excused->reason));
+        }
+    }
+    return report;
+}
+
+void Auditor::CheckHistory(QVector<Finding>& out)
+{
+    using namespace WorldAuditLocal;
+    for (const CTeam* club : g_Teams)
+    {
+        if (!club)
+            continue;
+        const auto before = m_clubs.constFind(club->m_iId);
+        if (before == m_clubs.cend() || club->m_vHistory.size() != before->historyRows + 1)
+            continue;
+        const CTeamHistoryEntry& row = club->m_vHistory.constLast();
+        Tally standing;
+        standing.regulationWins = before->regulationWins;
+        standing.regulationLosses = before->regulationLosses;
+        standing.overtimeWins = before->overtimeWins;
+        standing.overtimeLosses = before->overtimeLosses;
+        standing.shootoutWins = before->shootoutWins;
+        standing.shootoutLosses = before->shootoutLosses;
+        standing.ties = before->ties;
+        standing.points = before->points;
+        const Tally archived = TallyOf(row);
+        if (archived.Tie() != standing.Tie())
+            out.append(
+                Make(Rule::HistoryStandings, {}, {club->m_iId},
+                     QStringLiteral("%1: the history row of %2 reads %3; the standings of the season's "
+                                    "last day read %4")
+                         .arg(ClubName(*club))
+                         .arg(row.m_iSeason)
+                         .arg(archived.Text(), standing.Text())));
+    }
+}
+
+void Auditor::Remember()
+{
+    m_started = true;
+    m_clubs.clear();
+    for (const CTeam* club : g_Teams)
+    {
+        if (!club)
+            continue;
+        const CStandingRecord& s = club->m_currentSeason;
+        Remembered& r = m_clubs[club->m_iId];
+        r.historyRows = club->m_vHistory.size();
+        r.season = CPerson::CurrentSeason();
+        r.regulationWins = s.m_iRegulationWins;
+        r.regulationLosses = s.m_iRegulationLosses;
+        r.overtimeWins = s.m_iOvertimeWins;
+        r.overtimeLosses = s.m_iOvertimeLosses;
+        r.shootoutWins = s.m_iShootoutWins;
+        r.shootoutLosses = s.m_iShootoutLosses;
+        r.ties = s.m_iTies;
+        r.points = s.m_iPoints;
+    }
+}
+
+QVector<Finding> FindAll()
+{
+    QVector<Finding> all = WorldAuditLocal::CheckWorld();
+    WorldAuditLocal::CheckLog(0, all);
+    return all;
+}
+} // namespace WorldAudit
