@@ -31,6 +31,7 @@
 #include "tools/player_templates/PlayerTemplateData.h"
 #include "tools/tactic_templates/TacticTemplateData.h"
 #include "tools/world/ClubLogos.h"
+#include "tools/world/ShippedNationMix.h"
 #include "tools/world/ShippedWorldDraft.h"
 #include "tools/world/ShippedWorldPlaces.h"
 
@@ -381,35 +382,53 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
 
 // How far above or below his league's level a player of the opening rosters
 // stands. A league's own levels are those of its everyday regulars; a handful
-// of stars stand far above them, a body of good players above, and the depth
+// of stars stand well above them, a body of good players above, and the depth
 // a little below. Free agents are what the clubs left: depth and regulars.
-double DrawTalent(bool freeAgent)
+// The body (strength, fighting, the physical game) spreads wider than the
+// skill: a league's hard men stand as far above its regulars as its stars
+// once did, while a star's play stands about half as good again as a
+// regular's; wider bands of skill gave the league a dozen 100-point men and
+// fifty 30-goal scorers a season.
+struct Talent
+{
+    double play = 1.0;
+    double body = 1.0;
+};
+
+Talent DrawTalent(bool freeAgent)
 {
     struct Band
     {
         double share; // of the draws up to this band
         double low;
         double high;
+        double bodyLow;
+        double bodyHigh;
     };
-    static constexpr Band kBands[] = {
-        {0.04, 1.55, 1.75}, {0.20, 1.30, 1.55}, {0.60, 1.10, 1.30}, {1.00, 0.92, 1.10}};
+    static constexpr Band kBands[] = {{0.04, 1.45, 1.65, 1.55, 1.75},
+                                      {0.20, 1.25, 1.45, 1.30, 1.55},
+                                      {0.60, 1.08, 1.25, 1.10, 1.30},
+                                      {1.00, 0.92, 1.08, 0.92, 1.10}};
     const double u = freeAgent ? 0.45 + 0.55 * g_Random.NextReal() : g_Random.NextReal();
     const double within = g_Random.NextReal();
     for (const Band& band : kBands)
         if (u <= band.share)
-            return band.low + (band.high - band.low) * within;
-    return 1.0;
+            return {band.low + (band.high - band.low) * within,
+                    band.bodyLow + (band.bodyHigh - band.bodyLow) * within};
+    return {};
 }
 
 // Raises or lowers a freshly made player's rating levels and potentials by the
-// talent factor and fits his ratings to them anew; his personality, kept from
+// talent factors and fits his ratings to them anew; his personality, kept from
 // his template, varies a little so that no two men of a roster think alike.
-void SpreadTalent(CPlayer& player, double talent)
+void SpreadTalent(CPlayer& player, const Talent& drawn)
 {
     namespace G = PlayerGroups;
-    for (uint16_t& level : player.m_aTemplateLevels)
-        if (level != 0)
-            level = static_cast<uint16_t>(std::clamp(static_cast<int>(std::lround(level * talent)), 1, 950));
+    const double talent = drawn.play;
+    for (int i = 0; i < G::LevelCount; ++i)
+        if (uint16_t& level = player.m_aTemplateLevels[i]; level != 0)
+            level = static_cast<uint16_t>(std::clamp(
+                static_cast<int>(std::lround(level * (i == G::LevelPhysical ? drawn.body : talent))), 1, 950));
     const auto scalePotential = [talent](int& potential, int level)
     {
         if (potential != 0)
@@ -437,6 +456,20 @@ CPlayer* MakePlayer(CTeam& team, int position, bool freeAgent = false)
     auto* player = new CPlayer();
     player->m_iId = g_Players.append(player);
     player->GenerateTryoutPlayer(position, team.m_iId, false);
+    // The free agents are what the major league's clubs left: its mix of nations.
+    const int league = freeAgent ? 0 : team.m_iLeagueId;
+    const LeagueShape& shape = kLeagues[std::clamp(league, 0, static_cast<int>(std::size(kLeagues)) - 1)];
+    const EuropeanRules* european = EuropeanRulesOf(QString::fromLatin1(shape.abbreviation));
+    QHash<int, int> club;
+    if (!freeAgent)
+        for (const CPlayer* other : g_Players)
+            if (other && other != player && other->GetTeamId() == team.m_iId)
+                ++club[other->GetNationId()];
+    MixShippedNation(*player,
+                     league == 0   ? ShippedRosterOrigin::MajorLeague
+                     : league == 1 ? ShippedRosterOrigin::FarmLeague
+                                   : ShippedRosterOrigin::EuropeanLeague,
+                     shape.nation, club, european ? european->imports : 0);
     SpreadTalent(*player, DrawTalent(freeAgent));
     // A grown player of the opening roster has a standard contract at his
     // market value, whatever the entry-level rules say of newcomers.
@@ -595,12 +628,13 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         league->m_iDetailLevel = shape.managed ? 2 : 0;
         // The professional game of the day: about thirty shots a club and
         // night, more goals from rebounds (where a power play lives) and
-        // fewer from the first shot.
+        // fewer from the first shot; some five and a half goals a game and a
+        // save percentage above .905.
         double* rates = league->m_adEngineAverages;
         rates[CLeague::EngineShotAttemptsPerGame] = 122;
-        rates[CLeague::EngineGoals1] = 2.3;
-        rates[CLeague::EngineGoals2] = 1.3;
-        rates[CLeague::EngineGoals4] = 0.75;
+        rates[CLeague::EngineGoals1] = 2.16;
+        rates[CLeague::EngineGoals2] = 1.22;
+        rates[CLeague::EngineGoals4] = 0.70;
         // The usual fighting level: the busiest fighter has a fight about
         // every third game, and the league about one in four games.
         league->m_iFightingLevel = CLeague::kUsualFightingLevel;
@@ -610,7 +644,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // to a fixed share of this figure; the rest comes from hits that boil
         // over, which spreads them over more men than the enforcers, so the
         // North American leagues' figure stands well above the fights it gives
-        // (about 0.33 a game, the busiest fighter in fewer than half his games).
+        // (about 0.4 a game, the busiest fighter in about half his games).
         rates[CLeague::EngineFightsPerGame] = northAmerican ? 8.0 : 0.4;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;

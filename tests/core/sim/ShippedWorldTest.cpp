@@ -1,8 +1,10 @@
 #include "tools/world/ShippedWorld.h"
 #include "core/database/ActingManager.h"
+#include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
+#include "core/database/CState.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -437,6 +439,82 @@ TEST_F(ShippedWorld, EachMajorClubHoldsItsPlayersAndProspectsAsItsOwn)
         EXPECT_LT(player->m_iReputation, 90) << who;
     }
     EXPECT_EQ(prospects, 4 * major->CountTeams(-1, -1));
+}
+
+// A real league mixes nations on every club: the major league about half
+// Canadian and a quarter American, a European league mostly its own with a
+// few imports. A club born wholly near its own rink reads like no league.
+TEST_F(ShippedWorld, TheClubsMixNationsAsARealLeagueDoes)
+{
+    BuildOpeningDay(7);
+    const auto nationNamed = [](const char* name)
+    {
+        for (const CNation* nation : g_Nations)
+            if (nation->m_sName == QLatin1String(name))
+                return nation->m_iId;
+        return -1;
+    };
+    const int canada = nationNamed("Canada");
+    const int states = nationNamed("The United States");
+    QHash<int, QHash<int, int>> nationsOfClub;
+    QHash<int, int> rosterOfClub;
+    QHash<int, int> majorNations;
+    int major = 0;
+    for (const CPlayer* player : g_Players)
+    {
+        const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+        if (!club || club->GetLeagueId() < 0)
+            continue;
+        ++rosterOfClub[club->GetId()];
+        ++nationsOfClub[club->GetId()][player->GetNationId()];
+        if (club->GetLeagueId() == 0)
+        {
+            ++major;
+            ++majorNations[player->GetNationId()];
+        }
+    }
+    for (auto club = rosterOfClub.cbegin(); club != rosterOfClub.cend(); ++club)
+    {
+        const CTeam* team = DATABASE::GetTeam(club.key());
+        int most = 0;
+        for (const int count : nationsOfClub.value(club.key()))
+            most = std::max(most, count);
+        // The major league's clubs mix most; a European club keeps a few imports.
+        const double limit = team->GetLeagueId() == 0 ? 0.70 : 0.95;
+        EXPECT_LE(most, limit * club.value()) << team->GetFullName().toStdString();
+        if (team->GetLeagueId() >= 2)
+            EXPECT_GE(most, 0.6 * club.value()) << team->GetFullName().toStdString();
+    }
+    ASSERT_GT(major, 0);
+    EXPECT_NEAR(double(majorNations.value(canada)) / major, 0.49, 0.08);
+    EXPECT_NEAR(double(majorNations.value(states)) / major, 0.24, 0.07);
+    EXPECT_GE(majorNations.size(), 8);
+}
+
+// A player given another nation than his club's is born there: in one of
+// its cities where the world has any, never in the club's own town.
+TEST_F(ShippedWorld, APlayerBornAbroadIsBornInHisOwnNation)
+{
+    BuildOpeningDay(7);
+    int checked = 0;
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || player->GetTeamId() < 0)
+            continue;
+        const CCity* city = DATABASE::GetCity(player->GetBirthCityId());
+        const CNation* nation = DATABASE::GetNation(player->GetNationId());
+        ASSERT_NE(nation, nullptr) << player->GetFullName().toStdString();
+        if (!city)
+        {
+            EXPECT_TRUE(nation->m_lCities.isEmpty()) << player->GetFullName().toStdString();
+            continue;
+        }
+        const CState* state = DATABASE::FindStateById(city->GetStateId());
+        ASSERT_NE(state, nullptr) << player->GetFullName().toStdString();
+        EXPECT_EQ(state->GetNationId(), player->GetNationId()) << player->GetFullName().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
