@@ -42,6 +42,7 @@
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N] [--threads N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 //                         [--memory] [--no-morning-checks] [--club N]
+#include "InstructionCounter.h"
 #include "LeagueRealism.h"
 #include "MemoryCensus.h"
 #include "core/database/ActingManager.h"
@@ -551,6 +552,20 @@ int CountGames()
             count += game.m_bPlayed;
     return count;
 }
+// The figures of the cost that only some runs have: the instructions per game
+// where the processor counts them and the games ran on the bench's own thread,
+// and over several seasons the last season's day's work against the first's.
+QByteArray CostPairs(const InstructionCounter& instructions, int threads, int games, int seasons,
+                     double firstDayMs, double lastDayMs)
+{
+    QByteArray pairs;
+    if (instructions.Available() && threads == 1 && games > 0)
+        pairs += QByteArray(" instructions_per_game=") +
+                 QByteArray::number(static_cast<qulonglong>(instructions.Total() / static_cast<uint64_t>(games)));
+    if (seasons > 1 && firstDayMs > 0)
+        pairs += QByteArray(" day_ms_last_to_first=") + QByteArray::number(lastDayMs / firstDayMs, 'f', 3);
+    return pairs;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -744,6 +759,11 @@ int main(int argc, char** argv)
     AbilitySpread spread;
     // The major league's last season read as a reader of its leaderboards would.
     LeagueRealism realism;
+    // The instructions of the day's games, where the processor counts them and
+    // the games are played on this thread.
+    InstructionCounter instructions;
+    // The day's work of the first and the last season, for how it grows with history.
+    double firstSeasonDayMs = 0, lastSeasonDayMs = 0;
     std::vector<SeasonMemory> memoryBySeason;
     AuditTally audit(!parser.isSet(QStringLiteral("no-audit")), parser.value(QStringLiteral("audit-log")));
     audit.AfterDay();
@@ -815,7 +835,9 @@ int main(int argc, char** argv)
             const qint64 checksNs = t.nsecsElapsed() - countNs;
             morningNs += checksNs;
             seasonNs += checksNs;
+            instructions.Start();
             sim.SimDay(ActingManager());
+            instructions.Stop();
             const qint64 simNs = t.nsecsElapsed() - countNs - checksNs;
             gameNs += simNs;
             games += CountGames() - playedBefore;
@@ -885,6 +907,9 @@ int main(int argc, char** argv)
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
+        lastSeasonDayMs = ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore);
+        if (s == 0)
+            firstSeasonDayMs = lastSeasonDayMs;
         std::printf("  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
                     "save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f\n",
                     (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
@@ -980,7 +1005,10 @@ int main(int argc, char** argv)
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
                 ratio(writes.waitedNs / 1e6, saveCount), loadNs / 1e6, rolloverNs / 1e6 / seasons,
                 injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks,
-                ratio(morningNs / 1e6, days), morningStops, audit.Violations(), realism.Pairs().constData());
+                ratio(morningNs / 1e6, days), morningStops, audit.Violations(),
+                (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,
+                                             lastSeasonDayMs))
+                    .constData());
     store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;
