@@ -265,6 +265,9 @@ CRules* MakeRules(const LeagueShape& shape)
         rules->m_iMinimumSalary = 550000;
         rules->m_bFreeAgents = true;
         rules->m_bRestrictedFreeAgents = true;
+        // The league drafts: its clubs hold the rights of the players they pick,
+        // and of their restricted free agents, until they sign or let them go.
+        rules->m_bLeagueRights = true;
         rules->m_bWaivers = true;
         rules->m_iWaiverCounter = 1;
         rules->m_bTradingDeadline = true;
