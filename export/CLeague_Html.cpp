@@ -108,7 +108,7 @@ void CLeague::WriteStandingsHtml(QDir folder)
         {
             const CStandingRecord& r = club->m_currentSeason;
             const uint16_t wins =
-                static_cast<uint16_t>(r.m_iRegulationWins + r.m_iOvertimeWins + r.m_iShootoutWins);
+                static_cast<uint16_t>(r.GetStandingsLine().wins);
             const uint16_t losses =
                 static_cast<uint16_t>(r.m_iRegulationLosses + (overtimeLossIsLoss ? r.m_iOvertimeLosses : 0) +
                                       (shootoutLossIsLoss ? r.m_iShootoutLosses : 0));

@@ -60,6 +60,12 @@ public:
                m_iShootoutWins + m_iShootoutLosses + m_iReserved3 + m_iReserved4;
     }
     int GetResultWins() const { return m_iRegulationWins + m_iOvertimeWins + m_iShootoutWins + m_iReserved3; }
+    // The season's row as the standings showed it on its last day.
+    StandingsLine GetStandingsLine() const
+    {
+        return StandingsLine::Of(m_iRegulationWins, m_iRegulationLosses, m_iOvertimeWins, m_iOvertimeLosses,
+                                 m_iShootoutWins, m_iShootoutLosses, m_iTies, m_iPoints);
+    }
 
     bool Save(QDataStream& out) const;
     // Reads an entry into this one; a damaged entry changes nothing and gives false.

@@ -3,6 +3,34 @@
 #include <QDataStream>
 #include <cstdint>
 
+// A season as the standings show it: the games, the wins of every kind, the
+// losses in regulation, the losses after overtime or the shootout, the ties
+// and the points. The columns add up to the games played. The club's running
+// record and its archived season give it alike, so the league history reads
+// what the standings read.
+struct StandingsLine
+{
+    int games = 0;
+    int wins = 0;
+    int losses = 0;
+    int overtimeLosses = 0;
+    int ties = 0;
+    int points = 0;
+
+    static StandingsLine Of(int regulationWins, int regulationLosses, int overtimeWins, int overtimeLosses,
+                            int shootoutWins, int shootoutLosses, int ties, int points)
+    {
+        StandingsLine line;
+        line.wins = regulationWins + overtimeWins + shootoutWins;
+        line.losses = regulationLosses;
+        line.overtimeLosses = overtimeLosses + shootoutLosses;
+        line.ties = ties;
+        line.games = line.wins + line.losses + line.overtimeLosses + line.ties;
+        line.points = points;
+        return line;
+    }
+};
+
 // The counters of one club's games in one competition and season: goals and
 // special teams, results by kind, points, the same results at home, and the place
 // in the standings. A club keeps one for its league season, one as a scratch total
@@ -62,6 +90,11 @@ public:
     {
         return static_cast<uint16_t>(m_iRegulationWins + m_iRegulationLosses + m_iOvertimeWins +
                                      m_iOvertimeLosses + m_iShootoutWins + m_iShootoutLosses + m_iTies);
+    }
+    StandingsLine GetStandingsLine() const
+    {
+        return StandingsLine::Of(m_iRegulationWins, m_iRegulationLosses, m_iOvertimeWins, m_iOvertimeLosses,
+                                 m_iShootoutWins, m_iShootoutLosses, m_iTies, m_iPoints);
     }
     // Zeroes every counter; kind and competition stay.
     void ClearCounters();

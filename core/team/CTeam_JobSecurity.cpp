@@ -149,7 +149,7 @@ int WinShareTerm(double share, const int (&poor)[3])
 int SeasonWins(const CTeam& team)
 {
     const CStandingRecord& r = team.m_currentSeason;
-    return r.m_iRegulationWins + r.m_iOvertimeWins + r.m_iShootoutWins;
+    return r.GetStandingsLine().wins;
 }
 
 int SeasonGames(const CTeam& team)

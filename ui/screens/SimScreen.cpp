@@ -542,7 +542,7 @@ void SimScreen::FillStandingsTable(Table* table, const QList<CTeam*>& teams, con
         row->setForeground(2,
                            team->GetId() == managersClub ? QBrush(QColor(147, 15, 15)) : QBrush(Qt::black));
         row->setData(3, Qt::DisplayRole, team->GetGamesPlayed());
-        row->setData(4, Qt::DisplayRole, r.m_iRegulationWins + r.m_iOvertimeWins + r.m_iShootoutWins);
+        row->setData(4, Qt::DisplayRole, r.GetStandingsLine().wins);
         row->setData(5, Qt::DisplayRole, r.m_iRegulationLosses);
         row->setData(6, Qt::DisplayRole, TiesOrOvertime(rules, *team));
         if (!conference)

@@ -105,6 +105,64 @@ TEST_F(CLeagueSeason, ArchivingWritesTheStructureRowAndEveryClubsSeason)
     EXPECT_TRUE(m_Clubs[3]->m_vHistory.isEmpty()) << "an inactive club";
 }
 
+// The league history shows a club's archived season as the standings showed it
+// on the last day: every kind of win in W, regulation losses in L, the losses
+// after overtime or the shootout in OT, and the columns add up to GP (the
+// world audit's rule "history.standings" holds the played seasons to it).
+TEST_F(CLeagueSeason, TheArchivedSeasonReadsAsTheStandingsRead)
+{
+    struct Case
+    {
+        const char* name;
+        uint16_t regulationWins, regulationLosses, overtimeWins, overtimeLosses, shootoutWins,
+            shootoutLosses, ties, points;
+        int wins, losses, overtime;
+    };
+    const Case cases[] = {
+        {"a poor season", 11, 57, 6, 3, 4, 1, 0, 46, 21, 57, 4},
+        {"the best club", 50, 12, 6, 5, 4, 5, 0, 130, 60, 12, 10},
+        {"regulation only", 40, 42, 0, 0, 0, 0, 0, 80, 40, 42, 0},
+        {"with ties", 30, 30, 2, 3, 0, 0, 17, 84, 32, 30, 3},
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        const Case& c = cases[i];
+        CStandingRecord& r = m_Clubs[i]->m_currentSeason;
+        r.m_iRegulationWins = c.regulationWins;
+        r.m_iRegulationLosses = c.regulationLosses;
+        r.m_iOvertimeWins = c.overtimeWins;
+        r.m_iOvertimeLosses = c.overtimeLosses;
+        r.m_iShootoutWins = c.shootoutWins;
+        r.m_iShootoutLosses = c.shootoutLosses;
+        r.m_iTies = c.ties;
+        r.m_iPoints = c.points;
+    }
+    QList<StandingsLine> standings;
+    for (const CTeam* club : m_Clubs)
+        standings.append(club->m_currentSeason.GetStandingsLine());
+
+    m_pLeague->ArchiveSeason();
+    for (int i = 0; i < 4; ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(m_Clubs[i]->m_vHistory.size(), 1);
+        const StandingsLine row = m_Clubs[i]->m_vHistory.first().GetStandingsLine();
+        const StandingsLine& table = standings.at(i);
+        EXPECT_EQ(row.games, table.games);
+        EXPECT_EQ(row.wins, table.wins);
+        EXPECT_EQ(row.losses, table.losses);
+        EXPECT_EQ(row.overtimeLosses, table.overtimeLosses);
+        EXPECT_EQ(row.points, table.points);
+        EXPECT_EQ(row.wins, c.wins);
+        EXPECT_EQ(row.losses, c.losses);
+        EXPECT_EQ(row.overtimeLosses, c.overtime);
+        EXPECT_EQ(row.wins + row.losses + row.overtimeLosses + row.ties, row.games);
+        EXPECT_EQ(row.games, c.regulationWins + c.regulationLosses + c.overtimeWins + c.overtimeLosses +
+                                 c.shootoutWins + c.shootoutLosses + c.ties);
+    }
+}
+
 TEST_F(CLeagueSeason, ArchivingIsDoneOnceAndKnownNamesAddNoEntries)
 {
     m_pLeague->SetConferenceName(0, QStringLiteral("East"));

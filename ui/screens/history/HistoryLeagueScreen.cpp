@@ -119,15 +119,15 @@ QList<const CTeam*> Members(int league, int season)
     return members;
 }
 
-// A standings row: GP counts every result, OT the overtime and shootout losses.
+// A standings row as the standings showed it on the season's last day: GP
+// counts every result, W the wins of every kind, OT the losses after overtime
+// or the shootout.
 void AddStandingsRow(Table* table, const CTeamHistoryEntry& e)
 {
     auto* item = new TableItem(table);
     item->setText(0, e.m_sName);
-    const int gp = e.m_iRegulationWins + e.m_iRegulationLosses + e.m_iTies + e.m_iOvertimeWins +
-                   e.m_iOvertimeLosses + e.m_iShootoutWins + e.m_iShootoutLosses;
-    const int values[] = {gp, e.m_iRegulationWins, e.m_iRegulationLosses,
-                          e.m_iOvertimeLosses + e.m_iShootoutLosses, e.m_iPoints};
+    const StandingsLine line = e.GetStandingsLine();
+    const int values[] = {line.games, line.wins, line.losses, line.overtimeLosses, line.points};
     for (int c = 0; c < 5; ++c)
     {
         item->setData(c + 1, Qt::DisplayRole, values[c]);
@@ -153,8 +153,8 @@ bool BetterSeason(const CTeamHistoryEntry& a, const CTeamHistoryEntry& b)
 {
     if (a.m_iPoints != b.m_iPoints)
         return a.m_iPoints > b.m_iPoints;
-    if (a.m_iRegulationWins != b.m_iRegulationWins)
-        return a.m_iRegulationWins > b.m_iRegulationWins;
+    if (a.GetStandingsLine().wins != b.GetStandingsLine().wins)
+        return a.GetStandingsLine().wins > b.GetStandingsLine().wins;
     const int da = int(a.m_Record.m_iCount[CStandingRecord::GoalsFor]) -
                    a.m_Record.m_iCount[CStandingRecord::GoalsAgainst];
     const int db = int(b.m_Record.m_iCount[CStandingRecord::GoalsFor]) -

@@ -296,9 +296,10 @@ void HistoryTeamScreen::BuildLeagueIndex()
         int wins = 0, losses = 0, overtime = 0, points = 0, playoffs = 0, titles = 0;
         for (const CTeamHistoryEntry* e : seasons)
         {
-            wins += e->m_iRegulationWins + e->m_iOvertimeWins + e->m_iShootoutWins;
-            losses += e->m_iRegulationLosses;
-            overtime += e->m_iOvertimeLosses + e->m_iShootoutLosses;
+            const StandingsLine line = e->GetStandingsLine();
+            wins += line.wins;
+            losses += line.losses;
+            overtime += line.overtimeLosses;
             points += e->m_iPoints;
             playoffs += e->m_bMadePlayoffs ? 1 : 0;
             titles += e->m_bChampion ? 1 : 0;
@@ -354,14 +355,10 @@ void HistoryTeamScreen::BuildTeamIndex()
     {
         auto* item = new TableItem(table);
         item->setText(0, QStringLiteral("%1/%2").arg(e->m_iSeason).arg(e->m_iSeason + 1));
-        const int games = e->m_iRegulationWins + e->m_iRegulationLosses + e->m_iTies + e->m_iOvertimeWins +
-                          e->m_iOvertimeLosses + e->m_iShootoutWins + e->m_iShootoutLosses;
-        const int values[] = {games,
-                              e->m_iRegulationWins,
-                              e->m_iRegulationLosses,
-                              e->m_iOvertimeLosses + e->m_iShootoutLosses,
-                              e->m_iPoints,
-                              e->m_iReserved2};
+        // The season as the standings showed it on its last day.
+        const StandingsLine line = e->GetStandingsLine();
+        const int values[] = {line.games,          line.wins,   line.losses,
+                              line.overtimeLosses, line.points, e->m_iReserved2};
         for (int c = 0; c < 6; ++c)
             item->setData(c + 1, Qt::DisplayRole, values[c]);
         item->setText(7, e->m_bMadePlayoffs ? QStringLiteral("X") : QStringLiteral("-"));

@@ -155,7 +155,7 @@ void LeagueHomeScreen::ShowStandings()
         const int numbers[9] = {r.m_iStandingPosition,
                                 0,
                                 team->GetGamesPlayed(),
-                                r.m_iRegulationWins + r.m_iOvertimeWins + r.m_iShootoutWins,
+                                r.GetStandingsLine().wins,
                                 r.m_iRegulationLosses,
                                 r.m_iOvertimeLosses + r.m_iShootoutLosses + r.m_iTies,
                                 r.m_iPoints,

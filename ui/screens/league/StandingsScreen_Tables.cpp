@@ -220,7 +220,7 @@ int StandingsScreen::FillResultColumns(QTreeWidgetItem* row, const CStandingReco
         losses += r.m_iShootoutLosses;
     if (!drawColumn)
         losses += r.m_iTies;
-    const int wins = r.m_iRegulationWins + r.m_iOvertimeWins + r.m_iShootoutWins;
+    const int wins = r.GetStandingsLine().wins;
 
     int column = 3;
     SetNumber(row, column++, r.GetGamesPlayed());

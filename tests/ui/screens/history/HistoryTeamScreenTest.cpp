@@ -150,7 +150,8 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, AClubsSeasonsListTheirRecordFinishAndTitl
     Table* seasons = screen.SeasonsTable();
     ASSERT_NE(seasons, nullptr);
     ASSERT_EQ(seasons->topLevelItemCount(), 2);
-    const QStringList first = {"2011/2012", "82", "30", "30", "12", "90", "3", "X", "-"};
+    // The season's W counts its overtime and shootout wins, as the standings did.
+    const QStringList first = {"2011/2012", "82", "40", "30", "12", "90", "3", "X", "-"};
     for (int c = 0; c < first.size(); ++c)
         EXPECT_EQ(CellText(seasons, 0, c), first[c]) << c;
     EXPECT_EQ(CellText(seasons, 1, 6), QStringLiteral("9999"));
