@@ -195,8 +195,7 @@ void BaseScreen::Init()
     SetUpFolders();
 
     g_pSavedGames = new CSavedGameList();
-    g_pSavedGames->Read(g_FolderList.at(DMPT_SAVES));
-    g_pSavedGames->Scan(g_FolderList.at(DMPT_SAVES));
+    g_pSavedGames->ReadAtStart(g_FolderList.at(DMPT_SAVES));
 
     LoadDefaultPictures();
     if (g_pSettings)

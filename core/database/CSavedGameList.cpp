@@ -2,6 +2,7 @@
 
 #include "core/database/FileNames.h"
 #include "core/database/FileVersions.h"
+#include "core/database/FolderSwap.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
@@ -20,8 +21,6 @@ namespace
 constexpr qint64 kMinEntryBytes = 7 * 4 + 4 * 4 + 4 * 1 + 4;
 
 const QString kWorldFile = QStringLiteral("world.dat");
-// The last good copy a save puts aside while the new one takes its place.
-const QString kPreviousSuffix = QStringLiteral(".previous");
 
 bool HasWorldFile(const QDir& saves, const QString& folder)
 {
@@ -50,16 +49,17 @@ QDate WorldFileDate(const QString& path)
     return date;
 }
 
-// The folder that holds a listed game's last save: its own, or the last good
-// copy a save put aside when the program ended in the middle of its swap (the
-// game's loading puts that copy back in its place). Empty when neither is there.
+// The folder that holds a listed game's last save: its own, or the whole
+// copy a save left beside it when the program ended in the middle of its
+// swap (the game's loading puts that copy in its place; a save on its way
+// may be at its swap while the list is read, so nothing is moved here).
+// Empty when none is there.
 QString FolderOnDisk(const QDir& saves, const QString& folder)
 {
-    if (HasWorldFile(saves, folder))
-        return folder;
-    if (!folder.isEmpty() && !saves.exists(folder) && HasWorldFile(saves, folder + kPreviousSuffix))
-        return folder + kPreviousSuffix;
-    return QString();
+    if (folder.isEmpty() || HasWorldFile(saves, folder))
+        return folder.isEmpty() ? QString() : folder;
+    const QString whole = QFileInfo(FolderSwap::WholeCopy(saves.filePath(folder))).fileName();
+    return HasWorldFile(saves, whole) ? whole : QString();
 }
 
 // What the game's folder says of its save: the date, the league, and whether
@@ -165,6 +165,13 @@ bool CSavedGameList::Write(const QString& savesFolder) const
                         });
 }
 
+void CSavedGameList::ReadAtStart(const QString& savesFolder)
+{
+    FolderSwap::RecoverAll(savesFolder);
+    Read(savesFolder);
+    Scan(savesFolder);
+}
+
 bool CSavedGameList::Scan(const QString& savesFolder)
 {
     const QDir saves(savesFolder);
@@ -178,14 +185,14 @@ bool CSavedGameList::Scan(const QString& savesFolder)
         else
             ReadGameFolder(saves, onDisk, *entry);
     }
-    QStringList folders = saves.entryList({QStringLiteral("*.lg"), QStringLiteral("*.lg") + kPreviousSuffix},
-                                          QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList folders = saves.entryList(
+        {QStringLiteral("*.lg"), QStringLiteral("*.lg.ready"), QStringLiteral("*.lg.previous")},
+        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     if (folders.isEmpty())
         return false;
     for (QString folder : folders)
     {
-        if (folder.endsWith(kPreviousSuffix))
-            folder.chop(kPreviousSuffix.size());
+        FolderSwap::IsSideName(folder, &folder);
         const QString onDisk = FolderOnDisk(saves, folder);
         if (onDisk.isEmpty())
             continue;

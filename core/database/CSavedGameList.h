@@ -29,6 +29,10 @@ public:
     // and a save that ended with the program never reached it. A folder whose
     // files are not as its save left them is marked (m_sDamage) and logged.
     bool Scan(const QString& savesFolder);
+    // The program's start, before any game is open: what saves the program
+    // did not live to finish left in the folder is resolved (every game's
+    // newest whole save under its name), then the list is read and scanned.
+    void ReadAtStart(const QString& savesFolder);
 
     CSavedGameEntry* Find(const QString& gameName, bool add);
     int CountValid() const;

@@ -243,8 +243,9 @@ public:
     // Empty while the folder table has no saved-games folder.
     QString GameFolderPath() const;
     // Binds the store to its game folder: the game, messages and team logo
-    // folders ("messages" is made when missing). A save interrupted between
-    // its last two steps is put back first.
+    // folders ("messages" is made when missing). What a save that the program
+    // did not live to finish left beside the folder is resolved first
+    // (FolderSwap::Recover), as LoadGame does before it reads.
     bool SetupGameFolder();
     // Writes the whole game beside the last save and puts it in place of that
     // save only when every file was written; a failed save leaves the last

@@ -15,6 +15,9 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 
+// Inside the week's own namespace: another file of scouting has a helper of the same name.
+namespace ScoutWeek
+{
 namespace
 {
 bool IsScoutMarkSet(double v)
@@ -31,6 +34,7 @@ void OrderScoutTargets(CPersonnel& scout)
         SortPlayers(scout.m_lScoutTargets, ComparePlayerReportLevel);
 }
 } // namespace
+} // namespace ScoutWeek
 
 namespace ScoutWeek
 {

@@ -14,6 +14,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/CState.h"
 #include "core/database/FileNames.h"
+#include "core/database/FolderSwap.h"
 #include "core/database/GameStream.h"
 #include "core/database/GameThreadWork.h"
 #include "core/database/GlobalState.h"
@@ -47,8 +48,6 @@
 
 namespace DATABASEGameFileLocal
 {
-const QString kSavingSuffix = QStringLiteral(".saving");
-const QString kPreviousSuffix = QStringLiteral(".previous");
 
 // Bounds on the smallest entry of each kind: a stored count that the rest of a
 // file cannot hold is damage, refused before anything is made. They stay well
@@ -263,10 +262,9 @@ bool DATABASE::SetupGameFolder()
     const QString game = GameFolderPath();
     if (game.isEmpty())
         return true;
-    // A save that stopped between putting the old folder aside and the new one
-    // in place left only the old one: it is the last good copy.
-    if (!QFileInfo::exists(game) && QFileInfo::exists(game + kPreviousSuffix))
-        QDir().rename(game + kPreviousSuffix, game);
+    // A save the program did not live to finish leaves the newest whole copy
+    // under the game's name and nothing of itself beside it.
+    FolderSwap::Recover(game);
 
     QDir messages(game);
     if (messages.exists())
@@ -381,7 +379,7 @@ void DATABASE::SaveWritten(const GameSaveOutcome& outcome)
         if (outcome.refused && !m_sWriteError.isEmpty())
             return;
         if (outcome.folderFailed)
-            m_sWriteError = tr("The folder \"%1\" cannot be written.").arg(handed.game + kSavingSuffix);
+            m_sWriteError = tr("The folder \"%1\" cannot be written.").arg(FolderSwap::StagingPath(handed.game));
         else
         {
             m_sWriteError =
@@ -453,7 +451,6 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     const QString lastFolder = game == GameFolderName() ? game : QString();
     GameSaveJob job;
     job.game = game;
-    job.staging = game + kSavingSuffix;
     job.lastFolder = lastFolder;
     job.followsSaveInFlight = m_pSaveWriter && m_pSaveWriter->Pending() > 0;
     const auto write = [&](const char* file, const std::function<bool(QDataStream&)>& writer)
@@ -737,6 +734,9 @@ bool DATABASE::LoadGame()
     SettleSaving();
     m_eLoadResult = LoadResult::Loaded;
     m_sLoadErrorFile.clear();
+    // The files are read from the newest whole save, whatever a program
+    // killed in the middle of a save left beside it.
+    FolderSwap::Recover(GameFolderName());
     WorldAside aside;
     aside.Take(*this);
     if (!ReadWholeGame())

@@ -1,6 +1,7 @@
 #include "core/store/GameSaveWriter.h"
 
 #include "core/database/GameFileWriter.h"
+#include "core/database/FolderSwap.h"
 #include "core/database/GameStream.h"
 
 #include <QDir>
@@ -122,38 +123,13 @@ bool WriteStretches(GameFileWriter& writer, const GameFileBytes& file, SourceFil
         });
 }
 
-// Moves every entry of `from` that `to` does not hold into `to`; the names
-// moved are added to `moved`. False (with the moved ones back) on a failure.
-bool MoveEntries(const QString& from, const QString& to, QStringList& moved)
-{
-    const QStringList entries =
-        QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries)
-    {
-        if (QFileInfo::exists(to + QLatin1Char('/') + entry))
-            continue;
-        if (!QDir().rename(from + QLatin1Char('/') + entry, to + QLatin1Char('/') + entry))
-        {
-            for (const QString& back : moved)
-                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
-            moved.clear();
-            return false;
-        }
-        moved << entry;
-    }
-    return true;
-}
-
-const QString kPreviousSuffix = QStringLiteral(".previous");
-
 // The files, the wait for the disk and the swap.
 bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
 {
     WaitWhileJobsHeld();
-    const QString& staging = job.staging;
     const QString& game = job.game;
-    QDir(staging).removeRecursively();
-    if (!QDir().mkpath(staging) || !QDir().mkpath(game + QStringLiteral("/messages")))
+    const QString staging = FolderSwap::StagingPath(game);
+    if (!FolderSwap::BeginStaging(game) || !QDir().mkpath(staging + QStringLiteral("/messages")))
     {
         outcome.folderFailed = true;
         outcome.logLines << QStringLiteral("SaveGame - cannot make %1 ").arg(staging);
@@ -177,6 +153,7 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
             outcome.failedFile = name;
             return false;
         }
+        FolderSwap::Reached(FolderSwap::Step::FileWritten, static_cast<int>(staged.size()));
         staged << name;
     }
 
@@ -188,37 +165,26 @@ bool WriteAndSwap(GameSaveJob& job, GameSaveOutcome& outcome, int hold)
         outcome.failedFile = unsynced;
         return false;
     }
+    FolderSwap::Reached(FolderSwap::Step::FilesSynced);
 
     // Every file is written: the game's other entries (message texts,
-    // graphics, the files that did not change) move into the new folder, the
-    // old folder steps aside, the new one takes its name, and only then is the
-    // old one removed.
+    // graphics, the files that did not change) are linked into the new
+    // folder, the game's own folder losing none of them, and the new folder
+    // takes its place.
     outcome.failedFile = job.files.isEmpty() ? QString() : job.files.first().first;
-    QDir().mkpath(game);
-    QStringList moved;
-    if (!MoveEntries(game, staging, moved))
+    if (!FolderSwap::CarryOver(game))
+    {
+        outcome.logLines << QStringLiteral("SaveGame - the files of %1 cannot be carried over ").arg(game);
         return false;
+    }
     if (hold > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(hold));
-    const QString previous = game + kPreviousSuffix;
-    QDir(previous).removeRecursively();
-    const auto moveBack = [&]
+    QString failed;
+    if (!FolderSwap::Commit(game, &failed))
     {
-        for (const QString& back : moved)
-            QDir().rename(staging + QLatin1Char('/') + back, game + QLatin1Char('/') + back);
-    };
-    if (!QDir().rename(game, previous))
-    {
-        moveBack();
+        outcome.logLines << QStringLiteral("SaveGame - %1 cannot take its place ").arg(failed);
         return false;
     }
-    if (!QDir().rename(staging, game))
-    {
-        QDir().rename(previous, game);
-        moveBack();
-        return false;
-    }
-    QDir(previous).removeRecursively();
     outcome.failedFile.clear();
     return true;
 }
@@ -276,7 +242,7 @@ GameSaveOutcome GameSaveWriter::Write(GameSaveJob& job, int hold)
     GameSaveOutcome outcome;
     outcome.written = GameSaveWriterLocal::WriteAndSwap(job, outcome, hold);
     if (!outcome.written)
-        QDir(job.staging).removeRecursively();
+        FolderSwap::Discard(job.game);
     job.files.clear();
     outcome.nanoseconds = timer.nsecsElapsed();
     GameSaveWriterLocal::SharedFigures& shared = GameSaveWriterLocal::Shared();

@@ -16,10 +16,11 @@
 // for the disk: each file whose bytes differ from the last save's goes into
 // the staging folder beside the game's folder, every file written is waited
 // for until it is on the disk, and only then does the staging folder take the
-// game folder's place (the entries of the old folder that were not written
-// again move over, the old folder steps aside, the new one takes its name,
-// the old one is removed). A failure at any point removes the staging folder
-// and leaves the last save exactly as it was.
+// game folder's place (FolderSwap: the entries of the old folder that were
+// not written again are linked into the new one, the old folder keeping
+// them; the new one is put in its place). A failure at any point removes the
+// staging folder and leaves the last save exactly as it was; a program killed
+// at any point leaves the last save or the new one, whole.
 //
 // The writer works on the bytes and the files it is handed, never on a game
 // object, and logs nothing itself: its log lines come back with its outcome
@@ -27,8 +28,7 @@
 // save's files is copied from those files here, on the disk's side.
 struct GameSaveJob
 {
-    QString game;       // the game's folder
-    QString staging;    // the folder the new files are made in, beside it
+    QString game;       // the game's folder; the new files are made beside it (FolderSwap::StagingPath)
     QString lastFolder; // the folder whose files a file is compared with; empty: none
     QList<QPair<QString, GameFileBytes>> files;
     // The files were made while the save before was still on its way: the
@@ -84,8 +84,8 @@ public:
     static Figures TotalFigures();
 
     // Test seam: every later job handed over waits this long halfway through
-    // its swap (the old folder's other entries moved into the new one, the old
-    // folder not yet aside), as a slow disk would make it; 0 ends it.
+    // its swap (the old folder's other entries linked into the new one, the
+    // new one not yet in place), as a slow disk would make it; 0 ends it.
     static void SetHoldForTests(int milliseconds);
     // Test seam: while held, every job waits before it writes anything, as a
     // disk busy with other work would make it (at most half a minute).

@@ -46,7 +46,7 @@ template <class Record> bool SaveLineLists(const QString& folder, const ListsOf<
     if (!made)
         return false;
     KeptRecordBytes::ReleaseSources();
-    GameSaveJob job{folder, folder + ".saving", folder, {{QStringLiteral("lines.dat"), bytes}}};
+    GameSaveJob job{folder, folder, {{QStringLiteral("lines.dat"), bytes}}};
     if (!GameSaveWriter::Write(job).written)
         return false;
     scope.Commit(folder);
@@ -431,7 +431,6 @@ TEST_F(KeptRecordBytesSave, FilesMadeAtOnceInTwoLanesEachKeepTheirOwnBytes)
             return false;
         KeptRecordBytes::ReleaseSources();
         GameSaveJob job{m_sFolder,
-                        m_sFolder + ".saving",
                         m_sFolder,
                         {{QStringLiteral("games.dat"), gameBytes}, {QStringLiteral("careers.dat"), careerBytes}}};
         if (!GameSaveWriter::Write(job).written)
@@ -508,7 +507,7 @@ TEST_F(KeptRecordBytesSave, AFileMadeInTwoPartsAtOnceCopiesBothPartsFromTheWhole
         KeptRecordBytes::ShiftLastFile(KeptRecordBytes::kPlayersTailLane, head.Size());
         head.Append(std::move(tail));
         KeptRecordBytes::ReleaseSources();
-        GameSaveJob job{m_sFolder, m_sFolder + ".saving", m_sFolder, {{QStringLiteral("lines.dat"), head}}};
+        GameSaveJob job{m_sFolder, m_sFolder, {{QStringLiteral("lines.dat"), head}}};
         if (!GameSaveWriter::Write(job).written)
             return false;
         scope.Commit(m_sFolder);

@@ -10,10 +10,10 @@
 
 namespace
 {
-class NegotiationTest : public StaffTest
+class StaffTalksTest : public StaffTest
 {
 protected:
-    NegotiationTest()
+    StaffTalksTest()
     {
         m_world.AddTeam();
         m_owner = m_world.AddStaff(CPersonnel::RoleOwner, 0);
@@ -29,7 +29,7 @@ protected:
 };
 } // namespace
 
-using CPersonnelJobsTalks = NegotiationTest;
+using CPersonnelJobsTalks = StaffTalksTest;
 
 TEST_F(CPersonnelJobsTalks, TalksEndInADeal)
 {

@@ -492,7 +492,7 @@ QByteArray SaveKept(const CPlayer& p, const QString& folder)
             "players.dat", [&p](QDataStream& out) { return p.Save(out); }, bytes))
         return {};
     KeptRecordBytes::ReleaseSources();
-    GameSaveJob job{folder, folder + ".saving", folder, {{QStringLiteral("players.dat"), bytes}}};
+    GameSaveJob job{folder, folder, {{QStringLiteral("players.dat"), bytes}}};
     if (!GameSaveWriter::Write(job).written)
         return {};
     scope.Commit(folder);

@@ -35,7 +35,6 @@ protected:
     {
         GameSaveJob job;
         job.game = Game();
-        job.staging = Game() + ".saving";
         job.lastFolder = Game();
         job.followsSaveInFlight = follows;
         // The world's file goes first: a refused save names the file that failed the one before, not its own.
