@@ -1,6 +1,9 @@
 #include "core/database/GameStream.h"
 #include "core/database/TextLines.h"
+#include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/QuickstartGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,3 +110,33 @@ static void BM_LoaderEndlessTextLine(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_LoaderEndlessTextLine)->Arg(1 << 20)->Arg(8 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+// A presets file of as many lines as the argument over a world of 10,000
+// players: each line finds its player by his text id, so the time per line
+// stays flat as the file grows.
+static void BM_LoaderPresetsLines(benchmark::State& state)
+{
+    constexpr int kPlayers = 10000;
+    for (int i = 0; i < kPlayers; ++i)
+    {
+        auto* player = new CPlayer();
+        player->m_sTextId = QStringLiteral("Player%1").arg(i);
+        player->m_iId = g_Players.append(player);
+    }
+    QTemporaryFile file;
+    if (!file.open())
+    {
+        state.SkipWithError("cannot write a temporary file");
+        return;
+    }
+    for (int64_t line = 0; line < state.range(0); ++line)
+        file.write(QStringLiteral("0,0,0,Player%1,Sprained Wrist,2013/9/30,7,0\n")
+                       .arg((line * 7919) % kPlayers)
+                       .toLatin1());
+    file.close();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QuickstartGame::ApplyPresets(file.fileName()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    g_Players.clear();
+}
+BENCHMARK(BM_LoaderPresetsLines)->Arg(25000)->Arg(200000)->Unit(benchmark::kMillisecond);

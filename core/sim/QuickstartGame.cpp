@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -197,6 +198,10 @@ bool QuickstartGame::ReadInfo(const QString& path, QString& description, QString
 int QuickstartGame::ApplyPresets(const QString& path)
 {
     int applied = 0;
+    // A line names its player by his text id: the first player of the list
+    // with that id, found without a walk over the list for every line.
+    QHash<QString, CPlayer*> byTextId;
+    bool indexed = false;
     for (const QString& line : QuickstartLines(path))
     {
         if (line.contains(QLatin1Char('#')) || line.trimmed().isEmpty())
@@ -204,14 +209,14 @@ int QuickstartGame::ApplyPresets(const QString& path)
         const QStringList columns = line.split(QLatin1Char(','));
         if (QuickstartColumn(columns, 0).toInt() != 0)
             continue;
-        const QString textId = QuickstartColumn(columns, 3);
-        CPlayer* player = nullptr;
-        for (CPlayer* each : g_Players)
-            if (each && each->GetTextId() == textId)
-            {
-                player = each;
-                break;
-            }
+        if (!std::exchange(indexed, true))
+        {
+            byTextId.reserve(g_Players.size());
+            for (CPlayer* each : g_Players)
+                if (each && !byTextId.contains(each->GetTextId()))
+                    byTextId.insert(each->GetTextId(), each);
+        }
+        CPlayer* player = byTextId.value(QuickstartColumn(columns, 3));
         if (!player)
             continue;
         const QString injury = QuickstartColumn(columns, 4);

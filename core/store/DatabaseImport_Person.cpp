@@ -2,6 +2,7 @@
 
 #include "core/database/CRandom.h"
 #include "core/database/GameStream.h"
+#include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
@@ -17,6 +18,9 @@ using namespace DatabaseEntries;
 
 namespace
 {
+// The deepest potential level a database stores (-20: a potential of 951 to 1000).
+constexpr int kMaxPotentialLevel = 20;
+
 // A u16 count, an int the game does not use, then count records of `width`
 // u16 values.
 bool ReadRecordRows(QDataStream& in, int width, QList<QList<uint16_t>>& rows)
@@ -118,10 +122,25 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
     if (slot >= 1 && slot <= 4)
         *parts[slot - 1] = p.m_iInjuryProneness;
     // A negative potential is a level: the exact value is drawn within it.
+    // The levels run from 1 to 20; one beyond them is damage, refused.
     int* targets[3] = {&p.m_iOffensivePotential, &p.m_iDefensivePotential, &p.m_iGoaliePotential};
+    void (CPlayer::*levels[3])(int) = {&CPlayer::SetOffensivePotentialLevel, &CPlayer::SetDefensivePotentialLevel,
+                                      &CPlayer::SetGoaliePotentialLevel};
     for (int k = 0; k < 3; ++k)
-        *targets[k] = potentials[k] >= 0 ? potentials[k]
-                                         : -potentials[k] * 50 - static_cast<int>(g_Random.NextReal() * 50);
+    {
+        if (potentials[k] < -kMaxPotentialLevel)
+        {
+            LogLine(QStringLiteral("DatabaseImport::ReadPlayer - player %1 holds potential level %2, beyond %3 ")
+                        .arg(id)
+                        .arg(potentials[k])
+                        .arg(-kMaxPotentialLevel));
+            return false;
+        }
+        if (potentials[k] >= 0)
+            *targets[k] = potentials[k];
+        else
+            (p.*levels[k])(potentials[k]);
+    }
 
     // The draft record rows; three of the seven values are stored one lower.
     uint16_t rowCount = 0, positionCount = 0;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -171,6 +173,7 @@ TEST_F_IN(DatabaseImport, ImportTest, DamagedFileRefusesTheDatabaseAndTouchesNot
     struct Case
     {
         const char* name;
+        const char* file; // the record file that is damaged
         QByteArray bytes;
     };
     QByteArray truncated = File(std::vector<Team>{Team{}, Team{1}});
@@ -181,7 +184,19 @@ TEST_F_IN(DatabaseImport, ImportTest, DamagedFileRefusesTheDatabaseAndTouchesNot
         PrepareGameStream(out);
         out << int32_t(0x7FFFFFFF) << uint16_t(1);
     }
-    const Case cases[] = {{"Truncated", truncated}, {"HugeCount", hugeCount}};
+    // A potential level beyond the deepest (20) that a database stores; the
+    // smallest int cannot even be turned into a level.
+    const auto levelled = [](int32_t level)
+    {
+        Player p;
+        p.potentials = {600, level, 0};
+        return File(std::vector<Player>{Player{}, p});
+    };
+    const Case cases[] = {{"Truncated", "teams", truncated},
+                          {"HugeCount", "teams", hugeCount},
+                          {"PotentialLevelTwentyOne", "player", levelled(-21)},
+                          {"PotentialLevelOfTheSmallestInt", "player",
+                           levelled(std::numeric_limits<int32_t>::min())}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -189,10 +204,11 @@ TEST_F_IN(DatabaseImport, ImportTest, DamagedFileRefusesTheDatabaseAndTouchesNot
         g_Nations.append(std::make_unique<CNation>());
         const Folder folder = MakeFolder(QString::fromLatin1(c.name));
         folder.Put(QStringLiteral("nations"), File(std::vector<Nation>{Nation{}, Nation{1}}));
-        folder.Put(QStringLiteral("teams"), c.bytes);
+        folder.Put(QLatin1String(c.file), c.bytes);
         DatabaseImport import(DatabaseImport::Options{});
         EXPECT_FALSE(import.Read(folder.masterInfo, m_sNames, m_sPenalties));
-        EXPECT_TRUE(import.ErrorFile().endsWith(QStringLiteral("master_teams.dat")));
+        EXPECT_TRUE(import.ErrorFile().endsWith(QStringLiteral("master_%1.dat").arg(QLatin1String(c.file))))
+            << import.ErrorFile().toStdString();
         EXPECT_EQ(import.Staging().teams.size(), 0);
         EXPECT_EQ(g_Nations.size(), 1);
         g_Nations.clear();
@@ -501,6 +517,31 @@ TEST_F_IN(DatabaseImport, ImportTest, InjuryPronenessAndPotentialsUseTheirDraws)
         EXPECT_EQ(player->m_iOffensivePotential, 600 - 49);
         EXPECT_EQ(player->m_iDefensivePotential, 300);
         EXPECT_EQ(player->m_iGoaliePotential, 50);
+    }
+}
+
+// The deepest level a database stores is still a potential, drawn within it.
+TEST_F_IN(DatabaseImport, ImportTest, TheDeepestPotentialLevelIsDrawnWithinIt)
+{
+    struct Case
+    {
+        const char* name;
+        double draw;
+        int potential;
+    };
+    const Case cases[] = {{"LowDraw", 0.0, 1000}, {"HighDraw", 0.999, 951}, {"FullDraw", 1.0, 950}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Folder folder = MakeFolder(QString::fromLatin1(c.name));
+        Player p;
+        p.potentials = {-20, 300, 0};
+        folder.Put(QStringLiteral("player"), File(std::vector<Player>{p}));
+        g_Random.ScriptReals({0.1, c.draw});
+        auto import = Import(folder);
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+        ASSERT_EQ(import->Staging().players.size(), 1);
+        EXPECT_EQ(import->Staging().players.at(0)->m_iOffensivePotential, c.potential);
     }
 }
 

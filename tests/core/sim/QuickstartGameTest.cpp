@@ -271,6 +271,35 @@ TEST_F(QuickstartGameStart, PresetsSkipCommentsAndUnknownPlayersAndClearDayToDay
     EXPECT_EQ(QuickstartGame::ApplyPresets(Root() + "/missing.txt"), 0);
 }
 
+// A long presets file over a large world: every line reaches the first
+// player with its text id, and a later line for a player overrides an earlier.
+TEST_F(QuickstartGameStart, ALongPresetsFileReachesEveryPlayerOnce)
+{
+    constexpr int kPlayers = 2000;
+    constexpr int kRounds = 10;
+    for (int i = 0; i < kPlayers; ++i)
+        m_World.AddPlayer()->m_sTextId = QStringLiteral("Player%1").arg(i);
+    // A second man with the first one's id is not the one the file names.
+    CPlayer* twin = m_World.AddPlayer();
+    twin->m_sTextId = "Player0";
+    QuickstartGame::ReadInjuryTypes();
+    QByteArray file;
+    for (int round = 0; round < kRounds; ++round)
+        for (int i = 0; i < kPlayers; ++i)
+            file += QStringLiteral("0,0,0,Player%1,Sprained Wrist,2013/9/30,%2,0\n")
+                        .arg(i)
+                        .arg(round * 100 + i % 100)
+                        .toLatin1();
+    WriteFile(Root() + "/presets.txt", file);
+    EXPECT_EQ(QuickstartGame::ApplyPresets(Root() + "/presets.txt"), kPlayers * kRounds);
+    for (int i = 0; i < kPlayers; ++i)
+    {
+        ASSERT_EQ(g_Players.at(i)->m_iInjuryId, 1) << i;
+        ASSERT_EQ(g_Players.at(i)->m_iInjuryDays, (kRounds - 1) * 100 + i % 100) << i;
+    }
+    EXPECT_EQ(twin->m_iInjuryId, -1);
+}
+
 TEST_F(QuickstartGameStart, FakeNamesRenameTheFirstClubOrLeagueWithTheAbbreviation)
 {
     CLeague* first = m_World.AddLeague();
