@@ -1,5 +1,6 @@
 #include "export/FtpTransfer.h"
 
+#include "core/database/FolderSwap.h"
 #include "core/database/Log.h"
 
 #include <QFileInfo>
@@ -261,8 +262,8 @@ void FtpTransfer::Poll()
             if (code == CURLE_OK && m_pFile->flush())
             {
                 m_pFile->close();
-                QFile::remove(m_sTarget);
-                if (m_pFile->rename(m_sTarget))
+                // The old team file stays under its name until the new one replaces it.
+                if (FolderSwap::ReplaceFile(m_pFile->fileName(), m_sTarget))
                 {
                     m_pFile.reset();
                     return Finish(false, QString());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
 #include <mutex>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -298,6 +299,70 @@ bool FolderSwap::Commit(const QString& folder, QString* error)
     Reached(Step::NewInPlace);
     RemoveTree(previous, true);
     Reached(Step::Done);
+    return true;
+}
+
+bool FolderSwap::WriteSyncedFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    if (::fdatasync(file.handle()) != 0)
+        return false;
+#endif
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool FolderSwap::WriteFolder(const QString& folder, const QMap<QString, QByteArray>& files,
+                             const ExtraFiles& more, QString* error)
+{
+    const auto fail = [&](const QString& what)
+    {
+        if (error && error->isEmpty())
+            *error = what;
+        Discard(folder);
+        return false;
+    };
+    // A file under the folder's name is not the folder to replace.
+    if (QFileInfo::exists(folder) && !QFileInfo(folder).isDir())
+        return fail(folder);
+    if (!BeginStaging(folder))
+        return fail(StagingPath(folder));
+    const QString staging = StagingPath(folder);
+    int index = 0;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    {
+        // A file the live folder holds as it is comes over with the rest.
+        QFile live(folder + QLatin1Char('/') + it.key());
+        if (live.open(QIODevice::ReadOnly) && live.size() == it.value().size() && live.readAll() == it.value())
+            continue;
+        if (!WriteSyncedFile(staging + QLatin1Char('/') + it.key(), it.value()))
+            return fail(it.key());
+        Reached(Step::FileWritten, index++);
+    }
+    Reached(Step::FilesSynced);
+    if (more && !more(staging, error))
+        return fail(staging);
+    if (!CarryOver(folder))
+        return fail(folder);
+    QString failed;
+    if (!Commit(folder, &failed))
+        return fail(failed);
+    return true;
+}
+
+bool FolderSwap::ReplaceFile(const QString& from, const QString& path)
+{
+    if (!SyncFile(from))
+        return false;
+    // A rename over the old file: there is no instant without one of them.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    SyncFolder(FolderSwapLocal::ParentOf(path));
     return true;
 }
 

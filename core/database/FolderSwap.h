@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <functional>
 
@@ -81,6 +83,19 @@ public:
     // Removes the staging folder of a write that failed.
     static void Discard(const QString& folder);
 
+    // The whole write of a folder of files (a quick-start set, a database
+    // folder): every file of `files` (a name may lead into a sub-folder) whose
+    // bytes differ from the live folder's goes into the staging folder and to
+    // the disk, `more` adds what else the writer puts there (it is handed the
+    // staging folder), the rest of the live folder is carried over, and the
+    // staging folder takes its place. False (the live folder as it was) on a
+    // failure; `error` names what failed.
+    using ExtraFiles = std::function<bool(const QString& staging, QString* error)>;
+    static bool WriteFolder(const QString& folder, const QMap<QString, QByteArray>& files,
+                            const ExtraFiles& more = {}, QString* error = nullptr);
+    // Writes the file into the staging path given, on the disk.
+    static bool WriteSyncedFile(const QString& path, const QByteArray& bytes);
+
     // Waits until the file's bytes are on the disk.
     static bool SyncFile(const QString& path);
     // Waits until the folder's entries (the names in it) are on the disk.
@@ -89,6 +104,9 @@ public:
     // name beside it, on the disk, then renamed over the old file, which
     // stays until that instant. False (the old file as it was) on a failure.
     static bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+    // Puts the finished file `from` in the place of `path` in one rename, once
+    // its bytes are on the disk: the old file stays under its name until then.
+    static bool ReplaceFile(const QString& from, const QString& path);
 
     // Test seam: called at every step of every swap and write above; a test
     // stops the program there. An empty hook ends it.

@@ -1,15 +1,12 @@
 #include "core/database/GameStream.h"
 
+#include "core/database/FolderSwap.h"
 #include "core/database/GameFileBuffer.h"
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 void PrepareGameStream(QDataStream& stream)
 {
@@ -68,16 +65,7 @@ bool IsWriteFault(const QString& name)
 // Waits for the file's bytes to be on the disk.
 bool SyncFile(const QString& path)
 {
-    if (IsFault(SyncFault(), path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-#ifdef Q_OS_UNIX
-    return ::fdatasync(file.handle()) == 0;
-#else
-    return true;
-#endif
+    return !IsFault(SyncFault(), path) && FolderSwap::SyncFile(path);
 }
 } // namespace GameStreamFileLocal
 
@@ -146,24 +134,11 @@ bool SerializeKeptGameFile(const QString& name, const std::function<bool(QDataSt
 
 bool WriteGameFileBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-    {
-        LogLine(QStringLiteral("SaveGameFile - cannot write %1 -> %2 ").arg(path, file.errorString()));
-        return false;
-    }
-    if (file.write(bytes) != bytes.size())
-    {
-        file.cancelWriting();
-        LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, file.errorString()));
-        return false;
-    }
-    if (!file.commit())
-    {
-        LogLine(QStringLiteral("SaveGameFile - cannot replace %1 -> %2 ").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    QString error;
+    if (FolderSwap::WriteFileWhole(path, bytes, &error))
+        return true;
+    LogLine(QStringLiteral("SaveGameFile - writing %1 failed -> %2 ").arg(path, error));
+    return false;
 }
 
 bool SaveGameFile(const QString& path, const std::function<bool(QDataStream&)>& writer)

@@ -1,5 +1,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FolderSwap.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -131,10 +132,8 @@ void CSim::WriteGameText(const QByteArray& text)
     const QString textPath = GameTextPath();
     if (textPath.isEmpty())
         return;
-    QFile::remove(textPath);
-    QFile file(textPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(text);
+    // A reader of the file finds the last game's text or this one's, whole.
+    FolderSwap::WriteFileWhole(textPath, text);
 }
 
 bool CSim::WantsGameText()

@@ -64,11 +64,12 @@ public:
     static QMap<QString, QByteArray> SetFiles();
     // The files (not the sub-folders) of a folder, name -> bytes, in name order.
     static QMap<QString, QByteArray> FolderFiles(const QString& path);
-    // Writes the files into the set folder (made when missing), each through
-    // a temporary name so that a failed write never leaves half a file, and
-    // makes the four picture folders, copying into its "graphics" the whole
-    // tree of the `pictures` folder. A record file already holding the same
-    // bytes is left alone. False when a file could not be written.
+    // Writes the files into the set folder (made when missing) whole
+    // (FolderSwap::WriteFolder), so that a failed write, or a program that
+    // ends midway, leaves the set as it was: the four picture folders are
+    // made, and its "graphics" takes the whole tree of the `pictures` folder.
+    // A record file already holding the same bytes is carried over. False
+    // when a file could not be written.
     static bool WriteSet(const QString& folder, const QMap<QString, QByteArray>& files,
                          const QString& pictures = QString());
 

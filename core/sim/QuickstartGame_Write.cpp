@@ -2,7 +2,9 @@
 #include "core/sim/QuickstartGame.h"
 
 #include "core/database/DATABASE.h"
+#include "core/database/FolderSwap.h"
 #include "core/database/GameFolderCopy.h"
+#include "core/database/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,31 +40,18 @@ QMap<QString, QByteArray> QuickstartGame::FolderFiles(const QString& path)
 bool QuickstartGame::WriteSet(const QString& folder, const QMap<QString, QByteArray>& files,
                               const QString& pictures)
 {
-    QDir().mkpath(folder);
-    bool ok = QFileInfo(folder).isDir();
-    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    // The set is written whole beside the old one and takes its place at
+    // once: a program that ends midway leaves the old set or the new one.
+    const auto addPictures = [&](const QString& staging, QString* failed)
     {
-        const QString path = folder + QLatin1Char('/') + it.key();
-        // Pictures go into their sub-folders.
-        QDir().mkpath(QFileInfo(path).path());
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == it.value())
-            continue;
-        existing.close();
-        QFile out(path + QStringLiteral(".new"));
-        if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size() || !out.flush())
-        {
-            ok = false;
-            continue;
-        }
-        out.close();
-        QFile::remove(path);
-        ok = QFile::rename(path + QStringLiteral(".new"), path) && ok;
-    }
-    ok = GameFolderCopy::MakePictureFolders(folder) && ok;
-    if (!pictures.isEmpty())
-        ok = GameFolderCopy::CopyTree(pictures, folder + QStringLiteral("/graphics")) && ok;
-    return ok;
+        return GameFolderCopy::MakePictureFolders(staging, failed) &&
+               (pictures.isEmpty() || GameFolderCopy::CopyTree(pictures, staging + QStringLiteral("/graphics"), failed));
+    };
+    QString error;
+    if (FolderSwap::WriteFolder(folder, files, addPictures, &error))
+        return true;
+    LogLine(QStringLiteral("QuickstartGame::WriteSet - %1: %2 could not be written ").arg(folder, error));
+    return false;
 }
 
 QString QuickstartGame::KeepDatabaseWorld(const QString& setName)

@@ -2,6 +2,7 @@
 // database import reads (the readers in DatabaseImport*.cpp are the mirror).
 #include "core/store/DatabaseFolderWriter.h"
 
+#include "core/database/FolderSwap.h"
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -582,34 +583,11 @@ QMap<QString, QByteArray> DatabaseFolderWriter::Files(const Description& descrip
 
 bool DatabaseFolderWriter::Write(const QString& folder, const QMap<QString, QByteArray>& files)
 {
-    QDir().mkpath(folder);
-    if (!QFileInfo(folder).isDir())
-    {
-        LogLine(QStringLiteral("DatabaseFolderWriter::Write - no folder %1 ").arg(folder));
-        return false;
-    }
-    const QString info = QStringLiteral("master_info.dat");
-    QStringList order = files.keys();
-    order.removeAll(info);
-    if (files.contains(info))
-        order << info;
-    for (const QString& name : order)
-    {
-        const QString path = QDir(folder).filePath(name);
-        const QByteArray& bytes = files.value(name);
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-            continue;
-        existing.close();
-        QFile out(path + QStringLiteral(".new"));
-        const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
-        out.close();
-        if (!written || (QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(out.fileName(), path))
-        {
-            QFile::remove(out.fileName());
-            LogLine(QStringLiteral("DatabaseFolderWriter::Write - %1 could not be written ").arg(path));
-            return false;
-        }
-    }
-    return true;
+    // The database is written whole beside the old one and takes its place
+    // at once: a program that ends midway leaves the old database or the new.
+    QString error;
+    if (FolderSwap::WriteFolder(folder, files, {}, &error))
+        return true;
+    LogLine(QStringLiteral("DatabaseFolderWriter::Write - %1: %2 could not be written ").arg(folder, error));
+    return false;
 }

@@ -39,10 +39,10 @@ public:
     // lists and "master_info.dat".
     static QMap<QString, QByteArray> Files(const Description& description);
 
-    // Writes the files into the folder (made when missing), each through a
-    // temporary name, "master_info.dat" last: a folder whose writing failed is
-    // never listed as a database. A file already holding the same bytes is
-    // left alone. False when a file could not be written.
+    // Writes the files into the folder (made when missing) whole
+    // (FolderSwap::WriteFolder): a folder whose writing failed, or stopped with
+    // the program, is the database it was before. A file already holding the
+    // same bytes is carried over. False when a file could not be written.
     static bool Write(const QString& folder, const QMap<QString, QByteArray>& files);
 
     // "master_info.dat": the three texts.

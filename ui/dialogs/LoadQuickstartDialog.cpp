@@ -1,5 +1,6 @@
 #include "ui/dialogs/LoadQuickstartDialog.h"
 
+#include "core/database/FolderSwap.h"
 #include "core/database/GlobalState.h"
 #include "core/sim/QuickstartGame.h"
 #include "ui/dialogs/GameNameLine.h"
@@ -62,6 +63,8 @@ LoadQuickstartDialog::LoadQuickstartDialog(QWidget* parent, int width, int heigh
     m_pRefusal = std::make_unique<GameNameLine>(m_pBox, QRect(25, nameY + 145, 550, 34));
 
     const QString sets = SetsFolder();
+    // A set whose writing the program did not live to finish is resolved first.
+    FolderSwap::RecoverAll(sets);
     if (!sets.isEmpty())
         m_lFolders = QDir(sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (int i = 0; i < m_lFolders.size(); ++i)

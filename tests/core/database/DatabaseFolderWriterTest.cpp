@@ -124,14 +124,22 @@ TEST_F_IN(DatabaseFolderWriter, FolderWriterTest, TheDescriptionIsWrittenAsThree
     EXPECT_TRUE(in.atEnd());
 }
 
-// The description file is written last: a folder whose record files could not
-// all be written is never listed as a database.
+// A folder whose files could not all be put in place is the database it was
+// before: an old one keeps its files, a new one is never listed as a database.
 TEST_F_IN(DatabaseFolderWriter, FolderWriterTest, AFailedWriteLeavesNoDescription)
 {
-    const QString folder = m_Dir.filePath(QStringLiteral("Blocked"));
-    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/master_teams.dat.new")));
+    // A name the disk takes with the ending of the new folder but not with
+    // the one the old folder steps aside under: the new one cannot take its place.
+    const QString folder = m_Dir.filePath(QString(248, QLatin1Char('b')));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile old(folder + QStringLiteral("/master_teams.dat"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the last database's clubs");
+    old.close();
     EXPECT_FALSE(DatabaseFolderWriter::Write(folder, DatabaseFolderWriter::Files(Describe())));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/master_info.dat")));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the last database's clubs"));
 
     const QString file = m_Dir.filePath(QStringLiteral("NotAFolder"));
     QFile in(file);

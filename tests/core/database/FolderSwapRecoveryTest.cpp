@@ -216,3 +216,50 @@ TEST_F(FolderSwapRecovery, AFileWrittenWholeReplacesTheOldOneOnlyWhenWritten)
     EXPECT_FALSE(FolderSwap::WriteFileWhole(m_Dir.path() + "/missing/settings.dat", "lost", &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// A folder of files written whole (a quick-start set, a database folder):
+// the files that changed are written, the others and whatever else the
+// folder holds come over; a write that fails leaves the folder as it was.
+TEST_F(FolderSwapRecovery, AFolderOfFilesIsWrittenWholeOrNotAtAll)
+{
+    struct Case
+    {
+        const char* name;
+        QMap<QString, QByteArray> files;
+        bool written;
+        const char* world;   // world.dat afterwards
+        const char* teams;   // teams.dat afterwards
+        const char* picture; // graphics/player_pics/new.png afterwards
+    };
+    const Case cases[] = {
+        {"a changed file and a new picture",
+         {{"world.dat", "new"}, {"teams.dat", "teams of old"}, {"graphics/player_pics/new.png", "face"}},
+         true,
+         "new",
+         "teams of old",
+         "face"},
+        // A name that is a folder in the live one cannot become a file.
+        {"a file that cannot be written",
+         {{"world.dat", "new"}, {"graphics", "not a folder"}},
+         false,
+         "old",
+         "teams of old",
+         "(none)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QDir(Live()).removeRecursively();
+        MakeSave(Live(), "old");
+        Write(Live() + "/notes.txt", "kept");
+        QString error;
+        EXPECT_EQ(FolderSwap::WriteFolder(Live(), c.files, {}, &error), c.written) << error.toStdString();
+        EXPECT_EQ(error.isEmpty(), c.written);
+        EXPECT_EQ(Read(Live() + "/world.dat").toStdString(), c.world);
+        EXPECT_EQ(Read(Live() + "/teams.dat").toStdString(), c.teams);
+        EXPECT_EQ(Read(Live() + "/graphics/player_pics/new.png").toStdString(), c.picture);
+        EXPECT_EQ(Read(Live() + "/graphics/logo_teams/gulls.png"), "logo");
+        EXPECT_EQ(Read(Live() + "/notes.txt"), "kept");
+        EXPECT_EQ(Entries(), QStringList{"Spring.lg"});
+    }
+}
