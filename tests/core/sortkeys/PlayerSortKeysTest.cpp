@@ -71,7 +71,7 @@ struct World
 
 using Setup = std::function<void(CPlayer&, World&)>;
 
-struct Case
+struct KeyCase
 {
     const char* name;
     std::function<bool(const CPlayer*, const CPlayer*)> compare;
@@ -84,7 +84,7 @@ struct Case
     const char* lastB = "Baker";
 };
 
-std::ostream& operator<<(std::ostream& out, const Case& c)
+std::ostream& operator<<(std::ostream& out, const KeyCase& c)
 {
     return out << c.name;
 }
@@ -163,13 +163,13 @@ Setup Drafted(int team, int year, int round, int pick, int overall)
     };
 }
 
-class PlayerSortKeysTable : public ::testing::TestWithParam<Case>
+class PlayerSortKeysTable : public ::testing::TestWithParam<KeyCase>
 {
 };
 
 TEST_P(PlayerSortKeysTable, OrdersTheTwoPlayers)
 {
-    const Case& c = GetParam();
+    const KeyCase& c = GetParam();
     World world;
     CPlayer* a = world.m_World.AddPlayer();
     CPlayer* b = world.m_World.AddPlayer();
@@ -191,7 +191,7 @@ TEST_P(PlayerSortKeysTable, OrdersTheTwoPlayers)
     EXPECT_FALSE(compare(b, b));
 }
 
-const Case kCases[] = {
+const KeyCase kKeyCases[] = {
     // Direction, and the last name deciding equal keys in both twins.
     {"GoalsDescMostFirst", ComparePlayerGoalsDesc, Goals(5), Goals(10), First::B},
     {"GoalsAscFewestFirst", ComparePlayerGoalsAsc, Goals(5), Goals(10), First::A},
@@ -361,8 +361,8 @@ const Case kCases[] = {
      [](CPlayer& p, World&) { p.m_iTrainingFocus = -1; }, First::B},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlayerSortKeysTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info)
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerSortKeysTable, ::testing::ValuesIn(kKeyCases),
+                         [](const ::testing::TestParamInfo<KeyCase>& info)
                          { return std::string(info.param.name); });
 
 // Commissioner mode shows every rating, also without a report; with no club
