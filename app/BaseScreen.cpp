@@ -819,59 +819,6 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
         HandStopButton(m_pTransferCenter = m_pCurrentScreen);
 }
 
-void BaseScreen::openSimScreen()
-{
-    // Also over an empty screen area (a game without a home page yet), never
-    // over the live game.
-    if (!m_pGameScreen && CurrentScreenType() != kSimScreen)
-    {
-        if (CanBuild(kSimScreen, false))
-        {
-            CloseCurrentScreen();
-            UpdateScreenArea();
-            closeDialog();
-            QWidget* screen = BuildScreen(kSimScreen, false, QVariant());
-            m_pSimScreen = m_pCurrentScreen = screen;
-            if (screen)
-            {
-                HandStopButton(screen);
-                screen->show();
-            }
-        }
-        else
-            LogLine(QStringLiteral("Screens - openSimScreen: no sim page in this version"));
-    }
-    RefreshTopBar(TopBar::League);
-}
-
-void BaseScreen::updateSimScreen(QString step, int league, bool standings, bool start)
-{
-    const CLeague* shown = DATABASE::GetLeague(league < 0 ? 0 : league);
-    const bool offseason = shown && shown->GetSeasonPhase() == 2;
-    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
-    if (type == kSimScreen)
-    {
-        if (offseason)
-            openTransferCenterScreen(false, false);
-        else if (auto* sim = qobject_cast<SimScreen*>(m_pCurrentScreen.data()))
-            sim->UpdateSimScreen(step, standings);
-    }
-    else if (type == kTransferCenterScreen)
-    {
-        if (!offseason)
-            openSimScreen();
-        else if (auto* centre = qobject_cast<TransferCenterScreen*>(m_pCurrentScreen.data()))
-        {
-            centre->UpdateTransferCenter(step);
-            if (start)
-                centre->UpdateTransferCenterTables();
-        }
-    }
-    else
-        return;
-    RefreshTopBar(TopBar::League);
-}
-
 void BaseScreen::openTeamInfoScreen()
 {
     UpdateScreenArea();

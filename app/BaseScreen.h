@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Navigation.h"
+#include "app/SimPagePace.h"
 #include "ui/widgets/DragText.h"
 
 #include <QColor>
@@ -105,6 +106,8 @@ public:
     Navigation& GetNavigation() { return m_Navigation; }
     // The run of simulated days, made with the top bar.
     DayRunner* GetDayRunner() const { return m_pDayRunner; }
+    // The clock that paces a run's page (a test may make every step a frame).
+    void SetSimPageClock(SimPagePace::Clock clock) { m_SimPace = SimPagePace(std::move(clock)); }
     QWidget* CurrentScreen() const { return m_pCurrentScreen; }
     // The type id of the shown screen; -1 for the start screen or none.
     int CurrentScreenType() const;
@@ -339,6 +342,8 @@ private:
     QPointer<QWidget> m_pCurrentDialog;
     QPointer<ProgressDialog> m_pProgressDialog;
     QPointer<QWidget> m_pSimScreen;
+    // How often a run of days refreshes its page and the top bar.
+    SimPagePace m_SimPace;
     QPointer<QWidget> m_pTransferCenter;
     QLabel* m_pBackground = nullptr;
 };

@@ -130,6 +130,10 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            // The desktop hands a click to the window first, which passes it on
+            // to the widget under the pointer: only that widget's copy is judged.
+            if (!watched->isWidgetType())
+                return false;
             return watched != m_Runner.StopButton();
         case QEvent::Close:
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())

@@ -78,7 +78,14 @@ QString MenuButtonSheet(const QString& picture, bool hasLogo, int paddingWithout
     const QString skin = g_pHelper ? g_pHelper->GetSkinPath() : QString();
     const QString image = skin + QStringLiteral("upper_area/") + picture;
     const int padding = hasLogo ? paddingWith : paddingWithout;
-    if (!QFileInfo::exists(image + QStringLiteral("_up.png")))
+    // The skin's pictures stay where they are while the game runs: each is
+    // looked for once, not at every refresh of the bar.
+    static QHash<QString, bool> drawn;
+    const auto found = drawn.constFind(image);
+    const bool exists = found != drawn.constEnd()
+                            ? *found
+                            : *drawn.insert(image, QFileInfo::exists(image + QStringLiteral("_up.png")));
+    if (!exists)
         return QStringLiteral(
                    "QPushButton { color: #ffffff; background-color: #1f4a6b; border: 1px solid #2b6591; "
                    "font-family: Ubuntu; font-weight: bold; font-size: 14px; text-align: left; "
@@ -299,6 +306,17 @@ bool UpperArea::SetUpperArea(uint16_t screen, int id)
 
 void UpperArea::UpdateUpperArea()
 {
+    // During a run of days the bar shows something new only when the date,
+    // the manager's club or its record has changed.
+    if (m_bRunning && m_LastShown == ShownNow(m_Info))
+        return;
+    RefreshTexts();
+}
+
+void UpperArea::RefreshTexts()
+{
+    if (m_bRunning)
+        ++m_iRunRefreshes;
     if (g_Selection.m_iCurrentTeamId == -1)
         g_Selection.m_iCurrentTeamId = 0;
     const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
@@ -317,7 +335,7 @@ void UpperArea::UpdateUpperArea()
     if (league)
     {
         const bool logo = !league->m_Logo.isNull();
-        m_pLeagueButton->setStyleSheet(MenuButtonSheet(QStringLiteral("league_menu_button"), logo, 29, 3));
+        SetSheet(m_pLeagueButton, MenuButtonSheet(QStringLiteral("league_menu_button"), logo, 29, 3));
         m_pLeagueButton->setText(league->GetAbbreviation());
         m_pLeagueButton->setIcon(QIcon(QPixmap::fromImage(league->m_Logo)));
         m_pLeagueButton->show();
@@ -325,7 +343,7 @@ void UpperArea::UpdateUpperArea()
     if (team && team->IsActive())
     {
         const bool logo = !team->GetLogo().isNull();
-        m_pTeamButton->setStyleSheet(MenuButtonSheet(QStringLiteral("team_menu_button"), logo, 36, 8));
+        SetSheet(m_pTeamButton, MenuButtonSheet(QStringLiteral("team_menu_button"), logo, 36, 8));
         SetClubButtonText(*m_pTeamButton, team->GetFullName(-1).toUpper());
         m_pTeamButton->setIcon(QIcon(QPixmap::fromImage(team->GetLogo())));
         m_pTeamButton->show();
@@ -349,43 +367,89 @@ void UpperArea::UpdateUpperArea()
     if (m_pCalendar && g_pDatabase && g_pDatabase->IsGameOpen())
         m_pCalendar->setDaysLabel();
     m_pManagerButton->setText(manager ? manager->GetShortName().toUpper() : QString());
+    m_LastShown = ShownNow(m_Info);
     update();
 }
 
-void UpperArea::ApplyCalendarStyle(const QString& sheet)
+void UpperArea::CalendarSheets(Sheets& sheets, const QString& sheet) const
 {
     for (QLabel* label : {static_cast<QLabel*>(m_pLeagueLabel), static_cast<QLabel*>(m_pClubLabel),
                           static_cast<QLabel*>(m_pStandingLabel), m_pDateLabel, m_pGameLabel})
-        label->setStyleSheet(sheet);
+        sheets.insert(label, sheet);
     for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_headline")))
-        label->setStyleSheet(sheet);
+        sheets.insert(label, sheet);
 }
 
-void UpperArea::ApplyClubColours(const QColor& primary, const QColor& text)
+void UpperArea::CalendarSubSheets(Sheets& sheets, const QString& sheet) const
 {
-    const QString sheet =
-        QStringLiteral("QLabel { color: %1; font-family: Rimeholt Headline; font-size: 11px; }")
-            .arg(CHelper::GetContrastTextColor(primary, text).name());
-    ApplyCalendarStyle(sheet);
     for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_display_sub")))
-        label->setStyleSheet(sheet);
-    auto* effect = new QGraphicsColorizeEffect(this);
-    effect->setColor(primary);
-    m_pCalendarBackground->setGraphicsEffect(effect);
+        sheets.insert(label, sheet);
+}
+
+void UpperArea::SetSheet(QWidget* widget, const QString& sheet)
+{
+    // Setting a sheet polishes the widget and its children again and sets
+    // their fonts, even when the sheet is the one it has.
+    if (!widget || widget->styleSheet() == sheet)
+        return;
+    widget->setStyleSheet(sheet);
+    ++m_iRestyles;
+}
+
+void UpperArea::SetCalendarTint(const QColor& colour)
+{
+    auto* effect = qobject_cast<QGraphicsColorizeEffect*>(m_pCalendarBackground->graphicsEffect());
+    if (effect && effect->color() == colour)
+        return;
+    if (!effect)
+    {
+        effect = new QGraphicsColorizeEffect(this);
+        m_pCalendarBackground->setGraphicsEffect(effect);
+    }
+    effect->setColor(colour);
+    ++m_iRestyles;
+}
+
+UpperArea::Shown UpperArea::ShownNow(const Info& info) const
+{
+    Shown shown;
+    shown.info = info;
+    shown.today = g_pSim ? g_pSim->World().GetDate() : QDate();
+    shown.team = g_Selection.m_iCurrentTeamId;
+    shown.league = g_Selection.m_usSelectedLeagueId;
+    shown.colours = TeamColours();
+    const CPersonnel* manager = ActingManager();
+    shown.manager = manager ? manager->m_iId : -1;
+    if (const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr)
+    {
+        shown.club = club->GetId();
+        shown.games = club->GetGamesPlayed();
+        shown.points = club->GetPoints();
+    }
+    return shown;
 }
 
 void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal, int gameMenu,
                                     bool retired, bool zev)
 {
-    m_Info = Info{nation, league, team, player, personal, gameMenu, retired, zev};
+    const Info info{nation, league, team, player, personal, gameMenu, retired, zev};
+    // The screens of a run ask for the bar at every progress step; it changes
+    // only with the date, the manager's club or its record.
+    if (m_bRunning && m_LastShown == ShownNow(info))
+    {
+        UpdateHistoryButtons();
+        return;
+    }
+    m_Info = info;
     const bool colours = TeamColours();
     const QString calendarSheet = QStringLiteral("QLabel { color: %1; font-family: Ubuntu; font-size: %2px; "
                                                  "font-weight: bold; }");
+    // The looks the labels end with; each is set once, and only when it differs.
+    Sheets sheets;
     if (!colours)
     {
-        ApplyCalendarStyle(calendarSheet.arg(QStringLiteral("#000000")).arg(12));
-        for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_display_sub")))
-            label->setStyleSheet(calendarSheet.arg(QStringLiteral("#ffffff")).arg(12));
+        CalendarSheets(sheets, calendarSheet.arg(QStringLiteral("#000000")).arg(12));
+        CalendarSubSheets(sheets, calendarSheet.arg(QStringLiteral("#ffffff")).arg(12));
     }
     const QString sublineSheet =
         QStringLiteral("QLabel { color: #FFFFFF; font-family: Ubuntu; font-size: 16px; }");
@@ -419,7 +483,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
                     .arg(ClubOrUnemployed(p->GetTeamId() != -1 ? p->GetTeamId() : p->GetFranchiseTeamId(),
                                           tr("Free Agent")),
                          p->GetPositionShort(), QString::number(p->GetAge()));
-        m_pInfoSubline->setStyleSheet(QString());
+        sheets.insert(m_pInfoSubline, QString());
         m_pInfoSubline->setText(subline.toUpper());
         clearPictures();
         showPerson(playersClub, p ? p->GetPicture() : QImage());
@@ -433,7 +497,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
                                          .arg(t->GetLink(true, false))
                                          .toUpper()
                                    : QString());
-        m_pInfoSubline->setStyleSheet(QString());
+        sheets.insert(m_pInfoSubline, QString());
         m_pInfoSubline->setText(t ? t->GetStandingsLink(true).toUpper() : QString());
         clearPictures();
         if (t)
@@ -469,7 +533,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
                                                  QString::number(staff->GetAge()))
                   : QString();
         m_pInfoHeadline->setText(headline.toUpper());
-        m_pInfoSubline->setStyleSheet(staffClub && colours ? QString() : sublineSheet);
+        sheets.insert(m_pInfoSubline, staffClub && colours ? QString() : sublineSheet);
         m_pInfoSubline->setText(subline.toUpper());
         clearPictures();
         showPerson(staffClub, staff ? staff->GetPicture() : QImage());
@@ -493,22 +557,27 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
     }
 
     if (club && colours)
-        ApplyClubColours(club->GetPrimaryColor(), club->m_cText);
+    {
+        // The strip in the club's colours.
+        const QString sheet =
+            QStringLiteral("QLabel { color: %1; font-family: Rimeholt Headline; font-size: 11px; }")
+                .arg(CHelper::GetContrastTextColor(club->GetPrimaryColor(), club->m_cText).name());
+        CalendarSheets(sheets, sheet);
+        CalendarSubSheets(sheets, sheet);
+        SetCalendarTint(club->GetPrimaryColor());
+    }
     if (team == -1 && !clubFound)
     {
-        m_pInfoHeadline->setStyleSheet(
-            QStringLiteral("QLabel { color: #FFFFFF; font-family: Ubuntu; font-size: 38px; }"));
-        m_pInfoSubline->setStyleSheet(sublineSheet);
-        ApplyCalendarStyle(calendarSheet.arg(QStringLiteral("#000000")).arg(11));
-        for (QLabel* label : findChildren<QLabel*>(QStringLiteral("upper_area_calendar_display_sub")))
-            label->setStyleSheet(calendarSheet.arg(QStringLiteral("#ffffff")).arg(11));
+        sheets.insert(m_pInfoHeadline,
+                      QStringLiteral("QLabel { color: #FFFFFF; font-family: Ubuntu; font-size: 38px; }"));
+        sheets.insert(m_pInfoSubline, sublineSheet);
+        CalendarSheets(sheets, calendarSheet.arg(QStringLiteral("#000000")).arg(11));
+        CalendarSubSheets(sheets, calendarSheet.arg(QStringLiteral("#ffffff")).arg(11));
         if (colours)
-        {
-            auto* effect = new QGraphicsColorizeEffect(this);
-            effect->setColor(QColor(0, 0, 0));
-            m_pCalendarBackground->setGraphicsEffect(effect);
-        }
+            SetCalendarTint(QColor(0, 0, 0));
     }
+    for (auto it = sheets.cbegin(); it != sheets.cend(); ++it)
+        SetSheet(it.key(), it.value());
 
     UpdateHistoryButtons();
     if (nation >= 0)
@@ -521,7 +590,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
         g_sUpperAreaInfoMode = 3;
     else if (personal >= 0)
         g_sUpperAreaInfoMode = 4;
-    UpdateUpperArea();
+    RefreshTexts();
 }
 
 void UpperArea::UpdateHistoryButtons()

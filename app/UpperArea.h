@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -72,6 +73,12 @@ public:
         bool operator==(const Info&) const = default;
     };
     const Info& GetInfo() const { return m_Info; }
+    // How often the bar has given a label or button another look (a style
+    // sheet other than the one it had, another tint of the strip): each sets
+    // fonts and polishes anew, so a run of days must not do it at every step.
+    int Restyles() const { return m_iRestyles; }
+    // How often a run of days has had the bar show its texts anew.
+    int RunRefreshes() const { return m_iRunRefreshes; }
 
 signals:
     // The history's place moved: the screen manager opens its entry's screen.
@@ -193,10 +200,35 @@ private:
     void OpenHistoryEntry();
     // The button state that follows the history's flags.
     void UpdateHistoryButtons();
-    void ApplyCalendarStyle(const QString& sheet);
-    void ApplyClubColours(const QColor& primary, const QColor& text);
+    // What the bar shows during a run of days, beside the information lines:
+    // nothing else changes while the run holds the window.
+    struct Shown
+    {
+        Info info;
+        QDate today;
+        int team = -1;
+        int league = -1;
+        bool colours = false;
+        int manager = -1;
+        int club = -1;
+        int games = -1;
+        int points = -1;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown ShownNow(const Info& info) const;
+    // The buttons, the labels of the strip and the calendar.
+    void RefreshTexts();
+    // The sheets a refresh ends with, by widget.
+    using Sheets = QHash<QWidget*, QString>;
+    void CalendarSheets(Sheets& sheets, const QString& sheet) const;
+    void CalendarSubSheets(Sheets& sheets, const QString& sheet) const;
+    void SetSheet(QWidget* widget, const QString& sheet);
+    void SetCalendarTint(const QColor& colour);
 
     Info m_Info;
+    Shown m_LastShown;
+    int m_iRestyles = 0;
+    int m_iRunRefreshes = 0;
     Navigation* m_pNavigation = nullptr;
     // A run of several days is in progress: the buttons stay disabled.
     bool m_bRunning = false;

@@ -17,7 +17,8 @@
 //
 // The last line holds window_month_s, headless_month_s and their ratio, with
 // the threads, the days and the games of each part and what the window did
-// meanwhile (the sim page's signals, the run's stops).
+// meanwhile (the sim page's signals, the top bar's refreshes and restyles, the
+// run's stops).
 //
 //   rimeholt_window_bench [--set NAME] [--days N | --season] [--seed N] [--threads N]
 //                         [--team-colours] [--pointer-on-stop] [--no-headless]
@@ -259,6 +260,8 @@ int main(int argc, char** argv)
                          }
                      });
 
+    const int refreshesBefore = bar->RunRefreshes();
+    const int restylesBefore = bar->Restyles();
     g_Random.InitGenrand(seed);
     const int gamesBefore = CountPlayedGames();
     double windowSeconds = 0;
@@ -283,6 +286,8 @@ int main(int argc, char** argv)
                            QCoreApplication::exit(0);
                        });
     app.exec();
+    const int barRefreshes = bar->RunRefreshes() - refreshesBefore;
+    const int barRestyles = bar->Restyles() - restylesBefore;
     const int windowDays = static_cast<int>(first.daysTo(CPerson::Today()));
     const int windowGames = CountPlayedGames() - gamesBefore;
     for (const QString& stop : std::as_const(stops))
@@ -316,11 +321,12 @@ int main(int argc, char** argv)
         headlessGames = CountPlayedGames() - before;
     }
 
-    std::printf("first_day=%s days=%d games=%d runs=%d stops=%lld sim_page_signals=%d headless_days=%d "
-                "headless_games=%d threads=%d window_month_s=%.2f headless_month_s=%.2f ratio=%.2f\n",
+    std::printf("first_day=%s days=%d games=%d runs=%d stops=%lld sim_page_signals=%d bar_refreshes=%d "
+                "bar_restyles=%d headless_days=%d headless_games=%d threads=%d window_month_s=%.2f "
+                "headless_month_s=%.2f ratio=%.2f\n",
                 qPrintable(first.toString(Qt::ISODate)), windowDays, windowGames, runs,
-                static_cast<long long>(stops.size()), pageSignals, headlessDays, headlessGames,
-                g_pSim->DayGameThreads(), windowSeconds, headlessSeconds,
+                static_cast<long long>(stops.size()), pageSignals, barRefreshes, barRestyles, headlessDays,
+                headlessGames, g_pSim->DayGameThreads(), windowSeconds, headlessSeconds,
                 headlessSeconds > 0 ? windowSeconds / headlessSeconds : 0.0);
     std::fflush(stdout);
     CloseGameOfWindow();

@@ -72,10 +72,8 @@ int RelegationTeams(const CLeague* league)
     return rules ? rules->m_iRelegationTeams : 0;
 }
 
-QPixmap Logo(const CTeam& team)
-{
-    return QPixmap::fromImage(team.GetLogo());
-}
+// Beside a row's logo: the club whose logo the icon shows.
+constexpr int kLogoRole = Qt::UserRole + 1;
 } // namespace SimScreenLocal
 
 using namespace SimScreenLocal;
@@ -336,15 +334,23 @@ void SimScreen::ShowAnimationFrame()
 {
     m_sFrameFile =
         m_usFrame < 10 ? QStringLiteral("0%1.png").arg(m_usFrame) : QStringLiteral("%1.png").arg(m_usFrame);
-    m_pmFrame.load(m_dirAnimation.filePath(m_sFrameFile));
+    // The frames are read from the skin once, the label's look is set once:
+    // the animation moves at every refresh of a long run.
+    auto kept = m_Frames.constFind(m_usFrame);
+    if (kept == m_Frames.constEnd())
+        kept = m_Frames.insert(m_usFrame, QPixmap(m_dirAnimation.filePath(m_sFrameFile)));
+    m_pmFrame = *kept;
     m_usFrame = m_usFrame >= 15 ? 1 : static_cast<uint16_t>(m_usFrame + 1);
     m_sAnimationStyle =
         QStringLiteral("QLabel { color: %1; font-family: Ubuntu; font-size: 12px; font-weight: bold; }")
             .arg(QStringLiteral("#ffffff"));
-    if (auto* animation = findChild<QLabel*>(QStringLiteral("sim_animation")))
+    if (!m_pAnimation)
+        m_pAnimation = findChild<QLabel*>(QStringLiteral("sim_animation"));
+    if (m_pAnimation)
     {
-        animation->setPixmap(m_pmFrame);
-        animation->setStyleSheet(m_sAnimationStyle);
+        m_pAnimation->setPixmap(m_pmFrame);
+        if (m_pAnimation->styleSheet() != m_sAnimationStyle)
+            m_pAnimation->setStyleSheet(m_sAnimationStyle);
     }
 }
 
@@ -451,6 +457,37 @@ void SimScreen::RefreshBox(const CTournament& competition, int box, uint16_t rou
     }
 }
 
+// --- The clubs' logos ---
+
+const QPixmap& SimScreen::Logo(const CTeam& team)
+{
+    // A logo is made a picture once a page: the tables show the same clubs
+    // at every refresh.
+    auto kept = m_Logos.constFind(team.GetId());
+    if (kept == m_Logos.constEnd())
+        kept = m_Logos.insert(team.GetId(), QPixmap::fromImage(team.GetLogo()));
+    return *kept;
+}
+
+void SimScreen::SetLogoIcon(QTreeWidgetItem& row, const CTeam* club)
+{
+    // An icon set anew is drawn anew, even when it is the club's own again.
+    const int id = club ? club->GetId() : -1;
+    const QVariant shown = row.data(1, kLogoRole);
+    if (shown.isValid() && shown.toInt() == id)
+        return;
+    row.setData(1, kLogoRole, id);
+    if (!club)
+    {
+        row.setIcon(1, QIcon());
+        return;
+    }
+    auto kept = m_LogoIcons.constFind(id);
+    if (kept == m_LogoIcons.constEnd())
+        kept = m_LogoIcons.insert(id, QIcon(Logo(*club)));
+    row.setIcon(1, *kept);
+}
+
 // --- The leaders ---
 
 void SimScreen::FillLeaderTable(Table* table, const QList<CPlayer*>& players,
@@ -473,16 +510,9 @@ void SimScreen::FillLeaderTable(Table* table, const QList<CPlayer*>& players,
         CPlayer* player = players[i];
         QTreeWidgetItem* row = table->topLevelItem(i);
         row->setData(0, Qt::DisplayRole, i + 1);
-        if (const CTeam* club = DATABASE::GetTeam(player->GetTeamId()))
-        {
-            row->setIcon(1, QIcon(Logo(*club)));
-            row->setText(1, QString());
-        }
-        else
-        {
-            row->setIcon(1, QIcon());
-            row->setText(1, tr("FA"));
-        }
+        const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
+        SetLogoIcon(*row, club);
+        row->setText(1, club ? QString() : tr("FA"));
         row->setText(2, QStringLiteral("%1 (%2)").arg(player->GetShortName(), player->GetPositionShort()));
         row->setData(3, Qt::DisplayRole, value(player));
         row->setData(4, Qt::DisplayRole, player->m_iId);
@@ -537,7 +567,7 @@ void SimScreen::FillStandingsTable(Table* table, const QList<CTeam*>& teams, con
         QTreeWidgetItem* row = table->topLevelItem(i);
         row->setSelected(!conference && marks.Marked(i + 1));
         row->setData(0, Qt::DisplayRole, i + 1);
-        row->setIcon(1, QIcon(Logo(*team)));
+        SetLogoIcon(*row, team);
         row->setText(2, conference ? team->GetDisplayName(false) : team->GetFullName(-1));
         row->setForeground(2,
                            team->GetId() == managersClub ? QBrush(QColor(147, 15, 15)) : QBrush(Qt::black));
@@ -561,11 +591,12 @@ void SimScreen::FillStandingsTable(Table* table, const QList<CTeam*>& teams, con
 
 void SimScreen::RefreshStandings(const CRules* rules)
 {
-    m_pStandingsTable->hide();
-    m_pStandingsTableTwo->hide();
+    // The tables stay on screen while their rows are refreshed in place: only
+    // the cells that changed are drawn again.
     QList<CTeam*> teams;
     if (m_pLeague->GetConferenceCount() < 2)
     {
+        m_pStandingsTableTwo->hide();
         m_pLeague->GetStandings(teams, -1, -1);
         FillStandingsTable(m_pStandingsTable, teams, rules, false,
                            StandingsMarks(*m_pLeague, static_cast<int>(teams.size())));
@@ -587,7 +618,6 @@ void SimScreen::RefreshStandings(const CRules* rules)
 
 void SimScreen::RefreshMessages()
 {
-    m_pMessageTable->hide();
     m_lMessages.clear();
     if (g_pDatabase)
         g_pDatabase->GetLeagueMessages(m_lMessages, m_pLeague->GetId(), 2010);

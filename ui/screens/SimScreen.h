@@ -3,6 +3,8 @@
 #include "ui/screens/ScreenBase.h"
 
 #include <QDir>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QRect>
@@ -18,6 +20,7 @@ class CTeam;
 class CTournament;
 class QLabel;
 class QPushButton;
+class QTreeWidgetItem;
 class Table;
 
 // The page shown while the run plays several days in a row: how to stop it, a
@@ -93,6 +96,9 @@ private:
     void FillStandingsTable(Table* table, const QList<CTeam*>& teams, const CRules* rules, bool conference,
                             const Marks& marks);
     void RefreshMessages();
+    const QPixmap& Logo(const CTeam& team);
+    // The row's icon in the logo column: the club's logo, none without a club.
+    void SetLogoIcon(QTreeWidgetItem& row, const CTeam* club);
 
     QString m_sAnimationStyle;
     uint16_t m_usLeagueId = 0;
@@ -118,6 +124,10 @@ private:
     QLabel* m_pGoaliesTitle = nullptr;
     QLabel* m_pGoaliesPanel = nullptr;
     QPixmap m_pmFrame;
+    QHash<uint16_t, QPixmap> m_Frames; // by frame number, as read
+    QHash<int, QPixmap> m_Logos;       // by club index
+    QHash<int, QIcon> m_LogoIcons;     // by club index
+    QLabel* m_pAnimation = nullptr;
     QDir m_dirAnimation;
     QString m_sFrameFile;
     uint16_t m_usFrame = 1;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,15 +40,18 @@ void PrintTo(const RunCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// A click as the desktop delivers it: to the window, at the widget's place,
+// and the window hands it on to the widget under the pointer.
 void Click(QWidget* widget)
 {
-    const QPointF at(5, 5);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
+    QWindow* window = widget->window()->windowHandle();
+    ASSERT_NE(window, nullptr) << "the page is on screen";
+    const QPointF global = widget->mapToGlobal(QPointF(5, 5));
+    const QPointF at = widget->window()->mapFromGlobal(global);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QApplication::sendEvent(window, &release);
 }
 
 // The screen manager's run of days, asked for as the play menu asks for it.
@@ -77,6 +81,8 @@ TEST_P(DayRunnerCases, ThePageOfTheRunHandsItTheStopButton)
     DayRunner::SetDaySimulation(
         [&]
         {
+            // The day reports its progress to the page, as the engine's does.
+            Screens()->updateSimScreen(QString(), league->GetId(), true, true);
             ++days;
             m_Date.SetToday(Today().addDays(1));
             if (days == 3)
@@ -104,6 +110,7 @@ TEST_P(DayRunnerCases, ThePageOfTheRunHandsItTheStopButton)
                 case Act::ClickAnother:
                 {
                     auto* other = new QPushButton(QStringLiteral("Other"), page);
+                    other->show();
                     QObject::connect(other, &QPushButton::clicked, [&] { otherClicked = true; });
                     Click(other);
                     break;
