@@ -12,8 +12,9 @@
 // page shown, as the sim-to-date dialog asks for it. A check that still stops
 // the run (a message for the player) is noted and the run asked for again, as
 // a player would after reading it. Then the game is closed, the same set
-// started again the same way, and the same days played with today's games and
-// the day's work alone: no window, no progress, no checks.
+// started again the same way, and the same days played as the engine plays
+// them headless: the morning checks answered by the computer, today's games
+// and the day's work, no window and no progress.
 //
 // The last line holds window_month_s, headless_month_s and their ratio, with
 // the threads, the days and the games of each part and what the window did
@@ -44,6 +45,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
+#include "core/sim/MorningChecks.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/team/CTeam.h"
@@ -312,6 +314,8 @@ int main(int argc, char** argv)
         timer.start();
         while (CPerson::Today() < target)
         {
+            // The human manager's morning, the computer answering for him.
+            MorningChecks::RunAnswered(ActingManager());
             g_pSim->SimDay(ActingManager());
             if (!g_pSim->AdvanceWorldDate(ActingManager()))
                 break;
