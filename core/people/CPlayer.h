@@ -696,7 +696,7 @@ public:
     // Reuse, league debut and rights (CPlayer_Reset.cpp).
     // Back to an empty record, marked removed and retired: free for a new prospect.
     CPlayer& Reset();
-    // Whether he has not yet played more than one game in the league.
+    // Whether today's game is his first in the league (a goalie: his first start).
     bool IsLeagueDebut(int league) const;
     // Where another club keeps his rights next season: the league of the club
     // holding his rights in this league, when restricted free agency applies and

@@ -94,14 +94,18 @@ CPlayer& CPlayer::Reset()
 
 bool CPlayer::IsLeagueDebut(int league) const
 {
-    // Today's game is already counted when the preview asks: one game is still a debut.
-    const auto playedBefore = [league](const auto& lines)
+    // Today's game is already counted when the preview asks: one game is still
+    // a debut. Every dressed skater plays; of the goalies only the starter does,
+    // so a backup who has never played makes no debut by sitting on the bench.
+    const auto games = [league](const auto& lines)
     {
-        return std::any_of(lines.begin(), lines.end(),
-                           [league](const auto& line)
-                           { return line.m_iLeagueId == league && line.m_iGamesPlayed > 1; });
+        int n = 0;
+        for (const auto& line : lines)
+            if (line.m_iLeagueId == league)
+                n += line.m_iGamesPlayed;
+        return n;
     };
-    return IsSkater() ? !playedBefore(m_lSkaterSeasonLines) : !playedBefore(m_lGoalieSeasonLines);
+    return IsSkater() ? games(m_lSkaterSeasonLines) <= 1 : games(m_lGoalieSeasonLines) == 1;
 }
 
 CPlayer::FreeRecords::FreeRecords()

@@ -741,8 +741,13 @@ struct CGameInPlay
     std::array<CPlayer*, 2> passers = {}; // the last and the second-to-last touch of the side in possession
     std::array<CPlayer*, 2> faceoffCentres = {}; // by side
     std::array<bool, 2> centreWavedOut = {};     // by side
+    // The men of each side waved out since the last draw was won: none of
+    // them takes the draw again until one is won.
+    std::array<std::array<CPlayer*, kSlots>, 2> wavedOutMen = {};
+    int faceoffViolations = 0; // of the faceoff being taken
     int lastAction = -1;            // Action of the last step with a puck carrier; -1 before the first
     bool scrambleFreeze = false;    // the goalie covered the puck after a scramble; a faceoff follows
+    bool shotTipped = false;        // the shot of the step was tipped in front of the net
     int currentAction = ActionNone; // the Action of the step under way
     int shotKind = -1;              // the range class of the shot about to be taken: 0 close .. 3 long range
     int stepResult = -1;            // ShotResult of the step's last shot

@@ -56,6 +56,7 @@ public:
     int PreviousZone() const override;
     bool FaceoffAfterFreeze() const override;
     std::optional<GoalieLine> CurrentGoalieLine(const CPlayer& goalie) const override;
+    bool SurnameSharedOnIce(const CPlayer& player) const override;
     // The commentary reads this game from now on, or no game any more.
     void AttachLiveGame();
     void DetachLiveGame();
@@ -740,6 +741,8 @@ private:
     bool SetManpowerAtFaceoff();
     void ChangeLinesOnTheFly();
     void DecideGoaliePull();
+    // A pending pull goes ahead or a pulled goalie comes back, each told in one line.
+    void PullOrReturnGoalie(bool goalieReturns, QStringList& lines);
     static bool WasPowerPlay(int situation, int side);
     void CountPowerPlay(int side);
     void ReleaseOnPowerPlayGoal(int side);

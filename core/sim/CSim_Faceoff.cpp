@@ -18,16 +18,44 @@ bool CSim::ChooseFaceoffSide()
     return g_Random.NextReal() > 0.5;
 }
 
+namespace
+{
+// Violations of one faceoff before the linesman drops the puck anyway.
+constexpr int kMostViolations = 2;
+
+bool WavedOut(const CGameInPlay& g, int side, const CPlayer* p)
+{
+    const auto& out = g.wavedOutMen[side];
+    return std::find(out.begin(), out.end(), p) != out.end();
+}
+
+void MarkWavedOut(CGameInPlay& g, int side, CPlayer* p)
+{
+    auto& out = g.wavedOutMen[side];
+    if (!p || WavedOut(g, side, p))
+        return;
+    if (auto free = std::find(out.begin(), out.end(), nullptr); free != out.end())
+        *free = p;
+}
+} // namespace
+
 CPlayer* CSim::ChooseFaceoffReplacement(int side)
 {
     const auto& ice = m_Play.onIce[side];
-    if (ice[0] && ice[2])
-        return ice[2]->GetAttribute(CPlayer::AttrFaceoffs) > ice[0]->GetAttribute(CPlayer::AttrFaceoffs)
-                   ? ice[2]
-                   : ice[0];
-    for (int slot : {0, 2, 3, 4})
-        if (ice[slot])
-            return ice[slot];
+    // A man waved out of this faceoff does not take it again; when every man
+    // of the side has been, the usual choice stands.
+    for (const bool skipWavedOut : {true, false})
+    {
+        const auto fit = [&](int slot)
+        { return ice[slot] && !(skipWavedOut && WavedOut(m_Play, side, ice[slot])); };
+        if (fit(0) && fit(2))
+            return ice[2]->GetAttribute(CPlayer::AttrFaceoffs) > ice[0]->GetAttribute(CPlayer::AttrFaceoffs)
+                       ? ice[2]
+                       : ice[0];
+        for (int slot : {0, 2, 3, 4})
+            if (fit(slot))
+                return ice[slot];
+    }
     return nullptr;
 }
 
@@ -56,13 +84,9 @@ void CSim::RunFaceoff(QStringList& lines)
     CPlayer* centre[2] = {};
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
-        if (g.centreWavedOut[side])
-        {
-            centre[side] = ChooseFaceoffReplacement(side);
-            g.centreWavedOut[side] = false;
-        }
-        else
-            centre[side] = g.onIce[side][1] ? g.onIce[side][1] : ChooseFaceoffReplacement(side);
+        CPlayer* lined = g.onIce[side][1];
+        centre[side] = lined && !WavedOut(g, side, lined) ? lined : ChooseFaceoffReplacement(side);
+        g.centreWavedOut[side] = false;
     }
     g.faceoffCentres = {centre[CGameInPlay::Away], centre[CGameInPlay::Home]};
     CPlayer* home = centre[CGameInPlay::Home];
@@ -72,28 +96,47 @@ void CSim::RunFaceoff(QStringList& lines)
     const int r = static_cast<int>(g_Random.NextReal() * (h + a + 5) + 1);
     QString text;
 
+    int winSide = r <= h ? CGameInPlay::Home : CGameInPlay::Away;
+    double u = 0;
     if (r > h + a)
     {
-        // A violation: a centre is waved out and the draw is taken again.
-        const double u = g_Random.NextReal();
+        // A violation: a centre is waved out and another man of his side takes
+        // the draw again; the clock stands, as play never started. After a few
+        // the linesman drops the puck whoever is ready, so a draw always ends.
+        u = g_Random.NextReal();
+        winSide = g.faceoffViolations >= kMostViolations ? (u <= 0.5 ? CGameInPlay::Away : CGameInPlay::Home) : -1;
+    }
+    if (winSide < 0)
+    {
+        ++g.faceoffViolations;
         const bool awayOut = u <= 0.45 || u > 0.9;
         const bool homeOut = u > 0.45;
-        if (awayOut && away && away == g.onIce[CGameInPlay::Away][1])
+        if (awayOut && away)
+        {
             g.centreWavedOut[CGameInPlay::Away] = true;
-        if (homeOut && home && home == g.onIce[CGameInPlay::Home][1])
+            MarkWavedOut(g, CGameInPlay::Away, away);
+        }
+        if (homeOut && home)
+        {
             g.centreWavedOut[CGameInPlay::Home] = true;
+            MarkWavedOut(g, CGameInPlay::Home, home);
+        }
         if (g.commentary)
             text = u <= 0.45 ? PbpFaceoffRetakenPhrase(g.game, away, home)
                              : PbpFaceoffRetakenPhrase(g.game, home, away);
     }
     else
     {
-        const int winSide = r <= h ? CGameInPlay::Home : CGameInPlay::Away;
         CPlayer* winner = centre[winSide];
         CPlayer* loser = centre[1 - winSide];
         g.faceoffWinnerSide = winSide;
         if (g.commentary)
             text = PbpFaceoffWonPhrase(g.game, winner, loser);
+        // The draw is taken: the next one starts afresh, and it no longer
+        // follows the goalie's cover.
+        g.wavedOutMen = {};
+        g.faceoffViolations = 0;
+        g.scrambleFreeze = false;
         g.puckCarrier = ChoosePuckReceiver(winSide);
         if (g.puckCarrier != winner)
             g.passers[0] = winner;
@@ -113,7 +156,7 @@ void CSim::RunFaceoff(QStringList& lines)
         g.phase = CGameInPlay::PhasePuckInPlay;
         g.puckSide = winSide;
     }
-    g.stepSeconds = 1;
+    g.stepSeconds = g.phase == CGameInPlay::PhasePuckInPlay ? 1 : 0;
     if (g.stepText)
         lines << text.split(QLatin1Char('#'));
 }

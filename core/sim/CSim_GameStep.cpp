@@ -147,9 +147,9 @@ void CSim::StartPeriod(QStringList& lines)
     {
         const QString which = g.period == 1 ? tr("second") : tr("third");
         if (home == away)
-            lines << tr("**We are back for the %1 period. The game is tied at %2").arg(which).arg(home);
+            lines << tr("**We are back for the %1 period. The game is tied at %2.").arg(which).arg(home);
         else
-            lines << tr("**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6")
+            lines << tr("**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6.")
                          .arg(which, g.homeTeam ? g.homeTeam->GetNickname() : QString(),
                               home > away ? tr("lead") : tr("trail"),
                               g.awayTeam ? g.awayTeam->GetNickname() : QString())
@@ -162,7 +162,7 @@ void CSim::StartPeriod(QStringList& lines)
                       : g.overtimeSkaters == 4 ? CGameInPlay::FourOnFour
                                                : CGameInPlay::ThreeOnThree;
         if (g.stepText)
-            lines << tr("**We are back for Overtime. The game is tied at %1").arg(home);
+            lines << tr("**We are back for Overtime. The game is tied at %1.").arg(home);
     }
     g.phase = CGameInPlay::PhaseFaceoff;
     g.stepSeconds = 0;
@@ -206,7 +206,7 @@ void CSim::EndPeriod(QStringList& lines)
     {
         if (g.stepText)
             lines << tr("**That's the end of the ") +
-                         (g.period == 0 ? tr("first period") : tr("second period"));
+                         (g.period == 0 ? tr("first period") : tr("second period")) + QLatin1Char('.');
         g.gameClock = rules ? rules->GetPeriodLength() * 60 : 0;
         g.shownClock = g.gameClock;
         g.stepSeconds = 0;
@@ -222,7 +222,7 @@ void CSim::EndPeriod(QStringList& lines)
                                             : 0;
         if (level && overtime > 0)
         {
-            lines << tr("**The game is tied and we go to overtime");
+            lines << tr("**The game is tied and we go to overtime.");
             StartOvertimePeriod(overtime);
             return;
         }
@@ -256,7 +256,7 @@ void CSim::EndPeriod(QStringList& lines)
                 EndGame(lines);
             else
             {
-                lines << tr("**The game is still tied and we continue overtime");
+                lines << tr("**The game is still tied and we continue overtime.");
                 StartOvertimePeriod(rules->GetOvertimeLength());
             }
         }
@@ -266,7 +266,7 @@ void CSim::EndPeriod(QStringList& lines)
                 EndGame(lines);
             else if (rules->m_iPenaltyShotsPlayoffs == 0)
             {
-                lines << tr("**The game is still tied and we continue overtime");
+                lines << tr("**The game is still tied and we continue overtime.");
                 StartOvertimePeriod(rules->m_iLengthOvertimePlayoffs);
             }
             else
@@ -306,13 +306,13 @@ void CSim::EndGame(QStringList& lines)
     // The final horn's words, for a game whose step lines are read.
     if (g.stepText)
     {
-        lines << tr("**The game is over");
+        lines << tr("**The game is over.");
         if (home == away)
-            lines << tr("**The final score is %1 - %2").arg(away).arg(home); // the scoreboard's order
+            lines << tr("**The final score is %1 - %2.").arg(away).arg(home); // the scoreboard's order
         else
         {
             const CTeam* winner = home > away ? g.homeTeam : g.awayTeam;
-            lines << tr("**The final score is %1 - %2 for %3")
+            lines << tr("**The final score is %1 - %2 for %3.")
                          .arg(std::max(home, away))
                          .arg(std::min(home, away))
                          .arg(winner ? winner->GetDisplayName(true) : QString());

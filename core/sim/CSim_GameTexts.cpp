@@ -310,6 +310,9 @@ int CSim::GetElapsedSeconds(int secondsLeft, int period) const
 void CSim::GetShotPosition(int& x, int& y, int side, bool breakaway)
 {
     int zone = m_Play.zoneBeforeStep;
+    // A tipped shot is marked where it was tipped, in front of the net.
+    if (m_Play.shotTipped)
+        zone = RinkZones::kSlot;
     if (breakaway)
     {
         zone = RinkZones::kSlot;

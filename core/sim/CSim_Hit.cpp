@@ -100,9 +100,17 @@ QString CSim::HandleHit(int s)
         if (fight)
         {
             const int typeId = g.league ? g.league->ChoosePenaltyType(kHitFightingMajor, 0) : kHitNoType;
-            CallFightingMajor(home, CGameInPlay::Home, typeId, homeScore >= awayScore + 5);
-            CallFightingMajor(away, CGameInPlay::Away, typeId, awayScore > homeScore + 5);
-            text = tr("Single Fight!");
+            const bool homeWins = homeScore >= awayScore + 5;
+            const bool awayWins = awayScore > homeScore + 5;
+            CallFightingMajor(home, CGameInPlay::Home, typeId, homeWins);
+            CallFightingMajor(away, CGameInPlay::Away, typeId, awayWins);
+            // The two men and how it ended, as the box score will have them.
+            if (g.commentary)
+            {
+                text = PbpFightStartPhrase(g.game, home, away);
+                text += QLatin1Char('#') + (homeWins ? PbpFightWonPhrase : PbpFightEvenPhrase)(g.game, home, away);
+                text += QLatin1Char('#') + (awayWins ? PbpFightWonPhrase : PbpFightEvenPhrase)(g.game, away, home);
+            }
         }
         else
         {

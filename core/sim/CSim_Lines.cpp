@@ -882,35 +882,7 @@ QStringList CSim::ChangeLines()
     else
         ChangeLinesOnTheFly();
 
-    // A pending pull goes ahead only while the side still has the puck.
-    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-    {
-        if (!g.pullPending[side])
-            continue;
-        g.pullPending[side] = false;
-        if (g.puckSide == side && g.GoalieOnIce(side))
-        {
-            g.extraAttacker[side] = true;
-            g.goaliePulled[side] = true;
-            g.pulledGoalieHolder = g.GoalieOnIce(side);
-            InsertExtraAttacker(side);
-            const CTeam* team = g.TeamOf(side);
-            lines << QStringLiteral("**") + tr("The %1 pull their goalie for an extra attacker!")
-                                                .arg(team ? team->GetNickname() : QString());
-        }
-        break;
-    }
-    DecideGoaliePull();
-    if (goalieReturns)
-    {
-        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-            if (g.goaliePulled[side])
-            {
-                g.goaliePulled[side] = false;
-                break;
-            }
-        g.pulledGoalieHolder = nullptr;
-    }
+    PullOrReturnGoalie(goalieReturns, lines);
     g.penaltyStoppage = false;
     g.shotFlag = false;
     return lines;
@@ -1131,25 +1103,6 @@ void CSim::ChangeLinesOnTheFly()
                      }
                  });
     }
-}
-
-void CSim::DecideGoaliePull()
-{
-    CGameInPlay& g = m_Play;
-    if (g.period != 2 || (g.extraAttacker[CGameInPlay::Home] && g.extraAttacker[CGameInPlay::Away]))
-        return;
-    const int diff = g.game->GetHomeScore() - g.game->GetAwayScore();
-    if (diff == 0)
-        return;
-    const int trailing = diff < 0 ? CGameInPlay::Home : CGameInPlay::Away;
-    if (g.extraAttacker[trailing])
-        return;
-    // Three goals down nobody pulls; the attack must be in the other half.
-    const int behind = std::abs(diff);
-    if (behind > 2 || g.puckSide != trailing || !RinkZones::FromRow(g.zone, 5))
-        return;
-    if (g.gameClock <= g.pullTimes[trailing][behind - 1])
-        g.pullPending[trailing] = true;
 }
 
 int CSim::GetPenaltyKind(const CPenaltyType& type)

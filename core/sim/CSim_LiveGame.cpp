@@ -19,6 +19,21 @@ bool CSim::BothFaceoffCentresReplaced() const
     return m_Play.centreWavedOut[CGameInPlay::Home] && m_Play.centreWavedOut[CGameInPlay::Away];
 }
 
+bool CSim::SurnameSharedOnIce(const CPlayer& player) const
+{
+    const QString& surname = player.GetLastName();
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+    {
+        for (const CPlayer* p : m_Play.onIce[side])
+            if (p && p != &player && p->GetLastName() == surname)
+                return true;
+        if (const CPlayer* goalie = m_Play.GoalieOnIce(side); goalie && goalie != &player &&
+                                                              goalie->GetLastName() == surname)
+            return true;
+    }
+    return false;
+}
+
 int CSim::CurrentZone() const
 {
     return m_Play.zone;

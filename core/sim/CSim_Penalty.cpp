@@ -95,7 +95,7 @@ CSkaterGameEntry CSim::PenaltyCredit(int kind, int minutes)
 
 QString CSim::PenaltyAnnouncement(const CPenaltyType& type, const CPlayer* player)
 {
-    return tr("We have a %1penalty to %2 for %3")
+    return tr("We have a %1penalty to %2 for %3.")
         .arg(PenaltyLengthWords(type.m_iMinutes), player->GetLastName(), type.m_sName.toLower());
 }
 

@@ -45,6 +45,7 @@ void CSim::RunPlayStep(QStringList& lines)
     const int side = g.puckSide;
     g.puckSideBeforeStep = side;
     g.zoneBeforeStep = g.zone;
+    g.shotTipped = false;
     g.stepSeconds = 0;
     // Both sides take their places for the puck's zone, the home side first.
     PlaceTeamOnZoneMap(CGameInPlay::Home, side == CGameInPlay::Home, g.zone);

@@ -98,6 +98,7 @@ QString CSim::HandleShot(int s, bool followUp)
 {
     CGameInPlay& g = m_Play;
     const int o = 1 - s;
+    g.shotTipped = false;
     if (g.shotSequence == 1)
         g.shotSequence = 2;
     const CLeague& league = ShotLeague(g.league);
@@ -262,6 +263,7 @@ QString CSim::HandleShot(int s, bool followUp)
             return nullptr;
         if (g.commentary)
             text += QLatin1Char('#') + PbpDeflectionPhrase(g.game, d);
+        g.shotTipped = true;
         return d;
     };
     if (scored)

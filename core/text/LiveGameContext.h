@@ -37,6 +37,8 @@ public:
     // The season stat line the goalie's games are being added to; none before his
     // first game.
     virtual std::optional<GoalieLine> CurrentGoalieLine(const CPlayer& goalie) const = 0;
+    // Another man on the ice, of either side, has the player's surname.
+    virtual bool SurnameSharedOnIce(const CPlayer&) const { return false; }
 };
 
 // The lane of a zone code across the rink: codes 1, 4, ..., 22 lie in lane 0

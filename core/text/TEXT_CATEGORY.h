@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class CPerson;
+class CPlayer;
 class TEXT_OBJECT;
 class TextEngine;
 
@@ -51,6 +53,8 @@ public:
 
 private:
     QString GetReplacement(const QString& name) const;
+    // Another man of the sentence, or of the game on the ice, bears the surname.
+    bool SurnameSharedInPlay(const CPerson& person, const CPlayer* player) const;
     // Finds the selector "#1".."#max" of the name, removes it and gives the
     // object it names, or the first object of the kind.
     TextArg TakeSelectedObject(QString& name, int kind, int maxSelector) const;

@@ -203,6 +203,22 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
     return name;
 }
 
+bool TEXT_CATEGORY::SurnameSharedInPlay(const CPerson& person, const CPlayer* player) const
+{
+    // Another man of the sentence with the same surname...
+    for (int n = 1; n <= TextEngine::kSlots; ++n)
+    {
+        const CPerson* other = FindObject(TextKind::Person, n).Person();
+        if (!other)
+            break;
+        if (other != &person && other->GetLastName() == person.GetLastName())
+            return true;
+    }
+    // ...or on the ice with him: the text tells them apart by the initial.
+    const LiveGameContext* live = m_pEngine ? m_pEngine->GetLiveGame() : nullptr;
+    return live && player && live->SurnameSharedOnIce(*player);
+}
+
 QString TEXT_CATEGORY::get_replacement_person(QString name) const
 {
     const TextArg object = TakeSelectedObject(name, TextKind::Person, 5);
@@ -215,7 +231,7 @@ QString TEXT_CATEGORY::get_replacement_person(QString name) const
     if (name == u"personname f")
         return Escaped(person->GetFirstName());
     if (name == u"personnamegame l" || name == u"personname l")
-        return Escaped(person->GetLastName());
+        return Escaped(SurnameSharedInPlay(*person, player) ? person->GetShortName() : person->GetLastName());
     if (name == u"personname f l")
         return Escaped(QStringLiteral("%1 %2").arg(person->GetFirstName(), person->GetLastName()));
     if (name == u"personname l, f")

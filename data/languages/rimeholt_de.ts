@@ -3784,12 +3784,12 @@
         <translation>dritte</translation>
     </message>
     <message>
-        <source>**We are back for the %1 period. The game is tied at %2</source>
-        <translation>**Wir sind zurück zum %1 Drittel. Es steht %2 unentschieden</translation>
+        <source>**We are back for the %1 period. The game is tied at %2.</source>
+        <translation>**Wir sind zurück zum %1 Drittel. Es steht %2 unentschieden.</translation>
     </message>
     <message>
-        <source>**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6</source>
-        <translation>**Wir sind zurück zum %1 Drittel. Die Gastgeber, die %2, %3 gegen die %4 mit %5 - %6</translation>
+        <source>**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6.</source>
+        <translation>**Wir sind zurück zum %1 Drittel. Die Gastgeber, die %2, %3 gegen die %4 mit %5 - %6.</translation>
     </message>
     <message>
         <source>lead</source>
@@ -3800,8 +3800,8 @@
         <translation>liegen zurück</translation>
     </message>
     <message>
-        <source>**We are back for Overtime. The game is tied at %1</source>
-        <translation>**Wir sind zurück zur Verlängerung. Es steht %1 unentschieden</translation>
+        <source>**We are back for Overtime. The game is tied at %1.</source>
+        <translation>**Wir sind zurück zur Verlängerung. Es steht %1 unentschieden.</translation>
     </message>
     <message>
         <source>**That&apos;s the end of the </source>
@@ -3816,8 +3816,8 @@
         <translation>zweiten Drittels</translation>
     </message>
     <message>
-        <source>**The game is tied and we go to overtime</source>
-        <translation>**Es steht unentschieden, es geht in die Verlängerung</translation>
+        <source>**The game is tied and we go to overtime.</source>
+        <translation>**Es steht unentschieden, es geht in die Verlängerung.</translation>
     </message>
     <message>
         <source>**The overtime is over!</source>
@@ -3832,8 +3832,8 @@
         <translation>**Es geht ins Penaltyschießen.</translation>
     </message>
     <message>
-        <source>**The game is still tied and we continue overtime</source>
-        <translation>**Es steht noch immer unentschieden, die Verlängerung geht weiter</translation>
+        <source>**The game is still tied and we continue overtime.</source>
+        <translation>**Es steht noch immer unentschieden, die Verlängerung geht weiter.</translation>
     </message>
     <message>
         <source>**Overtime is over, we go into the Shootout!</source>
@@ -3844,16 +3844,16 @@
         <translation>**Das Spiel wird im Penaltyschießen entschieden.</translation>
     </message>
     <message>
-        <source>**The game is over</source>
-        <translation>**Das Spiel ist aus</translation>
+        <source>**The game is over.</source>
+        <translation>**Das Spiel ist aus.</translation>
     </message>
     <message>
-        <source>**The final score is %1 - %2</source>
-        <translation>**Endstand %1 - %2</translation>
+        <source>**The final score is %1 - %2.</source>
+        <translation>**Endstand %1 - %2.</translation>
     </message>
     <message>
-        <source>**The final score is %1 - %2 for %3</source>
-        <translation>**Endstand %1 - %2 für die %3</translation>
+        <source>**The final score is %1 - %2 for %3.</source>
+        <translation>**Endstand %1 - %2 für die %3.</translation>
     </message>
     <message>
         <source>OT</source>
@@ -3944,16 +3944,16 @@
         <translation>Der Spieler behauptet die Scheibe (Check)!</translation>
     </message>
     <message>
-        <source>Single Fight!</source>
-        <translation>Faustkampf!</translation>
-    </message>
-    <message>
         <source>Process Draft...</source>
         <translation>Draft läuft …</translation>
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
         <translation>Die %1 nehmen den Torhüter für einen sechsten Feldspieler vom Eis!</translation>
+    </message>
+    <message>
+        <source>The %1 goalie is back in the net.</source>
+        <translation>Der Torhüter der %1 ist zurück im Tor.</translation>
     </message>
     <message>
         <source>two minute minor </source>
@@ -3968,8 +3968,8 @@
         <translation>große Strafe (5 Minuten) </translation>
     </message>
     <message>
-        <source>We have a %1penalty to %2 for %3</source>
-        <translation>Es gibt eine %1gegen %2 wegen %3</translation>
+        <source>We have a %1penalty to %2 for %3.</source>
+        <translation>Es gibt eine %1gegen %2 wegen %3.</translation>
     </message>
     <message>
         <source>No Defender - no Penalty</source>

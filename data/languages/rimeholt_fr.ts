@@ -3784,12 +3784,12 @@
         <translation>troisième</translation>
     </message>
     <message>
-        <source>**We are back for the %1 period. The game is tied at %2</source>
-        <translation>**Nous sommes de retour pour la %1 période. Le match est à égalité %2</translation>
+        <source>**We are back for the %1 period. The game is tied at %2.</source>
+        <translation>**Nous sommes de retour pour la %1 période. Le match est à égalité %2.</translation>
     </message>
     <message>
-        <source>**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6</source>
-        <translation>**Nous sommes de retour pour la %1 période. Les %2, à domicile, %3 les %4 %5 - %6</translation>
+        <source>**We are back for the %1 period. The home-team %2 %3 the %4 %5 - %6.</source>
+        <translation>**Nous sommes de retour pour la %1 période. Les %2, à domicile, %3 les %4 %5 - %6.</translation>
     </message>
     <message>
         <source>lead</source>
@@ -3800,8 +3800,8 @@
         <translation>tirent de l&apos;arrière contre</translation>
     </message>
     <message>
-        <source>**We are back for Overtime. The game is tied at %1</source>
-        <translation>**Nous sommes de retour pour la prolongation. Le match est à égalité %1</translation>
+        <source>**We are back for Overtime. The game is tied at %1.</source>
+        <translation>**Nous sommes de retour pour la prolongation. Le match est à égalité %1.</translation>
     </message>
     <message>
         <source>**That&apos;s the end of the </source>
@@ -3816,8 +3816,8 @@
         <translation>deuxième période</translation>
     </message>
     <message>
-        <source>**The game is tied and we go to overtime</source>
-        <translation>**Le match est à égalité, nous allons en prolongation</translation>
+        <source>**The game is tied and we go to overtime.</source>
+        <translation>**Le match est à égalité, nous allons en prolongation.</translation>
     </message>
     <message>
         <source>**The overtime is over!</source>
@@ -3832,8 +3832,8 @@
         <translation>**Nous allons en tirs de barrage.</translation>
     </message>
     <message>
-        <source>**The game is still tied and we continue overtime</source>
-        <translation>**Le match est toujours à égalité, la prolongation continue</translation>
+        <source>**The game is still tied and we continue overtime.</source>
+        <translation>**Le match est toujours à égalité, la prolongation continue.</translation>
     </message>
     <message>
         <source>**Overtime is over, we go into the Shootout!</source>
@@ -3844,16 +3844,16 @@
         <translation>**Le match sera décidé en tirs de barrage.</translation>
     </message>
     <message>
-        <source>**The game is over</source>
-        <translation>**Le match est terminé</translation>
+        <source>**The game is over.</source>
+        <translation>**Le match est terminé.</translation>
     </message>
     <message>
-        <source>**The final score is %1 - %2</source>
-        <translation>**Pointage final : %1 - %2</translation>
+        <source>**The final score is %1 - %2.</source>
+        <translation>**Pointage final : %1 - %2.</translation>
     </message>
     <message>
-        <source>**The final score is %1 - %2 for %3</source>
-        <translation>**Pointage final : %1 - %2 pour les %3</translation>
+        <source>**The final score is %1 - %2 for %3.</source>
+        <translation>**Pointage final : %1 - %2 pour les %3.</translation>
     </message>
     <message>
         <source>OT</source>
@@ -3944,16 +3944,16 @@
         <translation>Le joueur garde la rondelle (mise en échec) !</translation>
     </message>
     <message>
-        <source>Single Fight!</source>
-        <translation>Bagarre !</translation>
-    </message>
-    <message>
         <source>Process Draft...</source>
         <translation>Repêchage en cours…</translation>
     </message>
     <message>
         <source>The %1 pull their goalie for an extra attacker!</source>
         <translation>Les %1 retirent leur gardien pour un attaquant supplémentaire !</translation>
+    </message>
+    <message>
+        <source>The %1 goalie is back in the net.</source>
+        <translation>Le gardien des %1 regagne sa cage.</translation>
     </message>
     <message>
         <source>two minute minor </source>
@@ -3968,8 +3968,8 @@
         <translation>pénalité majeure de cinq minutes </translation>
     </message>
     <message>
-        <source>We have a %1penalty to %2 for %3</source>
-        <translation>Nous avons une %1à %2 pour %3</translation>
+        <source>We have a %1penalty to %2 for %3.</source>
+        <translation>Nous avons une %1à %2 pour %3.</translation>
     </message>
     <message>
         <source>No Defender - no Penalty</source>

@@ -146,7 +146,9 @@ TEST_F(CPlayerReset, LeagueDebut)
         {"never played in the league", CPlayer::PosCentre, -1, -1, 50, true},
         {"one game, today's, is still a debut", CPlayer::PosCentre, 1, -1, 0, true},
         {"two games end it", CPlayer::PosCentre, 2, -1, 0, false},
-        {"a goalie's skater lines do not count", CPlayer::PosGoalie, 5, -1, 0, true},
+        {"a goalie starting his first game", CPlayer::PosGoalie, 5, 1, 0, true},
+        {"a backup goalie who has never played sits, he does not debut", CPlayer::PosGoalie, -1, 0, 0, false},
+        {"a goalie's skater lines do not count", CPlayer::PosGoalie, 5, -1, 0, false},
         {"a goalie's own lines do", CPlayer::PosGoalie, -1, 3, 0, false},
     };
     for (const Case& c : cases)

@@ -38,6 +38,8 @@ TEST_F(CSimFaceoff, TheDrawDecidesWinnerOrViolation)
         SCOPED_TRACE(c.name);
         Play().phase = CGameInPlay::PhaseFaceoff;
         Play().centreWavedOut = {};
+        Play().wavedOutMen = {};
+        Play().faceoffViolations = 0;
         Play().puckSideBeforeStep = 1;
         // The receiver draw lands on the centre (slot 1).
         g_Random.ScriptReals({c.real, 0.3, 0.3});
@@ -56,7 +58,8 @@ TEST_F(CSimFaceoff, TheDrawDecidesWinnerOrViolation)
             // The centre kept the puck himself: no passer.
             EXPECT_EQ(Play().passers[0], nullptr);
         }
-        EXPECT_EQ(Play().stepSeconds, 1);
+        // A violation takes no time: play never started.
+        EXPECT_EQ(Play().stepSeconds, c.winner < 0 ? 0 : 1);
         g_Random.ClearScript();
     }
 }
@@ -108,6 +111,8 @@ TEST_F(CSimFaceoff, AViolationWavesOutTheLinedUpCentreOnly)
         SCOPED_TRACE(c.name);
         Play().phase = CGameInPlay::PhaseFaceoff;
         Play().centreWavedOut = {};
+        Play().wavedOutMen = {};
+        Play().faceoffViolations = 0;
         g_Random.ScriptReals({DrawFor(22), c.u});
         Sim().SimStep();
         EXPECT_EQ(Play().centreWavedOut[0], c.awayOut);
@@ -117,18 +122,43 @@ TEST_F(CSimFaceoff, AViolationWavesOutTheLinedUpCentreOnly)
 
 TEST_F(CSimFaceoff, AWavedOutCentreGivesWayToTheBetterWinger)
 {
+    CPlayer* centre = OnIce(1, 1);
     OnIce(1, 0)->m_aAttributes[CPlayer::AttrFaceoffs] = 8;
     OnIce(1, 2)->m_aAttributes[CPlayer::AttrFaceoffs] = 12;
     g_Random.ScriptReals({DrawFor(22), 0.6}); // the home centre is waved out
     Sim().SimStep();
     ASSERT_TRUE(Play().centreWavedOut[1]);
 
-    // The replacement is waved out too: no flag, as he is not the lined-up centre.
+    // The replacement is waved out too: neither he nor the centre takes the next draw.
     g_Random.ScriptReals({0.99, 0.6});
     Sim().SimStep();
     EXPECT_EQ(Play().faceoffCentres[1], OnIce(1, 2));
-    EXPECT_FALSE(Play().centreWavedOut[1]);
+    EXPECT_TRUE(Play().centreWavedOut[1]);
     EXPECT_EQ(Play().faceoffCentres[0], OnIce(0, 1));
+    g_Random.ScriptReals({DrawFor(1), 0.3});
+    Sim().SimStep();
+    EXPECT_EQ(Play().faceoffCentres[1], OnIce(1, 0));
+    EXPECT_NE(Play().faceoffCentres[1], centre);
+    EXPECT_EQ(Play().phase, CGameInPlay::PhasePuckInPlay);
+
+    // A draw won starts the next faceoff afresh: the centre takes it again.
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    g_Random.ScriptReals({DrawFor(1), 0.3});
+    Sim().SimStep();
+    EXPECT_EQ(Play().faceoffCentres[1], centre);
+}
+
+TEST_F(CSimFaceoff, ViolationsLeaveTheClockStanding)
+{
+    // One second left in the period: two violations, then the draw.
+    Play().gameClock = 1;
+    g_Random.ScriptReals({DrawFor(22), 0.2});
+    Sim().SimStep();
+    g_Random.ScriptReals({DrawFor(22), 0.6});
+    Sim().SimStep();
+    EXPECT_EQ(Play().gameClock, 1);
+    EXPECT_EQ(Play().phase, CGameInPlay::PhaseFaceoff);
+    g_Random.ClearScript();
 }
 
 TEST_F(CSimFaceoff, ReplacementWhenTheWingsAreMissing)

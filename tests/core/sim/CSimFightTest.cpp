@@ -1,4 +1,9 @@
+#include "core/database/CSettings.h"
+#include "core/helper/CHelper.h"
 #include "core/sim/PenaltyFixture.h"
+#include "core/text/TextEngine.h"
+
+#include <utility>
 
 #include <vector>
 
@@ -101,6 +106,39 @@ TEST_F(CSimFight, AtTheLeaguesUsualRatesAHitNeverStartsAFight)
     EXPECT_TRUE(Penalties().isEmpty());
 }
 
+// The fight's commentary, one sentence a category: who fights, who wins, who
+// only goes to the box.
+struct FightWords
+{
+    FightWords()
+    {
+        m_pSaved = std::exchange(g_pTextEngine, &m_Engine);
+        m_pSavedSettings = std::exchange(g_pSettings, &m_Settings);
+        m_pSavedHelper = std::exchange(g_pHelper, &m_Helper);
+        m_Engine.ReadTextData(QStringLiteral("<TEXT_FILE>"
+                                             "<CAT id=\"510\"><OBJ id=\"1\" text=\"[%personname l#1] and "
+                                             "[%personname l#2] drop the gloves\"/></CAT>"
+                                             "<CAT id=\"511\"><OBJ id=\"2\" text=\"[%personname l#1] wins\"/></CAT>"
+                                             "<CAT id=\"516\"><OBJ id=\"3\" text=\"[%personname l#1] to the "
+                                             "box\"/></CAT></TEXT_FILE>")
+                                  .toUtf8(),
+                              QStringLiteral("test"));
+        m_Engine.ResetForGame();
+    }
+    ~FightWords()
+    {
+        g_pTextEngine = m_pSaved;
+        g_pSettings = m_pSavedSettings;
+        g_pHelper = m_pSavedHelper;
+    }
+    CSettings m_Settings;
+    CHelper m_Helper;
+    TextEngine m_Engine;
+    TextEngine* m_pSaved = nullptr;
+    CSettings* m_pSavedSettings = nullptr;
+    CHelper* m_pSavedHelper = nullptr;
+};
+
 TEST_F(CSimFight, AHitOnAHotHeadsSideCanEndInAFight)
 {
     struct Case
@@ -123,6 +161,7 @@ TEST_F(CSimFight, AHitOnAHotHeadsSideCanEndInAFight)
     };
     m_pLeague->m_adEngineAverages[CLeague::EngineFightsPerGame] = 4;
     m_pLeague->m_adEngineAverages[CLeague::EngineHitsPerGame] = 1;
+    const FightWords words;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -132,6 +171,7 @@ TEST_F(CSimFight, AHitOnAHotHeadsSideCanEndInAFight)
         Ready(c.zone, c.aggression, c.homeFighting, c.awayFighting);
         CPlayer* home = HomeFighter();
         CPlayer* away = AwayFighter();
+        Play().commentary = true;
         g_Random.ScriptReals(Join(Join({0.99}, Fighters()), c.reals));
         const QString text = Sim().HandleHit(CGameInPlay::Home);
         EXPECT_EQ(g_Random.ScriptedLeft(), 0);
@@ -158,7 +198,16 @@ TEST_F(CSimFight, AHitOnAHotHeadsSideCanEndInAFight)
         }
         if (c.type == Fighting)
         {
-            EXPECT_EQ(text, "Single Fight!");
+            // Both men by name, and how it ended for each.
+            const QString outcome = QStringLiteral("%1 wins|%2 to the box|%3 wins|%4 to the box")
+                                        .arg(home->GetLastName(), home->GetLastName(), away->GetLastName(),
+                                             away->GetLastName());
+            const QStringList lines = text.split(QLatin1Char('#'));
+            ASSERT_EQ(lines.size(), 3) << text.toStdString();
+            EXPECT_EQ(lines[0], QStringLiteral("%1 and %2 drop the gloves")
+                                    .arg(home->GetLastName(), away->GetLastName()));
+            EXPECT_EQ(lines[1], outcome.section(u'|', c.homeWon ? 0 : 1, c.homeWon ? 0 : 1));
+            EXPECT_EQ(lines[2], outcome.section(u'|', c.awayWon ? 2 : 3, c.awayWon ? 2 : 3));
             EXPECT_EQ(Sheet(home).m_iFights, 1);
             EXPECT_EQ(Sheet(away).m_iMajorPenalties, 1);
             EXPECT_EQ(Sheet(home).m_iPenaltyMinutes, 5);

@@ -42,7 +42,7 @@ TEST_F(CSimGameStep, TheLastSecondsOfAPeriodArePlayedBeforeItEnds)
     EXPECT_EQ(Play().gameClock, 0);
     EXPECT_EQ(Play().period, 0);
 
-    EXPECT_EQ(Sim().SimStep(), QStringList{"**That's the end of the first period"});
+    EXPECT_EQ(Sim().SimStep(), QStringList{"**That's the end of the first period."});
     EXPECT_EQ(Play().period, 1);
     EXPECT_EQ(Play().phase, CGameInPlay::PhasePeriodStart);
     EXPECT_EQ(Play().gameClock, 1200);
@@ -74,14 +74,14 @@ TEST_F(CSimGameStep, PeriodStartsAnnounceTheScore)
         int situation;
     };
     const Case cases[] = {
-        {"second period level", 1, 1, 1, 5, "**We are back for the second period. The game is tied at 1", 0},
+        {"second period level", 1, 1, 1, 5, "**We are back for the second period. The game is tied at 1.", 0},
         {"third period home ahead", 2, 3, 1, 5,
-         "**We are back for the third period. The home-team Gulls lead the Owls 3 - 1", 0},
+         "**We are back for the third period. The home-team Gulls lead the Owls 3 - 1.", 0},
         {"third period home behind", 2, 0, 2, 5,
-         "**We are back for the third period. The home-team Gulls trail the Owls 0 - 2", 0},
-        {"overtime five a side", 3, 2, 2, 5, "**We are back for Overtime. The game is tied at 2", 0},
-        {"overtime four a side", 3, 2, 2, 4, "**We are back for Overtime. The game is tied at 2", 1},
-        {"overtime three a side", 3, 2, 2, 3, "**We are back for Overtime. The game is tied at 2", 2},
+         "**We are back for the third period. The home-team Gulls trail the Owls 0 - 2.", 0},
+        {"overtime five a side", 3, 2, 2, 5, "**We are back for Overtime. The game is tied at 2.", 0},
+        {"overtime four a side", 3, 2, 2, 4, "**We are back for Overtime. The game is tied at 2.", 1},
+        {"overtime three a side", 3, 2, 2, 3, "**We are back for Overtime. The game is tied at 2.", 2},
     };
     // A game whose step lines nobody reads starts its periods all the same, without the words.
     for (const bool stepText : {true, false})
@@ -174,7 +174,7 @@ TEST_P(CSimGameStepPeriodEnd, AGameNobodyReadsEndsItsPeriodsWithoutTheWords)
     // Neither the end of a period nor the final score is told; the game goes on alike.
     Play().stepText = false;
     for (const QString& line : EndThePeriod())
-        EXPECT_FALSE(line.startsWith("**That's the end of the") || line == "**The game is over" ||
+        EXPECT_FALSE(line.startsWith("**That's the end of the") || line == "**The game is over." ||
                      line.startsWith("**The final score is "))
             << line.toStdString();
     ExpectWhatComesNext();
@@ -182,7 +182,7 @@ TEST_P(CSimGameStepPeriodEnd, AGameNobodyReadsEndsItsPeriodsWithoutTheWords)
 
 constexpr int kInPlay = CGameInPlay::PhasePuckInPlay;
 constexpr int kStart = CGameInPlay::PhasePeriodStart;
-const QString kOver = "**The game is over";
+const QString kOver = "**The game is over.";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CSimGameStepPeriodEnd,
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {"**That's the end of the first period"},
+                                    {"**That's the end of the first period."},
                                     1,
                                     kStart,
                                     1200,
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {"**That's the end of the second period"},
+                                    {"**That's the end of the second period."},
                                     2,
                                     kStart,
                                     1200,
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {"**The game is tied and we go to overtime"},
+                                    {"**The game is tied and we go to overtime."},
                                     3,
                                     kStart,
                                     300,
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {"**The game is tied and we go to overtime"},
+                                    {"**The game is tied and we go to overtime."},
                                     3,
                                     kStart,
                                     1200,
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     3,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 2 - 2"},
+                                    {kOver, "**The final score is 2 - 2."},
                                     0,
                                     0,
                                     -1,
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     3,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 1 - 1"},
+                                    {kOver, "**The final score is 1 - 1."},
                                     0,
                                     0,
                                     -1,
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 4 - 2 for Harbour City"},
+                                    {kOver, "**The final score is 4 - 2 for Harbour City."},
                                     0,
                                     0,
                                     -1,
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 3 - 1 for Northfield"},
+                                    {kOver, "**The final score is 3 - 1 for Northfield."},
                                     0,
                                     0,
                                     -1,
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 3 - 2 for Harbour City"},
+                                    {kOver, "**The final score is 3 - 2 for Harbour City."},
                                     0,
                                     0,
                                     -1,
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     true,
                                     false,
-                                    {kOver, "**The final score is 2 - 2"},
+                                    {kOver, "**The final score is 2 - 2."},
                                     0,
                                     0,
                                     -1,
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     3,
                                     false,
                                     true,
-                                    {"**The game is still tied and we continue overtime"},
+                                    {"**The game is still tied and we continue overtime."},
                                     3,
                                     kStart,
                                     300,
@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     true,
                                     false,
-                                    {"**The game is still tied and we continue overtime"},
+                                    {"**The game is still tied and we continue overtime."},
                                     3,
                                     kStart,
                                     1200,
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     3,
                                     false,
                                     true,
-                                    {kOver, "**The final score is 0 - 0"},
+                                    {kOver, "**The final score is 0 - 0."},
                                     0,
                                     0,
                                     -1,
@@ -472,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 3 - 2 for Harbour City"},
+                                    {kOver, "**The final score is 3 - 2 for Harbour City."},
                                     0,
                                     0,
                                     -1,
@@ -489,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     0,
                                     false,
                                     false,
-                                    {kOver, "**The final score is 3 - 2 for Northfield"},
+                                    {kOver, "**The final score is 3 - 2 for Northfield."},
                                     0,
                                     0,
                                     -1,

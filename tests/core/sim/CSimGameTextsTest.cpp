@@ -252,6 +252,41 @@ TEST_F(CSimGameTexts, ShotPositionOnTheRinkDrawing)
     EXPECT_EQ(y, 47);
 }
 
+// A long shot from the own end tipped in front of the far net: the marker
+// stands where the puck was tipped, not where the shooter let it go.
+TEST_F(CSimGameTexts, ATippedShotIsMarkedInFrontOfTheNet)
+{
+    struct Case
+    {
+        const char* name;
+        int side;
+        bool tipped;
+        int xFrom, xTo; // where the marker may land
+    };
+    const Case cases[] = {
+        {"visitors, untipped: from their own end", 0, false, 0, 237},
+        {"visitors, tipped: at the right-hand net", 0, true, 476, 582},
+        {"home, untipped: from their own end", 1, false, 364, 600},
+        {"home, tipped: at the left-hand net", 1, true, 15, 170},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Play().zoneBeforeStep = 5;
+        Play().puckSide = c.side;
+        Play().shotTipped = c.tipped;
+        int x = -1, y = -1;
+        for (double draw : {0.0, 0.99})
+        {
+            g_Random.ScriptReals({draw, draw, draw, draw, draw, draw});
+            Sim().GetShotPosition(x, y, c.side, false);
+            EXPECT_GE(x, c.xFrom);
+            EXPECT_LT(x, c.xTo);
+        }
+    }
+    g_Random.ClearScript();
+}
+
 TEST_F(CSimGameTexts, SlotOfAPlayer)
 {
     CPlayer* rightWing = Play().onIce[0][2];

@@ -1,3 +1,4 @@
+#include "core/database/CRandom.h"
 #include "core/database/CSettings.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CGoalieSeasonLine.h"
@@ -86,6 +87,35 @@ TEST_F(CSimLiveGame, ZonesFaceoffsAndTheScrambleFreeze)
     EXPECT_FALSE(Sim().BothFaceoffCentresReplaced());
     Play().centreWavedOut = {true, true};
     EXPECT_TRUE(Sim().BothFaceoffCentresReplaced());
+}
+
+TEST_F(CSimLiveGame, AFaceoffTakenEndsTheFreezeItFollowed)
+{
+    // Frozen, then won: the next stoppage (an offside, say) follows no cover.
+    Play().scrambleFreeze = true;
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        Play().onIce[side][1]->m_Game.m_aAttributes[CPlayer::AttrFaceoffs] = 10;
+    g_Random.ScriptReals({0.0, 0.3}); // the home centre wins it
+    Sim().SimStep();
+    ASSERT_EQ(Play().phase, CGameInPlay::PhasePuckInPlay);
+    EXPECT_FALSE(Sim().FaceoffAfterFreeze());
+    g_Random.ClearScript();
+}
+
+TEST_F(CSimLiveGame, MenOnTheIceWhoShareASurnameAreToldApart)
+{
+    CPlayer* wing = Play().onIce[CGameInPlay::Home][0];
+    CPlayer* other = Play().onIce[CGameInPlay::Away][3];
+    CPlayer* bench = Play().lines[CGameInPlay::Home][CGameInPlay::LineForwards][11];
+    m_World.SetName(wing, QStringLiteral("Alan"), QStringLiteral("Owens"));
+    m_World.SetName(other, QStringLiteral("Bob"), QStringLiteral("King"));
+    m_World.SetName(bench, QStringLiteral("Carl"), QStringLiteral("Owens"));
+    EXPECT_FALSE(Sim().SurnameSharedOnIce(*wing)) << "his namesake sits on the bench";
+    m_World.SetName(other, QStringLiteral("Bob"), QStringLiteral("Owens"));
+    EXPECT_TRUE(Sim().SurnameSharedOnIce(*wing)) << "the namesake on the other side counts too";
+    EXPECT_TRUE(Sim().SurnameSharedOnIce(*other));
+    EXPECT_FALSE(Sim().SurnameSharedOnIce(*Play().onIce[CGameInPlay::Home][1]));
 }
 
 TEST_F(CSimLiveGame, OnlyAGoalieOfThisGameHasALineBeingBooked)

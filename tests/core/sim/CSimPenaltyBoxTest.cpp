@@ -418,13 +418,68 @@ TEST_F(CSimPenaltyBox, ATrailingSidePullsItsGoalieAtThePullTime)
     ASSERT_NE(Play().onIce[kHome][5], nullptr);
     EXPECT_TRUE(Play().onIce[kHome][5]->IsForward());
 
-    // A faceoff back in the own half ends it and the goalie returns.
+    // A faceoff back in the own half ends it and the goalie returns, told once.
     Play().phase = CGameInPlay::PhaseFaceoff;
     Play().zone = 11;
-    Sim().ChangeLines();
+    const QStringList back = Sim().ChangeLines();
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_TRUE(back.first().startsWith(QStringLiteral("**")));
+    EXPECT_TRUE(back.first().contains(QStringLiteral("back in the net"))) << back.first().toStdString();
     EXPECT_FALSE(Play().extraAttacker[kHome]);
     EXPECT_EQ(Play().GoalieInNet(kHome), goalie);
     EXPECT_EQ(Play().pulledGoalieHolder, nullptr);
+}
+
+// A trailing side a man short gets its goalie back at the faceoff and keeps him
+// in until the penalty is over: one line for the pull, one for the return.
+TEST_F(CSimPenaltyBox, AShortHandedSideIsToldPullingAndReturningOnce)
+{
+    Play().period = 2;
+    m_Game.m_iHomeGoals = 2;
+    m_Game.m_iAwayGoals = 3;
+    Play().gameClock = 50;
+    QStringList told;
+    const auto attack = [&]
+    {
+        Play().phase = CGameInPlay::PhasePuckInPlay;
+        Play().puckSide = kHome;
+        Play().zone = 20;
+        told << Sim().ChangeLines();
+        told << Sim().ChangeLines();
+    };
+    attack();
+    ASSERT_TRUE(Play().goaliePulled[kHome]);
+    Call(kHome, 0);
+    Play().phase = CGameInPlay::PhaseFaceoff;
+    Play().zone = 20;
+    told << Sim().ChangeLines();
+    EXPECT_FALSE(Play().goaliePulled[kHome]);
+    // The draws of the penalty: the puck comes back to them again and again.
+    for (int draw = 0; draw < 3; ++draw)
+    {
+        attack();
+        Play().phase = CGameInPlay::PhaseFaceoff;
+        told << Sim().ChangeLines();
+    }
+    EXPECT_FALSE(Play().goaliePulled[kHome]);
+    EXPECT_EQ(told.filter(QStringLiteral("pull their goalie")).size(), 1) << told.join(u'|').toStdString();
+    EXPECT_EQ(told.filter(QStringLiteral("back in the net")).size(), 1) << told.join(u'|').toStdString();
+}
+
+TEST_F(CSimPenaltyBox, NoPullWithTheClockRunOut)
+{
+    Play().period = 2;
+    Play().phase = CGameInPlay::PhasePuckInPlay;
+    m_Game.m_iHomeGoals = 2;
+    m_Game.m_iAwayGoals = 3;
+    Play().puckSide = kHome;
+    Play().zone = 20;
+    Play().gameClock = 1;
+    Sim().ChangeLines();
+    ASSERT_TRUE(Play().pullPending[kHome]);
+    Play().gameClock = 0;
+    EXPECT_TRUE(Sim().ChangeLines().filter(QStringLiteral("pull their goalie")).isEmpty());
+    EXPECT_FALSE(Play().goaliePulled[kHome]);
 }
 
 TEST_F(CSimPenaltyBox, APendingPullIsDroppedWhenThePuckIsLost)

@@ -266,10 +266,10 @@ TEST_F(CSimPenalty, TheAnnouncementNamesTheLengthThePlayerAndTheCall)
     {
         uint16_t length;
         QString words;
-    } cases[] = {{2, "We have a two minute minor penalty to %1 for hooking"},
-                 {4, "We have a four minute double minor penalty to %1 for hooking"},
-                 {5, "We have a five minute major penalty to %1 for hooking"},
-                 {3, "We have a penalty to %1 for hooking"}};
+    } cases[] = {{2, "We have a two minute minor penalty to %1 for hooking."},
+                 {4, "We have a four minute double minor penalty to %1 for hooking."},
+                 {5, "We have a five minute major penalty to %1 for hooking."},
+                 {3, "We have a penalty to %1 for hooking."}};
     for (const auto& c : cases)
     {
         CPenaltyType type = m_pLeague->m_vPenaltyTypes[Hooking];
@@ -280,7 +280,7 @@ TEST_F(CSimPenalty, TheAnnouncementNamesTheLengthThePlayerAndTheCall)
     Play().commentary = true;
     g_Random.ScriptReals({Roll(50), Roll(50), Roll(100), 0.0, Roll(50), Roll(5), 0.25, 0.9});
     const QString text = Sim().HandlePenalty(CGameInPlay::Home);
-    EXPECT_TRUE(text.contains("#We have a two minute minor penalty to " + name + " for hooking#"))
+    EXPECT_TRUE(text.contains("#We have a two minute minor penalty to " + name + " for hooking.#"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("#Looks like there is an additional Misconduct penalty.#"))
         << text.toStdString();

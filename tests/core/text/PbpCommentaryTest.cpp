@@ -365,6 +365,17 @@ TEST_F(PbpCommentary, LinesHoldNoLineMarkersAndStayPlainText)
     }
 }
 
+// "a" or "an" depends on the word that follows, and a token's word is not known
+// until the game fills it in: "a Iron Heights stick", "a 8-year deal".
+TEST_F(PbpCommentary, NoArticleStandsBeforeAToken)
+{
+    const RawFile raw = ReadRawFile();
+    ASSERT_TRUE(raw.error.isEmpty());
+    const QRegularExpression article(QStringLiteral("\\b[Aa]n? \\[%"));
+    for (const RawLine& line : raw.lines)
+        EXPECT_FALSE(line.text.contains(article)) << line.text.toStdString();
+}
+
 // Asked as the plays ask them, every builder gives a finished sentence: no error text,
 // no token left, and no gap where an object was missing.
 TEST_F(PbpCommentary, EveryBuilderGivesAFinishedSentence)

@@ -25,6 +25,7 @@ public:
     int iPreviousZone = 2;
     bool bAfterFreeze = false;
     std::optional<GoalieLine> goalieLine;
+    const CPlayer* sharesSurnameOnIce = nullptr;
 
     bool HomeWonFaceoff() const override { return bHomeWon; }
     bool BothFaceoffCentresReplaced() const override { return bBothReplaced; }
@@ -32,6 +33,10 @@ public:
     int PreviousZone() const override { return iPreviousZone; }
     bool FaceoffAfterFreeze() const override { return bAfterFreeze; }
     std::optional<GoalieLine> CurrentGoalieLine(const CPlayer&) const override { return goalieLine; }
+    bool SurnameSharedOnIce(const CPlayer& player) const override
+    {
+        return &player == sharesSurnameOnIce;
+    }
 };
 
 // An engine fed from XML text, a small world, the display helper and its settings.

@@ -166,6 +166,49 @@ TEST_F(TextTokens, FaceoffWinnerComesFromTheLiveGame)
     EXPECT_EQ(Fill(QStringLiteral("[%game faceoff won]"), &game, TextKind::Game), QStringLiteral("Wolves"));
 }
 
+TEST_F(TextTokens, MenWhoShareASurnameAreToldApartByTheInitial)
+{
+    CPlayer* alan = m_World.AddPlayer();
+    CPlayer* bob = m_World.AddPlayer();
+    CPlayer* cody = m_World.AddPlayer();
+    Name(alan, QStringLiteral("Alan"), QStringLiteral("Owens"));
+    Name(bob, QStringLiteral("Bob"), QStringLiteral("Owens"));
+    Name(cody, QStringLiteral("Cody"), QStringLiteral("King"));
+    m_Engine.SetLiveGame(&m_LiveGame);
+    using TextKind::Player;
+    struct Case
+    {
+        const char* name;
+        const char* sentence;
+        CPlayer* first;
+        CPlayer* second;
+        CPlayer* onIceNamesake; // the man the live game says shares his surname on the ice
+        const char* text;
+    };
+    const Case cases[] = {
+        {"both in the sentence", "[%personname l#1] drops it for [%personname l#2].", alan, bob, nullptr,
+         "A. Owens drops it for B. Owens."},
+        {"the game's own name token", "[%personnamegame l#1] tips it ahead to [%personnamegame l#2].", bob, alan,
+         nullptr, "B. Owens tips it ahead to A. Owens."},
+        {"different surnames", "[%personname l#1] drops it for [%personname l#2].", alan, cody, nullptr,
+         "Owens drops it for King."},
+        {"alone in the sentence, his namesake on the ice", "[%personname l#1] shoots.", alan, nullptr, alan,
+         "A. Owens shoots."},
+        {"alone in the sentence and on the ice", "[%personname l#1] shoots.", cody, nullptr, nullptr,
+         "King shoots."},
+        {"the full name needs no initial", "[%personname f l#1] and [%personname f l#2].", alan, bob, nullptr,
+         "Alan Owens and Bob Owens."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_LiveGame.sharesSurnameOnIce = c.onIceNamesake;
+        EXPECT_EQ(Fill(QString::fromLatin1(c.sentence), c.first, Player, c.second,
+                       c.second ? Player : TextKind::None),
+                  QLatin1String(c.text));
+    }
+}
+
 TEST_F(TextTokens, GoalieAverageOfLessThanAMinute)
 {
     CPlayer* goalie = m_World.AddPlayer();

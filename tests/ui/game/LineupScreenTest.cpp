@@ -457,6 +457,38 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, AskAssistantDressesAFullTeamAndStar
     EXPECT_TRUE(team.GetLineupFaults().isEmpty()) << team.GetLineupFaults().join("; ").toStdString();
 }
 
+// A man hurt since the lines were drawn up: the assistant's lines leave him out
+// of every unit, and a healthy man is dressed in his place.
+TEST_F_IN(LineupScreen, LineupScreenFixture, AskAssistantNeverKeepsAnInjuredPlayer)
+{
+    m_Lines.m_World.AddStaff(CPersonnel::RoleAssistantCoach, m_Lines.m_pTeam->m_iId);
+    m_Lines.m_pRules->SetEligibleSkaters(18);
+    m_Lines.m_pRules->SetPlayersDressed(20);
+    m_Lines.Add(0, 600, QStringLiteral("Backup"))->m_bDressed = true;
+    QList<CPlayer*> skaters;
+    for (int i = 0; i < 19; ++i)
+    {
+        CPlayer* p = m_Lines.Add(i < 6 ? CPlayer::PosRightDefence : CPlayer::PosLeftWing + i % 3, 700 - i,
+                                 QStringLiteral("Skater%1").arg(i));
+        p->m_bDressed = i < 17;
+        skaters << p;
+    }
+    CPlayer* moore = skaters[8];
+    CTeam& team = *m_Lines.m_pTeam;
+    team.SetOffenceLineSlot(moore->GetId(), 6);
+    team.SetPowerPlayOnePlayer(moore->GetId(), 0);
+    moore->m_iInjuryId = 0;
+    moore->m_iInjuryValue = 12;
+    moore->m_bDayToDay = false;
+    LineupScreen* screen = Open();
+    screen->AskAssistantSlot();
+    EXPECT_FALSE(moore->m_bDressed);
+    for (int u = 0; u < CTeam::LineUnitCount; ++u)
+        for (int id : team.m_aLines[u])
+            EXPECT_NE(id, moore->GetId()) << "unit " << u;
+    EXPECT_TRUE(team.GetLineupFaults().isEmpty()) << team.GetLineupFaults().join("; ").toStdString();
+}
+
 // Asked with 19 dressed in a league that names no dressed total, and the best
 // goalie undressed behind two weaker ones, the assistant dresses the full
 // team the rules allow, 2 goalies and 18 skaters, with the best goalie in net.
