@@ -92,7 +92,14 @@ void TacticsPage::FillPage()
         int index = 0;
         const CPlayer* player =
             m_pTarget && SlotSource(line, slot, unit, index) ? m_pTarget->LinePlayer(unit, index) : nullptr;
-        PlaceName(place)->setText(player ? PlaceNameText(*player) : SlotFallbackText(line, slot));
+        // A long name gives up its middle to the label, never the minutes
+        // after it; the whole of it stands in the tip.
+        QLabel* name = PlaceName(place);
+        const QString text = player ? PlaceNameText(*player) : SlotFallbackText(line, slot);
+        name->ensurePolished();
+        const QString shown = name->fontMetrics().elidedText(text, Qt::ElideMiddle, name->contentsRect().width());
+        name->setText(shown);
+        name->setToolTip(shown == text ? QString() : text);
         PlaceRatings(place)->setText(player ? player->GetGroupRatingsHtml() : QString());
         PlaceName(place)->show();
         PlaceRatings(place)->show();
