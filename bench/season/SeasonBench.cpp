@@ -64,6 +64,7 @@
 #include "core/sim/CSim.h"
 #include "core/sim/MorningChecks.h"
 #include "core/sim/NewGameFolder.h"
+#include "core/sim/SummerMarket.h"
 #include "core/sim/WorldAudit.h"
 #include "core/sim/WorldCensus.h"
 #include "core/sortkeys/PlayerSortKeys.h"
@@ -755,6 +756,7 @@ int main(int argc, char** argv)
     long injuries = 0;
     int playoffGames = 0, draftPicks = 0;
     SeasonFigures figures;
+    SummerMarket lastSummer;
     LogCounts logBefore;
     AbilitySpread spread;
     // The major league's last season read as a reader of its leaderboards would.
@@ -788,6 +790,7 @@ int main(int argc, char** argv)
         WorldCensus census;
         QByteArray spreadLine;
         bool figuresRead = false;
+        bool summerRead = false;
         int unplayed = 0;
         const auto readFigures = [&]
         {
@@ -812,6 +815,16 @@ int main(int argc, char** argv)
             leagueGames = census.leagues;
             realism = LeagueRealism::Take(*major, CPerson::CurrentSeason());
             figuresRead = true;
+            // The summer market that opened the season, read before the turn of
+            // the season empties the league's log: the free agents the major
+            // league's clubs signed from 1 July to 30 September.
+            // The first season starts after its summer.
+            const int summer = seasonEnd.year() - 1;
+            if (s > 0)
+            {
+                lastSummer = SummerMarket::Take(*major, QDate(summer, 7, 1), QDate(summer, 9, 30));
+                summerRead = true;
+            }
         };
         // New injuries: a player who was fit yesterday and is injured today.
         QHash<const CPlayer*, bool> injured;
@@ -917,6 +930,13 @@ int main(int argc, char** argv)
                     ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
                     ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore),
                     seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6);
+        if (summerRead)
+        {
+            std::printf("  summer signings=%d median=%d p90=%d at_floor=%.3f best_fifth_mean=%.0f "
+                        "minimum=%d floor=%d\n",
+                        lastSummer.signings, lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
+                        lastSummer.bestFifthMean, lastSummer.minimumSalary, lastSummer.floorSalary);
+        }
         std::fflush(stdout);
         logBefore = log;
     }
@@ -993,7 +1013,8 @@ int main(int argc, char** argv)
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
                 "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f "
                 "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d morning_ms=%.3f "
-                "morning_stops=%d audit_violations=%d%s\n",
+                "morning_stops=%d audit_violations=%d summer_signings=%d summer_median=%d summer_p90=%d "
+                "summer_at_floor=%.3f%s\n",
                 days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
                 ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
                 ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
@@ -1005,7 +1026,8 @@ int main(int argc, char** argv)
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
                 ratio(writes.waitedNs / 1e6, saveCount), loadNs / 1e6, rolloverNs / 1e6 / seasons,
                 injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks,
-                ratio(morningNs / 1e6, days), morningStops, audit.Violations(),
+                ratio(morningNs / 1e6, days), morningStops, audit.Violations(), lastSummer.signings,
+                lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
                 (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,
                                              lastSeasonDayMs))
                     .constData());

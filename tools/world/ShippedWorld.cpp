@@ -27,6 +27,7 @@
 #include "core/sim/QuickstartGame.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
+#include "core/team/LeagueSalaryRanks.h"
 #include "core/tournament/CTournament.h"
 #include "tools/player_templates/PlayerTemplateData.h"
 #include "tools/tactic_templates/TacticTemplateData.h"
@@ -485,25 +486,6 @@ CPlayer* MakePlayer(CTeam& team, int position, bool freeAgent = false)
 // near the minimum. A player's place is his rank among the league's signed
 // players by ability, the young ones counted for part of what they will
 // become; his own asking adds a tenth either way.
-double SalaryForRank(const CLeague& league, double rank)
-{
-    const double max = league.m_aiContractBasis[0];
-    const double good = league.m_aiContractBasis[1];
-    const double average = league.m_aiContractBasis[2];
-    const double min = league.m_aiContractBasis[3];
-    struct Step
-    {
-        double rank;
-        double salary;
-    };
-    const Step steps[] = {{0.0, min}, {0.45, average}, {0.85, good}, {0.97, (good + max) / 2}, {1.0, max}};
-    for (int i = 1; i < static_cast<int>(std::size(steps)); ++i)
-        if (rank <= steps[i].rank)
-            return steps[i - 1].salary + (steps[i].salary - steps[i - 1].salary) *
-                                             (rank - steps[i - 1].rank) / (steps[i].rank - steps[i - 1].rank);
-    return max;
-}
-
 void PriceOpeningContracts(const CLeague& league)
 {
     const CRules* rules = DATABASE::GetLeagueRules(&league);
@@ -522,9 +504,7 @@ void PriceOpeningContracts(const CLeague& league)
             franchise && franchise->GetLeagueId() == league.GetId() ? player->GetContract() : nullptr;
         if (!contract || contract->m_iKind == CContract::KindJunior || player->HasTryoutContract())
             continue;
-        const int age = player->GetAge();
-        const double growth = age < 25 ? (25 - age) * 0.075 * (player->m_dPotential - player->m_dAbility) : 0;
-        signedPlayers.append({player, player->m_dAbility + growth});
+        signedPlayers.append({player, LeagueSalaryRanks::ValueOf(*player)});
     }
     if (signedPlayers.size() < 2)
         return;
@@ -537,7 +517,7 @@ void PriceOpeningContracts(const CLeague& league)
         const double asking = 0.9 + 0.2 * g_Random.NextReal();
         int salary =
             std::max(rules->GetMinSalary(),
-                     static_cast<int>(std::lround(SalaryForRank(league, i / last) * asking / 5000)) * 5000);
+                     static_cast<int>(std::lround(LeagueSalaryRanks::SalaryForRank(league, i / last) * asking / 5000)) * 5000);
         // A newcomer's first contract stays within the league's entry-level limit.
         if (contract->m_iKind == CContract::KindEntryLevel && rules->GetEntryLevelMax() > 0)
             salary = std::min(salary, rules->GetEntryLevelMax());

@@ -21,43 +21,20 @@
 #include "core/sim/WorldAudit.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
-#include "support/FileCopies.h"
-#include "support/NewGameFixture.h"
+#include "support/ShippedSeasonFixture.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace
 {
-class DraftRightsSeason : public NewGameFixture
+class DraftRightsSeason : public ShippedSeasonFixture
 {
 protected:
     void SetUp() override
     {
-        NewGameFixture::SetUp();
-        const QString set = QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/Majors.quick");
-        ASSERT_TRUE(QFileInfo::exists(set + QStringLiteral("/continents.dat")))
-            << "build the target shipped_world first";
-        ASSERT_TRUE(CopyTree(set, m_Dir.path() + QStringLiteral("/user/quickstart_games/Majors.quick")));
-        const QuickstartGame::Outcome outcome = QuickstartGame::Start(
-            QuickstartGame::SetFolder(QStringLiteral("Majors.quick")), QStringLiteral("Rights"), {});
-        TakeActingManagerFromWorld();
-        ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
-        CPersonnel* manager = ActingManager();
-        ASSERT_NE(manager, nullptr);
-        manager->m_bOwnDraft = false;
-        g_Random.InitGenrand(2014);
-        // No autosave: the season stays in memory.
-        g_pSim->World().m_iAutosave = 4;
-    }
-
-    static void PlayUntil(const QDate& day)
-    {
-        while (CPerson::Today() < day)
-        {
-            g_pSim->SimDay(ActingManager());
-            ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
-        }
+        ShippedSeasonFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartSet(QStringLiteral("Majors.quick"), QStringLiteral("Rights")));
+        ASSERT_NO_FATAL_FAILURE(Settle());
     }
 };
 
