@@ -116,12 +116,21 @@ void BaseScreen::openBrowserDialog(QUrl url)
         LogLine(QStringLiteral("Dialogs - a browser address that is not the microblog service was refused"));
         return;
     }
-    SystemBrowser::Open(url);
+    // Without a browser the player can still open the page himself.
+    if (!SystemBrowser::Open(url))
+        ShowUserMessage(tr("Microblog"),
+                        tr("No web browser could be opened. Open this page yourself to let the game post for "
+                           "you:\n%1")
+                            .arg(url.toString()));
 }
 
 bool BaseScreen::IsMicroblogAddress(const QUrl& url)
 {
-    const QString host = DATABASE::MicroblogStatusUrl().host();
-    return url.isValid() && url.scheme() == QLatin1String("https") && !host.isEmpty() &&
-           url.host().compare(host, Qt::CaseInsensitive) == 0;
+    const QUrl service = DATABASE::MicroblogStatusUrl();
+    // The service's secure pages, or a stand-in's on the loopback address.
+    const bool loopback =
+        url.scheme() == QLatin1String("http") && service.scheme() == QLatin1String("http") &&
+        (url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost"));
+    return url.isValid() && (url.scheme() == QLatin1String("https") || loopback) &&
+           !service.host().isEmpty() && url.host().compare(service.host(), Qt::CaseInsensitive) == 0;
 }

@@ -7,6 +7,7 @@
 #include "ui/game/live/GameScreen.h"
 #include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/league/LeagueRosterScreen.h"
 #include "ui/screens/team/ProtectPlayersScreen.h"
 #include "ui/screens/team/RosterScreen.h"
 #include "ui/screens/team/TeamEditScreen.h"
@@ -23,6 +24,9 @@ void BaseScreen::ConnectManagerSignals(int type, QWidget* screen)
         connect(this, &BaseScreen::ReloadTeamStaffScreen, page, &ScreenBase::updateScreen);
     if (auto* roster = qobject_cast<RosterScreen*>(screen); roster && type == kRosterScreen)
         connect(this, &BaseScreen::updateActiveScreen, roster, &RosterScreen::setActiveView);
+    if (auto* market = qobject_cast<LeagueRosterScreen*>(screen);
+        market && type == LeagueRosterScreen::kScreenType)
+        connect(this, &BaseScreen::updateActiveScreen, market, &LeagueRosterScreen::ShowList);
     if (auto* draft = qobject_cast<DraftScreen*>(screen); draft && type == kDraftScreen)
         connect(this, &BaseScreen::finalizeDraftPick, draft, &DraftScreen::FinalizePick);
     if (auto* protect = qobject_cast<ProtectPlayersScreen*>(screen); protect && type == 39)

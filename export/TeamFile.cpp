@@ -309,22 +309,34 @@ TeamFile::ImportSummary TeamFile::ImportFolder(const QDir& folder)
 
 QString TeamFile::SummaryTitle(const ImportSummary& summary)
 {
-    return summary.invalidClubs.isEmpty() ? QCoreApplication::translate("CreateTeamFile", "Done")
-                                          : QCoreApplication::translate("CreateTeamFile", "Warning!");
+    if (!summary.invalidClubs.isEmpty())
+        return QCoreApplication::translate("CreateTeamFile", "Warning!");
+    return summary.imported == 0 ? QCoreApplication::translate("CreateTeamFile", "Nothing to Import")
+                                 : QCoreApplication::translate("CreateTeamFile", "Done");
 }
 
 QString TeamFile::SummaryText(const ImportSummary& summary)
 {
+    // The message box shows plain text: one invalid club a line.
     if (summary.invalidClubs.isEmpty())
-        return (summary.imported == 1 ? QCoreApplication::translate("CreateTeamFile", "%1 file successfully imported.")
-                                      : QCoreApplication::translate("CreateTeamFile", "%1 files successfully imported."))
+    {
+        if (summary.imported == 0)
+            return QCoreApplication::translate(
+                "CreateTeamFile", "No team file was waiting to be imported: the clubs' files go into "
+                                  "the import folder first.");
+        return (summary.imported == 1
+                    ? QCoreApplication::translate("CreateTeamFile", "%1 file successfully imported.")
+                    : QCoreApplication::translate("CreateTeamFile", "%1 files successfully imported."))
             .arg(summary.imported);
+    }
     QString text =
         (summary.imported == 1
-             ? QCoreApplication::translate("CreateTeamFile", "%1 file successfully imported. The following teamfiles are invalid:<br>")
-             : QCoreApplication::translate("CreateTeamFile", "%1 files successfully imported. The following teamfiles are invalid:<br>"))
+             ? QCoreApplication::translate(
+                   "CreateTeamFile", "%1 file successfully imported. The following teamfiles are invalid:")
+             : QCoreApplication::translate(
+                   "CreateTeamFile", "%1 files successfully imported. The following teamfiles are invalid:"))
             .arg(summary.imported);
     for (const QString& club : summary.invalidClubs)
-        text += club.toHtmlEscaped() + QStringLiteral("<br>");
+        text += QLatin1Char('\n') + club;
     return text;
 }

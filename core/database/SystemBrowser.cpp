@@ -18,13 +18,21 @@ bool IsSecureWebPage(const QUrl& url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
+
+// A page of a stand-in service on this machine's loopback address, which
+// serves plain http.
+bool IsLoopbackPage(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("http") &&
+           (url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost"));
+}
 } // namespace SystemBrowserLocal
 
 using namespace SystemBrowserLocal;
 
 bool SystemBrowser::Open(const QUrl& url)
 {
-    if (!IsSecureWebPage(url))
+    if (!IsSecureWebPage(url) && !IsLoopbackPage(url))
     {
         LogLine(QStringLiteral("SystemBrowser - an address that is not a secure web page was not opened"));
         return false;

@@ -9,7 +9,8 @@ class SystemBrowser
 {
 public:
     // Opens the address in the browser; false when it was not handed over
-    // (an address that is not a secure web page is never opened).
+    // (an address that is not a secure web page, or a page on this machine's
+    // loopback address, is never opened).
     static bool Open(const QUrl& url);
     // Replaces the desktop's browser (an empty opener restores it).
     static void SetOpener(std::function<bool(const QUrl&)> opener);

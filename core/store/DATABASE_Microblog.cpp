@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QOAuth1>
@@ -27,10 +28,101 @@ QSettings MicroblogSettings()
                      PlatformFolders::ApplicationName());
 }
 
+// The installation's file of the service: its host and the consumer key and
+// secret the service gave this game. A player's own settings of the same
+// names stand before it.
+QString InstallationFile()
+{
+    return QFileInfo(QStringLiteral("./data/misc/microblog.ini")).absoluteFilePath();
+}
+
 QString Setting(const char* key)
 {
-    QSettings settings = MicroblogSettings();
-    return settings.value(QStringLiteral("Microblog/") + QLatin1String(key)).toString();
+    const QString name = QStringLiteral("Microblog/") + QLatin1String(key);
+    const QString own = MicroblogSettings().value(name).toString();
+    if (!own.isEmpty())
+        return own;
+    const QSettings installation(InstallationFile(), QSettings::IniFormat);
+    return installation.value(name).toString().trimmed();
+}
+
+// An endpoint of the service: its own setting, else the usual path on the host.
+QUrl Endpoint(const char* key, const char* path)
+{
+    const QString own = Setting(key);
+    if (!own.isEmpty())
+        return QUrl(own);
+    QUrl url(Setting("Host"));
+    url.setPath(QLatin1String(path));
+    return url;
+}
+
+// Why a reply of the service failed, in the player's words; empty for a good one.
+QString ReplyFailure(QNetworkReply::NetworkError error, int status, const QString& errorText)
+{
+    using Error = QNetworkReply::NetworkError;
+    switch (error)
+    {
+    case Error::NoError:
+        if (status == 0 || (status >= 200 && status < 300))
+            return QString();
+        break;
+    case Error::ConnectionRefusedError:
+    case Error::HostNotFoundError:
+    case Error::TimeoutError:
+    case Error::OperationCanceledError:
+    case Error::RemoteHostClosedError:
+    case Error::TemporaryNetworkFailureError:
+    case Error::NetworkSessionFailedError:
+    case Error::UnknownNetworkError:
+    case Error::ProxyConnectionRefusedError:
+    case Error::ProxyNotFoundError:
+    case Error::ProxyTimeoutError:
+    case Error::SslHandshakeFailedError:
+        return DATABASE::tr(
+                   "The microblog service at %1 cannot be reached (%2). Check the connection, and the "
+                   "Host in %3.")
+            .arg(Setting("Host"), errorText, InstallationFile());
+    default:
+        break;
+    }
+    if (status == 401 || status == 403)
+        return DATABASE::tr(
+                   "The microblog service refused the game's signature (%1): the ConsumerKey and "
+                   "ConsumerSecret in %2 are not the ones the service gave this game, or the account "
+                   "must be linked again.")
+            .arg(status)
+            .arg(InstallationFile());
+    return DATABASE::tr("The microblog service answered %1.")
+        .arg(status ? QString::number(status) : errorText);
+}
+
+// What a link is made from; a link made from other settings is made anew.
+QString LinkSettings()
+{
+    return QStringList{Setting("Host"), Setting("ConsumerKey"), Setting("ConsumerSecret"), Setting("Token")}
+        .join(QLatin1Char('\n'));
+}
+
+// The message of a game whose installation names no service.
+QString NotSetUpText()
+{
+    return DATABASE::tr(
+               "No microblog service is set up. The installation names it in %1: the service's Host, "
+               "and the ConsumerKey and ConsumerSecret the service gave this game (the README says how).")
+        .arg(InstallationFile());
+}
+
+// What the last reply of the linking said, kept on the link for its failure.
+void WatchLinkReplies(QNetworkAccessManager* manager, QOAuth1* link)
+{
+    QObject::connect(
+        manager, &QNetworkAccessManager::finished, link,
+        [link](QNetworkReply* reply)
+        {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            link->setProperty("lastFailure", ReplyFailure(reply->error(), status, reply->errorString()));
+        });
 }
 
 void StoreTokens(const QString& token, const QString& secret)
@@ -43,29 +135,37 @@ void StoreTokens(const QString& token, const QString& secret)
 
 QUrl DATABASE::MicroblogStatusUrl()
 {
-    const QString host = DATABASEMicroblogFileLocal::Setting("Host");
-    if (host.isEmpty())
+    using namespace DATABASEMicroblogFileLocal;
+    if (Setting("Host").isEmpty())
         return QUrl();
-    QUrl url(host);
-    url.setPath(QStringLiteral("/1.1/statuses/update.json"));
-    return url;
+    return Endpoint("StatusUrl", "/1.1/statuses/update.json");
 }
 
 QOAuth1* DATABASE::CreateMicroblogLink()
 {
     using namespace DATABASEMicroblogFileLocal;
-    if (m_pMicroblogLink)
+    // The link follows the settings: a service, a consumer or an account
+    // changed (or forgotten) since it was made makes a new one.
+    const QString settings = LinkSettings();
+    if (m_pMicroblogLink && m_pMicroblogLink->property("settings").toString() == settings)
         return m_pMicroblogLink;
+    if (m_pMicroblogLink)
+    {
+        m_pMicroblogLink->deleteLater();
+        m_pMicroblogLink = nullptr;
+    }
     const QString key = Setting("ConsumerKey");
-    if (key.isEmpty() || MicroblogStatusUrl().isEmpty())
+    if (key.isEmpty() || Setting("ConsumerSecret").isEmpty() || MicroblogStatusUrl().isEmpty())
         return nullptr;
     if (!m_pNetworkManager)
         m_pNetworkManager = new QNetworkAccessManager(this);
     m_pMicroblogLink = new QOAuth1(m_pNetworkManager, this);
+    m_pMicroblogLink->setProperty("settings", settings);
     m_pMicroblogLink->setClientCredentials(key, Setting("ConsumerSecret"));
-    m_pMicroblogLink->setTemporaryCredentialsUrl(QUrl(Setting("RequestTokenUrl")));
-    m_pMicroblogLink->setAuthorizationUrl(QUrl(Setting("AuthorizeUrl")));
-    m_pMicroblogLink->setTokenCredentialsUrl(QUrl(Setting("AccessTokenUrl")));
+    m_pMicroblogLink->setTemporaryCredentialsUrl(Endpoint("RequestTokenUrl", "/oauth/request_token"));
+    m_pMicroblogLink->setAuthorizationUrl(Endpoint("AuthorizeUrl", "/oauth/authorize"));
+    m_pMicroblogLink->setTokenCredentialsUrl(Endpoint("AccessTokenUrl", "/oauth/access_token"));
+    WatchLinkReplies(m_pNetworkManager, m_pMicroblogLink);
     const QString token = RevealSecret(Setting("Token"));
     const QString secret = RevealSecret(Setting("TokenSecret"));
     if (!token.isEmpty())
@@ -78,6 +178,7 @@ QOAuth1* DATABASE::CreateMicroblogLink()
             {
                 const auto tokens = m_pMicroblogLink->tokenCredentials();
                 StoreTokens(tokens.first, tokens.second);
+                m_pMicroblogLink->setProperty("settings", LinkSettings());
                 onCloseBrowser();
                 onLinkingSucceeded();
             });
@@ -86,11 +187,12 @@ QOAuth1* DATABASE::CreateMicroblogLink()
 
 void DATABASE::StartMicroblogLinking(const CPersonnel* manager)
 {
+    using namespace DATABASEMicroblogFileLocal;
     m_iMicroblogManager = manager ? manager->m_iId : -1;
     QOAuth1* link = CreateMicroblogLink();
     if (!link)
     {
-        ReportMicroblog(false, tr("No microblog service is set up."));
+        ReportMicroblog(false, NotSetUpText());
         return;
     }
     if (!link->token().isEmpty())
@@ -117,7 +219,28 @@ void DATABASE::onLinkedChanged() {}
 
 void DATABASE::onLinkingFailed()
 {
-    ReportMicroblog(false, tr("The microblog account could not be linked."));
+    using namespace DATABASEMicroblogFileLocal;
+    // The reply that failed the linking is read once the network has told
+    // its end to everyone.
+    QTimer::singleShot(
+        0, this,
+        [this]
+        {
+            const QString why =
+                m_pMicroblogLink ? m_pMicroblogLink->property("lastFailure").toString() : QString();
+            LogLine(QStringLiteral("Microblog - the account could not be linked "));
+            onCloseBrowser();
+            // The next try reads the settings afresh: the player may
+            // have mended them in the meantime.
+            if (m_pMicroblogLink)
+            {
+                m_pMicroblogLink->deleteLater();
+                m_pMicroblogLink = nullptr;
+            }
+            ReportMicroblog(false, why.isEmpty()
+                                       ? tr("The microblog account could not be linked.")
+                                       : tr("The microblog account could not be linked. %1").arg(why));
+        });
 }
 
 void DATABASE::ReportMicroblog(bool ok, const QString& text)
@@ -150,7 +273,7 @@ void DATABASE::postTweet(const QString& tweet, const QString& game)
     QOAuth1* link = CreateMicroblogLink();
     if (!link)
     {
-        report(false, tr("No microblog service is set up."));
+        report(false, NotSetUpText());
         return;
     }
     const QString status = tweet + QStringLiteral(" #rimeholt2014");
@@ -168,15 +291,16 @@ void DATABASE::postTweet(const QString& tweet, const QString& game)
             [reply, report]
             {
                 const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                const bool ok = reply->error() == QNetworkReply::NoError && code >= 200 && code < 300;
-                if (ok)
+                const QString failure = ReplyFailure(reply->error(), code, reply->errorString());
+                if (failure.isEmpty() && code != 0)
                     report(true, tr("Your status was posted."));
                 else
                 {
-                    // The reply's text may echo the request; only the error code is logged.
-                    LogLine(QStringLiteral("postTweet - the service answered %1 ").arg(code));
-                    report(false, tr("Your status could not be posted (%1).")
-                                      .arg(code ? QString::number(code) : reply->errorString()));
+                    // The reply's text may echo the request; only the codes are logged.
+                    LogLine(QStringLiteral("postTweet - the service answered %1 (network error %2) ")
+                                .arg(code)
+                                .arg(int(reply->error())));
+                    report(false, tr("Your status could not be posted. %1").arg(failure));
                 }
                 reply->deleteLater();
             });

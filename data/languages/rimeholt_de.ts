@@ -566,6 +566,16 @@
         <source>Load a Quickstart Game</source>
         <translation>Schnellstartspiel laden</translation>
     </message>
+    <message>
+        <source>Microblog</source>
+        <translation>Microblog</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Open this page yourself to let the game post for you:
+%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Öffne diese Seite selbst, damit das Spiel für dich posten darf:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -5002,16 +5012,24 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>%1 Dateien erfolgreich importiert.</translation>
     </message>
     <message>
-        <source>%1 file successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
-        <translation>%1 Datei erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
+        <source>%1 file successfully imported. The following teamfiles are invalid:</source>
+        <translation>%1 Datei erfolgreich importiert. Diese Teamdateien sind ungültig:</translation>
     </message>
     <message>
-        <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
-        <translation>%1 Dateien erfolgreich importiert. Diese Teamdateien sind ungültig:&lt;br&gt;</translation>
+        <source>%1 files successfully imported. The following teamfiles are invalid:</source>
+        <translation>%1 Dateien erfolgreich importiert. Diese Teamdateien sind ungültig:</translation>
     </message>
     <message>
         <source>File %1 of %2: %3 / %4</source>
         <translation>Datei %1 von %2: %3 / %4</translation>
+    </message>
+    <message>
+        <source>Nothing to Import</source>
+        <translation>Nichts zu importieren</translation>
+    </message>
+    <message>
+        <source>No team file was waiting to be imported: the clubs&apos; files go into the import folder first.</source>
+        <translation>Keine Teamdatei wartete auf den Import: Die Dateien der Vereine kommen zuerst in den Import-Ordner.</translation>
     </message>
 </context>
 <context>
@@ -5312,10 +5330,6 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Namen werden importiert …</translation>
     </message>
     <message>
-        <source>No microblog service is set up.</source>
-        <translation>Es ist kein Microblog-Dienst eingerichtet.</translation>
-    </message>
-    <message>
         <source>has started a career as a hockey manager!</source>
         <translation>hat eine Laufbahn als Eishockey-Manager begonnen!</translation>
     </message>
@@ -5348,8 +5362,28 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Dein Status wurde gepostet.</translation>
     </message>
     <message>
-        <source>Your status could not be posted (%1).</source>
-        <translation>Deine Meldung konnte nicht veröffentlicht werden (%1).</translation>
+        <source>The microblog service at %1 cannot be reached (%2). Check the connection, and the Host in %3.</source>
+        <translation>Der Microblog-Dienst unter %1 ist nicht erreichbar (%2). Prüfe die Verbindung und den Host in %3.</translation>
+    </message>
+    <message>
+        <source>The microblog service refused the game&apos;s signature (%1): the ConsumerKey and ConsumerSecret in %2 are not the ones the service gave this game, or the account must be linked again.</source>
+        <translation>Der Microblog-Dienst hat die Signatur des Spiels abgelehnt (%1): ConsumerKey und ConsumerSecret in %2 sind nicht die, die der Dienst diesem Spiel gegeben hat, oder das Konto muss neu verknüpft werden.</translation>
+    </message>
+    <message>
+        <source>The microblog service answered %1.</source>
+        <translation>Der Microblog-Dienst antwortete %1.</translation>
+    </message>
+    <message>
+        <source>No microblog service is set up. The installation names it in %1: the service&apos;s Host, and the ConsumerKey and ConsumerSecret the service gave this game (the README says how).</source>
+        <translation>Es ist kein Microblog-Dienst eingerichtet. Die Installation nennt ihn in %1: den Host des Dienstes sowie ConsumerKey und ConsumerSecret, die der Dienst diesem Spiel gegeben hat (das README erklärt es).</translation>
+    </message>
+    <message>
+        <source>The microblog account could not be linked. %1</source>
+        <translation>Das Microblog-Konto konnte nicht verknüpft werden. %1</translation>
+    </message>
+    <message>
+        <source>Your status could not be posted. %1</source>
+        <translation>Dein Status konnte nicht gesendet werden. %1</translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8269,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Create Scouting Reports</source>
         <translation>Scoutingberichte werden erstellt</translation>
     </message>
+    <message>
+        <source>No club has a job open for you today. A club that parts with its manager lists the job here; the list is looked at afresh every day.</source>
+        <translation>Heute hat kein Verein eine Stelle für dich frei. Ein Verein, der sich von seinem Manager trennt, bietet die Stelle hier an; die Liste wird jeden Tag neu erstellt.</translation>
+    </message>
 </context>
 <context>
     <name>LeagueClubListScreen</name>
@@ -11111,6 +11149,18 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Processing</source>
         <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>No goalie of the %1 is close to a milestone yet. A goalie shows here once his wins, shutouts or games come within reach of the next milestone.</source>
+        <translation>Noch kein Torhüter der %1 steht kurz vor einem Meilenstein. Ein Torhüter erscheint hier, sobald seine Siege, Shutouts oder Spiele den nächsten Meilenstein in Reichweite bringen.</translation>
+    </message>
+    <message>
+        <source>No skater of the %1 is close to a milestone yet. A skater shows here once his goals, assists, points or games come within reach of the next milestone.</source>
+        <translation>Noch kein Feldspieler der %1 steht kurz vor einem Meilenstein. Ein Spieler erscheint hier, sobald seine Tore, Vorlagen, Punkte oder Spiele den nächsten Meilenstein in Reichweite bringen.</translation>
+    </message>
+    <message>
+        <source>league</source>
+        <translation>Liga</translation>
     </message>
 </context>
 <context>

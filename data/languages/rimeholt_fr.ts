@@ -566,6 +566,16 @@
         <source>Load a Quickstart Game</source>
         <translation>Charger un démarrage rapide</translation>
     </message>
+    <message>
+        <source>Microblog</source>
+        <translation>Microblog</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Open this page yourself to let the game post for you:
+%1</source>
+        <translation>Aucun navigateur n&apos;a pu être ouvert. Ouvrez vous-même cette page pour autoriser le jeu à publier pour vous :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BoardConfidenceScreen</name>
@@ -5002,16 +5012,24 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>%1 fichiers importés avec succès.</translation>
     </message>
     <message>
-        <source>%1 file successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
-        <translation>%1 fichier importé avec succès. Les fichiers d&apos;équipe suivants sont invalides :&lt;br&gt;</translation>
+        <source>%1 file successfully imported. The following teamfiles are invalid:</source>
+        <translation>%1 fichier importé avec succès. Les fichiers d&apos;équipe suivants sont invalides :</translation>
     </message>
     <message>
-        <source>%1 files successfully imported. The following teamfiles are invalid:&lt;br&gt;</source>
-        <translation>%1 fichiers importés avec succès. Les fichiers d&apos;équipe suivants sont invalides :&lt;br&gt;</translation>
+        <source>%1 files successfully imported. The following teamfiles are invalid:</source>
+        <translation>%1 fichiers importés avec succès. Les fichiers d&apos;équipe suivants sont invalides :</translation>
     </message>
     <message>
         <source>File %1 of %2: %3 / %4</source>
         <translation>Fichier %1 de %2 : %3 / %4</translation>
+    </message>
+    <message>
+        <source>Nothing to Import</source>
+        <translation>Rien à importer</translation>
+    </message>
+    <message>
+        <source>No team file was waiting to be imported: the clubs&apos; files go into the import folder first.</source>
+        <translation>Aucun fichier d&apos;équipe n&apos;attendait d&apos;être importé : les fichiers des clubs vont d&apos;abord dans le dossier d&apos;import.</translation>
     </message>
 </context>
 <context>
@@ -5312,10 +5330,6 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Importation des noms…</translation>
     </message>
     <message>
-        <source>No microblog service is set up.</source>
-        <translation>Aucun service de microblog n&apos;est configuré.</translation>
-    </message>
-    <message>
         <source>has started a career as a hockey manager!</source>
         <translation>a commencé une carrière de directeur général au hockey !</translation>
     </message>
@@ -5348,8 +5362,28 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Votre statut a été publié.</translation>
     </message>
     <message>
-        <source>Your status could not be posted (%1).</source>
-        <translation>Votre statut n&apos;a pas pu être publié (%1).</translation>
+        <source>The microblog service at %1 cannot be reached (%2). Check the connection, and the Host in %3.</source>
+        <translation>Le service de microblog à %1 est injoignable (%2). Vérifiez la connexion et le Host dans %3.</translation>
+    </message>
+    <message>
+        <source>The microblog service refused the game&apos;s signature (%1): the ConsumerKey and ConsumerSecret in %2 are not the ones the service gave this game, or the account must be linked again.</source>
+        <translation>Le service de microblog a refusé la signature du jeu (%1) : la ConsumerKey et le ConsumerSecret de %2 ne sont pas ceux que le service a donnés à ce jeu, ou le compte doit être relié à nouveau.</translation>
+    </message>
+    <message>
+        <source>The microblog service answered %1.</source>
+        <translation>Le service de microblog a répondu %1.</translation>
+    </message>
+    <message>
+        <source>No microblog service is set up. The installation names it in %1: the service&apos;s Host, and the ConsumerKey and ConsumerSecret the service gave this game (the README says how).</source>
+        <translation>Aucun service de microblog n&apos;est configuré. L&apos;installation le désigne dans %1 : le Host du service, ainsi que la ConsumerKey et le ConsumerSecret que le service a donnés à ce jeu (le README explique comment).</translation>
+    </message>
+    <message>
+        <source>The microblog account could not be linked. %1</source>
+        <translation>Le compte de microblog n&apos;a pas pu être relié. %1</translation>
+    </message>
+    <message>
+        <source>Your status could not be posted. %1</source>
+        <translation>Votre statut n&apos;a pas pu être publié. %1</translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8269,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Create Scouting Reports</source>
         <translation>Création des rapports de dépistage</translation>
     </message>
+    <message>
+        <source>No club has a job open for you today. A club that parts with its manager lists the job here; the list is looked at afresh every day.</source>
+        <translation>Aucun club n&apos;a de poste libre pour vous aujourd&apos;hui. Un club qui se sépare de son manager propose le poste ici ; la liste est revue chaque jour.</translation>
+    </message>
 </context>
 <context>
     <name>LeagueClubListScreen</name>
@@ -11111,6 +11149,18 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Processing</source>
         <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>No goalie of the %1 is close to a milestone yet. A goalie shows here once his wins, shutouts or games come within reach of the next milestone.</source>
+        <translation>Aucun gardien de la %1 n&apos;approche encore d&apos;un palier. Un gardien apparaît ici dès que ses victoires, blanchissages ou matchs approchent du palier suivant.</translation>
+    </message>
+    <message>
+        <source>No skater of the %1 is close to a milestone yet. A skater shows here once his goals, assists, points or games come within reach of the next milestone.</source>
+        <translation>Aucun joueur de la %1 n&apos;approche encore d&apos;un palier. Un joueur apparaît ici dès que ses buts, passes, points ou matchs approchent du palier suivant.</translation>
+    </message>
+    <message>
+        <source>league</source>
+        <translation>ligue</translation>
     </message>
 </context>
 <context>

@@ -320,9 +320,9 @@ TEST_F(TeamFileImport, AFolderRunReportsTheInvalidFilesAndMovesTheImportedOnesAs
     const TeamFile::ImportSummary first = TeamFile::ImportFolder(folder);
     EXPECT_EQ(first.imported, 1);
     EXPECT_EQ(TeamFile::SummaryTitle(first), QStringLiteral("Warning!"));
-    EXPECT_EQ(TeamFile::SummaryText(first),
-              QStringLiteral(
-                  "1 file successfully imported. The following teamfiles are invalid:<br>Fjord Seals<br>"));
+    EXPECT_EQ(
+        TeamFile::SummaryText(first),
+        QStringLiteral("1 file successfully imported. The following teamfiles are invalid:\nFjord Seals"));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("done/A.dat"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("A.dat"))));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("B.dat"))));
@@ -331,15 +331,16 @@ TEST_F(TeamFileImport, AFolderRunReportsTheInvalidFilesAndMovesTheImportedOnesAs
     QFile::remove(folder.filePath(QStringLiteral("B.dat")));
     const TeamFile::ImportSummary second = TeamFile::ImportFolder(folder);
     EXPECT_EQ(second.imported, 0);
-    EXPECT_EQ(TeamFile::SummaryTitle(second), QStringLiteral("Done"));
-    EXPECT_EQ(TeamFile::SummaryText(second), QStringLiteral("0 files successfully imported."));
+    // Nothing left to import is said as such, not as a success.
+    EXPECT_EQ(TeamFile::SummaryTitle(second), QStringLiteral("Nothing to Import"));
+    EXPECT_TRUE(TeamFile::SummaryText(second).startsWith(QStringLiteral("No team file was waiting")));
     EXPECT_EQ(m_W.league->m_vTransactions.size(), transactions);
 }
 
 TEST_F(TeamFileImport, NoImportFolderImportsNothing)
 {
     const TeamFile::ImportSummary none = TeamFile::ImportFolder(QDir(QStringLiteral("/nonexistent/import")));
-    EXPECT_EQ(TeamFile::SummaryText(none), QStringLiteral("0 files successfully imported."));
+    EXPECT_TRUE(TeamFile::SummaryText(none).startsWith(QStringLiteral("No team file was waiting")));
 }
 
 TEST_F(TeamFileImport, WritingTwiceOnOneDayLeavesOneFileWithTheLaterContent)

@@ -8,7 +8,6 @@
 #include "ui/game/ComplexMenuPanel.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace MenuPanel = ComplexMenuPanel;
@@ -40,7 +39,8 @@ void GameMenuDialog::createDialog()
     left.Header(MenuPanel::kIconBasic, tr("Rimeholt"));
     left.Entry(tr("Start Screen"), this, &GameMenuDialog::openStartScreenSlot);
     // The quit question opens above the menu, which stays open beneath it.
-    connect(left.Entry(tr("Exit Rimeholt")), &QPushButton::clicked, this, &GameMenuDialog::openCloseGameDialog);
+    connect(left.Entry(tr("Exit Rimeholt")), &QPushButton::clicked, this,
+            &GameMenuDialog::openCloseGameDialog);
 
     MenuPanel::Column right(this, 241, 214, 55);
     right.Header(MenuPanel::kIconAdvanced, tr("ADVANCED"));
@@ -66,14 +66,10 @@ void GameMenuDialog::SaveGame()
                                QString());
         return;
     }
-    // The confirmation is read on the screen, not under the open menu. The
-    // name is taken before the menu closes: closing may delete it.
-    const QString text = tr("The game \"%1\" is saved.").arg(g_pDatabase->GetGameName().toHtmlEscaped());
-    const QString title = tr("Game Saved");
-    QPointer<GameMenuDialog> self(this);
-    emit closeComplexMenu();
-    if (self)
-        emit openMessageDialog(title, text, QStringLiteral("OK"), QString(), QString());
+    // The menu stays open for the next entry; the confirmation stands above it.
+    emit openMessageDialog(tr("Game Saved"),
+                           tr("The game \"%1\" is saved.").arg(g_pDatabase->GetGameName().toHtmlEscaped()),
+                           QStringLiteral("OK"), QString(), QString());
 }
 
 void GameMenuDialog::SaveAs()

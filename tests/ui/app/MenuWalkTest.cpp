@@ -7,6 +7,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/database/SystemBrowser.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -15,6 +16,7 @@
 #include "core/sim/QuickstartGame.h"
 #include "core/team/CTeam.h"
 #include "support/FakeMicroblog.h"
+#include "support/FakeMicroblogService.h"
 #include "support/LogCapture.h"
 #include "support/ScreenShell.h"
 #include "ui/dialogs/EnterTextDialog.h"
@@ -22,6 +24,7 @@
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/league/LeagueRosterScreen.h"
 #include "ui/screens/player/PlayerFrame.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +35,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrlQuery>
 #include <memory>
 
@@ -76,6 +82,20 @@ enum class Mode
 class MenuWalk : public ScreenShell<>
 {
 protected:
+    // Opens the inbox and presses its microblog button; false when it has none.
+    static bool ClickInboxMicroblogButton()
+    {
+        Screens()->openManagerNewsScreen(false, -1);
+        Settle();
+        for (QPushButton* button : Screens()->CurrentScreen()->findChildren<QPushButton*>())
+            if (button->property("role").toString() == QLatin1String("microblog"))
+            {
+                button->click();
+                return true;
+            }
+        return false;
+    }
+
     static void SetUpTestSuite()
     {
         ScreenShell<>::SetUpTestSuite();
@@ -392,14 +412,7 @@ TEST_F(MenuWalk, TheInboxPostsTheStatusTheDialogAsksFor)
     FakeService service(200);
     ConfigureFakeMicroblog(service.Port());
     Baseline();
-    Screens()->openManagerNewsScreen(false, -1);
-    Settle();
-    QPushButton* post = nullptr;
-    for (QPushButton* button : Screens()->CurrentScreen()->findChildren<QPushButton*>())
-        if (button->property("role").toString() == QLatin1String("microblog"))
-            post = button;
-    ASSERT_TRUE(post);
-    post->click();
+    ASSERT_TRUE(ClickInboxMicroblogButton());
     Settle();
     auto* dialog = qobject_cast<EnterTextDialog*>(Screens()->CurrentDialog());
     ASSERT_TRUE(dialog) << "the status dialog opens";
@@ -419,6 +432,82 @@ TEST_F(MenuWalk, TheInboxPostsTheStatusTheDialogAsksFor)
     Settle();
     EXPECT_TRUE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()));
     CloseDialogs();
+}
+
+// The inbox's microblog button with no account linked yet: the browser opens
+// on the stand-in's page, where the player allows the game; the callback
+// completes the link, the status dialog asks for the text and OK posts it,
+// every request signed as the service checks.
+TEST_F(MenuWalk, TheInboxLinksTheAccountInTheBrowserAndPostsTheStatus)
+{
+    EnterMode(Mode::Alone);
+    const QString key = QStringLiteral("RimeholtKey0000000019");
+    const QString secret = QStringLiteral("RimeholtConsumerSecret00000000000000039");
+    FakeMicroblogService service(key, secret);
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru",
+                           "Rimeholt 2014");
+        settings.remove("Microblog");
+        settings.setValue("Microblog/Host", service.Base());
+        settings.setValue("Microblog/ConsumerKey", key);
+        settings.setValue("Microblog/ConsumerSecret", secret);
+    }
+    Baseline();
+    QNetworkAccessManager browser;
+    QList<QUrl> opened;
+    SystemBrowser::SetOpener(
+        [&](const QUrl& url)
+        {
+            opened << url;
+            QNetworkRequest page(url);
+            page.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              QNetworkRequest::NoLessSafeRedirectPolicy);
+            QNetworkReply* reply = browser.get(page);
+            QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+            return true;
+        });
+    ASSERT_TRUE(ClickInboxMicroblogButton());
+    EnterTextDialog* dialog = nullptr;
+    for (int i = 0; i < 200 && !dialog; ++i)
+    {
+        QTest::qWait(50);
+        dialog = qobject_cast<EnterTextDialog*>(Screens()->CurrentDialog());
+    }
+    ASSERT_TRUE(dialog) << "the status dialog opens once the account is linked";
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().path(), QStringLiteral("/oauth/authorize"));
+    dialog->Field()->setText(QStringLiteral("Opening night!"));
+    QSignalSpy posted(g_pDatabase, &DATABASE::microblogPosted);
+    dialog->OkButton()->click();
+    ASSERT_TRUE(posted.wait(10000));
+    EXPECT_TRUE(posted.at(0).at(0).toBool()) << posted.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(service.m_lStatuses, QStringList{QStringLiteral("Opening night! #rimeholt2014")});
+    EXPECT_EQ(service.m_iRefused, 0);
+    Settle();
+    EXPECT_TRUE(qobject_cast<MessageDialog*>(Screens()->CurrentDialog()));
+    CloseDialogs();
+    SystemBrowser::SetOpener({});
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tallowmere Dodivozaziru", "Rimeholt 2014")
+        .remove("Microblog");
+}
+
+// The league menu's lists while the league's player lists are shown: each
+// entry brings up its own sub-tab, not the one that was open.
+TEST_F(MenuWalk, TheLeagueMenuSwitchesTheShownPlayerList)
+{
+    EnterMode(Mode::Alone);
+    Baseline();
+    Screens()->openLeagueRosterScreen(false, LeagueRosterScreen::ListFreeAgents);
+    Settle();
+    for (const int kind : {LeagueRosterScreen::ListTradeBlock, LeagueRosterScreen::ListWaivers,
+                           LeagueRosterScreen::ListRestrictedFreeAgents, LeagueRosterScreen::ListFreeAgents})
+    {
+        Screens()->openLeagueRosterScreen(false, kind);
+        Settle();
+        auto* lists = qobject_cast<LeagueRosterScreen*>(Screens()->CurrentScreen());
+        ASSERT_TRUE(lists);
+        EXPECT_EQ(lists->GetListCode(), kind);
+    }
 }
 
 } // namespace

@@ -87,9 +87,8 @@ TEST_F(GameMenuDialogCases, EntriesCloseTheMenuAndAskForTheirDialog)
     EXPECT_EQ(close.count(), 2);
 }
 
-// A save that succeeds closes the menu and says so: the confirmation is not
-// left under an open menu.
-TEST_F(GameMenuDialogCases, ASavedGameClosesTheMenuAndSaysSo)
+// A save that succeeds says so above the menu, which stays open.
+TEST_F(GameMenuDialogCases, ASavedGameSaysSoAndTheMenuStays)
 {
     const QuickstartStartState folders; // the folders, settings and hall of fame a save writes
     g_pDatabase = &m_Store;
@@ -100,15 +99,11 @@ TEST_F(GameMenuDialogCases, ASavedGameClosesTheMenuAndSaysSo)
     GameMenuDialog menu(nullptr);
     QSignalSpy message(&menu, &GameMenuDialog::openMessageDialog);
     QSignalSpy close(&menu, &GameMenuDialog::closeComplexMenu);
-    bool closedBeforeTheMessage = false;
-    QObject::connect(&menu, &GameMenuDialog::openMessageDialog,
-                     [&] { closedBeforeTheMessage = close.count() == 1; });
     Entry(menu, QStringLiteral("Save Current Game"))->click();
     ASSERT_EQ(message.count(), 1);
     EXPECT_EQ(message.at(0).at(0).toString().toStdString(), "Game Saved")
         << message.at(0).at(1).toString().toStdString();
-    EXPECT_EQ(close.count(), 1);
-    EXPECT_TRUE(closedBeforeTheMessage);
+    EXPECT_EQ(close.count(), 0) << "the menu stays open for the next entry";
     g_pSavedGames = oldGames;
     g_pDatabase = nullptr; // the menu world's own store, not the folders' to delete
 }

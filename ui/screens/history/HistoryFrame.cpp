@@ -205,9 +205,19 @@ void HistoryFrame::RebuildGuard::Run(const std::function<void()>& rebuild)
 
 void HistoryFrame::NoteWhenEmpty(Table* table, const QString& text)
 {
-    if (!table || table->topLevelItemCount() > 0)
+    if (table)
+        ShowEmptyNote(table, text, table->topLevelItemCount() == 0);
+}
+
+void HistoryFrame::ShowEmptyNote(Table* table, const QString& text, bool shown)
+{
+    if (!table || !table->parentWidget())
         return;
-    auto* note = new QLabel(text, table->parentWidget());
+    QWidget* parent = table->parentWidget();
+    delete parent->findChild<QLabel*>(QStringLiteral("EmptyIndexNote"), Qt::FindDirectChildrenOnly);
+    if (!shown)
+        return;
+    auto* note = new QLabel(text, parent);
     note->setObjectName(QStringLiteral("EmptyIndexNote"));
     // Light on the list's dark ground, whatever the skin gives plain labels.
     note->setStyleSheet(QStringLiteral("color: #e8eef3; background: transparent;"));

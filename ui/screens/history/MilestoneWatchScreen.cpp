@@ -269,6 +269,7 @@ void MilestoneWatchScreen::Rebuild()
     QList<CPlayer*> players =
         DATABASE::GetLeague(m_iLeagueId) ? WatchedPlayers(m_iLeagueId, goalies) : QList<CPlayer*>();
     const Section* sections = goalies ? kGoalieSections : kSkaterSections;
+    int watched = 0;
     for (int s = 0; s < 4; ++s)
     {
         const Section& section = sections[s];
@@ -298,8 +299,18 @@ void MilestoneWatchScreen::Rebuild()
             item->setText(4, text.arg(value));
             item->setText(5, text.arg(needs));
             item->setData(kIdColumn, Qt::DisplayRole, p->GetId());
+            ++watched;
         }
     }
+    const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
+    HistoryFrame::ShowEmptyNote(
+        m_pList,
+        (goalies ? tr("No goalie of the %1 is close to a milestone yet. A goalie shows here once his "
+                      "wins, shutouts or games come within reach of the next milestone.")
+                 : tr("No skater of the %1 is close to a milestone yet. A skater shows here once his "
+                      "goals, assists, points or games come within reach of the next milestone."))
+            .arg(league ? league->GetName() : tr("league")),
+        watched == 0);
     emit updateProgressDialog(5, tr("Processing"));
     emit closeProgressDialog();
     m_pList->show();

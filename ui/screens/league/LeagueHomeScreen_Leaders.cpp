@@ -5,6 +5,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueHomeBoards.h"
@@ -14,9 +15,12 @@
 #include "ui/widgets/StandartLabelClick.h"
 
 #include <QPixmap>
+#include <algorithm>
 
 namespace LeagueHomeLeadersLocal
 {
+constexpr int kSavesCode = 606;
+
 // The total a player board shows: the season sums the leader list left in him.
 int PlayerValue(const CPlayer& player, int code)
 {
@@ -94,6 +98,11 @@ void LeagueHomeScreen::FillLeaderBoards()
         {
             QList<CPlayer*> players;
             m_pLeague->GetLeaders(players, board.source, false, 0, 0, 1);
+            // The leaders' saves board lists the most saves, the figure it
+            // shows: the leader lists elsewhere order that code by save
+            // percentage, which a column of save counts cannot show.
+            if (board.source == kSavesCode)
+                std::stable_sort(players.begin(), players.end(), ComparePlayerSavesDesc);
             for (int k = 0; k < 3 && k < players.size(); ++k)
             {
                 names << players[k]->GetLink(true, false);

@@ -225,6 +225,12 @@ void LeagueRosterScreen::ChooseList(int listKind)
     updateScreen();
 }
 
+void LeagueRosterScreen::ShowList(int listKind)
+{
+    if (SubTab(listKind))
+        ChooseList(listKind);
+}
+
 void LeagueRosterScreen::setFreeAgents()
 {
     ChooseList(ListFreeAgents);

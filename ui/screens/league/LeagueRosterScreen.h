@@ -83,6 +83,9 @@ public slots:
     void setWaiver();
     void setInjuryReserve();
     void setOfferSheetsEligibleList();
+    // The league menu asks for a list while the page is shown: its sub-tab
+    // comes up, as if clicked. A kind that is no list of the page is ignored.
+    void ShowList(int listKind);
     void changeTab(int value);
     void TableContentSlot(int number);
     void TableSplitSlot(int number);

@@ -11,6 +11,7 @@
 #include "core/transactions/StaffJobs.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
+#include "ui/screens/history/HistoryFrame.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
 
@@ -97,10 +98,12 @@ void JobOffersScreen::updateScreen()
     const CPersonnel* manager = ActingManager();
     if (!manager)
         return;
+    int listed = 0;
     for (CTeam* team : g_Teams)
     {
         if (!team || !IsJobListed(*manager, *team, true))
             continue;
+        ++listed;
         const CLeague* league = DATABASE::GetLeague(team->m_iLeagueId);
         auto* row = new TableItem(m_pTable);
         row->setIcon(0, Icon(team->GetLogo()));
@@ -111,6 +114,10 @@ void JobOffersScreen::updateScreen()
         row->setText(kTeamColumn, QString::number(team->m_iId));
     }
     m_pTable->sortItems(3, Qt::AscendingOrder);
+    HistoryFrame::ShowEmptyNote(m_pTable,
+                                tr("No club has a job open for you today. A club that parts with its manager "
+                                   "lists the job here; the list is looked at afresh every day."),
+                                listed == 0);
 }
 
 void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)

@@ -110,6 +110,26 @@ TEST_F(LeagueHomeScreen, BoardsWithFewerThanThreeCandidatesShowDashes)
     EXPECT_EQ(Leader(screen, "_Saves", "Two"), QStringLiteral("-"));
 }
 
+// The saves board lists the most saves first and shows them: a busy goalie
+// with the lower save percentage leads a sharp one who faced few shots.
+TEST_F(LeagueHomeScreen, TheSavesBoardIsOrderedByTheSavesItShows)
+{
+    const auto shots = [](CPlayer* p, int against, int goals)
+    {
+        p->m_lGoalieSeasonLines.back().m_iShotsAgainst = static_cast<uint16_t>(against);
+        p->m_lGoalieSeasonLines.back().m_iGoalsAgainst = static_cast<uint16_t>(goals);
+    };
+    shots(Goalie(clubs[0], "Busy", 20, 10), 700, 60);   // 640 saves, .914
+    shots(Goalie(clubs[1], "Sharp", 20, 10), 300, 10);  // 290 saves, .967
+    shots(Goalie(clubs[2], "Middle", 20, 10), 500, 30); // 470 saves, .940
+    ::LeagueHomeScreen screen(nullptr);
+    EXPECT_TRUE(Leader(screen, "_Saves", "One").contains(QStringLiteral("Busy")));
+    EXPECT_EQ(Value(screen, "_Saves", "One"), QStringLiteral("640"));
+    EXPECT_TRUE(Leader(screen, "_Saves", "Two").contains(QStringLiteral("Middle")));
+    EXPECT_EQ(Value(screen, "_Saves", "Two"), QStringLiteral("470"));
+    EXPECT_EQ(Value(screen, "_Saves", "Three"), QStringLiteral("290"));
+}
+
 TEST_F(LeagueHomeScreen, DefendingBoardsListTheFewestFirstAndFollowTheirCaptions)
 {
     const int goalsAgainst[3] = {30, 10, 20};
@@ -316,7 +336,8 @@ TEST_F(LeagueHomeScreen, TransactionsReadOnTheListsGroundInTheSkin)
         rows = screen.PlayerList()->topLevelItemCount();
         for (const QString& finding : census::Survey(&screen, QStringLiteral("LeagueHome")))
             if (finding.contains(date) || finding.contains(QStringLiteral("Traded")) ||
-                finding.contains(QStringLiteral("Trade (from AAA)")) || finding.contains(QStringLiteral("BBB")))
+                finding.contains(QStringLiteral("Trade (from AAA)")) ||
+                finding.contains(QStringLiteral("BBB")))
                 unreadable << finding;
     }
     qApp->setStyleSheet(oldSheet);
