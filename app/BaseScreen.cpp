@@ -588,8 +588,9 @@ void BaseScreen::openTradeOfferScreen(bool hist)
 
 void BaseScreen::openSearchScreen(bool hist)
 {
-    // A new search from the top bar shows on the page already shown.
-    OpenScreen(23, hist, QVariant(), TopBar::None, true);
+    // A new search from the top bar shows on the page already shown; the top
+    // bar names the manager's club, not the player looked at before.
+    OpenScreen(23, hist, QVariant(), TopBar::ManagersClub, true);
 }
 
 void BaseScreen::openTeamStaffScreen(bool hist)

@@ -2,7 +2,6 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/FileNames.h"
-#include "core/database/GameFolderCopy.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordListFiles.h"
 #include "core/sim/QuickstartGame.h"
@@ -88,21 +87,9 @@ QuickstartSetWriter::Result QuickstartSetWriter::Save(const QString& name, const
 
     progress.Open(18);
     progress.Update(1, QuickstartSetText::tr("Copy Graphics"));
-    // A game started from the set shows the same crests and faces: every
-    // picture folder of the game goes with it.
     g_pDatabase->SettleSaving();
     const QString game = g_pDatabase->GameFolderPath();
     QMap<QString, QByteArray> files;
-    QString failedPicture;
-    if (!GameFolderCopy::CopyTree(game + QStringLiteral("/graphics"),
-                                  m_sSetFolder + QStringLiteral("/graphics"), &failedPicture) ||
-        !GameFolderCopy::MakePictureFolders(m_sSetFolder, &failedPicture))
-    {
-        progress.Close();
-        m_sError =
-            QuickstartSetText::tr("The quickstart set could not be written to \"%1\".").arg(m_sSetFolder);
-        return Result::Failed;
-    }
     progress.Update(2, QuickstartSetText::tr("Copy Graphics"));
     QString error;
     const QMap<QString, QByteArray> records = OpenGameFiles(&error);
@@ -115,9 +102,10 @@ QuickstartSetWriter::Result QuickstartSetWriter::Save(const QString& name, const
     files.insert(records);
     progress.Update(17, QuickstartSetText::tr("Save World"));
     // "info.dat" goes last: the quick-start list shows only a set whose
-    // world was written whole.
+    // world was written whole. A game started from the set shows the same
+    // crests and faces: every picture folder of the game goes with it.
     const bool written =
-        QuickstartGame::WriteSet(m_sSetFolder, files) &&
+        QuickstartGame::WriteSet(m_sSetFolder, files, game + QStringLiteral("/graphics")) &&
         QuickstartGame::WriteSet(m_sSetFolder,
                                  {{QStringLiteral("info.dat"), QuickstartGame::InfoFile(description, name)}});
     progress.Update(18, QuickstartSetText::tr("Save Events"));

@@ -114,15 +114,20 @@ QString NotSetUpText()
 }
 
 // What the last reply of the linking said, kept on the link for its failure.
-void WatchLinkReplies(QNetworkAccessManager* manager, QOAuth1* link)
+// The failure of the linking and the end of its reply reach the game in
+// either order: a failure told before its reply's end waits for it.
+void WatchLinkReplies(QNetworkAccessManager* manager, QOAuth1* link, QObject* store)
 {
-    QObject::connect(
-        manager, &QNetworkAccessManager::finished, link,
-        [link](QNetworkReply* reply)
-        {
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            link->setProperty("lastFailure", ReplyFailure(reply->error(), status, reply->errorString()));
-        });
+    QObject::connect(manager, &QNetworkAccessManager::finished, link,
+                     [link, store](QNetworkReply* reply)
+                     {
+                         const int status =
+                             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                         const QString failure = ReplyFailure(reply->error(), status, reply->errorString());
+                         link->setProperty("lastFailure", failure);
+                         if (!failure.isEmpty() && link->property("failurePending").toBool())
+                             QMetaObject::invokeMethod(store, "onLinkingFailed", Qt::QueuedConnection);
+                     });
 }
 
 void StoreTokens(const QString& token, const QString& secret)
@@ -165,7 +170,7 @@ QOAuth1* DATABASE::CreateMicroblogLink()
     m_pMicroblogLink->setTemporaryCredentialsUrl(Endpoint("RequestTokenUrl", "/oauth/request_token"));
     m_pMicroblogLink->setAuthorizationUrl(Endpoint("AuthorizeUrl", "/oauth/authorize"));
     m_pMicroblogLink->setTokenCredentialsUrl(Endpoint("AccessTokenUrl", "/oauth/access_token"));
-    WatchLinkReplies(m_pNetworkManager, m_pMicroblogLink);
+    WatchLinkReplies(m_pNetworkManager, m_pMicroblogLink, this);
     const QString token = RevealSecret(Setting("Token"));
     const QString secret = RevealSecret(Setting("TokenSecret"));
     if (!token.isEmpty())
@@ -219,28 +224,25 @@ void DATABASE::onLinkedChanged() {}
 
 void DATABASE::onLinkingFailed()
 {
-    using namespace DATABASEMicroblogFileLocal;
-    // The reply that failed the linking is read once the network has told
-    // its end to everyone.
-    QTimer::singleShot(
-        0, this,
-        [this]
-        {
-            const QString why =
-                m_pMicroblogLink ? m_pMicroblogLink->property("lastFailure").toString() : QString();
-            LogLine(QStringLiteral("Microblog - the account could not be linked "));
-            onCloseBrowser();
-            // The next try reads the settings afresh: the player may
-            // have mended them in the meantime.
-            if (m_pMicroblogLink)
-            {
-                m_pMicroblogLink->deleteLater();
-                m_pMicroblogLink = nullptr;
-            }
-            ReportMicroblog(false, why.isEmpty()
-                                       ? tr("The microblog account could not be linked.")
-                                       : tr("The microblog account could not be linked. %1").arg(why));
-        });
+    // Told once, for the link that failed; a later call finds no link.
+    if (!m_pMicroblogLink)
+        return;
+    const QString why = m_pMicroblogLink->property("lastFailure").toString();
+    if (why.isEmpty() && !m_pMicroblogLink->property("failurePending").toBool())
+    {
+        // The reply that failed has not told its end yet: it says why.
+        m_pMicroblogLink->setProperty("failurePending", true);
+        QTimer::singleShot(3000, m_pMicroblogLink, [this] { onLinkingFailed(); });
+        return;
+    }
+    LogLine(QStringLiteral("Microblog - the account could not be linked "));
+    onCloseBrowser();
+    // The next try reads the settings afresh: the player may have mended
+    // them in the meantime.
+    m_pMicroblogLink->deleteLater();
+    m_pMicroblogLink = nullptr;
+    ReportMicroblog(false, why.isEmpty() ? tr("The microblog account could not be linked.")
+                                         : tr("The microblog account could not be linked. %1").arg(why));
 }
 
 void DATABASE::ReportMicroblog(bool ok, const QString& text)

@@ -4499,6 +4499,10 @@
         <source>Press Yes again to quit without saving.</source>
         <translation>Drücke noch einmal auf Ja, um ohne Speichern zu beenden.</translation>
     </message>
+    <message>
+        <source>The game is saved before the program closes.</source>
+        <translation>Das Spiel wird gespeichert, bevor das Programm schließt.</translation>
+    </message>
 </context>
 <context>
     <name>ClubMoneyTipText</name>
@@ -16599,6 +16603,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Number of players: %1</source>
         <translation>Anzahl Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Search a player...</source>
+        <translation>Spieler suchen ...</translation>
+    </message>
+    <message>
+        <source>Type a player&apos;s name and press Enter</source>
+        <translation>Namen eines Spielers eingeben und Enter drücken</translation>
     </message>
 </context>
 <context>

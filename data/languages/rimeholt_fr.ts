@@ -4499,6 +4499,10 @@
         <source>Press Yes again to quit without saving.</source>
         <translation>Appuyez de nouveau sur Oui pour quitter sans enregistrer.</translation>
     </message>
+    <message>
+        <source>The game is saved before the program closes.</source>
+        <translation>La partie est enregistrée avant la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>ClubMoneyTipText</name>
@@ -16599,6 +16603,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Number of players: %1</source>
         <translation>Nombre de joueurs : %1</translation>
+    </message>
+    <message>
+        <source>Search a player...</source>
+        <translation>Chercher un joueur...</translation>
+    </message>
+    <message>
+        <source>Type a player&apos;s name and press Enter</source>
+        <translation>Tapez le nom d&apos;un joueur puis Entrée</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 
 CloseGameDialog::CloseGameDialog(QWidget* parent, int width, int height, const QString& title,
                                  const QString& displayText, const QString& okButton,
@@ -19,6 +20,19 @@ CloseGameDialog::CloseGameDialog(QWidget* parent, int width, int height, const Q
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text->setGeometry(20, 85, 540, 30);
+    // A yes-or-no question answers with its own words, and says what yes does
+    // to an open game.
+    if (OkButton() && !okButton.isEmpty())
+        OkButton()->setText(okButton.toUpper());
+    if (CancelButton() && !cancelButton.isEmpty())
+        CancelButton()->setText(cancelButton.toUpper());
+    if (g_pDatabase && g_pDatabase->IsGameOpen())
+    {
+        auto* saves = new QLabel(tr("The game is saved before the program closes."), m_pBox);
+        saves->setTextFormat(Qt::PlainText);
+        saves->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        saves->setGeometry(20, 113, 540, 24);
+    }
 }
 
 void CloseGameDialog::okReactionSlot()

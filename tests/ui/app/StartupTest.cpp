@@ -101,6 +101,9 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
         EXPECT_TRUE(window.isVisible());
         auto* question = qobject_cast<CloseGameDialog*>(screens->CurrentDialog());
         ASSERT_NE(question, nullptr);
+        // A yes-or-no question answers with its own words.
+        EXPECT_EQ(question->OkButton()->text(), QStringLiteral("YES"));
+        EXPECT_EQ(question->CancelButton()->text(), QStringLiteral("NO"));
         question->CancelButton()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(screens->CurrentDialog(), nullptr);

@@ -209,7 +209,7 @@ void HistoryFrame::NoteWhenEmpty(Table* table, const QString& text)
         ShowEmptyNote(table, text, table->topLevelItemCount() == 0);
 }
 
-void HistoryFrame::ShowEmptyNote(Table* table, const QString& text, bool shown)
+void HistoryFrame::ShowEmptyNote(Table* table, const QString& text, bool shown, int rowsAbove)
 {
     if (!table || !table->parentWidget())
         return;
@@ -223,6 +223,8 @@ void HistoryFrame::ShowEmptyNote(Table* table, const QString& text, bool shown)
     note->setStyleSheet(QStringLiteral("color: #e8eef3; background: transparent;"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
-    note->setGeometry(table->x() + 20, table->y() + 60, std::max(200, table->width() - 40), 60);
+    constexpr int kRowHeight = 22;
+    note->setGeometry(table->x() + 20, table->y() + 60 + rowsAbove * kRowHeight,
+                      std::max(200, table->width() - 40), 60);
     note->show();
 }

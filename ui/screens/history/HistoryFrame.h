@@ -69,8 +69,9 @@ QWidget* MakeContent(ScreenBase* screen);
 // "EmptyIndexNote"): a league's history begins when its first season ends.
 void NoteWhenEmpty(Table* table, const QString& text);
 // The same note shown or taken away by the caller, for a list whose rows are
-// not all entries (section rows); a rebuilt page never shows two notes.
-void ShowEmptyNote(Table* table, const QString& text, bool shown);
+// not all entries (section rows, which the note stands below); a rebuilt
+// page never shows two notes.
+void ShowEmptyNote(Table* table, const QString& text, bool shown, int rowsAbove = 0);
 
 // A list of the history pages: a header of the game's lists, the header's
 // tooltip, the back and next mouse buttons forwarded as the screen's signals,

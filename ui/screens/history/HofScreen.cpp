@@ -2,11 +2,11 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CHallOfFame.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CStatLine.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryFrame.h"
 #include "ui/tables/Table.h"
@@ -26,17 +26,18 @@ struct HofColumn
     const char* label;
     int width;
 };
+// Wide enough for the header's two-word labels ("FO W", "PP A") in the skin's font.
 const HofColumn kHofSkaterColumns[] = {
     {QT_TRANSLATE_NOOP("HofScreen", "POS"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PLAYER"), -120},
     {QT_TRANSLATE_NOOP("HofScreen", "YEAR"), 75}, {QT_TRANSLATE_NOOP("HofScreen", "GP"), 50},
     {QT_TRANSLATE_NOOP("HofScreen", "G"), 50},    {QT_TRANSLATE_NOOP("HofScreen", "A"), 45},
     {QT_TRANSLATE_NOOP("HofScreen", "PTS"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PIM"), 45},
     {QT_TRANSLATE_NOOP("HofScreen", "+/-"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PP G"), 50},
-    {QT_TRANSLATE_NOOP("HofScreen", "PP A"), 40}, {QT_TRANSLATE_NOOP("HofScreen", "SH G"), 50},
-    {QT_TRANSLATE_NOOP("HofScreen", "SH A"), 40}, {QT_TRANSLATE_NOOP("HofScreen", "GWG"), 35},
-    {QT_TRANSLATE_NOOP("HofScreen", "GTG"), 35},  {QT_TRANSLATE_NOOP("HofScreen", "SOG"), 35},
-    {QT_TRANSLATE_NOOP("HofScreen", "FO"), 35},   {QT_TRANSLATE_NOOP("HofScreen", "FO W"), 35},
-    {QT_TRANSLATE_NOOP("HofScreen", "FG"), 35},   {QT_TRANSLATE_NOOP("HofScreen", "H"), 35},
+    {QT_TRANSLATE_NOOP("HofScreen", "PP A"), 45}, {QT_TRANSLATE_NOOP("HofScreen", "SH G"), 50},
+    {QT_TRANSLATE_NOOP("HofScreen", "SH A"), 45}, {QT_TRANSLATE_NOOP("HofScreen", "GWG"), 45},
+    {QT_TRANSLATE_NOOP("HofScreen", "GTG"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "SOG"), 45},
+    {QT_TRANSLATE_NOOP("HofScreen", "FO"), 45},   {QT_TRANSLATE_NOOP("HofScreen", "FO W"), 45},
+    {QT_TRANSLATE_NOOP("HofScreen", "FG"), 45},   {QT_TRANSLATE_NOOP("HofScreen", "H"), 45},
 };
 const HofColumn kHofGoalieColumns[] = {
     {QT_TRANSLATE_NOOP("HofScreen", "POS"), 45},  {QT_TRANSLATE_NOOP("HofScreen", "PLAYER"), -120},

@@ -310,7 +310,7 @@ void MilestoneWatchScreen::Rebuild()
                  : tr("No skater of the %1 is close to a milestone yet. A skater shows here once his "
                       "goals, assists, points or games come within reach of the next milestone."))
             .arg(league ? league->GetName() : tr("league")),
-        watched == 0);
+        watched == 0, 4);
     emit updateProgressDialog(5, tr("Processing"));
     emit closeProgressDialog();
     m_pList->show();

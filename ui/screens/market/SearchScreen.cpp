@@ -76,6 +76,9 @@ void SearchScreen::BuildForm()
     m_pSearchBox->setObjectName(QStringLiteral("SearchPlayer"));
     m_pSearchBox->setGeometry(163, 53, 145, 24);
     m_pSearchBox->setFocusPolicy(Qt::ClickFocus);
+    // What the field is for, readable before it is clicked.
+    m_pSearchBox->setPlaceholderText(tr("Search a player..."));
+    m_pSearchBox->setToolTip(tr("Type a player's name and press Enter"));
     connect(m_pSearchBox, &QLineEdit::returnPressed, this, &SearchScreen::SearchPlayerSlot);
     BuildSplitBox(QRect(W - 323, 53, 160, 24), 34);
     BuildContentBox(QRect(W - 160, 53, 160, 24), 252);

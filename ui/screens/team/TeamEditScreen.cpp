@@ -444,6 +444,10 @@ void TeamEditScreen::PaintSwatch(int slot, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     swatch->setPalette(palette);
     swatch->setAutoFillBackground(true);
+    // The skin's style sheet paints the swatch's ground and would hide the
+    // palette until the screen is polished again: the colour is the
+    // swatch's own style.
+    swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
 }
 
 // --- Save ---
