@@ -13,7 +13,6 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "core/team/LeagueSalaryRanks.h"
 #include "core/team/MarketSalaryDay.h"
 #include "core/world/CWorld.h"
 
@@ -38,12 +37,6 @@ Basis BasisOf(const CLeague* league)
     const int* b = league->m_aiContractBasis; // maximum, good, average, minimum
     return {double(b[3]), double(b[2]), double(b[1]), double(b[0])};
 }
-
-// From this age a player counts as a veteran of the game for the market.
-constexpr int kVeteranAge = 28;
-// A newcomer is paid at least this share of what the league pays a player of
-// his worth: at half, every free agent of a new world asked the minimum.
-constexpr double kLeastNewcomerShare = 0.75;
 
 // The age up to which a player still grows into his potential in the eyes of the market.
 int YoungPlayerAge()
@@ -152,20 +145,12 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
     if (age <= YoungPlayerAge())
         x += (25 - age) * 0.075 * (m_dPotential - m_dAbility);
 
-    // 3. What the league pays a player of his worth: by his rank among the
-    // players under contract with its clubs where it has enough of them, as
-    // the opening rosters are paid; else on the salary scale of abilities,
-    // whose poor basis starts at an ability only a league's best reach.
+    // 3. The league's salary scale.
     const Basis b = BasisOf(basisLeague);
     const double upper = (b.max + b.good) / 2;
     const double middle = (b.avg + b.good) / 2;
-    const double rank = basisLeague && basisLeague->IsFullyManaged()
-                            ? LeagueSalaryRanks::RankOf(*basisLeague, x)
-                            : -1.0;
     double s = 0;
-    if (rank >= 0)
-        s = LeagueSalaryRanks::SalaryForRank(*basisLeague, rank);
-    else if (x > 10.5)
+    if (x > 10.5)
         s = b.max * x / 10.5;
     else if (x > 9.5)
         s = upper + (b.max - upper) * (x - 9.5);
@@ -231,20 +216,16 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
         s = std::min(double(qint64(s * factor)), cap);
     }
 
-    // 7. A player the league has hardly seen yet is paid as a newcomer: the
-    // young, the restricted, and a player of the age of his prime with fewer
-    // than two seasons' games in leagues as strong. A veteran past it is a
-    // veteran whatever the seasons on his record (a new world's players carry
-    // a season or two of lines at most).
+    // 7. A player the league has hardly seen yet is paid as a newcomer.
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!noExperienceCut)
     {
         const int seasonGames = rules ? rules->GetRegularSeasonGames() : 0;
         if (age < YoungPlayerAge() ||
             (rules && rules->HasRestrictedFreeAgents() && !m_bUnrestrictedFreeAgent) ||
-            (experience < 2.0 * seasonGames && age < kVeteranAge))
+            experience < 2.0 * seasonGames)
         {
-            const double w = std::clamp(experience / (IsSkater() ? 215.0 : 125.0), kLeastNewcomerShare, 1.0);
+            const double w = std::clamp(experience / (IsSkater() ? 215.0 : 125.0), 0.5, 1.0);
             s = double(qint64(s * w));
         }
     }

@@ -20,7 +20,6 @@ struct Slot
 struct Kept
 {
     int open = 0;
-    unsigned scopes = 0; // outermost scopes opened so far
     int season = -1;
     unsigned long long renewals = ~0ull;
     unsigned stamp = 1;
@@ -81,15 +80,7 @@ Kept* Current()
 
 MarketSalaryDay::Scope::Scope()
 {
-    MarketSalaryDayLocal::Kept& kept = MarketSalaryDayLocal::Store();
-    if (kept.open++ == 0 && ++kept.scopes == 0)
-        kept.scopes = 1;
-}
-
-unsigned MarketSalaryDay::OpenScope()
-{
-    const MarketSalaryDayLocal::Kept& kept = MarketSalaryDayLocal::Store();
-    return kept.open > 0 ? kept.scopes : 0;
+    ++MarketSalaryDayLocal::Store().open;
 }
 
 MarketSalaryDay::Scope::~Scope()

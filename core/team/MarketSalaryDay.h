@@ -18,10 +18,6 @@ public:
     Scope& operator=(const Scope&) = delete;
 };
 
-// A number of the day's work while one runs, a new one each day; 0 outside.
-// What is kept for the day may be kept under it.
-unsigned OpenScope();
-
 struct Performance
 {
     double factor = 1.0;

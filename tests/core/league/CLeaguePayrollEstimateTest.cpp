@@ -31,8 +31,7 @@ protected:
     CPlayer* Player(double ability, int team = -1)
     {
         CPlayer* p = m_World.AddPlayer();
-        // 26: not yet a veteran whom the market knows whatever his record.
-        p->SetBirthDate(1987, 3, 3);
+        p->SetBirthDate(1983, 3, 3);
         p->SetAttribute(CPlayer::AttrGreed, 10);
         p->m_iPosition = CPlayer::PosCentre;
         p->m_dAbility = p->m_dPotential = ability;
@@ -52,20 +51,19 @@ using CLeaguePayrollEstimate = PayrollEstimate;
 
 TEST_F(CLeaguePayrollEstimate, TheBestFreeAgentsOverTheRosterPlaces)
 {
-    // Market salaries of players the league has not seen are cut to three
-    // quarters: 3,750,000, 2,062,500, 1,500,000, 750,000, 562,500, then 375,000
-    // left out.
+    // Market salaries of players the league has not seen are halved:
+    // 2,500,000, 1,375,000, 1,000,000, 500,000, 375,000, then 250,000 left out.
     for (double ability : {6.0, 7.0, 10.5, 6.5, 9.0, 8.0})
         Player(ability);
     Player(12.0, m_pClub->m_iId); // under contract
     Player(11.0)->m_bRetired = true;
-    EXPECT_EQ(m_pLeague->EstimateTeamPayroll(), (3750000 + 2062500 + 1500000 + 750000 + 562500) / 2);
+    EXPECT_EQ(m_pLeague->EstimateTeamPayroll(), (2500000 + 1375000 + 1000000 + 500000 + 375000) / 2);
 }
 
 TEST_F(CLeaguePayrollEstimate, FewerFreeAgentsAndNoClubs)
 {
     Player(7.0);
-    EXPECT_EQ(m_pLeague->EstimateTeamPayroll(), 750000 / 2);
+    EXPECT_EQ(m_pLeague->EstimateTeamPayroll(), 500000 / 2);
     for (CTeam* team : g_Teams)
         team->m_bActive = false;
     EXPECT_EQ(m_pLeague->EstimateTeamPayroll(), 0);

@@ -4,7 +4,6 @@
 #include "core/people/CPersonnel.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDraws.h"
-#include "core/team/LeagueSalaryRanks.h"
 #include "core/team/MarketSalaryDay.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
@@ -121,49 +120,6 @@ TEST_F(CPlayerMarketSalary, EstablishedPlayersAskOnTheScaleOfTheLeagueThatAsks)
     }
 }
 
-// A fully managed league with a hundred players under contract pays a free
-// agent what it pays the players he would rank among: its poor basis below
-// the weakest, its average at the 45th percentile, its good basis at the
-// 85th, its star basis for the best; the same as the opening rosters.
-TEST_F(CPlayerMarketSalary, AManagedLeaguePaysByTheRankOfHisWorth)
-{
-    m_pLeague->m_bFullyManaged = true;
-    // The player is 30: his worth is his ability.
-    for (int i = 0; i < 101; ++i)
-    {
-        CPlayer* p = Signed(i % 2 ? m_pClub : m_pRival, nullptr, {600000});
-        p->m_dAbility = p->m_dPotential = 4.0 + 0.02 * i; // 4.00 .. 6.00
-    }
-    struct Case
-    {
-        const char* name;
-        double ability;
-        int salary;
-    };
-    const Case cases[] = {
-        {"below the weakest", 3.0, 500000},
-        {"at the 45th percentile", 4.9, 1000000},
-        {"at the 85th percentile", 5.7, 2000000},
-        {"halfway to the 97th", 5.82, 2750000},
-        {"above the best", 6.5, 5000000},
-    };
-    const MarketSalaryDay::Scope day; // the ranks taken once, as the day's work takes them
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = c.ability;
-        // Within a rank of the hundred.
-        EXPECT_NEAR(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, true), c.salary, 30000);
-        EXPECT_NEAR(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, true),
-                    LeagueSalaryRanks::SalaryForRank(*m_pLeague, LeagueSalaryRanks::RankOf(*m_pLeague, c.ability)),
-                    1.0);
-    }
-    // A league of too few contracted players prices on the scale of abilities.
-    m_pLeague->m_bFullyManaged = false;
-    m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 8.0;
-    EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, true), 2000000);
-}
-
 TEST_F(CPlayerMarketSalary, GreedYouthAndTheMinimum)
 {
     m_pPlayer->SetAttribute(CPlayer::AttrGreed, 20);
@@ -178,11 +134,11 @@ TEST_F(CPlayerMarketSalary, GreedYouthAndTheMinimum)
     m_pPlayer->m_dAbility = 6.0;
     m_pPlayer->m_dPotential = 8.0;
     EXPECT_NEAR(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, true), 950000, 1);
-    EXPECT_NEAR(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), 712500, 1)
-        << "a young player without experience earns three quarters";
+    EXPECT_NEAR(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), 475000, 1)
+        << "a young player without experience earns half";
 
-    m_pRules->m_iMinimumSalary = 800000;
-    EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), 800000);
+    m_pRules->m_iMinimumSalary = 480000;
+    EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), 480000);
 }
 
 TEST_F(CPlayerMarketSalary, PerformanceAndExperience)
@@ -190,9 +146,6 @@ TEST_F(CPlayerMarketSalary, PerformanceAndExperience)
     m_World.AddPlayerTemplate("Playmaker");
     m_pPlayer->m_iTemplateId = 0;
     m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 8.0; // 2,000,000 on the scale
-    // 26: past the young years, not yet a veteran whom the market knows whatever
-    // his record says.
-    m_pPlayer->SetBirthDate(1987, 3, 3);
     struct Case
     {
         const char* name;
@@ -206,7 +159,7 @@ TEST_F(CPlayerMarketSalary, PerformanceAndExperience)
     const int plus15 = int(2000000 * 1.15);
     const Case cases[] = {
         {"a point a game and more", 100, 82, 0, true, int(2000000 * 1.35)},
-        {"a 100-point season's games are not counted", 100, 82, 82, false, int(int(2000000 * 1.35) * 0.75)},
+        {"a 100-point season's games are not counted", 100, 82, 82, false, int(2000000 * 1.35) / 2},
         {"80 points", 80, 82, 0, true, int(2000000 * 1.25)},
         {"41 points", 41, 82, 0, true, plus15},
         {"40 points", 40, 82, 0, true, 2000000},
@@ -260,16 +213,6 @@ TEST_F(CPlayerMarketSalary, PerformanceAndExperience)
     m_pPlayer->m_bUnrestrictedFreeAgent = false;
     EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false),
               int(2000000 * (182.0 / 215)));
-
-    // A veteran of 30 with a single season on his record is no newcomer.
-    m_pRules->SetRestrictedFreeAgents(false);
-    m_pPlayer->SetBirthDate(1983, 3, 3);
-    m_pPlayer->m_lSkaterSeasonLines.clear();
-    AddLine(2012, 40, 0);
-    EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), 2000000);
-    m_pPlayer->SetBirthDate(1987, 3, 3);
-    EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), 1500000)
-        << "at 26 he is paid three quarters";
 }
 
 TEST_F(CPlayerMarketSalary, WhatHeThinksOfTheClub)
@@ -402,8 +345,8 @@ TEST_F(CPlayerMarketSalary, LeagueDemandsAndTransferValue)
     m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 7.0;
     m_pLeague->m_bFullyManaged = true;
     m_pPlayer->RefillLeagueDemands();
-    EXPECT_EQ(m_pPlayer->m_lLeagueDemands, QList<int>({1000000, 0}))
-        << "a veteran asks his worth; nothing in a league that is not fully managed";
+    EXPECT_EQ(m_pPlayer->m_lLeagueDemands, QList<int>({500000, 0}))
+        << "half for a player the league has not seen; nothing in a league that is not fully managed";
     EXPECT_EQ(m_pPlayer->m_lLeagueDemands.capacity(), 2) << "made in its final size, kept all season";
     CContract ended;
     ended.m_iStatus = CContract::StatusEnded;
