@@ -124,8 +124,10 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
     // A negative potential is a level: the exact value is drawn within it.
     // The levels run from 1 to 20; one beyond them is damage, refused.
     int* targets[3] = {&p.m_iOffensivePotential, &p.m_iDefensivePotential, &p.m_iGoaliePotential};
-    void (CPlayer::*levels[3])(int) = {&CPlayer::SetOffensivePotentialLevel, &CPlayer::SetDefensivePotentialLevel,
-                                      &CPlayer::SetGoaliePotentialLevel};
+    using SetLevel = void (*)(CPlayer&, int);
+    const SetLevel levels[3] = {[](CPlayer& player, int level) { player.SetOffensivePotentialLevel(level); },
+                                [](CPlayer& player, int level) { player.SetDefensivePotentialLevel(level); },
+                                [](CPlayer& player, int level) { player.SetGoaliePotentialLevel(level); }};
     for (int k = 0; k < 3; ++k)
     {
         if (potentials[k] < -kMaxPotentialLevel)
@@ -139,7 +141,7 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
         if (potentials[k] >= 0)
             *targets[k] = potentials[k];
         else
-            (p.*levels[k])(potentials[k]);
+            levels[k](p, potentials[k]);
     }
 
     // The draft record rows; three of the seven values are stored one lower.
