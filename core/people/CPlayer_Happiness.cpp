@@ -192,9 +192,14 @@ QString CPlayer::GetInjuryStatusText() const
         return QString();
     if (m_bDayToDay)
         return QCoreApplication::translate("CPlayer", "DtD, %1").arg(m_iInjuryValue);
-    if (m_iRosterStatus == 1)
-        return QCoreApplication::translate("CPlayer", "Out, %1 days; IRL %2 days left")
-            .arg(m_iInjuryDays)
-            .arg(m_iIrlDaysLeft);
-    return QCoreApplication::translate("CPlayer", "Out, %1 days").arg(m_iInjuryDays);
+    // Each number takes its own form, in English as in the translations:
+    // "Out, 1 day; IRL 5 days left".
+    const QString out = m_iInjuryDays == 1
+                            ? QCoreApplication::translate("CPlayer", "Out, 1 day")
+                            : QCoreApplication::translate("CPlayer", "Out, %1 days").arg(m_iInjuryDays);
+    if (m_iRosterStatus != 1)
+        return out;
+    return out + (m_iIrlDaysLeft == 1
+                      ? QCoreApplication::translate("CPlayer", "; IRL 1 day left")
+                      : QCoreApplication::translate("CPlayer", "; IRL %1 days left").arg(m_iIrlDaysLeft));
 }

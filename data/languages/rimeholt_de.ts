@@ -3322,15 +3322,23 @@
     </message>
     <message>
         <source>DtD, %1</source>
-        <translation>Day-to-Day, %1</translation>
+        <translation>Angeschlagen, %1</translation>
     </message>
     <message>
-        <source>Out, %1 days; IRL %2 days left</source>
-        <translation>Fällt %1 Tage aus; noch %2 Tage auf der Verletztenliste</translation>
+        <source>Out, 1 day</source>
+        <translation>Fällt 1 Tag aus</translation>
     </message>
     <message>
         <source>Out, %1 days</source>
         <translation>Fällt %1 Tage aus</translation>
+    </message>
+    <message>
+        <source>; IRL 1 day left</source>
+        <translation>; noch 1 Tag auf der Verletztenliste</translation>
+    </message>
+    <message>
+        <source>; IRL %1 days left</source>
+        <translation>; noch %1 Tage auf der Verletztenliste</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -6042,7 +6050,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Current Staff Payroll</source>
-        <translation>Aktuelle Gehälter Betreuer</translation>
+        <translation>Betreuergehälter</translation>
     </message>
     <message>
         <source>Staff Compensation</source>
@@ -6054,7 +6062,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>SALARY CAP INFORMATION</source>
-        <translation>SALARY CAP</translation>
+        <translation>GEHALTSOBERGRENZE</translation>
     </message>
     <message>
         <source>Salary Cap</source>
@@ -6106,7 +6114,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Merchandising Revenue</source>
-        <translation>Merchandising-Einnahmen</translation>
+        <translation>Fanartikel</translation>
     </message>
     <message>
         <source>Luxury Boxes Revenue</source>
@@ -6795,6 +6803,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 </context>
 <context>
     <name>GameScreen</name>
+    <message>
+        <source>The rest of the game was simulated: the highlights and the rink markers end here.</source>
+        <translation>Der Rest des Spiels wurde simuliert: Höhepunkte und Schussmarken enden hier.</translation>
+    </message>
     <message>
         <source>GAME</source>
         <translation>SPIEL</translation>

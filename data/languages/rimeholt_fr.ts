@@ -3325,12 +3325,20 @@
         <translation>Au jour le jour, %1</translation>
     </message>
     <message>
-        <source>Out, %1 days; IRL %2 days left</source>
-        <translation>Absent %1 jours ; encore %2 jours sur la liste des blessés</translation>
+        <source>Out, 1 day</source>
+        <translation>Absent 1 jour</translation>
     </message>
     <message>
         <source>Out, %1 days</source>
         <translation>Absent %1 jours</translation>
+    </message>
+    <message>
+        <source>; IRL 1 day left</source>
+        <translation> ; encore 1 jour sur la liste des blessés</translation>
+    </message>
+    <message>
+        <source>; IRL %1 days left</source>
+        <translation> ; encore %1 jours sur la liste des blessés</translation>
     </message>
     <message>
         <source>Goalie</source>
@@ -6795,6 +6803,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 </context>
 <context>
     <name>GameScreen</name>
+    <message>
+        <source>The rest of the game was simulated: the highlights and the rink markers end here.</source>
+        <translation>La fin du match a été simulée : les temps forts et les tirs sur la patinoire s&apos;arrêtent ici.</translation>
+    </message>
     <message>
         <source>GAME</source>
         <translation>PARTIE</translation>

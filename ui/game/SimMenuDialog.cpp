@@ -17,6 +17,7 @@
 #include "ui/game/ComplexMenuPanel.h"
 #include "ui/screens/ShellState.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,6 +61,16 @@ QDate PlayMenuToday()
 QString DateText(const QDate& date)
 {
     return g_pHelper ? g_pHelper->GetDateTextShort(date) : date.toString(Qt::ISODate);
+}
+// An event's name in the player's language: a world keeps the names in the
+// language it was made in, and the shipped worlds were made in English.
+QString EventName(const CLeagueEvent& event)
+{
+    const QByteArray source = event.m_sText.toUtf8();
+    for (const char* context : {"CLeague", "CSim", "StartHistoricalDialog", "HistoricalGameSteps"})
+        if (const QString shown = QCoreApplication::translate(context, source.constData()); shown != event.m_sText)
+            return shown;
+    return event.m_sText;
 }
 } // namespace SimMenuDialogLocal
 
@@ -243,7 +254,7 @@ void SimMenuDialog::updateDialog()
         for (CLeagueEvent* event : UpcomingEvents(*league, rules, PlayMenuToday()))
         {
             auto* entry = new QPushButton(
-                QStringLiteral("%1: %2").arg(DateText(event->m_Date), MenuPanel::MenuText(event->m_sText)),
+                QStringLiteral("%1: %2").arg(DateText(event->m_Date), MenuPanel::MenuText(EventName(*event))),
                 list);
             entry->setObjectName(QStringLiteral("complex_menu_button"));
             entry->setGeometry(0, m_lEventEntries.size() * MenuPanel::kRow, kEntryWidth, MenuPanel::kRow);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -318,6 +319,37 @@ private:
         return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
     }
 
+    // The colours a rich label's text names (a style's or a font's colour)
+    // and, for a link that names none, the palette's link colour.
+    static QList<QColor> NamedColours(const QLabel* label)
+    {
+        static const QRegularExpression kColour(QStringLiteral("color\\s*[:=]\\s*\"?(#[0-9a-fA-F]{6})"));
+        QList<QColor> colours;
+        const QString html = label->text();
+        for (auto it = kColour.globalMatch(html); it.hasNext();)
+            if (const QColor c(it.next().captured(1)); !colours.contains(c))
+                colours << c;
+        if (html.contains(QLatin1String("<a ")) && !html.contains(QLatin1String("style")))
+            colours << label->palette().color(QPalette::Link);
+        return colours;
+    }
+
+    // The contrast of the label's text in one of its named colours, where
+    // the label shows that colour at all.
+    void CheckNamedColour(const QWidget* w, const QString& text, QRect rect, const QColor& pen)
+    {
+        if (!w->isEnabled())
+            return;
+        rect = rect.intersected(Seen(w));
+        QRect inShot = Uncovered(w, QRect(w->mapTo(m_pWindow, rect.topLeft()), rect.size()).intersected(m_Shot.rect()));
+        if (inShot.width() < 2 || inShot.height() < 2)
+            return;
+        const QRect around = inShot.adjusted(-2, -2, 2, 2).intersected(m_Shot.rect());
+        if (census::DrawnPen(m_Shot, inShot, pen, census::Ground(m_Shot, around)) != pen)
+            return;
+        Measure(w, text, inShot, around, pen, m_Shot);
+    }
+
     // An ellipsis in the shown text with the whole text in the tool tip.
     static bool ElidedWithTip(const QWidget* w, const QString& shown)
     {
@@ -349,6 +381,11 @@ private:
         const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
                                                 need.boundedTo(room.size()), room);
         CheckContrast(label, text, drawn, Pen(label, label->foregroundRole()), m_Shot, m_pWindow);
+        // A rich text draws its links and its coloured words in colours of
+        // their own: each is read where it is drawn, besides the label's pen.
+        if (rich)
+            for (const QColor& named : NamedColours(label))
+                CheckNamedColour(label, text, drawn, named);
         const bool purpose = ElidedWithTip(label, text);
         int width = need.width();
         // A centred line padded with blanks on both sides (a score) loses only

@@ -884,6 +884,44 @@ TEST_F(ScreenCensusBeforeAGame, EnglishLeftOnAGermanScreenIsNamed)
     EXPECT_FALSE(findings.contains(QStringLiteral("\"NAME\""))) << findings.toStdString();
 }
 
+// A list of pale rows holding a label that mixes dark text with a link in the
+// skin's light link colour, as the history pages' award and leader lists do,
+// and a line in a club's own text colour on its own ground: the census names
+// the link and the club line, and leaves the dark text alone.
+TEST_F(ScreenCensusBeforeAGame, ALightLinkOnAPaleRowAndAClubColourOnItsGroundAreNamed)
+{
+    QWidget page;
+    page.setGeometry(0, 0, 400, 200);
+    auto* list = new QTreeWidget(&page);
+    list->setObjectName(QStringLiteral("pale_list"));
+    list->setStyleSheet(QStringLiteral("QTreeWidget { background-color: #eef3f7; alternate-background-color: "
+                                       "#dde7ef; color: #000000; }"));
+    list->setColumnCount(1);
+    list->setHeaderHidden(true);
+    list->setGeometry(0, 0, 390, 90);
+    auto* row = new QTreeWidgetItem(list);
+    auto* winner = new QLabel(QStringLiteral("<a href=player#1 style=\"color: #8fd3ff;text-decoration:none\">"
+                                             "Scott Moore</a><br>GP: 82 Points: 101"));
+    winner->setObjectName(QStringLiteral("award_winner"));
+    winner->setStyleSheet(QStringLiteral("color: #1b2a38;"));
+    list->setItemWidget(row, 0, winner);
+    row->setSizeHint(0, QSize(380, 40));
+    auto* strip = new QLabel(QStringLiteral("Holowaty dumps it deep into the corner."), &page);
+    strip->setObjectName(QStringLiteral("club_strip"));
+    strip->setStyleSheet(QStringLiteral("background-color: #14213d; color: #0b0b12;"));
+    strip->setGeometry(0, 120, 390, 24);
+    auto* plain = new QLabel(QStringLiteral("Ready to drop the puck."), &page);
+    plain->setObjectName(QStringLiteral("plain_strip"));
+    plain->setStyleSheet(QStringLiteral("background-color: #14213d; color: #ffffff;"));
+    plain->setGeometry(0, 150, 390, 24);
+    page.show();
+    Settle();
+    const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(findings.contains(QStringLiteral("award_winner"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("club_strip"))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("plain_strip"))) << findings.toStdString();
+}
+
 // The menu census names an entry drawn too faint on its menu's ground, an
 // entry cut by a menu narrower than it, and a submenu's arrow drawn over its
 // entry's text, while a menu in the skin's colours reads whole.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -90,11 +91,49 @@ QString ShownIn(const char* file, const ShownText& text)
 }
 } // namespace
 
+// A player out injured for a number of days, on the injury list for some of them.
+QString InjuryText(int days, int listDays)
+{
+    CPlayer p;
+    p.m_iInjuryId = 0;
+    p.m_iInjuryDays = static_cast<uint16_t>(days);
+    p.m_iRosterStatus = listDays >= 0 ? 1 : 0;
+    p.m_iIrlDaysLeft = static_cast<uint16_t>(std::max(0, listDays));
+    return p.GetInjuryStatusText();
+}
+
 TEST(TranslatedTexts, ThePlayersSmallTextsSpeakGermanAndFrench)
 {
     for (const ShownText& text : kShownTexts)
     {
         EXPECT_EQ(ShownIn("rimeholt_de", text), QString::fromUtf8(text.german)) << text.name;
         EXPECT_EQ(ShownIn("rimeholt_fr", text), QString::fromUtf8(text.french)) << text.name;
+    }
+}
+
+// One day is one day in every language; the other numbers take the plural.
+TEST(TranslatedTexts, DaysTakeTheirPluralInEveryLanguage)
+{
+    struct Case
+    {
+        int days, listDays;
+        const char* english;
+        const char* german;
+        const char* french;
+    };
+    const Case cases[] = {
+        {1, -1, "Out, 1 day", "Fällt 1 Tag aus", "Absent 1 jour"},
+        {2, -1, "Out, 2 days", "Fällt 2 Tage aus", "Absent 2 jours"},
+        {1, 0, "Out, 1 day; IRL 0 days left", "Fällt 1 Tag aus; noch 0 Tage auf der Verletztenliste",
+         "Absent 1 jour ; encore 0 jours sur la liste des blessés"},
+        {12, 1, "Out, 12 days; IRL 1 day left", "Fällt 12 Tage aus; noch 1 Tag auf der Verletztenliste",
+         "Absent 12 jours ; encore 1 jour sur la liste des blessés"},
+    };
+    for (const Case& c : cases)
+    {
+        const ShownText text{c.english, [&c] { return InjuryText(c.days, c.listDays); }, c.german, c.french};
+        EXPECT_EQ(InjuryText(c.days, c.listDays), QString::fromUtf8(c.english));
+        EXPECT_EQ(ShownIn("rimeholt_de", text), QString::fromUtf8(c.german)) << c.english;
+        EXPECT_EQ(ShownIn("rimeholt_fr", text), QString::fromUtf8(c.french)) << c.english;
     }
 }

@@ -81,7 +81,10 @@ TEST_F(GameReportPbPScreenLive, AFinishedLiveGameKeepsItsPlayByPlayThroughASave)
         screen.simToEnd();
         screen.FinishGame();
     }
-    const QStringList expected = {"12;",         "Face-off won by Aho", "754;",
+    // SIM END says first where the rest was simulated.
+    const QStringList expected = {"0;",
+                                  "The rest of the game was simulated: the highlights and the rink markers end here.",
+                                  "12;",         "Face-off won by Aho", "754;",
                                   "Line change", "Shot by Holm",        "Saved",
                                   "3600;",       "The game is over"};
     EXPECT_EQ(m_Game.m_lTexts, expected) << "marks removed, one time line a step with lines";
@@ -90,10 +93,10 @@ TEST_F(GameReportPbPScreenLive, AFinishedLiveGameKeepsItsPlayByPlayThroughASave)
     ASSERT_TRUE(LoadEntry(SaveEntry(m_Game), [&](QDataStream& in) { return loaded.Load(in); }));
     EXPECT_EQ(loaded.m_lTexts, expected);
     const QList<PlayByPlayReport::Row> rows = PlayByPlayReport::Read(loaded.m_lTexts);
-    ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(rows[1].time, QStringLiteral("12:34"));
-    EXPECT_EQ(rows[1].text, QStringLiteral("Line change"));
-    EXPECT_EQ(rows[2].time, QString());
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[2].time, QStringLiteral("12:34"));
+    EXPECT_EQ(rows[2].text, QStringLiteral("Line change"));
+    EXPECT_EQ(rows[3].time, QString());
 }
 
 TEST_F(GameReportPbPScreenLive, AGameLeftBeforeTheEndKeepsNoLines)

@@ -99,6 +99,10 @@ void GameScreen::simToEnd()
         startStopSim();
     StopTimers();
     m_bBlinking = false;
+    // The highlights and the rink stop where the rest is played at once: the
+    // box score's play-by-play says so where it happens.
+    RecordStepLines({QStringLiteral("**") + tr("The rest of the game was simulated: the highlights and the rink "
+                                               "markers end here.")});
     QString last;
     for (int steps = 0; g.gameClock != -1 && steps < kMaxSimSteps; ++steps)
     {

@@ -4,6 +4,7 @@
 #include "core/team/CTeam.h"
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QLabel>
 
@@ -48,7 +49,9 @@ void GameTextBoxSmall::ShowClub(const QString& text, int side)
 {
     const CGameInPlay& g = LiveGameEngine::Current().State();
     const CTeam* club = side != CGameInPlay::Away ? g.homeTeam : g.awayTeam;
-    Show(text, club ? club->GetPrimaryColor() : QColor(), club ? club->GetTextColor() : QColor());
+    const QColor ground = club ? club->GetPrimaryColor() : QColor();
+    // A club's text colour is its own choice; on its own ground it reads as the skin's texts must.
+    Show(text, ground, club ? ReadableColour::On(club->GetTextColor(), ground) : QColor());
 }
 
 void GameTextBoxSmall::Show(const QString& text, const QColor& background, const QColor& foreground)

@@ -505,12 +505,19 @@ void TeamHomeScreen::FillInjuries()
         if (i < injured.size())
         {
             name->setText(injured[i]->GetLink(true, false));
-            info->setText(injured[i]->GetInjuryStatusText());
+            // A long status (the German and French ones with the injury list's
+            // days) loses its end with an ellipsis, never its start; the whole
+            // of it stands in the tip.
+            const QString status = injured[i]->GetInjuryStatusText();
+            const QString shown = info->fontMetrics().elidedText(status, Qt::ElideRight, info->contentsRect().width());
+            info->setText(shown);
+            info->setToolTip(shown == status ? QString() : status);
         }
         else
         {
             name->setText(kHomeNone);
             info->clear();
+            info->setToolTip(QString());
         }
     }
 }

@@ -292,7 +292,10 @@ TEST_F(LiveGameRun, SimEndPlaysTheRestAndEndGameFinishesOnce)
     screen.simToEnd();
     EXPECT_EQ(State().gameClock, -1);
     EXPECT_EQ(m_Engine.clockCalls, m_Engine.stepCalls - 1) << "no clock after the final horn";
-    const QStringList expected = {QStringLiteral("Welcome to the game"),
+    // The box score's play-by-play says where the rest was simulated.
+    const QStringList expected = {QStringLiteral("The rest of the game was simulated: the highlights and the "
+                                                 "rink markers end here."),
+                                  QStringLiteral("Welcome to the game"),
                                   QStringLiteral("We are ready to drop the puck!"),
                                   QStringLiteral("Smith shoots"),
                                   QStringLiteral("GOAL! Smith scores"),
