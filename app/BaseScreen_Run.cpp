@@ -57,7 +57,7 @@ void BaseScreen::openSimScreen()
 void BaseScreen::updateSimScreen(QString step, int league, bool standings, bool start)
 {
     const CLeague* shown = DATABASE::GetLeague(league < 0 ? 0 : league);
-    const bool offseason = shown && shown->GetSeasonPhase() == 2;
+    const bool offseason = shown && shown->GetSeasonPhase() == CLeague::PhaseOffSeason;
     const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
     if (type != kSimScreen && type != kTransferCenterScreen)
         return;

@@ -255,7 +255,7 @@ void DayRunner::Run(int type)
         m_Bar.SetRunning(true);
         m_Bar.DisableButtons();
         guard.emplace(*this);
-        if (league && league->GetSeasonPhase() == 2)
+        if (league && league->GetSeasonPhase() == CLeague::PhaseOffSeason)
             emit m_Bar.openTransferCenterScreen(false, true);
         else
             emit m_Bar.openSimScreen();

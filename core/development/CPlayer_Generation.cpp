@@ -663,7 +663,7 @@ void CPlayer::GenerateTryoutPlayer(int position, int team, bool nearProspectsAge
     ClearDraftRecords();
     ClearLeagueRights();
     m_iFitness = 100;
-    m_iRosterStatus = 0;
+    m_iRosterStatus = RosterActive;
     m_bDressed = false;
     m_iFavouriteTeamId = -1;
     m_iDislikedTeamId = -1;

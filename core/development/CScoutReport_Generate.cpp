@@ -238,7 +238,7 @@ int SeenAboveInHisClub(const CPlayer& p, const CTeam& scouting, double seen)
     {
         const CPlayer* mate = DATABASE::GetPlayer(id);
         if (!mate || mate == &p || mate->m_bRetired || mate->m_iTeamId != club->m_iId ||
-            mate->GetRosterStatus() != 0 || kind(*mate) != kind(p))
+            mate->GetRosterStatus() != RosterActive || kind(*mate) != kind(p))
             continue;
         ++ofHisKind;
         if (mate->GetAbilityAsSeenBy(&scouting, nullptr) > seen)

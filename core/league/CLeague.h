@@ -49,6 +49,15 @@ public:
     static constexpr int kDivisionSlots = 32; // four a conference slot
     static constexpr int kStructureColumns = 42;
 
+    // Where a league stands in its year; the number is stored with the league.
+    enum SeasonPhase : uint16_t
+    {
+        PhaseRegularSeason = 0,
+        PhasePlayoffs = 1,
+        PhaseOffSeason = 2,
+        PhasePreseason = 3,
+    };
+
     // Junior and amateur kinds; -1 is a professional league.
     enum Kind
     {
@@ -143,7 +152,7 @@ public:
     QStringList m_lImportedTexts; // texts the database import brings along; kept as they are
 
     // --- Season and schedule ---
-    uint16_t m_iSeasonPhase = 0;                 // 0 regular season, 1 playoffs, 2 off-season, 3 preseason
+    uint16_t m_iSeasonPhase = PhaseRegularSeason; // a SeasonPhase
     QDate m_dSeasonEnd = QDate(2013, 6, 30);     // the season and the contract year end on this day
     QVector<CGame> m_vSchedule;                  // the regular season
     QDate m_dScheduleStart = QDate(2013, 10, 1); // day and month of a generated schedule's first day
@@ -462,20 +471,18 @@ public:
 
     // --- Link texts of the top bar, the calendar strip and the game preview
     // (CLeague_Links.cpp) ---
-    // Each of the three link builders writes into its own ring of three texts
-    // shared by all leagues: a result stays valid through the next two calls of
-    // the same builder. Names shown in a link are escaped.
+    // Names shown in a link are escaped.
     // The league's link "league#<index>": its name, its abbreviation (shortText)
     // or, for the top bar, "ABB PHASE" upper-cased in the club's contrast colour
     // when team colours are on (else black).
-    const QString& GetLink(bool shortText, bool upperArea, const CTeam* team) const;
+    QString GetLink(bool shortText, bool upperArea, const CTeam* team) const;
     // The league's name as the large white headline link of the top bar.
-    const QString& GetHeadlineLink() const;
+    QString GetHeadlineLink() const;
     // A club's game of the day as the viewer's club (the one the caller shows;
     // null: told from the home side) sees it: a played game links to its report
     // with the result, an unplayed one to the lineup screen with the opponent.
     // tournament null: game i of this league's schedule; else of the competition.
-    const QString& GetGameResultLink(int game, const CTournament* tournament, const CTeam* viewerClub) const;
+    QString GetGameResultLink(int game, const CTournament* tournament, const CTeam* viewerClub) const;
     // The season series of two clubs in this league's schedule, each as
     // "wins-regulation losses-extra-time losses and ties vs. ABB".
     void GetHeadToHeadTexts(int teamA, int teamB, QString& textA, QString& textB) const;

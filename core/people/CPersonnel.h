@@ -302,7 +302,7 @@ public:
     QString GetTacticAdjustmentText() const;
     QString GetTrainingAdjustmentText() const;
     QString GetPlayerPreferenceText() const;
-    const QString& GetNameHeader() const;
+    QString GetNameHeader() const;
     QImage GetPicture();
     // Files the picture in the open game's staff picture folder under his
     // name and birthday, where every later look-up finds it. False when there

@@ -30,18 +30,13 @@ int BandDemand(int reputation, const std::array<int, 10>& bands, double share, d
     return demand;
 }
 
-const QString& StyledLink(const QString& target, const QString& size, const QString& text)
+QString StyledLink(const QString& target, const QString& size, const QString& text)
 {
-    static std::array<QString, 3> ring;
-    static int next = 0;
-    QString& slot = ring[static_cast<size_t>(next)];
-    next = (next + 1) % 3;
-    slot = QStringLiteral("<a href=") + target +
+    return QStringLiteral("<a href=") + target +
            QStringLiteral(
                " style=\"color: %1;font-family: Rimeholt Headline; font-size: %2;text-decoration:none\">")
                .arg(QStringLiteral("#FFFFFF"), size) +
            text + QStringLiteral("</a>");
-    return slot;
 }
 
 QString Word(int value, std::initializer_list<const char*> words)
@@ -164,7 +159,7 @@ QString CPersonnel::GetPlayerPreferenceText() const
                                       QT_TRANSLATE_NOOP("CPersonnel", "Mental-Defensive")});
 }
 
-const QString& CPersonnel::GetNameHeader() const
+QString CPersonnel::GetNameHeader() const
 {
     const QString name =
         GetNickName().isEmpty()

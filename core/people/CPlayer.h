@@ -12,6 +12,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CSkaterTotals.h"
 #include "core/people/PlayerBlocks.h"
+#include "core/people/RosterStatus.h"
 #include "core/people/SeasonLineList.h"
 
 #include <QDate>
@@ -203,8 +204,7 @@ public:
     QVector<int16_t> m_vPositionTable;
     QImage m_pPicture; // loaded once on demand; not saved
     int m_iFranchiseTeamId = -1;
-    // 0 active roster, 1 injured reserve, 2 on waivers, 3 reserve list.
-    int m_iRosterStatus = 0;
+    int m_iRosterStatus = RosterActive; // a RosterStatus
     // Seven ints a row: league, year, round, pick, drafting team, overall pick,
     // organisation before the pick (-1 none).
     QList<int> m_lDraftRecords;
@@ -964,9 +964,8 @@ public:
     // "Right", "Left" or the given text for a hand not known (1 right, 2 left).
     static QString GetHandednessText(uint16_t shoots, const char* unknown);
     QString GetNumberedName() const;
-    const QString& GetNumberedNameLink() const;
+    QString GetNumberedNameLink() const;
     QString GetInfoLine() const;
-    const QString& GetInfoLineLink() const;
     QString GetShortNameWithMarks(bool withTeam) const;
     bool IsOnTradingBlock() const;
     bool IsInOpenTradeOffer() const;

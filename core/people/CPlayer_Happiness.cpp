@@ -197,7 +197,7 @@ QString CPlayer::GetInjuryStatusText() const
     const QString out = m_iInjuryDays == 1
                             ? QCoreApplication::translate("CPlayer", "Out, 1 day")
                             : QCoreApplication::translate("CPlayer", "Out, %1 days").arg(m_iInjuryDays);
-    if (m_iRosterStatus != 1)
+    if (m_iRosterStatus != RosterInjuredReserve)
         return out;
     return out + (m_iIrlDaysLeft == 1
                       ? QCoreApplication::translate("CPlayer", "; IRL 1 day left")

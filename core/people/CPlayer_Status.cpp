@@ -9,7 +9,6 @@
 #include "core/people/CPlayer.h"
 
 #include <QCoreApplication>
-#include <array>
 
 namespace
 {
@@ -18,15 +17,6 @@ struct PlayerStatusText
 {
     Q_DECLARE_TR_FUNCTIONS(CPlayer)
 };
-
-// The link getters hand out one of three texts in turn: a caller copies the
-// text before he asks a fourth time.
-QString& NextOfThree(std::array<QString, 3>& ring, int& next)
-{
-    QString& slot = ring[static_cast<size_t>(next)];
-    next = (next + 1) % 3;
-    return slot;
-}
 } // namespace
 
 QString CPlayer::GetHandednessText(uint16_t shoots, const char* unknown)
@@ -88,27 +78,11 @@ QString CPlayer::GetNumberedName() const
     return QStringLiteral("%1 %2 #%3").arg(GetFirstName(), GetLastName()).arg(m_iJerseyNumber);
 }
 
-const QString& CPlayer::GetNumberedNameLink() const
+QString CPlayer::GetNumberedNameLink() const
 {
-    static std::array<QString, 3> ring;
-    static int next = 0;
-    QString& text = NextOfThree(ring, next);
-    text = QStringLiteral("<a href=player#") + QString::number(m_iId) +
+    return QStringLiteral("<a href=player#") + QString::number(m_iId) +
            QStringLiteral(" style=\"color: %1;font-family: Rimeholt Headline; font-size: 38px;"
                           "text-decoration:none\">")
                .arg(QStringLiteral("#FFFFFF")) +
            GetNumberedName().toHtmlEscaped() + QStringLiteral("</a>");
-    return text;
-}
-
-const QString& CPlayer::GetInfoLineLink() const
-{
-    static std::array<QString, 3> ring;
-    static int next = 0;
-    QString& text = NextOfThree(ring, next);
-    text = QStringLiteral("<a href=team#") + QString::number(m_iTeamId) +
-           QStringLiteral(" style=\"color: #FFFFFF;font-family: Rimeholt Headline; font-size: 16px;"
-                          "text-decoration:none\">") +
-           GetInfoLine().toHtmlEscaped() + QStringLiteral("</a>");
-    return text;
 }

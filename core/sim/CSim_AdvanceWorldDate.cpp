@@ -232,10 +232,10 @@ void CSim::RunClosingSweeps()
         // A club that lost players rebuilds its lines after its check (and
         // its affiliates' checks) in any case, so the check builds none.
         RosterCheck check(*team, m_Day.manager);
-        if (team->m_bLineupRebuildPending && league->GetSeasonPhase() != 2)
+        if (team->m_bLineupRebuildPending && league->GetSeasonPhase() != CLeague::PhaseOffSeason)
             check.LeaveLineupToCaller();
         check.Run();
-        if (team->m_bLineupRebuildPending && league->GetSeasonPhase() != 2)
+        if (team->m_bLineupRebuildPending && league->GetSeasonPhase() != CLeague::PhaseOffSeason)
         {
             team->AutoLineup();
             team->m_bLineupRebuildPending = false;

@@ -24,7 +24,6 @@
 
 namespace CSimClubDayLocal
 {
-constexpr uint16_t kOffseason = 2;
 
 bool IsEventToday(int type, int league, bool tomorrow = false)
 {
@@ -151,7 +150,7 @@ void CSim::RunClubDay()
             // (The practice of the day ran with the background leagues' practice.)
             if (opensToday(*league))
                 team->m_lKiRosterNeedPlayers = {};
-            if (rules && rules->GetSalaryCap() > 0 && phase == 0)
+            if (rules && rules->GetSalaryCap() > 0 && phase == CLeague::PhaseRegularSeason)
                 team->AccrueCapSpace();
             if (team->m_bInjuryReturnDue)
                 team->SetupOrganisation(false, m_Day.manager);
@@ -186,7 +185,7 @@ void CSim::RunClubDay()
                 RunClubContracts(*team, *league, rules);
         }
 
-        if (today.day() == 3 && !(fullyManaged && phase == kOffseason) &&
+        if (today.day() == 3 && !(fullyManaged && phase == CLeague::PhaseOffSeason) &&
             (!team->m_bHumanManaged || !ManagerHandles(CTeam::AiTraining)))
             team->PickTrainingFocusForAll(false);
 
@@ -228,7 +227,8 @@ void CSim::RunClubContracts(CTeam& team, CLeague& league, const CRules* rules)
 {
     const QDate& today = m_Day.today;
     const uint16_t phase = league.GetSeasonPhase();
-    if (rules && rules->HasWaivers() && (phase == 0 || phase == 1))
+    if (rules && rules->HasWaivers() &&
+        (phase == CLeague::PhaseRegularSeason || phase == CLeague::PhasePlayoffs))
         team.KiClaimFromWaivers();
     if (!league.m_vSchedule.isEmpty() && today == league.GetLastGameDate())
         team.BuildExpiringContractsList();
@@ -240,7 +240,8 @@ void CSim::RunClubContracts(CTeam& team, CLeague& league, const CRules* rules)
         if (g_Random.NextReal() < odds)
             team.ProcessNextExtension();
     }
-    if (phase == kOffseason && today.month() >= 7 && league.m_iJuniorType == CLeague::KindProfessional)
+    if (phase == CLeague::PhaseOffSeason && today.month() >= 7 &&
+        league.m_iJuniorType == CLeague::KindProfessional)
     {
         if (team.HasParentClub() && today.month() == 8 && today.day() == 5)
             team.KiBuildRosterNeeds();
@@ -272,7 +273,7 @@ void CSim::RunClubRosterWork(CTeam& team, CLeague& league, const CRules* rules)
                                  : m_World.m_bDevelopmentEnabled;
     if (!farm && !ownTransactions)
     {
-        if (league.GetSeasonPhase() == 0 && development)
+        if (league.GetSeasonPhase() == CLeague::PhaseRegularSeason && development)
         {
             if (today.day() == 3)
                 team.KiPromoteYoungPlayers(m_Day.manager);

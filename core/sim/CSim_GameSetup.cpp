@@ -416,7 +416,7 @@ void CSim::InitGame()
     for (int id : ids)
     {
         CPlayer* p = g_Players.at(id);
-        if (!p || p->m_bRetired || p->m_iRosterStatus != 0 || !p->m_bDressed)
+        if (!p || p->m_bRetired || p->m_iRosterStatus != RosterActive || !p->m_bDressed)
             continue;
         if (game->GetHomeTeamId() >= 0 && p->GetTeamId() == game->GetHomeTeamId())
             AddDressedPlayer(p, CGameInPlay::Home);

@@ -17,13 +17,12 @@
 
 namespace SimLeagueDayLocal
 {
-constexpr uint16_t kOffseason = 2;
 
 // A league's season is under way for its clubs' training: not the
 // off-season, and games still to come.
 bool InSeason(const CLeague& league, const QDate& today)
 {
-    return league.m_iSeasonPhase != kOffseason && !league.m_vSchedule.isEmpty() &&
+    return league.m_iSeasonPhase != CLeague::PhaseOffSeason && !league.m_vSchedule.isEmpty() &&
            league.GetLastGameDate() > today;
 }
 

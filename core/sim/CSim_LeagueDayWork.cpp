@@ -101,10 +101,10 @@ void CSim::RunLeagueDay(CLeague& league)
     }
 
     if (IsEventOn(12, id, true))
-        league.SetSeasonPhase(3);
+        league.SetSeasonPhase(CLeague::PhasePreseason);
     else if (IsEventOn(14, id, true))
     {
-        league.SetSeasonPhase(0);
+        league.SetSeasonPhase(CLeague::PhaseRegularSeason);
         if (fully)
             league.CalculateAbilityAverages();
         for (CTournament* competition : g_Tournaments)

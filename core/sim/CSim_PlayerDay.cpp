@@ -127,7 +127,8 @@ void CSim::RunPlayerDayFor(CPlayer& player)
 
     // The monthly playing-time check of the regular season, even ids on the
     // 7th, odd ids on the 14th.
-    if (fullyManaged && league->GetSeasonPhase() == 0 && player.GetRosterStatus() != 1 &&
+    if (fullyManaged && league->GetSeasonPhase() == CLeague::PhaseRegularSeason &&
+        player.GetRosterStatus() != RosterInjuredReserve &&
         ((day == 7 && player.GetId() % 2 == 0) || (day == 14 && player.GetId() % 2 != 0)))
         player.CheckPlayingTime();
 
@@ -138,18 +139,19 @@ void CSim::RunPlayerDayFor(CPlayer& player)
 
     // The manager hears once that a player may come back: on the day his
     // injury or his time on the list ends, not on every day he stays there.
-    const bool readyBefore =
-        player.GetRosterStatus() == 1 && player.m_iIrlDaysLeft == 0 && player.m_iInjuryId == -1;
+    const bool readyBefore = player.GetRosterStatus() == RosterInjuredReserve && player.m_iIrlDaysLeft == 0 &&
+                             player.m_iInjuryId == -1;
     if (player.m_iInjuryDays > 0 && !player.m_bSevereInjury)
         player.AdvanceInjuryDay();
 
     if (player.m_iIrlDaysLeft > 0)
         player.CountDownIrlDays();
     else if (fullyManaged && !team->m_bInjuryReturnDue && player.m_iInjuryId == -1 &&
-             player.GetRosterStatus() == 1 && (!IsManagerTeam(team) || !ManagerHandles(CTeam::AiRosterMoves)))
+             player.GetRosterStatus() == RosterInjuredReserve &&
+             (!IsManagerTeam(team) || !ManagerHandles(CTeam::AiRosterMoves)))
         team->m_bInjuryReturnDue = true;
-    if (IsManagerTeam(team) && player.GetRosterStatus() == 1 && player.m_iIrlDaysLeft == 0 &&
-        player.m_iInjuryId == -1 && !readyBefore)
+    if (IsManagerTeam(team) && player.GetRosterStatus() == RosterInjuredReserve &&
+        player.m_iIrlDaysLeft == 0 && player.m_iInjuryId == -1 && !readyBefore)
         team->m_iHealthyOnInjuryListId = player.GetId();
 
     // The index of offer holders answers for most players without a look at

@@ -34,7 +34,6 @@
 
 namespace CSimRolloverLocal
 {
-constexpr uint16_t kOffseason = 2;
 constexpr int kFirstDraftEvent = 2;
 constexpr int kSecondDraftEvent = 23;
 constexpr uint16_t kYouthLeagueAge = 14;
@@ -134,8 +133,8 @@ void CSim::CloseAllSeasons()
         if (!league)
             continue;
         league->ArchiveSeason();
-        if (league->GetSeasonPhase() != kOffseason)
-            league->SetSeasonPhase(kOffseason);
+        if (league->GetSeasonPhase() != CLeague::PhaseOffSeason)
+            league->SetSeasonPhase(CLeague::PhaseOffSeason);
         leagues.append(league);
     }
     PruneBackgroundMatchdays(leagues);

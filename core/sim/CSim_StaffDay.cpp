@@ -33,7 +33,8 @@ void CSim::RunStaffDay()
         // The league's first game date, a walk over its schedule, is asked last.
         if (league && person->GetRole() == CPersonnel::RoleOwner && today.day() == 1 &&
             league->IsFullyManaged() && person != m_Day.manager &&
-            league->GetSeasonPhase() == 0 && league->GetFirstGameDate().daysTo(today) > 14)
+            league->GetSeasonPhase() == CLeague::PhaseRegularSeason &&
+            league->GetFirstGameDate().daysTo(today) > 14)
             person->UpdateOwnerConfidence(false, m_Day.manager);
     }
 }

@@ -974,7 +974,7 @@ FictionalGameResult CreateFictionalGame(const QString& name, FictionalWorldSetti
             continue;
         if (!league->LoadLogo() && g_pDatabase->CreateLeagueLogo(league))
             league->LoadLogo();
-        league->SetSeasonPhase(2);
+        league->SetSeasonPhase(CLeague::PhaseOffSeason);
     }
     RecordKeysManager(g_Personnel.empty() ? CWorld::kNoManager
                                           : static_cast<uint16_t>(g_Personnel.size() - 1));

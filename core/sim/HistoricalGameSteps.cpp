@@ -645,7 +645,7 @@ void OpenOffSeason()
     {
         if (!league->IsActive())
             continue;
-        league->SetSeasonPhase(2);
+        league->SetSeasonPhase(CLeague::PhaseOffSeason);
         for (CTeam* club : g_Teams)
             if (club->GetLeagueId() == league->GetId())
                 club->ResetDraftPicks(true);

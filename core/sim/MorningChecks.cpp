@@ -46,7 +46,8 @@ public:
         l = t ? DATABASE::GetLeague(t->GetLeagueId()) : nullptr;
         r = l ? DATABASE::GetRules(l->GetRulesId()) : nullptr;
         m_bSeveral = HasSeveralHumanManagers();
-        m_bPhaseOk = l && l->GetSeasonPhase() != 2 && l->GetSeasonPhase() != 3;
+        m_bPhaseOk = l && l->GetSeasonPhase() != CLeague::PhaseOffSeason &&
+                     l->GetSeasonPhase() != CLeague::PhasePreseason;
     }
 
     std::optional<MorningStop> Run()

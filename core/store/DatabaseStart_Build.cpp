@@ -646,7 +646,7 @@ void DatabaseStart::SetUpContractsAndStaff()
     for (int i = 0; i < kFreeScouts; ++i)
         AppendNewStaff(CPersonnel::RoleScout, -1);
     for (CLeague* league : g_Leagues)
-        league->SetSeasonPhase(2);
+        league->SetSeasonPhase(CLeague::PhaseOffSeason);
 
     OpenSteps(g_Teams.size());
     const QDate today = CPerson::Today();

@@ -44,7 +44,7 @@ double CContract::GetCapHit(const CPlayer* player, bool useSalaries, bool prorat
     if (!contractTeam)
         LogLine(QStringLiteral("Get Cap Hit - No Team "));
     const CRules* contractRules = RulesOfTeam(contractTeam);
-    const bool onWaivers = player->m_iRosterStatus == 2 && player->m_iWaiverTeamId >= 0;
+    const bool onWaivers = player->m_iRosterStatus == RosterOnWaivers && player->m_iWaiverTeamId >= 0;
     const CTeam* countingTeam = DATABASE::GetTeam(onWaivers ? player->m_iWaiverTeamId : player->m_iTeamId);
     const CRules* countingRules = RulesOfTeam(countingTeam);
     const int minimumSalary = countingRules ? countingRules->m_iMinimumSalary : 0;
@@ -59,7 +59,7 @@ double CContract::GetCapHit(const CPlayer* player, bool useSalaries, bool prorat
         where = CapCase::Affiliate;
     else if (countingTeam && countingTeam != contractTeam && m_iContractTeamId == player->m_iFranchiseTeamId)
         where = CapCase::Loan;
-    const bool reserveList = player->m_iRosterStatus == 3;
+    const bool reserveList = player->m_iRosterStatus == RosterReserveList;
 
     double amount = 0;
     if (useSalaries && m_iFixedCapHit > 0)

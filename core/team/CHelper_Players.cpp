@@ -16,13 +16,6 @@
 
 namespace
 {
-enum RosterStatus
-{
-    RosterActive = 0,
-    RosterInjuredReserve = 1,
-    RosterReserve = 3
-};
-
 struct HumanView
 {
     const CPersonnel* pManager = nullptr;
@@ -229,7 +222,7 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
         }
         break;
     case -9:
-        walkPlaying(onRoster(RosterReserve));
+        walkPlaying(onRoster(RosterReserveList));
         break;
     case -10:
         walkPlaying([T](const CPlayer* p)

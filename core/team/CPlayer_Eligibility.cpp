@@ -171,7 +171,7 @@ bool CPlayer::IsEmergencyCallupPossible(bool countLive) const
         {
             const CPlayer* p = DATABASE::GetPlayer(id);
             if (p && !p->m_bInactive && !p->m_bRetired && p->m_iTeamId == m_iTeamId &&
-                p->m_iRosterStatus == 0)
+                p->m_iRosterStatus == RosterActive)
                 ++counts[PositionGroup(p->GetBestPosition())];
         }
     }

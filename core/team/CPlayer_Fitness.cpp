@@ -37,7 +37,8 @@ void CPlayer::RecoverGoalieFitness()
         return;
     }
     const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
-    const int bonus = league && league->GetSeasonPhase() == 1 ? GetAttribute(AttrBigGames) : 0;
+    const int bonus =
+        league && league->GetSeasonPhase() == CLeague::PhasePlayoffs ? GetAttribute(AttrBigGames) : 0;
 
     // Goalies of the early eras played nearly every game and were expected to.
     const int year = CurrentSeason();

@@ -371,7 +371,8 @@ void CPlayer::SetContractTerms(uint16_t index, bool ownLeagueBasis, bool noExper
     { return starInWeakerLeague ? 1 : std::max(0, std::min(years, longest)); };
     const auto offseasonDemand = [&](int& demand)
     {
-        if (!league || league->GetSeasonPhase() != 2 || leagueId >= m_lLeagueDemands.size())
+        if (!league || league->GetSeasonPhase() != CLeague::PhaseOffSeason ||
+            leagueId >= m_lLeagueDemands.size())
             return false;
         demand = m_lLeagueDemands.at(leagueId);
         return true;

@@ -48,7 +48,8 @@ bool CPlayer::IsAvailableFreeAgent(int team, int league) const
         const CContract* current = GetContract();
         const CLeague* own = franchise ? DATABASE::GetLeague(franchise->GetLeagueId()) : nullptr;
         if (!current || !target || current->m_iTerminationLeagueId != target->GetId() || !own ||
-            own->GetSeasonPhase() != 2 || target->GetSeasonPhase() != 2 || GetContract(true))
+            own->GetSeasonPhase() != CLeague::PhaseOffSeason ||
+            target->GetSeasonPhase() != CLeague::PhaseOffSeason || GetContract(true))
             return false;
     }
     const CRules* rules = DATABASE::GetLeagueRules(target);

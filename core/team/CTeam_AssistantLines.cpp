@@ -150,7 +150,7 @@ void AssistantCoach::Gather()
     m_Team.CollectPlayingPlayers(playing);
     for (CPlayer* p : playing)
     {
-        if (p->GetRosterStatus() != 0 || !p->m_bDressed || !p->IsFitToPlay())
+        if (p->GetRosterStatus() != RosterActive || !p->m_bDressed || !p->IsFitToPlay())
             continue;
         const double projected = p->GetProjectedAbility(false, m_iGameKind);
         m_Projected.insert(p, projected);

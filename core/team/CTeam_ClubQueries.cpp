@@ -66,7 +66,7 @@ int CTeam::GetEmergencyInjuredPlayer() const
     for (int id : m_vPlayingIds)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
-        if (p && !p->m_bRetired && p->GetTeamId() == m_iId && p->GetRosterStatus() == 1 &&
+        if (p && !p->m_bRetired && p->GetTeamId() == m_iId && p->GetRosterStatus() == RosterInjuredReserve &&
             p->m_iEmergencyLink == -2)
             return p->m_iId;
     }

@@ -243,7 +243,7 @@ void CTeam::SignRightsPlayers()
             CPlayer* weakest = contracted.first();
             if (p->GetPotentialAsSeenBy(this, nullptr) <= weakest->GetPotentialAsSeenBy(this, nullptr))
                 continue;
-            if (league->GetSeasonPhase() != 2 && !(rules && rules->m_bBuyoutRegSeason))
+            if (league->GetSeasonPhase() != CLeague::PhaseOffSeason && !(rules && rules->m_bBuyoutRegSeason))
                 return;
             MakeRoomBy(*league, rules, weakest);
             contracted.removeFirst();

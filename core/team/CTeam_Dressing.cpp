@@ -99,7 +99,7 @@ void CTeam::UndressUnfitPlayers()
     QList<CPlayer*> players;
     CollectPlayingPlayers(players);
     for (CPlayer* p : players)
-        if (p->GetRosterStatus() == 0 && p->m_bDressed && !p->IsFitToPlay())
+        if (p->GetRosterStatus() == RosterActive && p->m_bDressed && !p->IsFitToPlay())
             p->m_bDressed = false;
 }
 
@@ -123,7 +123,7 @@ void CTeam::AutoDressPlayers()
     ranked.reserve(players.size());
     for (CPlayer* p : players)
     {
-        if (p->GetRosterStatus() != 0 || !p->IsFitToPlay())
+        if (p->GetRosterStatus() != RosterActive || !p->IsFitToPlay())
             continue;
         p->m_bDressed = false;
         p->m_iSortValue = p->m_iOverall;

@@ -481,7 +481,7 @@ int OfferYears(CTeam& club, CPlayer& player, const CContract& entry, uint16_t ro
 double OfferBudget(const CTeam& club, int salary, const CLeague& league, int cap, int minimum, bool freeAgent)
 {
     double budget;
-    const bool offseason = league.GetSeasonPhase() == 2;
+    const bool offseason = league.GetSeasonPhase() == CLeague::PhaseOffSeason;
     if (salary != -1)
         budget = salary;
     else

@@ -37,7 +37,7 @@ DressingCount CountDressing(const CTeam& team)
     int domesticGoalies = 0, domesticSkaters = 0, foreignGoalies = 0, foreignSkaters = 0;
     for (const CPlayer* p : playing)
     {
-        if (p->GetRosterStatus() != 0 || !p->IsFitToPlay())
+        if (p->GetRosterStatus() != RosterActive || !p->IsFitToPlay())
             continue;
         const bool goalie = p->m_iPosition == CPlayer::PosGoalie;
         if (p->m_bDressed)
@@ -65,8 +65,8 @@ const CPlayer* BestFitGoalie(const CTeam& team)
     team.CollectPlayingPlayers(playing);
     const CPlayer* best = nullptr;
     for (const CPlayer* p : playing)
-        if (p->GetRosterStatus() == 0 && p->IsFitToPlay() && p->m_iPosition == CPlayer::PosGoalie &&
-            (!best || p->GetGoalieRating() > best->GetGoalieRating()))
+        if (p->GetRosterStatus() == RosterActive && p->IsFitToPlay() &&
+            p->m_iPosition == CPlayer::PosGoalie && (!best || p->GetGoalieRating() > best->GetGoalieRating()))
             best = p;
     return best;
 }
@@ -130,7 +130,7 @@ void CTeam::DressTheBestGoalie()
     CollectPlayingPlayers(playing);
     CPlayer* weakest = nullptr;
     for (CPlayer* p : playing)
-        if (p->GetRosterStatus() == 0 && p->m_bDressed && p->m_iPosition == CPlayer::PosGoalie &&
+        if (p->GetRosterStatus() == RosterActive && p->m_bDressed && p->m_iPosition == CPlayer::PosGoalie &&
             (!weakest || p->GetGoalieRating() < weakest->GetGoalieRating()))
             weakest = p;
     if (weakest)

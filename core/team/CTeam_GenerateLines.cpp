@@ -310,7 +310,7 @@ void LineBuilder::GatherDressed()
     dressed.reserve(playing.size());
     for (CPlayer* p : playing)
     {
-        if (p->GetRosterStatus() != 0 || !p->m_bDressed || !p->IsFitToPlay())
+        if (p->GetRosterStatus() != RosterActive || !p->m_bDressed || !p->IsFitToPlay())
             continue;
         p->m_iSecondSortValue = 0; // ties keep roster order
         dressed.push_back(p);

@@ -117,7 +117,7 @@ bool IsCandidate(const CPersonnel& person, Search search, const CTeam& club, con
             if (!lower)
                 return false;
         }
-        else if (lower || theirs->GetSeasonPhase() != 2)
+        else if (lower || theirs->GetSeasonPhase() != CLeague::PhaseOffSeason)
             return false;
     }
     if (search != Search::AssistantCoach && LeftClubRecently(person, club.GetId()))

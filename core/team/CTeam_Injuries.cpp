@@ -96,7 +96,7 @@ bool CTeam::InjurePlayerInTraining(CPlayer* player)
     CTeam* club = DATABASE::GetTeam(player->GetTeamId());
     if (club)
         club->AddSeasonInjuryDays(length, GetLeague());
-    if (club && player->m_iRosterStatus != 3)
+    if (club && player->m_iRosterStatus != RosterReserveList)
         club->NoteInjuredPlayer(*player);
 
     const CLeague* league = GetLeague();

@@ -113,7 +113,7 @@ int CTeam::GetSalaryCeiling(bool withTolerance) const
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!rules || rules->GetSalaryCap() <= 0)
         return 0;
-    if (league->GetSeasonPhase() == 0)
+    if (league->GetSeasonPhase() == CLeague::PhaseRegularSeason)
         return m_iRunningSalaryCeiling;
     const qint64 cap = rules->GetSalaryCap();
     const qint64 ceiling = withTolerance ? cap + cap / 100 * 10 : cap;

@@ -54,7 +54,7 @@ QStringList CTeam::GetLineupFaults() const
     int dressedGoalies = 0, fitGoalies = 0;
     for (const CPlayer* p : playing)
     {
-        if (p->GetRosterStatus() != 0)
+        if (p->GetRosterStatus() != RosterActive)
             continue;
         const bool fit = p->IsFitToPlay();
         if (p->m_iPosition == CPlayer::PosGoalie && fit)

@@ -142,7 +142,7 @@ void Place(CPlayer* player, const CTeam* club)
 {
     player->SetTeamId(club->GetId());
     player->AssignJerseyNumber(false);
-    player->m_iRosterStatus = 0;
+    player->m_iRosterStatus = RosterActive;
 }
 
 void LeaveFranchiseRoster(CPlayer* player)
@@ -167,7 +167,7 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
                     p->SetTeamId(m_iId);
         return;
     }
-    const bool offseason = league->GetSeasonPhase() == 2;
+    const bool offseason = league->GetSeasonPhase() == CLeague::PhaseOffSeason;
     const auto flag = [offseason](CTeam* club)
     {
         if (!offseason)
@@ -199,8 +199,8 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
     else
         for (int id : m_vPlayingIds)
             if (CPlayer* p = DATABASE::GetPlayer(id); p && p->GetTeamId() == m_iId &&
-                                                      p->GetRosterStatus() == 1 && p->m_iInjuryId < 0 &&
-                                                      p->m_iIrlDaysLeft == 0)
+                                                      p->GetRosterStatus() == RosterInjuredReserve &&
+                                                      p->m_iInjuryId < 0 && p->m_iIrlDaysLeft == 0)
             {
                 collected.append(p);
                 league->AddTransaction(p->m_iId, m_iId, kFromInjuryListKind, m_iId,
@@ -323,7 +323,7 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
                 }
                 else
                 {
-                    replacement->m_iRosterStatus = 3;
+                    replacement->m_iRosterStatus = RosterReserveList;
                     RemoveFromLines(replacement->m_iId);
                     league->AddTransaction(replacement->m_iId, m_iId, kSentKind, m_iId,
                                            QStringLiteral("To Reserve List"));

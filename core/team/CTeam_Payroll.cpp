@@ -89,9 +89,10 @@ int CTeam::GetPayroll(bool organisation, bool capHits) const
         const CContract* contract = p->GetContract();
         if (!capHits)
             main += p->GetSalary();
-        else if (contract && p->GetRosterStatus() == 1)
+        else if (contract && p->GetRosterStatus() == RosterInjuredReserve)
             injured += contract->GetCapHit(p, true);
-        else if (contract && (p->GetRosterStatus() == 0 || p->GetRosterStatus() == 2))
+        else if (contract &&
+                 (p->GetRosterStatus() == RosterActive || p->GetRosterStatus() == RosterOnWaivers))
             main += contract->GetCapHit(p, false);
     };
     if (organisation)
@@ -200,7 +201,7 @@ int CTeam::GetCapSpaceNextSeason() const
 int CTeam::GetOfferedCapHits() const
 {
     const CLeague* league = DATABASE::GetLeague(m_iLeagueId);
-    if (!league || league->GetSeasonPhase() == 0)
+    if (!league || league->GetSeasonPhase() == CLeague::PhaseRegularSeason)
         return 0;
     double total = 0;
     for (const QVector<int> holders = CPlayer::OfferHolders(); int id : holders)

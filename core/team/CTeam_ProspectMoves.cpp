@@ -78,7 +78,7 @@ void CTeam::RecallLoanedPlayers(const CPersonnel* manager)
         p->AssignJerseyNumber(false);
         p->m_bDressed = false;
         p->ChangeHappiness(CPlayer::ReasonPromotion, kPromotionHappiness);
-        p->m_iRosterStatus = 0;
+        p->m_iRosterStatus = RosterActive;
         if (lender && lender->m_bHumanManaged)
         {
             lender->m_iLastCalledUpId = p->m_iId;
@@ -111,16 +111,16 @@ void CTeam::KiPromoteYoungPlayers(const CPersonnel* manager)
     {
         if (!p || p->m_bRetired || p->HasTryoutContract())
             continue;
-        if (p->GetTeamId() == m_iId && p->GetRosterStatus() == 0)
+        if (p->GetTeamId() == m_iId && p->GetRosterStatus() == RosterActive)
         {
             roster.append(p);
             goalies += p->IsSkater() ? 0 : 1;
         }
         if (p->GetAge() >= baseAge)
             continue;
-        if (farm && p->GetTeamId() == farm->m_iId && p->GetRosterStatus() == 0)
+        if (farm && p->GetTeamId() == farm->m_iId && p->GetRosterStatus() == RosterActive)
             fromFarm.append(p);
-        else if (p->GetTeamId() == m_iId && p->GetRosterStatus() == 3)
+        else if (p->GetTeamId() == m_iId && p->GetRosterStatus() == RosterReserveList)
             reserve.append(p);
     }
     QList<CPlayer*> candidates;
@@ -156,7 +156,7 @@ void CTeam::KiPromoteYoungPlayers(const CPersonnel* manager)
         m->m_bDressed = false;
         m->SetTeamId(m_iId);
         m->AssignJerseyNumber(false);
-        m->m_iRosterStatus = 0;
+        m->m_iRosterStatus = RosterActive;
         --room;
         if (fromFarm.removeAll(m) > 0)
         {
@@ -263,7 +263,7 @@ void CTeam::KiSendIdleProspectsDown(const CPersonnel* manager)
             p->RemoveFromFranchiseRoster();
         p->SetTeamId(second->m_iId);
         p->AssignJerseyNumber(false);
-        p->m_iRosterStatus = 0;
+        p->m_iRosterStatus = RosterActive;
         secondLeague->AddTransaction(p->m_iId, first->m_iId, kSentKind, second->m_iId,
                                      QStringLiteral("Sent Down"));
         if (!ownOrganisation)

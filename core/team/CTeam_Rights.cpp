@@ -21,7 +21,7 @@ namespace TeamRightsLocal
 // Not retired, playing for the club and on its active roster.
 bool IsOnActiveRoster(const CPlayer* p, int team)
 {
-    return p && !p->m_bRetired && p->GetTeamId() == team && p->GetRosterStatus() == 0;
+    return p && !p->m_bRetired && p->GetTeamId() == team && p->GetRosterStatus() == RosterActive;
 }
 
 // The players whose rights the club holds in its league, in player-list order.

@@ -84,7 +84,7 @@ bool CTeam::HasMinimumDressed() const
     int goalies = 0, defencemen = 0, forwards = 0;
     for (const CPlayer* p : players)
     {
-        if (p->GetRosterStatus() != 0 || !p->m_bDressed || !p->IsFitToPlay())
+        if (p->GetRosterStatus() != RosterActive || !p->m_bDressed || !p->IsFitToPlay())
             continue;
         if (p->m_iPosition == CPlayer::PosGoalie)
             ++goalies;

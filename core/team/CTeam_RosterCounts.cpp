@@ -35,7 +35,7 @@ uint16_t CTeam::CountRosterPlayers() const
     for (int id : m_vPlayingIds)
     {
         const CPlayer* p = DATABASE::GetPlayer(id);
-        if (p && !p->m_bRetired && p->GetTeamId() == m_iId && p->GetRosterStatus() == 0 &&
+        if (p && !p->m_bRetired && p->GetTeamId() == m_iId && p->GetRosterStatus() == RosterActive &&
             p->CountsAgainstRosterLimit(this))
             ++count;
     }
@@ -165,7 +165,8 @@ void CTeam::UpdateRosterCounts(bool moveInjured)
     for (int id : m_vPlayingIds)
     {
         CPlayer* p = DATABASE::GetPlayer(id);
-        if (!p || p->m_bRetired || p->m_bInactive || p->GetTeamId() != m_iId || p->GetRosterStatus() != 0)
+        if (!p || p->m_bRetired || p->m_bInactive || p->GetTeamId() != m_iId ||
+            p->GetRosterStatus() != RosterActive)
             continue;
         const bool isUnfit = IsUnfitInjured(p);
         if (isUnfit)
@@ -277,7 +278,7 @@ void CTeam::MoveToInjuryList(CPlayer* player)
     if (!LogIfNull(player, "MoveToInjuryList", "Player"))
         return;
     const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_iLeagueId));
-    player->m_iRosterStatus = 1;
+    player->m_iRosterStatus = RosterInjuredReserve;
     player->m_iIrlDaysLeft = static_cast<uint16_t>(rules ? std::max(0, rules->GetInjuryCounter()) : 0);
     const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
     if (CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr)

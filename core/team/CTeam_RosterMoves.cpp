@@ -67,12 +67,13 @@ bool CTeam::MayReleaseNow() const
 {
     const CLeague* league = GetLeague();
     const CRules* rules = DATABASE::GetLeagueRules(league);
-    return league && rules && (league->GetSeasonPhase() == 2 || rules->m_bBuyoutRegSeason);
+    return league && rules &&
+           (league->GetSeasonPhase() == CLeague::PhaseOffSeason || rules->m_bBuyoutRegSeason);
 }
 
 void CTeam::SendToReserveList(CPlayer* player)
 {
-    player->m_iRosterStatus = 3;
+    player->m_iRosterStatus = RosterReserveList;
     player->m_bDressed = false;
     RemoveFromLines(player->m_iId);
     if (CLeague* league = GetLeague())
@@ -89,7 +90,7 @@ void CTeam::SendDownToAffiliate(CPlayer* player, CTeam* affiliate, bool informHu
         player->RemoveFromFranchiseRoster();
     player->SetTeamId(affiliate->m_iId);
     player->AssignJerseyNumber(false);
-    player->m_iRosterStatus = 0;
+    player->m_iRosterStatus = RosterActive;
     if (CLeague* league = GetLeague())
         league->AddTransaction(player->m_iId, m_iId, kSentKind, affiliate->m_iId,
                                QStringLiteral("Sent Down"));
@@ -145,7 +146,7 @@ bool CTeam::ReturnToDraftClub(CPlayer* player)
     player->RemoveFromFranchiseRoster();
     player->SetTeamId(club->m_iId);
     player->AssignJerseyNumber(false);
-    player->m_iRosterStatus = 0;
+    player->m_iRosterStatus = RosterActive;
     player->m_bDressed = false;
     RemoveFromLines(player->m_iId);
     club->AddToFranchiseRoster(player);
@@ -343,7 +344,7 @@ void SendDowns::CountCallUpCosts()
         if (!p || p->GetFranchiseTeamId() != m_club.m_iId || p->m_bInactive || p->m_bRetired ||
             p->HasTryoutContract() || !p->IsFitToPlay())
             continue;
-        if (p->GetTeamId() == m_club.m_iId && p->GetRosterStatus() != 1)
+        if (p->GetTeamId() == m_club.m_iId && p->GetRosterStatus() != RosterInjuredReserve)
             continue;
         p->m_iSortValue = Saving(p);
         p->m_iSecondSortValue = 0;
@@ -380,7 +381,8 @@ void SendDowns::MoveInjuredToList()
     }
     for (QList<CPlayer*>* list : m_aLists)
         for (CPlayer* p : QList<CPlayer*>(*list))
-            if (p->GetRosterStatus() == 1 && p->CountsAgainstRosterLimit(&m_club) && !p->HasTryoutContract())
+            if (p->GetRosterStatus() == RosterInjuredReserve && p->CountsAgainstRosterLimit(&m_club) &&
+                !p->HasTryoutContract())
             {
                 list->removeOne(p);
                 if (m_club.IsProspect(p) && m_club.m_iProspectsCount > 0)

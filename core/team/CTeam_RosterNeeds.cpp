@@ -166,7 +166,7 @@ void CTeam::KiPromotePlayers(int maxCandidates)
     // The overall rating of the weakest active player at each best position.
     QList<CPlayer*> active;
     for (const int id : m_vPlayingIds)
-        if (CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->GetRosterStatus() == 0)
+        if (CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->GetRosterStatus() == RosterActive)
             active.append(p);
     SortPlayers(active, ComparePlayerOverallAsc);
     int weakest[6] = {-1, -1, -1, -1, -1, -1};
@@ -185,7 +185,7 @@ void CTeam::KiPromotePlayers(int maxCandidates)
         CPlayer* p = DATABASE::GetPlayer(id);
         if (!p || p->m_bRetired || p->GetFranchiseTeamId() != m_iId)
             continue;
-        if (p->GetTeamId() == m_iId && p->GetRosterStatus() != 3)
+        if (p->GetTeamId() == m_iId && p->GetRosterStatus() != RosterReserveList)
             continue;
         const int best = p->GetBestPosition();
         const int bar = best >= 0 && best < 6 ? std::max(weakest[best], 0) : 0;
@@ -220,7 +220,7 @@ void CTeam::KiPromotePlayers(int maxCandidates)
                                QStringLiteral("Player Promoted"));
         p->SetTeamId(m_iId);
         p->AssignJerseyNumber(false);
-        p->m_iRosterStatus = 0;
+        p->m_iRosterStatus = RosterActive;
         AssignTeamRoles(p->m_iId);
         promoted += cost;
     }

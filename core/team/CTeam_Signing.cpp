@@ -33,7 +33,7 @@ using SigningRules::BarringLeague;
 
 bool IsOffseason(const CLeague* league)
 {
-    return league->GetSeasonPhase() == 2;
+    return league->GetSeasonPhase() == CLeague::PhaseOffSeason;
 }
 
 // The leagues of a player under contract with another club; null members when

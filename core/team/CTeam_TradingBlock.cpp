@@ -106,7 +106,8 @@ void CTeam::KiUpdateTradingBlock()
     {
         if (added >= kMostOnBlock)
             break;
-        if (p->m_bInactive || league->GetSeasonPhase() == 1 || (!p->IsSkater() && p->m_bDressed))
+        if (p->m_bInactive || league->GetSeasonPhase() == CLeague::PhasePlayoffs ||
+            (!p->IsSkater() && p->m_bDressed))
             continue;
         const CContract* contract = p->GetContract();
         const double capHit = contract->GetCapHit(p);

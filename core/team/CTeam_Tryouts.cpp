@@ -107,7 +107,8 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
     for (CPlayer* p : UnattachedPlayers::List())
     {
         if (!p || p->m_bRetired || p->GetTeamId() != -1 || p->GetFranchiseTeamId() != -1 ||
-            p->m_iInjuryId >= 0 || p->GetRosterStatus() == 1 || p->GetBestPosition() != position)
+            p->m_iInjuryId >= 0 || p->GetRosterStatus() == RosterInjuredReserve ||
+            p->GetBestPosition() != position)
             continue;
         if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||
             league->IsPlayerForeigner(p, this) || !CanAddPlayer(p) ||
@@ -174,7 +175,7 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
     const int former = chosen->GetFranchiseTeamId();
     chosen->SetTeamId(m_iId);
     chosen->SetFranchiseTeamId(m_iId);
-    chosen->m_iRosterStatus = 0;
+    chosen->m_iRosterStatus = RosterActive;
     AddToFranchiseRoster(chosen);
     if (CContract* ended = chosen->GetUnassignedTryoutContract())
     {
@@ -199,7 +200,7 @@ void CTeam::CreateTryoutPlayer(uint16_t position, bool asProspect)
     p->m_iId = g_Players.append(p);
     p->GenerateTryoutPlayer(position, m_iId, asProspect);
     p->AddTryoutOffer(this);
-    p->m_iRosterStatus = 0;
+    p->m_iRosterStatus = RosterActive;
     AddToFranchiseRoster(p);
     league->GenerateScoutReportsForPlayer(p);
     if (rules && rules->HasLeagueRights())

@@ -63,8 +63,9 @@ ClubMoney GetClubMoney(const CTeam& club)
         m.capSpare = Clamped(qint64(m.cap) - (qint64(m.capHit) + m.compensation));
         const CLeague* league = club.GetLeague();
         if (m.cap != m.leagueCap)
-            m.capToday = league && league->GetSeasonPhase() == 0 ? ClubMoney::CapToday::SavedRoom
-                                                                 : ClubMoney::CapToday::OffSeasonTolerance;
+            m.capToday = league && league->GetSeasonPhase() == CLeague::PhaseRegularSeason
+                             ? ClubMoney::CapToday::SavedRoom
+                             : ClubMoney::CapToday::OffSeasonTolerance;
     }
     AddCapHitParts(club, m);
     return m;
@@ -76,7 +77,7 @@ int ClubCapHitChange(CPlayer& player, const CTeam& club, int playsFor)
     const int team = player.GetTeamId();
     const int status = player.m_iRosterStatus;
     player.SetTeamId(playsFor);
-    player.m_iRosterStatus = 0;
+    player.m_iRosterStatus = RosterActive;
     const int after = club.GetPayroll(true, true);
     player.SetTeamId(team);
     player.m_iRosterStatus = status;

@@ -188,7 +188,7 @@ void OrganisationFit::GatherRoster()
     Fit& f = m_Fit;
     for (const int id : m_club.m_vPlayingIds)
         if (CPlayer* p = DATABASE::GetPlayer(id);
-            p && !p->m_bRetired && (m_bRosterOnly || p->GetRosterStatus() == 0))
+            p && !p->m_bRetired && (m_bRosterOnly || p->GetRosterStatus() == RosterActive))
         {
             f.roster.append(p);
             f.Count(m_club, p, 1);
@@ -322,7 +322,7 @@ void OrganisationFit::FitSalariesToRules()
     f.roster.clear();
     f.salaries = 0;
     for (const int id : m_club.m_vPlayingIds)
-        if (CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->GetRosterStatus() == 0)
+        if (CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->GetRosterStatus() == RosterActive)
         {
             f.roster.append(p);
             f.salaries += p->GetSalary();

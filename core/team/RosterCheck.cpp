@@ -77,7 +77,7 @@ void RosterCheck::Run()
 
     MoveForeignersOff();
     StorePayroll();
-    m_bMaySign = !(m_pLeague->IsFullyManaged() && m_iPhase == 2);
+    m_bMaySign = !(m_pLeague->IsFullyManaged() && m_iPhase == CLeague::PhaseOffSeason);
     MoveSurplusGoaliesOff();
     RelieveCap();
 
@@ -85,8 +85,9 @@ void RosterCheck::Run()
     m_bTwoWayRule = m_pRules->m_bRosterLimitRule;
     if (m_Needs.AnyShort())
     {
-        CallUpForNeeds(!(m_pLeague->IsFullyManaged() && (m_iPhase == 2 || m_iPhase == 3)), false,
-                       m_Needs.capRoom < m_pRules->m_iMinimumSalary);
+        CallUpForNeeds(!(m_pLeague->IsFullyManaged() &&
+                         (m_iPhase == CLeague::PhaseOffSeason || m_iPhase == CLeague::PhasePreseason)),
+                       false, m_Needs.capRoom < m_pRules->m_iMinimumSalary);
         m_bChanged = true;
     }
     KeepRosterMaximum();
@@ -391,7 +392,8 @@ void RosterCheck::SecondPass()
     StorePayroll();
     if (m_Needs.AnyShort())
     {
-        CallUpForNeeds(!(m_iPhase == 2 || m_iPhase == 3), m_bCapSent, m_bCapSent);
+        CallUpForNeeds(!(m_iPhase == CLeague::PhaseOffSeason || m_iPhase == CLeague::PhasePreseason),
+                       m_bCapSent, m_bCapSent);
         m_club.UpdateRosterCounts(false);
     }
     const int rosterCount = m_club.CountRosterPlayers();
@@ -406,7 +408,7 @@ void RosterCheck::SecondPass()
 
 void RosterCheck::LogShortGroups()
 {
-    if (!g_bDebugMode || m_iPhase == 2)
+    if (!g_bDebugMode || m_iPhase == CLeague::PhaseOffSeason)
         return;
     m_club.UpdateRosterCounts(false);
     CountUnfit();
@@ -432,7 +434,7 @@ void RosterCheck::SetFranchiseRosterAndLineup()
 {
     const QDate today = CPerson::Today();
     const bool julyFirst = today.month() == 7 && today.day() == 1;
-    if ((m_pLeague->IsFullyManaged() && m_iPhase == 2) || julyFirst)
+    if ((m_pLeague->IsFullyManaged() && m_iPhase == CLeague::PhaseOffSeason) || julyFirst)
         return;
     if (!m_pLeague->IsFullyManaged())
     {

@@ -14,7 +14,6 @@
 
 namespace SigningMarketLocal
 {
-constexpr uint16_t kOffseason = 2;
 constexpr uint16_t kUndecidedMove = 99;
 
 // The continent of a nation, or -1 for a missing nation.
@@ -120,8 +119,8 @@ const SigningMarket::LeagueView& SigningMarket::ViewOf(const CTeam& club, const 
         }
         e.freeAgent = p->m_iHomeTeamHold == -1 && club.KiCheckPlayerMinMaxAge(p, false);
         if (e.freeAgent && p->GetFranchiseTeamId() >= 0 && !freeMovement)
-            e.freeAgent = terminates && orgLeague && orgLeague->GetSeasonPhase() == kOffseason &&
-                          league.GetSeasonPhase() == kOffseason && !renewed;
+            e.freeAgent = terminates && orgLeague && orgLeague->GetSeasonPhase() == CLeague::PhaseOffSeason &&
+                          league.GetSeasonPhase() == CLeague::PhaseOffSeason && !renewed;
         e.barred = SigningRules::BarringLeague(p, &league) != nullptr;
 
         e.underContract = e.org && orgLeague;
@@ -129,9 +128,10 @@ const SigningMarket::LeagueView& SigningMarket::ViewOf(const CTeam& club, const 
         if (e.underContract)
         {
             const int code = league.GetTransferRule(orgLeague->GetId());
-            e.contractOpens = (orgLeague->GetSeasonPhase() == kOffseason &&
-                               league.GetSeasonPhase() == kOffseason && !renewed && terminates) ||
-                              code == -1 || ((code > 0 || code == -2) && m_bWindow);
+            e.contractOpens =
+                (orgLeague->GetSeasonPhase() == CLeague::PhaseOffSeason &&
+                 league.GetSeasonPhase() == CLeague::PhaseOffSeason && !renewed && terminates) ||
+                code == -1 || ((code > 0 || code == -2) && m_bWindow);
         }
         e.restricted =
             offerSheets && p->GetFranchiseTeamId() < 0 && p->m_iRightsLeagueId == id && e.holder >= 0;

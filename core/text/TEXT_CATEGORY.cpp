@@ -197,7 +197,7 @@ bool InjuryOutlastsSeason(const CPlayer& player, bool withPreseason, int extraDa
     if (!league || league->m_vSchedule.isEmpty())
         return false;
     const uint16_t phase = league->GetSeasonPhase();
-    if (phase != 0 && !(withPreseason && phase == 3))
+    if (phase != CLeague::PhaseRegularSeason && !(withPreseason && phase == CLeague::PhasePreseason))
         return false;
     // A last game in the past wraps to a very large count and never lets it hold.
     const uint16_t days = static_cast<uint16_t>(CPerson::Today().daysTo(league->m_vSchedule.last().m_dDate));

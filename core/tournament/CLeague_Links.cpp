@@ -12,20 +12,6 @@
 
 namespace CLeagueLinksFileLocal
 {
-// A short run of results per builder: the top bar asks for a few links in one
-// go and keeps the references it got.
-struct LinkRing
-{
-    QString texts[3];
-    int next = 0;
-    QString& Take()
-    {
-        QString& text = texts[next];
-        next = (next + 1) % 3;
-        return text;
-    }
-};
-
 // The texts of the links share the league's translation context.
 struct LinkText
 {
@@ -50,10 +36,9 @@ QString Abbreviation(int team)
 }
 } // namespace CLeagueLinksFileLocal
 
-const QString& CLeague::GetLink(bool shortText, bool upperArea, const CTeam* team) const
+QString CLeague::GetLink(bool shortText, bool upperArea, const CTeam* team) const
 {
     using namespace CLeagueLinksFileLocal;
-    static LinkRing ring;
     QString colour = QStringLiteral("#8fd3ff");
     if (upperArea)
     {
@@ -66,34 +51,23 @@ const QString& CLeague::GetLink(bool shortText, bool upperArea, const CTeam* tea
         text = m_sAbbreviation;
     else if (shortText)
         text = QStringLiteral("%1 %2").arg(m_sAbbreviation, GetSeasonPhaseText()).toUpper();
-    QString& result = ring.Take();
-    result = Anchor(QStringLiteral("league#%1").arg(m_iId), colour, text.toHtmlEscaped());
-    return result;
+    return Anchor(QStringLiteral("league#%1").arg(m_iId), colour, text.toHtmlEscaped());
 }
 
-const QString& CLeague::GetHeadlineLink() const
+QString CLeague::GetHeadlineLink() const
 {
-    static CLeagueLinksFileLocal::LinkRing ring;
-    QString& result = ring.Take();
-    result = QStringLiteral("<a href=league#%1 style=\"color: #FFFFFF;font-family: Rimeholt Headline; "
-                            "font-size: 38px;text-decoration:none\">%2</a>")
-                 .arg(m_iId)
-                 .arg(m_sName.toHtmlEscaped());
-    return result;
+    return QStringLiteral("<a href=league#%1 style=\"color: #FFFFFF;font-family: Rimeholt Headline; "
+                          "font-size: 38px;text-decoration:none\">%2</a>")
+        .arg(m_iId)
+        .arg(m_sName.toHtmlEscaped());
 }
 
-const QString& CLeague::GetGameResultLink(int game, const CTournament* tournament,
-                                          const CTeam* viewerClub) const
+QString CLeague::GetGameResultLink(int game, const CTournament* tournament, const CTeam* viewerClub) const
 {
     using namespace CLeagueLinksFileLocal;
-    static LinkRing ring;
-    QString& result = ring.Take();
     const CGame* g = tournament ? tournament->GetGame(static_cast<uint16_t>(game)) : GetGame(game);
     if (!g)
-    {
-        result.clear();
-        return result;
-    }
+        return QString();
     const bool away = viewerClub && viewerClub->GetId() == g->GetAwayTeamId();
     const int home = g->GetHomeScore(), visitors = g->GetAwayScore();
     const QString white = QStringLiteral("#FFFFFF");
@@ -130,14 +104,12 @@ const QString& CLeague::GetGameResultLink(int game, const CTournament* tournamen
                 text = LinkText::tr("Drawn vs %1, %2-%3")
                            .arg(opponent, QString::number(visitors), QString::number(home));
         }
-        result = Anchor(target, white, text.toUpper().toHtmlEscaped());
-        return result;
+        return Anchor(target, white, text.toUpper().toHtmlEscaped());
     }
     const CTeam* opponent = DATABASE::GetTeam(away ? g->GetHomeTeamId() : g->GetAwayTeamId());
     const QString name = opponent ? opponent->GetDisplayName() : QString();
     const QString text = away ? LinkText::tr("At %1").arg(name) : LinkText::tr("Vs %1").arg(name);
-    result = Anchor(QStringLiteral("page#5"), white, text.toUpper().toHtmlEscaped());
-    return result;
+    return Anchor(QStringLiteral("page#5"), white, text.toUpper().toHtmlEscaped());
 }
 
 void CLeague::GetHeadToHeadTexts(int teamA, int teamB, QString& textA, QString& textB) const

@@ -235,7 +235,7 @@ uint16_t CTournament::CountRoundWins(int team) const
 void CTournament::EndSeasonOfLeague(int id) const
 {
     if (CLeague* league = DATABASE::GetLeague(id); league && league->AreCompetitionsFinished())
-        league->SetSeasonPhase(2);
+        league->SetSeasonPhase(CLeague::PhaseOffSeason);
 }
 
 void CTournament::SetLeagueSwitchFlags(int winnerSlot)

@@ -130,14 +130,14 @@ void CTournament::StartIfDue()
                 pre->m_bRunning = false;
         }
         if (league)
-            league->SetSeasonPhase(1);
+            league->SetSeasonPhase(CLeague::PhasePlayoffs);
         Start();
     }
     else if (m_iKind == KindInterleague)
     {
         for (CLeague* league : g_Leagues)
             if (league && league->IsActive() && IncludesLeague(league->m_iId))
-                league->SetSeasonPhase(1);
+                league->SetSeasonPhase(CLeague::PhasePlayoffs);
         Start();
     }
 }

@@ -123,7 +123,7 @@ void PassToNextContract(CPlayer& p, CContract& current, CContract& next, CLeague
             p.SetRightsHolder(oldFranchise->GetLeagueId(), kRenounced);
         p.SetTeamId(newClubId);
         p.SetFranchiseTeamId(newClubId);
-        p.m_iRosterStatus = 0;
+        p.m_iRosterStatus = RosterActive;
         p.m_bInjuryListFlag = false;
         p.SetRightsHolder(newClub->GetLeagueId(), newClubId);
         newClub->AddToFranchiseRoster(&p);

@@ -243,7 +243,7 @@ void CLeague::StartNewSeason(const CPersonnel* activeManager)
         }
     }
 
-    m_iSeasonPhase = 2;
+    m_iSeasonPhase = CLeague::PhaseOffSeason;
 
     CRules* rules = DATABASE::GetLeagueRules(this);
     // The cap of the 2013 lockout season rose for the next.

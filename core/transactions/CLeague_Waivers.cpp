@@ -24,7 +24,7 @@ void CLeague::MoveOnWaiver(int playerId, int days)
             LogLine(QStringLiteral("Waiver: Player Duplicate (%1 / %2)")
                         .arg(player->GetFullName(), HelperOrDefault().GetDateTextShort(CPerson::Today())));
             m_viWaivers[k + 1] = days;
-            player->m_iRosterStatus = 2;
+            player->m_iRosterStatus = RosterOnWaivers;
             return;
         }
         if (free < 0 && m_viWaivers.at(k) == -1)
@@ -40,5 +40,5 @@ void CLeague::MoveOnWaiver(int playerId, int days)
         m_viWaivers << playerId << days;
         ++m_iWaiverEntryCount;
     }
-    player->m_iRosterStatus = 2;
+    player->m_iRosterStatus = RosterOnWaivers;
 }

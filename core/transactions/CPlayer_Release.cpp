@@ -80,7 +80,7 @@ void CPlayer::Release(bool byTeam, bool keepRights)
     m_iTeamRole = RoleNone;
     m_iJerseyNumber = 0;
     m_iTrainingFocus = -1;
-    m_iRosterStatus = 0;
+    m_iRosterStatus = RosterActive;
 
     if (current)
         current->RemoveFromLines(m_iId);
@@ -311,5 +311,5 @@ void PlayerEdits::LeaveClubLinks(CPlayer& player)
         }
     }
     player.m_bDressed = false;
-    player.m_iRosterStatus = 0;
+    player.m_iRosterStatus = RosterActive;
 }

@@ -52,7 +52,7 @@ void TrimProtectedList(CTeam& club, const CLeague& league)
     for (CPlayer* p : listed)
     {
         if (p->GetFranchiseTeamId() == club.GetId() && p->GetTeamId() == club.GetId() &&
-            p->GetRosterStatus() == 3)
+            p->GetRosterStatus() == RosterReserveList)
         {
             club.ReleasePlayer(p, true);
             return;
@@ -124,7 +124,7 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const
     ChangeHappiness(ReasonContract, 15);
     CloseContractOffers();
 
-    m_iRosterStatus = 0;
+    m_iRosterStatus = RosterActive;
     m_iTransferFeeAsked = 0;
     AssignJerseyNumber(true);
     UpdateFreeAgentClass(*offer);

@@ -218,16 +218,17 @@ bool CallUps::IsOrganisationCandidate(const CPlayer* p) const
     const int a2 = m_iAffiliate2;
     const int franchise = p->GetFranchiseTeamId();
     const bool noClause = !HasNoMovementClause(p);
-    const bool onReserve = p->GetTeamId() == clubId && p->GetRosterStatus() == 3;
+    const bool onReserve = p->GetTeamId() == clubId && p->GetRosterStatus() == RosterReserveList;
     if (franchise == clubId && p->IsFitToPlay() && noClause &&
-        (p->GetTeamId() == a1 || p->GetTeamId() == a2 || p->GetRosterStatus() == 3) && p->GetTeamId() >= 0)
+        (p->GetTeamId() == a1 || p->GetTeamId() == a2 || p->GetRosterStatus() == RosterReserveList) &&
+        p->GetTeamId() >= 0)
         return true;
     if (franchise != clubId && onReserve && p->IsFitToPlay() && noClause)
         return true;
     if (m_club.m_bSharedAffiliates && franchise >= 0 && (franchise == a1 || franchise == a2) && noClause)
         return true;
     return m_pLeague->GetJuniorType() >= 0 && franchise == clubId && p->IsFitToPlay() &&
-           p->GetRosterStatus() == 3;
+           p->GetRosterStatus() == RosterReserveList;
 }
 
 bool CallUps::Takes(const CPlayer* p, bool& asProspect)
@@ -262,7 +263,7 @@ void CallUps::CallUp(CPlayer* p, bool asProspect, int emergency, bool withinCap)
     if (withinCap && m_bWaiverCheck && emergency >= 0 && p->IsWaiverEligible())
         if (CPlayer* injured = DATABASE::GetPlayer(emergency))
             injured->m_iEmergencyLink = p->m_iId;
-    const bool fromReserve = withinCap && from == m_club.m_iId && p->GetRosterStatus() == 3;
+    const bool fromReserve = withinCap && from == m_club.m_iId && p->GetRosterStatus() == RosterReserveList;
     m_pLeague->AddTransaction(p->m_iId, from, kCalledUpKind, m_club.m_iId,
                               fromReserve ? QStringLiteral("From Reserve")
                                           : QStringLiteral("Player Promoted"));
@@ -270,7 +271,7 @@ void CallUps::CallUp(CPlayer* p, bool asProspect, int emergency, bool withinCap)
     p->m_bDressed = false;
     p->SetTeamId(m_club.m_iId);
     p->AssignJerseyNumber(false);
-    p->m_iRosterStatus = 0;
+    p->m_iRosterStatus = RosterActive;
     p->m_iTeamRole = m_club.GetExpectedTeamRole(p->m_iId);
     ScoutReports::KnowNewPlayer(*p, m_club);
     if (asProspect)

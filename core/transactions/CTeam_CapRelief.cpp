@@ -259,7 +259,7 @@ void CapRelief::ReleaseExpensive()
             continue;
         const bool prospect = m_club.IsProspect(p);
         const bool foreigner = m_pLeague->IsPlayerForeigner(p, &m_club);
-        const bool onRoster = p->GetTeamId() == m_club.m_iId && p->GetRosterStatus() == 0;
+        const bool onRoster = p->GetTeamId() == m_club.m_iId && p->GetRosterStatus() == RosterActive;
         m_club.ReleasePlayer(p, false);
         m_club.RemoveFromPositionLists(p);
         m_iOverage -= capHit;

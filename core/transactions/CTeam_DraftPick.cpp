@@ -329,7 +329,7 @@ void CTeam::KiMakeDraftPick(int draftIndex)
                     p->AssignJerseyNumber(false);
                 }
                 else
-                    p->m_iRosterStatus = 3;
+                    p->m_iRosterStatus = RosterReserveList;
             }
             if (m_bHumanManaged)
                 ScoutNewPlayer(p, 4);

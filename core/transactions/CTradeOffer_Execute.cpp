@@ -143,7 +143,7 @@ bool MovePlayer(CPlayer& p, CTeam& from, CTeam& to)
     if (rules && rules->HasLeagueRights())
         p.SetRightsHolder(to.GetLeagueId(), to.m_iId);
     p.m_bDressed = false;
-    p.m_iRosterStatus = 0;
+    p.m_iRosterStatus = RosterActive;
     p.m_iTransferFeeAsked = 0;
     p.m_bTraded = true;
     p.WithdrawContractOffers();
@@ -259,7 +259,7 @@ void CTradeOffer::Execute(const CPersonnel* manager, bool skipProposerSetup)
         o->AddToFranchiseRoster(p);
         a->RemoveFromLines(p->m_iId);
         ++nO;
-        p->m_iRosterStatus = 0;
+        p->m_iRosterStatus = RosterActive;
         p->m_bDressed = false;
         const CRules* rules = DATABASE::GetLeagueRules(o->GetLeague());
         if (rules && rules->HasLeagueRights())

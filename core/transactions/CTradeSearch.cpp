@@ -187,7 +187,8 @@ bool CTradeSearch::PrepareSearch(CLeague* league, bool pass, bool transfers)
 
 void CTradeSearch::RunLeagueDay(CLeague* league, const CPersonnel* manager)
 {
-    if (!league || !league->IsActive() || !league->IsFullyManaged() || league->m_iSeasonPhase == 1)
+    if (!league || !league->IsActive() || !league->IsFullyManaged() ||
+        league->m_iSeasonPhase == CLeague::PhasePlayoffs)
         return;
     RunTradeSearch(league, manager);
     CTransferSearch::RunTransferSearch(league, manager);
@@ -503,7 +504,8 @@ bool CTradeSearch::IsReluctant(const CPlayer* p, const CTeam* club)
     if (!p)
         return true;
     const CContract* c = p->GetContract();
-    return p->GetRosterStatus() == 1 || p->GetFavouriteTeamId() == p->GetFranchiseTeamId() ||
+    return p->GetRosterStatus() == RosterInjuredReserve ||
+           p->GetFavouriteTeamId() == p->GetFranchiseTeamId() ||
            (club && p->GetDislikedTeamId() == club->m_iId) ||
            (c &&
             (c->m_bNoTradeClause || c->m_bNoMovementClause || c->GetKind() == CContract::KindEntryLevel)) ||

@@ -88,7 +88,8 @@ double CTradeSearch::AddPlayerToOffer(CTradeOffer* offer, CTeam* giver, CTeam* r
         return v;
     const CContract* c = chosen->GetContract();
     const bool reluctant =
-        chosen->GetRosterStatus() == 1 || chosen->GetFavouriteTeamId() == chosen->GetFranchiseTeamId() ||
+        chosen->GetRosterStatus() == RosterInjuredReserve ||
+        chosen->GetFavouriteTeamId() == chosen->GetFranchiseTeamId() ||
         (c && (c->m_bNoTradeClause || c->m_bNoMovementClause || c->GetKind() == CContract::KindEntryLevel)) ||
         chosen->m_bTraded;
     CLeague* league = m_pLeague ? m_pLeague : giver->GetLeague();

@@ -281,8 +281,8 @@ QString ContractNegotiation::GetNegotiationAnswerText(CPlayer& player, int index
             return noProgress();
         if (twoWayRefusal)
             return phrase(19) + termsLine;
-        if (league && league->GetSeasonPhase() == 0 && player.m_iFranchiseTeamId < 0 &&
-            offer->m_iLengthVerdict == 0 && offer->m_iSalaryVerdict == 0)
+        if (league && league->GetSeasonPhase() == CLeague::PhaseRegularSeason &&
+            player.m_iFranchiseTeamId < 0 && offer->m_iLengthVerdict == 0 && offer->m_iSalaryVerdict == 0)
             return NegotiationText::tr("Thank you for your offer, it certainly fits my needs. I'm ready to "
                                        "sign this contract "
                                        "and join the ") +

@@ -150,7 +150,7 @@ void ClearWaivedPlayer(CLeague& league, CPlayer& player)
         league.AddTransaction(player.GetId(), leaving->GetId(), kSentKind, to,
                               QStringLiteral("Sent To Reserve"));
         player.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessLoss);
-        player.m_iRosterStatus = 3;
+        player.m_iRosterStatus = RosterReserveList;
     }
 }
 } // namespace LeagueWaiversLocal
@@ -189,7 +189,7 @@ void LeagueWaivers::ResolveWaiver(CLeague& league, int playerId, const CPersonne
         if (position < kNoStandingPosition && (!winner || position < StandingPosition(*winner)))
             winner = team;
     }
-    player->m_iRosterStatus = 0;
+    player->m_iRosterStatus = RosterActive;
 
     if (winner)
         AwardClaimedPlayer(league, *player, *winner, manager);
@@ -221,7 +221,7 @@ int LeagueWaivers::AwardToNextClaimant(CPlayer* player, const CPersonnel* manage
         player->m_bWaiverCleared = true;
         return -1;
     }
-    player->m_iRosterStatus = 0;
+    player->m_iRosterStatus = RosterActive;
     player->m_bWaiverClaimed = true;
     player->m_lWaiverClaims.removeAll(winner->GetId());
     player->RemoveFromFranchiseRoster();

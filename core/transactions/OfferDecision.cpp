@@ -77,7 +77,8 @@ struct Decision
             const CLeague* league = team ? team->GetLeague() : nullptr;
             // Over the summer market a turned-down offer stays open for better terms.
             if (!HumanMakesOwnTransactions(team) &&
-                !(league && league->GetSeasonPhase() == 2 && CPerson::Today().month() >= 6))
+                !(league && league->GetSeasonPhase() == CLeague::PhaseOffSeason &&
+                  CPerson::Today().month() >= 6))
                 offer->m_iStatus = CContract::StatusClosed;
         }
         else if (team && !team->m_bHumanManaged)
@@ -295,7 +296,7 @@ struct Decision
             if (demand < 0)
                 continue;
             const CLeague* league = DATABASE::GetLeague(l);
-            if (!league || !league->IsActive() || league->GetSeasonPhase() != 2)
+            if (!league || !league->IsActive() || league->GetSeasonPhase() != CLeague::PhaseOffSeason)
                 continue;
             const CRules* rules = DATABASE::GetLeagueRules(league);
             const int minimum = rules ? rules->m_iMinimumSalary : 0;

@@ -136,7 +136,7 @@ int LeaveTeam(CPersonnel& manager)
     const CLeague* league = team->GetLeague();
     if (!league)
         return 0;
-    if (league->GetSeasonPhase() == 2)
+    if (league->GetSeasonPhase() == CLeague::PhaseOffSeason)
         return 2;
     hooks.checkRoster(team);
     return team->AutoLineup();

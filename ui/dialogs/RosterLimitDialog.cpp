@@ -147,7 +147,7 @@ void SendBackCallUp(CPlayer& called, const Records& r)
     }
     if (affiliate)
     {
-        called.m_iRosterStatus = 0;
+        called.m_iRosterStatus = RosterActive;
         ChangeClub(called, affiliate);
         affiliate->KiCheckRoster(ActingManager());
         if (r.league)
@@ -155,7 +155,7 @@ void SendBackCallUp(CPlayer& called, const Records& r)
                                      QStringLiteral("Sent Down"));
         return;
     }
-    called.m_iRosterStatus = 3;
+    called.m_iRosterStatus = RosterReserveList;
     if (CTeam* team = DATABASE::GetTeam(called.GetTeamId()))
         team->RemoveFromLines(called.GetId());
     if (r.league && r.club)
@@ -167,7 +167,7 @@ void Activate(RosterLimitDialog&, const Records& r)
 {
     CPlayer& p = *r.player;
     CLeague* playerLeague = r.playerTeam ? DATABASE::GetLeague(r.playerTeam->GetLeagueId()) : nullptr;
-    if (r.playerTeam && p.GetRosterStatus() == 1)
+    if (r.playerTeam && p.GetRosterStatus() == RosterInjuredReserve)
     {
         if (playerLeague)
             playerLeague->AddTransaction(p.GetId(), r.playerTeam->GetId(), kFromInjuryListKind,
@@ -175,9 +175,9 @@ void Activate(RosterLimitDialog&, const Records& r)
         if (r.club && r.club->m_iHealthyOnInjuryListId == p.GetId())
             r.club->m_iHealthyOnInjuryListId = -1;
     }
-    else if (r.playerTeam && p.GetRosterStatus() == 3)
+    else if (r.playerTeam && p.GetRosterStatus() == RosterReserveList)
         p.ChangeHappiness(CPlayer::ReasonPromotion, kHappinessStep);
-    p.m_iRosterStatus = 0;
+    p.m_iRosterStatus = RosterActive;
     p.m_bDressed = false;
     CPlayer* called = p.m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(p.m_iEmergencyLink) : nullptr;
     if (called && called->GetTeamId() == p.GetTeamId())
@@ -244,8 +244,8 @@ void Move(const Records& r, bool emergency)
     {
         if (fromLeague && fromLeague->IsPlayerForeigner(&p, from) && from->m_iForeignersCount > 0)
             --from->m_iForeignersCount;
-        if (p.GetRosterStatus() == 3)
-            p.m_iRosterStatus = 0;
+        if (p.GetRosterStatus() == RosterReserveList)
+            p.m_iRosterStatus = RosterActive;
         to->SetRosterChanged(true);
         return;
     }
@@ -253,8 +253,8 @@ void Move(const Records& r, bool emergency)
     for (int id : QVector<int>(to->m_vPlayingIds))
     {
         CPlayer* q = DATABASE::GetPlayer(id);
-        if (q && !q->m_bRetired && q->GetTeamId() == to->GetId() && q->GetRosterStatus() == 1 &&
-            q->m_iEmergencyLink == kEmergencyCandidate)
+        if (q && !q->m_bRetired && q->GetTeamId() == to->GetId() &&
+            q->GetRosterStatus() == RosterInjuredReserve && q->m_iEmergencyLink == kEmergencyCandidate)
             q->m_iEmergencyLink = p.GetId();
     }
 }
@@ -272,7 +272,7 @@ void EmergencyCallUp(RosterLimitDialog&, const Records& r)
 void ToReserveList(RosterLimitDialog&, const Records& r)
 {
     CPlayer& p = *r.player;
-    p.m_iRosterStatus = 3;
+    p.m_iRosterStatus = RosterReserveList;
     if (r.playerTeam)
         r.playerTeam->RemoveFromLines(p.GetId());
     p.m_bDressed = false;
@@ -292,7 +292,7 @@ void TakeBackFromWaivers(RosterLimitDialog&, const Records& r)
 {
     CPlayer& p = *r.player;
     ChangeClub(p, DATABASE::GetTeam(p.m_iWaiverTeamId));
-    p.m_iRosterStatus = 0;
+    p.m_iRosterStatus = RosterActive;
     if (r.league)
         r.league->RemoveFromWaivers(p.GetId());
 }
@@ -311,7 +311,7 @@ void OffTradingBlock(RosterLimitDialog&, const Records& r)
 
 bool ReleaseAllowed(const Records& r)
 {
-    return r.rules->m_bBuyoutRegSeason || r.league->GetSeasonPhase() == 2;
+    return r.rules->m_bBuyoutRegSeason || r.league->GetSeasonPhase() == CLeague::PhaseOffSeason;
 }
 
 void Release(RosterLimitDialog& dialog, const Records& r)
@@ -385,7 +385,7 @@ QString ActivationText(const Records& r)
     QString text = RosterLimitDialog::tr("Move %1 to the Active Roster?").arg(Name(r.player));
     const CPlayer* called =
         r.player->m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(r.player->m_iEmergencyLink) : nullptr;
-    if (r.player->GetRosterStatus() == 1 && called)
+    if (r.player->GetRosterStatus() == RosterInjuredReserve && called)
     {
         const CTeam* back = nullptr;
         if (r.club)
@@ -584,7 +584,7 @@ RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, int 
     {
         // He is back on the active roster whatever the answer; a club over its
         // contract maximum must let him go.
-        r.player->m_iRosterStatus = 0;
+        r.player->m_iRosterStatus = RosterActive;
         const uint16_t maximum = r.rules ? r.rules->GetContractMaximum() : 0;
         if (r.club && maximum > 0 && r.club->CountContractedPlayers(false) > maximum && CancelButton())
             CancelButton()->setEnabled(false);

@@ -29,7 +29,6 @@ namespace LeagueMenuDialogLocal
 {
 constexpr int kSecondDraft = 23;
 constexpr int kLeagueReleaseDay = 39;
-constexpr int kLeagueOffseason = 2;
 
 const CPersonnel* LeagueMenuManager()
 {
@@ -234,7 +233,7 @@ void LeagueMenuDialog::updateDialog()
         return;
     const int owner = league->GetId();
 
-    m_pEditLeague->setVisible(commissioner && league->GetSeasonPhase() == kLeagueOffseason);
+    m_pEditLeague->setVisible(commissioner && league->GetSeasonPhase() == CLeague::PhaseOffSeason);
 
     // The logs of the league's drafts: first, second and expansion draft.
     const CDraft* first = DATABASE::GetDraft(league->GetDraftOneId());

@@ -361,7 +361,7 @@ void SimScreen::UpdateSimScreen(QString step, bool standings)
     if (!m_pLeague)
         return;
     const CRules* rules = DATABASE::GetRules(m_pLeague->GetRulesId());
-    if (m_pLeague->GetSeasonPhase() == 1)
+    if (m_pLeague->GetSeasonPhase() == CLeague::PhasePlayoffs)
     {
         for (QWidget* widget : std::initializer_list<QWidget*>{
                  m_pStandingsTable, m_pStandingsTableTwo, m_pMessageTable, m_pGoalsTable, m_pAssistsTable,

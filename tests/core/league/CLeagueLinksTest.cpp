@@ -129,26 +129,6 @@ TEST_F(CLeagueLinks, ACompetitionGameCarriesTheGameAndTheCompetition)
               Link(QStringLiteral("game_result_po#3#7"), QStringLiteral("WON AT VAL, 2-1")));
 }
 
-TEST_F(CLeagueLinks, EachBuilderKeepsItsLastThreeResults)
-{
-    const QString& first = m_pLeague->GetLink(false, false, nullptr);
-    const QString firstText = first;
-    m_pLeague->m_sName = QStringLiteral("Second");
-    const QString& second = m_pLeague->GetLink(false, false, nullptr);
-    m_pLeague->m_sName = QStringLiteral("Third");
-    const QString& third = m_pLeague->GetLink(false, false, nullptr);
-    // Another builder's calls leave the ring alone.
-    m_pLeague->GetHeadlineLink();
-    m_pLeague->GetHeadlineLink();
-    EXPECT_EQ(first, firstText);
-    m_pLeague->m_sName = QStringLiteral("Fourth");
-    m_pLeague->GetLink(false, false, nullptr);
-    EXPECT_NE(first, firstText);
-    EXPECT_TRUE(first.contains(QStringLiteral(">Fourth<")));
-    EXPECT_TRUE(second.contains(QStringLiteral(">Second<")));
-    EXPECT_TRUE(third.contains(QStringLiteral(">Third<")));
-}
-
 TEST_F(CLeagueLinks, LeagueLinkLooks)
 {
     m_pLeague->m_iSeasonPhase = 1;
@@ -205,6 +185,22 @@ TEST_F(CLeagueLinks, HeadToHeadRecords)
     EXPECT_EQ(own, QStringLiteral("3-1-2 vs. R&R"));
     EXPECT_EQ(rival, QStringLiteral("2-2-2 vs. HAR"));
 }
+// A link the caller keeps is his own: later links of other leagues leave it as it was.
+TEST_F(CLeagueLinks, AKeptLinkOutlastsTheNextOnes)
+{
+    CLeague* other = m_World.AddLeague(0);
+    other->m_sName = QStringLiteral("Southern League");
+    const QString& kept = m_pLeague->GetLink(false, false, nullptr);
+    const QString& headline = m_pLeague->GetHeadlineLink();
+    for (int i = 0; i < 4; ++i)
+    {
+        other->GetLink(false, false, nullptr);
+        other->GetHeadlineLink();
+    }
+    EXPECT_TRUE(kept.contains(QStringLiteral("Northern League"))) << kept.toStdString();
+    EXPECT_TRUE(headline.contains(QStringLiteral("Northern League"))) << headline.toStdString();
+}
+
 } // namespace
 
 // The caller names the club whose side the result is told from: the same game

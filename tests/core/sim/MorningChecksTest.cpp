@@ -183,7 +183,7 @@ const Case kCases[] = {
      [](F& f)
      {
          f.Fill(2, 8, 15);
-         f.m_pLeague->SetSeasonPhase(3);
+         f.m_pLeague->SetSeasonPhase(CLeague::PhasePreseason);
      },
      false, Kind::KindCount, Screen::None, false, "", "", nullptr},
     {"CapExceeded",

@@ -131,7 +131,7 @@ void SalaryObligationsScreen::updateScreen()
     {
         if (!player || player->m_bInactive || player->m_bRetired || player->GetTeamId() != m_iTeamId)
             continue;
-        if (player->GetRosterStatus() != 0 && player->GetRosterStatus() != 1)
+        if (player->GetRosterStatus() != RosterActive && player->GetRosterStatus() != RosterInjuredReserve)
             continue;
         const int group = player->IsForward() ? 0 : player->IsDefenceman() ? 1 : player->IsSkater() ? -1 : 2;
         if (group >= 0)
@@ -172,8 +172,9 @@ void SalaryObligationsScreen::updateScreen()
     {
         if (!player || player->m_bInactive || player->m_bRetired || player->GetFranchiseTeamId() != m_iTeamId)
             continue;
-        const bool onRoster = player->GetTeamId() == m_iTeamId &&
-                              (player->GetRosterStatus() == 0 || player->GetRosterStatus() == 1);
+        const bool onRoster =
+            player->GetTeamId() == m_iTeamId &&
+            (player->GetRosterStatus() == RosterActive || player->GetRosterStatus() == RosterInjuredReserve);
         if (!onRoster)
             elsewhere << player;
     }

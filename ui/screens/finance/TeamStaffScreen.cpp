@@ -370,7 +370,7 @@ QMenu* TeamStaffScreen::BuildContextMenu()
     // Free staff, and the staff of clubs in weaker leagues during their offseason.
     const bool hireable =
         !staffLeague || (managerLeague && managerLeague->GetLeagueValue() > staffLeague->GetLeagueValue() &&
-                         staffLeague->GetSeasonPhase() == 2);
+                         staffLeague->GetSeasonPhase() == CLeague::PhaseOffSeason);
     if (!hireable)
         return m_pContextMenu;
     if (staff->m_iRole == CPersonnel::RoleScout)

@@ -302,8 +302,8 @@ void LeagueEditScreen::resetInjuriesSlot()
         player->m_bDayToDay = false;
         player->m_iInjuryValue = 0;
         player->m_bSevereInjury = false;
-        if (player->m_iRosterStatus == 1)
-            player->m_iRosterStatus = 0;
+        if (player->m_iRosterStatus == RosterInjuredReserve)
+            player->m_iRosterStatus = RosterActive;
     }
 }
 

@@ -123,7 +123,7 @@ int FirstContractSeason(const CLeague& league, bool own)
     if (own)
         return running + 1;
     const int phase = league.GetSeasonPhase();
-    return phase == 0 || phase == 1 ? running : today.year();
+    return phase == CLeague::PhaseRegularSeason || phase == CLeague::PhasePlayoffs ? running : today.year();
 }
 } // namespace ContractOfferScreenLocal
 

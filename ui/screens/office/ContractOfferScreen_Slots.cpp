@@ -261,7 +261,8 @@ void ContractOfferScreen::ContinueSlot()
     const int phase = m_pLeague->GetSeasonPhase();
     const bool own = IsOwnPlayer();
     const bool immediate = offer->GetKind() == CContract::KindJunior ||
-                           ((phase == 0 || phase == 1) && !own && m_pPlayer->IsRightsHeldElsewhere(m_pTeam));
+                           ((phase == CLeague::PhaseRegularSeason || phase == CLeague::PhasePlayoffs) &&
+                            !own && m_pPlayer->IsRightsHeldElsewhere(m_pTeam));
     m_pTeam->ReleaseOfferMoney(*offer);
     if (immediate)
     {
@@ -294,7 +295,7 @@ void ContractOfferScreen::ContinueSlot()
             offer->m_iRoundsLeft = 1;
         m_pTeam->ReserveOfferMoney(*offer);
         const bool severalManagers = HasSeveralHumanManagers();
-        if (phase == 0 && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
+        if (phase == CLeague::PhaseRegularSeason && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
         {
             offer->m_iDecisionDays = 0;
             OfferDecision::DecideOnContractOffers(*m_pPlayer, m_pManager);

@@ -177,9 +177,9 @@ void PlayerFrame::BuildRosterEntries()
     const bool playsHere = p->GetTeamId() == club->GetId();
     if (playsHere && first == -1 && second == -1)
     {
-        if (p->GetRosterStatus() == 3)
+        if (p->GetRosterStatus() == RosterReserveList)
             AddAction(tr("To Active Roster"), ActionToActiveRoster);
-        else if (p->GetRosterStatus() == 0)
+        else if (p->GetRosterStatus() == RosterActive)
             AddAction(tr("Move To Reserve"), ActionToReserve);
         return;
     }

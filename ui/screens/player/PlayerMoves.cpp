@@ -98,7 +98,7 @@ RosterQuestion ToClub(const CPlayer& player, const CTeam* target, const CRules* 
         return {QuestionWrongAge, club};
     if (player.IsWaiverEligible())
         return {QuestionWaivers, club};
-    if (player.GetRosterStatus() == 2 && player.m_dWaiverDate == CPerson::Today())
+    if (player.GetRosterStatus() == RosterOnWaivers && player.m_dWaiverDate == CPerson::Today())
         return {QuestionMoveOffWaivers, club};
     return {QuestionMove, club};
 }
