@@ -12,11 +12,26 @@ class QDataStream;
 class CTransaction
 {
 public:
-    // Kinds that the transaction pages tell apart; the callers name the rest.
+    // What kind of move an entry is; the number is stored with it. The roster
+    // moves are written by TransactionLog, one place each.
     enum Kind : uint8_t
     {
-        KindNone = 0,
-        KindMove = 11, // a background league's player moved to another club
+        KindNone = 0, // a signing: shown on the side of the club left only
+        KindSigning = 0,
+        KindTrade = 1,
+        KindWaiverClaim = 2,
+        KindDraft = 3,
+        KindRetiredInSeason = 6,
+        KindReleasedByTeam = 7,
+        KindReleased = 8,
+        KindExtension = 9,
+        KindCalledUp = 10,
+        KindSentDown = 11, // also a move to the reserve list
+        KindMove = 11,     // a background league's player moved to another club
+        KindToInjuryList = 12,
+        KindFromInjuryList = 13,
+        KindRetiredRecord = 14,
+        KindTryout = 15,
         KindCount = 16
     };
 

@@ -11,6 +11,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -136,7 +137,6 @@ bool CTeam::IsFromHomeArea(const CPerson* person) const
 namespace TeamOrganisationSetupLocal
 {
 constexpr uint8_t kSentKind = 11;
-constexpr uint8_t kFromInjuryListKind = 13;
 
 void Place(CPlayer* player, const CTeam* club)
 {
@@ -181,7 +181,7 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
         if (!own)
             LeaveFranchiseRoster(p);
         Place(p, affiliate);
-        league->AddTransaction(p->m_iId, m_iId, kSentKind, affiliate->m_iId, QStringLiteral("Sent Down"));
+        TransactionLog::SentDown(*league, p->m_iId, m_iId, affiliate->m_iId);
         if (!own)
             affiliate->AddToFranchiseRoster(p);
         // The farm club checks its own roster, so a full one makes room.
@@ -203,8 +203,7 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
                                                       p->m_iInjuryId < 0 && p->m_iIrlDaysLeft == 0)
             {
                 collected.append(p);
-                league->AddTransaction(p->m_iId, m_iId, kFromInjuryListKind, m_iId,
-                                       QStringLiteral("From Injury List"));
+                TransactionLog::FromInjuryList(*league, p->m_iId, m_iId);
             }
 
     for (CPlayer* p : std::as_const(collected))
@@ -282,8 +281,7 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
                     Place(p, back);
                     p->m_bDressed = false;
                     RemoveFromLines(p->m_iId);
-                    league->AddTransaction(p->m_iId, m_iId, kSentKind, back->m_iId,
-                                           QStringLiteral("Sent Down"));
+                    TransactionLog::SentDown(*league, p->m_iId, m_iId, back->m_iId);
                     p->SetRightsHolder(back->GetLeagueId(), back->m_iId);
                     back->AddToFranchiseRoster(p);
                 }
@@ -316,8 +314,7 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
                     replacement->m_bDressed = false;
                     flag(affiliate);
                     RemoveFromLines(replacement->m_iId);
-                    league->AddTransaction(replacement->m_iId, m_iId, kSentKind, affiliate->m_iId,
-                                           QStringLiteral("Sent Down"));
+                    TransactionLog::SentDown(*league, replacement->m_iId, m_iId, affiliate->m_iId);
                     if (!own)
                         affiliate->AddToFranchiseRoster(replacement);
                 }

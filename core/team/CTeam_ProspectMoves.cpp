@@ -8,6 +8,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -20,7 +21,6 @@
 namespace TeamProspectMovesLocal
 {
 constexpr int kCalledUpKind = 10;
-constexpr int kSentKind = 11;
 constexpr uint16_t kPromotionHappiness = 25;
 constexpr uint16_t kNoActiveLimit = 98;
 
@@ -264,8 +264,7 @@ void CTeam::KiSendIdleProspectsDown(const CPersonnel* manager)
         p->SetTeamId(second->m_iId);
         p->AssignJerseyNumber(false);
         p->m_iRosterStatus = RosterActive;
-        secondLeague->AddTransaction(p->m_iId, first->m_iId, kSentKind, second->m_iId,
-                                     QStringLiteral("Sent Down"));
+        TransactionLog::SentDown(*secondLeague, p->m_iId, first->m_iId, second->m_iId);
         if (!ownOrganisation)
             second->AddToFranchiseRoster(p);
         if (second->m_bHumanManaged)

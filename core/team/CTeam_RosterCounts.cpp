@@ -10,6 +10,7 @@
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 
@@ -282,7 +283,7 @@ void CTeam::MoveToInjuryList(CPlayer* player)
     player->m_iIrlDaysLeft = static_cast<uint16_t>(rules ? std::max(0, rules->GetInjuryCounter()) : 0);
     const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
     if (CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr)
-        league->AddTransaction(player->m_iId, club->m_iId, 12, club->m_iId, QStringLiteral("To Injury List"));
+        TransactionLog::ToInjuryList(*league, player->m_iId, club->m_iId);
 }
 
 void CTeam::RemoveFromPositionLists(const CPlayer* player)

@@ -9,6 +9,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -92,8 +93,7 @@ void CTeam::SendDownToAffiliate(CPlayer* player, CTeam* affiliate, bool informHu
     player->AssignJerseyNumber(false);
     player->m_iRosterStatus = RosterActive;
     if (CLeague* league = GetLeague())
-        league->AddTransaction(player->m_iId, m_iId, kSentKind, affiliate->m_iId,
-                               QStringLiteral("Sent Down"));
+        TransactionLog::SentDown(*league, player->m_iId, m_iId, affiliate->m_iId);
     if (informHuman)
     {
         if (affiliate->m_bHumanManaged)
@@ -154,7 +154,7 @@ bool CTeam::ReturnToDraftClub(CPlayer* player)
     player->SetRightsHolder(club->GetLeagueId(), club->m_iId);
     PostSentDownNews(player, club);
     if (CLeague* league = GetLeague())
-        league->AddTransaction(player->m_iId, m_iId, kSentKind, club->m_iId, QStringLiteral("Sent Down"));
+        TransactionLog::SentDown(*league, player->m_iId, m_iId, club->m_iId);
     player->ChangeHappiness(CPlayer::ReasonSentDown, kSentDownUnhappiness);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
@@ -21,7 +22,6 @@
 
 namespace TeamRosterNeedsLocal
 {
-constexpr int kPromotedKind = 10;
 constexpr uint16_t kPromotionHappiness = 25;
 // The free agents a club looks at for each of its weak spots, in case some
 // say no.
@@ -216,8 +216,7 @@ void CTeam::KiPromotePlayers(int maxCandidates)
             PostCalledUpNews(p, from);
             p->ChangeHappiness(CPlayer::ReasonPromotion, kPromotionHappiness);
         }
-        league->AddTransaction(p->m_iId, from->m_iId, kPromotedKind, m_iId,
-                               QStringLiteral("Player Promoted"));
+        TransactionLog::Promoted(*league, p->m_iId, from->m_iId, m_iId);
         p->SetTeamId(m_iId);
         p->AssignJerseyNumber(false);
         p->m_iRosterStatus = RosterActive;

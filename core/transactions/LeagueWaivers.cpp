@@ -8,6 +8,7 @@
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -22,7 +23,6 @@ namespace LeagueWaiversLocal
 // Standings positions from this value on never win a claim.
 constexpr int kNoStandingPosition = 99;
 constexpr int kDestinationRelease = -2;
-constexpr int kPromotedKind = 10;
 constexpr int kClaimKind = 2;
 constexpr int kSentKind = 11;
 constexpr uint16_t kHappinessLoss = 25;
@@ -133,13 +133,12 @@ void ClearWaivedPlayer(CLeague& league, CPlayer& player)
     const int to = player.GetTeamId();
     if (joining && joining != leaving && leaving->IsAffiliate(joining->GetId()))
     {
-        league.AddTransaction(player.GetId(), leaving->GetId(), kPromotedKind, to,
-                              QStringLiteral("Player Promoted"));
+        TransactionLog::Promoted(league, player.GetId(), leaving->GetId(), to);
         player.ChangeHappiness(CPlayer::ReasonPromotion, kHappinessLoss);
     }
     else if (joining && joining != leaving && joining->IsAffiliate(leaving->GetId()))
     {
-        league.AddTransaction(player.GetId(), leaving->GetId(), kSentKind, to, QStringLiteral("Sent Down"));
+        TransactionLog::SentDown(league, player.GetId(), leaving->GetId(), to);
         player.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessLoss);
         if (!joining->IsAffiliate(owner))
             joining->AddToFranchiseRoster(&player);

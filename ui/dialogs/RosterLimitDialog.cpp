@@ -4,7 +4,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "core/development/ScoutReports.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
@@ -13,6 +12,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/transactions/LeagueWaivers.h"
+#include "core/transactions/RosterMoves.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
@@ -21,14 +21,8 @@
 
 namespace RosterLimitLocal
 {
-constexpr uint16_t kHappinessStep = 25;
-constexpr uint8_t kPromotedKind = 10;
-constexpr uint8_t kSentDownKind = 11;
-constexpr uint8_t kFromInjuryListKind = 13;
 constexpr int kLongTermInjuryDays = 24;
-constexpr int kEmergencyCandidate = -2;
 constexpr int kRightsLapsed = -2;
-constexpr int kUnconditionalWaivers = -2;
 
 // The records a question and its move read; any of them may be missing.
 struct Records
@@ -121,180 +115,54 @@ QString CapLine(const Records& r)
 
 // --- The moves ---
 
-// A player changes club: out of the lines of the club he leaves, a free
-// jersey number, undressed.
-void ChangeClub(CPlayer& p, CTeam* to)
+// The records of the engine's roster move.
+RosterMoves::Move MoveOf(const Records& r)
 {
-    if (CTeam* from = DATABASE::GetTeam(p.GetTeamId()))
-        from->RemoveFromLines(p.GetId());
-    p.SetTeamId(to ? to->GetId() : -1);
-    p.AssignJerseyNumber(true);
-    p.m_bDressed = false;
-    if (to)
-        ScoutReports::KnowNewPlayer(p, *to);
-}
-
-// The player called up in place of an injured one goes back: to the club's
-// first minor affiliate, else its second, else to the reserve list.
-void SendBackCallUp(CPlayer& called, const Records& r)
-{
-    CTeam* affiliate = nullptr;
-    if (r.club)
-    {
-        affiliate = DATABASE::GetTeam(r.club->GetAffiliate(1));
-        if (!affiliate)
-            affiliate = DATABASE::GetTeam(r.club->GetAffiliate(2));
-    }
-    if (affiliate)
-    {
-        called.m_iRosterStatus = RosterActive;
-        ChangeClub(called, affiliate);
-        affiliate->KiCheckRoster(ActingManager());
-        if (r.league)
-            r.league->AddTransaction(called.GetId(), r.club->GetId(), kSentDownKind, affiliate->GetId(),
-                                     QStringLiteral("Sent Down"));
-        return;
-    }
-    called.m_iRosterStatus = RosterReserveList;
-    if (CTeam* team = DATABASE::GetTeam(called.GetTeamId()))
-        team->RemoveFromLines(called.GetId());
-    if (r.league && r.club)
-        r.league->AddTransaction(called.GetId(), r.club->GetId(), kSentDownKind, r.club->GetId(),
-                                 QStringLiteral("To Reserve List 3"));
+    RosterMoves::Move m;
+    m.player = r.player;
+    m.playerTeam = r.playerTeam;
+    m.manager = r.manager;
+    m.club = r.club;
+    m.league = r.league;
+    m.rules = r.rules;
+    m.target = r.target;
+    return m;
 }
 
 void Activate(RosterLimitDialog&, const Records& r)
 {
-    CPlayer& p = *r.player;
-    CLeague* playerLeague = r.playerTeam ? DATABASE::GetLeague(r.playerTeam->GetLeagueId()) : nullptr;
-    if (r.playerTeam && p.GetRosterStatus() == RosterInjuredReserve)
-    {
-        if (playerLeague)
-            playerLeague->AddTransaction(p.GetId(), r.playerTeam->GetId(), kFromInjuryListKind,
-                                         r.playerTeam->GetId(), QStringLiteral("From Injury List"));
-        if (r.club && r.club->m_iHealthyOnInjuryListId == p.GetId())
-            r.club->m_iHealthyOnInjuryListId = -1;
-    }
-    else if (r.playerTeam && p.GetRosterStatus() == RosterReserveList)
-        p.ChangeHappiness(CPlayer::ReasonPromotion, kHappinessStep);
-    p.m_iRosterStatus = RosterActive;
-    p.m_bDressed = false;
-    CPlayer* called = p.m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(p.m_iEmergencyLink) : nullptr;
-    if (called && called->GetTeamId() == p.GetTeamId())
-        SendBackCallUp(*called, r);
-    p.m_iEmergencyLink = -1;
+    RosterMoves::Activate(MoveOf(r));
 }
 
 void ToInjuryList(RosterLimitDialog&, const Records& r)
 {
-    CPlayer& p = *r.player;
-    // Asked of the roster as it stands, before he leaves it.
-    const bool emergency = p.IsEmergencyCallupPossible(true);
-    r.club->MoveToInjuryList(&p);
-    if (r.playerTeam)
-        r.playerTeam->RemoveFromLines(p.GetId());
-    if (r.club->m_iInjuredPlayerToReport == p.GetId())
-        r.club->m_iInjuredPlayerToReport = -1;
-    if (r.playerTeam && p.m_iInjuryDays >= kLongTermInjuryDays && r.rules->GetSalaryCap() > 0)
-    {
-        // Long-term injury relief: the part of his cap hit the club has no room for.
-        const qint64 room = qint64(r.club->GetSalaryCeiling(true)) -
-                            (qint64(r.club->GetPayroll(true, true)) + r.club->GetPlayerCompensation());
-        const CContract* contract = p.GetContract();
-        const qint64 excess = static_cast<qint64>(contract->GetCapHit(&p) - double(room));
-        if (excess > 0)
-            p.m_iCapRelief = static_cast<int>(excess);
-    }
-    if (emergency)
-        p.m_iEmergencyLink = kEmergencyCandidate;
-    p.m_bDressed = false;
-}
-
-void Move(const Records& r, bool emergency)
-{
-    CPlayer& p = *r.player;
-    CTeam* from = r.playerTeam;
-    CTeam* to = r.target;
-    const bool up = from && from->IsAffiliate(to->GetId());
-    const bool down = from && to->IsAffiliate(from->GetId());
-    if (!emergency && !up && !down)
-    {
-        p.RemoveFromFranchiseRoster();
-        to->AddToFranchiseRoster(&p);
-    }
-    ChangeClub(p, to);
-    CLeague* fromLeague = from ? DATABASE::GetLeague(from->GetLeagueId()) : nullptr;
-    if (fromLeague && up)
-    {
-        if (r.league)
-            r.league->AddTransaction(p.GetId(), from->GetId(), kPromotedKind, to->GetId(),
-                                     emergency ? QStringLiteral("Player Promoted (Emer. Call up)")
-                                               : QStringLiteral("Player Promoted"));
-        p.ChangeHappiness(CPlayer::ReasonPromotion, kHappinessStep);
-        p.m_iTeamRole = CPlayer::RoleBackupPlayer;
-    }
-    else if (fromLeague && down && !emergency)
-    {
-        fromLeague->AddTransaction(p.GetId(), from->GetId(), kSentDownKind, to->GetId(),
-                                   QStringLiteral("Sent Down"));
-        p.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessStep);
-        p.m_iTeamRole = CPlayer::RoleCorePlayer;
-    }
-    if (!emergency)
-    {
-        if (fromLeague && fromLeague->IsPlayerForeigner(&p, from) && from->m_iForeignersCount > 0)
-            --from->m_iForeignersCount;
-        if (p.GetRosterStatus() == RosterReserveList)
-            p.m_iRosterStatus = RosterActive;
-        to->SetRosterChanged(true);
-        return;
-    }
-    // He goes back when one of the injured players he stands in for returns.
-    for (int id : QVector<int>(to->m_vPlayingIds))
-    {
-        CPlayer* q = DATABASE::GetPlayer(id);
-        if (q && !q->m_bRetired && q->GetTeamId() == to->GetId() &&
-            q->GetRosterStatus() == RosterInjuredReserve && q->m_iEmergencyLink == kEmergencyCandidate)
-            q->m_iEmergencyLink = p.GetId();
-    }
+    RosterMoves::ToInjuryList(MoveOf(r));
 }
 
 void MoveToClub(RosterLimitDialog&, const Records& r)
 {
-    Move(r, false);
+    RosterMoves::MoveToClub(MoveOf(r));
 }
 
 void EmergencyCallUp(RosterLimitDialog&, const Records& r)
 {
-    Move(r, true);
+    RosterMoves::EmergencyCallUp(MoveOf(r));
 }
 
 void ToReserveList(RosterLimitDialog&, const Records& r)
 {
-    CPlayer& p = *r.player;
-    p.m_iRosterStatus = RosterReserveList;
-    if (r.playerTeam)
-        r.playerTeam->RemoveFromLines(p.GetId());
-    p.m_bDressed = false;
-    p.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessStep);
+    RosterMoves::ToReserveList(MoveOf(r));
 }
 
 void PlaceOnWaivers(RosterLimitDialog& dialog, const Records& r)
 {
-    if (r.playerTeam)
-        r.playerTeam->RemoveFromLines(r.player->GetId());
-    r.league->MoveOnWaiver(r.player->GetId(), r.rules->GetWaiverCounter());
-    r.player->m_iWaiverTeamId = dialog.TeamId();
+    RosterMoves::PlaceOnWaivers(MoveOf(r), dialog.TeamId());
     emit dialog.UpdateWaiverWidget();
 }
 
 void TakeBackFromWaivers(RosterLimitDialog&, const Records& r)
 {
-    CPlayer& p = *r.player;
-    ChangeClub(p, DATABASE::GetTeam(p.m_iWaiverTeamId));
-    p.m_iRosterStatus = RosterActive;
-    if (r.league)
-        r.league->RemoveFromWaivers(p.GetId());
+    RosterMoves::TakeBackFromWaivers(MoveOf(r));
 }
 
 void OntoTradingBlock(RosterLimitDialog&, const Records& r)
@@ -311,23 +179,13 @@ void OffTradingBlock(RosterLimitDialog&, const Records& r)
 
 bool ReleaseAllowed(const Records& r)
 {
-    return r.rules->m_bBuyoutRegSeason || r.league->GetSeasonPhase() == CLeague::PhaseOffSeason;
+    return RosterMoves::ReleaseRefusal(MoveOf(r)).isEmpty();
 }
 
 void Release(RosterLimitDialog& dialog, const Records& r)
 {
-    if (!ReleaseAllowed(r))
-        return;
-    if (r.playerTeam)
-        r.playerTeam->RemoveFromLines(r.player->GetId());
-    if (r.rules->m_bUnconditionalWaivers && r.rules->HasWaivers() && r.rules->GetWaiverCounter() > 0)
-    {
-        r.league->MoveOnWaiver(r.player->GetId(), r.rules->GetWaiverCounter());
-        r.player->m_iWaiverTeamId = kUnconditionalWaivers;
+    if (RosterMoves::Release(MoveOf(r)) == RosterMoves::Released::OnWaivers)
         emit dialog.UpdateWaiverWidget();
-        return;
-    }
-    r.club->ReleasePlayer(r.player, true);
 }
 
 void LapseRights(RosterLimitDialog&, const Records& r)
@@ -347,10 +205,10 @@ void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
     const int claimant = LeagueWaivers::AwardToNextClaimant(r.player, r.manager);
     const CTeam* winner = DATABASE::GetTeam(claimant);
     const QString text =
-        winner ? RosterLimitDialog::tr("%1 picked from %2")
+        winner ? QCoreApplication::translate("RosterLimitDialog", "%1 picked from %2")
                      .arg(r.player->GetShortName(), winner->GetDisplayName(false))
-               : RosterLimitDialog::tr("No other team is interested in %1").arg(r.player->GetShortName());
-    emit dialog.openMessageDialog(RosterLimitDialog::tr("Attention!"), text, QStringLiteral("Ok"), QString(),
+               : QCoreApplication::translate("RosterLimitDialog", "No other team is interested in %1").arg(r.player->GetShortName());
+    emit dialog.openMessageDialog(QCoreApplication::translate("RosterLimitDialog", "Attention!"), text, QStringLiteral("Ok"), QString(),
                                   QString());
 }
 
@@ -359,30 +217,30 @@ void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
 QString AgeText(const Records& r)
 {
     if (!r.targetLeague)
-        return RosterLimitDialog::tr("%1 has the wrong age!").arg(Name(r.player));
+        return QCoreApplication::translate("RosterLimitDialog", "%1 has the wrong age!").arg(Name(r.player));
     if (!r.targetRules)
         return QString();
     const int age = r.player->GetAge();
     if (age > r.targetRules->GetMaxAge())
-        return RosterLimitDialog::tr("%1 is too old!").arg(Name(r.player));
+        return QCoreApplication::translate("RosterLimitDialog", "%1 is too old!").arg(Name(r.player));
     if (age < r.targetRules->GetMinAge())
-        return RosterLimitDialog::tr("%1 is too young!").arg(Name(r.player));
+        return QCoreApplication::translate("RosterLimitDialog", "%1 is too young!").arg(Name(r.player));
     return QString();
 }
 
 QString ReleaseText(const Records& r)
 {
-    if (!ReleaseAllowed(r))
-        return RosterLimitDialog::tr("It's only possible to release a player during the offseason!");
+    if (const QString refusal = RosterMoves::ReleaseRefusal(MoveOf(r)); !refusal.isEmpty())
+        return refusal;
     if (r.rules->m_bUnconditionalWaivers && r.rules->HasWaivers())
-        return RosterLimitDialog::tr("Place %1 on unconditional waivers?").arg(Name(r.player));
-    return RosterLimitDialog::tr("Release %1 and pay %2?")
+        return QCoreApplication::translate("RosterLimitDialog", "Place %1 on unconditional waivers?").arg(Name(r.player));
+    return QCoreApplication::translate("RosterLimitDialog", "Release %1 and pay %2?")
         .arg(Name(r.player), Money(static_cast<int>(r.player->GetRemainingSalary())));
 }
 
 QString ActivationText(const Records& r)
 {
-    QString text = RosterLimitDialog::tr("Move %1 to the Active Roster?").arg(Name(r.player));
+    QString text = QCoreApplication::translate("RosterLimitDialog", "Move %1 to the Active Roster?").arg(Name(r.player));
     const CPlayer* called =
         r.player->m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(r.player->m_iEmergencyLink) : nullptr;
     if (r.player->GetRosterStatus() == RosterInjuredReserve && called)

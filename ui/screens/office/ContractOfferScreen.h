@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/transactions/ContractOfferAction.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <cstdint>
@@ -107,8 +108,8 @@ private:
     void Refuse();
 
     // --- The slots' shared steps (ContractOfferScreen_Slots.cpp) ---
-    void WriteTerms(CContract& offer, bool minorsFromPage);
-    void WriteClauses(CContract& offer);
+    // The terms as the page shows them.
+    ContractTerms PageTerms() const;
     bool IsOwnRestrictedFreeAgent() const;
     // The page's length has a salary box for every year.
     bool HasBoxesForLength() const;

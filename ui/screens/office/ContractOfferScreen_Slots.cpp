@@ -12,10 +12,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/ContractNegotiation.h"
-#include "core/transactions/OfferDecision.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/widgets/MoneySpinBox.h"
 
@@ -47,47 +44,30 @@ bool ContractOfferScreen::HasBoxesForLength() const
     return m_usLength >= 1 && m_usLength <= m_iMaxLength;
 }
 
-void ContractOfferScreen::WriteTerms(CContract& offer, bool minorsFromPage)
+ContractTerms ContractOfferScreen::PageTerms() const
 {
-    const bool minorSalaries = m_pRules->HasMinorSalaries();
+    ContractTerms terms;
+    terms.years = m_usLength;
     for (int n = 1; n <= m_usLength; ++n)
     {
         const MoneySpinBox* major = MajorBox(n);
-        const int main = major && major->value() > 0 ? major->value() : -1;
-        offer.SetYearSalary(n - 1, 0, main);
-        if (!minorSalaries)
-            offer.SetYearSalary(n - 1, 1, main);
-        if (!minorsFromPage)
-            continue;
-        if (m_pTwoWayBox->isChecked())
-        {
-            const MoneySpinBox* minor = MinorBox(n);
-            if (minor && minorSalaries)
-                offer.SetYearSalary(n - 1, 1, minor->value() > 0 ? minor->value() : -1);
-        }
-        else
-            offer.SetYearSalary(n - 1, 1, -1);
+        const MoneySpinBox* minor = MinorBox(n);
+        terms.major.append(major ? major->value() : -1);
+        terms.minor.append(minor ? minor->value() : -1);
     }
-    for (int slot = m_usLength; slot < CContract::kYearSlots; ++slot)
-    {
-        offer.SetYearSalary(slot, 0, -1);
-        offer.SetYearSalary(slot, 1, -1);
-    }
-}
-
-void ContractOfferScreen::WriteClauses(CContract& offer)
-{
-    offer.m_iStatus = CContract::StatusOffer;
-    offer.m_iContractTeamId = m_pTeam->GetId();
-    offer.m_bNoTradeClause = Box("NTC") && Box("NTC")->isChecked();
-    offer.m_bNoMovementClause = Box("NMC") && Box("NMC")->isChecked();
+    terms.twoWay = m_pTwoWayBox->isChecked();
+    terms.noTrade = Box("NTC") && Box("NTC")->isChecked();
+    terms.noMovement = Box("NMC") && Box("NMC")->isChecked();
     if (QComboBox* roles = Combo("RoleCombo"))
-        offer.m_iTeamRole = static_cast<uint16_t>(std::max(0, roles->currentIndex()));
+        terms.role = static_cast<uint16_t>(std::max(0, roles->currentIndex()));
+    else if (const CContract* offer = Offer())
+        terms.role = offer->m_iTeamRole;
     const QComboBox* termination = Combo("TerminationCombo");
-    offer.m_iTerminationLeagueId = termination && termination->currentIndex() >= 0
-                                       ? termination->currentData().toInt()
-                                       : m_iTerminationLeague;
-    offer.m_bMinorOption = m_pMinorOptionBox->isChecked();
+    terms.terminationLeagueId = termination && termination->currentIndex() >= 0
+                                    ? termination->currentData().toInt()
+                                    : m_iTerminationLeague;
+    terms.minorOption = m_pMinorOptionBox->isChecked();
+    return terms;
 }
 
 void ContractOfferScreen::SelectLength(int iNumber)
@@ -236,18 +216,9 @@ void ContractOfferScreen::ResetChanges()
 
 void ContractOfferScreen::AskForRespond()
 {
-    CContract* offer = Offer();
-    if (!offer || m_bMatchMode || !HasBoxesForLength())
+    if (!Offer() || m_bMatchMode || !HasBoxesForLength())
         return;
-    m_pTeam->ReleaseOfferMoney(*offer);
-    WriteTerms(*offer, true);
-    WriteClauses(*offer);
-    offer->m_bAskedForResponse = true;
-    offer->m_bAgreed = false;
-    const bool accepted = ContractNegotiation::AskForResponse(*m_pPlayer, offer);
-    offer = Offer();
-    offer->m_bAnswerReady = accepted;
-    m_pTeam->ReserveOfferMoney(*offer);
+    ContractOfferAction(*m_pPlayer, *m_pTeam, m_iOfferIndex, m_pManager).AskForResponse(PageTerms());
     m_bLengthChanged = false;
     m_bAnswerShown = true;
     updateScreen();
@@ -255,54 +226,9 @@ void ContractOfferScreen::AskForRespond()
 
 void ContractOfferScreen::ContinueSlot()
 {
-    CContract* offer = Offer();
-    if (!offer || m_bMatchMode || !HasBoxesForLength())
+    if (!Offer() || m_bMatchMode || !HasBoxesForLength())
         return;
-    const int phase = m_pLeague->GetSeasonPhase();
-    const bool own = IsOwnPlayer();
-    const bool immediate = offer->GetKind() == CContract::KindJunior ||
-                           ((phase == CLeague::PhaseRegularSeason || phase == CLeague::PhasePlayoffs) &&
-                            !own && m_pPlayer->IsRightsHeldElsewhere(m_pTeam));
-    m_pTeam->ReleaseOfferMoney(*offer);
-    if (immediate)
-    {
-        WriteTerms(*offer, false);
-        for (int n = 1; n <= m_usLength; ++n)
-            offer->SetYearSalary(n - 1, 1, -1);
-        WriteClauses(*offer);
-        if (offer->m_bNoTradeClause)
-            offer->PickNoTradeTeams(m_pPlayer);
-        if (offer->m_iRoundsLeft == 0)
-            offer->m_iRoundsLeft = 1;
-        if (own)
-            offer->m_iStatus = CContract::StatusNext;
-        else
-        {
-            m_pTeam->ReserveOfferMoney(*offer);
-            m_pPlayer->SignContract(offer, false, true, ActingManager());
-        }
-    }
-    else
-    {
-        if (m_pRules->HasRestrictedFreeAgents() && !m_pPlayer->m_bUnrestrictedFreeAgent)
-        {
-            WriteTerms(*offer, true);
-            WriteClauses(*offer);
-        }
-        offer->m_bAskedForResponse = true;
-        offer->m_bAgreed = true;
-        if (offer->m_iRoundsLeft == 0)
-            offer->m_iRoundsLeft = 1;
-        m_pTeam->ReserveOfferMoney(*offer);
-        const bool severalManagers = HasSeveralHumanManagers();
-        if (phase == CLeague::PhaseRegularSeason && m_pPlayer->GetFranchiseTeamId() < 0 && !severalManagers)
-        {
-            offer->m_iDecisionDays = 0;
-            OfferDecision::DecideOnContractOffers(*m_pPlayer, m_pManager);
-        }
-        else
-            offer->m_iDecisionDays = ContractNegotiation::DecisionDays(*m_pPlayer, m_pLeague);
-    }
+    ContractOfferAction(*m_pPlayer, *m_pTeam, m_iOfferIndex, m_pManager).Submit(PageTerms());
     const QString outcome = SubmitOutcomeText();
     emit BackSlot();
     if (!outcome.isEmpty())
