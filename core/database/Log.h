@@ -25,7 +25,7 @@ bool IsLookupFailureLine(const QString& text);
 // log file is open), and the latest of them (at most kKeptLookupFailures) of
 // those after the count `since`, oldest first: the world's audit tells by them
 // what a day logged.
-constexpr int kKeptLookupFailures = 64;
+constexpr int kKeptLookupFailures = 1024;
 qint64 LookupFailureCount();
 QStringList LookupFailuresSince(qint64 since);
 

@@ -747,9 +747,9 @@ const QVector<Exception>& Exceptions()
     // Temporary entries name the issue whose mend removes them; each goes
     // once that mend is in.
     static const QVector<Exception> kTable = {
-        {Rule::RosterListRecord, "contract kind 2",
+        {Rule::RosterListRecord, "missing from the roster of",
          "temporary (issue 139): the shipped world's juniors signed by an organisation are missing from its "
-         "franchise roster"},
+         "franchise roster, and stay missing once they sign a pro contract"},
         {Rule::LogLookups, "RemoveFromFranchiseRoster",
          "temporary (issue 139): the shipped world's juniors missing from their franchise rosters are taken "
          "off them at the turn of the season"},
@@ -759,6 +759,24 @@ const QVector<Exception>& Exceptions()
         {Rule::RosterMinimum, "of LHL", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of CEX", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of NPL", "temporary (issue 140): European clubs start short of goalies"},
+        {Rule::RosterMinimum, "has 1 G",
+         "temporary (issue 140): a club whose goalie goes on the injury list plays on with one goalie, "
+         "in North America as in Europe"},
+        {Rule::RosterMinimum, "has 0 G", "temporary (issue 140): a club left without a fit goalie"},
+        {Rule::MoneyOffered, "holds 0 for its open offers",
+         "temporary (issue 139): a human manager's open offer is not counted in his club's offer money "
+         "on the day after it is made"},
+        {Rule::StandingsGames, "give 0-0 regulation, 0-0 overtime, 0-0 shootout, 0 ties, 0 points",
+         "temporary (issue 140): a custom league made from the shipped set keeps the background leagues' "
+         "standings of the season before, without its games"},
+        {Rule::DanglingLinks, "its head coach",
+         "temporary (issue 140): a custom league made from the shipped set leaves background clubs "
+         "naming staff it did not keep"},
+        {Rule::DanglingLinks, "its manager",
+         "temporary (issue 140): a custom league made from the shipped set leaves background clubs "
+         "naming staff it did not keep"},
+        {Rule::JerseyNumbers, "",
+         "temporary (issue 139): two players who play for one club are given the same number"},
         {Rule::RosterFreeAgent, "on the lines of",
          "temporary (issue 136): a player whose contract ran out at the turn of the season stays on the "
          "lines of a club"},

@@ -1,0 +1,401 @@
+// A manager's career played headless: the game is started through the calls
+// a start route makes, the manager takes a club and plays a whole season and
+// into the next the way a player does, through the calls the screens make: he
+// answers the morning's stops, sets his lines, offers a contract to a free
+// agent in the season and another in the summer, offers one of his own
+// players an extension and makes his own picks on draft day. The world's
+// audit runs after every day; the career fails on any finding, named with
+// its day.
+#include "core/database/ActingManager.h"
+#include "core/database/CRandom.h"
+#include "core/database/CNation.h"
+#include "core/database/CRules.h"
+#include "core/database/DATABASE.h"
+#include "core/database/GlobalState.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/sim/FictionalLeague.h"
+#include "core/sim/MorningChecks.h"
+#include "core/sim/NewGameFinish.h"
+#include "core/sim/PlayableLeagues.h"
+#include "core/sim/QuickstartGame.h"
+#include "core/sim/WorldAudit.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "core/transactions/ContractNegotiation.h"
+#include "core/transactions/OfferDecision.h"
+#include "support/FileCopies.h"
+#include "support/NewGameFixture.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace ManagerCareerTestLocal
+{
+enum class Route
+{
+    OpeningDayInEurope, // the shipped set, a Swedish club
+    Majors,             // the shipped major-league set, its first club
+    CustomLeague,       // the custom league wizard's small league
+};
+
+struct RouteCase
+{
+    const char* name;
+    Route route;
+    // Findings of this route alone that the game's table does not hold.
+    QVector<WorldAudit::Exception> exceptions;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// What the manager did over the career, so that a career that never reached
+// a move shows it.
+struct Moves
+{
+    int linesSet = 0;
+    int seasonOffers = 0;
+    int summerOffers = 0;
+    int signed_ = 0;
+    int extensionOffers = 0;
+    int ownPicks = 0;
+    int stopsAnswered = 0;
+};
+
+class ManagerCareer : public NewGameFixture, public ::testing::WithParamInterface<RouteCase>
+{
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        // The custom league wizard starts from the shipped major-league set.
+        ASSERT_TRUE(
+            CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/Majors.quick"),
+                     g_FolderList.at(DMPT_USER) + QStringLiteral("/quickstart_games/Majors.quick")));
+        ASSERT_TRUE(CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/schedules"),
+                             g_FolderList.at(DMPT_CUST) + QStringLiteral("/schedules")));
+        g_Random.InitGenrand(20141136);
+        ASSERT_NE(g_pSim, nullptr);
+        // The days' games on the machine's threads, as the window plays them.
+        g_pSim->SetDayGameThreads(CSim::DefaultDayGameThreads());
+    }
+
+    // --- The start routes ---
+
+    void StartFromSet(const char* set)
+    {
+        const QString from =
+            QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/") + QLatin1String(set);
+        ASSERT_TRUE(QFileInfo::exists(from + QStringLiteral("/continents.dat")))
+            << "build the target shipped_world first: " << set;
+        const QString installed =
+            g_FolderList.at(DMPT_USER) + QStringLiteral("/quickstart_games/") + QLatin1String(set);
+        ASSERT_TRUE(QFileInfo::exists(installed) || CopyTree(from, installed));
+        const QuickstartGame::Outcome outcome = QuickstartGame::Start(
+            QuickstartGame::SetFolder(QString::fromLatin1(set)), QStringLiteral("Career"), {});
+        TakeActingManagerFromWorld();
+        ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+        QList<const CLeague*> offered;
+        for (const PlayableLeagues::NationLeagues& nation : PlayableLeagues::Choices())
+            for (const CLeague* league : nation.leagues)
+                offered.append(league);
+        ASSERT_TRUE(PlayableLeagues::Apply(offered));
+    }
+
+    static CTeam* FirstClubOf(int league)
+    {
+        for (CTeam* team : g_Teams)
+            if (team && team->IsActive() && team->GetLeagueId() == league)
+                return team;
+        return nullptr;
+    }
+
+    // The manager set-up page: one human manager, who makes his own picks.
+    void TakeClub(CTeam* club)
+    {
+        ASSERT_NE(club, nullptr);
+        CPersonnel* manager = NewGame::AppendHumanManager();
+        manager->SetBirthDate(1975, 5, 5);
+        manager->m_bHumanManager = true;
+        manager->m_bOwnDraft = true;
+        NewGame::SetStartTeam(*manager, club->m_iId);
+        NewGame::FinishNewGame(manager->m_iId, {});
+        TakeActingManagerFromWorld();
+        m_iClub = club->m_iId;
+    }
+
+    void StartOpeningDayInEurope()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFromSet("OpeningDay.quick"));
+        const CLeague* swedish = nullptr;
+        for (const PlayableLeagues::NationLeagues& nation : PlayableLeagues::Choices())
+            if (nation.nation && nation.nation->m_sName == QLatin1String("Sweden") &&
+                !nation.leagues.isEmpty())
+                swedish = nation.leagues.first();
+        ASSERT_NE(swedish, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TakeClub(FirstClubOf(swedish->GetId())));
+    }
+
+    void StartMajors()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFromSet("Majors.quick"));
+        ASSERT_NO_FATAL_FAILURE(TakeClub(FirstClubOf(0)));
+    }
+
+    // The wizard's pages for a league of eight clubs in two divisions; the
+    // initial draft is his first draft day.
+    void StartCustomLeague()
+    {
+        FictionalWorldSettings settings;
+        ASSERT_EQ(ImportFictionalBaseSet(FictionalBaseSetFolder(), settings.setAsideCompetitions),
+                  HistoricalImportResult::Loaded);
+        settings.divisionSizes = {4, 4};
+        settings.divisions = 2;
+        settings.conferences = 0;
+        settings.gamesPerTeam = 28;
+        settings.minorLeagueFlag = false;
+        ASSERT_TRUE(ApplyFictionalStructure(settings));
+        settings.names[0].name = QStringLiteral("Fjord League");
+        settings.names[0].abbreviation = QStringLiteral("FJL");
+        ApplyFictionalNames(settings, 0);
+        const CLeague* major = DATABASE::GetLeague(settings.majorLeague);
+        ASSERT_NE(major, nullptr);
+        for (int i = 0; i < 4; ++i)
+            settings.leagueSettings[0].salaries[i] = major->m_aiContractBasis[i];
+        settings.leagueSettings[0].gamesPerTeam = settings.gamesPerTeam;
+        ApplyFictionalLeagueSettings(settings, 0);
+        ApplyFictionalRules(settings, 0);
+        ASSERT_EQ(CreateFictionalGame(QStringLiteral("Career"), settings), FictionalGameResult::Created);
+        TakeActingManagerFromWorld();
+        ASSERT_NO_FATAL_FAILURE(TakeClub(FirstClubOf(settings.majorLeague)));
+    }
+
+    void Start(Route route)
+    {
+        switch (route)
+        {
+        case Route::OpeningDayInEurope:
+            StartOpeningDayInEurope();
+            break;
+        case Route::Majors:
+            StartMajors();
+            break;
+        case Route::CustomLeague:
+            StartCustomLeague();
+            break;
+        }
+    }
+
+    // --- The manager's moves, through the calls of the screens ---
+
+    CTeam* Club() const { return DATABASE::GetTeam(m_iClub); }
+    CLeague* League() const { return Club() ? DATABASE::GetLeague(Club()->GetLeagueId()) : nullptr; }
+
+    // The draft page on his league's draft day: the computer's clubs pick in
+    // turn, and on his own turn he puts the best player left in the class on
+    // his list and drafts from it.
+    void RunOwnDraft()
+    {
+        CLeague* league = League();
+        for (int id : {league ? league->m_iCurrentDraftId : -1})
+        {
+            CDraft* draft = DATABASE::GetDraft(id);
+            if (!draft || !draft->IsRunningToday())
+                continue;
+            while (draft->IsRunningToday())
+            {
+                CTeam* clock = DATABASE::GetTeam(draft->GetClockOwner(league));
+                if (clock && clock->m_iId == m_iClub)
+                {
+                    CPlayer* best = nullptr;
+                    for (CPlayer* p : draft->m_lstClass)
+                        if (p && (!best || p->m_iPotentialOverall > best->m_iPotentialOverall))
+                            best = p;
+                    if (best && !clock->IsOnDraftList(best))
+                        clock->m_lDraftList.prepend(best);
+                    m_Moves.ownPicks += clock->DraftFromList(draft);
+                }
+                else if (clock)
+                    clock->KiMakeDraftPick(draft->GetId());
+                draft->NextPick(false);
+            }
+            if (!draft->m_bFinished)
+                draft->Conclude(Club(), league, ActingManager());
+        }
+    }
+
+    // The contract offer page: the offer the rules start, submitted with the
+    // terms the page opens on. A free agent in the regular season decides at
+    // once; otherwise he answers within his days.
+    bool OfferContract(CPlayer& player)
+    {
+        CTeam* club = Club();
+        CLeague* league = League();
+        if (!club || !league)
+            return false;
+        const int index = ContractNegotiation::StartOffer(player, club->m_iId, league);
+        CContract* offer = index >= 0 ? player.GetContractAt(static_cast<uint16_t>(index)) : nullptr;
+        if (!offer || offer->m_iStatus != CContract::StatusOffer || offer->m_iAskedSalary <= 0)
+            return false;
+        // The page's demand: his asked salary in every year of the length it opens on.
+        const CRules* rules = DATABASE::GetLeagueRules(league);
+        const int length =
+            std::max<int>(1, ContractNegotiation::LengthsFor(player, *offer, *club, rules).length);
+        const int phase = league->GetSeasonPhase();
+        club->ReleaseOfferMoney(*offer);
+        for (int slot = 0; slot < CContract::kYearSlots; ++slot)
+        {
+            const int main = slot < length ? offer->m_iAskedSalary : -1;
+            offer->SetYearSalary(slot, 0, main);
+            offer->SetYearSalary(slot, 1, rules && rules->HasMinorSalaries() ? -1 : main);
+        }
+        offer->m_bAskedForResponse = true;
+        offer->m_bAgreed = true;
+        if (offer->m_iRoundsLeft == 0)
+            offer->m_iRoundsLeft = 1;
+        club->ReserveOfferMoney(*offer);
+        if (phase == 0 && player.GetFranchiseTeamId() < 0)
+        {
+            offer->m_iDecisionDays = 0;
+            OfferDecision::DecideOnContractOffers(player, ActingManager());
+        }
+        else
+            offer->m_iDecisionDays = ContractNegotiation::DecisionDays(player, league);
+        return true;
+    }
+
+    // The free agent centre: the best free agents of his position needs, one
+    // offer at a time until one is made.
+    bool OfferToAFreeAgent()
+    {
+        QList<CPlayer*> free;
+        for (CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && !p->m_bInactive && p->GetTeamId() < 0 && p->GetFranchiseTeamId() < 0 &&
+                p->GetAge() >= 20)
+                free.append(p);
+        std::stable_sort(free.begin(), free.end(),
+                         [](const CPlayer* a, const CPlayer* b) { return a->m_iOverall > b->m_iOverall; });
+        for (int i = 0; i < std::min<int>(free.size(), 40); ++i)
+            if (OfferContract(*free.at(i)))
+            {
+                m_Moves.signed_ += free.at(i)->GetFranchiseTeamId() == m_iClub;
+                return true;
+            }
+        return false;
+    }
+
+    // The roster page's extension of a player whose contract ends this season.
+    void OfferAnExtension()
+    {
+        for (CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iClub && p->GetContract() &&
+                p->GetContract()->GetRemainingYears() == 1 && !p->GetContract(true) && OfferContract(*p))
+            {
+                ++m_Moves.extensionOffers;
+                return;
+            }
+    }
+
+    // The morning: every stop answered as the manager would on its screen,
+    // his draft made by hand, his lines set on a game day.
+    void Morning()
+    {
+        CPersonnel* manager = ActingManager();
+        ASSERT_NE(manager, nullptr);
+        MorningChecks::Kinds answered;
+        while (const std::optional<MorningStop> stop = MorningChecks::Run(*manager, true, answered))
+        {
+            answered.set(stop->kind);
+            ++m_Moves.stopsAnswered;
+            if (stop->screen == MorningStop::Screen::Draft)
+                RunOwnDraft();
+            else
+                MorningChecks::Answer(*stop, *manager);
+        }
+        RunOwnDraft();
+        if (CTeam* club = Club(); club && club->HasGameToday(false) && club->HasIncompleteLines(false))
+        {
+            club->AutoLineup();
+            ++m_Moves.linesSet;
+        }
+    }
+
+    int m_iClub = -1;
+    Moves m_Moves;
+};
+
+const RouteCase kRoutes[] = {
+    {"OpeningDayInEurope", Route::OpeningDayInEurope, {}},
+    {"Majors", Route::Majors, {}},
+    {"CustomLeague",
+     Route::CustomLeague,
+     {{WorldAudit::Rule::SeasonLines, "",
+       "temporary (issue 140): a custom league made from the shipped set keeps the players' game lines of "
+       "the set's season under the keys of the new one, without their season lines"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, ManagerCareer, ::testing::ValuesIn(kRoutes),
+                         [](const ::testing::TestParamInfo<RouteCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().route));
+    ASSERT_NE(Club(), nullptr);
+    WorldAudit::Auditor auditor;
+    const QVector<WorldAudit::Exception> exceptions = WorldAudit::Exceptions() + GetParam().exceptions;
+    QStringList faults;
+    const auto audit = [&](const char* when)
+    {
+        const WorldAudit::Report report = auditor.Check(exceptions);
+        for (const QString& line : report.FirstLines(10))
+            if (faults.size() < 40)
+                faults << CPerson::Today().toString(Qt::ISODate) + QLatin1Char(' ') + QLatin1String(when) +
+                              QLatin1Char(' ') + line;
+    };
+    audit("start");
+    const int firstYear = g_pSim->World().m_iSeasonYear;
+    int daysAfterTurn = -1;
+    for (int day = 0; day < 420 && daysAfterTurn < 20; ++day)
+    {
+        ASSERT_NO_FATAL_FAILURE(Morning());
+        const CLeague* league = League();
+        const bool turnAhead = g_pSim->IsSeasonRolloverDay();
+        if (day == 20 && OfferToAFreeAgent())
+            ++m_Moves.seasonOffers;
+        if (day == 40)
+            OfferAnExtension();
+        if (daysAfterTurn == 3 && OfferToAFreeAgent())
+            ++m_Moves.summerOffers;
+        g_pSim->SimDay(ActingManager());
+        ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
+        audit(league && league->GetSeasonPhase() == 0 ? "season" : "off-season");
+        if (turnAhead)
+            daysAfterTurn = 0;
+        else if (daysAfterTurn >= 0)
+            ++daysAfterTurn;
+    }
+    EXPECT_EQ(g_pSim->World().m_iSeasonYear, firstYear + 1);
+    EXPECT_GE(daysAfterTurn, 20);
+    EXPECT_GT(m_Moves.stopsAnswered + m_Moves.linesSet, 0);
+    EXPECT_GT(m_Moves.seasonOffers, 0);
+    EXPECT_GT(m_Moves.summerOffers, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    RecordProperty("moves", QStringLiteral("lines %1 offers %2+%3 signed %4 extensions %5 picks %6 stops %7")
+                                .arg(m_Moves.linesSet)
+                                .arg(m_Moves.seasonOffers)
+                                .arg(m_Moves.summerOffers)
+                                .arg(m_Moves.signed_)
+                                .arg(m_Moves.extensionOffers)
+                                .arg(m_Moves.ownPicks)
+                                .arg(m_Moves.stopsAnswered)
+                                .toStdString());
+}
+} // namespace ManagerCareerTestLocal
