@@ -296,6 +296,17 @@ void CheckRights(QVector<Finding>& out)
             const CTeam* club = ClubAt(p->GetDraftEntryValue(row, 4));
             if (!club || club->GetLeagueId() < 0 || p->GetRightsHolder(club->GetLeagueId()) >= 0)
                 continue;
+            // One the club signed and let go is free by the club's own choice.
+            const bool signedByClub = std::any_of(p->m_vContracts.cbegin(), p->m_vContracts.cend(),
+                                                  [club](const CContract& c)
+                                                  {
+                                                      return c.m_iContractTeamId == club->m_iId &&
+                                                             (c.m_iStatus == CContract::StatusCurrent ||
+                                                              c.m_iStatus == CContract::StatusNext ||
+                                                              c.m_iStatus == CContract::StatusEnded);
+                                                  });
+            if (signedByClub)
+                continue;
             out.append(
                 Make(Rule::RightsDraftee, {p->GetId()}, {club->m_iId},
                      QStringLiteral("%1, drafted by %2 in %3 (overall %4), is a free agent nobody holds")
@@ -753,8 +764,7 @@ const QVector<Exception>& Exceptions()
         {Rule::LogLookups, "RemoveFromFranchiseRoster",
          "temporary (issue 139): the shipped world's juniors missing from their franchise rosters are taken "
          "off them at the turn of the season"},
-        {Rule::RightsDraftee, "",
-         "temporary (issue 139): a computer club's draft pick loses its rights at the turn of the season"},
+
         {Rule::RosterMinimum, "of VCL", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of LHL", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of CEX", "temporary (issue 140): European clubs start short of goalies"},
@@ -777,6 +787,9 @@ const QVector<Exception>& Exceptions()
          "naming staff it did not keep"},
         {Rule::JerseyNumbers, "",
          "temporary (issue 139): two players who play for one club are given the same number"},
+        {Rule::LogLookups, "Hometown -> NULL",
+         "temporary (shipped world, reported to the lead): the shipped world's imported players have no "
+         "birth city, and a scout's report of such a free agent fails its lookup"},
         {Rule::RosterFreeAgent, "on the lines of",
          "temporary (issue 136): a player whose contract ran out at the turn of the season stays on the "
          "lines of a club"},

@@ -43,8 +43,8 @@ enum class Rule
     // A player whose rights a club holds missing from that club's rights
     // index, or a rights holder that is no club.
     RightsIndex,
-    // A player drafted this year by a club neither signed by it nor held by
-    // its rights in its league.
+    // A player drafted this year by a club who is a free agent nobody holds,
+    // although the club never signed him and let him go.
     RightsDraftee,
     // The money a club holds for its open offers differs from the sum of
     // those offers.
