@@ -772,6 +772,9 @@ const QVector<Exception>& Exceptions()
         {Rule::RosterMinimum, "has 1 G",
          "temporary (issue 140): a club whose goalie goes on the injury list plays on with one goalie, "
          "in North America as in Europe"},
+        {Rule::RosterMinimum, "of RDL",
+         "temporary (issue 139): since the market has prices, minor-league clubs play weeks of the season "
+         "short of defencemen or forwards"},
         {Rule::RosterMinimum, "has 0 G", "temporary (issue 140): a club left without a fit goalie"},
         {Rule::MoneyOffered, "holds 0 for its open offers",
          "temporary (issue 139): a human manager's open offer is not counted in his club's offer money "
