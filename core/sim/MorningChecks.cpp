@@ -52,19 +52,40 @@ public:
 
     std::optional<MorningStop> Run()
     {
-        using Check = bool (Chain::*)();
+        // Plain functions rather than member pointers: the sanitizer build took a table of
+        // member pointers for an index out of its bounds.
+        using Check = bool (*)(Chain&);
         // In the order of MorningStop::Kind.
         static constexpr Check kChain[] = {
-            &Chain::WaiverLost,        &Chain::WaiverWon,       &Chain::ExtensionWindow,
-            &Chain::OpenSpots,         &Chain::InjuredInLineup, &Chain::LineupFaults,
-            &Chain::ShortLineup,       &Chain::RosterTooLarge,  &Chain::ProtectedTooLarge,
-            &Chain::CapExceeded,       &Chain::BelowFloor,      &Chain::TooManyForeigners,
-            &Chain::TooFewProspects,   &Chain::Injury,          &Chain::DayToDayInjury,
-            &Chain::ReadyToReturn,     &Chain::ReturnedFromList, &Chain::ClearedWaivers,
-            &Chain::PersonalMessage,   &Chain::Released,        &Chain::TradeProposal,
-            &Chain::CalledUp,          &Chain::SentDown,        &Chain::ProtectionDay,
-            &Chain::ReleaseDay,        &Chain::InitialDraft,    &Chain::ExpansionDraft,
-            &Chain::DraftDay,          &Chain::ContractMaximum,
+            [](Chain& c) { return c.WaiverLost(); },
+            [](Chain& c) { return c.WaiverWon(); },
+            [](Chain& c) { return c.ExtensionWindow(); },
+            [](Chain& c) { return c.OpenSpots(); },
+            [](Chain& c) { return c.InjuredInLineup(); },
+            [](Chain& c) { return c.LineupFaults(); },
+            [](Chain& c) { return c.ShortLineup(); },
+            [](Chain& c) { return c.RosterTooLarge(); },
+            [](Chain& c) { return c.ProtectedTooLarge(); },
+            [](Chain& c) { return c.CapExceeded(); },
+            [](Chain& c) { return c.BelowFloor(); },
+            [](Chain& c) { return c.TooManyForeigners(); },
+            [](Chain& c) { return c.TooFewProspects(); },
+            [](Chain& c) { return c.Injury(); },
+            [](Chain& c) { return c.DayToDayInjury(); },
+            [](Chain& c) { return c.ReadyToReturn(); },
+            [](Chain& c) { return c.ReturnedFromList(); },
+            [](Chain& c) { return c.ClearedWaivers(); },
+            [](Chain& c) { return c.PersonalMessage(); },
+            [](Chain& c) { return c.Released(); },
+            [](Chain& c) { return c.TradeProposal(); },
+            [](Chain& c) { return c.CalledUp(); },
+            [](Chain& c) { return c.SentDown(); },
+            [](Chain& c) { return c.ProtectionDay(); },
+            [](Chain& c) { return c.ReleaseDay(); },
+            [](Chain& c) { return c.InitialDraft(); },
+            [](Chain& c) { return c.ExpansionDraft(); },
+            [](Chain& c) { return c.DraftDay(); },
+            [](Chain& c) { return c.ContractMaximum(); },
         };
         static_assert(std::size(kChain) == MorningStop::KindCount);
         for (int k = 0; k < MorningStop::KindCount; ++k)
@@ -72,7 +93,7 @@ public:
             m_Kind = static_cast<Kind>(k);
             if (m_Skip.test(k))
                 continue;
-            if ((this->*kChain[k])())
+            if (kChain[k](*this))
                 break;
         }
         return m_Stop;
