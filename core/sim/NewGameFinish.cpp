@@ -19,6 +19,7 @@
 #include "core/people/CScoutReport.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalWorld.h"
+#include "core/sim/RosterSpares.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
@@ -602,6 +603,9 @@ bool FinishNewGame(int shownManager, const Progress& progress)
     progress.Open(g_Teams.size() / teamStep);
     local::PrepareTeams(teamStep, progress);
     progress.Close();
+    // Whatever the start, every club opens with its spares beside the team
+    // a game dresses: one hurt goalie does not empty the lines.
+    RosterSpares::AddSpares(world ? int(world->m_iSeasonYear) : CPerson::Today().year());
     local::MendComputerRosters(acting == CWorld::kNoManager ? nullptr : DATABASE::GetPersonnel(acting));
     if (!local::IsHistorical())
         local::CreateDraftClasses(classMade, progress);

@@ -186,6 +186,33 @@ protected:
         return goalies;
     }
 
+    // Each club keeps a spare goalie, defenceman and forward beside the team
+    // a game dresses, as far as its roster has room: the night one of its
+    // players is hurt its lines stay complete.
+    static void ExpectSpares(const CTeam& club, const std::string& name)
+    {
+        const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(club.GetLeagueId()));
+        ASSERT_NE(rules, nullptr) << name;
+        int players = 0;
+        int goalies = 0;
+        int defence = 0;
+        for (int id : club.m_vPlayingIds)
+            if (const CPlayer* p = DATABASE::GetPlayer(id);
+                p && p->GetTeamId() == club.m_iId && !p->m_bRetired && !p->m_bInactive)
+            {
+                ++players;
+                goalies += p->m_iPosition == CPlayer::PosGoalie ? 1 : 0;
+                defence += p->IsDefenceman() ? 1 : 0;
+            }
+        const int roster = rules->GetActiveRosterSize() > 0 ? int(rules->GetActiveRosterSize())
+                                                            : int(rules->m_iPlayersDressed) + 3;
+        if (players >= roster)
+            return;
+        EXPECT_GE(goalies, 3) << name << ": " << players << " players";
+        EXPECT_GE(defence, 7) << name << ": " << players << " players";
+        EXPECT_GE(players - goalies - defence, 13) << name << ": " << players << " players";
+    }
+
     // Every club of a playable league can dress a team: two goalies at least,
     // complete lines, the payroll its roster lists and a budget that pays it.
     // Later in the season a club may stand short for a night after an injury
@@ -207,6 +234,7 @@ protected:
             EXPECT_GE(OrganisationGoalies(*team), 2) << name;
             if (firstDay)
             {
+                ExpectSpares(*team, name);
                 EXPECT_GE(team->m_lGoalieRoster.size(), 2) << name;
                 EXPECT_TRUE(team->CheckRosterComposition()) << name;
                 EXPECT_FALSE(team->HasIncompleteLines(false)) << name;
@@ -573,9 +601,7 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
         EXPECT_GE(skaters, wantedSkaters) << goalies << " goalies";
     };
     expectPool("on the first day", 4);
-    // Each club keeps a spare goalie, defenceman and forward beside the team
-    // a game dresses: the night one of its players is hurt its lines stay
-    // complete.
+    // The spares come within the roster's size.
     for (const CTeam* club : g_Teams)
     {
         const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
@@ -583,20 +609,11 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
         if (!club->IsActive() || !Playable(league) || !rules)
             continue;
         int players = 0;
-        int goalies = 0;
-        int defence = 0;
         for (int id : club->m_vPlayingIds)
             if (const CPlayer* p = DATABASE::GetPlayer(id); p && p->GetTeamId() == club->m_iId && !p->m_bRetired)
-            {
                 ++players;
-                goalies += p->m_iPosition == CPlayer::PosGoalie ? 1 : 0;
-                defence += p->IsDefenceman() ? 1 : 0;
-            }
-        const std::string name = club->GetFullName().toStdString();
-        EXPECT_GE(goalies, 3) << name;
-        EXPECT_GE(defence, 7) << name;
-        EXPECT_GE(players - goalies - defence, 13) << name;
-        EXPECT_LE(players, std::max<int>(rules->GetActiveRosterSize(), rules->m_iPlayersDressed + 3)) << name;
+        EXPECT_LE(players, std::max<int>(rules->GetActiveRosterSize(), rules->m_iPlayersDressed + 3))
+            << club->GetFullName().toStdString();
     }
     PlayRoute({date}, own);
     expectPool("two weeks in", 0);
