@@ -18135,12 +18135,12 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Eröffnungsdraft</translation>
     </message>
     <message>
-        <source>Division %1 Name %2</source>
-        <translation>Division %1 – Name %2</translation>
+        <source>Division %1 Name</source>
+        <translation>Name der Division %1</translation>
     </message>
     <message>
-        <source>Conference %1 Name %2</source>
-        <translation>Conference %1 – Name %2</translation>
+        <source>Conference %1 Name</source>
+        <translation>Name der Conference %1</translation>
     </message>
     <message>
         <source>League</source>

@@ -18135,12 +18135,12 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Repêchage initial</translation>
     </message>
     <message>
-        <source>Division %1 Name %2</source>
-        <translation>Division %1 – nom %2</translation>
+        <source>Division %1 Name</source>
+        <translation>Nom de la division %1</translation>
     </message>
     <message>
-        <source>Conference %1 Name %2</source>
-        <translation>Conférence %1 – nom %2</translation>
+        <source>Conference %1 Name</source>
+        <translation>Nom de la conférence %1</translation>
     </message>
     <message>
         <source>League</source>

@@ -12,6 +12,7 @@
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
+#include "core/sim/FictionalNamesRefusal.h"
 #include "core/sim/NewGameFolder.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -556,7 +557,8 @@ void StartFictionalDialog::BuildNamesPage()
     };
     const auto divisionRow = [&](int n, int slot)
     {
-        groupRow(tr("Division %1 Name %2").arg(n).arg(L), QStringLiteral("_Div%1_%2").arg(n).arg(L),
+        groupRow(tr("Division %1 Name").arg(m_Settings.conferences > 0 ? n : n + 1), // counted from 1
+                 QStringLiteral("_Div%1_%2").arg(n).arg(L),
                  league->GetDivisionName(slot));
         header();
         teamsWhere([slot](const CTeam& team) { return team.m_iDivisionId == slot; });
@@ -569,8 +571,8 @@ void StartFictionalDialog::BuildNamesPage()
         int running = 0;
         for (int c = 0; c < conferences; ++c)
         {
-            groupRow(tr("Conference %1 Name %2").arg(c + 1).arg(L),
-                     QStringLiteral("_Conf%1_%2").arg(c).arg(L), league->GetConferenceName(c));
+            groupRow(tr("Conference %1 Name").arg(c + 1), QStringLiteral("_Conf%1_%2").arg(c).arg(L),
+                     league->GetConferenceName(c));
             if (divisions > 0)
             {
                 for (int d = 0; d < FictionalConferenceDivisions(m_Settings, c); ++d)
@@ -1112,7 +1114,10 @@ void StartFictionalDialog::okReactionSlot()
         const int id = league ? league->GetId() : 0;
         if (id == 0 || id == 1)
         {
-            m_Settings.names[id] = ReadNames();
+            const FictionalWorldSettings::LeagueNames names = ReadNames();
+            if (const QString refusal = FictionalNamesRefusal(names); !refusal.isEmpty())
+                return ShowError(refusal);
+            m_Settings.names[id] = names;
             ApplyFictionalNames(m_Settings, id);
         }
         if (auto* box = Find<QCheckBox>(0, QLatin1String(kMinorLeagueBox)))
