@@ -625,16 +625,30 @@ struct MoneyLimits
     int reachableFloor = -1; // -1: no limit
 };
 
+// A roster paid at the league's typical salaries (star, good, average, poor):
+// one man in eight a star, a quarter good, a quarter poor, the rest average.
+qint64 TypicalRosterPayroll(const int (&salaries)[4], int roster)
+{
+    const int stars = roster / 8;
+    const int good = roster / 4;
+    const int poor = roster / 4;
+    const int average = std::max(0, roster - stars - good - poor);
+    return qint64(stars) * std::max(0, salaries[0]) + qint64(good) * std::max(0, salaries[1]) +
+           qint64(average) * std::max(0, salaries[2]) + qint64(poor) * std::max(0, salaries[3]);
+}
+
 MoneyLimits LimitsOf(const FictionalWorldSettings& settings, int leagueId, const CLeague& league)
 {
     const FictionalWorldSettings::LeagueRules& r = settings.leagueRules[leagueId];
     MoneyLimits m;
-    m.dressed = r.playersDressed != 0 && r.playersDressed > r.activeRoster ? r.activeRoster : r.playersDressed;
+    m.dressed =
+        r.playersDressed != 0 && r.playersDressed > r.activeRoster ? r.activeRoster : r.playersDressed;
     m.minimumSalary =
         std::max(0, r.minimumSalary >= 0 ? r.minimumSalary : settings.leagueSettings[leagueId].salaries[3]);
     m.leastCap = qint64(m.dressed + 5) * m.minimumSalary;
-    m.cap = r.salaryCap > 0 && r.salaryCap < m.leastCap ? static_cast<int>(std::min<qint64>(m.leastCap, INT_MAX))
-                                                        : r.salaryCap;
+    m.cap = r.salaryCap > 0 && r.salaryCap < m.leastCap
+                ? static_cast<int>(std::min<qint64>(m.leastCap, INT_MAX))
+                : r.salaryCap;
     // The major league's clubs start from free agents: no floor above what
     // most of them could pay for a roster of the best ones. Every club fills
     // its roster at the minimum salary at least, also where the free agents
@@ -643,8 +657,14 @@ MoneyLimits LimitsOf(const FictionalWorldSettings& settings, int leagueId, const
     {
         const qint64 fullRoster = qint64(r.activeRoster) * m.minimumSalary;
         const qint64 best = static_cast<qint64>(std::trunc(league.EstimateTeamPayroll() * 0.9));
+        // The free agents the new world makes ask the salaries the league
+        // pays: a club signs a few stars, a quarter of good men, a quarter at
+        // the poor level and the rest at the average, and most clubs come to
+        // nine tenths of that.
+        const qint64 typical =
+            TypicalRosterPayroll(settings.leagueSettings[leagueId].salaries, r.activeRoster) * 9 / 10;
         m.reachableFloor = HelperOrDefault().RoundMoney(
-            static_cast<int>(std::min<qint64>(std::max(best, fullRoster), INT_MAX)), true);
+            static_cast<int>(std::min<qint64>(std::max({best, fullRoster, typical}), INT_MAX)), true);
     }
     return m;
 }
