@@ -103,7 +103,9 @@ QString GameNameRefusal(const QString& name)
 {
     const QString invalid = GameNameTexts::tr("Invalid Game Name!");
     if (name.isEmpty())
-        return invalid;
+        return invalid + QLatin1Char(' ') +
+               GameNameTexts::tr(
+                   "A game needs a name: its folder and its place in the list of saved games take it.");
     if (name.size() > kMaxGameNameLength)
         return invalid + QLatin1Char(' ') +
                GameNameTexts::tr("A game name can have at most %1 characters; this one has %2.")

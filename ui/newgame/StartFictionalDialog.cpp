@@ -6,6 +6,7 @@
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
@@ -1036,7 +1037,7 @@ void StartFictionalDialog::CreateWorld()
         ShowError(tr("Could not create graphics folder!"));
         return;
     case FictionalGameResult::InvalidName:
-        ShowError(tr("Invalid Game Name!"));
+        ShowError(GameNameRefusal((field ? field->text() : QString()).simplified()));
         break;
     case FictionalGameResult::NameExists:
         ShowError(tr("This game name already exists!"));

@@ -38,7 +38,8 @@ TEST(FileNames, AGameNameIsRefusedWithWhatIsWrongWithIt)
     } cases[] = {
         {"Rimeholt Rockets 1947", ""},
         {"Åsa's Spring", ""},
-        {"", "Invalid Game Name!"},
+        {"", "Invalid Game Name! A game needs a name: its folder and its place in the list of saved games "
+             "take it."},
         {"../evil", "Invalid Game Name! A game name cannot contain \"/\", \"..\"."},
         {"x/y", "Invalid Game Name! A game name cannot contain \"/\"."},
         {"a:b*c?d/e/", "Invalid Game Name! A game name cannot contain \":\", \"*\", \"?\", \"/\"."},

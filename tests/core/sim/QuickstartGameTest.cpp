@@ -22,8 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -174,8 +174,12 @@ TEST_P(QuickstartGameRefused, TheNameIsRefusedAndNothingIsMade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, QuickstartGameRefused,
-                         ::testing::Values(RefusedCase{"Empty", "", false, "Invalid Game Name!"},
-                                           RefusedCase{"Blanks", "   ", false, "Invalid Game Name!"},
+                         ::testing::Values(RefusedCase{"Empty", "", false,
+                                                       "Invalid Game Name! A game needs a name: its folder "
+                                                       "and its place in the list of saved games take it."},
+                                           RefusedCase{"Blanks", "   ", false,
+                                                       "Invalid Game Name! A game needs a name: its folder "
+                                                       "and its place in the list of saved games take it."},
                                            RefusedCase{"Taken", " Taken ", true,
                                                        "This game name already exists!"}),
                          [](const auto& info) { return std::string(info.param.name); });

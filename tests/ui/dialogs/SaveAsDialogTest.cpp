@@ -144,8 +144,10 @@ TEST_F(SaveAsDialogCopy, RefusedNamesCreateNothing)
         const char* message;
     };
     const Case cases[] = {
-        {"", "Invalid Game Name!"},
-        {"   ", "Invalid Game Name!"},
+        {"", "Invalid Game Name! A game needs a name: its folder and its place in the list of saved games "
+             "take it."},
+        {"   ", "Invalid Game Name! A game needs a name: its folder and its place in the list of saved games "
+                "take it."},
         {"North/South", "Invalid Game Name! A game name cannot contain \"/\"."},
         {"x/y", "Invalid Game Name! A game name cannot contain \"/\"."},
         {"..", "Invalid Game Name! A game name cannot contain \"..\"."},

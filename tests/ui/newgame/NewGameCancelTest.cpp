@@ -182,8 +182,10 @@ TEST_F(NewGameCancel, ARefusedNameKeepsTheNameDialogOpen)
         const char* name;
         const char* reason;
     } cases[] = {
-        {"", "Invalid Game Name!"},
-        {"   ", "Invalid Game Name!"},
+        {"", "Invalid Game Name! A game needs a name: its folder and its place in the list of saved games "
+             "take it."},
+        {"   ", "Invalid Game Name! A game needs a name: its folder and its place in the list of saved games "
+                "take it."},
         {"../evil", "Invalid Game Name! A game name cannot contain \"/\", \"..\"."},
         {"CON", "Invalid Game Name! \"CON\" is a name the system keeps for a device."},
     };

@@ -552,7 +552,8 @@ TEST_F(StartFictionalDialogGameName, ARefusedNameBringsTheEmptyNameFieldBack)
     Ok();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Error!"));
-    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Invalid Game Name!"));
+    EXPECT_EQ(messages.at(0).at(1).toString(),
+              QStringLiteral("Invalid Game Name! A game needs a name: its folder and its place in the list of saved games take it."));
     EXPECT_EQ(Dialog().Page(), 6);
     EXPECT_TRUE(name->text().isEmpty());
 

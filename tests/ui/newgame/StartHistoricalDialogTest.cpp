@@ -89,7 +89,9 @@ TEST_F(StartHistoricalDialogPage, ReturnInTheNameFieldActsAsOk)
     QTest::keyClick(m_Dialog.NameField(), Qt::Key_Return);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Error!"));
-    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Invalid Game Name!"));
+    EXPECT_EQ(messages.at(0).at(1).toString(),
+              QStringLiteral("Invalid Game Name! A game needs a name: its folder and its place in the list "
+                             "of saved games take it."));
     // The refused name leaves the page and the world as they were, ready for
     // another try.
     EXPECT_TRUE(m_Dialog.OkButton()->isEnabled());
