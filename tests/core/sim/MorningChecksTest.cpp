@@ -12,7 +12,7 @@
 #include <functional>
 #include <ostream>
 
-namespace
+namespace morning_checks
 {
 // A league in its regular season with the manager of the club at the keys, who
 // keeps his roster moves, lines, transactions and trades himself, a rival club
@@ -309,4 +309,4 @@ TEST_F_IN(MorningChecks, MorningWorld, AManagerWhoKeepsHisLinesIsToldOnceOfAShor
     EXPECT_TRUE(first->text.contains(QStringLiteral("17 of 18 skaters dressed"))) << first->text.toStdString();
     EXPECT_FALSE(Morning().has_value()) << "he may play it so";
 }
-} // namespace
+} // namespace morning_checks
