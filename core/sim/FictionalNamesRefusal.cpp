@@ -11,15 +11,16 @@ struct FictionalNamesText
 };
 
 // The first text that two clubs share, compared without case or the blanks
-// around it; empty when every club has its own.
+// around it; empty when every club has its own or none.
 QString SharedText(const QList<FictionalWorldSettings::TeamNames>& teams,
                    QString FictionalWorldSettings::TeamNames::*field)
 {
     QHash<QString, int> seen;
     for (const FictionalWorldSettings::TeamNames& team : teams)
     {
+        // A club without one is shown by its name alone.
         const QString text = (team.*field).trimmed();
-        if (++seen[text.toCaseFolded()] == 2)
+        if (!text.isEmpty() && ++seen[text.toCaseFolded()] == 2)
             return text;
     }
     return {};
@@ -41,12 +42,6 @@ QString FictionalNamesRefusal(const FictionalWorldSettings::LeagueNames& names)
             return Text::tr("The club in row %1 (%2) has no name: the standings would show a blank row.")
                 .arg(row + 1)
                 .arg(team.nickname.trimmed().isEmpty() ? team.abbreviation : team.nickname);
-        if (team.nickname.trimmed().isEmpty())
-            return Text::tr("The %1 club has no nickname: every club is known by one.")
-                .arg(team.name.trimmed());
-        if (team.abbreviation.trimmed().isEmpty())
-            return Text::tr("The %1 %2 have no abbreviation: the tables show every club by one.")
-                .arg(team.name.trimmed(), team.nickname.trimmed());
     }
     if (const QString shared = SharedText(names.teams, &FictionalWorldSettings::TeamNames::nickname);
         !shared.isEmpty())

@@ -64,12 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EmptyLeagueAbbreviation", [](Names& n) { n.abbreviation.clear(); }, "abbreviation"},
         Case{"EmptyClubName", [](Names& n) { n.teams[1].name.clear(); }, "row 2 (Sentinels)"},
         Case{"BlankClubName", [](Names& n) { n.teams[2].name = QStringLiteral(" "); }, "row 3 (Ravens)"},
-        Case{"EmptyNickname", [](Names& n) { n.teams[0].nickname.clear(); }, "Nordhavn club has no nickname"},
-        Case{"EmptyClubAbbreviation", [](Names& n) { n.teams[2].abbreviation.clear(); }, "Vardo Ravens"},
+        Case{"NoNicknameShowsTheNameAlone", [](Names& n) { n.teams[0].nickname.clear(); }, nullptr},
+        Case{"NoAbbreviation", [](Names& n) { n.teams[2].abbreviation.clear(); }, nullptr},
         Case{"IdenticalNicknames", [](Names& n) { n.teams[2].nickname = QStringLiteral("Narwhals"); },
              "called the Narwhals"},
         Case{"NicknamesApartOnlyByCaseAndBlanks",
              [](Names& n) { n.teams[2].nickname = QStringLiteral(" narwhals"); }, "called the narwhals"},
+        Case{"TwoWithoutNickname",
+             [](Names& n)
+             {
+                 n.teams[0].nickname.clear();
+                 n.teams[1].nickname.clear();
+             },
+             nullptr},
         Case{"IdenticalAbbreviations", [](Names& n) { n.teams[1].abbreviation = QStringLiteral("VAR"); },
              "abbreviation VAR"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -66,6 +66,15 @@ protected:
         while (Dialog().Page() < 4)
             Ok();
     }
+    // Nine tenths of a roster at the major league's typical salaries: an
+    // eighth stars, a quarter good, a quarter poor, the rest average.
+    qint64 TypicalRoster(int roster)
+    {
+        const int* salaries = Dialog().Settings().leagueSettings[0].salaries;
+        return (qint64(roster / 8) * salaries[0] + qint64(roster / 4) * salaries[1] +
+                qint64(roster - roster / 8 - 2 * (roster / 4)) * salaries[2] + qint64(roster / 4) * salaries[3]) *
+               9 / 10;
+    }
     // The box of the current league by its name without the league's id.
     template <class T> T* Box(const char* name)
     {
@@ -522,11 +531,14 @@ TEST_F(StartFictionalDialogRules, AMajorFloorOutOfTheFreeAgentsReachIsRefused)
     Ok();
     const int payroll = g_Leagues.at(0)->EstimateTeamPayroll();
     ASSERT_GT(payroll, 0);
-    // Nine tenths of the best free agents' payroll, and never less than a
-    // full roster at the minimum salary.
-    const int fullRoster = Spin("_ActiveRoster")->value() * Spin("_MinimumSalary")->value();
+    // Nine tenths of the best free agents' payroll or of a roster at the
+    // league's typical salaries, and never less than a full roster at the
+    // minimum salary.
+    const int roster = Spin("_ActiveRoster")->value();
+    const int fullRoster = roster * Spin("_MinimumSalary")->value();
+    const qint64 typical = TypicalRoster(roster);
     const int reachable = HelperOrDefault().RoundMoney(
-        std::max(static_cast<int>(std::trunc(payroll * 0.9)), fullRoster), true);
+        static_cast<int>(std::max<qint64>({qint64(std::trunc(payroll * 0.9)), fullRoster, typical})), true);
     ASSERT_LT(reachable, 90000000);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.at(0).at(1).toString().contains(HelperOrDefault().GetMoneyText(reachable)))
@@ -554,23 +566,26 @@ TEST_F(StartFictionalDialogRules, AMajorFloorOutOfTheFreeAgentsReachIsRefused)
 
 // The fictional players come with the new world: while the rules page is
 // open the major league has no free agents yet, and still its clubs will pay
-// at least a full roster at the minimum salary.
-TEST_F(StartFictionalDialogRules, AFloorOfAFullRosterAtTheMinimumIsKeptBeforeThePlayersExist)
+// the salaries the league pays, a roster of its stars, good, average and poor
+// men, more than a full roster at the minimum salary.
+TEST_F(StartFictionalDialogRules, AFloorOfTheLeaguesTypicalRosterIsKeptBeforeThePlayersExist)
 {
     WalkToRules();
     ASSERT_EQ(g_Leagues.at(0)->EstimateTeamPayroll(), 0);
     QSignalSpy messages(&Dialog(), &StartFictionalDialog::openMessageDialog);
-    const int floor = Spin("_ActiveRoster")->value() * Spin("_MinimumSalary")->value();
-    ASSERT_GT(floor, 0);
-    // More than the clubs could pay is refused with the full roster's figure.
-    Spin("_SalaryFloor")->setValue(floor * 3);
+    const int roster = Spin("_ActiveRoster")->value();
+    const int fullRoster = roster * Spin("_MinimumSalary")->value();
+    const qint64 typical = TypicalRoster(roster);
+    const int floor = HelperOrDefault().RoundMoney(static_cast<int>(std::max<qint64>(typical, fullRoster)), true);
+    ASSERT_GT(floor, fullRoster);
+    // More than the clubs could pay is refused with the typical roster's figure.
+    Spin("_SalaryFloor")->setValue(floor * 2);
     Ok();
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.at(0).at(1).toString().contains(
-        HelperOrDefault().GetMoneyText(HelperOrDefault().RoundMoney(floor, true))))
+    EXPECT_TRUE(messages.at(0).at(1).toString().contains(HelperOrDefault().GetMoneyText(floor)))
         << messages.at(0).at(1).toString().toStdString();
     EXPECT_EQ(Dialog().CurrentLeague()->GetId(), 0);
-    // The full roster's floor is kept as typed.
+    // The typical roster's floor is kept as typed.
     Spin("_SalaryFloor")->setValue(floor);
     Ok();
     EXPECT_EQ(messages.count(), 1);
