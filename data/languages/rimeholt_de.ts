@@ -5811,6 +5811,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 <context>
     <name>FileNames</name>
     <message>
+        <source>A game needs a name: its folder and its place in the list of saved games take it.</source>
+        <translation>Ein Spiel braucht einen Namen: Sein Ordner und sein Eintrag in der Liste der gespeicherten Spiele tragen ihn.</translation>
+    </message>
+    <message>
         <source>Invalid Game Name!</source>
         <translation>Ungültiger Spielname!</translation>
     </message>
@@ -17567,8 +17571,24 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Der Grafikordner konnte nicht angelegt werden!</translation>
     </message>
     <message>
-        <source>Invalid Game Name!</source>
-        <translation>Ungültiger Spielname!</translation>
+        <source>The league needs a name: the standings, the schedule and the news call it by it.</source>
+        <translation>Die Liga braucht einen Namen: Tabelle, Spielplan und Nachrichten nennen sie so.</translation>
+    </message>
+    <message>
+        <source>The league needs an abbreviation: the tables show it beside every club.</source>
+        <translation>Die Liga braucht eine Abkürzung: Die Tabellen zeigen sie neben jedem Verein.</translation>
+    </message>
+    <message>
+        <source>The club in row %1 (%2) has no name: the standings would show a blank row.</source>
+        <translation>Der Verein in Zeile %1 (%2) hat keinen Namen: Die Tabelle zeigte eine leere Zeile.</translation>
+    </message>
+    <message>
+        <source>Two clubs are called the %1: each club needs a nickname of its own, or their farm clubs cannot be told apart.</source>
+        <translation>Zwei Vereine heißen %1: Jeder Verein braucht einen eigenen Spitznamen, sonst sind ihre Farmteams nicht zu unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Two clubs have the abbreviation %1: each club needs one of its own.</source>
+        <translation>Zwei Vereine haben die Abkürzung %1: Jeder Verein braucht eine eigene.</translation>
     </message>
     <message>
         <source>This game name already exists!</source>

@@ -5811,6 +5811,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 <context>
     <name>FileNames</name>
     <message>
+        <source>A game needs a name: its folder and its place in the list of saved games take it.</source>
+        <translation>Une partie a besoin d&apos;un nom : son dossier et sa place dans la liste des parties sauvegardées le portent.</translation>
+    </message>
+    <message>
         <source>Invalid Game Name!</source>
         <translation>Nom de partie invalide !</translation>
     </message>
@@ -17567,8 +17571,24 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Impossible de créer le dossier des images !</translation>
     </message>
     <message>
-        <source>Invalid Game Name!</source>
-        <translation>Nom de partie invalide !</translation>
+        <source>The league needs a name: the standings, the schedule and the news call it by it.</source>
+        <translation>La ligue a besoin d&apos;un nom : le classement, le calendrier et les nouvelles l&apos;appellent ainsi.</translation>
+    </message>
+    <message>
+        <source>The league needs an abbreviation: the tables show it beside every club.</source>
+        <translation>La ligue a besoin d&apos;une abréviation : les tableaux l&apos;affichent à côté de chaque club.</translation>
+    </message>
+    <message>
+        <source>The club in row %1 (%2) has no name: the standings would show a blank row.</source>
+        <translation>Le club de la ligne %1 (%2) n&apos;a pas de nom : le classement afficherait une ligne vide.</translation>
+    </message>
+    <message>
+        <source>Two clubs are called the %1: each club needs a nickname of its own, or their farm clubs cannot be told apart.</source>
+        <translation>Deux clubs s&apos;appellent %1 : chaque club a besoin de son propre surnom, sinon leurs clubs-écoles ne se distinguent pas.</translation>
+    </message>
+    <message>
+        <source>Two clubs have the abbreviation %1: each club needs one of its own.</source>
+        <translation>Deux clubs ont l&apos;abréviation %1 : chaque club a besoin de la sienne.</translation>
     </message>
     <message>
         <source>This game name already exists!</source>
