@@ -304,7 +304,8 @@ TEST_F(StartScreenMenu, AStartUnderABlankNameClosesTheOpenGameAndSaysWhy)
                      { order << title + "|" + text + "|" + ok + "|" + cancel + "|" + help; });
     QSignalSpy leagues(screen, &StartScreen::openSelectLeaguesDialog);
     screen->LoadModernGame("   ", QString(), 0);
-    EXPECT_EQ(order, (QStringList{"close", "Error!|Invalid Game Name!|OK||"}));
+    EXPECT_EQ(order, (QStringList{"close", "Error!|Invalid Game Name! A game needs a name: its folder and its place "
+                                           "in the list of saved games take it.|OK||"}));
     EXPECT_EQ(g_pDatabase, nullptr);
     EXPECT_EQ(leagues.count(), 0);
     EXPECT_TRUE(
