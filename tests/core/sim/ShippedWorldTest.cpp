@@ -491,30 +491,33 @@ TEST_F(ShippedWorld, TheClubsMixNationsAsARealLeagueDoes)
     EXPECT_GE(majorNations.size(), 8);
 }
 
-// A player given another nation than his club's is born there: in one of
-// its cities where the world has any, never in the club's own town.
-TEST_F(ShippedWorld, APlayerBornAbroadIsBornInHisOwnNation)
+// Every player of the world, free agents and prospects too, is born in a town
+// of his own nation: a scout report names his hometown, and a nation that
+// breeds players without towns would leave it empty. A player given another
+// nation than his club's is never born in the club's own town.
+TEST_F(ShippedWorld, EveryPlayerIsBornInATownOfHisOwnNation)
 {
     BuildOpeningDay(7);
     int checked = 0;
     for (const CPlayer* player : g_Players)
     {
-        if (!player || player->GetTeamId() < 0)
+        if (!player)
             continue;
-        const CCity* city = DATABASE::GetCity(player->GetBirthCityId());
         const CNation* nation = DATABASE::GetNation(player->GetNationId());
         ASSERT_NE(nation, nullptr) << player->GetFullName().toStdString();
-        if (!city)
-        {
-            EXPECT_TRUE(nation->m_lCities.isEmpty()) << player->GetFullName().toStdString();
-            continue;
-        }
+        const CCity* city = DATABASE::GetCity(player->GetBirthCityId());
+        ASSERT_NE(city, nullptr) << player->GetFullName().toStdString() << " of "
+                                 << nation->m_sName.toStdString();
         const CState* state = DATABASE::FindStateById(city->GetStateId());
         ASSERT_NE(state, nullptr) << player->GetFullName().toStdString();
         EXPECT_EQ(state->GetNationId(), player->GetNationId()) << player->GetFullName().toStdString();
         ++checked;
     }
     EXPECT_GT(checked, 1000);
+    // So are the players the years to come will bring: every nation with talent has towns.
+    for (const CNation* nation : g_Nations)
+        if (nation && nation->m_dStrength[0] > 0)
+            EXPECT_FALSE(nation->m_lCities.isEmpty()) << nation->m_sName.toStdString();
 }
 
 class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
