@@ -377,9 +377,10 @@ void BaseScreen::CloseCurrentScreen()
     m_pCurrentScreen = nullptr;
 }
 
-bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh,
+bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, TopBar context, bool refresh,
                             int view)
 {
+    const int type = static_cast<int>(id);
     bool built = false;
     bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
     if (m_pCurrentScreen && CurrentScreenType() != type)
@@ -420,7 +421,7 @@ bool BaseScreen::OpenScreen(int type, bool hist, const QVariant& argument, TopBa
             // Another player asked for on the page that is shown: the page
             // switches to him rather than keep the former one.
             page->ShowPlayer(g_iSelectedPlayer, retired);
-        else if (m_pCurrentScreen && (type == kRosterScreen || type == 38))
+        else if (m_pCurrentScreen && (id == ScreenId::Roster || id == ScreenId::LeagueRoster))
             emit updateActiveScreen(view);
     }
     RefreshTopBar(context, retired);
@@ -489,292 +490,292 @@ void BaseScreen::openHomeScreen(bool hist)
 
 void BaseScreen::openRosterScreen(bool hist, int roster)
 {
-    OpenScreen(1, hist, QVariant(roster), TopBar::Club, false, roster);
+    OpenScreen(ScreenId::Roster, hist, QVariant(roster), TopBar::Club, false, roster);
 }
 
 void BaseScreen::openTacticScreen(bool hist)
 {
     // Asked for while shown, it shows the club's tactics as they are now.
-    OpenScreen(2, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::Tactic, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openFinanceScreen(bool hist)
 {
-    OpenScreen(4, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::Finance, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openLineupScreen(bool hist)
 {
     // Asked for while shown (an injury reported by the day's run), it shows
     // the club's lines as they are now.
-    OpenScreen(5, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::Lineup, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openStandingsScreen(bool hist)
 {
-    OpenScreen(7, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::Standings, hist, QVariant(), TopBar::League, false);
 }
 
 void BaseScreen::openScheduleScreen(bool hist)
 {
-    OpenScreen(8, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::Schedule, hist, QVariant(), TopBar::League, false);
 }
 
 void BaseScreen::openManagerNewsScreen(bool hist, int messageId)
 {
-    OpenScreen(10, hist, QVariant(messageId), TopBar::Manager);
+    OpenScreen(ScreenId::ManagerNews, hist, QVariant(messageId), TopBar::Manager);
 }
 
 void BaseScreen::openPlayerInfoScreen(bool hist, bool retired)
 {
-    OpenScreen(11, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerInfo, hist, QVariant(retired), TopBar::Player);
 }
 
 void BaseScreen::openPlayerSeasonstatsScreen(bool hist, bool retired)
 {
-    OpenScreen(12, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerSeasonstats, hist, QVariant(retired), TopBar::Player);
 }
 
 void BaseScreen::openPlayerCareerstatsScreen(bool hist, bool retired)
 {
-    OpenScreen(13, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerCareerstats, hist, QVariant(retired), TopBar::Player);
 }
 
 void BaseScreen::openPlayerScoutingScreen(bool hist, bool retired)
 {
-    OpenScreen(14, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerScouting, hist, QVariant(retired), TopBar::Player);
 }
 
 void BaseScreen::openPlayerRatingsScreen(bool hist, bool retired)
 {
-    OpenScreen(15, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerRatings, hist, QVariant(retired), TopBar::Player);
 }
 
 void BaseScreen::openPlayerContractScreen(bool hist, bool retired)
 {
-    OpenScreen(16, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerContract, hist, QVariant(retired), TopBar::Player);
 }
 
 void BaseScreen::openPlayerEditScreen(bool hist)
 {
-    OpenScreen(17, hist, QVariant(), TopBar::Player, false);
+    OpenScreen(ScreenId::PlayerEdit, hist, QVariant(), TopBar::Player, false);
 }
 
 void BaseScreen::openPlayerHistoryScreen(bool hist, bool retired)
 {
-    OpenScreen(18, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerHistory, hist, QVariant(retired), TopBar::Player);
 }
 
 void BaseScreen::openPersonalEditScreen(bool hist)
 {
-    OpenScreen(19, hist, QVariant(), TopBar::Staff, false);
+    OpenScreen(ScreenId::PersonalEdit, hist, QVariant(), TopBar::Staff, false);
 }
 
 void BaseScreen::openLeagueEditScreen(bool hist)
 {
-    OpenScreen(20, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueEdit, hist, QVariant(), TopBar::League, false);
 }
 
 void BaseScreen::openTeamEditScreen(bool hist)
 {
-    OpenScreen(21, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamEdit, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openTradeOfferScreen(bool hist)
 {
     // Asked for again while shown, the trade offer screen refreshes.
-    OpenScreen(22, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::TradeOffer, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openSearchScreen(bool hist)
 {
     // A new search from the top bar shows on the page already shown; the top
     // bar names the manager's club, not the player looked at before.
-    OpenScreen(23, hist, QVariant(), TopBar::ManagersClub, true);
+    OpenScreen(ScreenId::Search, hist, QVariant(), TopBar::ManagersClub, true);
 }
 
 void BaseScreen::openTeamStaffScreen(bool hist)
 {
-    OpenScreen(26, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamStaff, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openTrainingScreen(bool hist)
 {
-    OpenScreen(27, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::Training, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openScoutingScreen(bool hist)
 {
-    OpenScreen(28, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::Scouting, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueInfoScreen(bool hist)
 {
-    OpenScreen(29, hist, QVariant(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueInfo, hist, QVariant(), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openDraftScreen(bool hist)
 {
-    OpenScreen(30, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::Draft, hist, QVariant(), TopBar::League, false);
 }
 
 void BaseScreen::openStaffInfoScreen(bool hist)
 {
-    OpenScreen(31, hist, QVariant(), TopBar::Staff, false);
+    OpenScreen(ScreenId::StaffInfo, hist, QVariant(), TopBar::Staff, false);
 }
 
 void BaseScreen::openNextSeasonScreen(bool hist)
 {
-    OpenScreen(32, hist, QVariant(), TopBar::ManagersClub, false);
+    OpenScreen(ScreenId::NextSeason, hist, QVariant(), TopBar::ManagersClub, false);
 }
 
 void BaseScreen::openManagerOptionsScreen(bool hist)
 {
-    OpenScreen(33, hist, QVariant(), TopBar::Manager, false);
+    OpenScreen(ScreenId::ManagerOptions, hist, QVariant(), TopBar::Manager, false);
 }
 
 void BaseScreen::openContractOfferScreen(bool hist)
 {
-    OpenScreen(34, hist, QVariant(), TopBar::Player, false);
+    OpenScreen(ScreenId::ContractOffer, hist, QVariant(), TopBar::Player, false);
 }
 
 void BaseScreen::openLeagueNewsScreen(bool hist)
 {
-    OpenScreen(35, hist, QVariant(), TopBar::League, true);
+    OpenScreen(ScreenId::LeagueNews, hist, QVariant(), TopBar::League, true);
 }
 
 void BaseScreen::openLeagueZevScreen(bool hist)
 {
-    OpenScreen(36, hist, QVariant(), TopBar::NewsNetwork, true);
+    OpenScreen(ScreenId::LeagueZev, hist, QVariant(), TopBar::NewsNetwork, true);
 }
 
 void BaseScreen::openTeamNewsScreen(bool hist)
 {
-    OpenScreen(37, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamNews, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
 {
-    OpenScreen(38, hist, QVariant(roster), TopBar::League, false, roster);
+    OpenScreen(ScreenId::LeagueRoster, hist, QVariant(roster), TopBar::League, false, roster);
 }
 
 void BaseScreen::openProtectPlayersScreen(bool hist)
 {
-    OpenScreen(39, hist, QVariant(-1), TopBar::League, false);
+    OpenScreen(ScreenId::ProtectPlayers, hist, QVariant(-1), TopBar::League, false);
 }
 
 void BaseScreen::openRemovePlayersScreen(bool hist)
 {
-    OpenScreen(40, hist, QVariant(-1), TopBar::League, false);
+    OpenScreen(ScreenId::RemovePlayers, hist, QVariant(-1), TopBar::League, false);
 }
 
 void BaseScreen::openLeagueHomeScreen(bool hist)
 {
-    OpenScreen(41, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueHome, hist, QVariant(), TopBar::League, false);
 }
 
 void BaseScreen::openTeamHomeScreen(bool hist)
 {
-    OpenScreen(42, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::TeamHome, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openSalaryObligationsScreen(bool hist)
 {
-    OpenScreen(43, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::SalaryObligations, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openTeamScheduleScreen(bool hist)
 {
-    OpenScreen(44, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamSchedule, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
 {
-    OpenScreen(45, hist, QVariant(-1), TopBar::Club, false);
+    OpenScreen(ScreenId::PossibleFreeAgents, hist, QVariant(-1), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueEventsScreen(bool hist)
 {
-    OpenScreen(46, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueEvents, hist, QVariant(), TopBar::League, false);
 }
 
 void BaseScreen::openLeagueStatsScreen(bool hist)
 {
-    OpenScreen(47, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueStats, hist, QVariant(), TopBar::League, false);
 }
 
 void BaseScreen::openUnsignedDrafteesScreen(bool hist)
 {
-    OpenScreen(48, hist, QVariant(-1), TopBar::Club, true);
+    OpenScreen(ScreenId::UnsignedDraftees, hist, QVariant(-1), TopBar::Club, true);
 }
 
 void BaseScreen::openDraftLogScreen(bool hist)
 {
-    OpenScreen(49, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::DraftLog, hist, QVariant(-1), TopBar::League, true);
 }
 
 void BaseScreen::openBoxscoreScreen(bool hist)
 {
     // Asked for while shown, the box score shows the newly selected game.
-    OpenScreen(50, hist, QVariant(), TopBar::League, true);
+    OpenScreen(ScreenId::Boxscore, hist, QVariant(), TopBar::League, true);
 }
 
 void BaseScreen::openLeagueSettingsScreen(bool hist)
 {
-    OpenScreen(52, hist, QVariant(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueSettings, hist, QVariant(), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openWorldScreen(bool hist)
 {
-    OpenScreen(53, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::World, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openTransferSummaryScreen(bool hist)
 {
-    OpenScreen(55, hist, QVariant(-1), TopBar::Club, false);
+    OpenScreen(ScreenId::TransferSummary, hist, QVariant(-1), TopBar::Club, false);
 }
 
 void BaseScreen::openJobOffersScreen(bool hist)
 {
-    OpenScreen(56, hist, QVariant(-1), TopBar::Manager, false);
+    OpenScreen(ScreenId::JobOffers, hist, QVariant(-1), TopBar::Manager, false);
 }
 
 void BaseScreen::openApplyForJobScreen(bool hist)
 {
     // Asked for again while shown, the page only refreshes.
-    OpenScreen(57, hist, QVariant(), TopBar::None, true);
+    OpenScreen(ScreenId::ApplyForJob, hist, QVariant(), TopBar::None, true);
 }
 
 void BaseScreen::openTeamTransactionsScreen(bool hist)
 {
-    OpenScreen(58, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamTransactions, hist, QVariant(), TopBar::Club, false);
 }
 
 void BaseScreen::openGameSettingsScreen(bool hist)
 {
-    OpenScreen(59, hist, QVariant(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::GameSettings, hist, QVariant(), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openHistoryPlayerScreen(bool hist)
 {
-    OpenScreen(61, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryPlayer, hist, QVariant(-1), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryStaffScreen(bool hist)
 {
-    OpenScreen(62, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryStaff, hist, QVariant(-1), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryTeamScreen(bool hist)
 {
-    OpenScreen(63, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryTeam, hist, QVariant(-1), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryLeagueScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(64, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeague, hist, QVariant(-1), TopBar::League, true))
         updateMainScreen();
 }
 
@@ -782,7 +783,7 @@ void BaseScreen::openHistoryLeaderboardsScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(65, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeaderboards, hist, QVariant(-1), TopBar::League, true))
         updateMainScreen();
 }
 
@@ -790,25 +791,25 @@ void BaseScreen::openHistoryAwardsScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(66, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryAwards, hist, QVariant(-1), TopBar::League, true))
         updateMainScreen();
 }
 
 void BaseScreen::openMilestoneWatchScreen(bool hist)
 {
     // The milestone watch fills its list once it is shown.
-    if (OpenScreen(67, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::MilestoneWatch, hist, QVariant(-1), TopBar::League, true))
         updateMainScreen();
 }
 
 void BaseScreen::openHofScreen(bool hist)
 {
-    OpenScreen(68, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::Hof, hist, QVariant(), TopBar::Club, true);
 }
 
 void BaseScreen::openBoardConfidenceScreen(bool hist)
 {
-    OpenScreen(71, hist, QVariant(), TopBar::Manager, false);
+    OpenScreen(ScreenId::BoardConfidence, hist, QVariant(), TopBar::Manager, false);
 }
 
 void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
@@ -816,7 +817,7 @@ void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
     if (!hist && m_pCurrentScreen && CurrentScreenType() != kTransferCenterScreen &&
         CanBuild(kTransferCenterScreen, false))
         closeDialog();
-    if (OpenScreen(kTransferCenterScreen, hist, QVariant(start_sim), TopBar::Club, true))
+    if (OpenScreen(ScreenId::TransferCenter, hist, QVariant(start_sim), TopBar::Club, true))
         HandStopButton(m_pTransferCenter = m_pCurrentScreen);
 }
 

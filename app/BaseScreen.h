@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Navigation.h"
+#include "app/ScreenId.h"
 #include "app/SimPagePace.h"
 #include "ui/widgets/DragText.h"
 
@@ -314,7 +315,7 @@ private:
     // then refreshes the top bar. `refresh` makes an already shown screen
     // rebuild itself; `view` is the roster view passed on to a shown roster
     // screen. True when a screen was built.
-    bool OpenScreen(int type, bool hist, const QVariant& argument, TopBar context, bool refresh = false,
+    bool OpenScreen(ScreenId id, bool hist, const QVariant& argument, TopBar context, bool refresh = false,
                     int view = -1);
     // Builds the screen of a table row, its signals connected by the row
     // (ConnectScreen); null when the row is missing.

@@ -29,10 +29,11 @@ void BaseScreen::ConnectManagerSignals(int type, QWidget* screen)
         connect(this, &BaseScreen::updateActiveScreen, market, &LeagueRosterScreen::ShowList);
     if (auto* draft = qobject_cast<DraftScreen*>(screen); draft && type == kDraftScreen)
         connect(this, &BaseScreen::finalizeDraftPick, draft, &DraftScreen::FinalizePick);
-    if (auto* protect = qobject_cast<ProtectPlayersScreen*>(screen); protect && type == 39)
+    if (auto* protect = qobject_cast<ProtectPlayersScreen*>(screen);
+        protect && type == ProtectPlayersScreen::kScreenType)
         connect(this, &BaseScreen::finalizeDraftProtection, protect,
                 &ProtectPlayersScreen::FinalizeProtection);
-    if (auto* edit = qobject_cast<TeamEditScreen*>(screen); edit && type == 21)
+    if (auto* edit = qobject_cast<TeamEditScreen*>(screen); edit && type == TeamEditScreen::kScreenType)
         connect(this, &BaseScreen::colorSelected, edit, &TeamEditScreen::colorSelected);
     if (auto* game = qobject_cast<::GameScreen*>(screen); game && type == kGameScreen)
         connect(this, &BaseScreen::simToEnd, game, &::GameScreen::simToEnd);

@@ -435,7 +435,6 @@ public:
     uint16_t GetGameAttendance(int i) const;
     int CountGameGoalRows(int i, bool home) const;
     int GetGameGoalTableValue(int i, int row, int column) const;
-    uint16_t GetGameGoalTableRows(int i) const;
     int GetGameFirstTableValue(int i, int row, int column) const;
     uint16_t GetGameFirstTableRows(int i) const;
     QStringList GetGameTexts(int i) const;

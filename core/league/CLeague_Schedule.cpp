@@ -48,12 +48,6 @@ int CLeague::GetGameGoalTableValue(int i, int row, int column) const
     return game ? game->GetTableValue(CGame::GoalTable, row, column, CGame::kGoalRowWidth) : 0;
 }
 
-uint16_t CLeague::GetGameGoalTableRows(int i) const
-{
-    const CGame* game = GetGame(i);
-    return game ? game->m_aTables[CGame::GoalTable].rows : 0;
-}
-
 int CLeague::GetGameFirstTableValue(int i, int row, int column) const
 {
     const CGame* game = GetGame(i);

@@ -90,8 +90,6 @@ public:
     // The texts, read from the text file first when they are not in memory.
     QString GetSubject();
     QString GetBody();
-    void CopySubjectTo(QString& out) { out = GetSubject(); }
-    void CopyBodyTo(QString& out) { out = GetBody(); }
     // A null text sets the empty text. A subject is one line: its line breaks
     // become blanks, since the text file keeps the subject on its first line.
     void SetSubject(const QString& text);

@@ -278,7 +278,6 @@ public:
     void AddGameToSeasonLines(const CStaffSeasonLine& gameLine, const CGame& game);
     void CollectSeasonLines(QList<CStaffSeasonLine*>& list, int season, int league, int team, int kind,
                             int competition) const;
-    void ClearSeasonTotals() { m_totals.ClearFlagsAndCounters(); }
 
     // --- Board and upkeep (CPersonnel_Board.cpp) ---
     // The acting manager (the human at the keys, or null) is not an owner who

@@ -905,7 +905,6 @@ public:
     // Every line open to be changed or reordered in place; the game's line
     // pointer keeps its place in the list.
     std::vector<CSkaterSeasonLine>& EditSkaterSeasonLines();
-    std::vector<CGoalieSeasonLine>& EditGoalieSeasonLines();
     bool HasPlayedInLeague(int league, int season) const;
     bool HasPlayedForTeam(int team, int season) const;
     bool HasPlayedForTeamRecord(const CTeam* team, int season) const;

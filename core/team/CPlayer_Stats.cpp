@@ -709,11 +709,6 @@ std::vector<CSkaterSeasonLine>& CPlayer::EditSkaterSeasonLines()
     return EditKeeping(m_lSkaterSeasonLines, m_pGameSkaterLine);
 }
 
-std::vector<CGoalieSeasonLine>& CPlayer::EditGoalieSeasonLines()
-{
-    return EditKeeping(m_lGoalieSeasonLines, m_pGameGoalieLine);
-}
-
 void CPlayer::PackSeasonLinesBefore(int season)
 {
     m_pGameSkaterLine = nullptr;

@@ -10556,10 +10556,6 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>UNTERZAHL 3 GEGEN 5</translation>
     </message>
     <message>
-        <source>%1 is not dressed!</source>
-        <translation>%1 steht nicht im Aufgebot!</translation>
-    </message>
-    <message>
         <source>No Assistant Coach available!</source>
         <translation>Kein Co-Trainer verfügbar!</translation>
     </message>

@@ -10556,10 +10556,6 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>DÉSAVANTAGE 3 CONTRE 5</translation>
     </message>
     <message>
-        <source>%1 is not dressed!</source>
-        <translation>%1 n&apos;est pas en uniforme !</translation>
-    </message>
-    <message>
         <source>No Assistant Coach available!</source>
         <translation>Aucun entraîneur adjoint disponible !</translation>
     </message>

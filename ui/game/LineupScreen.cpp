@@ -323,13 +323,6 @@ void LineupScreen::ScratchPlayerSlot()
     updateScreen();
 }
 
-void LineupScreen::AbortDragSlot(int player)
-{
-    if (const CPlayer* p = DATABASE::GetPlayer(player))
-        emit openMessageDialog(tr("Attention!"), tr("%1 is not dressed!").arg(p->GetFullName()),
-                               QStringLiteral("OK"), QString(), QString());
-}
-
 void LineupScreen::setAction(QAction* action)
 {
     if (!action)

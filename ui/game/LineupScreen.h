@@ -146,7 +146,6 @@ public slots:
     void openNewsSlot();
     void setAction(QAction* action);
     void openActionMenu();
-    void AbortDragSlot(int player);
     void openContextMenu();
     void DressPlayerSlot();
     void ScratchPlayerSlot();

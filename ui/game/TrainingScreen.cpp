@@ -528,11 +528,6 @@ void TrainingScreen::SetScheduleName()
     updateScreen();
 }
 
-void TrainingScreen::CreateNewSchedule()
-{
-    updateScreen();
-}
-
 void TrainingScreen::openContextMenu() {}
 
 void TrainingScreen::setCoachSlot() {}

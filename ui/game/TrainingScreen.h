@@ -83,7 +83,6 @@ public slots:
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
     void AssignNewCoach(QAction* action);
     void SetScheduleName();
-    void CreateNewSchedule();
     void openContextMenu();
     void openContextMenuCoach();
     void UpdateIntensity();

@@ -115,7 +115,6 @@ public slots:
     void CheckTradeOffers();
     void FinishDraftSlot();
     void KiFinishDraftSlot();
-    void CheckTradeSlot();
     void ForfeitPickSlot();
     void AddToDraftListSlot();
     void RemoveFromDraftListSlot();

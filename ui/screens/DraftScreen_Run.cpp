@@ -306,5 +306,3 @@ void DraftScreen::CheckTradeOffers()
             TeamTrades::ProcessTradeOffer(*receiving, offer->m_iId, ActingManager());
     }
 }
-
-void DraftScreen::CheckTradeSlot() {}
