@@ -27,6 +27,9 @@ struct SeasonSum
     int goals = 0;
     int assists = 0;
     int penaltyMinutes = 0;
+    int fights = 0;
+    int minors = 0;
+    int misconducts = 0;
     long seconds = 0;
 };
 } // namespace
@@ -64,6 +67,9 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
             sum.goals += line.m_iGoals;
             sum.assists += line.m_iAssists;
             sum.penaltyMinutes += line.m_iPenaltyMinutes;
+            sum.fights += line.m_iFights;
+            sum.minors += line.m_iMinorPenalties;
+            sum.misconducts += line.m_iMisconducts + line.m_iGameMisconducts;
             sum.seconds += line.m_iTimeEven + line.m_iTimePowerPlay + line.m_iTimeShortHanded;
         }
         const int points = sum.goals + sum.assists;
@@ -73,7 +79,13 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         r.scorers40 += sum.goals >= 40;
         r.scorers50 += sum.goals >= 50;
         r.points100 += points >= 100;
-        r.mostPenaltyMinutes = std::max(r.mostPenaltyMinutes, sum.penaltyMinutes);
+        if (sum.penaltyMinutes > r.mostPenaltyMinutes)
+        {
+            r.mostPenaltyMinutes = sum.penaltyMinutes;
+            r.mostPenaltyFights = sum.fights;
+            r.mostPenaltyMinors = sum.minors;
+            r.mostPenaltyMisconducts = sum.misconducts;
+        }
         r.penaltyMinutes100 += sum.penaltyMinutes >= 100;
         if (player->IsDefenceman())
         {
@@ -116,10 +128,11 @@ QByteArray LeagueRealism::Pairs() const
 {
     return QString::asprintf(
                " overtime_share=%.3f shootout_share=%.3f top_points=%d most_goals=%d scorers_30=%d "
-               "scorers_40=%d scorers_50=%d points_100=%d best_defence_points=%d most_pim=%d pim_100=%d "
+               "scorers_40=%d scorers_50=%d points_100=%d best_defence_points=%d most_pim=%d "
+               "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
                "top_defence_toi=%.1f most_one_nation_pct=%d",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
-               bestDefencePoints, mostPenaltyMinutes, penaltyMinutes100, topDefenceIceMinutes,
-               mostOneNationPercent)
+               bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
+               mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent)
         .toUtf8();
 }

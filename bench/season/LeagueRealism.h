@@ -23,6 +23,10 @@ struct LeagueRealism
     int points100 = 0;
     int bestDefencePoints = 0;
     int mostPenaltyMinutes = 0;
+    // What the most penalised man's minutes were made of: fights, minors, misconducts.
+    int mostPenaltyFights = 0;
+    int mostPenaltyMinors = 0;
+    int mostPenaltyMisconducts = 0;
     int penaltyMinutes100 = 0;
     double topDefenceIceMinutes = 0;
     // The largest share of one nation on any club's roster, in percent.
