@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/LineupOpenSpots.h"
 #include "core/transactions/CDraft.h"
 #include "core/world/CWorld.h"
 #include "core/world/WorldDate.h"
@@ -28,6 +29,14 @@ using Screen = MorningStop::Screen;
 // The day a manager who sets his lines himself was last told that his lineup
 // for the game is short, by club: he is told once and may play it so.
 QHash<int, QDate>& ShortLineupWarnings()
+{
+    static QHash<int, QDate> warned;
+    return warned;
+}
+
+// The day the manager was last told, by club, that his assistant leaves a
+// place of the lines open: once a game day, and then the club plays so.
+QHash<int, QDate>& OpenSpotWarnings()
 {
     static QHash<int, QDate> warned;
     return warned;
@@ -199,17 +208,37 @@ private:
             return true;
         }
         AssistantLineup(game);
-        return true;
+        // A place nobody on the roster can take (one fit goalie: the backup's)
+        // is no work done: the morning's other checks still reach the manager.
+        return m_Stop.has_value() || !t->HasIncompleteLines(false);
     }
 
-    // The lineup the assistant keeps: mended at once; the run stops only on a
-    // game day for which he cannot dress one the club may send out.
+    // The lineup the assistant keeps: mended at once; the run stops on a game
+    // day for which he cannot dress one the club may send out, and once that
+    // day when he leaves a place of the lines open that nobody fit can take.
     void AssistantLineup(bool game)
     {
-        if (t->AssistantMendLineup(ActingManager()) || !game || !m_bActive)
+        if (!t->AssistantMendLineup(ActingManager()))
+        {
+            if (!game || !m_bActive)
+                return;
+            StopOnLineup(WithFaults(tr("Not enough players to create a proper lineup.")));
+            t->m_iInjuredPlayerToReport = -1;
             return;
-        StopOnLineup(WithFaults(tr("Not enough players to create a proper lineup.")));
-        t->m_iInjuredPlayerToReport = -1;
+        }
+        const QStringList open = LineupOpenSpots(*t);
+        QHash<int, QDate>& warned = OpenSpotWarnings();
+        if (open.isEmpty())
+        {
+            // A place that opens again is told again.
+            warned.remove(t->GetId());
+            return;
+        }
+        if (!game || !m_bActive || warned.value(t->GetId()) == WorldToday())
+            return;
+        warned.insert(t->GetId(), WorldToday());
+        StopOnRoster(tr("Your assistant cannot fill every spot of the lineup:") + QLatin1Char('\n') +
+                     open.join(QLatin1Char('\n')));
     }
     // The message and what keeps the lineup from going out, a line each
     // (messages are plain text).
@@ -243,7 +272,7 @@ private:
             return true;
         }
         AssistantLineup(game);
-        return true;
+        return m_Stop.has_value() || !t->HasIncompleteLines(false);
     }
 
     // A lineup the manager keeps himself that cannot go out as it stands on a

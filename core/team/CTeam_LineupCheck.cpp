@@ -6,6 +6,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
+#include "core/team/LineupOpenSpots.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -17,18 +18,6 @@ struct LineupCheckText
 {
     Q_DECLARE_TR_FUNCTIONS(CTeam)
 };
-
-// The unit as the lineup screen names it.
-QString UnitName(int unit)
-{
-    static const char* const kNames[CTeam::LineUnitCount] = {
-        QT_TRANSLATE_NOOP("CTeam", "forward lines"),     QT_TRANSLATE_NOOP("CTeam", "defence pairs"),
-        QT_TRANSLATE_NOOP("CTeam", "5 on 4 power play"), QT_TRANSLATE_NOOP("CTeam", "5 on 3 power play"),
-        QT_TRANSLATE_NOOP("CTeam", "4 on 5 penalty kill"), QT_TRANSLATE_NOOP("CTeam", "3 on 5 penalty kill"),
-        QT_TRANSLATE_NOOP("CTeam", "four on four"),      QT_TRANSLATE_NOOP("CTeam", "extra attackers"),
-        QT_TRANSLATE_NOOP("CTeam", "shootout order"),    QT_TRANSLATE_NOOP("CTeam", "goalies")};
-    return unit >= 0 && unit < CTeam::LineUnitCount ? LineupCheckText::tr(kNames[unit]) : QString();
-}
 
 QString NameOf(int id)
 {
@@ -118,7 +107,7 @@ QStringList CTeam::GetLineupFaults() const
                                                        : unit != LinesExtraAttackers && unit != LinesShootout;
             if (id < 0)
             {
-                const QString open = LineupCheckText::tr("an open spot in the %1").arg(UnitName(unit));
+                const QString open = LineupCheckText::tr("an open spot in the %1").arg(LineUnitName(unit));
                 if (needed && !faults.contains(open))
                     faults << open;
                 continue;
@@ -129,8 +118,8 @@ QStringList CTeam::GetLineupFaults() const
             // A goalie may take his turn in the shootout, nowhere else.
             else if (unit != LinesShootout && isGoalie(id))
                 fault = LineupCheckText::tr("goalie %1 in the %2");
-            if (!fault.isEmpty() && !faults.contains(fault.arg(NameOf(id), UnitName(unit))))
-                faults << fault.arg(NameOf(id), UnitName(unit));
+            if (!fault.isEmpty() && !faults.contains(fault.arg(NameOf(id), LineUnitName(unit))))
+                faults << fault.arg(NameOf(id), LineUnitName(unit));
         }
     }
 
@@ -156,8 +145,10 @@ QStringList CTeam::GetLineupFaults() const
 bool CTeam::AssistantMendLineup(const CPersonnel* manager)
 {
     // A lineup that may go out is still mended when it leaves a fit player
-    // out of a place the rules give, or the best goalie on the bench.
-    if (GetLineupFaults().isEmpty() && IsDressedInFull() && StartsTheBestGoalie())
+    // out of a place the rules give, the best goalie on the bench, or a place
+    // of the lines open (the backup goalie's, when one goalie is hurt): the
+    // assistant who makes the roster moves calls up or signs the man for it.
+    if (GetLineupFaults().isEmpty() && IsDressedInFull() && StartsTheBestGoalie() && !HasIncompleteLines(false))
         return true;
     if (IsAiInCharge(AiRosterMoves) && (!CheckRosterComposition() || !HasMinimumDressed()))
         KiCheckRoster(manager);

@@ -4320,6 +4320,18 @@
         <source>%1 is too old!</source>
         <translation>%1 ist zu alt!</translation>
     </message>
+    <message>
+        <source>starting goalie</source>
+        <translation>Stammtorhüter</translation>
+    </message>
+    <message>
+        <source>backup goalie</source>
+        <translation>Ersatztorhüter</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, Platz %2</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -20570,6 +20582,10 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Your lineup is not complete for today&apos;s game:</source>
         <translation>Deine Aufstellung für das heutige Spiel ist nicht vollständig:</translation>
+    </message>
+    <message>
+        <source>Your assistant cannot fill every spot of the lineup:</source>
+        <translation>Dein Assistent kann nicht jede Position der Aufstellung besetzen:</translation>
     </message>
 </context>
 <context>

@@ -4320,6 +4320,18 @@
         <source>%1 is too old!</source>
         <translation>%1 est trop âgé !</translation>
     </message>
+    <message>
+        <source>starting goalie</source>
+        <translation>gardien partant</translation>
+    </message>
+    <message>
+        <source>backup goalie</source>
+        <translation>gardien auxiliaire</translation>
+    </message>
+    <message>
+        <source>%1, place %2</source>
+        <translation>%1, place %2</translation>
+    </message>
 </context>
 <context>
     <name>CTournament</name>
@@ -20570,6 +20582,10 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Your lineup is not complete for today&apos;s game:</source>
         <translation>Votre alignement n&apos;est pas complet pour le match d&apos;aujourd&apos;hui :</translation>
+    </message>
+    <message>
+        <source>Your assistant cannot fill every spot of the lineup:</source>
+        <translation>Votre assistant ne peut pas pourvoir chaque place de l&apos;alignement :</translation>
     </message>
 </context>
 <context>

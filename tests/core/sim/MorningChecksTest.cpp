@@ -5,6 +5,7 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
+#include "core/team/LineupOpenSpots.h"
 #include "core/world/WorldDate.h"
 #include "support/SuiteNames.h"
 #include "tests/core/team/RosterTestSupport.h"
@@ -308,5 +309,86 @@ TEST_F_IN(MorningChecks, MorningWorld, AManagerWhoKeepsHisLinesIsToldOnceOfAShor
     EXPECT_EQ(first->kind, Kind::ShortLineup);
     EXPECT_TRUE(first->text.contains(QStringLiteral("17 of 18 skaters dressed"))) << first->text.toStdString();
     EXPECT_FALSE(Morning().has_value()) << "he may play it so";
+}
+
+// The assistant sets the lines of a club whose manager keeps his roster moves;
+// the starting goalie goes on injured reserve and nobody can take the backup's
+// place.
+::testing::AssertionResult OneFitGoalie(MorningWorld& f, bool ownRosterMoves = true)
+{
+    f.m_pRules->SetEligibleSkaters(18);
+    f.m_pRules->SetEligibleGoalies(2);
+    f.m_pRules->SetPlayersDressed(20);
+    f.m_pManager->m_bHumanManager = true;
+    f.m_pManager->m_bOwnLineups = false;
+    f.m_pManager->m_bOwnRosterMoves = ownRosterMoves;
+    f.m_pClub->m_iGeneralManagerId = f.m_pManager->m_iId;
+    f.Fill(2, 6, 12);
+    if (f.Morning().has_value())
+        return ::testing::AssertionFailure() << "two fit goalies: the assistant makes full lines";
+    CPlayer* hurt = g_Players.at(0);
+    if (hurt->m_iPosition != CPlayer::PosGoalie)
+        return ::testing::AssertionFailure() << "the first player is a goalie";
+    hurt->m_iInjuryId = 1;
+    hurt->m_iInjuryValue = 60;
+    hurt->m_iRosterStatus = RosterInjuredReserve;
+    return ::testing::AssertionSuccess();
+}
+
+int FitGoaliesInTheLines(const CTeam& club)
+{
+    int fit = 0;
+    for (int slot = 0; slot < club.GetGoalieSlotCount(); ++slot)
+        if (const CPlayer* p = DATABASE::GetPlayer(club.GetGoaliePlayer(slot)); p && p->IsFitToPlay())
+            ++fit;
+    return fit;
+}
+
+TEST_F_IN(MorningChecks, MorningWorld, WithOneFitGoalieTheRunStopsOnceAGameDayNamingTheOpenPlace)
+{
+    ASSERT_TRUE(OneFitGoalie(*this));
+    GameToday();
+    PersonalMessage();
+
+    const std::optional<MorningStop> first = Morning();
+    ASSERT_TRUE(first.has_value()) << "the club would play on with an empty backup place";
+    EXPECT_EQ(first->kind, Kind::InjuredInLineup) << "the hurt goalie stood in the lines";
+    EXPECT_EQ(first->screen, Screen::Roster) << "a goalie must be signed or called up";
+    EXPECT_EQ(first->teamId, m_pClub->GetId());
+    EXPECT_EQ(first->text.toStdString(), "Your assistant cannot fill every spot of the lineup:\nbackup goalie");
+    EXPECT_NE(m_pClub->GetLineSlot(CTeam::LinesGoalies, 0), 0) << "the hurt goalie is out of the lines";
+
+    const std::optional<MorningStop> again = Morning();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->kind, Kind::PersonalMessage) << "told once; the morning's later checks reach him";
+    EXPECT_FALSE(Morning().has_value()) << "the club plays with one goalie";
+}
+
+TEST_F_IN(MorningChecks, MorningWorld, WithOneFitGoalieAndNoGameTheLaterChecksStillReachTheManager)
+{
+    ASSERT_TRUE(OneFitGoalie(*this));
+    PersonalMessage();
+
+    const std::optional<MorningStop> stop = Morning();
+    ASSERT_TRUE(stop.has_value()) << "the open place ended the chain before the message";
+    EXPECT_EQ(stop->kind, Kind::PersonalMessage);
+}
+
+// The assistant who makes the roster moves brings a goalie for the empty place,
+// also when the lines the manager left him keep it open without a fault.
+TEST_F_IN(MorningChecks, MorningWorld, WithOneFitGoalieTheAssistantOfTheRosterSignsAnother)
+{
+    ASSERT_TRUE(OneFitGoalie(*this));
+    ASSERT_FALSE(Morning().has_value()) << "no game: the hurt goalie leaves the lines";
+    ASSERT_EQ(LineupOpenSpots(*m_pClub), QStringList{QStringLiteral("backup goalie")});
+    ASSERT_TRUE(m_pClub->GetLineupFaults().isEmpty());
+    m_pManager->m_bOwnRosterMoves = false;
+    GameToday();
+
+    const std::optional<MorningStop> stop = Morning();
+    EXPECT_FALSE(stop.has_value()) << stop->text.toStdString();
+    EXPECT_EQ(FitGoaliesInTheLines(*m_pClub), 2);
+    EXPECT_TRUE(LineupOpenSpots(*m_pClub).isEmpty()) << LineupOpenSpots(*m_pClub).join("; ").toStdString();
+    ExpectConsistentWorld();
 }
 } // namespace morning_checks
