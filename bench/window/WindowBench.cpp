@@ -27,6 +27,7 @@
 #include "app/DayRunner.h"
 #include "app/FolderSetup.h"
 #include "app/Main.h"
+#include "app/SimPagePace.h"
 #include "app/SkinSetup.h"
 #include "app/UpperArea.h"
 #include "core/database/ActingManager.h"
@@ -53,6 +54,7 @@
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
+#include "ui/tables/Table.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -60,6 +62,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -68,6 +71,58 @@
 
 namespace
 {
+// The program's application with a clock on the paint events of the sim
+// page's tables, by the part of the page they show.
+class PaintClockApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QApplication::notify(receiver, event);
+        const auto part = m_Watched.constFind(receiver);
+        if (part == m_Watched.constEnd())
+            return QApplication::notify(receiver, event);
+        QElapsedTimer clock;
+        clock.start();
+        const bool done = QApplication::notify(receiver, event);
+        SimScreen::PartCost& cost = paints[*part];
+        const qint64 ns = clock.nsecsElapsed();
+        ++cost.refills;
+        cost.totalNs += ns;
+        cost.maxNs = std::max(cost.maxNs, ns);
+        return done;
+    }
+    // The tables of a new sim page: the viewports their rows are painted on.
+    void Watch(const SimScreen& page)
+    {
+        m_Watched.clear();
+        for (const Table* table : page.findChildren<Table*>())
+        {
+            SimScreen::Part part = SimScreen::PartLeaders;
+            if (table == page.StandingsTable() || table == page.StandingsTableTwo())
+                part = SimScreen::PartStandings;
+            else if (table == page.MessageTable())
+                part = SimScreen::PartMessages;
+            m_Watched.insert(table->viewport(), part);
+        }
+    }
+
+    std::array<SimScreen::PartCost, SimScreen::PartCount> paints{};
+
+private:
+    QHash<const QObject*, SimScreen::Part> m_Watched;
+};
+
+void AddCost(SimScreen::PartCost& sum, const SimScreen::PartCost& cost)
+{
+    sum.refills += cost.refills;
+    sum.totalNs += cost.totalNs;
+    sum.maxNs = std::max(sum.maxNs, cost.maxNs);
+}
+
 int CountPlayedGames()
 {
     int played = 0;
@@ -187,7 +242,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + OffscreenConfig(home.path())).toLocal8Bit());
 
-    QApplication app(argc, argv);
+    PaintClockApp app(argc, argv);
     QCoreApplication::setApplicationName(PlatformFolders::ApplicationName());
     QCoreApplication::setOrganizationName(PlatformFolders::OrganisationName());
     QCommandLineParser parser;
@@ -262,6 +317,27 @@ int main(int argc, char** argv)
                          }
                      });
 
+    // The sim page of the run in progress, and what its parts cost over all runs.
+    QPointer<SimScreen> page;
+    std::array<SimScreen::PartCost, SimScreen::PartCount> refills{};
+    QObject::connect(g_pSim, &CSim::UpdateSimScreen,
+                     [&]
+                     {
+                         if (page)
+                             return;
+                         page = screens->findChild<SimScreen*>();
+                         if (page)
+                             app.Watch(*page);
+                     });
+    const auto takePageCosts = [&]
+    {
+        if (!page)
+            return;
+        for (int part = 0; part < SimScreen::PartCount; ++part)
+            AddCost(refills[part], page->Cost(static_cast<SimScreen::Part>(part)));
+        page = nullptr;
+    };
+
     const int refreshesBefore = bar->RunRefreshes();
     const int restylesBefore = bar->Restyles();
     g_Random.InitGenrand(seed);
@@ -281,6 +357,7 @@ int main(int argc, char** argv)
                                ++runs;
                                g_pSim->World().m_dSimTarget = target;
                                screens->GetDayRunner()->Run(-5);
+                               takePageCosts();
                                screens->closeDialog();
                            }
                            windowSeconds = timer.nsecsElapsed() / 1e9;
@@ -325,6 +402,19 @@ int main(int argc, char** argv)
         headlessGames = CountPlayedGames() - before;
     }
 
+    // A part of the page should be refilled and painted within one frame of the page's pace.
+    static const char* const kPartNames[SimScreen::PartCount] = {"standings", "leaders", "messages"};
+    const auto ms = [](qint64 ns) { return ns / 1e6; };
+    for (int part = 0; part < SimScreen::PartCount; ++part)
+    {
+        const SimScreen::PartCost& refill = refills[part];
+        const SimScreen::PartCost& paint = app.paints[part];
+        std::printf("page=%s refills=%d refill_mean_ms=%.2f refill_max_ms=%.2f paints=%d paint_mean_ms=%.2f "
+                    "paint_max_ms=%.2f budget_ms=%d\n",
+                    kPartNames[part], refill.refills, refill.refills ? ms(refill.totalNs) / refill.refills : 0.0,
+                    ms(refill.maxNs), paint.refills, paint.refills ? ms(paint.totalNs) / paint.refills : 0.0,
+                    ms(paint.maxNs), static_cast<int>(SimPagePace::kFrameMs));
+    }
     std::printf("first_day=%s days=%d games=%d runs=%d stops=%lld sim_page_signals=%d bar_refreshes=%d "
                 "bar_restyles=%d headless_days=%d headless_games=%d threads=%d window_month_s=%.2f "
                 "headless_month_s=%.2f ratio=%.2f\n",

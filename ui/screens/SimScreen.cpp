@@ -24,6 +24,7 @@
 #include "ui/widgets/PlayoffLabelBlue.h"
 #include "ui/widgets/StandartLabel.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -354,6 +355,18 @@ void SimScreen::ShowAnimationFrame()
     }
 }
 
+template <typename Refill> void SimScreen::Timed(Part part, Refill refill)
+{
+    QElapsedTimer clock;
+    clock.start();
+    refill();
+    PartCost& cost = m_aCosts[part];
+    const qint64 ns = clock.nsecsElapsed();
+    ++cost.refills;
+    cost.totalNs += ns;
+    cost.maxNs = std::max(cost.maxNs, ns);
+}
+
 void SimScreen::UpdateSimScreen(QString step, bool standings)
 {
     Q_UNUSED(step);
@@ -379,10 +392,10 @@ void SimScreen::UpdateSimScreen(QString step, bool standings)
         widget->show();
     if (standings)
     {
-        RefreshLeaders();
-        RefreshStandings(rules);
+        Timed(PartLeaders, [this] { RefreshLeaders(); });
+        Timed(PartStandings, [this, rules] { RefreshStandings(rules); });
     }
-    RefreshMessages();
+    Timed(PartMessages, [this] { RefreshMessages(); });
 }
 
 // --- The playoff bracket ---

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -72,6 +73,22 @@ public:
     Table* GoalsTable() const { return m_pGoalsTable; }
     Table* SavePctTable() const { return m_pSavePctTable; }
     Table* GaaTable() const { return m_pGaaTable; }
+    // The parts of the page a run refills, and what their refills cost so far
+    // (the window benchmark prints them beside the pace's budget).
+    enum Part
+    {
+        PartStandings,
+        PartLeaders,
+        PartMessages,
+        PartCount
+    };
+    struct PartCost
+    {
+        int refills = 0;
+        qint64 totalNs = 0;
+        qint64 maxNs = 0;
+    };
+    const PartCost& Cost(Part part) const { return m_aCosts[part]; }
     uint16_t NextFrame() const { return m_usFrame; }
     const QString& FrameFile() const { return m_sFrameFile; }
 
@@ -96,6 +113,7 @@ private:
     void FillStandingsTable(Table* table, const QList<CTeam*>& teams, const CRules* rules, bool conference,
                             const Marks& marks);
     void RefreshMessages();
+    template <typename Refill> void Timed(Part part, Refill refill);
     const QPixmap& Logo(const CTeam& team);
     // The row's icon in the logo column: the club's logo, none without a club.
     void SetLogoIcon(QTreeWidgetItem& row, const CTeam* club);
@@ -131,4 +149,5 @@ private:
     QDir m_dirAnimation;
     QString m_sFrameFile;
     uint16_t m_usFrame = 1;
+    std::array<PartCost, PartCount> m_aCosts{};
 };
