@@ -38,15 +38,27 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
 {
     LeagueRealism r;
     int overtime = 0, shootout = 0;
+    // The clubs' points: two a win, one a loss after regulation.
+    QHash<int, int> points;
     for (const CGame& game : league.m_vSchedule)
     {
         if (!game.m_bPlayed || game.m_iType != CGame::TypeRegularSeason)
             continue;
         ++r.games;
-        overtime += game.m_iLastPeriod >= 4;
+        const bool extra = game.m_iLastPeriod >= 4;
+        overtime += extra;
         // A shootout has no period of its own to start: its attempts are the game's period-5 events.
         shootout += std::any_of(game.m_vEvents.cbegin(), game.m_vEvents.cend(),
                                 [](const CGameEvent& e) { return e.m_iPeriod == kShootoutEventPeriod; });
+        const bool homeWon = game.GetHomeScore() > game.GetAwayScore();
+        points[game.GetHomeTeamId()] += homeWon ? 2 : extra ? 1 : 0;
+        points[game.GetAwayTeamId()] += homeWon ? (extra ? 1 : 0) : 2;
+    }
+    if (!points.isEmpty())
+    {
+        const auto [least, most] = std::minmax_element(points.cbegin(), points.cend());
+        r.mostClubPoints = *most;
+        r.leastClubPoints = *least;
     }
     r.overtimeShare = r.games ? double(overtime) / r.games : 0.0;
     r.shootoutShare = r.games ? double(shootout) / r.games : 0.0;
@@ -130,9 +142,10 @@ QByteArray LeagueRealism::Pairs() const
                " overtime_share=%.3f shootout_share=%.3f top_points=%d most_goals=%d scorers_30=%d "
                "scorers_40=%d scorers_50=%d points_100=%d best_defence_points=%d most_pim=%d "
                "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
-               "top_defence_toi=%.1f most_one_nation_pct=%d",
+               "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
-               mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent)
+               mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
+               leastClubPoints, mostClubPoints)
         .toUtf8();
 }

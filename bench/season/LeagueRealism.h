@@ -23,6 +23,9 @@ struct LeagueRealism
     int points100 = 0;
     int bestDefencePoints = 0;
     int mostPenaltyMinutes = 0;
+    // The standings' spread: the most and the fewest points of a club.
+    int mostClubPoints = 0;
+    int leastClubPoints = 0;
     // What the most penalised man's minutes were made of: fights, minors, misconducts.
     int mostPenaltyFights = 0;
     int mostPenaltyMinors = 0;

@@ -399,7 +399,9 @@ struct Talent
     double body = 1.0;
 };
 
-Talent DrawTalent(bool freeAgent)
+// The place in the league's spread of talent a player takes, from 0 the best
+// to 1 the last; below 0 drawn for him alone.
+Talent DrawTalent(bool freeAgent, double place = -1.0)
 {
     struct Band
     {
@@ -413,7 +415,7 @@ Talent DrawTalent(bool freeAgent)
                                       {0.20, 1.25, 1.45, 1.30, 1.55},
                                       {0.60, 1.08, 1.25, 1.10, 1.30},
                                       {1.00, 0.92, 1.08, 0.92, 1.10}};
-    const double u = freeAgent ? 0.45 + 0.55 * g_Random.NextReal() : g_Random.NextReal();
+    const double u = freeAgent ? 0.45 + 0.55 * g_Random.NextReal() : place >= 0 ? place : g_Random.NextReal();
     const double within = g_Random.NextReal();
     for (const Band& band : kBands)
         if (u <= band.share)
@@ -455,7 +457,7 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
     player.CalcNewPlayerValues();
 }
 
-CPlayer* MakePlayer(CTeam& team, int position, bool freeAgent = false)
+CPlayer* MakePlayer(CTeam& team, int position, bool freeAgent = false, double place = -1.0)
 {
     auto* player = new CPlayer();
     player->m_iId = g_Players.append(player);
@@ -474,7 +476,7 @@ CPlayer* MakePlayer(CTeam& team, int position, bool freeAgent = false)
                      : league == 1 ? ShippedRosterOrigin::FarmLeague
                                    : ShippedRosterOrigin::EuropeanLeague,
                      shape.nation, club, european ? european->imports : 0);
-    SpreadTalent(*player, DrawTalent(freeAgent));
+    SpreadTalent(*player, DrawTalent(freeAgent, place));
     // A grown player of the opening roster has a standard contract at his
     // market value, whatever the entry-level rules say of newcomers.
     player->CreateNewContract(true, 0, true, true, false);
@@ -566,16 +568,33 @@ void FitPayrollToRules(CTeam& team)
     }
 }
 
+// The places a club's group of players takes in the league's spread of
+// talent: one in each of as many equal parts of it, in a drawn order. Every
+// club so holds about as many stars, good players and depth at each position
+// as the next, as a league of capped payrolls and a draft keeps its clubs;
+// players drawn one by one made clubs of 55 points and of 138 in one season.
+QList<double> SpreadPlaces(int players)
+{
+    QList<double> places;
+    for (int i = 0; i < players; ++i)
+        places.append((i + g_Random.NextReal()) / players);
+    for (int i = players - 1; i > 0; --i)
+        places.swapItemsAt(i, static_cast<int>(g_Random.NextInt32() % uint32_t(i + 1)));
+    return places;
+}
+
 // A full active roster: two goalies, a spare defenceman beyond the league's
 // pairs and thirteen forwards or more.
 void FillRoster(CTeam& team, int extra, int defencePairs)
 {
-    MakePlayer(team, CPlayer::PosGoalie);
-    MakePlayer(team, CPlayer::PosGoalie);
-    for (int i = 0; i < 2 * defencePairs + 1; ++i)
-        MakePlayer(team, i % 2 == 0 ? CPlayer::PosLeftDefence : CPlayer::PosRightDefence);
-    for (int i = 0; i < 13 + extra; ++i)
-        MakePlayer(team, CPlayer::PosLeftWing + i % 3);
+    for (const double place : SpreadPlaces(2))
+        MakePlayer(team, CPlayer::PosGoalie, false, place);
+    const QList<double> defence = SpreadPlaces(2 * defencePairs + 1);
+    for (int i = 0; i < defence.size(); ++i)
+        MakePlayer(team, i % 2 == 0 ? CPlayer::PosLeftDefence : CPlayer::PosRightDefence, false, defence.at(i));
+    const QList<double> forwards = SpreadPlaces(13 + extra);
+    for (int i = 0; i < forwards.size(); ++i)
+        MakePlayer(team, CPlayer::PosLeftWing + i % 3, false, forwards.at(i));
 }
 
 } // namespace ShippedWorldLocal

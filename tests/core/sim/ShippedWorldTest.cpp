@@ -37,6 +37,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <numeric>
 #include <limits>
 
 // The shipped world: the quick-start sets load through the game's own loader,
@@ -518,6 +519,47 @@ TEST_F(ShippedWorld, EveryPlayerIsBornInATownOfHisOwnNation)
     for (const CNation* nation : g_Nations)
         if (nation && nation->m_dStrength[0] > 0)
             EXPECT_FALSE(nation->m_lCities.isEmpty()) << nation->m_sName.toStdString();
+}
+
+// The major league's clubs open the season about as strong as each other, as a
+// league of capped payrolls and a draft keeps them: no club holds the stars of
+// three. Measured by the best goalie and the mean of the best eighteen skaters.
+TEST_F(ShippedWorld, TheMajorClubsOpenTheSeasonCloseInStrength)
+{
+    for (const uint32_t seed : {7u, 2014u})
+    {
+        BuildOpeningDay(seed);
+        QHash<int, QList<int>> skaters;
+        QHash<int, int> goalie;
+        for (const CPlayer* player : g_Players)
+        {
+            const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+            if (!club || club->GetLeagueId() != 0)
+                continue;
+            if (player->IsSkater())
+                skaters[club->GetId()].append(player->m_iOverall);
+            else
+                goalie[club->GetId()] = std::max(goalie.value(club->GetId()), int(player->m_iOverall));
+        }
+        ASSERT_GE(skaters.size(), 20);
+        double strongest = 0, weakest = 1e9;
+        int bestGoalie = 0, worstGoalie = 1 << 20;
+        for (auto club = skaters.begin(); club != skaters.end(); ++club)
+        {
+            QList<int>& overall = club.value();
+            std::sort(overall.begin(), overall.end(), std::greater<int>());
+            overall.resize(std::min<qsizetype>(overall.size(), 18));
+            const double mean = std::accumulate(overall.cbegin(), overall.cend(), 0.0) / overall.size();
+            strongest = std::max(strongest, mean);
+            weakest = std::min(weakest, mean);
+            bestGoalie = std::max(bestGoalie, goalie.value(club.key()));
+            worstGoalie = std::min(worstGoalie, goalie.value(club.key()));
+        }
+        // Drawn one by one, the strongest skaters stood 13-15 % above the weakest, the best
+        // first goalie two thirds above the worst.
+        EXPECT_LT(strongest / weakest, 1.10) << "seed " << seed << ": " << weakest << " to " << strongest;
+        EXPECT_LT(double(bestGoalie) / worstGoalie, 1.6) << "seed " << seed;
+    }
 }
 
 class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
