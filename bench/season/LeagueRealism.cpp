@@ -1,5 +1,6 @@
 #include "LeagueRealism.h"
 
+#include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CGameEvent.h"
@@ -10,6 +11,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QString>
+#include <algorithm>
+#include <numeric>
 #include <QString>
 #include <algorithm>
 
@@ -54,11 +58,13 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         points[game.GetHomeTeamId()] += homeWon ? 2 : extra ? 1 : 0;
         points[game.GetAwayTeamId()] += homeWon ? (extra ? 1 : 0) : 2;
     }
+    int leastClub = -1;
     if (!points.isEmpty())
     {
         const auto [least, most] = std::minmax_element(points.cbegin(), points.cend());
         r.mostClubPoints = *most;
         r.leastClubPoints = *least;
+        leastClub = least.key();
     }
     r.overtimeShare = r.games ? double(overtime) / r.games : 0.0;
     r.shootoutShare = r.games ? double(shootout) / r.games : 0.0;
@@ -128,6 +134,46 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
             most = std::max(most, count);
         r.mostOneNationPercent = std::max(r.mostOneNationPercent, 100 * most / club.value());
     }
+
+    // The club of the fewest points as the season leaves it: its roster's size
+    // and the strength of its best eighteen skaters and best goalie beside the
+    // league's mean of the same.
+    QHash<int, QList<int>> skaters;
+    QHash<int, int> goalie;
+    for (const CPlayer* player : g_Players)
+        if (player && !player->m_bRetired && rosterOfClub.contains(player->GetTeamId()))
+        {
+            if (player->IsSkater())
+                skaters[player->GetTeamId()].append(player->m_iOverall);
+            else
+                goalie[player->GetTeamId()] = std::max(goalie.value(player->GetTeamId()), int(player->m_iOverall));
+        }
+    double skaterSum = 0, goalieSum = 0;
+    for (auto club = skaters.begin(); club != skaters.end(); ++club)
+    {
+        QList<int>& overall = club.value();
+        std::sort(overall.begin(), overall.end(), std::greater<int>());
+        overall.resize(std::min<qsizetype>(overall.size(), 18));
+        const double mean =
+            overall.isEmpty() ? 0.0 : std::accumulate(overall.cbegin(), overall.cend(), 0.0) / overall.size();
+        skaterSum += mean;
+        goalieSum += goalie.value(club.key());
+        if (club.key() == leastClub)
+        {
+            r.leastClubSkaters = mean;
+            r.leastClubGoalie = goalie.value(club.key());
+        }
+    }
+    if (!skaters.isEmpty())
+    {
+        r.meanClubSkaters = skaterSum / skaters.size();
+        r.meanClubGoalie = goalieSum / skaters.size();
+    }
+    if (const CTeam* club = DATABASE::GetTeam(leastClub))
+    {
+        r.leastClub = club->GetAbbreviation();
+        r.leastClubRoster = rosterOfClub.value(leastClub);
+    }
     return r;
 }
 
@@ -142,10 +188,12 @@ QByteArray LeagueRealism::Pairs() const
                " overtime_share=%.3f shootout_share=%.3f top_points=%d most_goals=%d scorers_30=%d "
                "scorers_40=%d scorers_50=%d points_100=%d best_defence_points=%d most_pim=%d "
                "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
-               "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d",
+               "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
+               "skaters=%.0f/%.0f goalie=%d/%.0f",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
-               leastClubPoints, mostClubPoints)
+               leastClubPoints, mostClubPoints, qPrintable(leastClub.isEmpty() ? QStringLiteral("-") : leastClub),
+               leastClubRoster, leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie)
         .toUtf8();
 }

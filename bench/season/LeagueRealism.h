@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 class CLeague;
 
@@ -26,6 +27,13 @@ struct LeagueRealism
     // The standings' spread: the most and the fewest points of a club.
     int mostClubPoints = 0;
     int leastClubPoints = 0;
+    // The club of the fewest points: its abbreviation and roster, the mean of its
+    // best eighteen skaters' and its best goalie's overall beside the league's.
+    QString leastClub;
+    int leastClubRoster = 0;
+    double leastClubSkaters = 0, meanClubSkaters = 0;
+    int leastClubGoalie = 0;
+    double meanClubGoalie = 0;
     // What the most penalised man's minutes were made of: fights, minors, misconducts.
     int mostPenaltyFights = 0;
     int mostPenaltyMinors = 0;
