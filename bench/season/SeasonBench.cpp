@@ -640,7 +640,10 @@ int main(int argc, char** argv)
     const QString logPath = root.path() + QStringLiteral("/crash_report.txt");
     OpenLogFile(logPath);
 
-    // As the window opens a game: the injury types first, then the records.
+    // As the window opens a game: the injury types first, then the records,
+    // timed as the load after the last season is.
+    QElapsedTimer openTimer;
+    openTimer.start();
     CInjuryType::LoadInjuryTypes(QStringLiteral("default_data/database"));
     const int injuryTypes = g_InjuryTypes.size();
 
@@ -659,6 +662,7 @@ int main(int argc, char** argv)
                      qPrintable(store->LoadErrorText()));
         return 1;
     }
+    const qint64 openLoadNs = openTimer.nsecsElapsed();
     TakeActingManagerFromWorld();
 
     // Settings tried without writing the world again; the figures show what they do.
@@ -1011,7 +1015,8 @@ int main(int argc, char** argv)
                 "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
                 "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
-                "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f load_ms=%.1f rollover_ms=%.1f "
+                "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f open_load_ms=%.1f load_ms=%.1f "
+                "rollover_ms=%.1f "
                 "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d morning_ms=%.3f "
                 "morning_stops=%d audit_violations=%d summer_signings=%d summer_median=%d summer_p90=%d "
                 "summer_at_floor=%.3f%s\n",
@@ -1024,7 +1029,7 @@ int main(int argc, char** argv)
                 ratio(figures.fights / 2.0, figures.games), topFighter, ratio(plainDayNs / 1e6, plainDays),
                 ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
-                ratio(writes.waitedNs / 1e6, saveCount), loadNs / 1e6, rolloverNs / 1e6 / seasons,
+                ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
                 injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks,
                 ratio(morningNs / 1e6, days), morningStops, audit.Violations(), lastSummer.signings,
                 lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,

@@ -7,6 +7,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/database/RecordReader.h"
 #include "core/database/StreamCounts.h"
 
 #include <QDataStream>
@@ -380,10 +381,12 @@ bool CNamePool::Load(QDataStream& in)
                 return false;
             }
             list.reserve(ReserveFor(in, n));
+            // Each name's place in the draw tables: from the file's bytes.
+            RecordReader indexes(in);
             for (int k = 0; k < n; ++k)
             {
                 qint32 index = 0;
-                in >> index;
+                indexes >> index;
                 if (!StreamOk(in) || index < 0 || index >= count)
                 {
                     LogLine(QStringLiteral("Load Names - list index %1 out of range ").arg(index));

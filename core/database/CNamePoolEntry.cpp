@@ -1,5 +1,6 @@
 #include "core/database/CNamePoolEntry.h"
 
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 
 #include <QDataStream>
@@ -17,7 +18,9 @@ bool CNamePoolEntry::Load(QDataStream& in)
     qint32 index = 0;
     qint32 list = 0;
     qint16 frequency = 0;
-    in >> m_sName >> index >> list >> frequency >> m_bNickName >> m_bNoDraw >> m_bFirstName;
+    // Tens of thousands of names in a world: read from the file's bytes.
+    RecordReader r(in);
+    r >> m_sName >> index >> list >> frequency >> m_bNickName >> m_bNoDraw >> m_bFirstName;
     m_iIndex = index;
     m_iNameList = list;
     m_iFrequency = frequency;

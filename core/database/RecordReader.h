@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDate>
+#include <QString>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -12,10 +13,10 @@
 // (ReadGameFile parses from a buffer), with exactly the values and the stream
 // status that the stream's own operators would give field by field: integers
 // in their own width, a bool from one byte, reals as the stream's precision
-// says, in the stream's byte order; a field past the end reads as 0, takes the
+// says, texts as UTF-16, in the stream's byte order; a field past the end reads as 0, takes the
 // bytes that are left and marks the stream as read past its end. A load reads
-// millions of such fields; the stream costs a device call each. Texts and
-// nested records go through Stream(), which hands over the place reached.
+// millions of such fields; the stream costs a device call each. Nested
+// records and lists go through Stream(), which hands over the place reached.
 // On any other device (or inside a stream transaction) every field goes
 // through the stream itself.
 class RecordReader
@@ -54,6 +55,8 @@ public:
             const bool wide = m_bRealsByPrecision ? m_bDoubleReals : std::is_same_v<T, double>;
             value = static_cast<T>(wide ? Get<double>() : static_cast<double>(Get<float>()));
         }
+        else if constexpr (std::is_same_v<T, QString>)
+            value = Text();
         else
             static_assert(!sizeof(T), "a field the record reader does not know: read it through Stream()");
         return *this;
@@ -70,7 +73,59 @@ public:
         return QDate::fromJulianDay(day);
     }
 
-    // The stream itself, for texts and nested records, at the place reached.
+    // A text as the stream keeps it: its length in bytes (all ones for a null
+    // text), then UTF-16 in the stream's byte order. As the stream reads it,
+    // an odd length marks the stream as corrupt and a text longer than what
+    // is left takes the rest of the file; both read back null.
+    QString Text()
+    {
+        if (!m_pBuffer)
+        {
+            QString text;
+            m_in >> text;
+            return text;
+        }
+        quint32 bytes = 0;
+        *this >> bytes;
+        if (bytes == 0xffffffffu)
+            return QString();
+        if (bytes == 0)
+            return QString(QLatin1StringView(""));
+        if (bytes & 1u)
+        {
+            m_in.setStatus(QDataStream::ReadCorruptData);
+            return QString();
+        }
+        if (static_cast<qint64>(bytes) > m_iSize - m_iPos)
+        {
+            m_iPos = m_iSize;
+            m_in.setStatus(QDataStream::ReadPastEnd);
+            return QString();
+        }
+        const qsizetype length = static_cast<qsizetype>(bytes / 2);
+        QString text(length, Qt::Uninitialized);
+        if (m_bBigEndian)
+            qFromBigEndian<char16_t>(m_pData + m_iPos, length, text.data());
+        else
+            qFromLittleEndian<char16_t>(m_pData + m_iPos, length, text.data());
+        m_iPos += static_cast<qint64>(bytes);
+        return text;
+    }
+
+    // The stream's status, without handing the place over.
+    bool Ok() const { return m_in.status() == QDataStream::Ok; }
+    void SetStatus(QDataStream::Status status) { m_in.setStatus(status); }
+
+    // Whether the fields come from the file's bytes (a buffer), and how many
+    // of those bytes are left after the place reached.
+    bool FromBytes() const { return m_pBuffer != nullptr; }
+    qint64 BytesLeft() const
+    {
+        const qint64 at = m_iPos >= 0 ? m_iPos : m_pBuffer->pos();
+        return std::max<qint64>(m_iSize - at, 0);
+    }
+
+    // The stream itself, for nested records and lists, at the place reached.
     QDataStream& Stream()
     {
         Sync();

@@ -44,6 +44,24 @@ bool ReadCount(QDataStream& in, qint64 minItemBytes, int32_t& count)
     return true;
 }
 
+bool ReadCount(RecordReader& in, qint64 minItemBytes, int32_t& count)
+{
+    if (!in.FromBytes())
+        return ReadCount(in.Stream(), minItemBytes, count);
+    count = 0;
+    int32_t stored = 0;
+    in >> stored;
+    if (!in.Ok())
+        return false;
+    if (stored < 0 || stored * std::max<qint64>(minItemBytes, 1) > in.BytesLeft())
+    {
+        in.SetStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    count = stored;
+    return true;
+}
+
 void WriteTexts(QDataStream& out, const QStringList& texts)
 {
     out << static_cast<int32_t>(texts.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 
 #include <QDataStream>
@@ -29,10 +30,14 @@ qint64 ReserveFor(const QDataStream& in, qint64 count);
 // allocated. A count that does not fit marks the stream as corrupt and gives
 // false, so the caller's status check refuses the entry.
 bool ReadCount(QDataStream& in, qint64 minItemBytes, int32_t& count);
+// The same from a record's reader, at the place it reached, with the count
+// checked against the bytes left in the file's buffer.
+bool ReadCount(RecordReader& in, qint64 minItemBytes, int32_t& count);
 
-// An int 32 count followed by that many items of T. The list is replaced only
-// when every item was read.
-template <class T> bool ReadCountedList(QDataStream& in, QList<T>& list)
+namespace StreamCountsDetail
+{
+// The count and the items one stream call each.
+template <class T> bool ReadCountedValues(QDataStream& in, QList<T>& list)
 {
     int32_t count = 0;
     if (!ReadCount(in, sizeof(T), count))
@@ -49,6 +54,44 @@ template <class T> bool ReadCountedList(QDataStream& in, QList<T>& list)
         return false;
     list.swap(read);
     return true;
+}
+} // namespace StreamCountsDetail
+
+// An int 32 count followed by that many items of T, from a record's reader at
+// the place it reached. The list is replaced only when every item was read.
+template <class T> bool ReadCountedList(RecordReader& in, QList<T>& list)
+{
+    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+    if (!in.FromBytes())
+        return StreamCountsDetail::ReadCountedValues(in.Stream(), list);
+    int32_t count = 0;
+    if (!ReadCount(in, sizeof(T), count))
+        return false;
+    QList<T> read;
+    read.reserve(count);
+    for (int32_t i = 0; i < count && in.Ok(); ++i)
+    {
+        T value{};
+        in >> value;
+        read.append(value);
+    }
+    if (!in.Ok())
+        return false;
+    list.swap(read);
+    return true;
+}
+
+// The same from the stream: lists of plain values come straight from the
+// file's bytes where the stream reads a buffer.
+template <class T> bool ReadCountedList(QDataStream& in, QList<T>& list)
+{
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+    {
+        RecordReader values(in);
+        return ReadCountedList(values, list);
+    }
+    else
+        return StreamCountsDetail::ReadCountedValues(in, list);
 }
 
 template <class T> void WriteCountedList(QDataStream& out, const QList<T>& list)

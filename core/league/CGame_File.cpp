@@ -63,8 +63,8 @@ bool CGame::Save(QDataStream& stream) const
 bool CGame::Load(QDataStream& in)
 {
     CGame g;
-    // A season's schedules hold thousands of games: their plain fields are
-    // read from the file's bytes, texts and lists through the stream.
+    // A season's schedules hold thousands of games: their plain fields and
+    // texts are read from the file's bytes, events and lists through the stream.
     RecordReader r(in);
     int32_t number = 0, year = 0, month = 0, day = 0, league = 0, competition = 0;
     r >> number >> year >> month >> day >> league >> competition;
@@ -93,7 +93,7 @@ bool CGame::Load(QDataStream& in)
     for (Table& table : g.m_aTables)
     {
         int32_t count = 0;
-        if (!ReadCount(r.Stream(), sizeof(int32_t), count))
+        if (!ReadCount(r, sizeof(int32_t), count))
             return false;
         table.values.resize(count);
         for (int32_t& v : table.values)
@@ -101,18 +101,18 @@ bool CGame::Load(QDataStream& in)
         r >> table.rows;
     }
     int32_t count = 0;
-    if (!ReadCount(r.Stream(), sizeof(quint32), count))
+    if (!ReadCount(r, sizeof(quint32), count))
         return false;
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
         QString text;
-        r.Stream() >> text;
+        r >> text;
         g.m_lTexts.append(text);
     }
     int32_t round = 0;
     r >> round;
     g.m_iCompetitionRound = round;
-    if (!ReadCount(r.Stream(), kStoredEventBytes, count))
+    if (!ReadCount(r, kStoredEventBytes, count))
         return false;
     g.m_vEvents.resize(count);
     for (CGameEvent& e : g.m_vEvents)

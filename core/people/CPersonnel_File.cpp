@@ -6,6 +6,7 @@
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
 #include "core/database/PlayerIdStream.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
@@ -127,8 +128,11 @@ bool CPersonnel::Save(QDataStream& out) const
 
 bool CPersonnel::Load(QDataStream& in, int version)
 {
+    // Every staff member of the world: the plain fields and texts come
+    // straight from the file's bytes, the nested records through the stream.
+    RecordReader r(in);
     int32_t first = -1, last = -1, nick = -1, year = 1970, month = 1, day = 1;
-    in >> first >> last >> nick >> year >> month >> day;
+    r >> first >> last >> nick >> year >> month >> day;
     m_iFirstNameId = first;
     m_iLastNameId = last;
     m_iNickNameId = nick;
@@ -136,78 +140,78 @@ bool CPersonnel::Load(QDataStream& in, int version)
     m_pLastName = PoolName(last);
     m_pNickName = PoolName(nick);
     m_dBirthDate = QDate(year, month, day);
-    in >> m_iNationId >> m_iSecondNationId;
+    r >> m_iNationId >> m_iSecondNationId;
     int32_t city = -1, favourite = -1, disliked = -1, team = -1, reserved = 0, id = -1, role = -1;
-    in >> city >> favourite >> disliked >> team >> reserved;
+    r >> city >> favourite >> disliked >> team >> reserved;
     m_iBirthCityId = city;
     m_iFavouriteTeamId = favourite;
     m_iDislikedTeamId = disliked;
     m_iTeamId = team; // the caller rebuilds the clubs' staff index after the whole file
     m_iReserved = reserved;
-    in >> m_iContentment >> id >> m_sReservedText >> m_iReservedA >> m_bInStaffPool >> m_iReservedB >> role >>
+    r >> m_iContentment >> id >> m_sReservedText >> m_iReservedA >> m_bInStaffPool >> m_iReservedB >> role >>
         m_bHumanManager >> m_bCommissionerMode;
     m_iId = id;
     m_iRole = role;
-    if (!ReadPlayerIds(in, m_lShortlist, QStringLiteral("CPersonnel::Load shortlist")))
+    if (!ReadPlayerIds(r.Stream(), m_lShortlist, QStringLiteral("CPersonnel::Load shortlist")))
         return false;
-    in >> m_iNewsLevel;
+    r >> m_iNewsLevel;
     for (int i = 0; i < kNewsFlagCount; ++i)
-        in >> *NewsBlock(*this, i);
+        r >> *NewsBlock(*this, i);
     for (int i = 0; i < kAttributeCount; ++i)
-        in >> *AttributeBlock(*this, i);
-    in >> m_iScoutCursor;
+        r >> *AttributeBlock(*this, i);
+    r >> m_iScoutCursor;
     if (version >= kStaffV2ScoutTargets)
-        m_dScoutJobStart = ReadDate(in);
-    in >> m_iReputation >> m_iReservedD;
+        m_dScoutJobStart = r.Date();
+    r >> m_iReputation >> m_iReservedD;
     if (version < kStaffV1SeasonLines)
     {
         int32_t count = 0;
-        in >> count;
-        if (!CountFits(in, count, 4, "Old block"))
+        r >> count;
+        if (!CountFits(r.Stream(), count, 4, "Old block"))
             return false;
-        in.skipRawData(count * 4 + 2);
+        r.Stream().skipRawData(count * 4 + 2);
     }
-    in >> m_iSalary >> m_iHistorySalary;
+    r >> m_iSalary >> m_iHistorySalary;
     int32_t schedules = 0;
-    in >> schedules;
+    r >> schedules;
     // index, second, name length, 8 + 6 values and the closing int at the least
-    if (!CountFits(in, schedules, 44, "Training schedule"))
+    if (!CountFits(r.Stream(), schedules, 44, "Training schedule"))
         return false;
     m_vTrainingSchedules.clear();
     for (int32_t i = 0; i < schedules && StreamOk(in); ++i)
     {
         auto schedule = std::make_unique<CTrainingSchedule>();
-        schedule->Load(in);
+        schedule->Load(r.Stream());
         m_vTrainingSchedules.push_back(std::move(schedule));
     }
-    in >> m_bCanBeFired;
+    r >> m_bCanBeFired;
     for (int i = 0; i < 6; ++i)
-        in >> *BreakBlock(*this, i);
+        r >> *BreakBlock(*this, i);
     int32_t injuryLimit = 0, dtdLimit = 0;
-    in >> injuryLimit >> dtdLimit;
+    r >> injuryLimit >> dtdLimit;
     m_iInjuryBreakLimit = injuryLimit;
     m_iDtdBreakLimit = dtdLimit;
     for (int i = 0; i < kDelegationCount; ++i)
-        in >> *DelegationBlock(*this, i);
-    in >> m_iConfidence >> m_iContractYears >> m_iOfferSalary >> m_iOfferYears >> m_iNegotiationRounds >>
+        r >> *DelegationBlock(*this, i);
+    r >> m_iConfidence >> m_iContractYears >> m_iOfferSalary >> m_iOfferYears >> m_iNegotiationRounds >>
         m_iLastDemandYears >> m_iLastDemandSalary >> m_bDealAgreed >> m_iHistoryCount;
     int32_t history = 0;
-    in >> history;
-    if (!CountFits(in, history, 4, "History"))
+    r >> history;
+    if (!CountFits(r.Stream(), history, 4, "History"))
         return false;
     m_lHistory.clear();
     for (int32_t i = 0; i < history && StreamOk(in); ++i)
     {
         int32_t v = 0;
-        in >> v;
+        r >> v;
         m_lHistory.append(v);
     }
-    in >> m_iScoutRegionId >> m_iScoutStateId >> m_iScoutJobActive;
+    r >> m_iScoutRegionId >> m_iScoutStateId >> m_iScoutJobActive;
     int32_t jobValues = 0;
-    in >> jobValues;
+    r >> jobValues;
     // Older files held the assignment in a form the weekly step no longer reads.
     const int valueBytes = version >= kStaffV3AssignmentReals ? 8 : 4;
-    if (!CountFits(in, jobValues, valueBytes, "Assignment"))
+    if (!CountFits(r.Stream(), jobValues, valueBytes, "Assignment"))
         return false;
     m_lScoutJob.clear();
     if (version >= kStaffV5ScoutAssignment)
@@ -215,38 +219,38 @@ bool CPersonnel::Load(QDataStream& in, int version)
         for (int32_t i = 0; i < jobValues && StreamOk(in); ++i)
         {
             double v = 0;
-            in >> v;
+            r >> v;
             m_lScoutJob.append(v);
         }
     }
     else
     {
-        in.skipRawData(jobValues * valueBytes);
+        r.Stream().skipRawData(jobValues * valueBytes);
         m_iScoutJobActive = 0;
     }
     if (version >= kStaffV2ScoutTargets &&
-        !ReadPlayerIds(in, m_lScoutTargets, QStringLiteral("CPersonnel::Load scout targets")))
+        !ReadPlayerIds(r.Stream(), m_lScoutTargets, QStringLiteral("CPersonnel::Load scout targets")))
         return false;
-    in >> m_bStaffRetired >> m_iFinancialPatience;
+    r >> m_bStaffRetired >> m_iFinancialPatience;
     if (version >= kStaffV1SeasonLines)
     {
-        in >> m_iEarnings;
+        r >> m_iEarnings;
         int32_t lines = 0;
-        in >> lines;
-        if (!CountFits(in, lines, 29, "Season line"))
+        r >> lines;
+        if (!CountFits(r.Stream(), lines, 29, "Season line"))
             return false;
         qDeleteAll(m_lSeasonLines);
         m_lSeasonLines.clear();
         for (int32_t i = 0; i < lines && StreamOk(in); ++i)
         {
             auto* line = new CStaffSeasonLine();
-            line->Load(in, version);
+            line->Load(r.Stream(), version);
             m_lSeasonLines.append(line);
         }
     }
     if (version >= kStaffV6Passwords)
     {
-        in >> m_bUsePassword >> m_sPasswordHash;
+        r >> m_bUsePassword >> m_sPasswordHash;
         // A value marked as a hash that is no sound hash (an iteration count the
         // game never writes, say) is damage: the entry is refused.
         if (HasPasswordHashTag(m_sPasswordHash) && !IsPasswordHash(m_sPasswordHash))
@@ -260,7 +264,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
             m_sPasswordHash = HashPassword(m_sPasswordHash);
     }
     if (version >= kStaffV8KeepLists)
-        in >> m_bKeepTradingBlock >> m_bKeepProtectedList;
+        r >> m_bKeepTradingBlock >> m_bKeepProtectedList;
     if (!StreamOk(in))
     {
         LogLine(QStringLiteral("CPersonnel::Load - Entry %1 is cut short").arg(m_iId));

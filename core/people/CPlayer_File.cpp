@@ -7,6 +7,7 @@
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
@@ -59,7 +60,7 @@ template <class List> void WriteCounted(RecordWriter& out, const List& list)
         out << value;
 }
 
-QDate ReadYmd(QDataStream& in)
+QDate ReadYmd(RecordReader& in)
 {
     qint32 y = 0, m = 0, d = 0;
     in >> y >> m >> d;
@@ -98,11 +99,12 @@ template <class Line> void WriteRecords(QDataStream& out, const CSeasonLineList<
 
 // Records are read in one pass into a fresh vector; the count is checked against
 // the bytes left before anything is allocated, and each record starts new.
-template <class Record> bool ReadRecords(QDataStream& in, std::vector<Record>& records, int version)
+template <class Record> bool ReadRecords(RecordReader& r, std::vector<Record>& records, int version)
 {
     int32_t count = 0;
-    if (!ReadCount(in, Record::kMinStoredSize, count))
+    if (!ReadCount(r, Record::kMinStoredSize, count))
         return false;
+    QDataStream& in = r.Stream();
     std::vector<Record> read;
     read.reserve(static_cast<size_t>(ReserveFor(in, count)));
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
@@ -115,7 +117,7 @@ template <class Record> bool ReadRecords(QDataStream& in, std::vector<Record>& r
 
 // A career read from a file packs the seasons before its newest one, as the
 // turn of each season it went through did.
-template <class Line> bool ReadRecords(QDataStream& in, CSeasonLineList<Line>& lines, int version)
+template <class Line> bool ReadRecords(RecordReader& in, CSeasonLineList<Line>& lines, int version)
 {
     std::vector<Line> read;
     if (!ReadRecords(in, read, version))
@@ -140,13 +142,24 @@ void WriteContracts(QDataStream& out, const QVector<CContract>& contracts, int t
             c.Save(out);
 }
 
+QDataStream& StreamOf(QDataStream& in)
+{
+    return in;
+}
+
+QDataStream& StreamOf(RecordReader& in)
+{
+    return in.Stream();
+}
+
 // Replaces the list by the stored contracts when all of them were read.
-bool ReadContracts(QDataStream& in, QVector<CContract>& contracts, int version)
+template <class In> bool ReadContracts(In& from, QVector<CContract>& contracts, int version)
 {
     int32_t count = 0;
     // A contract entry takes far more than 16 bytes.
-    if (!ReadCount(in, 16, count))
+    if (!ReadCount(from, 16, count))
         return false;
+    QDataStream& in = StreamOf(from);
     QVector<CContract> read;
     read.reserve(ReserveFor(in, count));
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
@@ -162,12 +175,13 @@ bool ReadContracts(QDataStream& in, QVector<CContract>& contracts, int version)
 
 // Replaces the list by the stored scout reports when all of them were read; the
 // reports held before are freed.
-bool ReadScoutReports(QDataStream& in, QList<CScoutReport*>& reports, int version)
+bool ReadScoutReports(RecordReader& r, QList<CScoutReport*>& reports, int version)
 {
     int32_t count = 0;
     // A scout report entry takes far more than 16 bytes.
-    if (!ReadCount(in, 16, count))
+    if (!ReadCount(r, 16, count))
         return false;
+    QDataStream& in = r.Stream();
     QList<CScoutReport*> read;
     read.reserve(ReserveFor(in, count));
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
@@ -305,52 +319,56 @@ bool CPlayer::Load(QDataStream& in, int version)
     qDeleteAll(m_lScoutReports);
     m_lScoutReports.clear();
 
-    in >> i1 >> i2 >> i3;
+    // A load reads thousands of players of some hundred plain fields each:
+    // those come straight from the file's bytes; texts, counted lists and the
+    // nested records go through the stream at the place reached.
+    RecordReader r(in);
+    r >> i1 >> i2 >> i3;
     m_iFirstNameId = i1;
     m_iLastNameId = i2;
     m_iNickNameId = i3;
-    m_dBirthDate = ReadYmd(in);
-    in >> m_iNationId >> m_iSecondNationId;
-    in >> i1 >> i2 >> i3 >> i4 >> i5;
+    m_dBirthDate = ReadYmd(r);
+    r >> m_iNationId >> m_iSecondNationId;
+    r >> i1 >> i2 >> i3 >> i4 >> i5;
     m_iBirthCityId = i1;
     m_iFavouriteTeamId = i2;
     m_iDislikedTeamId = i3;
     m_iTeamId = i4;
     m_iReserved = i5;
-    in >> m_iContentment >> m_iHappiness >> m_iHappinessReason;
-    in >> i1;
+    r >> m_iContentment >> m_iHappiness >> m_iHappinessReason;
+    r >> i1;
     m_iId = i1;
-    in >> m_sTextId;
+    r >> m_sTextId;
     ClearExtraTexts();
     for (int k = 0; k < CPlayerExtraTexts::kCount; ++k)
     {
         QString text;
-        in >> text;
+        r >> text;
         SetExtraText(k, text);
     }
-    in >> m_iWeight >> m_iHeight >> m_iShoots;
+    r >> m_iWeight >> m_iHeight >> m_iShoots;
 
     int32_t count = 0;
-    if (!ReadCount(in, 2, count))
+    if (!ReadCount(r, 2, count))
         return false;
     for (int32_t i = 0; i < count && StreamOk(in); ++i)
     {
         quint16 value = 0;
-        in >> value;
+        r >> value;
         SetPositionTableEntry(i, static_cast<int16_t>(value)); // beyond the table: dropped
     }
-    in >> m_iPositionCount >> m_iJerseyNumber >> m_bActiveInDatabase;
-    in >> i1 >> i2;
+    r >> m_iPositionCount >> m_iJerseyNumber >> m_bActiveInDatabase;
+    r >> i1 >> i2;
     m_iFranchiseTeamId = i1;
     m_iRosterStatus = i2;
-    in >> m_bDressed;
+    r >> m_bDressed;
 
     QList<int> storedDraft;
-    if (!ReadCountedList(in, storedDraft))
+    if (!ReadCountedList(r, storedDraft))
         return false;
     const bool rowsOfEight = v >= kPlayersV2ScoutReports && v < kPlayersV3DraftRowsOfSeven;
     const QList<int> convertedDraft = rowsOfEight ? ConvertEightValueDraftRows(storedDraft) : QList<int>();
-    in >> m_iDraftRecordCount >> m_iReputation >> m_iFitness;
+    r >> m_iDraftRecordCount >> m_iReputation >> m_iFitness;
     m_lDraftRecords = storedDraft;
     if (!convertedDraft.isEmpty())
     {
@@ -365,92 +383,92 @@ bool CPlayer::Load(QDataStream& in, int version)
             m_lDraftRecords = convertedDraft;
     }
 
-    in >> i1 >> m_iInjuryDays;
+    r >> i1 >> m_iInjuryDays;
     m_iInjuryId = i1;
-    m_dInjuryDate = ReadDate(in);
-    in >> m_bDayToDay >> m_iInjuryValue >> m_bSevereInjury >> m_iReservedB >> m_iTeamRole;
-    if (!ReadContracts(in, m_vContracts, v))
+    m_dInjuryDate = r.Date();
+    r >> m_bDayToDay >> m_iInjuryValue >> m_bSevereInjury >> m_iReservedB >> m_iTeamRole;
+    if (!ReadContracts(r, m_vContracts, v))
         return false;
-    in >> m_iTeamFileValueA >> i1 >> i2;
+    r >> m_iTeamFileValueA >> i1 >> i2;
     m_iTeamFileValueB = i1;
     m_iTerminationLeagueId = i2;
-    in >> m_bPrefersStrongLeague >> m_bWantsMinorSalary >> m_iRoleState;
+    r >> m_bPrefersStrongLeague >> m_bWantsMinorSalary >> m_iRoleState;
     if (v < kPlayersV8DropsRoleValue)
-        Skip(in, 2);
+        Skip(r.Stream(), 2);
     for (A a : kFileAttributes)
-        in >> m_aAttributes[a];
+        r >> m_aAttributes[a];
     if (v < kPlayersV1DropsOldRatings)
-        Skip(in, 33 * 2);
-    in >> i1 >> i2 >> i3;
+        Skip(r.Stream(), 33 * 2);
+    r >> i1 >> i2 >> i3;
     m_iDefensivePotential = i1;
     m_iOffensivePotential = i2;
     m_iGoaliePotential = i3;
     if (v < kPlayersV5OffIceTime)
-        Skip(in, 4);
+        Skip(r.Stream(), 4);
     if (v >= kPlayersV6DevelopmentAndReportDetail)
     {
         for (uint16_t& points : m_aDevelopmentPoints)
-            in >> points;
+            r >> points;
     }
     else
-        Skip(in, 9 * 2);
-    in >> m_iInjuryProneness >> m_iLegProneness >> m_iTorsoProneness >> m_iArmProneness >> m_iHeadProneness;
+        Skip(r.Stream(), 9 * 2);
+    r >> m_iInjuryProneness >> m_iLegProneness >> m_iTorsoProneness >> m_iArmProneness >> m_iHeadProneness;
     QVector<int> injuries;
-    if (!ReadCountedList(in, injuries))
+    if (!ReadCountedList(r, injuries))
         return false;
     m_vInjuryHistory.clear();
     m_vInjuryHistory.reserve(injuries.size());
     for (int value : injuries)
         m_vInjuryHistory.append(ClampedToField<int16_t>(value));
-    in >> m_iInjuryHistoryCount >> m_iReservedC >> m_iIrlDaysLeft;
-    if (!ReadCountedList(in, m_vLeagueRights))
+    r >> m_iInjuryHistoryCount >> m_iReservedC >> m_iIrlDaysLeft;
+    if (!ReadCountedList(r, m_vLeagueRights))
         return false;
-    m_dWaiverDate = ReadYmd(in);
-    in >> i1;
+    m_dWaiverDate = ReadYmd(r);
+    r >> i1;
     m_iWaiverTeamId = i1;
-    if (!ReadRecords(in, m_lSkaterSeasonLines, v) || !ReadRecords(in, m_lGoalieSeasonLines, v) ||
-        !ReadRecords(in, m_lSkaterGameEntries, v) || !ReadRecords(in, m_lGoalieGameEntries, v))
+    if (!ReadRecords(r, m_lSkaterSeasonLines, v) || !ReadRecords(r, m_lGoalieSeasonLines, v) ||
+        !ReadRecords(r, m_lSkaterGameEntries, v) || !ReadRecords(r, m_lGoalieGameEntries, v))
         return false;
-    in >> i1 >> m_iJuniorPath >> m_bInactive >> m_bRetired >> i2;
+    r >> i1 >> m_iJuniorPath >> m_bInactive >> m_bRetired >> i2;
     m_iHomeTeamHold = i1;
     m_iPosition = i2;
     for (uint16_t& year : m_aCareerYears)
-        in >> year;
-    in >> m_iPeakOffensive >> m_iPeakDefensive >> m_iPeakGoalie >> i1 >> i2 >> i3;
+        r >> year;
+    r >> m_iPeakOffensive >> m_iPeakDefensive >> m_iPeakGoalie >> i1 >> i2 >> i3;
     m_iPeakPhysical = i1;
     m_iPeakMental = i2;
     m_iTemplateId = i3;
     for (uint16_t& level : m_aTemplateLevels)
-        in >> level;
-    if (!ReadCountedList(in, m_lWaiverClaims))
+        r >> level;
+    if (!ReadCountedList(r, m_lWaiverClaims))
         return false;
-    in >> m_bWaiverClaimed >> m_bWaiverCleared >> m_bQualifyingOfferMade;
-    if (!ReadCountedList(in, m_lLeagueDemands))
+    r >> m_bWaiverClaimed >> m_bWaiverCleared >> m_bQualifyingOfferMade;
+    if (!ReadCountedList(r, m_lLeagueDemands))
         return false;
-    in >> i1;
+    r >> i1;
     m_iTransferFeeAsked = i1;
-    m_dTransferTalkDate = ReadDate(in);
-    in >> m_dOffensiveGrowth >> m_dDefensiveGrowth >> m_dGoalieGrowth >> i1 >> i2;
+    m_dTransferTalkDate = r.Date();
+    r >> m_dOffensiveGrowth >> m_dDefensiveGrowth >> m_dGoalieGrowth >> i1 >> i2;
     m_iTrainingFocus = i1;
     m_iTrainingValue = i2;
-    m_dRetiredDate = ReadDate(in);
-    in >> m_bUnrestrictedFreeAgent >> i1 >> m_bInjuryListFlag;
+    m_dRetiredDate = r.Date();
+    r >> m_bUnrestrictedFreeAgent >> i1 >> m_bInjuryListFlag;
     m_iEmergencyLink = i1;
-    in >> m_iOverall >> m_iPotentialOverall >> m_iPreferredNumber >> i1 >> m_dAbility >> m_dPotential >> i2 >>
+    r >> m_iOverall >> m_iPotentialOverall >> m_iPreferredNumber >> i1 >> m_dAbility >> m_dPotential >> i2 >>
         m_bTraded;
     m_iCapRelief = i1;
     m_iScoutingError = i2;
-    if (v >= kPlayersV2ScoutReports && !ReadScoutReports(in, m_lScoutReports, v))
+    if (v >= kPlayersV2ScoutReports && !ReadScoutReports(r, m_lScoutReports, v))
         return false;
     if (v >= kPlayersV4ContinentMove)
-        in >> m_iContinentMove;
+        r >> m_iContinentMove;
     if (v >= kPlayersV7DeclineFlags)
-        in >> m_bSkillDecline >> m_bPhysicalDecline >> m_bPhysicalDeclineDue;
+        r >> m_bSkillDecline >> m_bPhysicalDecline >> m_bPhysicalDeclineDue;
     if (v >= kPlayersV9BestAbility)
-        in >> m_iBestAbility;
+        r >> m_iBestAbility;
     if (v >= kPlayersV11RightsLeague)
     {
-        in >> i1;
+        r >> i1;
         m_iRightsLeagueId = i1;
     }
     if (v < kPlayersV13DropsClosedContracts)
@@ -464,7 +482,7 @@ bool CPlayer::Load(QDataStream& in, int version)
             });
         RenumberContracts(m_vContracts);
     }
-    in >> m_iEnergy;
+    r >> m_iEnergy;
     return StreamOk(in);
 }
 

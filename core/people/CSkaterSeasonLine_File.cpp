@@ -1,6 +1,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/StatSums.h"
@@ -36,31 +37,34 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
 {
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CSkaterSeasonLine();
+    // A career holds a line a season and club: the fields come straight from
+    // the file's bytes.
+    RecordReader r(in);
     qint32 competition = 0, even = 0, powerPlay = 0, shortHanded = 0, offIceEven = 0;
     quint16 kind = 0, sequence = 0;
-    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> kind >> sequence >> competition;
-    in >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
+    r >> m_iSeason >> m_iTeamId >> m_iLeagueId >> kind >> sequence >> competition;
+    r >> m_iGamesPlayed >> m_iGoals >> m_iAssists >> m_iPenaltyMinutes >> m_iPowerPlayGoals >>
         m_iShortHandedGoals >> m_iPowerPlayAssists >> m_iShortHandedAssists >> m_iGameWinningGoals >>
         m_iShootoutGoals >> m_iShootoutAttempts >> m_iFaceoffsTaken >> m_iFaceoffsWon >> m_iFirstGoals >>
         m_iHits >> m_iGiveaways >> m_iTakeaways >> m_iShotsBlocked;
-    in >> even >> powerPlay >> shortHanded;
-    in >> m_iFights >> m_iFightsWon >> m_iPlusMinus;
-    in >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
+    r >> even >> powerPlay >> shortHanded;
+    r >> m_iFights >> m_iFightsWon >> m_iPlusMinus;
+    r >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
     if (version < kPlayersV15SeasonLinesWithoutReals)
     {
         double reserved = 0;
-        in >> reserved >> reserved >> reserved;
+        r >> reserved >> reserved >> reserved;
     }
     if (version >= kPlayersV10SeasonShots)
-        in >> m_iShots;
+        r >> m_iShots;
     if (version >= kPlayersV14SeasonIceCounts)
     {
-        in >> m_iGameTyingGoals;
+        r >> m_iGameTyingGoals;
         for (uint16_t& count : m_OnIce.m_a)
-            in >> count;
+            r >> count;
         for (uint16_t& count : m_OffIce.m_a)
-            in >> count;
-        in >> offIceEven;
+            r >> count;
+        r >> offIceEven;
     }
     m_iKind = ClampedToField<uint8_t>(kind);
     m_iSequence = ClampedToField<uint8_t>(sequence);

@@ -1,5 +1,6 @@
 #include "core/people/CTrainingSchedule.h"
 
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,15 @@ void CTrainingSchedule::Save(QDataStream& out) const
 
 void CTrainingSchedule::Load(QDataStream& in)
 {
-    in >> m_iIndex >> m_iSecond >> m_sName;
+    // Every staff member holds a few schedules: their values come straight
+    // from the file's bytes.
+    RecordReader r(in);
+    r >> m_iIndex >> m_iSecond >> m_sName;
     for (uint16_t& v : m_aValues)
-        in >> v;
+        r >> v;
     for (uint16_t& v : m_aFocus)
-        in >> v;
-    in >> m_iClosing;
+        r >> v;
+    r >> m_iClosing;
 }
 
 int CTrainingSchedule::GetIntensityTotal() const

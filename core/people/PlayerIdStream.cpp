@@ -21,15 +21,15 @@ void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
 
 bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const QString& owner)
 {
-    int32_t count = 0;
-    if (!ReadCount(in, sizeof(int32_t), count))
-        return false;
     QList<CPlayer*> read;
-    read.reserve(ReserveFor(in, count));
     int unknown = 0;
     {
         // A game's dressed men and a club's lists: thousands of ids in a load.
         RecordReader r(in);
+        int32_t count = 0;
+        if (!ReadCount(r, sizeof(int32_t), count))
+            return false;
+        read.reserve(ReserveFor(in, count));
         for (int32_t i = 0; i < count; ++i)
         {
             int32_t id = -1;

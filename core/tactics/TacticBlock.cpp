@@ -447,7 +447,8 @@ void TacticBlock::WriteSettings(QDataStream& stream) const
 
 void TacticBlock::ReadSettings(QDataStream& in)
 {
-    TacticBlockFileLocal::VisitSettings(*this, [&](uint16_t& v, uint16_t) { in >> v; });
+    RecordReader r(in);
+    TacticBlockFileLocal::VisitSettings(*this, [&](uint16_t& v, uint16_t) { r >> v; });
 }
 
 void TacticBlock::WriteZones(QDataStream& out) const

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -32,12 +34,21 @@ struct ReadFieldSet
     float l = 1;
     FieldKind m = FieldKind::First;
     QString text;
+    QString own = QStringLiteral("x");
+    QString empty = QStringLiteral("x");
+    QString none = QStringLiteral("x");
     qint32 after = 1;
     uint16_t last = 1;
     QDate day = QDate(2000, 1, 1);
     QDate noDay = QDate(2000, 1, 1);
     bool operator==(const ReadFieldSet&) const = default;
 };
+
+// Equal texts may still differ in being null or empty, which a save keeps.
+std::vector<bool> NullTexts(const ReadFieldSet& fields)
+{
+    return {fields.text.isNull(), fields.own.isNull(), fields.empty.isNull(), fields.none.isNull()};
+}
 
 QDataStream& TextStream(QDataStream& in)
 {
@@ -64,6 +75,7 @@ template <class In> void ReadFields(In& in, ReadFieldSet& fields)
     in >> fields.a >> fields.b >> fields.c >> fields.d >> fields.e >> fields.f >> fields.g >> fields.h >>
         fields.i >> fields.j >> fields.k >> fields.l >> fields.m;
     TextStream(in) >> fields.text;
+    in >> fields.own >> fields.empty >> fields.none;
     in >> fields.after >> fields.last;
     fields.day = DateField(in);
     fields.noDay = DateField(in);
@@ -103,7 +115,8 @@ QByteArray WrittenFields(const ReadSettings& settings)
     PrepareForFields(out, settings);
     out << qint8(-5) << quint8(250) << true << false << qint16(-12345) << quint16(54321) << qint32(-1234567)
         << quint32(4000000000u) << qint64(-9876543210LL) << quint64(12345678901234ULL) << 1.25 << -0.5f
-        << FieldKind::Second << QStringLiteral("Rimeholt") << qint32(77) << uint16_t(65000);
+        << FieldKind::Second << QStringLiteral("Rimeholt") << QStringLiteral("Målvakt Øst")
+        << QString(QLatin1String("")) << QString() << qint32(77) << uint16_t(65000);
     WriteDate(out, QDate(2014, 1, 12));
     WriteDate(out, QDate());
     return bytes;
@@ -156,17 +169,51 @@ TEST(RecordReader, ReadsWhatTheStreamReads)
                 const ReadOutcome stream = ReadBack(bytes, settings, false, unbuffered);
                 const ReadOutcome reader = ReadBack(bytes, settings, true, unbuffered);
                 EXPECT_EQ(reader.fields, stream.fields);
+                EXPECT_EQ(NullTexts(reader.fields), NullTexts(stream.fields));
                 EXPECT_EQ(reader.status, stream.status);
                 EXPECT_EQ(reader.pos, stream.pos);
             }
         const ReadOutcome full = ReadBack(whole, settings, true, true);
         EXPECT_EQ(full.status, QDataStream::Ok) << settings.name;
         EXPECT_EQ(full.fields.text, QStringLiteral("Rimeholt"));
+        EXPECT_EQ(full.fields.own, QStringLiteral("Målvakt Øst"));
+        EXPECT_TRUE(full.fields.empty.isEmpty() && !full.fields.empty.isNull());
+        EXPECT_TRUE(full.fields.none.isNull());
         EXPECT_EQ(full.fields.last, 65000);
         EXPECT_EQ(full.fields.l, -0.5f);
         EXPECT_EQ(full.fields.day, QDate(2014, 1, 12));
         EXPECT_TRUE(full.fields.noDay.isNull());
     }
+}
+
+// A text of an odd number of bytes is damage: the reader marks the stream as
+// corrupt where the stream does, reads the text back null and goes on from the
+// same place as the stream.
+TEST(RecordReader, RefusesATextOfAnOddLengthAsTheStreamDoes)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PrepareGameStream(out);
+        out << quint32(3) << qint8('a') << qint8('b') << qint8('c') << qint32(9);
+    }
+    const auto read = [&bytes](bool reader)
+    {
+        QDataStream in(bytes);
+        PrepareGameStream(in);
+        QString text = QStringLiteral("before");
+        qint32 after = 0;
+        if (reader)
+        {
+            RecordReader r(in);
+            r >> text >> after;
+        }
+        else
+            in >> text >> after;
+        return std::make_tuple(text.isNull(), after, in.status(), in.device()->pos());
+    };
+    EXPECT_EQ(read(true), read(false));
+    EXPECT_EQ(std::get<2>(read(true)), QDataStream::ReadCorruptData);
 }
 
 // A game file is read as it stands on the disk, whole, and its reader may step

@@ -223,6 +223,42 @@ TEST(CPlayerFile, TruncatedEntryIsRefused)
     }
 }
 
+// The plain fields are read from the file's bytes, the texts and lists through
+// the stream: wherever the file ends, the entry is refused as a stream read
+// field by field refuses it, and a whole entry leaves the stream right after
+// its last byte, where the next player begins.
+TEST(CPlayerFile, EveryCutOfTheEntryIsRefusedAndAWholeOneEndsWhereTheNextBegins)
+{
+    const auto original = MakeFullPlayer();
+    original->m_sTextId = QStringLiteral("kept-id");
+    const QByteArray bytes = SaveBytes(*original);
+    for (qsizetype length = 0; length < bytes.size(); ++length)
+    {
+        const QByteArray cut = bytes.left(length);
+        CPlayer fromBytes, fromStream;
+        EXPECT_FALSE(LoadEntry(cut, [&fromBytes](QDataStream& in) { return fromBytes.Load(in); }))
+            << "cut at " << length;
+        EXPECT_FALSE(LoadSequential(cut, [&fromStream](QDataStream& in) { return fromStream.Load(in); }))
+            << "cut at " << length;
+    }
+
+    auto second = MakeFullPlayer();
+    second->m_iEnergy = 12;
+    second->m_sTextId = QStringLiteral("second");
+    const QByteArray both = bytes + SaveBytes(*second);
+    CPlayer first, next;
+    ASSERT_TRUE(LoadEntry(both,
+                          [&](QDataStream& in)
+                          {
+                              const bool read = first.Load(in) && in.device()->pos() == bytes.size() &&
+                                                next.Load(in) && in.atEnd();
+                              return read;
+                          }));
+    EXPECT_EQ(SaveBytes(first), bytes);
+    EXPECT_EQ(next.m_iEnergy, 12);
+    EXPECT_EQ(next.m_sTextId, QStringLiteral("second"));
+}
+
 TEST(CPlayerFile, TeamFilePartWithoutChangesIsTwoBytes)
 {
     EXPECT_EQ(TeamFilePart(CPlayer(), 2).size(), 2);
