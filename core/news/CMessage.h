@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QDataStream;
+class RecordWriter;
 class QDir;
 
 // One news item or personal message of the open game. The header (ids, codes,
@@ -115,6 +116,7 @@ public:
     // then body. SaveTextEntry writes empty texts for texts not in memory;
     // LoadTextEntry refuses (false) a stream that ran short.
     void SaveTextEntry(QDataStream& out) const;
+    void SaveTextEntry(RecordWriter& out) const;
     bool LoadTextEntry(QDataStream& in);
 
     // Put the id into the first free slot; with every slot taken it is dropped.
@@ -125,6 +127,8 @@ public:
     // The header element of "messages.dat". Load refuses (false) a stream that
     // ran short or is damaged.
     bool Save(QDataStream& out) const;
+    // The same into a block that the store's save writes every header into.
+    void Save(RecordWriter& out) const;
     bool Load(QDataStream& in);
 
     // The folder where messages keep their text files: the open game's

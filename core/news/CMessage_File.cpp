@@ -8,22 +8,25 @@
 
 bool CMessage::Save(QDataStream& stream) const
 {
-    // A season's news runs to thousands of headers, each saved every week: its
-    // fields go out in one block.
     {
         RecordWriter out(stream);
-        out << m_iNumber;
-        for (int32_t id : m_iPlayerIds)
-            out << id;
-        for (int32_t id : m_iTeamIds)
-            out << id;
-        for (int32_t id : m_iLeagueIds)
-            out << id;
-        out << m_iKind << m_iCategory << m_iRefKind << m_iRefId << m_iRecipientId << m_iAnswerCode;
-        out.Date(m_Date);
-        out << m_bDeleted << m_bChanged << quint8(m_byLevel) << m_iReserved;
+        Save(out);
     }
     return StreamOk(stream);
+}
+
+void CMessage::Save(RecordWriter& out) const
+{
+    out << m_iNumber;
+    for (int32_t id : m_iPlayerIds)
+        out << id;
+    for (int32_t id : m_iTeamIds)
+        out << id;
+    for (int32_t id : m_iLeagueIds)
+        out << id;
+    out << m_iKind << m_iCategory << m_iRefKind << m_iRefId << m_iRecipientId << m_iAnswerCode;
+    out.Date(m_Date);
+    out << m_bDeleted << m_bChanged << quint8(m_byLevel) << m_iReserved;
 }
 
 bool CMessage::Load(QDataStream& in)
@@ -59,6 +62,11 @@ bool CMessage::Load(QDataStream& in)
 void CMessage::SaveTextEntry(QDataStream& stream) const
 {
     RecordWriter out(stream);
+    SaveTextEntry(out);
+}
+
+void CMessage::SaveTextEntry(RecordWriter& out) const
+{
     out << (m_bTextsInMemory ? m_Subject : QString()) << (m_bTextsInMemory ? m_Body : QString());
 }
 

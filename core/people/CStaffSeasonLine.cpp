@@ -1,6 +1,7 @@
 #include "core/people/CStaffSeasonLine.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 
 #include <QDataStream>
@@ -45,7 +46,8 @@ void CStaffSeasonLine::Save(QDataStream& out) const
 
 void CStaffSeasonLine::Load(QDataStream& in, int version)
 {
-    in >> m_iSeason >> m_iTeam >> m_iLeague >> m_iKind >> m_iNumber >> m_iCompetition >> m_bFlag1 >>
+    RecordReader r(in);
+    r >> m_iSeason >> m_iTeam >> m_iLeague >> m_iKind >> m_iNumber >> m_iCompetition >> m_bFlag1 >>
         m_bFlag2 >> m_bFlag3 >> m_iGames >> m_iWins >> m_iLosses >> m_iDraws >> m_iOvertimeLosses >>
         m_iPoints;
     if (version < kStaffV6Passwords)

@@ -4,6 +4,7 @@
 
 #include "core/database/GameStream.h"
 #include "core/database/Log.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/RecordLists.h"
 #include "core/database/StreamCounts.h"
 #include "core/news/CMessage.h"
@@ -515,19 +516,26 @@ bool DATABASE::WriteMessagesFile(QDataStream& out) const
     // texts went when it was pruned.
     CMessage pruned;
     pruned.ClearTexts();
-    for (int i = 0; i < m_lMessages.size(); ++i)
-        if (const CMessage* message = m_lMessages.at(i))
-            message->Save(out);
-        else if (!m_PrunedMessages.WriteHeader(out, i))
-        {
-            LogLine(QStringLiteral("WriteMessagesFile - no header for message %1 ").arg(i + 1));
-            return false;
-        }
+    {
+        // A long career's news runs to tens of thousands of messages, all of
+        // them saved every week: their headers go out in blocks of many.
+        RecordWriter headers(out);
+        for (int i = 0; i < m_lMessages.size(); ++i)
+            if (const CMessage* message = m_lMessages.at(i))
+                message->Save(headers);
+            else if (!m_PrunedMessages.WriteHeader(headers.Stream(), i))
+            {
+                LogLine(QStringLiteral("WriteMessagesFile - no header for message %1 ").arg(i + 1));
+                return false;
+            }
+    }
     out << static_cast<int32_t>(m_lLinks.size());
     for (const CMessageLink* link : m_lLinks)
         link->Save(out);
+    RecordWriter texts(out);
     for (const CMessage* message : m_lMessages)
-        (message ? message : &pruned)->SaveTextEntry(out);
+        (message ? message : &pruned)->SaveTextEntry(texts);
+    texts.Flush();
     return StreamOk(out);
 }
 
