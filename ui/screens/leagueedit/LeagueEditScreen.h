@@ -314,5 +314,8 @@ private:
 
     std::vector<std::unique_ptr<CTeam>> m_vAddedTeams;
     QList<StructureRemoval> m_lStructureRemovals;
+    // The moves chosen in the clubs' selectors and not yet saved, by the
+    // club's row id: a rebuild of the list keeps them as it keeps typed names.
+    QHash<int, QVariant> m_PendingMoves;
     QList<QButtonGroup*> m_lStructureGroups;
 };

@@ -158,8 +158,8 @@ struct RowMaker
         group->addButton(button, id);
         Put(column, button);
     }
-    void Selector(const QString& name, const QString& title, const QVariant& titleData,
-                  StructureSelector::Filler filler)
+    StructureSelector* Selector(const QString& name, const QString& title, const QVariant& titleData,
+                                StructureSelector::Filler filler)
     {
         auto* combo = new StructureSelector(nullptr, std::move(filler));
         combo->setObjectName(name);
@@ -168,6 +168,7 @@ struct RowMaker
         combo->setCurrentIndex(0);
         combo->setEnabled(live);
         Put(ColSelector, combo);
+        return combo;
     }
 };
 } // namespace LeagueEditScreenStructureLocal
@@ -249,6 +250,7 @@ void LeagueEditScreen::ResetStructure()
     // they go with it, so a save never removes what the list shows again.
     m_vAddedTeams.clear();
     m_lStructureRemovals.clear();
+    m_PendingMoves.clear();
 }
 
 void LeagueEditScreen::FillStructure()
@@ -273,6 +275,13 @@ void LeagueEditScreen::TakeOverStructureNames()
             if (const QLineEdit* edit = field(Name(kClubFields[kind], team->GetId())))
                 if (edit->text() != team->m_lEditNames.at(kind))
                     team->m_lEditNames[kind] = edit->text();
+        if (const auto* move = m_pStructureTable->findChild<QComboBox*>(Name("move_%1", team->GetId())))
+        {
+            if (move->currentIndex() > 0)
+                m_PendingMoves.insert(team->GetId(), move->currentData());
+            else
+                m_PendingMoves.remove(team->GetId());
+        }
     }
     // A typed conference or division name is kept too; a cleared one is not
     // taken, so that the used names of a conference stay its first slots.
@@ -353,7 +362,13 @@ void LeagueEditScreen::RebuildStructure()
             for (int kind = 0; kind < 3; ++kind)
                 rows.Field(ColName + kind, Name(kClubFields[kind], id), team->m_lEditNames.value(kind));
             rows.Button(ColButton, Name("remove_%1", id), tr("Remove"), removeTeam, id);
-            rows.Selector(Name("move_%1", id), tr("Move Team"), Ints({k, -1, -1, -1}), MoveTargets(k));
+            auto* move =
+                rows.Selector(Name("move_%1", id), tr("Move Team"), Ints({k, -1, -1, -1}), MoveTargets(k));
+            if (const auto chosen = m_PendingMoves.constFind(id); chosen != m_PendingMoves.cend())
+            {
+                move->EnsureFilled();
+                move->setCurrentIndex(std::max(0, move->findData(*chosen)));
+            }
         }
     };
     const auto divisionRow = [&](int conference, int division)
@@ -717,8 +732,12 @@ bool LeagueEditScreen::SaveStructure(const RulesChanges& rulesChanges)
         if (team)
             team->m_dEditMark = kUnchanged;
     m_vAddedTeams.clear();
-    // The list shows the league as saved from now on.
+    // The list shows the league as saved from now on: the moves are made, so
+    // the selectors show their titles again.
     ResetStructureNames();
+    m_PendingMoves.clear();
+    for (QComboBox* move : m_pStructureTable->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^move_"))))
+        move->setCurrentIndex(0);
     return newSchedule;
 }
 

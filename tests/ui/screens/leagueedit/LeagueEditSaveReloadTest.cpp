@@ -106,6 +106,51 @@ TEST_F(LeagueEditSaveReload, EveryChangeIsInTheGameLoadedAgain)
     g_pDatabase = &m_Store;
 }
 
+// A move is chosen first, then another club is removed and one added: each
+// button rebuilds the list, and the chosen move must live through it, as the
+// typed names do.
+TEST_F(LeagueEditSaveReload, AMoveChosenBeforeAnotherEditIsSavedWithIt)
+{
+    const int majorId = major->GetId();
+    const int worldClubs = static_cast<int>(g_Teams.size());
+    ::LeagueEditScreen screen(nullptr);
+    // Club D plays in the East; it goes to the West.
+    Choose(screen, QStringLiteral("move_3"), {3, majorId, 0, 0});
+    screen.remove_team_slot(clubs[4]->GetId());
+    screen.add_team_slot(0);
+    const auto* move = screen.findChild<QComboBox*>(QStringLiteral("move_3"));
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->currentData(), QVariant(QVariantList{3, majorId, 0, 0})) << "the list shows the move still";
+    Save(screen);
+    move = screen.findChild<QComboBox*>(QStringLiteral("move_3"));
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->currentIndex(), 0) << "once made, the move is no longer offered as chosen";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString game = folder.path() + QStringLiteral("/Moved.lg");
+    ASSERT_TRUE(m_Store.SaveGameTo(game)) << m_Store.SaveError().toStdString();
+    TestWorld::Clear();
+    DATABASE loader(QStringLiteral("Moved"));
+    g_pDatabase = &loader;
+    ASSERT_TRUE(loader.LoadGameFrom(game)) << loader.LoadErrorText().toStdString();
+
+    const CTeam* moved = DATABASE::GetTeam(3);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetLeagueId(), majorId);
+    EXPECT_EQ(moved->m_iDivisionId, 0);
+    const CTeam* removed = DATABASE::GetTeam(4);
+    ASSERT_NE(removed, nullptr);
+    EXPECT_NE(removed->GetLeagueId(), majorId) << "the removed club left the league";
+    EXPECT_FALSE(removed->IsActive());
+    ASSERT_EQ(static_cast<int>(g_Teams.size()), worldClubs + 1);
+    const CTeam* added = DATABASE::GetTeam(worldClubs);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetLeagueId(), majorId);
+    EXPECT_EQ(added->m_iDivisionId, 0);
+    g_pDatabase = &m_Store;
+}
+
 TEST_F(LeagueEditSaveReload, InSeasonNamesAndRulesSaveAndThePageSaysWhatWaits)
 {
     major->SetSeasonPhase(1);
