@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "ui/game/ComplexMenuDialog.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/SearchScreen.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <utility>
 
 namespace UpperAreaLocal
 {
@@ -272,6 +274,13 @@ UpperArea::UpperArea(QWidget* parent, Navigation* navigation) : QWidget(parent),
     connect(m_pLeagueButton, &QPushButton::clicked, this, &UpperArea::OpenLeagueMenu);
     connect(m_pManagerButton, &QPushButton::clicked, this, &UpperArea::OpenManagerMenu);
     connect(m_pGameButton, &QPushButton::clicked, this, &UpperArea::OpenGameMenu);
+    // An open menu passes a click on another menu's button on to it.
+    for (const auto& [button, kind] : {std::pair{m_pLeagueButton, ComplexMenuDialog::LeagueMenu},
+                                       std::pair{m_pTeamButton, ComplexMenuDialog::TeamMenu},
+                                       std::pair{m_pGameButton, ComplexMenuDialog::GameMenu},
+                                       std::pair{m_pManagerButton, ComplexMenuDialog::ManagerMenu},
+                                       std::pair{m_pPlayButton, ComplexMenuDialog::PlayMenu}})
+        button->setProperty(ComplexMenuDialog::kOpensMenu, static_cast<int>(kind));
     connect(m_pHomeButton, &QPushButton::clicked, this, [this] { emit openHomeScreen(false); });
     for (QLabel* label : {static_cast<QLabel*>(m_pLeagueLabel), static_cast<QLabel*>(m_pClubLabel),
                           static_cast<QLabel*>(m_pStandingLabel), static_cast<QLabel*>(m_pInfoHeadline),

@@ -83,6 +83,9 @@ public:
 signals:
     // The history's place moved: the screen manager opens its entry's screen.
     void OpenHistoryScreen();
+    // Closes the window's open dialog: a play menu that Finish Today left open
+    // goes when the day's stop takes the manager to another page.
+    void closeDialog();
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openProgressDialog(int max);

@@ -11,6 +11,10 @@
 void UpperArea::ShowMorningStop(const MorningStop& stop)
 {
     using Screen = MorningStop::Screen;
+    // The stop takes the manager to its page and its message: the play menu
+    // that Finish Today leaves open is not left drawn over them.
+    if (stop.screen != Screen::None || !stop.title.isEmpty() || !stop.text.isEmpty())
+        emit closeDialog();
     if (stop.teamId >= 0)
         g_Selection.m_iCurrentTeamId = stop.teamId;
     if (stop.draftId >= 0)

@@ -9,6 +9,7 @@
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/SignalRoutes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -134,7 +135,7 @@ void ComplexMenuDialog::ReclaimFocus()
     setFocus(Qt::PopupFocusReason);
 }
 
-ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent)
+ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent), m_iKind(menu)
 {
     setGeometry(0, 0, g_usWindowWidth, g_usWindowHeight);
     setAutoFillBackground(false);
@@ -184,11 +185,20 @@ void ComplexMenuDialog::closeSlot()
 void ComplexMenuDialog::mousePressEvent(QMouseEvent* event)
 {
     // A left click beside the pop-up closes the menu; clicks on it stay.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
-    {
-        emit ReloadUpperArea();
-        close();
-    }
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
+        return;
+    emit ReloadUpperArea();
+    close();
+    // The press fell on another menu's button of the top bar: that menu opens,
+    // where the closing alone would have swallowed the click. The button of
+    // this menu only closes it.
+    QWidget* below =
+        parentWidget() ? parentWidget()->childAt(mapToParent(event->position().toPoint())) : nullptr;
+    while (below && !below->property(kOpensMenu).isValid())
+        below = below->parentWidget();
+    auto* button = qobject_cast<QAbstractButton*>(below);
+    if (button && button->isEnabled() && button->property(kOpensMenu).toInt() != m_iKind)
+        QTimer::singleShot(0, button, [button] { button->click(); });
 }
 
 void ComplexMenuDialog::showEvent(QShowEvent* event)

@@ -6,7 +6,9 @@
 // with the pop-up of its kind (0 league, 1 team, 2 game, 3 manager, 4 play
 // menu) as its child. It forwards the pop-up's signals under the same names
 // to the screen manager and the top bar, and closes on a left click beside
-// the pop-up, on Escape, or when an entry leaves the menu.
+// the pop-up, on Escape, or when an entry leaves the menu. A click beside the
+// pop-up on another menu's button of the top bar opens that menu at once, as
+// a menu bar does.
 class ComplexMenuDialog : public QWidget
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     };
 
     ComplexMenuDialog(QWidget* parent, int menu);
+
+    // The property that marks a top-bar button opening a menu, with its kind.
+    static constexpr const char* kOpensMenu = "opens_complex_menu";
 
     // The pop-up; null for a kind outside 0..4.
     QWidget* Popup() const { return m_pPopup; }
@@ -109,4 +114,5 @@ private:
     void ReclaimFocus();
 
     QWidget* m_pPopup = nullptr;
+    int m_iKind = -1;
 };

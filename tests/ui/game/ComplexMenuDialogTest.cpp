@@ -15,6 +15,7 @@
 #include "ui/game/TeamMenuDialog.h"
 #include "ui/screens/ShellState.h"
 #include "core/database/ActingManager.h"
+#include "core/sim/MorningChecks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -145,6 +147,74 @@ TEST_F(ComplexMenuDialogCases, OnlyALeftClickBesideThePopUpClosesTheMenu)
     Click(host, QPoint(5, 400), Qt::LeftButton);
     EXPECT_FALSE(host && host->isVisible());
     EXPECT_EQ(restyle.count(), 1);
+}
+
+// With a menu open (the game menu stays open under the quit question and
+// its CANCEL or Escape), a click on another menu's button of the top bar
+// opens that menu: the click is not spent on closing the first one. A click
+// on the open menu's own button only closes it.
+TEST_F(ComplexMenuDialogCases, AClickOnAnotherMenusButtonOpensThatMenu)
+{
+    UpperArea* bar = Screens()->GetUpperArea();
+    ASSERT_NE(bar, nullptr);
+    const auto button = [bar](int kind) -> QPushButton*
+    {
+        for (QPushButton* b : bar->findChildren<QPushButton*>())
+            if (b->property(ComplexMenuDialog::kOpensMenu) == QVariant(kind))
+                return b;
+        return nullptr;
+    };
+    const auto centreOf = [](QWidget* widget, QWidget* host)
+    { return host->mapFromGlobal(widget->mapToGlobal(widget->rect().center())); };
+    // The top bar shows over a page of the game.
+    Screens()->SetUpperAreaVisible(true);
+    Screens()->openHomeScreen(false);
+    Settle();
+    for (int kind : {0, 1, 2, 3, 4})
+    {
+        ASSERT_NE(button(kind), nullptr) << kind;
+        ASSERT_TRUE(button(kind)->isVisible()) << kind;
+    }
+
+    QPointer<ComplexMenuDialog> game = Open(ComplexMenuDialog::GameMenu);
+    ASSERT_NE(game, nullptr);
+    Settle();
+    Click(game, centreOf(button(ComplexMenuDialog::LeagueMenu), game), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Settle();
+    EXPECT_TRUE(game.isNull());
+    auto* league = qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog());
+    ASSERT_NE(league, nullptr) << "the click on LEAGUE was swallowed";
+    ASSERT_NE(league->Popup(), nullptr);
+    EXPECT_STREQ(league->Popup()->metaObject()->className(), "LeagueMenuDialog");
+
+    QPointer<ComplexMenuDialog> same = league;
+    Click(league, centreOf(button(ComplexMenuDialog::LeagueMenu), league), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Settle();
+    EXPECT_TRUE(same.isNull());
+    EXPECT_EQ(Screens()->CurrentDialog(), nullptr) << "the open menu's own button closes it";
+}
+
+// Finish Today keeps the play menu open, but a morning stop of that day takes
+// the manager to its page with its message: the menu goes, so that it is not
+// left drawn over the page he has to look at.
+TEST_F(ComplexMenuDialogCases, AStopOfTheDayTakesThePlayMenuAway)
+{
+    QPointer<ComplexMenuDialog> host = Open(ComplexMenuDialog::PlayMenu);
+    ASSERT_NE(host, nullptr);
+    Settle();
+    MorningStop stop;
+    stop.kind = MorningStop::InjuredInLineup;
+    stop.screen = MorningStop::Screen::Lineup;
+    stop.title = QStringLiteral("Attention!");
+    stop.text = QStringLiteral("Your lineup contains injured players. Please review your lineup.");
+    Screens()->GetUpperArea()->ShowMorningStop(stop);
+    Settle();
+    EXPECT_TRUE(host.isNull()) << "the play menu stayed over the lineup";
+    EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kLineupScreen);
+    ASSERT_NE(Screens()->CurrentDialog(), nullptr);
+    EXPECT_EQ(qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog()), nullptr) << "the message shows";
 }
 
 // Escape closes the menu from wherever its focus stands, so no clear layer
