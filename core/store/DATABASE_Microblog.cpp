@@ -17,6 +17,7 @@
 #include <QOAuthHttpServerReplyHandler>
 #include <QSettings>
 #include <QTimer>
+#include <initializer_list>
 
 namespace DATABASEMicroblogFileLocal
 {
@@ -44,6 +45,23 @@ QString Setting(const char* key)
         return own;
     const QSettings installation(InstallationFile(), QSettings::IniFormat);
     return installation.value(name).toString().trimmed();
+}
+
+// The file a setting is read from: the player's own settings when they name
+// it, else the installation's file. Several settings read from two places
+// name both.
+QString SourceOf(std::initializer_list<const char*> keys)
+{
+    QStringList files;
+    for (const char* key : keys)
+    {
+        const QString name = QStringLiteral("Microblog/") + QLatin1String(key);
+        const QSettings own = MicroblogSettings();
+        const QString file = own.value(name).toString().isEmpty() ? InstallationFile() : own.fileName();
+        if (!files.contains(file))
+            files.append(file);
+    }
+    return files.join(DATABASE::tr(" and "));
 }
 
 // An endpoint of the service: its own setting, else the usual path on the host.
@@ -82,7 +100,7 @@ QString ReplyFailure(QNetworkReply::NetworkError error, int status, const QStrin
         return DATABASE::tr(
                    "The microblog service at %1 cannot be reached (%2). Check the connection, and the "
                    "Host in %3.")
-            .arg(Setting("Host"), errorText, InstallationFile());
+            .arg(Setting("Host"), errorText, SourceOf({"Host"}));
     default:
         break;
     }
@@ -92,7 +110,7 @@ QString ReplyFailure(QNetworkReply::NetworkError error, int status, const QStrin
                    "ConsumerSecret in %2 are not the ones the service gave this game, or the account "
                    "must be linked again.")
             .arg(status)
-            .arg(InstallationFile());
+            .arg(SourceOf({"ConsumerKey", "ConsumerSecret"}));
     return DATABASE::tr("The microblog service answered %1.")
         .arg(status ? QString::number(status) : errorText);
 }

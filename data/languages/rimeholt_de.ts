@@ -5166,6 +5166,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 <context>
     <name>DATABASE</name>
     <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
         <source>The game has no name yet.</source>
         <translation>Der Spielstand hat noch keinen Namen.</translation>
     </message>

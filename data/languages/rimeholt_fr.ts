@@ -5166,6 +5166,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 <context>
     <name>DATABASE</name>
     <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
         <source>The game has no name yet.</source>
         <translation>La partie n&apos;a pas encore de nom.</translation>
     </message>

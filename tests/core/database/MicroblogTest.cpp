@@ -311,7 +311,10 @@ TEST_P(MicroblogLinkFailures, AreToldClearlyAndLogNoSecret)
     EXPECT_FALSE(linked.asked);
     ASSERT_TRUE(linked.failed);
     EXPECT_TRUE(linked.said.contains(QLatin1String(c.words))) << linked.said.toStdString();
-    EXPECT_TRUE(linked.said.contains(QLatin1String("microblog.ini"))) << "says where the settings are";
+    // The service came from the player's own settings: the message names
+    // that file, not the installation's.
+    EXPECT_TRUE(linked.said.contains(GameSettings().fileName())) << linked.said.toStdString();
+    EXPECT_FALSE(linked.said.contains(QLatin1String("microblog.ini"))) << linked.said.toStdString();
     EXPECT_TRUE(service.m_lStatuses.isEmpty());
     EXPECT_EQ(service.m_iRefused, c.wrongSecret ? 1 : 0);
     EXPECT_FALSE(SecretWritten());
