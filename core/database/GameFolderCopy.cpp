@@ -1,9 +1,12 @@
 #include "core/database/GameFolderCopy.h"
 
+#include "core/database/FolderSwap.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 const QStringList& GameFolderCopy::PictureFolders()
 {
@@ -85,5 +88,56 @@ bool GameFolderCopy::MakePictureFolders(const QString& game, QString* failed)
                 *failed = sub;
             return false;
         }
+    return true;
+}
+
+bool GameFolderCopy::SyncTree(const QString& folder, QString* failed)
+{
+    const auto fail = [failed](const QString& what)
+    {
+        if (failed)
+            *failed = what;
+        return false;
+    };
+    for (const QString& relative : TreeFiles(folder))
+        if (!FolderSwap::SyncFile(folder + QLatin1Char('/') + relative))
+            return fail(relative);
+    // The folders after their files, the deepest first, the root last.
+    QStringList folders;
+    const QDir root(folder);
+    QDirIterator walk(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        folders.append(root.relativeFilePath(walk.next()));
+    std::sort(folders.begin(), folders.end(),
+              [](const QString& a, const QString& b)
+              { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
+    for (const QString& relative : folders)
+        if (!FolderSwap::SyncFolder(folder + QLatin1Char('/') + relative))
+            return fail(relative);
+    return FolderSwap::SyncFolder(folder) || fail(QString());
+}
+
+bool GameFolderCopy::MakeFolderWhole(const QString& target, const Fill& fill, QString* failed)
+{
+    const auto fail = [&](const QString& what)
+    {
+        if (failed && !what.isNull())
+            *failed = what;
+        FolderSwap::Discard(target);
+        return false;
+    };
+    if (!FolderSwap::BeginStaging(target))
+        return fail(FolderSwap::StagingPath(target));
+    const QString staging = FolderSwap::StagingPath(target);
+    if (fill && !fill(staging, failed))
+        return fail(QString());
+    QString unsynced;
+    if (!SyncTree(staging, &unsynced))
+        return fail(staging + QLatin1Char('/') + unsynced);
+    FolderSwap::Reached(FolderSwap::Step::FilesSynced);
+    QString error;
+    if (!FolderSwap::Commit(target, &error))
+        return fail(error);
     return true;
 }

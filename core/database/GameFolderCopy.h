@@ -30,6 +30,21 @@ public:
     // The files of the tree, relative to `folder`, folders before their
     // contents and in name order, as CopyTree takes them.
     static QStringList TreeFiles(const QString& folder);
+    // Waits until every file of the tree and the entries of every folder in
+    // it are on the disk; false with `failed` naming the first that could not
+    // be, relative to `folder`.
+    static bool SyncTree(const QString& folder, QString* failed = nullptr);
+
+    // Makes the new folder `target` whole or not at all: `fill` writes its
+    // entries into the staging folder beside it (it is handed that path),
+    // they go to the disk, and the staging folder takes the target's name in
+    // one rename. A program stopped on the way leaves no half-made folder
+    // under the target's name (the left-over staging folder is cleared at
+    // the next start). False, with nothing left behind, when `fill` fails
+    // (its `failed` kept) or the disk refuses (`failed` names the path).
+    using Fill = std::function<bool(const QString& staging, QString* failed)>;
+    static bool MakeFolderWhole(const QString& target, const Fill& fill, QString* failed = nullptr);
+
     // Makes "graphics" and its picture folders in the game folder; false with
     // `failed` naming the first that could not be made ("graphics" or one of
     // PictureFolders).

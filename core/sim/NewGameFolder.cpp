@@ -79,6 +79,38 @@ bool NewGameFolder::Create(const QString& entered)
     return true;
 }
 
+bool NewGameFolder::CreateFromSet(const QString& entered, const QString& setFolder,
+                                  const NewGameProgress& progress)
+{
+    m_bMadeHere = false;
+    m_sPath.clear();
+    if (!Check(entered))
+        return false;
+    const QString saves = NewGameSavesFolder();
+    const QString target = saves.isEmpty() ? QString() : QDir(saves).absoluteFilePath(m_sName);
+    const auto fill = [&](const QString& staging, QString*)
+    {
+        m_sPath = staging;
+        CopySetFiles(setFolder, progress);
+        if (!MakePictureFolders())
+            return false;
+        CopySetPictures(setFolder, progress);
+        return true;
+    };
+    m_sError.clear();
+    if (target.isEmpty() || !GameFolderCopy::MakeFolderWhole(target, fill))
+    {
+        m_sPath.clear();
+        if (m_sError.isEmpty())
+            m_sError = NewGameFolderText::tr("Could not create game folder!");
+        LogLine(QStringLiteral("NewGameFolder - cannot make the game folder %1").arg(m_sName));
+        return false;
+    }
+    m_sPath = target;
+    m_bMadeHere = true;
+    return true;
+}
+
 void NewGameFolder::UseFolder(const QString& path)
 {
     m_sPath = QDir(path).absolutePath();

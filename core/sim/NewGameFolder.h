@@ -28,6 +28,13 @@ public:
     // Error() set when the check fails or the folder cannot be made.
     bool Create(const QString& entered);
 
+    // Checks the name and makes the game folder from the quick-start set:
+    // its plain files, the picture folders and the set's whole "graphics",
+    // made beside the saved games' folder of that name and renamed into place
+    // only once whole and on the disk. False with Error() set when the check
+    // fails or the folder cannot be made; nothing is left behind then.
+    bool CreateFromSet(const QString& entered, const QString& setFolder, const NewGameProgress& progress);
+
     // Takes a folder that is already there as the game's, as a headless
     // season does with a folder of its own; Discard leaves it.
     void UseFolder(const QString& path);

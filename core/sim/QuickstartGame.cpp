@@ -99,20 +99,14 @@ QuickstartGame::Outcome QuickstartGame::Start(const QString& setFolder, const QS
         outcome.text = QuickstartGameText::tr("The quick-start set was not found.");
         return outcome;
     }
-    if (!folder.Create(entered))
-    {
-        outcome.text = folder.Error();
-        return outcome;
-    }
-    folder.CopySetFiles(setFolder, progress);
-    if (!folder.MakePictureFolders())
+    // The game folder appears under its name only once the set's copy in it
+    // is whole and on the disk.
+    if (!folder.CreateFromSet(entered, setFolder, progress))
     {
         progress.Close();
-        folder.Discard();
         outcome.text = folder.Error();
         return outcome;
     }
-    folder.CopySetPictures(setFolder, progress);
 
     progress.Close();
     progress.Open(61);

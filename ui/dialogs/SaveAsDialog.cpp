@@ -18,7 +18,6 @@
 namespace SaveAsDialogLocal
 {
 const QString kSuffix = QStringLiteral(".lg");
-const QString kCopyingSuffix = QStringLiteral(".copying");
 
 // The text of the progress while a file of the game is copied, by where it
 // lies in the game folder.
@@ -106,24 +105,11 @@ void SaveAsDialog::okReactionSlot()
     // folder whole.
     g_pDatabase->SettleSaving();
     const QString source = g_pDatabase->GameFolderPath();
-    const QString work = target + kCopyingSuffix;
-    QDir(work).removeRecursively();
 
-    // Stops the copy: the working folder goes, the message names why.
-    const auto fail = [&](const QString& text)
-    {
-        QDir(work).removeRecursively();
-        emit CloseProgressBar();
-        Error(text);
-    };
-    if (!QDir().mkpath(work))
-    {
-        fail(tr("Could not create game folder!"));
-        return;
-    }
     // The whole tree goes: records, messages and every picture folder, and
-    // whatever else the game keeps beside them.
-    QString failed;
+    // whatever else the game keeps beside them. It is made beside the target
+    // and takes the target's name only once it is whole and on the disk: a
+    // program stopped half way leaves no half game under the new name.
     const int files = static_cast<int>(GameFolderCopy::TreeFiles(source).size());
     emit OpenProgressBar(files + 1);
     const auto step = [this](const QString& relative, int done, int)
@@ -131,17 +117,29 @@ void SaveAsDialog::okReactionSlot()
         emit UpdateProgressBar(done, tr(CopyStepText(relative)));
         RunProgressHook();
     };
-    if (!GameFolderCopy::CopyTree(source, work, &failed, step))
-        return fail(tr("Could not copy \"%1\"!").arg(QFileInfo(failed).fileName()));
-    QString folder;
-    if (!GameFolderCopy::MakePictureFolders(work, &folder))
-        return fail(tr(FolderError(folder)));
-    if (!QDir().mkpath(work + QStringLiteral("/messages")))
-        return fail(tr("Could not create messages folder!"));
-    emit UpdateProgressBar(files, tr("Load Data ..."));
-    RunProgressHook();
-    if (!QDir().rename(work, target))
-        return fail(tr("Could not create game folder!"));
+    QString why;
+    const auto fill = [&](const QString& staging, QString*)
+    {
+        QString failed;
+        if (!GameFolderCopy::CopyTree(source, staging, &failed, step))
+            why = tr("Could not copy \"%1\"!").arg(QFileInfo(failed).fileName());
+        else if (QString folder; !GameFolderCopy::MakePictureFolders(staging, &folder))
+            why = tr(FolderError(folder));
+        else if (!QDir().mkpath(staging + QStringLiteral("/messages")))
+            why = tr("Could not create messages folder!");
+        else
+        {
+            emit UpdateProgressBar(files, tr("Load Data ..."));
+            RunProgressHook();
+        }
+        return why.isEmpty();
+    };
+    if (!GameFolderCopy::MakeFolderWhole(target, fill))
+    {
+        emit CloseProgressBar();
+        Error(why.isEmpty() ? tr("Could not create game folder!") : why);
+        return;
+    }
 
     // The open game becomes the new one and is saved into its folder; a
     // failed save removes the new folder and leaves the game as it was.

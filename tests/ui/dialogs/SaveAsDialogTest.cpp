@@ -4,6 +4,7 @@
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FolderSwap.h"
 #include "core/database/GameFolderCopy.h"
 #include "core/database/GameStream.h"
 #include "core/database/GlobalState.h"
@@ -214,6 +215,34 @@ TEST_F(SaveAsDialogCopy, AFailedCopyLeavesNoFolderBehind)
     EXPECT_EQ(m_pStore->GetGameName(), "Spring");
     QFile::remove(Saves() + "/Spring.lg/messages/2.txt");
     EXPECT_TRUE(SaveAs("Winter").isEmpty()) << "the name is free for another try";
+}
+
+// What the disk holds at an instant in the middle of the copy (taken while
+// the messages are copied) is what a program killed there leaves: the next
+// start finds no game under the new name, and nothing else beside the old one.
+TEST_F(SaveAsDialogCopy, ACopyStoppedHalfWayLeavesNoGameUnderTheNewName)
+{
+    QTemporaryDir instant;
+    ASSERT_TRUE(instant.isValid());
+    bool taken = false;
+    {
+        SaveAsDialog dialog(&m_Parent, 600, 300, "Save Game as ...", QString(), "SAVE", "CANCEL", QString());
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::connect(&dialog, &SaveAsDialog::UpdateProgressBar, &dialog,
+                         [&](int, const QString& text)
+                         {
+                             if (taken || text != "Copy Messages ...")
+                                 return;
+                             taken = GameFolderCopy::CopyTree(Saves(), instant.path());
+                         });
+        dialog.NameField()->setText("Winter");
+        dialog.OkButton()->click();
+    }
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(Folders(), (QStringList{"Spring.lg", "Winter.lg"})) << "the copy itself went through";
+    FolderSwap::RecoverAll(instant.path());
+    EXPECT_EQ(QDir(instant.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList{"Spring.lg"});
 }
 
 TEST_F(SaveAsDialogCopy, AFailedSaveRemovesTheNewFolderAndKeepsTheGame)

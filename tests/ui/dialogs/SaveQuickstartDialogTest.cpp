@@ -5,6 +5,7 @@
 #include "core/database/CSavedGameList.h"
 #include "core/database/CSettings.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FolderSwap.h"
 #include "core/database/GameFolderCopy.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -178,9 +179,28 @@ TEST_F(SaveQuickstartDialogSet, TheQuickstartListShowsTheSetAndAGameStartsFromIt
     m_pStore->SetGameOpen(false);
     g_pDatabase = nullptr;
     TestWorld::Clear();
+    // The game's folder takes its name only once the set's copy in it is
+    // whole and on the disk: what the saved games hold when the copy is made.
+    QStringList steps;
+    QStringList savesAtReady;
+    const QString saves = g_FolderList.value(DMPT_SAVES);
+    FolderSwap::SetStepHookForTests(
+        [&](FolderSwap::Step step, int)
+        {
+            if (!steps.contains(QStringLiteral("ready")) && step == FolderSwap::Step::Ready)
+                savesAtReady = QDir(saves).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            steps << FolderSwap::StepName(step);
+        });
     const QuickstartGame::Outcome started =
         QuickstartGame::Start(QuickstartGame::SetFolder("Autumn.quick"), "From Autumn", NewGameProgress());
+    FolderSwap::SetStepHookForTests({});
     ASSERT_TRUE(started.ok) << started.text.toStdString();
+    const QString ready = QFileInfo(FolderSwap::ReadyPath(g_pDatabase->GameFolderPath())).fileName();
+    EXPECT_TRUE(savesAtReady.contains(ready)) << savesAtReady.join(", ").toStdString();
+    EXPECT_FALSE(savesAtReady.contains(QStringLiteral("From Autumn.lg"))) << "no half game under its name";
+    const qsizetype synced = steps.indexOf(QStringLiteral("files synced"));
+    EXPECT_GE(synced, 0);
+    EXPECT_LT(synced, steps.indexOf(QStringLiteral("ready"))) << steps.join(", ").toStdString();
     ASSERT_EQ(g_Teams.size(), 2);
     EXPECT_EQ(g_Teams.at(0)->m_sName, QStringLiteral("Harbour Gulls"));
     EXPECT_EQ(g_pDatabase->Messages().size(), 0);
