@@ -937,9 +937,10 @@ int main(int argc, char** argv)
         if (summerRead)
         {
             std::printf("  summer signings=%d median=%d p90=%d at_floor=%.3f best_fifth_mean=%.0f "
-                        "minimum=%d floor=%d\n",
+                        "minimum=%d floor=%d own_picks=%d\n",
                         lastSummer.signings, lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
-                        lastSummer.bestFifthMean, lastSummer.minimumSalary, lastSummer.floorSalary);
+                        lastSummer.bestFifthMean, lastSummer.minimumSalary, lastSummer.floorSalary,
+                        lastSummer.draftPicks);
         }
         std::fflush(stdout);
         logBefore = log;

@@ -26,6 +26,16 @@ const CContract* SignedOn(const CPlayer& player, int club, const QDate& day)
     return nullptr;
 }
 
+// Whether a draft of his names the club as the one that picked him.
+bool DraftedBy(const CPlayer& player, int club)
+{
+    constexpr int kDraftingClub = 4; // the column of a draft row
+    for (int row = 0; row < player.GetDraftEntryCount(); ++row)
+        if (player.GetDraftEntryValue(row, kDraftingClub) == club)
+            return true;
+    return false;
+}
+
 int Percentile(QVector<int> sorted, double share)
 {
     if (sorted.isEmpty())
@@ -57,6 +67,13 @@ SummerMarket SummerMarket::Take(const CLeague& league, const QDate& first, const
         const CContract* contract = player ? SignedOn(*player, t.m_iTeamTo, t.m_dDate) : nullptr;
         if (!contract || contract->m_iKind == CContract::KindJunior)
             continue;
+        // A draft pick signed by the club that drafted him never reached the
+        // market: only that club could sign him.
+        if (DraftedBy(*player, t.m_iTeamTo))
+        {
+            ++market.draftPicks;
+            continue;
+        }
         signings.append({player->m_dAbility, contract->GetFirstYearSalary()});
         market.salaries.append(contract->GetFirstYearSalary());
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What a league's clubs paid the free agents they signed between two days:
-// how many signed, the median and the 90th percentile of the first-year
+// how many signed (draft picks signed by their drafting clubs counted apart), the median and the 90th percentile of the first-year
 // salaries, the share signed at the least a free agent asks there, and what the best
 // fifth of them by ability earn on average. The season benchmark prints it for
 // every summer and a test holds the shipped world's market to it, so that a
@@ -12,7 +12,8 @@ class CLeague;
 
 struct SummerMarket
 {
-    int signings = 0;
+    int signings = 0;          // free agents on the market
+    int draftPicks = 0;        // picks signed by the club that drafted them, counted apart
     int minimumSalary = 0;     // of the league's rules
     int floorSalary = 0;       // the least a free agent asks there: the larger of the minimum and the
                                // league's poor basis, rounded as demands are

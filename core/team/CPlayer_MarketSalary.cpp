@@ -10,14 +10,18 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/league/Rounding.h"
+#include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/team/MarketSalaryDay.h"
 #include "core/world/CWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace PlayerMarketSalaryLocal
 {
@@ -36,6 +40,96 @@ Basis BasisOf(const CLeague* league)
         return {};
     const int* b = league->m_aiContractBasis; // maximum, good, average, minimum
     return {double(b[3]), double(b[2]), double(b[1]), double(b[0])};
+}
+
+// The salary scale reads a major league's regular, the middle of its players
+// under contract, at this ability: its poor basis starts at 6, the regular
+// stands where its average basis gives way to the middle of its average and
+// good ones, its better half above.
+constexpr double kRegularAbility = 7.0;
+
+// What the market reads off the world as a whole, weighed once a season of
+// a world (abilities move slowly over it):
+// - shift: how far the world's abilities lie below the points the salary
+//   scale reads them at: the regular of the strongest managed league less his
+//   ability there, never below nought. A world whose major league's middle
+//   player stands at 3.6 would otherwise pay all but its best few dozen
+//   players its leagues' minimum. The same shift holds for every league, so a
+//   weaker league's players stay as far down the scale as their abilities put
+//   them.
+// - seasonsOnRecord: how many of the last three seasons that league's players
+//   have lines of, the most any of them has. A world in its first seasons has
+//   seen no more of anybody, and a veteran who played all of them is no
+//   newcomer.
+// A world with too few such players to tell keeps the scale as it stands.
+struct WorldScale
+{
+    double shift = 0;
+    int seasonsOnRecord = 3;
+};
+
+WorldScale ScaleOfWorld()
+{
+    struct Kept
+    {
+        const CWorld* world = nullptr;
+        int season = -1;
+        unsigned long long renewals = ~0ull;
+        qsizetype players = -1;
+        qsizetype leagues = -1;
+        WorldScale scale;
+    };
+    static Kept kept;
+    const CWorld* world = CurrentWorld();
+    const int season = CPerson::CurrentSeason();
+    const unsigned long long renewals = UnattachedPlayers::Renewals();
+    if (kept.world == world && kept.season == season && kept.renewals == renewals &&
+        kept.players == g_Players.size() && kept.leagues == g_Leagues.size())
+        return kept.scale;
+    kept = {world, season, renewals, g_Players.size(), g_Leagues.size(), WorldScale()};
+    const CLeague* top = nullptr;
+    for (const CLeague* league : g_Leagues)
+        if (league && league->IsActive() && league->IsFullyManaged() &&
+            (!top || league->GetLeagueValue() > top->GetLeagueValue()))
+            top = league;
+    if (!top)
+        return kept.scale;
+    std::vector<double> abilities;
+    int seasonsOnRecord = 0;
+    for (const CPlayer* p : g_Players)
+    {
+        if (!p || p->m_bRetired)
+            continue;
+        const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
+        const CContract* contract =
+            franchise && franchise->GetLeagueId() == top->GetId() ? p->GetContract() : nullptr;
+        if (!contract || contract->m_iKind == CContract::KindJunior)
+            continue;
+        abilities.push_back(p->m_dAbility);
+        if (seasonsOnRecord < 3)
+        {
+            bool seen[3] = {false, false, false};
+            const auto count = [&](const auto& line)
+            {
+                const int age = season - line.m_iSeason;
+                if (line.m_iCompetitionId == -1 && age >= 1 && age <= 3)
+                    seen[age - 1] = true;
+                return true;
+            };
+            p->m_lSkaterSeasonLines.VisitNewestFirst(season - 3, count);
+            p->m_lGoalieSeasonLines.VisitNewestFirst(season - 3, count);
+            seasonsOnRecord = std::max(seasonsOnRecord, int(seen[0]) + int(seen[1]) + int(seen[2]));
+        }
+    }
+    constexpr size_t kFewestToTell = 100;
+    if (abilities.size() < kFewestToTell)
+        return kept.scale;
+    const auto middle = abilities.begin() + static_cast<std::ptrdiff_t>(abilities.size() / 2);
+    std::nth_element(abilities.begin(), middle, abilities.end());
+    // In twentieths, so that a few players' growth leaves the scale be.
+    kept.scale.shift = std::round(std::max(0.0, kRegularAbility - *middle) * 20) / 20;
+    kept.scale.seasonsOnRecord = std::max(1, seasonsOnRecord);
+    return kept.scale;
 }
 
 // The age up to which a player still grows into his potential in the eyes of the market.
@@ -119,6 +213,8 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
     // 1. The ability the salary is measured by, and the league whose scale measures it.
     double x = 0;
     const CLeague* basisLeague = league;
+    const WorldScale world = ScaleOfWorld();
+    const double shift = world.shift;
     if (teamView)
     {
         x = GetAbilityAsSeenBy(team, league);
@@ -126,7 +222,7 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
         if (team && league && preference > 0 && league->IsPlayerForeigner(this, team))
             x -= x / 100 * (5 * preference);
     }
-    else if (m_dAbility >= 6.0 && !ownLeagueBasis)
+    else if (m_dAbility + shift >= 6.0 && !ownLeagueBasis)
     {
         // An established player knows what he is worth, whatever a club's
         // scouts make of him, and asks it on the scale of the league that
@@ -145,7 +241,8 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
     if (age <= YoungPlayerAge())
         x += (25 - age) * 0.075 * (m_dPotential - m_dAbility);
 
-    // 3. The league's salary scale.
+    // 3. The league's salary scale, read where the world's abilities lie.
+    x += shift;
     const Basis b = BasisOf(basisLeague);
     const double upper = (b.max + b.good) / 2;
     const double middle = (b.avg + b.good) / 2;
@@ -216,10 +313,13 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
         s = std::min(double(qint64(s * factor)), cap);
     }
 
-    // 7. A player the league has hardly seen yet is paid as a newcomer.
+    // 7. A player the league has hardly seen yet is paid as a newcomer; in a
+    // world with fewer seasons on record, what he played of them counts for
+    // the seasons the world has not had.
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!noExperienceCut)
     {
+        experience *= 3.0 / world.seasonsOnRecord;
         const int seasonGames = rules ? rules->GetRegularSeasonGames() : 0;
         if (age < YoungPlayerAge() ||
             (rules && rules->HasRestrictedFreeAgents() && !m_bUnrestrictedFreeAgent) ||

@@ -52,15 +52,20 @@ TEST_F(SummerMarketSeason, FreeAgentsSalariesSpreadWithTheirQuality)
     ASSERT_GT(market.minimumSalary, 0);
     ASSERT_GE(market.signings, 30) << "the league's clubs sign free agents over the summer";
     // Before, every one of them signed at the league's minimum: the better
-    // free agents asked on the weakest league's scale. They now ask on the
-    // major league's own.
-    const QString figures = QStringLiteral("median %1, 90th percentile %2, best fifth %3, at the floor %4")
-                                .arg(market.median)
-                                .arg(market.percentile90)
-                                .arg(market.bestFifthMean)
-                                .arg(market.minimumShare);
+    // free agents asked on the weakest league's scale, and the scale read the
+    // world's abilities where only its best few dozen players reach; in the
+    // world's first summer everybody was a newcomer besides. The best fifth
+    // now earn three times the minimum and fewer than a third sign at it.
+    const QString figures =
+        QStringLiteral("median %1, 90th percentile %2, best fifth %3, at the floor %4, own picks %5")
+            .arg(market.median)
+            .arg(market.percentile90)
+            .arg(market.bestFifthMean)
+            .arg(market.minimumShare)
+            .arg(market.draftPicks);
+    EXPECT_GE(market.bestFifthMean, 3.0 * market.minimumSalary) << figures.toStdString();
+    EXPECT_LT(market.minimumShare, 1.0 / 3) << figures.toStdString();
     EXPECT_GE(market.percentile90, 3 * market.minimumSalary / 2) << figures.toStdString();
-    EXPECT_GE(market.bestFifthMean, 1.3 * market.minimumSalary) << figures.toStdString();
 }
 
 // The contract offer page's calls for an offer at the player's demand, raised
