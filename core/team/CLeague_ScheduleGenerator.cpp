@@ -12,7 +12,10 @@
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <vector>
@@ -426,6 +429,15 @@ private:
     void LogBalance(const ScheduleCalendar& calendar) const;
     void RepairRest();
     bool CheckLongestRest();
+    // The days a season of the league's games takes at its games a week, with
+    // the days its weekday draws and rests leave empty.
+    double SeasonDays() const { return 1.15 * 7.0 * m_iGames / m_dPerWeek; }
+    // The days two clubs that meet this often wait between two of their games:
+    // half the season shared out over their meetings.
+    qint64 PairGap(int meetings) const
+    {
+        return meetings > 1 ? static_cast<qint64>(SeasonDays() / (2 * meetings)) : 0;
+    }
 
     CLeague& m_league;
     PairingMaker m_Maker;
@@ -763,9 +775,16 @@ QVector<Pairing> ScheduleGenerator::DrawPairingOrder()
     return pairings;
 }
 
-// Each pairing takes the first day from the season's start that its weekday
+// Each pairing takes the first day from its earliest day that its weekday
 // draw allows and both clubs are free, within the limits on back-to-backs and
-// games a week.
+// games a week. Two clubs that meet several times meet once in each share of
+// the season: the k-th of their n games is dated from k/n of the season's
+// length on, and the pairings are dated in the order of those days, so that a
+// club's first weeks go round its opponents instead of meeting a few of them
+// again and again. Between two of their games they wait half the season
+// shared out over their meetings; a pairing that finds no such day within
+// the season's expected length asks half the wait, then none, from the
+// season's first day.
 void ScheduleGenerator::DateGames(QVector<Pairing>& pairings, ScheduleCalendar& calendar) const
 {
     const QDate& scheduleStart = m_league.m_dScheduleStart;
@@ -773,15 +792,54 @@ void ScheduleGenerator::DateGames(QVector<Pairing>& pairings, ScheduleCalendar& 
     const QDate monthStart(year, scheduleStart.month(), 1);
     const QDate start = monthStart.addDays(std::min(scheduleStart.day(), monthStart.daysInMonth()) - 1);
     const QDate lastTry = start.addYears(10);
-    for (Pairing& p : pairings)
+    const int clubs = m_Maker.Count();
+    const auto pairKey = [clubs](int x, int y) { return std::min(x, y) * clubs + std::max(x, y); };
+    QHash<int, int> meetings;
+    for (const Pairing& p : pairings)
+        ++meetings[pairKey(p.home, p.away)];
+    // The earliest day of each pairing, its pair's meetings numbered in the drawn order.
+    QHash<int, int> numbered;
+    QVector<qint64> earliest(pairings.size());
+    for (int i = 0; i < pairings.size(); ++i)
     {
+        const int key = pairKey(pairings[i].home, pairings[i].away);
+        const int k = numbered[key]++;
+        earliest[i] = static_cast<qint64>(SeasonDays() * k / meetings.value(key));
+    }
+    QVector<int> order(pairings.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&earliest](int a, int b) { return earliest[a] < earliest[b]; });
+
+    QHash<int, QVector<qint64>> met; // the days each pair's dated games are played on
+    const QDate spacedUntil = start.addDays(static_cast<qint64>(SeasonDays() * 1.1));
+    for (int i : order)
+    {
+        Pairing& p = pairings[i];
         const int h = p.home;
         const int a = p.away;
-        for (QDate d = start; d < lastTry; d = DayAfter(d))
+        const int key = pairKey(h, a);
+        qint64 gap = PairGap(meetings.value(key));
+        QVector<qint64>& days = met[key];
+        const auto tooSoon = [&days, &gap](const QDate& d)
         {
+            const qint64 day = d.toJulianDay();
+            return std::any_of(days.begin(), days.end(),
+                               [day, gap](qint64 other) { return std::abs(day - other) < gap; });
+        };
+        QDate d = start.addDays(earliest[i]);
+        for (; d < lastTry; d = DayAfter(d))
+        {
+            if (gap > 0 && d > spacedUntil)
+            {
+                gap = gap > 2 ? gap / 2 : 0;
+                d = DayAfter(start, -1);
+                continue;
+            }
             if (g_Random.NextRealUpTo(100.0) + 1 > WeekdayWeight(d))
                 continue;
             if (calendar.OnDay(h, d) > 0 || calendar.OnDay(a, d) > 0)
+                continue;
+            if (gap > 0 && tooSoon(d))
                 continue;
             bool backToBack = false;
             if (!calendar.NeighboursAllow(h, d, backToBack) || !calendar.NeighboursAllow(a, d, backToBack))
@@ -797,6 +855,7 @@ void ScheduleGenerator::DateGames(QVector<Pairing>& pairings, ScheduleCalendar& 
                 continue;
             p.date = d;
             calendar.Add(h, a, d);
+            days.append(d.toJulianDay());
             break;
         }
     }
@@ -909,9 +968,19 @@ void ScheduleGenerator::RepairRest()
             const int opponent = game.m_iHomeTeam == teamId ? game.m_iAwayTeam : game.m_iHomeTeam;
             if (around.Spacing(teamId, game.m_dDate) >= 6 || around.Spacing(opponent, game.m_dDate) >= 6)
                 continue;
+            // The pair's other games, which the move keeps its wait from.
+            QVector<QDate> pairDays;
+            for (int other : own)
+                if (other != own[k] && (schedule[other].m_iHomeTeam == opponent ||
+                                        schedule[other].m_iAwayTeam == opponent))
+                    pairDays.append(schedule[other].m_dDate);
+            const qint64 gap = PairGap(static_cast<int>(pairDays.size()) + 1);
             for (int b = 0; b < breaks.size(); ++b)
             {
                 const QDate m = breaks[b];
+                if (std::any_of(pairDays.begin(), pairDays.end(),
+                                [&m, gap](const QDate& other) { return std::abs(other.daysTo(m)) < gap; }))
+                    continue;
                 bool backToBack = false;
                 if (around.OnDay(opponent, m, own[k]) > 0 ||
                     !around.NeighboursAllow(opponent, m, backToBack, own[k]))

@@ -673,6 +673,11 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
                 league->m_vConferenceNames[c] = QString::fromLatin1(kConferences[c]);
             for (int d = 0; d < 6; ++d)
                 league->m_vDivisionNames[(d / 3) * 4 + d % 3] = QString::fromLatin1(kDivisions[d]);
+            // Of the 82 games, six against each of the four division rivals
+            // and four against each of the conference's other ten clubs; the
+            // eighteen left go round the other conference.
+            league->m_iGamesVsDivision = 24;
+            league->m_iGamesVsConference = 40;
         }
         league->m_dScheduleStart = QDate(options.startYear, 10, league->m_iId == 0 ? 3 : 5);
         league->m_dSeasonEnd = QDate(options.startYear + 1, 6, 30);
