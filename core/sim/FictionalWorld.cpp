@@ -244,9 +244,11 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
         {
             const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId());
             const CTeam* current = DATABASE::GetTeam(player->GetTeamId());
-            if (!franchise || !current || !franchise->m_bActive || !current->m_bActive)
+            if (!franchise || !franchise->m_bActive || (current && !current->m_bActive))
                 continue;
-            const bool withOrganisation = current == franchise ||
+            // A prospect who plays for no club of the world (junior hockey
+            // elsewhere) stands on his organisation's roster all the same.
+            const bool withOrganisation = !current || current == franchise ||
                                           current->m_iId == franchise->GetAffiliate(1) ||
                                           current->m_iId == franchise->GetAffiliate(2);
             if (withOrganisation ? franchise == team : current == team)

@@ -758,13 +758,6 @@ const QVector<Exception>& Exceptions()
     // Temporary entries name the issue whose mend removes them; each goes
     // once that mend is in.
     static const QVector<Exception> kTable = {
-        {Rule::RosterListRecord, "missing from the roster of",
-         "temporary (issue 139): the shipped world's juniors signed by an organisation are missing from its "
-         "franchise roster, and stay missing once they sign a pro contract"},
-        {Rule::LogLookups, "RemoveFromFranchiseRoster",
-         "temporary (issue 139): the shipped world's juniors missing from their franchise rosters are taken "
-         "off them at the turn of the season"},
-
         {Rule::RosterMinimum, "of VCL", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of LHL", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of CEX", "temporary (issue 140): European clubs start short of goalies"},

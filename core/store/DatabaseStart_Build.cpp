@@ -704,8 +704,9 @@ void DatabaseStart::ProcessTeams(const CPersonnel* manager)
             }
         }
 
-    // Franchise rosters: a club carries its own players and those it has on
-    // loan from an organisation it is no affiliate of.
+    // Franchise rosters: a club carries its own players, those who play for
+    // no club (its prospects in junior hockey) among them, and those it has
+    // on loan from an organisation it is no affiliate of.
     for (int t = 0; t < g_Teams.size(); ++t)
     {
         CTeam* team = g_Teams.at(t);
@@ -719,9 +720,9 @@ void DatabaseStart::ProcessTeams(const CPersonnel* manager)
         {
             const CTeam* org = DATABASE::GetTeam(player->GetFranchiseTeamId());
             const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
-            if (!BuildIsActiveTeam(org) || !BuildIsActiveTeam(club))
+            if (!BuildIsActiveTeam(org) || (club && !BuildIsActiveTeam(club)))
                 continue;
-            const bool loaned = org != club && !BuildIsAffiliateOf(*club, org->m_iId);
+            const bool loaned = club && org != club && !BuildIsAffiliateOf(*club, org->m_iId);
             if ((loaned && club == team) || (!loaned && org == team))
                 team->AddToFranchiseRoster(player);
         }
