@@ -123,7 +123,7 @@ int PlayerTable::LineupViewCode(int wideView, int windowWidth)
     return windowWidth < 1280 ? wideView + 1 : wideView;
 }
 
-void PlayerTable::FillDraftLogView(const FillContext& context)
+void PlayerTable::FillDraftLogView(const FillContext& /*context*/)
 {
     using namespace PlayerTableViews27to39Local;
     QStringList labels = {tr("ROUND"), tr("PICK"), tr("POS"), tr("POTENTIAL"), tr("PLAYER")};
@@ -153,7 +153,6 @@ void PlayerTable::FillDraftLogView(const FillContext& context)
     }
     SetUpColumns(widths, labels, align, 16);
     const QList<int> cellAlign = CellAlignments(align);
-    const CTeam* club = context.m_pManagerClub;
     const CDraft* draft =
         g_Selection.m_iSelectedDraftId >= 0 ? DATABASE::GetDraft(g_Selection.m_iSelectedDraftId) : nullptr;
 
@@ -176,8 +175,9 @@ void PlayerTable::FillDraftLogView(const FillContext& context)
             else
                 item->setText(1, QStringLiteral("-"));
             item->setText(2, player->GetPositionShort());
-            if (club && club->HasScoutReport(player))
-                setItemWidget(item, 3, new StarLabel(this, player, true, true));
+            // The potential as the manager's club sees it: its scouts' report
+            // where it has one, its own eye on the draft class otherwise.
+            setItemWidget(item, 3, new StarLabel(this, player, true, true));
             item->setText(4, player->GetFullName());
             if (m_iViewType == 27)
             {

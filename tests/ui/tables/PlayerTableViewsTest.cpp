@@ -15,6 +15,7 @@
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/PlayerTableFixture.h"
 #include "ui/widgets/StandartLabelClick.h"
+#include "ui/widgets/StarLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,10 @@ TEST_F(PlayerTableViews, DraftLogShowsRoundAndOverallPick)
     EXPECT_EQ(table.topLevelItem(0)->data(1, Qt::DisplayRole).toInt(), 35);
     EXPECT_EQ(table.topLevelItem(0)->text(8), m_pClub->GetFullName(-1));
     EXPECT_EQ(table.topLevelItem(0)->text(9), "-") << "drafted from no club";
+    // No scout of the club has seen him: his potential shows as the club sees it.
+    ASSERT_FALSE(m_pClub->HasScoutReport(drafted));
+    EXPECT_NE(qobject_cast<StarLabel*>(table.itemWidget(table.topLevelItem(0), 3)), nullptr)
+        << "the POTENTIAL column of the draft log";
     for (int c : {0, 1, 8, 9})
         EXPECT_EQ(table.topLevelItem(1)->text(c), "-") << c;
 

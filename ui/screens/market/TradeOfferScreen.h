@@ -57,6 +57,9 @@ public:
     // player, right or pick left its side, the money is gone, the league's
     // trading closed); empty when it still can.
     static QString FinalizeRefusal(const CTradeOffer& offer);
+    // What the manager is told once the offer is carried out: the players
+    // each club received, the transfer's next step, or that it failed.
+    static QString CompletedText(const CTradeOffer& offer);
     // The answer's words for a valuation code.
     static QString AnswerText(uint16_t code, const CTradeOffer& offer);
     // The lower list's club and item kind for an entry of the list box.

@@ -269,30 +269,31 @@ void TradeOfferScreen::FinalizeTradeSlot()
         emit openHomeScreen(false);
         return;
     }
-    const CTeam* proposer = DATABASE::GetTeam(offer->m_iProposerId);
-    const CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
-    const QString proposerName = proposer ? proposer->GetFullName() : QString();
-    const QString partnerName = partner ? partner->GetFullName() : QString();
-    const CPlayer* key = DATABASE::GetPlayer(offer->m_iKeyPlayerId);
     offer->Execute(ActingManager(), false);
     emit openHomeScreen(false);
-    QString text;
-    if (!offer->m_bTrade)
-        text = tr("The transfer fee is agreed. You may now offer %1 a contract.")
-                   .arg(key ? key->GetFullName() : QString());
-    else if (TradeAnswer::PlayersMoved(*offer))
-    {
-        text = tr("The trade between the %1 and the %2 is complete.").arg(proposerName, partnerName);
-        const QString toPartner = PlayerNames(offer->m_vecProposerPlayers);
-        const QString toProposer = PlayerNames(offer->m_vecPartnerPlayers);
-        if (!toProposer.isEmpty())
-            text += QStringLiteral("\n") + tr("To the %1: %2").arg(proposerName, toProposer);
-        if (!toPartner.isEmpty())
-            text += QStringLiteral("\n") + tr("To the %1: %2").arg(partnerName, toPartner);
-    }
-    else
-        text = tr("The trade could not be carried out.");
-    emit openMessageDialog(tr("Trade"), text, tr("Ok"), QString(), QString());
+    emit openMessageDialog(tr("Trade"), CompletedText(*offer), tr("Ok"), QString(), QString());
+}
+
+QString TradeOfferScreen::CompletedText(const CTradeOffer& offer)
+{
+    const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId);
+    const CTeam* partner = DATABASE::GetTeam(offer.m_iPartnerId);
+    const QString proposerName = proposer ? proposer->GetFullName() : QString();
+    const QString partnerName = partner ? partner->GetFullName() : QString();
+    const CPlayer* key = DATABASE::GetPlayer(offer.m_iKeyPlayerId);
+    if (!offer.m_bTrade)
+        return tr("The transfer fee is agreed. You may now offer %1 a contract.")
+            .arg(key ? key->GetFullName() : QString());
+    if (!TradeAnswer::PlayersMoved(offer))
+        return tr("The trade could not be carried out.");
+    QString text = tr("The trade between the %1 and the %2 is complete.").arg(proposerName, partnerName);
+    const QString toPartner = PlayerNames(offer.m_vecProposerPlayers);
+    const QString toProposer = PlayerNames(offer.m_vecPartnerPlayers);
+    if (!toProposer.isEmpty())
+        text += QStringLiteral("\n") + tr("To the %1: %2").arg(proposerName, toProposer);
+    if (!toPartner.isEmpty())
+        text += QStringLiteral("\n") + tr("To the %1: %2").arg(partnerName, toPartner);
+    return text;
 }
 
 void TradeOfferScreen::CancelTradeSlot()

@@ -15,6 +15,7 @@
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/market/TradeOfferScreen.h"
 #include "ui/screens/news/NewsSubscriptionBoxes.h"
 
 #include <QAbstractItemView>
@@ -333,6 +334,15 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             const CTeam* proposer = DATABASE::GetTeam(offer->m_iProposerId);
             const bool humanBuyer = proposer && proposer->m_bHumanManaged;
             const int player = offer->m_iKeyPlayerId;
+            // An answer days old: the world may have moved on since.
+            const QString refusal = TradeOfferScreen::FinalizeRefusal(*offer);
+            if (!refusal.isEmpty())
+            {
+                offer->SetState(CTradeOffer::StateFree);
+                CloseAnswer(false);
+                emit openMessageDialog(tr("Trade"), refusal, tr("Ok"), QString(), QString());
+                break;
+            }
             offer->Execute(ActingManager(), false);
             CloseAnswer(false);
             if (transfer && humanBuyer)
@@ -340,6 +350,9 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
                 g_iSelectedPlayer = player;
                 emit openContractOfferScreen(false);
             }
+            else
+                emit openMessageDialog(tr("Trade"), TradeOfferScreen::CompletedText(*offer), tr("Ok"),
+                                       QString(), QString());
             break;
         }
         case AnswerReject:

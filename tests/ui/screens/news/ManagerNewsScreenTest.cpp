@@ -222,6 +222,37 @@ TEST_F(ManagerNewsScreen, RejectingATradeClosesTheAnswerAndFilesNothing)
     EXPECT_TRUE(screen.RespondMenu()->actions().isEmpty());
 }
 
+TEST_F(ManagerNewsScreen, CompletingATradeTellsTheManagerWhatItDid)
+{
+    struct Case
+    {
+        const char* name;
+        bool playerLeavesFirst; // the partner's player changed clubs since the answer
+        const char* said;
+    };
+    const Case cases[] = {{"carried out", false, "is complete"},
+                          {"void since", true, "This offer is void"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMessage* message = TradeMessage(CTradeOffer::StateHumanProposal, true);
+        CPlayer* sent = world.AddPlayer();
+        world.SetName(sent, QStringLiteral("Sent"), QStringLiteral("Over"));
+        sent->SetTeamId(clubs[1]->m_iId);
+        sent->SetFranchiseTeamId(clubs[1]->m_iId);
+        offer->m_vecProposerPlayers = {sent->GetId()};
+        ::ManagerNewsScreen screen(nullptr, message->m_iNumber);
+        QSignalSpy told(&screen, &::ManagerNewsScreen::openMessageDialog);
+        if (c.playerLeavesFirst)
+            sent->SetFranchiseTeamId(clubs[2]->m_iId);
+        screen.respondToMessage(Entry(screen.RespondMenu(), QStringLiteral("Complete Trade")));
+        ASSERT_EQ(told.count(), 1) << "the button greyed out without a word";
+        EXPECT_TRUE(told.at(0).at(1).toString().contains(QString::fromLatin1(c.said)))
+            << told.at(0).at(1).toString().toStdString();
+        EXPECT_TRUE(Link(message)->m_bAnswered);
+    }
+}
+
 TEST_F(ManagerNewsScreen, DiscussingATradeOpensItsOfferAndKeepsTheMessageWaiting)
 {
     CMessage* message = TradeMessage(CTradeOffer::StateHumanProposal, true);
