@@ -81,6 +81,8 @@ void AddSpare(CTeam& club, int position, int season)
     p->CalcAbilityOrPotential(false, false);
     p->m_aCareerYears[4] = static_cast<uint16_t>(season + std::max(0, 35 - int(p->GetAge())));
     p->CreateNewContract(true, 0, false, false, false);
+    // He stands on the club's franchise roster as every player under its contract does.
+    club.AddToFranchiseRoster(p);
     p->AssignJerseyNumber(true);
 }
 // The weakest player of a group the club holds more of than the team and its

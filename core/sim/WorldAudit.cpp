@@ -758,6 +758,12 @@ const QVector<Exception>& Exceptions()
     // Temporary entries name the issue whose mend removes them; each goes
     // once that mend is in.
     static const QVector<Exception> kTable = {
+        {Rule::RosterListRecord, "missing from the roster of",
+         "temporary (issue 140): a custom league made from the shipped set empties the franchise rosters "
+         "of the background clubs it keeps, and they stay empty through its first off-season"},
+        {Rule::LogLookups, "RemoveFromFranchiseRoster",
+         "temporary (issue 140): the background clubs of a custom league made from the shipped set release "
+         "players their emptied franchise rosters do not hold"},
         {Rule::RosterMinimum, "of VCL", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of LHL", "temporary (issue 140): European clubs start short of goalies"},
         {Rule::RosterMinimum, "of CEX", "temporary (issue 140): European clubs start short of goalies"},

@@ -266,9 +266,10 @@ void CPlayer::SetFranchiseTeamId(int team)
 void CPlayer::RemoveFromFranchiseRoster()
 {
     const QString today = HelperOrDefault().GetDateTextShort(Today());
-    // A player on loan belongs to the roster of the club he is lent to.
-    CTeam* team = m_iFranchiseTeamId >= 0 && m_iTeamId >= 0
-                      ? DATABASE::GetTeam(IsOnLoan() ? m_iTeamId : m_iFranchiseTeamId)
+    // A player on loan belongs to the roster of the club he is lent to; a
+    // prospect who plays for no club to his organisation's.
+    CTeam* team = m_iFranchiseTeamId >= 0
+                      ? DATABASE::GetTeam(m_iTeamId >= 0 && IsOnLoan() ? m_iTeamId : m_iFranchiseTeamId)
                       : nullptr;
     if (!team)
     {

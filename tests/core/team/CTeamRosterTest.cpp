@@ -93,6 +93,13 @@ TEST_F(CTeamRoster, RemovalLooksWhereHePlaysAndLogsAMiss)
     EXPECT_EQ(m_pClub->m_lPlayers, (QList<CPlayer*>{lent})) << "a farm assignment is no loan";
     EXPECT_TRUE(log.Lines().isEmpty());
 
+    // A prospect of the club who plays junior hockey for no club of the world.
+    CPlayer* prospect = Player(m_pClub, nullptr);
+    m_pClub->AddToFranchiseRoster(prospect);
+    prospect->RemoveFromFranchiseRoster();
+    EXPECT_EQ(m_pClub->m_lPlayers, (QList<CPlayer*>{lent})) << "his organisation's roster";
+    EXPECT_TRUE(log.Lines().isEmpty());
+
     farmed->RemoveFromFranchiseRoster(); // not there any more, the roster is not empty
     CPlayer* alone = Player(m_pFarm, m_pFarm);
     alone->RemoveFromFranchiseRoster(); // the farm's roster is empty: nothing to say
