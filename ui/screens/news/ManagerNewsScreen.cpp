@@ -340,7 +340,8 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             {
                 offer->SetState(CTradeOffer::StateFree);
                 CloseAnswer(false);
-                emit openMessageDialog(tr("Trade"), refusal, tr("Ok"), QString(), QString());
+                emit openMessageDialog(TradeOfferScreen::tr("Trade"), refusal, TradeOfferScreen::tr("Ok"), QString(),
+                                       QString());
                 break;
             }
             offer->Execute(ActingManager(), false);
@@ -351,8 +352,8 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
                 emit openContractOfferScreen(false);
             }
             else
-                emit openMessageDialog(tr("Trade"), TradeOfferScreen::CompletedText(*offer), tr("Ok"),
-                                       QString(), QString());
+                emit openMessageDialog(TradeOfferScreen::tr("Trade"), TradeOfferScreen::CompletedText(*offer),
+                                       TradeOfferScreen::tr("Ok"), QString(), QString());
             break;
         }
         case AnswerReject:
