@@ -44,9 +44,9 @@ Basis BasisOf(const CLeague* league)
 
 // The salary scale reads a major league's regular, the middle of its players
 // under contract, at this ability: its poor basis starts at 6, the regular
-// stands where its average basis gives way to the middle of its average and
-// good ones, its better half above.
-constexpr double kRegularAbility = 7.0;
+// stands just past the point where its average basis gives way to the middle
+// of its average and good ones, its better half above.
+constexpr double kRegularAbility = 7.1;
 
 // What the market reads off the world as a whole, weighed once a season of
 // a world (abilities move slowly over it):
