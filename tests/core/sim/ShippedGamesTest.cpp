@@ -551,7 +551,7 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
         league->m_iFightingLevel = level;
         g_Random.InitGenrand(4109);
         int toughGames = 0, toughFights = 0;
-        const int games = std::min<int>(200, league->m_vSchedule.size());
+        const int games = std::min<int>(400, league->m_vSchedule.size());
         count.games = games;
         for (int i = 0; i < games; ++i)
         {
@@ -581,7 +581,7 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
     EXPECT_GT(usual.fights, usual.games / 3) << "the league's fights in " << usual.games << " games";
     // Its most aggressive skaters fight in about one game in four, never in
     // every other game as they once did.
-    EXPECT_LT(usual.toughShare, 0.3) << "the most aggressive skaters' games with a fight";
+    EXPECT_LT(usual.toughShare, 0.3) << usual.toughShare << " the most aggressive skaters' games with a fight";
 }
 
 namespace
