@@ -313,6 +313,13 @@ int BaseScreen::CurrentScreenType() const
     return -1;
 }
 
+int BaseScreen::CurrentScreenRecord() const
+{
+    if (const auto* screen = qobject_cast<const ScreenBase*>(m_pCurrentScreen.data()))
+        return screen->ShownRecord();
+    return -1;
+}
+
 void BaseScreen::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::XButton1 && m_Navigation.CanGoBack())
@@ -350,7 +357,7 @@ void BaseScreen::RefreshTopBar(TopBar context, bool retired)
         personal = ActingManagerId();
         break;
     case TopBar::Staff:
-        personal = g_iSelectedPersonnel;
+        personal = CurrentScreenRecord();
         break;
     case TopBar::ManagersClub:
     {
@@ -383,7 +390,12 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
     const int type = static_cast<int>(id);
     bool built = false;
     bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
-    if (m_pCurrentScreen && CurrentScreenType() != type)
+    // A screen of a record asked for while it shows another record is built
+    // anew, as it is for a step through the history (the entry holds its record).
+    const int record = argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
+    const bool otherRecord =
+        CurrentScreenRecord() >= 0 && (hist || (record >= 0 && CurrentScreenRecord() != record));
+    if (m_pCurrentScreen && (CurrentScreenType() != type || otherRecord))
     {
         if (!CanBuild(type, hist, &m_Navigation))
         {
@@ -566,9 +578,9 @@ void BaseScreen::openPlayerHistoryScreen(bool hist, bool retired)
     OpenScreen(ScreenId::PlayerHistory, hist, QVariant(retired), TopBar::Player);
 }
 
-void BaseScreen::openPersonalEditScreen(bool hist)
+void BaseScreen::openPersonalEditScreen(int staffId, bool hist)
 {
-    OpenScreen(ScreenId::PersonalEdit, hist, QVariant(), TopBar::Staff, false);
+    OpenScreen(ScreenId::PersonalEdit, hist, QVariant(staffId), TopBar::Staff, false);
 }
 
 void BaseScreen::openLeagueEditScreen(bool hist)
@@ -619,9 +631,9 @@ void BaseScreen::openDraftScreen(bool hist)
     OpenScreen(ScreenId::Draft, hist, QVariant(), TopBar::League, false);
 }
 
-void BaseScreen::openStaffInfoScreen(bool hist)
+void BaseScreen::openStaffInfoScreen(int staffId, bool hist)
 {
-    OpenScreen(ScreenId::StaffInfo, hist, QVariant(), TopBar::Staff, false);
+    OpenScreen(ScreenId::StaffInfo, hist, QVariant(staffId), TopBar::Staff, false);
 }
 
 void BaseScreen::openNextSeasonScreen(bool hist)
@@ -809,7 +821,8 @@ void BaseScreen::openHofScreen(bool hist)
 
 void BaseScreen::openBoardConfidenceScreen(bool hist)
 {
-    OpenScreen(ScreenId::BoardConfidence, hist, QVariant(), TopBar::Manager, false);
+    // The owners' confidence in the manager at the keys.
+    OpenScreen(ScreenId::BoardConfidence, hist, QVariant(ActingManagerId()), TopBar::Manager, false);
 }
 
 void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
@@ -1170,7 +1183,8 @@ void BaseScreen::openLoadGameDialog(QString title, QString display_text, QString
     connect(dialog, &LoadGameDialog::LoadGame, this, &BaseScreen::loadGame);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(this, &BaseScreen::deleteSavedGame, dialog, &LoadGameDialog::deleteButtonSlot);
-    connect(dialog, &LoadGameDialog::openQuestionDialog, this, &BaseScreen::openQuestionDialog);
+    connect(dialog, &LoadGameDialog::openQuestionDialog, this,
+            [this](int question) { openQuestionDialog(question); });
     connect(dialog, &LoadGameDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     ShowDialog(dialog);
 }
@@ -1247,9 +1261,8 @@ void BaseScreen::openExpandLeagueDialog(int league)
         return;
     }
     auto* dialog = new ExpandLeagueDialog(
-        this, league, 1000, 510,
-        tr("Do you want to Expand the %1?").arg(expanding->GetAbbreviation()), QString(),
-        tr("Yes"), tr("No"), QString());
+        this, league, 1000, 510, tr("Do you want to Expand the %1?").arg(expanding->GetAbbreviation()),
+        QString(), tr("Yes"), tr("No"), QString());
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
     connect(dialog, &ExpandLeagueDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
     connect(dialog, &ExpandLeagueDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
@@ -1285,8 +1298,8 @@ void BaseScreen::openAddRemoveGmDialog()
 
 void BaseScreen::openSettingsScreen()
 {
-    auto* dialog = new SettingsDialog(this, 625, 490, tr("Preferences"), QString(),
-                                      QStringLiteral("OK"), QStringLiteral("CANCEL"), QString());
+    auto* dialog = new SettingsDialog(this, 625, 490, tr("Preferences"), QString(), QStringLiteral("OK"),
+                                      QStringLiteral("CANCEL"), QString());
     connect(dialog, &SettingsDialog::ReloadStartScreen, this, &BaseScreen::ReloadStartScreen);
     connect(dialog, &SettingsDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
@@ -1301,9 +1314,10 @@ void BaseScreen::openSimToDateDialog()
     ShowDialog(dialog);
 }
 
-void BaseScreen::openQuestionDialog(int question)
+void BaseScreen::openQuestionDialog(int question, int subject)
 {
-    auto* dialog = new QuestionDialog(this, question, 500, 200, QString(), QString(), tr("Yes"), tr("No"));
+    auto* dialog =
+        new QuestionDialog(this, question, 500, 200, QString(), QString(), tr("Yes"), tr("No"), subject);
     connect(dialog, &QuestionDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
     connect(dialog, &QuestionDialog::finalizeDraftPick, this, &BaseScreen::finalizeDraftPick);
     connect(dialog, &QuestionDialog::finalizeDraftProtection, this, &BaseScreen::finalizeDraftProtection);

@@ -112,6 +112,9 @@ public:
     QWidget* CurrentScreen() const { return m_pCurrentScreen; }
     // The type id of the shown screen; -1 for the start screen or none.
     int CurrentScreenType() const;
+    // The record the shown screen was opened for (ScreenBase::ShownRecord);
+    // -1 for none.
+    int CurrentScreenRecord() const;
     QWidget* GameScreen() const { return m_pGameScreen; }
     QWidget* CurrentDialog() const { return m_pCurrentDialog; }
     ProgressDialog* GetProgressDialog() const { return m_pProgressDialog; }
@@ -169,7 +172,8 @@ public slots:
     void openPlayerContractScreen(bool hist = false, bool retired = false);
     void openPlayerEditScreen(bool hist = false);
     void openPlayerHistoryScreen(bool hist = false, bool retired = false);
-    void openPersonalEditScreen(bool hist = false);
+    // The staff pages open for the staff member they show.
+    void openPersonalEditScreen(int staffId = -1, bool hist = false);
     void openLeagueEditScreen(bool hist = false);
     void openTeamEditScreen(bool hist = false);
     void openTradeOfferScreen(bool hist = false);
@@ -179,7 +183,7 @@ public slots:
     void openScoutingScreen(bool hist = false);
     void openLeagueInfoScreen(bool hist = false);
     void openDraftScreen(bool hist = false);
-    void openStaffInfoScreen(bool hist = false);
+    void openStaffInfoScreen(int staffId = -1, bool hist = false);
     void openNextSeasonScreen(bool hist = false);
     void openManagerOptionsScreen(bool hist = false);
     void openContractOfferScreen(bool hist = false);
@@ -271,7 +275,9 @@ public slots:
     void openCreateTeamFileDialog();
     void openSettingsScreen();
     void openSimToDateDialog();
-    void openQuestionDialog(int question);
+    // The question by number about its subject (a staff member, a player or a
+    // competition; -1 for a question about none).
+    void openQuestionDialog(int question, int subject = -1);
     void openSaveQuickstartDialog();
     void openSaveAsDialog();
     void openLoadQuickstartDialog();

@@ -133,7 +133,8 @@ template <class Screen> BaseScreen::ScreenFactory ScreenRow()
             { return Connected(parent, new Screen(entry, parent)); }};
 }
 
-// The row of a screen built with the slot's int argument (a list code).
+// The row of a screen built with the slot's int argument: a list code, or the
+// record the screen shows.
 template <class Screen> BaseScreen::ScreenFactory ListScreenRow(int fallback)
 {
     return {[fallback](BaseScreen* parent, const QVariant& argument) -> QWidget* {
@@ -181,7 +182,7 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
         {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
         {ApplyForJobScreen::kScreenType, ScreenRow<ApplyForJobScreen>()},
-        {BoardConfidenceScreen::kScreenType, ScreenRow<BoardConfidenceScreen>()},
+        {BoardConfidenceScreen::kScreenType, ListScreenRow<BoardConfidenceScreen>(-1)},
         {FinanceScreen::kScreenType, ScreenRow<FinanceScreen>()},
         {SalaryObligationsScreen::kScreenType, ScreenRow<SalaryObligationsScreen>()},
         {PossibleFreeAgentsScreen::kScreenType, ScreenRow<PossibleFreeAgentsScreen>()},
@@ -252,8 +253,8 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
         {LeagueRosterScreen::kScreenType,
          ListScreenRow<LeagueRosterScreen>(LeagueRosterScreen::ListFreeAgents)},
         {ManagerOptionsScreen::kScreenType, ScreenRow<ManagerOptionsScreen>()},
-        {StaffInfoScreen::kScreenType, ScreenRow<StaffInfoScreen>()},
-        {PersonalEditScreen::kScreenType, ScreenRow<PersonalEditScreen>()},
+        {StaffInfoScreen::kScreenType, ListScreenRow<StaffInfoScreen>(-1)},
+        {PersonalEditScreen::kScreenType, ListScreenRow<PersonalEditScreen>(-1)},
         {TacticsScreen::kScreenType, ScreenRow<TacticsScreen>()},
         {BaseScreen::kGameTacticsScreen,
          {[](BaseScreen* parent, const QVariant&)

@@ -147,9 +147,6 @@ void SelectLinkedRecord(const LabelLink& target)
     case LabelLink::Kind::Player:
         g_iSelectedPlayer = target.value;
         break;
-    case LabelLink::Kind::Personnel:
-        g_iSelectedPersonnel = target.value;
-        break;
     default:
         break;
     }
@@ -211,7 +208,7 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openPlayerHistoryScreen(fromHistory, false);
         return true;
     case ScreenId::PersonalEdit:
-        m_Screens.openPersonalEditScreen(fromHistory);
+        m_Screens.openPersonalEditScreen(argument, fromHistory);
         return true;
     case ScreenId::LeagueEdit:
         m_Screens.openLeagueEditScreen(fromHistory);
@@ -241,7 +238,7 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openDraftScreen(fromHistory);
         return true;
     case ScreenId::StaffInfo:
-        m_Screens.openStaffInfoScreen(fromHistory);
+        m_Screens.openStaffInfoScreen(argument, fromHistory);
         return true;
     case ScreenId::NextSeason:
         m_Screens.openNextSeasonScreen(fromHistory);
@@ -414,6 +411,12 @@ void Navigator::OpenLink(const QString& link) const
     if (!LinkedRecordExists(target))
     {
         DebugLogLine(QStringLiteral("Screens - link %1 names no record").arg(link));
+        return;
+    }
+    if (target.kind == LabelLink::Kind::Personnel)
+    {
+        // The staff page opens for him, built anew when it shows another.
+        m_Screens.openStaffInfoScreen(target.value);
         return;
     }
     SelectLinkedRecord(target);

@@ -122,7 +122,7 @@ signals:
     void openPlayerContractScreen(bool hist);
     void openPlayerEditScreen(bool hist);
     void openPlayerHistoryScreen(bool hist);
-    void openPersonalEditScreen(bool hist);
+    void openPersonalEditScreen(int staffId);
     void openLeagueEditScreen(bool hist);
     void openTeamEditScreen(bool hist);
     void openTradeOfferScreen(bool hist);
@@ -131,7 +131,7 @@ signals:
     void openScoutingScreen(bool hist);
     void openLeagueInfoScreen(bool hist);
     void openDraftScreen(bool hist);
-    void openStaffInfoScreen(bool hist);
+    void openStaffInfoScreen(int staffId);
     void openManagerOptionsScreen(bool hist);
     void openContractOfferScreen(bool hist);
     void openLeagueNewsScreen(bool hist);

@@ -49,8 +49,14 @@ protected:
     template <class Screen> static void SetRow()
     {
         BaseScreen::SetScreenFactory(Screen::kScreenType,
-                                     {[](BaseScreen* parent, const QVariant&) -> QWidget*
-                                      { return Connected(parent, new Screen(parent)); },
+                                     {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
+                                      {
+                                          // A screen of a record is built for the one asked for.
+                                          if constexpr (std::is_constructible_v<Screen, BaseScreen*, int>)
+                                              return Connected(parent, new Screen(parent, argument.toInt()));
+                                          else
+                                              return Connected(parent, new Screen(parent));
+                                      },
                                       [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
                                       { return Connected(parent, new Screen(entry, parent)); }});
     }

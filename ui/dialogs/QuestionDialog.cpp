@@ -11,7 +11,6 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/StaffJobs.h"
 #include "ui/screens/Selection.h"
-#include "ui/screens/ShellState.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +18,7 @@
 namespace QuestionDialogLocal
 {
 // The records a question reads: the active manager, his club and its league,
-// the staff member in the club's head-coach slot and the selected staff member.
+// the staff member in the club's head-coach slot and the staff member asked about.
 struct Parties
 {
     CPersonnel* manager = nullptr;
@@ -70,18 +69,16 @@ using namespace QuestionDialogLocal;
 
 QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int height, const QString& title,
                                const QString& displayText, const QString& okButton,
-                               const QString& cancelButton)
+                               const QString& cancelButton, int subject)
     : BaseDialog(parent, width, height, title, displayText, okButton, cancelButton, QString()),
-      m_iQuestion(question)
+      m_iQuestion(question), m_iSubject(subject)
 {
     auto* strip = new QLabel(m_pBox);
     strip->setObjectName(QStringLiteral("dialog_header"));
     strip->setGeometry(20, 17, 120, 33);
 
-    // The staff member asked about is the one selected when the question opens;
-    // the answer acts on him even if the selection moves on meanwhile.
-    m_iStaffId = g_iSelectedPersonnel;
-    const Parties parties(m_iStaffId);
+    // A staff question's subject is the staff member asked about.
+    const Parties parties(m_iSubject);
     QString heading;
     QString lines[3];
     bool short_of_money = false;
@@ -100,7 +97,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
                            .arg(parties.selected->GetFullName(),
                                 Money(parties.club->GetStaffCompensationValue(parties.selected->m_iId)));
     };
-    const auto player = [] { return DATABASE::GetPlayer(g_iSelectedPlayer); };
+    const auto player = [this] { return DATABASE::GetPlayer(m_iSubject); };
 
     switch (question)
     {
@@ -148,7 +145,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
         break;
     case kDeleteTournament:
         heading = tr("Delete Tournament?");
-        if (const CTournament* tournament = DATABASE::GetTournament(g_iSelectedTournament))
+        if (const CTournament* tournament = DATABASE::GetTournament(m_iSubject))
             lines[1] = tr("Do you really want to delete the %1?").arg(tournament->GetName());
         else
             lines[1] = QStringLiteral("Tournament -> NULL");
@@ -215,7 +212,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
 
 void QuestionDialog::okReactionSlot()
 {
-    const Parties parties(m_iStaffId);
+    const Parties parties(m_iSubject);
     CTeam* club = parties.club;
     CPersonnel* selected = parties.selected;
     switch (m_iQuestion)
@@ -270,7 +267,7 @@ void QuestionDialog::okReactionSlot()
         }
         break;
     case kDeleteTournament:
-        if (CTournament* tournament = DATABASE::GetTournament(g_iSelectedTournament))
+        if (CTournament* tournament = DATABASE::GetTournament(m_iSubject))
             tournament->m_bRemoved = true;
         break;
     case kPickPlayer:

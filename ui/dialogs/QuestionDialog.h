@@ -4,8 +4,9 @@
 
 class QLabel;
 
-// A yes/no question asked by number. Its texts and money test are fixed when
-// it is made, from the selection the asking screen set; OK carries out the
+// A yes/no question asked by number about its subject: the staff member hired
+// or released, the player picked or protected, the competition deleted. Its
+// texts and money test are fixed when it is made; OK carries out the
 // question's action (hiring and releasing staff, resigning, removing a
 // competition) or passes it on through a signal, then closes the dialog.
 class QuestionDialog : public BaseDialog
@@ -31,9 +32,11 @@ public:
     };
 
     QuestionDialog(QWidget* parent, int question, int width, int height, const QString& title,
-                   const QString& displayText, const QString& okButton, const QString& cancelButton);
+                   const QString& displayText, const QString& okButton, const QString& cancelButton,
+                   int subject = -1);
 
     int Question() const { return m_iQuestion; }
+    int Subject() const { return m_iSubject; }
     // The salary a hiring question offers; 0 for the others.
     int Demand() const { return m_iDemand; }
     QLabel* TitleLabel() const { return m_pTitle; }
@@ -55,7 +58,7 @@ public slots:
 private:
     int m_iQuestion = 0;
     int m_iDemand = 0;
-    int m_iStaffId = -1;
+    int m_iSubject = -1;
     QLabel* m_pTitle = nullptr;
     QLabel* m_apLines[3] = {nullptr, nullptr, nullptr};
 };

@@ -89,7 +89,8 @@ signals:
     void openPlayerInfoScreen(bool hist);
     void BackSlotClicked();
     void NextSlotClicked();
-    void openQuestionDialog(int question);
+    // The pick question about the player.
+    void openQuestionDialog(int question, int playerId);
     void openMessageDialog(QString title, QString text, QString okButton, QString cancelButton,
                            QString helpButton);
     void openProgressDialog(int maximum);

@@ -269,7 +269,7 @@ void DraftScreen::DraftPlayerSlot()
         emit openMessageDialog(tr("Attention!"), refusal, QString(), QStringLiteral("Cancel"), QString());
         return;
     }
-    emit openQuestionDialog(m_pDraft->m_bInitialDraft ? 12 : 9);
+    emit openQuestionDialog(m_pDraft->m_bInitialDraft ? 12 : 9, player->m_iId);
 }
 
 void DraftScreen::FinalizePick()

@@ -17,6 +17,9 @@ public:
     // Pushes the type and the values the restoring constructor reads back.
     virtual void SaveHistoryEntry() = 0;
     virtual void updateScreen() = 0;
+    // The record the screen shows when it is opened for one (a staff member);
+    // -1 for a screen of the selection.
+    virtual int ShownRecord() const { return -1; }
 
 protected:
     int m_iScreenType;

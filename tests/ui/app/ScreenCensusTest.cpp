@@ -56,6 +56,9 @@ void PrintTo(const Visit& v, std::ostream* os)
     *os << v.name;
 }
 
+// The staff member of the manager's club whose pages the census opens.
+int s_iCensusStaff = -1;
+
 #define SCREEN(slot)                                                                                         \
     Visit                                                                                                    \
     {                                                                                                        \
@@ -80,7 +83,7 @@ const Visit kCensusScreens[] = {
     SCREEN(PlayerContractScreen),
     SCREEN(PlayerEditScreen),
     SCREEN(PlayerHistoryScreen),
-    SCREEN(PersonalEditScreen),
+    Visit{"PersonalEditScreen", [](BaseScreen* s) { s->openPersonalEditScreen(s_iCensusStaff); }},
     SCREEN(LeagueEditScreen),
     SCREEN(TeamEditScreen),
     SCREEN(TradeOfferScreen),
@@ -90,7 +93,7 @@ const Visit kCensusScreens[] = {
     SCREEN(ScoutingScreen),
     SCREEN(LeagueInfoScreen),
     SCREEN(DraftScreen),
-    SCREEN(StaffInfoScreen),
+    Visit{"StaffInfoScreen", [](BaseScreen* s) { s->openStaffInfoScreen(s_iCensusStaff); }},
     SCREEN(NextSeasonScreen),
     SCREEN(ManagerOptionsScreen),
     SCREEN(ContractOfferScreen),
@@ -384,7 +387,7 @@ protected:
         for (const CPersonnel* staff : g_Personnel)
             if (staff->GetTeamId() == s_iClub && !staff->m_bHumanManager)
             {
-                g_iSelectedPersonnel = staff->m_iId;
+                s_iCensusStaff = staff->m_iId;
                 break;
             }
     }
@@ -545,8 +548,8 @@ void ExpectEverySignalConnected(const QObject* sender)
     if (const auto* host = qobject_cast<const ComplexMenuDialog*>(sender); host && host->Popup())
         FindLooseSignals(host->Popup(), findings);
     EXPECT_TRUE(findings.loose.isEmpty()) << "reaches nothing: " << findings.loose.join(", ").toStdString();
-    EXPECT_TRUE(findings.mended.isEmpty()) << "connected now, remove from kLooseSignals: "
-                                           << findings.mended.join(", ").toStdString();
+    EXPECT_TRUE(findings.mended.isEmpty())
+        << "connected now, remove from kLooseSignals: " << findings.mended.join(", ").toStdString();
 }
 
 // Opens the visit and checks the screen or dialog it brings up.
@@ -841,8 +844,10 @@ TEST_F(ScreenCensusBeforeAGame, AHeadingEndedOnPurposeKeepsItsWholeNameInTheTip)
     Settle();
     const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
     EXPECT_FALSE(findings.contains(QStringLiteral("YELLOWJACKETS"))) << findings.toStdString();
-    EXPECT_TRUE(findings.contains(QStringLiteral("\"WILLOW HEIGHTS ICE DOGS\": cut off"))) << findings.toStdString();
-    EXPECT_TRUE(table->headerItem()->text(0).endsWith(QChar(0x2026))) << table->headerItem()->text(0).toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"WILLOW HEIGHTS ICE DOGS\": cut off")))
+        << findings.toStdString();
+    EXPECT_TRUE(table->headerItem()->text(0).endsWith(QChar(0x2026)))
+        << table->headerItem()->text(0).toStdString();
     EXPECT_EQ(table->headerItem()->data(0, Qt::ToolTipRole).toString(),
               QStringLiteral("MAPLE HARBOUR YELLOWJACKETS"));
 }

@@ -162,7 +162,7 @@ TEST_F(ScreenManager, ASignalReachesTheMethodOfItsNameWhenItsParametersFit)
                         QMetaMethod::fromSignal(&RoutedSender::openTeamInfoScreen),
                         QMetaMethod::fromSignal(&RoutedSender::openNowhere)})
         EXPECT_FALSE(sender.IsConnected(signal)) << signal.methodSignature().toStdString();
-    emit sender.openStaffInfoScreen(31);
+    emit sender.openStaffInfoScreen(QStringLiteral("31"));
     EXPECT_EQ(Screens()->CurrentScreenType(), 7);
     EXPECT_TRUE(sender.IsConnected(QMetaMethod::fromSignal(&RoutedSender::openLabelLink)))
         << "a const reference is the window's copy";
@@ -326,7 +326,8 @@ TEST_F(ScreenManager, ARetiredPlayersTabsKeepToHim)
     g_iSelectedPlayer = retired->GetId();
     Screens()->openPlayerInfoScreen(false, true);
     Settle();
-    for (const auto& [tab, type] : {std::pair{"career_stats", 13}, std::pair{"history", 18}, std::pair{"profile", 11}})
+    for (const auto& [tab, type] :
+         {std::pair{"career_stats", 13}, std::pair{"history", 18}, std::pair{"profile", 11}})
     {
         auto* page = qobject_cast<PlayerFrame*>(Screens()->CurrentScreen());
         ASSERT_NE(page, nullptr) << tab;
@@ -476,7 +477,7 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
          true},
         {"a retired player that does not exist", "player_retired#12", 7, 7,
          [] { return g_iSelectedPlayer == -1; }},
-        {"staff", "personal#0", 7, 31, [] { return g_iSelectedPersonnel == 0; }},
+        {"staff", "personal#0", 7, 31, [] { return Screens()->CurrentScreenRecord() == 0; }},
         {"a game of the manager's league", "game_result#40", 7, 50,
          [] {
              return g_iSelectedGame == 40 && g_iSelectedTournament == -1 &&
@@ -498,7 +499,7 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         if (c.shownBefore >= 0)
             Navigator(*Screens()).Open(c.shownBefore);
         Settle();
-        g_Selection.m_iCurrentTeamId = g_iSelectedPlayer = g_iSelectedPersonnel = g_iSelectedGame = -1;
+        g_Selection.m_iCurrentTeamId = g_iSelectedPlayer = g_iSelectedGame = -1;
         g_iSelectedTournament = g_Selection.m_iSelectedDraftId = -1;
         g_Selection.m_usSelectedLeagueId = 0;
         g_Events.clear();

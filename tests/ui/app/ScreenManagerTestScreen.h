@@ -36,6 +36,8 @@ public:
     }
 
     int m_iState;
+    // As the staff page (type 31), the state is the staff member it shows.
+    int ShownRecord() const override { return m_iScreenType == 31 ? m_iState : -1; }
 
     void updateScreen() override { g_Events << QStringLiteral("update %1").arg(m_iScreenType); }
 };

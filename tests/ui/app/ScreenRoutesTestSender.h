@@ -23,7 +23,7 @@ signals:
     void openBoxscoreScreen(bool hist, int extra = 0);
     void openStandingsScreen(bool hist);
     void openStandingsScreen();
-    void openStaffInfoScreen(int staff);
+    void openStaffInfoScreen(const QString& staff);
     void openTeamInfoScreen(bool hist);
     void openLabelLink(const QString& link);
     void BackSlotClicked();

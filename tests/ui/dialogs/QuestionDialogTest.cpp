@@ -29,6 +29,9 @@ namespace
 class QuestionDialogStaff : public ::testing::Test
 {
 protected:
+    static constexpr int kCandidate = -2;
+
+protected:
     void SetUp() override
     {
         m_pLeague = m_World.AddLeague();
@@ -46,14 +49,15 @@ protected:
         m_pClub->m_iHeadCoachId = m_pCoach->m_iId;
         m_pCandidate = m_World.AddStaff(CPersonnel::RoleHeadCoach, -1);
         m_World.SetName(m_pCandidate, "Jan", "<b>Lind</b>");
-        g_iSelectedPersonnel = m_pCandidate->m_iId;
     }
-    void TearDown() override { g_iSelectedPersonnel = -1; }
 
-    std::unique_ptr<QuestionDialog> Ask(int question)
+    // The question about its subject; a staff question is about the candidate
+    // unless another is named.
+    std::unique_ptr<QuestionDialog> Ask(int question, int subject = kCandidate)
     {
-        auto dialog = std::make_unique<QuestionDialog>(&m_Parent, question, 500, 200, QString(), QString(),
-                                                       "Yes", "No");
+        auto dialog =
+            std::make_unique<QuestionDialog>(&m_Parent, question, 500, 200, QString(), QString(), "Yes", "No",
+                                             subject == kCandidate ? m_pCandidate->m_iId : subject);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         return dialog;
     }
@@ -96,13 +100,17 @@ TEST_P(QuestionDialogTexts, TitleAndLinesFollowTheNumber)
     const TextCase& c = GetParam();
     CTournament* cup = m_World.AddTournament();
     cup->m_sName = "Spring Cup";
-    g_iSelectedTournament = cup->m_iId;
     CPlayer* player = m_World.AddPlayer();
     m_World.SetName(player, "Ake", "Holm");
-    g_iSelectedPlayer = player->m_iId;
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
 
-    auto dialog = Ask(c.question);
+    // Each question names its own subject: the cup, the player or the candidate.
+    const bool aboutPlayer = c.question == QuestionDialog::kPickPlayer ||
+                             c.question == QuestionDialog::kProtectPlayer ||
+                             c.question == QuestionDialog::kPickPlayerWithContract;
+    auto dialog = Ask(c.question, c.question == QuestionDialog::kDeleteTournament ? cup->m_iId
+                                  : aboutPlayer                                   ? player->m_iId
+                                                                                  : kCandidate);
     EXPECT_EQ(dialog->TitleLabel()->text(), c.title);
     EXPECT_EQ(dialog->TitleLabel()->objectName(), "dialog_header");
     const QString line = dialog->Line(1)->text();
@@ -110,8 +118,6 @@ TEST_P(QuestionDialogTexts, TitleAndLinesFollowTheNumber)
     EXPECT_EQ(dialog->Line(1)->textFormat(), Qt::PlainText);
     EXPECT_TRUE(OkShown(*dialog));
     EXPECT_TRUE(Renders(*dialog));
-    g_iSelectedTournament = -1;
-    g_iSelectedPlayer = -1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,34 +142,28 @@ TEST_F(QuestionDialogStaff, APickWithAContractStatesTheDemandAboveTheQuestion)
 {
     CPlayer* player = m_World.AddPlayer();
     m_World.SetName(player, "Ake", "Holm");
-    g_iSelectedPlayer = player->m_iId;
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
-    auto dialog = Ask(QuestionDialog::kPickPlayerWithContract);
+    auto dialog = Ask(QuestionDialog::kPickPlayerWithContract, player->m_iId);
     EXPECT_TRUE(dialog->Line(0)->text().startsWith("Ake Holm demands a yearly salary of "))
         << dialog->Line(0)->text().toStdString();
     EXPECT_EQ(dialog->Line(1)->text(), "Do you want to pick Ake Holm?");
-    g_iSelectedPlayer = -1;
 }
 
 TEST_F(QuestionDialogStaff, AMissingCompetitionIsNamedAndItsOkDoesNothing)
 {
-    g_iSelectedTournament = 7;
-    auto dialog = Ask(QuestionDialog::kDeleteTournament);
+    auto dialog = Ask(QuestionDialog::kDeleteTournament, 7);
     EXPECT_EQ(dialog->Line(1)->text(), "Tournament -> NULL");
     dialog->OkButton()->click();
-    g_iSelectedTournament = -1;
 }
 
 TEST_F(QuestionDialogStaff, DeletingACompetitionMarksItRemoved)
 {
     CTournament* cup = m_World.AddTournament();
-    g_iSelectedTournament = cup->m_iId;
-    auto dialog = Ask(QuestionDialog::kDeleteTournament);
+    auto dialog = Ask(QuestionDialog::kDeleteTournament, cup->m_iId);
     QSignalSpy refresh(dialog.get(), &QuestionDialog::updateMainScreen);
     dialog->OkButton()->click();
     EXPECT_TRUE(cup->m_bRemoved);
     EXPECT_EQ(refresh.count(), 1);
-    g_iSelectedTournament = -1;
 }
 
 TEST_F(QuestionDialogStaff, HiringAHeadCoachReleasesTheOldOneAndFillsTheSlot)
@@ -215,8 +215,7 @@ TEST_F(QuestionDialogStaff, NotEnoughMoneyHidesOk)
 
 TEST_F(QuestionDialogStaff, ReleasingTheHeadCoachPutsTheManagerBehindTheBench)
 {
-    g_iSelectedPersonnel = m_pCoach->m_iId;
-    auto dialog = Ask(QuestionDialog::kReleaseHeadCoach);
+    auto dialog = Ask(QuestionDialog::kReleaseHeadCoach, m_pCoach->m_iId);
     EXPECT_TRUE(dialog->Line(1)->text().startsWith("Release Olle Strand and pay "));
     dialog->OkButton()->click();
     EXPECT_EQ(m_pCoach->m_iTeamId, -1);
@@ -245,12 +244,11 @@ TEST_F(QuestionDialogStaff, HiringAndReleasingAScout)
 
 TEST_F(QuestionDialogStaff, TheAnswerActsOnTheStaffMemberAskedAbout)
 {
-    // The selection moves on (another row clicked) while the question is open.
+    // A scout of the club is released; the head coach stays.
     m_pCandidate->m_iRole = CPersonnel::RoleScout;
     m_pCandidate->m_iTeamId = m_pClub->m_iId;
     m_pCandidate->SetSalary(80000);
     auto release = Ask(QuestionDialog::kReleaseScout);
-    g_iSelectedPersonnel = m_pCoach->m_iId;
     release->OkButton()->click();
     EXPECT_EQ(m_pCandidate->m_iTeamId, -1);
     EXPECT_EQ(m_pCoach->m_iTeamId, m_pClub->m_iId) << "the head coach was not the one asked about";

@@ -137,8 +137,7 @@ void ScoutingScreen::OpenScoutSlot(QTreeWidgetItem* item, int button)
         return;
     if (button == 0)
     {
-        g_iSelectedPersonnel = id;
-        emit openStaffInfoScreen(false);
+        emit openStaffInfoScreen(id);
         return;
     }
     m_iScoutId = id;

@@ -36,7 +36,7 @@ public:
 
 signals:
     void openAddScoutJobDialog(int scout);
-    void openStaffInfoScreen(bool hist);
+    void openStaffInfoScreen(int staffId);
 
 public slots:
     void OpenScoutSlot(QTreeWidgetItem* item, int button);

@@ -314,15 +314,14 @@ void TeamStaffScreen::RowClicked(PersonnelTable* list, int& row, QTreeWidgetItem
         return;
     if (button == 0)
     {
-        g_iSelectedPersonnel = id;
-        emit openStaffInfoScreen(false);
+        emit openStaffInfoScreen(id);
         return;
     }
     const CPersonnel* manager = ActiveManager();
     if (!manager || !(manager->m_iRole == CPersonnel::RoleGeneralManager ||
                       manager->m_iRole == CPersonnel::RoleManagerCoach || manager->IsCommissionerMode()))
         return;
-    g_iSelectedPersonnel = id;
+    m_iMenuStaffId = id;
     openContextMenu();
 }
 
@@ -336,10 +335,11 @@ void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int button)
     RowClicked(m_pScoutTable, m_iScoutRow, item, button);
 }
 
-QMenu* TeamStaffScreen::BuildContextMenu()
+QMenu* TeamStaffScreen::BuildContextMenu(int staffId)
 {
     m_pContextMenu->clear();
-    const CPersonnel* staff = DATABASE::GetPersonnel(g_iSelectedPersonnel);
+    m_iMenuStaffId = staffId;
+    const CPersonnel* staff = DATABASE::GetPersonnel(staffId);
     const CPersonnel* manager = ActiveManager();
     const CTeam* managerClub = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     if (!staff || !managerClub)
@@ -383,38 +383,38 @@ QMenu* TeamStaffScreen::BuildContextMenu()
 void TeamStaffScreen::openContextMenu()
 {
     // A member of staff with nothing to do about him opens no empty box.
-    if (QMenu* menu = BuildContextMenu(); !menu->isEmpty())
+    if (QMenu* menu = BuildContextMenu(m_iMenuStaffId); !menu->isEmpty())
         menu->exec(QCursor::pos());
 }
 
 void TeamStaffScreen::HireCoach()
 {
-    emit openQuestionDialog(QuestionDialog::kHireHeadCoach);
+    emit openQuestionDialog(QuestionDialog::kHireHeadCoach, m_iMenuStaffId);
 }
 
 void TeamStaffScreen::ReleaseCoach()
 {
-    emit openQuestionDialog(QuestionDialog::kReleaseHeadCoach);
+    emit openQuestionDialog(QuestionDialog::kReleaseHeadCoach, m_iMenuStaffId);
 }
 
 void TeamStaffScreen::HireScout()
 {
-    emit openQuestionDialog(QuestionDialog::kHireScout);
+    emit openQuestionDialog(QuestionDialog::kHireScout, m_iMenuStaffId);
 }
 
 void TeamStaffScreen::ReleaseScout()
 {
-    emit openQuestionDialog(QuestionDialog::kReleaseScout);
+    emit openQuestionDialog(QuestionDialog::kReleaseScout, m_iMenuStaffId);
 }
 
 void TeamStaffScreen::HireAssistantCoach()
 {
-    emit openQuestionDialog(QuestionDialog::kHireAssistant);
+    emit openQuestionDialog(QuestionDialog::kHireAssistant, m_iMenuStaffId);
 }
 
 void TeamStaffScreen::ReleaseAssistantCoach()
 {
-    emit openQuestionDialog(QuestionDialog::kReleaseAssistant);
+    emit openQuestionDialog(QuestionDialog::kReleaseAssistant, m_iMenuStaffId);
 }
 
 void TeamStaffScreen::StaffTableContentSlot(int content)

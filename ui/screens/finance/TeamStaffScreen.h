@@ -29,16 +29,17 @@ public:
 
     PersonnelTable* ClubStaffList() const { return m_pScoutTable; }
     PersonnelTable* AvailableStaffList() const { return m_pStaffTable; }
-    // Fills the context menu for the selected staff member as the active
-    // manager sees him; the menu is not shown.
-    QMenu* BuildContextMenu();
+    // Fills the context menu for the staff member as the active manager sees
+    // him; the menu is not shown. Its entries ask about him.
+    QMenu* BuildContextMenu(int staffId);
     // The year the general manager's contract runs through; 0 for none left.
     static int ContractExpiryYear(int yearsLeft, const QDate& today, const QDate& seasonEnd);
 
 signals:
     void openLabelLink(QString link);
-    void openQuestionDialog(int question);
-    void openStaffInfoScreen(bool hist);
+    // A hire or release question about the staff member.
+    void openQuestionDialog(int question, int staffId);
+    void openStaffInfoScreen(int staffId);
 
 public slots:
     void updateScreen() override;
@@ -70,6 +71,8 @@ private:
     uint16_t m_usScoutContent = 0;
     uint16_t m_usStaffContent = 0;
     uint16_t m_usIdColumn = kIdColumn;
+    // The staff member the context menu was opened on.
+    int m_iMenuStaffId = -1;
     int m_iScoutRow = 0;
     int m_iStaffRow = 0;
 };

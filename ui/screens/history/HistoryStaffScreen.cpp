@@ -126,6 +126,5 @@ void HistoryStaffScreen::OpenStaffSlot(QTreeWidgetItem* item, int button)
     // A key that names no staff member opens nothing.
     if (!ok || !DATABASE::GetPersonnel(id))
         return;
-    g_iSelectedPersonnel = id;
-    emit openStaffInfoScreen(false);
+    emit openStaffInfoScreen(id);
 }

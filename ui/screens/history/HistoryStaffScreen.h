@@ -36,7 +36,7 @@ public:
 
 signals:
     void openPlayerInfoScreen(bool hist, bool retired);
-    void openStaffInfoScreen(bool hist);
+    void openStaffInfoScreen(int staffId);
     void openHistoryPlayerScreen(bool hist);
     void openHistoryStaffScreen(bool hist);
     void openHistoryTeamScreen(bool hist);

@@ -89,7 +89,8 @@ signals:
     void updateProgressDialog(int step, QString desc);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
-    void openQuestionDialog(int question);
+    // The delete question about the competition.
+    void openQuestionDialog(int question, int tournamentId);
     void openExpandLeagueDialog(int league);
     void selectInterleagueTournament();
     void BackSlotClicked();

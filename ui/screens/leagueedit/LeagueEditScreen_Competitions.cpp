@@ -13,7 +13,6 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "ui/dialogs/QuestionDialog.h"
-#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/leagueedit/LeagueEditForm.h"
 
@@ -893,6 +892,5 @@ void LeagueEditScreen::removeInterleagueSlot()
     const CTournament* tournament = m_pLeague->GetInterleagueTournament();
     if (!tournament)
         return;
-    g_iSelectedTournament = tournament->GetId();
-    emit openQuestionDialog(QuestionDialog::kDeleteTournament);
+    emit openQuestionDialog(QuestionDialog::kDeleteTournament, tournament->GetId());
 }

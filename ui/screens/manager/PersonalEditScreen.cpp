@@ -4,14 +4,13 @@
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/ShellState.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/manager/StaffScreenFrame.h"
 #include "ui/widgets/ElidedName.h"
@@ -141,8 +140,8 @@ void SetPosts(CTeam& club, int role, int value, int onlyIfHolder)
 
 using namespace PersonalEditScreenLocal;
 
-PersonalEditScreen::PersonalEditScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iPersonalId(g_iSelectedPersonnel)
+PersonalEditScreen::PersonalEditScreen(QWidget* parent, int staffId)
+    : ScreenBase(parent, kScreenType), m_iPersonalId(staffId)
 {
     BuildLayout();
 }

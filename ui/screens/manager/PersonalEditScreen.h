@@ -25,11 +25,12 @@ public:
     static constexpr int kYears = 70;
     static constexpr int kMaxSalary = 3000000;
 
-    explicit PersonalEditScreen(QWidget* parent);
+    PersonalEditScreen(QWidget* parent, int staffId);
     PersonalEditScreen(const HistoryEntry& entry, QWidget* parent);
     ~PersonalEditScreen() override;
 
     void SaveHistoryEntry() override;
+    int ShownRecord() const override { return m_iPersonalId; }
 
     const QDate& BirthDate() const { return m_BirthDate; }
     int FirstYear() const { return m_iFirstYear; }
@@ -45,7 +46,7 @@ public:
     static bool HoldsSinglePost(int role);
 
 signals:
-    void openStaffInfoScreen(bool hist = false);
+    void openStaffInfoScreen(int staffId);
 
 public slots:
     void updateScreen() override;

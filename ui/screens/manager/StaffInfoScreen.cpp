@@ -15,7 +15,6 @@
 #include "core/tournament/CTournament.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
-#include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/manager/StaffScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -158,8 +157,8 @@ QStringList LineRow(const CStaffSeasonLine& line)
 
 using namespace StaffInfoScreenLocal;
 
-StaffInfoScreen::StaffInfoScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iPersonalId(g_iSelectedPersonnel)
+StaffInfoScreen::StaffInfoScreen(QWidget* parent, int staffId)
+    : ScreenBase(parent, kScreenType), m_iPersonalId(staffId)
 {
     BuildLayout();
 }
@@ -304,7 +303,7 @@ void StaffInfoScreen::BuildRatingBoxes(int left, int right)
 
 void StaffInfoScreen::updateScreen()
 {
-    const CPersonnel* staff = DATABASE::GetPersonnel(g_iSelectedPersonnel);
+    const CPersonnel* staff = DATABASE::GetPersonnel(m_iPersonalId);
     const CPersonnel* manager = ActingManager();
     m_pEditTab->setVisible(manager && manager->IsCommissionerMode());
     if (!staff)

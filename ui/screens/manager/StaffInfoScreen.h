@@ -16,8 +16,8 @@ class Table;
 
 // A staff member's page, whatever his role: personal details, contract, his
 // ratings as bars, the jobs he has held and, for general managers and head
-// coaches, his season record with subtotals and a total. It always shows the
-// shell's selected staff member; EDIT leads to the editor in commissioner mode.
+// coaches, his season record with subtotals and a total. It shows the staff
+// member it was opened for; EDIT leads to the editor in commissioner mode.
 class StaffInfoScreen : public ScreenBase
 {
     Q_OBJECT
@@ -27,11 +27,12 @@ public:
     static constexpr int kHistoryTeamColumn = 5;
     static constexpr int kSeasonTeamColumn = 12;
 
-    explicit StaffInfoScreen(QWidget* parent);
+    StaffInfoScreen(QWidget* parent, int staffId);
     StaffInfoScreen(const HistoryEntry& entry, QWidget* parent);
     ~StaffInfoScreen() override;
 
     void SaveHistoryEntry() override;
+    int ShownRecord() const override { return m_iPersonalId; }
 
     // The rows of the season table for the kind of line (1 regular season,
     // 5 playoffs): one row per line, oldest season first, a "Total " row after
@@ -45,7 +46,7 @@ public:
     QPushButton* EditTab() const { return m_pEditTab; }
 
 signals:
-    void openPersonalEditScreen(bool hist = false);
+    void openPersonalEditScreen(int staffId);
     void openTeamHomeScreen(bool hist);
     void BackSlotClicked();
     void NextSlotClicked();

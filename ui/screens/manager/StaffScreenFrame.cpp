@@ -1,5 +1,6 @@
 #include "ui/screens/manager/StaffScreenFrame.h"
 
+#include "ui/screens/ScreenBase.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,7 @@
 
 namespace StaffScreenFrame
 {
-TabRow BuildStaffFrame(QWidget* screen, StaffTab selected, int backgroundHeight)
+TabRow BuildStaffFrame(ScreenBase* screen, StaffTab selected, int backgroundHeight)
 {
     LeagueScreenFrame::SetUpScreen(screen, true);
     screen->setAutoFillBackground(true);
@@ -26,9 +27,11 @@ TabRow BuildStaffFrame(QWidget* screen, StaffTab selected, int backgroundHeight)
     shown->setEnabled(false);
     other->setObjectName(QStringLiteral("tab_first"));
     const char* signal = selected == TabProfile ? "openPersonalEditScreen" : "openStaffInfoScreen";
+    // The other page opens for the staff member this one shows.
     QObject::connect(other, &QPushButton::clicked, screen,
                      [screen, signal] {
-                         QMetaObject::invokeMethod(screen, signal, Qt::DirectConnection, Q_ARG(bool, false));
+                         QMetaObject::invokeMethod(screen, signal, Qt::DirectConnection,
+                                                   Q_ARG(int, screen->ShownRecord()));
                      });
     LeagueScreenFrame::BuildSubBar(screen);
     LeagueScreenFrame::BuildBottomBar(screen);

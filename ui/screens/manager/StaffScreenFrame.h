@@ -1,7 +1,7 @@
 #pragma once
 
 class QPushButton;
-class QWidget;
+class ScreenBase;
 
 // The PROFILE / EDIT tab row that heads a staff member's profile and his
 // editor: the page's own tab is selected and greyed, the other one leads to the
@@ -20,5 +20,5 @@ struct TabRow
 };
 // The screen set up in the screen area, the "background_top" strip of that
 // height with the two tabs, and the sub bar under them.
-TabRow BuildStaffFrame(QWidget* screen, StaffTab selected, int backgroundHeight);
+TabRow BuildStaffFrame(ScreenBase* screen, StaffTab selected, int backgroundHeight);
 } // namespace StaffScreenFrame

@@ -5,12 +5,11 @@
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/ShellState.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/StandartLabel.h"
@@ -58,8 +57,8 @@ StandartLabel* Row(QWidget* screen, const QRect& panel, int row, const QString& 
 
 using namespace BoardConfidenceScreenLocal;
 
-BoardConfidenceScreen::BoardConfidenceScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iStaffId(g_iSelectedPersonnel)
+BoardConfidenceScreen::BoardConfidenceScreen(QWidget* parent, int staffId)
+    : ScreenBase(parent, kScreenType), m_iStaffId(staffId)
 {
     BuildPage();
 }
@@ -136,12 +135,14 @@ void BoardConfidenceScreen::BuildPage()
     const QRect securityBar(security.x() + kOwnerCaption + 20, securityY + 2, valueWidth - 40 - 5, 16);
     QLabel* securityBg = OfficeScreenFrame::MakeLabel(this, QStringLiteral("_Box3BarBg1"), securityBar);
     OfficeScreenFrame::MakeLabel(this, QStringLiteral("_Box3Rating1"), securityBar);
-    QLabel* minus = OfficeScreenFrame::MakeLabel(this, QStringLiteral("infoBlue"),
-                                              QRect(securityBar.x() - 17, securityY, 15, OfficeScreenFrame::kRowHeight));
+    QLabel* minus = OfficeScreenFrame::MakeLabel(
+        this, QStringLiteral("infoBlue"),
+        QRect(securityBar.x() - 17, securityY, 15, OfficeScreenFrame::kRowHeight));
     minus->setText(QStringLiteral("-"));
     minus->setProperty("sign", true);
-    QLabel* plus = OfficeScreenFrame::MakeLabel(this, QStringLiteral("infoBlue"),
-                                              QRect(securityBar.right() + 3, securityY, 15, OfficeScreenFrame::kRowHeight));
+    QLabel* plus = OfficeScreenFrame::MakeLabel(
+        this, QStringLiteral("infoBlue"),
+        QRect(securityBar.right() + 3, securityY, 15, OfficeScreenFrame::kRowHeight));
     plus->setText(QStringLiteral("+"));
     plus->setProperty("sign", true);
 

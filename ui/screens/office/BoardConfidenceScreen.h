@@ -13,7 +13,8 @@ class BoardConfidenceScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 71;
 
-    explicit BoardConfidenceScreen(QWidget* parent);
+    // The owners' confidence in the staff member (the manager at the keys).
+    BoardConfidenceScreen(QWidget* parent, int staffId);
     BoardConfidenceScreen(const HistoryEntry& entry, QWidget* parent);
     ~BoardConfidenceScreen() override;
 

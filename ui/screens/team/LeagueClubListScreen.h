@@ -37,7 +37,8 @@ signals:
     void openPlayerInfoScreen(bool hist);
     void openTradeOfferScreen(bool hist);
     void openDoneDialog(int reason);
-    void openQuestionDialog(int question);
+    // A question about the player (the protection question).
+    void openQuestionDialog(int question, int playerId);
     void openOfferContractDialog();
     void openContractOfferScreen(bool hist = false);
     void openHelpDialog(int id);

@@ -321,7 +321,7 @@ void ProtectPlayersScreen::ProtectPlayerSlot()
                                QString::fromLatin1(refusal).arg(m_bReprotect ? limitTwo : limitOne),
                                QString(), tr("Cancel"), QString());
     else if (m_bReprotect)
-        emit openQuestionDialog(10);
+        emit openQuestionDialog(10, player->m_iId);
     else
         m_pClub->m_lProtectedList.append(player);
     updateScreen();

@@ -39,7 +39,6 @@ protected:
     ~FinanceTabScreensPage() override
     {
         g_Selection.m_iCurrentTeamId = -1;
-        g_iSelectedPersonnel = -1;
         g_iSelectedPlayer = -1;
         g_BrowsePlayers.clear();
     }
@@ -332,9 +331,8 @@ TEST_P(FinanceTabScreensStaffMenu, OffersWhatTheManagerMayDo)
     const int team = c.club == 0 ? clubs[0]->m_iId : c.club == 1 ? otherClub->m_iId : -1;
     CPersonnel* staff =
         c.role == CPersonnel::RoleOwner && c.club == 0 ? owners[0] : world.AddStaff(c.role, team);
-    g_iSelectedPersonnel = staff->m_iId;
     TeamStaffScreen screen(nullptr);
-    QMenu* menu = screen.BuildContextMenu();
+    QMenu* menu = screen.BuildContextMenu(staff->m_iId);
     const QStringList texts = MenuTexts(menu);
     if (!*c.entry)
     {
@@ -346,6 +344,8 @@ TEST_P(FinanceTabScreensStaffMenu, OffersWhatTheManagerMayDo)
     menu->actions().first()->trigger();
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.at(0).at(0).toInt(), c.question);
+    // The question is about the staff member the menu was opened on.
+    EXPECT_EQ(asked.at(0).at(1).toInt(), staff->m_iId);
 }
 
 INSTANTIATE_TEST_SUITE_P(

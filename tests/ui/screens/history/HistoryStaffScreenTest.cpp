@@ -189,11 +189,9 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothin
     screen.OpenStaffSlot(row, 1);
     screen.OpenStaffSlot(nullptr, 0);
     EXPECT_EQ(opened.count(), 0);
-    g_iSelectedPersonnel = -1;
     screen.OpenStaffSlot(row, 0);
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_FALSE(opened.at(0).at(0).toBool());
-    EXPECT_EQ(g_iSelectedPersonnel, s->GetId());
+    EXPECT_EQ(opened.at(0).at(0).toInt(), s->GetId());
     // A row whose key names nobody opens nothing.
     row->setText(HistoryStaffScreen::kIdColumn, QStringLiteral("999"));
     screen.OpenStaffSlot(row, 0);

@@ -783,7 +783,7 @@ TEST_F(LeagueEditScreenCompetitions, DeletingTheTournamentAsksFirst)
     screen.removeInterleagueSlot();
     ASSERT_EQ(questions.count(), 1);
     EXPECT_EQ(questions.at(0).at(0).toInt(), QuestionDialog::kDeleteTournament);
-    EXPECT_EQ(g_iSelectedTournament, tournament->GetId());
+    EXPECT_EQ(questions.at(0).at(1).toInt(), tournament->GetId());
     EXPECT_FALSE(tournament->m_bRemoved);
 }
 

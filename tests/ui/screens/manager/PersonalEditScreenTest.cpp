@@ -42,11 +42,14 @@ protected:
         NewGame::SetPoolName(*staff, NewGame::NamePart::Nick, QStringLiteral("Eddie"));
         rival = world.AddStaff(CPersonnel::RoleGeneralManager, clubs[2]->m_iId);
         clubs[2]->m_iGeneralManagerId = rival->m_iId;
-        g_iSelectedPersonnel = staff->m_iId;
     }
     ~PersonalEditScreen() override { g_NamePool.Clear(); }
 
-    std::unique_ptr<::PersonalEditScreen> Open() { return std::make_unique<::PersonalEditScreen>(nullptr); }
+    // The editor of the staff member (the edited general manager unless named).
+    std::unique_ptr<::PersonalEditScreen> Open(const CPersonnel* person = nullptr)
+    {
+        return std::make_unique<::PersonalEditScreen>(nullptr, (person ? person : staff)->m_iId);
+    }
 
     template <class T> static T* Find(const QWidget& screen, const char* name)
     {
@@ -220,8 +223,7 @@ TEST_F(PersonalEditScreen, AFreeAgentsContractRowsStayUntouched)
 
 TEST_F(PersonalEditScreen, HumanManagersKeepTheirClubHere)
 {
-    g_iSelectedPersonnel = manager->m_iId;
-    auto screen = Open();
+    auto screen = Open(manager);
     EXPECT_FALSE(screen->TeamButton()->isEnabled());
     screen->SelectTeam(MenuEntry(screen->TeamMenu(), clubs[3]->m_iId));
     screen->saveSlot();

@@ -30,7 +30,6 @@ protected:
         world.SetName(staff, QStringLiteral("Shown"), QStringLiteral("Coach"));
         staff->m_iSalary = 250000;
         staff->m_iContractYears = 2;
-        g_iSelectedPersonnel = staff->m_iId;
     }
 
     CStaffSeasonLine* Line(int season, const CTeam* club, int games, int wins, int kind = 1)
@@ -59,7 +58,10 @@ protected:
 
     QString Season(int year) const { return m_Helper.GetSeasonText(year); }
 
-    std::unique_ptr<::StaffInfoScreen> Open() { return std::make_unique<::StaffInfoScreen>(nullptr); }
+    std::unique_ptr<::StaffInfoScreen> Open()
+    {
+        return std::make_unique<::StaffInfoScreen>(nullptr, staff->m_iId);
+    }
 
     CPersonnel* staff = nullptr;
 };
@@ -160,7 +162,8 @@ TEST_F(StaffInfoScreen, EditIsOfferedOnlyInCommissionerMode)
     QSignalSpy edit(screen.get(), &::StaffInfoScreen::openPersonalEditScreen);
     screen->EditTab()->click();
     ASSERT_EQ(edit.size(), 1);
-    EXPECT_EQ(edit.at(0).at(0).toBool(), false);
+    // The editor opens for the staff member the page shows.
+    EXPECT_EQ(edit.at(0).at(0).toInt(), staff->m_iId);
 }
 
 struct BarCase
@@ -243,7 +246,8 @@ TEST_F(StaffInfoScreen, EveryPreferenceWordIsReadBesideItsCaption)
             EXPECT_EQ(word->toolTip(), whole) << word->text().toStdString();
         }
         for (const QString& finding : census::Survey(screen.get(), QStringLiteral("StaffInfo")))
-            if (finding.contains(QLatin1String("_Box4Label")) || finding.contains(QLatin1String("Adjustment")) ||
+            if (finding.contains(QLatin1String("_Box4Label")) ||
+                finding.contains(QLatin1String("Adjustment")) ||
                 finding.contains(QLatin1String("_PlayerPreference")))
                 unreadable << finding;
     }

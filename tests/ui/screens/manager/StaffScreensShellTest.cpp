@@ -37,8 +37,7 @@ protected:
 
 TEST_F(StaffScreensShell, TheTabsLeadFromTheProfileToTheEditorAndBack)
 {
-    g_iSelectedPersonnel = staff->m_iId;
-    s_pScreens->openStaffInfoScreen(false);
+    s_pScreens->openStaffInfoScreen(staff->m_iId);
     Settle();
     ASSERT_NE(Shown<StaffInfoScreen>(), nullptr);
     Shown<StaffInfoScreen>()->EditTab()->click();
@@ -52,12 +51,35 @@ TEST_F(StaffScreensShell, TheTabsLeadFromTheProfileToTheEditorAndBack)
     Settle();
     ASSERT_NE(Shown<StaffInfoScreen>(), nullptr);
 
-    // Another staff member chosen since; the editor comes back for its own.
-    g_iSelectedPersonnel = manager->m_iId;
+    // Another staff member's page opened since; the editor comes back for its own.
+    s_pScreens->openStaffInfoScreen(manager->m_iId);
+    Settle();
+    Step(true);
     Step(true);
     ASSERT_NE(Shown<PersonalEditScreen>(), nullptr);
     EXPECT_EQ(Shown<PersonalEditScreen>()->findChild<QLineEdit*>(QStringLiteral("_FirstName"))->text(),
               QStringLiteral("Linked"));
+}
+
+// A staff page keeps the staff member it was opened for: a link to another
+// builds his page anew, and the way back shows the first one, with the top
+// bar naming the one shown.
+TEST_F(StaffScreensShell, BackToAStaffPageShowsItsOwnStaffMember)
+{
+    s_pScreens->openStaffInfoScreen(staff->m_iId);
+    Settle();
+    s_pScreens->openLabelLink(QStringLiteral("personal#%1").arg(manager->m_iId));
+    Settle();
+    ASSERT_NE(Shown<StaffInfoScreen>(), nullptr);
+    EXPECT_EQ(Shown<StaffInfoScreen>()->ShownRecord(), manager->m_iId);
+    EXPECT_EQ(s_pScreens->GetUpperArea()->GetInfo().personal, manager->m_iId);
+
+    Step(true);
+    ASSERT_NE(Shown<StaffInfoScreen>(), nullptr);
+    EXPECT_EQ(Shown<StaffInfoScreen>()->ShownRecord(), staff->m_iId);
+    EXPECT_EQ(Shown<StaffInfoScreen>()->findChild<QLabel*>(QStringLiteral("_Team"))->text(),
+              clubs[2]->GetFullName(-1));
+    EXPECT_EQ(s_pScreens->GetUpperArea()->GetInfo().personal, staff->m_iId);
 }
 
 TEST_F(StaffScreensShell, TheManagerTabRowOpensTheOptions)

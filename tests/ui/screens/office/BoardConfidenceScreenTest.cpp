@@ -14,7 +14,11 @@ namespace board_confidence_screen_test
 class BoardConfidenceScreenPage : public OfficeScreenWorld
 {
 protected:
-    std::unique_ptr<BoardConfidenceScreen> Open() { return std::make_unique<BoardConfidenceScreen>(nullptr); }
+    // The page as the manager menu opens it: for the manager at the keys.
+    std::unique_ptr<BoardConfidenceScreen> Open(int staff = -2)
+    {
+        return std::make_unique<BoardConfidenceScreen>(nullptr, staff == -2 ? manager->m_iId : staff);
+    }
     static QString Style(const QWidget& screen, const char* name)
     {
         const QLabel* label = screen.findChild<QLabel*>(QLatin1String(name));
@@ -120,12 +124,10 @@ TEST_F(BoardConfidenceScreenPage, AClubWithoutOwnerKeepsTheContractValues)
 
 TEST_F(BoardConfidenceScreenPage, TheHistoryKeepsTheStaffMemberItWasOpenedWith)
 {
-    g_iSelectedPersonnel = owners[2]->m_iId;
     {
-        auto screen = Open();
+        auto screen = Open(owners[2]->m_iId);
         EXPECT_EQ(screen->GetStaffId(), owners[2]->m_iId);
     }
-    g_iSelectedPersonnel = owners[3]->m_iId;
     ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, BoardConfidenceScreen::kScreenType);
     BoardConfidenceScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetStaffId(), owners[2]->m_iId);
