@@ -14,6 +14,7 @@
 #include "core/sim/WorldAudit.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/RunType.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/news/ManagerNewsScreen.h"
@@ -49,9 +50,11 @@ void AuditDay()
     static WorldAudit::Auditor auditor;
     const WorldAudit::Report report = auditor.Check();
     for (const QString& line : report.FirstLines(kAuditLinesPerDay))
-        DebugLogLine(QStringLiteral("WorldAudit - %1 - %2").arg(CPerson::Today().toString(Qt::ISODate), line));
+        DebugLogLine(
+            QStringLiteral("WorldAudit - %1 - %2").arg(CPerson::Today().toString(Qt::ISODate), line));
     if (report.findings.size() > kAuditLinesPerDay)
-        DebugLogLine(QStringLiteral("WorldAudit - and %1 more").arg(report.findings.size() - kAuditLinesPerDay));
+        DebugLogLine(
+            QStringLiteral("WorldAudit - and %1 more").arg(report.findings.size() - kAuditLinesPerDay));
 }
 
 // False when the day's automatic save failed: the run stops there.
@@ -170,20 +173,20 @@ QDate DayRunner::RunTargetDate(int type, const QDate& today, const QDate& stored
 {
     switch (type)
     {
-    case -1:
+    case RunOneDay:
         return today.addDays(1);
-    case -2:
+    case RunToNextWeek:
         return today.addDays(8 - today.dayOfWeek());
-    case -3:
+    case RunToNextMonth:
     {
         const QDate next = today.addMonths(1);
         return QDate(next.year(), next.month(), 1);
     }
-    case -4:
+    case RunToNextYear:
         return QDate(today.year() + 1, 1, 1);
-    case -5:
+    case RunToDate:
         return stored;
-    case -6:
+    case RunToNextGame:
         return today;
     default:
         return QDate();
@@ -240,12 +243,12 @@ void DayRunner::Run(int type)
         manager->SetManagerStatus(0);
     CTeam* club = DATABASE::GetTeam(manager->m_iTeamId);
     // The next game of a manager without a club: one day.
-    if (type == -6 && !club)
-        type = -1;
+    if (type == RunToNextGame && !club)
+        type = RunOneDay;
     const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : DATABASE::GetLeague(0);
     CWorld& world = g_pSim->World();
     const QDate target = RunTargetDate(type, world.GetDate(), world.m_dSimTarget);
-    const bool severalDays = type != -1;
+    const bool severalDays = type != RunOneDay;
 
     std::optional<RunInputGuard> guard;
     g_bMultiDayRun = severalDays;
@@ -266,14 +269,14 @@ void DayRunner::Run(int type)
 
     UpperArea::RunPass pass;
     // A chosen date that is today or already past: nothing to run.
-    if (type == -5 && (!target.isValid() || target <= world.GetDate()))
+    if (type == RunToDate && (!target.isValid() || target <= world.GetDate()))
         pass.stop = true;
     while (!pass.stop)
     {
         if (manager->GetManagerStatus() == CPersonnel::kStopRequested)
             pass.stop = true;
         CheckUnansweredMessage(*manager, pass);
-        if (type == -6 && !pass.stop && club->HasGameToday(true))
+        if (type == RunToNextGame && !pass.stop && club->HasGameToday(true))
         {
             pass.stop = true;
             emit m_Bar.openHomeScreen(false);

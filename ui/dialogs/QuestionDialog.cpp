@@ -10,58 +10,41 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/StaffJobs.h"
+#include "core/transactions/StaffMoves.h"
 #include "ui/screens/Selection.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace QuestionDialogLocal
 {
-// The records a question reads: the active manager, his club and its league,
-// the staff member in the club's head-coach slot and the staff member asked about.
-struct Parties
-{
-    CPersonnel* manager = nullptr;
-    CTeam* club = nullptr;
-    CLeague* league = nullptr;
-    CPersonnel* headCoach = nullptr;
-    CPersonnel* selected = nullptr;
-
-    explicit Parties(int selectedStaff)
-    {
-        manager = ActingManager();
-        if (manager && manager->m_iTeamId >= 0)
-            club = DATABASE::GetTeam(manager->m_iTeamId);
-        if (club)
-        {
-            league = DATABASE::GetLeague(club->GetLeagueId());
-            headCoach = DATABASE::GetPersonnel(club->m_iHeadCoachId);
-        }
-        selected = DATABASE::GetPersonnel(selectedStaff);
-    }
-    // The manager holds both jobs himself.
-    bool ManagerCoaches() const { return manager && manager->m_iRole == CPersonnel::RoleManagerCoach; }
-};
-
 QString Money(int amount)
 {
     return g_pHelper ? g_pHelper->GetMoneyText(amount) : QString::number(amount);
 }
 
-// The club lets a staff member go and owes him a quarter of his salary.
-void Release(CTeam* club, CPersonnel* staff)
+// The staff move a staff question asks about; none for the other questions.
+std::optional<StaffMoves::Kind> StaffMoveOf(int question)
 {
-    club->AddStaffExpense(staff->m_iId);
-    if (club->m_iHeadCoachId == staff->m_iId)
-        club->m_iHeadCoachId = -1;
-    staff->SetSalary(0);
-    staff->SetTeamId(-1);
-}
-
-void Hire(CTeam* club, CPersonnel* staff, int salary)
-{
-    staff->SetTeamId(club->GetId());
-    staff->SetSalary(salary);
+    using Kind = StaffMoves::Kind;
+    switch (question)
+    {
+    case QuestionDialog::kHireHeadCoach:
+        return Kind::HireHeadCoach;
+    case QuestionDialog::kReleaseHeadCoach:
+        return Kind::ReleaseHeadCoach;
+    case QuestionDialog::kHireScout:
+        return Kind::HireScout;
+    case QuestionDialog::kReleaseScout:
+        return Kind::ReleaseScout;
+    case QuestionDialog::kHireAssistant:
+        return Kind::HireAssistant;
+    case QuestionDialog::kReleaseAssistant:
+        return Kind::ReleaseAssistant;
+    default:
+        return std::nullopt;
+    }
 }
 } // namespace QuestionDialogLocal
 
@@ -77,25 +60,24 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
     strip->setObjectName(QStringLiteral("dialog_header"));
     strip->setGeometry(20, 17, 120, 33);
 
-    // A staff question's subject is the staff member asked about.
-    const Parties parties(m_iSubject);
+    // A staff question's subject is the staff member asked about; the terms
+    // shown and the refusal are the staff move's.
+    const StaffMoves::Move move = StaffMoves::Move::Of(
+        StaffMoveOf(question).value_or(StaffMoves::Kind::HireScout), ActingManager(), m_iSubject);
+    const StaffMoves::Terms terms = StaffMoves::TermsOf(move);
     QString heading;
     QString lines[3];
-    bool short_of_money = false;
     const auto hireTexts = [&](const QString& line)
     {
-        if (!parties.selected || !parties.club)
+        if (!move.staff || !move.club)
             return;
-        m_iDemand = parties.selected->GetSalaryDemand(parties.league);
-        lines[1] = line.arg(parties.selected->GetFullName(), Money(m_iDemand));
-        short_of_money = parties.club->GetStaffBudgetLeft() < m_iDemand;
+        m_iDemand = terms.salary;
+        lines[1] = line.arg(move.staff->GetFullName(), Money(m_iDemand));
     };
     const auto releaseTexts = [&]
     {
-        if (parties.selected && parties.club)
-            lines[1] = tr("Release %1 and pay %2.")
-                           .arg(parties.selected->GetFullName(),
-                                Money(parties.club->GetStaffCompensationValue(parties.selected->m_iId)));
+        if (move.staff && move.club)
+            lines[1] = tr("Release %1 and pay %2.").arg(move.staff->GetFullName(), Money(terms.compensation));
     };
     const auto player = [this] { return DATABASE::GetPlayer(m_iSubject); };
 
@@ -103,20 +85,14 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
     {
     case kHireHeadCoach:
         heading = tr("Hire a new Head Coach");
-        if (parties.selected && parties.club)
+        if (move.staff && move.club)
         {
-            m_iDemand = parties.selected->GetSalaryDemand(parties.league);
-            lines[0] = tr("Hire %1 with a yearly salary of %2 ")
-                           .arg(parties.selected->GetShortName(), Money(m_iDemand));
-            int compensation = 0;
-            if (!parties.ManagerCoaches() && parties.headCoach)
-            {
-                compensation = parties.club->GetStaffCompensationValue(parties.headCoach->m_iId);
+            m_iDemand = terms.salary;
+            lines[0] =
+                tr("Hire %1 with a yearly salary of %2 ").arg(move.staff->GetShortName(), Money(m_iDemand));
+            if (terms.replaced)
                 lines[1] = tr("and release %1 and pay a compensation of %2 ")
-                               .arg(parties.headCoach->GetShortName(), Money(compensation));
-            }
-            const int freed = parties.headCoach ? parties.headCoach->GetSalary() : 0;
-            short_of_money = parties.club->GetStaffBudgetLeft() < m_iDemand + compensation - freed;
+                               .arg(terms.replaced->GetShortName(), Money(terms.compensation));
         }
         break;
     case kReleaseHeadCoach:
@@ -158,7 +134,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
             if (question == kPickPlayerWithContract)
             {
                 const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
-                int salary = pick->GetMarketSalary(league, parties.club, true, false, true);
+                int salary = pick->GetMarketSalary(league, move.club, true, false, true);
                 if (g_pHelper)
                     salary = g_pHelper->RoundMoney(salary, true);
                 lines[0] = tr("%1 demands a yearly salary of %2.").arg(pick->GetFullName(), Money(salary));
@@ -182,8 +158,9 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
     default:
         break;
     }
-    if (short_of_money)
-        lines[2] = tr("Not enough money!");
+    if (StaffMoveOf(question))
+        lines[2] = StaffMoves::Check(move, terms);
+    const bool short_of_money = !lines[2].isEmpty();
 
     // Staff, player and competition names are shown as they are, never as markup.
     m_pTitle = new QLabel(heading, m_pBox);
@@ -212,56 +189,25 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
 
 void QuestionDialog::okReactionSlot()
 {
-    const Parties parties(m_iSubject);
-    CTeam* club = parties.club;
-    CPersonnel* selected = parties.selected;
+    const std::optional<StaffMoves::Kind> staffMove = StaffMoveOf(m_iQuestion);
+    const StaffMoves::Move move =
+        StaffMoves::Move::Of(staffMove.value_or(StaffMoves::Kind::HireScout), ActingManager(), m_iSubject);
     switch (m_iQuestion)
     {
     case kHireHeadCoach:
-        if (club && selected)
-        {
-            if (!parties.ManagerCoaches())
-            {
-                if (parties.headCoach && parties.headCoach != selected)
-                    Release(club, parties.headCoach);
-            }
-            else
-                parties.manager->m_iRole = CPersonnel::RoleGeneralManager;
-            Hire(club, selected, m_iDemand);
-            selected->m_iRole = CPersonnel::RoleHeadCoach;
-            club->m_iHeadCoachId = selected->m_iId;
-            emit updateMainScreen();
-        }
-        break;
     case kHireScout:
     case kHireAssistant:
-        if (club && selected)
-        {
-            Hire(club, selected, m_iDemand);
-            emit updateMainScreen();
-        }
-        break;
     case kReleaseHeadCoach:
     case kReleaseScout:
     case kReleaseAssistant:
-        if (club && selected)
-        {
-            Release(club, selected);
-            // Without a head coach the manager coaches the club himself.
-            if (m_iQuestion == kReleaseHeadCoach &&
-                parties.manager->m_iRole == CPersonnel::RoleGeneralManager)
-            {
-                parties.manager->m_iRole = CPersonnel::RoleManagerCoach;
-                if (club->m_iHeadCoachId < 0)
-                    club->m_iHeadCoachId = parties.manager->m_iId;
-            }
+        // The hire pays the salary the question showed.
+        if (StaffMoves::Execute(move, m_iDemand))
             emit updateMainScreen();
-        }
         break;
     case kResign:
-        if (parties.manager)
+        if (move.manager)
         {
-            StaffJobs::LeaveTeam(*parties.manager);
+            StaffJobs::LeaveTeam(*move.manager);
             emit openHomeScreen(false);
             emit updateUpperArea(-1, -1, -1, -1, ActingManagerId());
         }

@@ -2,6 +2,7 @@
 
 #include "core/helper/CHelper.h"
 #include "core/sim/CSim.h"
+#include "ui/screens/RunType.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -124,5 +125,5 @@ void SimToDateDialog::okReactionSlot()
         g_pSim->World().m_dSimTarget = m_Target;
     // The dialog closes before the run starts: the top bar queues the run.
     close();
-    emit progressWorld(-5);
+    emit progressWorld(RunToDate);
 }

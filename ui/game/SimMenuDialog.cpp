@@ -15,6 +15,7 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/RunType.h"
 #include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,8 @@ QString EventName(const CLeagueEvent& event)
 {
     const QByteArray source = event.m_sText.toUtf8();
     for (const char* context : {"CLeague", "CSim", "StartHistoricalDialog", "HistoricalGameSteps"})
-        if (const QString shown = QCoreApplication::translate(context, source.constData()); shown != event.m_sText)
+        if (const QString shown = QCoreApplication::translate(context, source.constData());
+            shown != event.m_sText)
             return shown;
     return event.m_sText;
 }
@@ -285,7 +287,7 @@ void SimMenuDialog::RunUntil(int code)
 void SimMenuDialog::simDay()
 {
     // One day shows only a progress dialog: the menu stays and follows the new day.
-    emit progressWorld(-1);
+    emit progressWorld(RunOneDay);
 }
 
 void SimMenuDialog::simToDateSlot()
@@ -296,22 +298,22 @@ void SimMenuDialog::simToDateSlot()
 
 void SimMenuDialog::simToGameSlot()
 {
-    RunUntil(-6);
+    RunUntil(RunToNextGame);
 }
 
 void SimMenuDialog::simWeekSlot()
 {
-    RunUntil(-2);
+    RunUntil(RunToNextWeek);
 }
 
 void SimMenuDialog::simMonthSlot()
 {
-    RunUntil(-3);
+    RunUntil(RunToNextMonth);
 }
 
 void SimMenuDialog::simYearSlot()
 {
-    RunUntil(-4);
+    RunUntil(RunToNextYear);
 }
 
 void SimMenuDialog::simPreSeasonSlot()
