@@ -240,7 +240,7 @@ void CSim::RunClosingSweeps()
             team->AutoLineup();
             team->m_bLineupRebuildPending = false;
         }
-        team->m_iRosterChanged = 0;
+        team->m_iRosterChanged = check.DueAgain() ? 1 : 0;
     }
 
     // Offers waiting for a reply run out.

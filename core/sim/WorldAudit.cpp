@@ -5,6 +5,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -201,10 +202,36 @@ void CheckRosterMinimums(QVector<Finding>& out)
     for (const CLeague* league : g_Leagues)
         if (league && league->IsActive() && league->IsFullyManaged())
             leagueInSeason.insert(league->m_iId, inSeason(*league));
+    // Signed men and tryout players by group.
     QHash<int, std::array<int, 3>> counts;
+    QHash<int, std::array<int, 3>> tryouts;
     for (const CPlayer* p : g_Players)
-        if (InGame(p) && p->GetTeamId() >= 0 && p->GetRosterStatus() == 0 && !p->HasTryoutContract())
-            ++counts[p->GetTeamId()][!p->IsSkater() ? Goalies : p->IsDefenceman() ? Defence : Forwards];
+        if (InGame(p) && p->GetTeamId() >= 0 && p->GetRosterStatus() == 0)
+            ++(p->HasTryoutContract() ? tryouts : counts)[p->GetTeamId()]
+                                                        [!p->IsSkater()       ? Goalies
+                                                         : p->IsDefenceman() ? Defence
+                                                                              : Forwards];
+    const auto importsFull = [](const CTeam& club, const CLeague& league)
+    {
+        const CRules* rules = g_Rules.at(league.m_iRulesId);
+        int foreigners = 0;
+        for (const CPlayer* p : g_Players)
+            if (InGame(p) && p->GetTeamId() == club.m_iId && p->GetRosterStatus() == 0 &&
+                league.IsPlayerForeigner(p, &club))
+                ++foreigners;
+        return rules && foreigners >= int(rules->GetMaxForeignDressed(&club));
+    };
+    // The day the club's first tryout goalie of those on its roster signed.
+    const auto inGoalSince = [](const CTeam& club)
+    {
+        QDate first;
+        for (const CPlayer* p : g_Players)
+            if (InGame(p) && p->GetTeamId() == club.m_iId && p->GetRosterStatus() == 0 && !p->IsSkater())
+                if (const CContract* tryout = p->GetTryoutContract();
+                    tryout && (!first.isValid() || tryout->GetSignDate() < first))
+                    first = tryout->GetSignDate();
+        return first;
+    };
     for (const CTeam* club : g_Teams)
     {
         // A human manager's club is filled by its manager, whom the run of
@@ -217,17 +244,40 @@ void CheckRosterMinimums(QVector<Finding>& out)
         const std::array<int, 3> have = counts.value(club->m_iId, {0, 0, 0});
         const int fewest[3] = {std::max<int>(kFewestGoalies, league->m_aiMinRoster[Goalies]),
                                league->m_aiMinRoster[Defence], league->m_aiMinRoster[Forwards]};
-        if (have[Goalies] < fewest[Goalies] || have[Defence] < fewest[Defence] ||
-            have[Forwards] < fewest[Forwards])
-            out.append(Make(Rule::RosterMinimum, {}, {club->m_iId},
-                            QStringLiteral("%1 of %2 has %3 G, %4 D, %5 F where the league asks %6, %7, %8")
-                                .arg(ClubName(*club), league->GetAbbreviation())
-                                .arg(have[Goalies])
-                                .arg(have[Defence])
-                                .arg(have[Forwards])
-                                .arg(fewest[Goalies])
-                                .arg(fewest[Defence])
-                                .arg(fewest[Forwards])));
+        if (have[Goalies] >= fewest[Goalies] && have[Defence] >= fewest[Defence] &&
+            have[Forwards] >= fewest[Forwards])
+            continue;
+        // Who stands in the open places: a tryout holds a place the club
+        // could not sign for (its own country's men all signed, its import
+        // places taken, the others held elsewhere, too young or unwilling to
+        // cross an ocean); the club checks its roster each day while a tryout
+        // stands in goal.
+        const std::array<int, 3> trying = tryouts.value(club->m_iId, {0, 0, 0});
+        const auto held = [&](int group) { return have[group] + trying[group] >= fewest[group]; };
+        QString standing;
+        if (held(Goalies) && held(Defence) && held(Forwards))
+            standing = QStringLiteral(", the open places held by tryouts%1%2")
+                           .arg(have[Goalies] < fewest[Goalies]
+                                    ? QStringLiteral(", one in goal since ") +
+                                          inGoalSince(*club).toString(Qt::ISODate)
+                                    : QString())
+                           .arg(importsFull(*club, *league) ? QStringLiteral(", the import places full")
+                                                            : QString());
+        else if (trying[Goalies] + trying[Defence] + trying[Forwards] > 0)
+            standing = QStringLiteral(", %1 G, %2 D, %3 F on tryout")
+                           .arg(trying[Goalies])
+                           .arg(trying[Defence])
+                           .arg(trying[Forwards]);
+        out.append(Make(Rule::RosterMinimum, {}, {club->m_iId},
+                        QStringLiteral("%1 of %2 has %3 G, %4 D, %5 F where the league asks %6, %7, %8%9")
+                            .arg(ClubName(*club), league->GetAbbreviation())
+                            .arg(have[Goalies])
+                            .arg(have[Defence])
+                            .arg(have[Forwards])
+                            .arg(fewest[Goalies])
+                            .arg(fewest[Defence])
+                            .arg(fewest[Forwards])
+                            .arg(standing)));
     }
 }
 
@@ -764,17 +814,15 @@ const QVector<Exception>& Exceptions()
         {Rule::LogLookups, "RemoveFromFranchiseRoster",
          "temporary (issue 140): the background clubs of a custom league made from the shipped set release "
          "players their emptied franchise rosters do not hold"},
-        {Rule::RosterMinimum, "of VCL", "temporary (issue 140): European clubs start short of goalies"},
-        {Rule::RosterMinimum, "of LHL", "temporary (issue 140): European clubs start short of goalies"},
-        {Rule::RosterMinimum, "of CEX", "temporary (issue 140): European clubs start short of goalies"},
-        {Rule::RosterMinimum, "of NPL", "temporary (issue 140): European clubs start short of goalies"},
-        {Rule::RosterMinimum, "has 1 G",
-         "temporary (issue 140): a club whose goalie goes on the injury list plays on with one goalie, "
-         "in North America as in Europe"},
+        {Rule::RosterMinimum, "the open places held by tryouts",
+         "a club that finds no player who may and will sign for a place plays a tryout in it until one "
+         "comes free; for a goalie it looks each day, at home and abroad"},
+        {Rule::RosterMinimum, "of FJL has 1 G",
+         "temporary (issue 140): a club of a custom league made from the shipped set finds neither a "
+         "goalie to sign nor a tryout when one of its two goalies is hurt"},
         {Rule::RosterMinimum, "of RDL",
          "temporary (issue 139): since the market has prices, minor-league clubs play weeks of the season "
          "short of defencemen or forwards"},
-        {Rule::RosterMinimum, "has 0 G", "temporary (issue 140): a club left without a fit goalie"},
         {Rule::MoneyOffered, "holds 0 for its open offers",
          "temporary (issue 139): a human manager's open offer is not counted in his club's offer money "
          "on the day after it is made"},

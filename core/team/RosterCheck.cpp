@@ -78,6 +78,8 @@ void RosterCheck::Run()
     MoveForeignersOff();
     StorePayroll();
     m_bMaySign = !(m_pLeague->IsFullyManaged() && m_iPhase == CLeague::PhaseOffSeason);
+    if (!m_bHumanTransactions)
+        ReleaseTryoutGoalies();
     MoveSurplusGoaliesOff();
     RelieveCap();
 
@@ -102,14 +104,39 @@ void RosterCheck::Run()
     SetFranchiseRosterAndLineup();
     CheckAffiliates();
 
-    m_club.m_iRosterChanged = 0;
+    m_bDueAgain = !m_bHumanTransactions && TryoutGoalies() > 0;
+    m_club.m_iRosterChanged = m_bDueAgain ? 1 : 0;
     ChecksRunning().remove(m_club.m_iId);
 }
 
+int RosterCheck::TryoutGoalies() const
+{
+    return static_cast<int>(std::count_if(m_club.m_lGoalieRoster.begin(), m_club.m_lGoalieRoster.end(),
+                                          [](const CPlayer* p) { return p->HasTryoutContract(); }));
+}
+
+// A tryout goalie only stands in: he counts as a man the club still lacks, so
+// that it signs or calls up a goalie of its own, and goes once it has enough.
 void RosterCheck::CountUnfit()
 {
     for (int g = 0; g < 3; ++g)
         m_Needs.unfit[g] = CountUnfitPlayers(*m_aLists[g]);
+    m_Needs.unfit[0] += TryoutGoalies();
+}
+
+void RosterCheck::ReleaseTryoutGoalies()
+{
+    const int own = static_cast<int>(m_club.m_lGoalieRoster.size()) - m_Needs.unfit[0];
+    if (own < m_aiRequired[0])
+        return;
+    for (CPlayer* p : QList<CPlayer*>(m_club.m_lGoalieRoster))
+        if (p->HasTryoutContract())
+        {
+            m_club.RemoveTryoutPlayer(p, true);
+            m_bChanged = true;
+        }
+    CountUnfit();
+    ComputeNeeds(true);
 }
 
 // Foreigners of the three lists (fit or not), and how many of the fit ones

@@ -34,6 +34,10 @@ public:
     // lineup built before the affiliates move would only be built again.
     void LeaveLineupToCaller() { m_bLineupByCaller = true; }
 
+    // A computer club that ends its check with a tryout in goal checks again
+    // the next day, until it has signed or called up a goalie of its own.
+    bool DueAgain() const { return m_bDueAgain; }
+
 private:
     // The needs of each group (above 0 short, below 0 a surplus) and the money values.
     struct Needs
@@ -65,6 +69,8 @@ private:
     // The steps, in the order the check takes them.
     void MoveForeignersOff();
     void MoveSurplusGoaliesOff();
+    void ReleaseTryoutGoalies();
+    int TryoutGoalies() const;
     void RelieveCap();
     void CallUpForNeeds(bool waiverCheck, bool fallbackCheap, bool cheapFirst);
     void KeepRosterMaximum();
@@ -99,6 +105,7 @@ private:
     QList<CPlayer*> m_lForeigners;
     int m_iFitForeigners = 0;
     bool m_bChanged = false;
+    bool m_bDueAgain = false;
     bool m_bRecheck = false;
     bool m_bCapSent = false;
     bool m_bCapStep = false;

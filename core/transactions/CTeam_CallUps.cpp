@@ -105,9 +105,19 @@ public:
 
 private:
     int CallUpCost(const CPlayer* p) const { return p->GetSendDownCapChange(true); }
+    // Whether a foreigner may take the place: while the club has an import
+    // place left, and for a goalie it needs even when they are all taken, as
+    // long as a foreign skater can give his place up (the next roster check
+    // sends the weakest of them off). A club whose country has no goalie
+    // left to sign would otherwise play a tryout in goal for weeks.
+    bool ImportPlaceFor(const CPlayer* p) const
+    {
+        return m_club.m_iForeignersCount < m_iMaxForeign ||
+               (m_Needs.goalies > 0 && PositionOf(p) == CPlayer::PosGoalie && m_bForeignSkater);
+    }
     bool ForeignerBlocked(const CPlayer* p) const
     {
-        return m_pLeague->IsPlayerForeigner(p, &m_club) && m_club.m_iForeignersCount >= m_iMaxForeign;
+        return m_pLeague->IsPlayerForeigner(p, &m_club) && !ImportPlaceFor(p);
     }
     bool Skipped(const CPlayer* p) const;
     // Whether the club may sign the free agent for the place at what he is
@@ -146,6 +156,7 @@ private:
     int m_iTotalNeed = 0;
     bool m_bHumanTransactions = false;
     bool m_bSigning = false;
+    bool m_bForeignSkater = false;
     QList<CPlayer*> m_lCandidates;
     // The free agents the club may weigh, and of them those it has already
     // asked whether it may sign them.
@@ -176,6 +187,10 @@ bool CallUps::Run(int capRoom, int floorGap, uint16_t count, bool waiverCheck, b
                    Positive(m_Needs.prospects);
     m_bHumanTransactions = m_club.IsHumanTransactionsClub(m_pManager);
     m_bSigning = maySign && m_club.HasContractSlots(static_cast<uint16_t>(m_iTotalNeed));
+    if (m_iMaxForeign < 99)
+        for (const QList<CPlayer*>* list : {&m_club.m_lDefenceRoster, &m_club.m_lForwardRoster})
+            for (const CPlayer* p : *list)
+                m_bForeignSkater = m_bForeignSkater || m_pLeague->IsPlayerForeigner(p, &m_club);
 
     GatherCandidates();
     GatherFreeAgents();
@@ -307,9 +322,9 @@ void CallUps::GatherCandidates()
 
 bool CallUps::MaySign(CPlayer* p) const
 {
-    // A foreigner is weighed only where the club may dress any number of
-    // them, so of the club's check whether it may add him the age is all
-    // that is left to ask.
+    // A foreigner is weighed only while the club has room for one more, so
+    // of the club's check whether it may add him the age is all that is
+    // left to ask.
     return m_club.KiCheckPlayerMinMaxAge(p, false) &&
            p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < m_iMarketLimit &&
            m_club.is_signing_possible(p, false);
@@ -336,7 +351,11 @@ void CallUps::GatherFreeAgents()
             return;
         if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
             return;
-        if (m_iMaxForeign < 99 && foreigner.IsForeign(*p))
+        // A club with an import place weighs foreigners too: where the
+        // country's own free agents of a position are boys too young to sign,
+        // a club that looked only at them would go into its games with a
+        // tryout in goal for the rest of the season.
+        if (m_iMaxForeign < 99 && foreigner.IsForeign(*p) && !ImportPlaceFor(p))
             return;
         if (p->m_iContinentMove == kContinentMoveUndecided)
         {

@@ -8,6 +8,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamHistoryEntry.h"
@@ -308,6 +309,32 @@ TEST(WorldAudit, ExceptionsSetFindingsApartWithTheirReason)
     EXPECT_EQ(report.reasons, QStringList{QStringLiteral("the home club's points are kept by hand")});
     ASSERT_EQ(report.findings.size(), 1);
     EXPECT_EQ(report.findings.at(0).rule, Rule::MoneyOffered);
+}
+
+// A club short of a goalie is a fault of the shipped table too; a tryout in
+// the open place stands in for the man the club could not sign, and says
+// since when.
+TEST(WorldAudit, ATryoutInTheOpenPlaceStandsInForTheGoalieTheClubLacks)
+{
+    SmallWorld w;
+    w.homePlayers[1]->m_iRosterStatus = 3;
+    WorldAudit::Auditor auditor;
+    const WorldAudit::Report shortOfOne = auditor.Check();
+    ASSERT_EQ(shortOfOne.findings.size(), 1) << Lines(shortOfOne.findings).toStdString();
+    EXPECT_EQ(shortOfOne.findings.at(0).rule, Rule::RosterMinimum);
+
+    CPlayer* tryout = w.AddPlayerTo(*w.home, CPlayer::PosGoalie);
+    CContract* contract = tryout->AppendContract();
+    contract->m_iContractTeamId = w.home->m_iId;
+    contract->m_iKind = CContract::KindTryout;
+    contract->SetSignDate(w.today.addDays(-3));
+    ASSERT_TRUE(tryout->HasTryoutContract());
+    const WorldAudit::Report standIn = auditor.Check();
+    EXPECT_TRUE(standIn.findings.isEmpty()) << Lines(standIn.findings).toStdString();
+    ASSERT_EQ(standIn.excused.size(), 1);
+    EXPECT_TRUE(standIn.excused.at(0).seen.contains(
+        QStringLiteral("one in goal since ") + w.today.addDays(-3).toString(Qt::ISODate)))
+        << standIn.excused.at(0).Text().toStdString();
 }
 
 // Every rule has a key of its own, and the shipped table excuses only by

@@ -4,6 +4,8 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CScoutReport.h"
 
+#include <ostream>
+
 namespace
 {
 class CTeamCallUps : public RosterWorld
@@ -157,3 +159,69 @@ TEST_F(CTeamCallUps, AFullRosterBelowTheFloorTradesItsCheapestForwardForTheLift)
     EXPECT_TRUE(m_pClub->IsRosterComplete());
     ExpectConsistentWorld();
 }
+
+// A club of a league that limits its foreigners, one goalie short, where the
+// country's only free goalie is a boy too young to sign and the others are
+// foreigners: it signs the best foreigner while it has an import place, and
+// for the goalie also when its places are all taken by skaters, one of whom
+// gives his up at the next check; a club that may dress no foreigner signs
+// none.
+namespace
+{
+struct ForeignGoalieCase
+{
+    const char* name;
+    uint16_t importPlaces;
+    bool foreignSkater;
+    bool signsTheForeigner;
+};
+
+const ForeignGoalieCase kForeignGoalieCases[] = {
+    {"AnImportPlaceLeft", 2, false, true},
+    {"ThePlacesTakenByASkater", 1, true, true},
+    {"NoImportPlaceAtAll", 0, false, false},
+};
+
+void PrintTo(const ForeignGoalieCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CTeamCallUpsForeignGoalie : public CTeamCallUps, public ::testing::WithParamInterface<ForeignGoalieCase>
+{
+};
+} // namespace
+
+TEST_P(CTeamCallUpsForeignGoalie, AGoalieShortSignsAForeignGoalieWhereTheCountryHasNone)
+{
+    const ForeignGoalieCase& c = GetParam();
+    UseRegionForeigners(c.importPlaces);
+    m_pLeague->m_aiContractBasis[0] = 5000000;
+    m_pLeague->m_aiContractBasis[1] = 3000000;
+    m_pLeague->m_aiContractBasis[2] = 2000000;
+    m_pLeague->m_aiContractBasis[3] = 1000000;
+    for (CPlayer* p : g_Players)
+        p->m_iNationId = 0;
+    if (c.foreignSkater)
+        m_pClub->m_lForwardRoster.first()->m_iNationId = 1;
+    // One of the club's two goalies is hurt for a month.
+    CPlayer* hurt = m_pClub->m_lGoalieRoster.first();
+    hurt->m_iInjuryDays = 30;
+    hurt->m_iInjuryId = 0;
+    CPlayer* boy = Add(nullptr, nullptr, CPlayer::PosGoalie, 5.0);
+    boy->SetBirthDate(1998, 1, 1);
+    CPlayer* foreigner = Add(nullptr, nullptr, CPlayer::PosGoalie, 5.5);
+    foreigner->m_iNationId = 1;
+    m_pClub->UpdateRosterCounts(false);
+
+    int goalies = 1, defence = 0, forwards = 0, prospects = -99;
+    m_pClub->KiCallUpPlayers(goalies, defence, forwards, prospects, 99999999, -99999999, 0, false, true, false,
+                             false, ActingManager());
+    EXPECT_EQ(foreigner->GetTeamId() == m_pClub->m_iId, c.signsTheForeigner);
+    EXPECT_NE(boy->GetTeamId(), m_pClub->m_iId) << "too young to sign";
+    EXPECT_EQ(foreigner->HasTryoutContract(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CTeamCallUpsForeignGoalie, ::testing::ValuesIn(kForeignGoalieCases),
+                         [](const ::testing::TestParamInfo<ForeignGoalieCase>& info)
+                         { return std::string(info.param.name); });

@@ -347,3 +347,48 @@ TEST_F(CTeamRosterCheck, AComputerCoachAtTheKeysLeavesTheClubItsLinesAfterATrade
     EXPECT_FALSE(partner->HasIncompleteLines(false));
     ExpectConsistentWorld();
 }
+
+namespace
+{
+// A goalie of the club on a tryout, as the club's search for a stand-in
+// signs one.
+CPlayer* AddTryoutGoalie(RosterWorld& f, double ability)
+{
+    CPlayer* p = f.Add(nullptr, f.m_pClub, CPlayer::PosGoalie, ability);
+    p->SetFranchiseTeamId(f.m_pClub->m_iId);
+    f.m_pClub->AddToFranchiseRoster(p);
+    p->AddTryoutOffer(f.m_pClub);
+    return p;
+}
+} // namespace
+
+// A tryout in goal only stands in: a computer club that has its two goalies
+// again lets him go, even when he is better than one of them, and a club
+// that still lacks one keeps its check due for the next day, when it looks
+// for a goalie to sign again.
+TEST_F(CTeamRosterCheck, ATryoutInGoalStandsInUntilTheClubHasAGoalieOfItsOwn)
+{
+    Fill(2, 7, 13);
+    CPlayer* tryout = AddTryoutGoalie(*this, 9.0);
+    ASSERT_TRUE(tryout->HasTryoutContract());
+    m_pClub->KiCheckRoster(ActingManager());
+    EXPECT_NE(tryout->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(m_pClub->m_lGoalieRoster.size(), 2);
+    for (const CPlayer* p : m_pClub->m_lGoalieRoster)
+        EXPECT_EQ(p->GetRosterStatus(), 0) << "both signed goalies stay on the active roster";
+    EXPECT_EQ(m_pClub->m_iRosterChanged, 0);
+}
+
+TEST_F(CTeamRosterCheck, AClubWithATryoutInGoalChecksAgainTheNextDay)
+{
+    Fill(2, 7, 13);
+    m_pClub->UpdateRosterCounts(false);
+    ASSERT_EQ(m_pClub->m_lGoalieRoster.size(), 2);
+    CPlayer* hurt = m_pClub->m_lGoalieRoster.first();
+    hurt->m_iInjuryDays = 30;
+    hurt->m_iInjuryId = 0;
+    CPlayer* tryout = AddTryoutGoalie(*this, 4.0);
+    m_pClub->KiCheckRoster(ActingManager());
+    ASSERT_EQ(tryout->GetTeamId(), m_pClub->m_iId) << "no free goalie to sign";
+    EXPECT_EQ(m_pClub->m_iRosterChanged, 1);
+}
