@@ -1358,7 +1358,7 @@ void BaseScreen::openComplexMenuDialog(int menu)
 void BaseScreen::openAddManagerDialog()
 {
     auto* dialog = new AddManagerDialog(this, 1000, 560, tr("Set Up Your Manager"), QString(),
-                                        QStringLiteral("OK"), QString(), QString());
+                                        QStringLiteral("OK"), QStringLiteral("CANCEL"), QString());
     connect(dialog, &AddManagerDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &AddManagerDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &AddManagerDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
@@ -1370,7 +1370,7 @@ void BaseScreen::openAddManagerDialog()
 void BaseScreen::openSelectLeaguesDialog()
 {
     auto* dialog = new SelectLeaguesDialog(this, 700, 750, tr("Select Playable Leagues"), QString(),
-                                           QStringLiteral("OK"), QString(), QString());
+                                           QStringLiteral("OK"), QStringLiteral("CANCEL"), QString());
     connect(dialog, &SelectLeaguesDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &SelectLeaguesDialog::OpenProgressBar, this, &BaseScreen::openProgressDialog);
     connect(dialog, &SelectLeaguesDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);

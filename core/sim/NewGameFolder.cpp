@@ -1,6 +1,7 @@
 #include "core/sim/NewGameFolder.h"
 
 #include "core/database/CSettings.h"
+#include "core/database/DATABASE.h"
 #include "core/database/FileNames.h"
 #include "core/database/GameFolderCopy.h"
 #include "core/database/GlobalState.h"
@@ -192,4 +193,26 @@ void NewGameFolder::Discard()
             QStringLiteral("NewGameFolder - the game folder %1 of a failed start was removed").arg(m_sName));
     }
     m_bMadeHere = false;
+}
+
+bool NewGameFolder::AbandonOpenGame()
+{
+    if (!g_pDatabase)
+        return false;
+    const QString name = g_pDatabase->GetFolderName();
+    const QString path = g_pDatabase->GameFolderPath();
+    CloseOpenGame();
+    if (g_pSettings && !name.isEmpty() && g_pSettings->m_sLastGameName == name)
+        g_pSettings->SetLastGameName(QString());
+    // Only a game folder directly inside the saved games goes: whatever the
+    // game's name says, nothing above or beside them.
+    const QString saves = NewGameSavesFolder();
+    const QFileInfo folder(path);
+    if (saves.isEmpty() || path.isEmpty() || !folder.isDir() ||
+        QFileInfo(folder.absolutePath()).canonicalFilePath() != QFileInfo(saves).canonicalFilePath())
+        return false;
+    const bool removed = QDir(folder.absoluteFilePath()).removeRecursively();
+    LogLine(QStringLiteral("NewGameFolder - the game %1 was abandoned before its first day%2")
+                .arg(name, removed ? QString() : QStringLiteral("; its folder could not be removed")));
+    return removed;
 }

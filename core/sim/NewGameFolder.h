@@ -60,6 +60,14 @@ public:
     // Removes the folder when this attempt made it (nothing otherwise).
     void Discard();
 
+    // The player turns back from a new game before its first day (the choice
+    // of leagues, the manager set-up): the open world is closed and its
+    // folder removed from the saved games, so nothing of the game is left
+    // and its name is free again; the settings no longer name it as the last
+    // game. A folder outside the saved games is left alone. True when a
+    // folder was removed.
+    static bool AbandonOpenGame();
+
     const QString& Name() const { return m_sName; }
     const QString& Path() const { return m_sPath; }
     const QString& Error() const { return m_sError; }

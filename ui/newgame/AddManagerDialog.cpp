@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFinish.h"
+#include "core/sim/NewGameFolder.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
@@ -567,4 +568,10 @@ void AddManagerDialog::okReactionSlot()
     TakeActingManagerFromWorld();
     emit StartGame();
     close();
+}
+
+void AddManagerDialog::cancelReactionSlot()
+{
+    NewGameFolder::AbandonOpenGame();
+    BaseDialog::cancelReactionSlot();
 }

@@ -18,8 +18,8 @@ class Table;
 
 // The last page of a new game: the user's manager (name, nation, birthday),
 // his start club or an unemployed start with a reputation, the play options
-// and a login password. OK finishes the new game and starts it; there is no
-// way back. A login password must be typed twice alike: OK refuses, and the
+// and a login password. OK finishes the new game and starts it; CANCEL (or
+// Escape) turns back to the start screen and leaves no game behind. A login password must be typed twice alike: OK refuses, and the
 // dialog says why, while a manager's two entries differ or are empty.
 class AddManagerDialog : public BaseDialog
 {
@@ -65,6 +65,9 @@ public slots:
     void saveChanges(bool updateDialog);
     void saveChanges() { saveChanges(true); }
     void okReactionSlot() override;
+    // The player turns back: the game is not started and nothing of it
+    // stays on disk.
+    void cancelReactionSlot() override;
 
 private:
     void BuildTeamMenu(bool leaveOutChosen);

@@ -4,6 +4,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/sim/NewGameFolder.h"
 #include "core/sim/NewGameLeagues.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
@@ -12,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
 
@@ -127,7 +129,10 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
     m_pRefusal->setObjectName(QStringLiteral("leagues_refusal"));
     m_pRefusal->setTextFormat(Qt::PlainText);
     m_pRefusal->setWordWrap(true);
-    m_pRefusal->setGeometry(25, height - 58, contentWidth, 33);
+    // Beside the buttons, never over them: a label above a button takes its clicks.
+    const int buttonsLeft = OkButton() ? OkButton()->geometry().left() : 25 + contentWidth;
+    m_pRefusal->setGeometry(25, height - 58, std::min(contentWidth, buttonsLeft - 35), 33);
+    m_pRefusal->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pRefusal->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
 }
 
@@ -176,4 +181,10 @@ void SelectLeaguesDialog::okReactionSlot()
 
     emit openAddManagerDialog();
     close();
+}
+
+void SelectLeaguesDialog::cancelReactionSlot()
+{
+    NewGameFolder::AbandonOpenGame();
+    BaseDialog::cancelReactionSlot();
 }

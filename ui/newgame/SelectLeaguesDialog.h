@@ -13,8 +13,9 @@ class QLabel;
 // nation, one check box per playable league; some leagues switch together with
 // others. A click changes the league at once; OK lets the switched-off leagues
 // go quiet (no schedule, no competitions, no franchise rosters) and hands over
-// to the manager set-up. A world without any playable league would never play
-// a game: OK refuses it and says so.
+// to the manager set-up; CANCEL (or Escape) turns back to the start screen
+// and leaves no game behind. A world without any playable league would never
+// play a game: OK refuses it and says so.
 class SelectLeaguesDialog : public BaseDialog
 {
     Q_OBJECT
@@ -45,6 +46,9 @@ signals:
 public slots:
     void changePlayable(int val);
     void okReactionSlot() override;
+    // The player turns back: the game is not started and nothing of it
+    // stays on disk.
+    void cancelReactionSlot() override;
 
 private:
     // Sets the league's flag and its check box, where it has one.

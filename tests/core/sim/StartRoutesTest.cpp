@@ -454,6 +454,36 @@ TEST_F(StartRoutes, NewGameOnOpeningDay)
     EXPECT_EQ(date.month(), 10);
 }
 
+// The player turns back at the choice of leagues or at the manager set-up
+// (CANCEL or Escape): the world closes and the game's folder goes with
+// nothing of it left, so the same name starts a game again, and that game
+// plays.
+TEST_F(StartRoutes, TurningBackBeforeTheFirstDayLeavesNoGame)
+{
+    StartFromSet("OpeningDay.quick", QStringLiteral("Back"));
+    ASSERT_NE(g_pDatabase, nullptr);
+    const QString folder = g_pDatabase->GameFolderPath();
+    ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    NewGame::AppendHumanManager()->m_bHumanManager = true;
+
+    EXPECT_TRUE(NewGameFolder::AbandonOpenGame());
+    EXPECT_EQ(g_pDatabase, nullptr);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QDir(g_FolderList.at(DMPT_SAVES)).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries));
+    EXPECT_TRUE(g_Teams.empty());
+    EXPECT_TRUE(g_HumanManagers.isEmpty());
+    EXPECT_FALSE(NewGameFolder::AbandonOpenGame()) << "no game open, nothing to remove";
+
+    const QuickstartGame::Outcome again = QuickstartGame::Start(
+        QuickstartGame::SetFolder(QStringLiteral("OpeningDay.quick")), QStringLiteral("Back"), {});
+    TakeActingManagerFromWorld();
+    ASSERT_TRUE(again.ok) << again.text.toStdString();
+    KeepEveryLeaguePlayable();
+    const QDate date = CPerson::Today();
+    CTeam* own = TakeClubAndFinish(FirstClubOf(0));
+    PlayRoute({date}, own);
+}
+
 // The player picks a club in Europe: the nations of the world's European
 // leagues are offered beside North America's, and he takes a Swedish club.
 TEST_F(StartRoutes, NewGameWithAEuropeanClub)

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ protected:
     {
         return std::make_unique<SelectLeaguesDialog>(&m_Host, 700, 750,
                                                      QStringLiteral("Select Playable Leagues"), QString(),
-                                                     QStringLiteral("OK"), QString(), QString());
+                                                     QStringLiteral("OK"), QStringLiteral("CANCEL"),
+                                                     QString());
     }
 
     TestWorld m_World;
@@ -224,6 +226,22 @@ TEST_F(SelectLeaguesDialogFixture, OkRefusesAChoiceWithoutALeague)
     dialog->okReactionSlot();
     EXPECT_EQ(next.count(), 1);
     EXPECT_TRUE(dialog->Refusal()->text().isEmpty());
+}
+
+// OK and CANCEL take their clicks, the refusal's red line beside them at the
+// bottom of the box, never over them.
+TEST_F(SelectLeaguesDialogFixture, TheButtonsTakeTheirClicksBesideTheRefusal)
+{
+    auto dialog = Open();
+    dialog->resize(g_usWindowWidth, g_usWindowHeight);
+    dialog->Refusal()->setText(QStringLiteral("Choose at least one league to play: without one no game is ever scheduled."));
+    for (QPushButton* button : {dialog->OkButton(), dialog->CancelButton()})
+    {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(dialog->Frame()->childAt(button->geometry().center()), button) << button->text().toStdString();
+        EXPECT_FALSE(dialog->Refusal()->geometry().intersects(button->geometry()))
+            << button->text().toStdString();
+    }
 }
 
 // Under the game's skin a checked row carries a white tick inside its
