@@ -133,6 +133,15 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+        // A pointer moving over the page hovers nothing but the stop button: the
+        // rows and buttons it passed would be drawn anew at every move, and
+        // nothing of the page but the button takes the pointer during a run.
+        // What the pointer leaves is still told, so that nothing stays lit.
+        case QEvent::MouseMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::Enter:
+        case QEvent::ToolTip:
             // The desktop hands a click to the window first, which passes it on
             // to the widget under the pointer: only that widget's copy is judged.
             if (!watched->isWidgetType())

@@ -3,9 +3,11 @@
 #include "app/BaseScreen.h"
 #include "app/UpperArea.h"
 #include "support/ScreenShell.h"
+#include "support/SuiteNames.h"
 #include "ui/game/MenuTestWorld.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/market/TransferCenterScreen.h"
+#include "ui/tables/Table.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,6 +136,82 @@ TEST_P(DayRunnerCases, ThePageOfTheRunHandsItTheStopButton)
     const int before = days;
     runner->Run(-1);
     EXPECT_EQ(days, before + 1);
+}
+
+// What reaches a widget of the page from the pointer.
+class PointerEvents : public QObject
+{
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        moves += type == QEvent::MouseMove || type == QEvent::HoverMove || type == QEvent::HoverEnter ||
+                 type == QEvent::Enter;
+        return false;
+    }
+};
+
+// A move of the pointer as the desktop delivers it: to the window, at the
+// widget's place.
+void MoveOver(QWidget* widget)
+{
+    QWindow* window = widget->window()->windowHandle();
+    ASSERT_NE(window, nullptr) << "the page is on screen";
+    const QPointF global = widget->mapToGlobal(QPointF(8, 8));
+    const QPointF at = widget->window()->mapFromGlobal(global);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+}
+
+class DayRunnerPointer : public ScreenShell<MenuTestWorld>
+{
+protected:
+    void TearDown() override
+    {
+        DayRunner::SetDaySimulation({});
+        Screens()->openStartScreen();
+        Settle();
+    }
+};
+
+// The pointer passing over the sim page's tables during a run draws no row
+// anew; the stop button still lights up under it.
+TEST_F_IN(DayRunner, DayRunnerPointer, APointerMovingOverThePageHoversOnlyTheStopButton)
+{
+    DayRunner* runner = Screens()->GetDayRunner();
+    ASSERT_NE(runner, nullptr);
+    PointerEvents table, button;
+    int days = 0;
+    DayRunner::SetDaySimulation(
+        [&]
+        {
+            Screens()->updateSimScreen(QString(), league->GetId(), true, true);
+            ++days;
+            m_Date.SetToday(Today().addDays(1));
+            auto* page = qobject_cast<SimScreen*>(Screens()->CurrentScreen());
+            ASSERT_NE(page, nullptr);
+            if (days == 1)
+            {
+                page->StandingsTable()->viewport()->installEventFilter(&table);
+                runner->StopButton()->installEventFilter(&button);
+            }
+            if (days == 2)
+            {
+                MoveOver(page->StandingsTable()->viewport());
+                MoveOver(runner->StopButton());
+            }
+            if (days >= 3)
+                manager->RequestStop();
+        });
+    emit Screens()->progressWorld(-4);
+    QCoreApplication::processEvents();
+    Settle();
+    ASSERT_EQ(days, 3);
+    EXPECT_EQ(table.moves, 0) << "the standings' rows were hovered during the run";
+    EXPECT_GT(button.moves, 0) << "the stop button shows the pointer over it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
