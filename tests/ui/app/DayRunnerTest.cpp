@@ -42,18 +42,29 @@ void PrintTo(const RunCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// A click as the desktop delivers it: to the window, at the widget's place,
-// and the window hands it on to the widget under the pointer.
+// Where the desktop delivers the pointer's events at the widget's place: to
+// the window, which hands them on to the widget under the pointer.
+struct WindowPoint
+{
+    QWindow* window = nullptr;
+    QPointF at;     // in the window
+    QPointF global; // on the screen
+};
+WindowPoint PointOf(QWidget* widget, qreal offset)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(offset, offset));
+    return {widget->window()->windowHandle(), widget->window()->mapFromGlobal(global), global};
+}
+
 void Click(QWidget* widget)
 {
-    QWindow* window = widget->window()->windowHandle();
-    ASSERT_NE(window, nullptr) << "the page is on screen";
-    const QPointF global = widget->mapToGlobal(QPointF(5, 5));
-    const QPointF at = widget->window()->mapFromGlobal(global);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &press);
-    QApplication::sendEvent(window, &release);
+    const WindowPoint p = PointOf(widget, 5);
+    ASSERT_NE(p.window, nullptr) << "the page is on screen";
+    QMouseEvent press(QEvent::MouseButtonPress, p.at, p.global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p.at, p.global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(p.window, &press);
+    QApplication::sendEvent(p.window, &release);
 }
 
 // The screen manager's run of days, asked for as the play menu asks for it.
@@ -154,16 +165,12 @@ protected:
     }
 };
 
-// A move of the pointer as the desktop delivers it: to the window, at the
-// widget's place.
 void MoveOver(QWidget* widget)
 {
-    QWindow* window = widget->window()->windowHandle();
-    ASSERT_NE(window, nullptr) << "the page is on screen";
-    const QPointF global = widget->mapToGlobal(QPointF(8, 8));
-    const QPointF at = widget->window()->mapFromGlobal(global);
-    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &move);
+    const WindowPoint p = PointOf(widget, 8);
+    ASSERT_NE(p.window, nullptr) << "the page is on screen";
+    QMouseEvent move(QEvent::MouseMove, p.at, p.global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p.window, &move);
 }
 
 class DayRunnerPointer : public ScreenShell<MenuTestWorld>
