@@ -4,6 +4,8 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
+#include <QCoreApplication>
+
 namespace GameFactsLocal
 {
 // The club abbreviation the facts name a player by; empty for a player without a club.
@@ -57,18 +59,14 @@ QString DebutSentence(const QList<const CPlayer*>& debutants)
     const auto part = [](const CPlayer* p)
     { return QStringLiteral("%1 (%2)").arg(p->GetShortName(), ClubOf(*p)); };
     if (n == 1)
-        return QStringLiteral("%1 makes his league debut today.").arg(part(debutants.first()));
-    QString text;
-    for (int k = 0; k < n; ++k)
-    {
-        if (k == n - 1)
-            text += QStringLiteral("and %1 ").arg(part(debutants[k]));
-        else if (k == n - 2)
-            text += part(debutants[k]) + QLatin1Char(' ');
-        else
-            text += part(debutants[k]) + QStringLiteral(", ");
-    }
-    return text + QStringLiteral("are making their league debuts today.");
+        return QCoreApplication::translate("GameFacts", "%1 makes his league debut today.")
+            .arg(part(debutants.first()));
+    // Commas between the first names, the language's "and" before the last.
+    QString names = part(debutants.first());
+    for (int k = 1; k < n - 1; ++k)
+        names = QCoreApplication::translate("GameFacts", "%1, %2").arg(names, part(debutants[k]));
+    names = QCoreApplication::translate("GameFacts", "%1 and %2").arg(names, part(debutants.last()));
+    return QCoreApplication::translate("GameFacts", "%1 are making their league debuts today.").arg(names);
 }
 
 QStringList MilestoneSentences(const QList<CPlayer*>& players, int league)
@@ -77,12 +75,17 @@ QStringList MilestoneSentences(const QList<CPlayer*>& players, int league)
     {
         MilestoneKind kind;
         bool goalies;
-        const char* noun;
+        const char* sentence;
     };
     const Pass passes[] = {
-        {MilestoneKind::Goals, false, "goals"},      {MilestoneKind::Assists, false, "assists"},
-        {MilestoneKind::Points, false, "points"},    {MilestoneKind::Wins, true, "wins"},
-        {MilestoneKind::Shutouts, true, "shutouts"}, {MilestoneKind::Saves, true, "saves"},
+        {MilestoneKind::Goals, false, QT_TRANSLATE_NOOP("GameFacts", "%1 (%2) could reach %3 goals (currently %4).")},
+        {MilestoneKind::Assists, false,
+         QT_TRANSLATE_NOOP("GameFacts", "%1 (%2) could reach %3 assists (currently %4).")},
+        {MilestoneKind::Points, false, QT_TRANSLATE_NOOP("GameFacts", "%1 (%2) could reach %3 points (currently %4).")},
+        {MilestoneKind::Wins, true, QT_TRANSLATE_NOOP("GameFacts", "%1 (%2) could reach %3 wins (currently %4).")},
+        {MilestoneKind::Shutouts, true,
+         QT_TRANSLATE_NOOP("GameFacts", "%1 (%2) could reach %3 shutouts (currently %4).")},
+        {MilestoneKind::Saves, true, QT_TRANSLATE_NOOP("GameFacts", "%1 (%2) could reach %3 saves (currently %4).")},
     };
     // Each player's career is summed once, before the first pass that reads it.
     for (CPlayer* p : players)
@@ -124,10 +127,9 @@ QStringList MilestoneSentences(const QList<CPlayer*>& players, int league)
             }
             const int target = NextMilestone(pass.kind, value);
             if (target > 0)
-                sentences << QStringLiteral("%1 (%2) could reach %3 %4 (currently %5).")
+                sentences << QCoreApplication::translate("GameFacts", pass.sentence)
                                  .arg(p->GetFullName(), ClubOf(*p))
                                  .arg(target)
-                                 .arg(QLatin1String(pass.noun))
                                  .arg(value);
         }
     return sentences;

@@ -6551,6 +6551,49 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>GameFacts</name>
+    <message>
+        <source>%1 makes his league debut today.</source>
+        <translation>%1 bestreitet heute sein erstes Ligaspiel.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 are making their league debuts today.</source>
+        <translation>%1 bestreiten heute ihr erstes Ligaspiel.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 goals (currently %4).</source>
+        <translation>%1 (%2) könnte %3 Tore erreichen (bisher %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 assists (currently %4).</source>
+        <translation>%1 (%2) könnte %3 Vorlagen erreichen (bisher %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 points (currently %4).</source>
+        <translation>%1 (%2) könnte %3 Punkte erreichen (bisher %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 wins (currently %4).</source>
+        <translation>%1 (%2) könnte %3 Siege erreichen (bisher %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 shutouts (currently %4).</source>
+        <translation>%1 (%2) könnte %3 Shutouts erreichen (bisher %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 saves (currently %4).</source>
+        <translation>%1 (%2) könnte %3 Paraden erreichen (bisher %4).</translation>
+    </message>
+</context>
+<context>
     <name>GamePreviewScreen</name>
     <message>
         <source>Goals</source>

@@ -6551,6 +6551,49 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>GameFacts</name>
+    <message>
+        <source>%1 makes his league debut today.</source>
+        <translation>%1 dispute aujourd'hui son premier match de ligue.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 are making their league debuts today.</source>
+        <translation>%1 disputent aujourd'hui leur premier match de ligue.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 goals (currently %4).</source>
+        <translation>%1 (%2) pourrait atteindre %3 buts (actuellement %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 assists (currently %4).</source>
+        <translation>%1 (%2) pourrait atteindre %3 passes (actuellement %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 points (currently %4).</source>
+        <translation>%1 (%2) pourrait atteindre %3 points (actuellement %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 wins (currently %4).</source>
+        <translation>%1 (%2) pourrait atteindre %3 victoires (actuellement %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 shutouts (currently %4).</source>
+        <translation>%1 (%2) pourrait atteindre %3 blanchissages (actuellement %4).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could reach %3 saves (currently %4).</source>
+        <translation>%1 (%2) pourrait atteindre %3 arrêts (actuellement %4).</translation>
+    </message>
+</context>
+<context>
     <name>GamePreviewScreen</name>
     <message>
         <source>Goals</source>

@@ -10,12 +10,17 @@
 #include "ui/tables/Table.h"
 
 #include <QDate>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QDateTime>
 #include <QTime>
 #include <functional>
 
 namespace TableItemFileLocal
 {
+// The room the list's delegate keeps free on either side of a cell's text.
+constexpr int kTextMargin = 3;
+
 // The row's player, looked up in the list his row names: a retired player's
 // index counts in the retired list.
 const CPlayer* PlayerOf(const QTreeWidgetItem& item)
@@ -140,6 +145,33 @@ const TableSortColumns& SortColumnsOf(const QTreeWidget* tree)
 }
 
 TableItem::TableItem(QTreeWidget* table) : QTreeWidgetItem(table, 0) {}
+
+QVariant TableItem::data(int column, int role) const
+{
+    QVariant value = QTreeWidgetItem::data(column, role);
+    if (role == Qt::ToolTipRole && value.toString().isEmpty() && !FitsItsColumn(column))
+        return QTreeWidgetItem::data(column, Qt::DisplayRole).toString();
+    return value;
+}
+
+bool TableItem::FitsItsColumn(int column) const
+{
+    using TableItemFileLocal::kTextMargin;
+    const QTreeWidget* tree = treeWidget();
+    const QString text = QTreeWidgetItem::data(column, Qt::DisplayRole).toString();
+    if (!tree || text.isEmpty() || text.contains(QLatin1Char('\n')))
+        return true;
+    const QVariant font = QTreeWidgetItem::data(column, Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : tree->font());
+    // The list keeps a few pixels free on either side of the text, and room
+    // for the cell's icon; the first column also gives up its indentation.
+    int room = tree->columnWidth(column) - 2 * kTextMargin;
+    if (!icon(column).isNull())
+        room -= tree->iconSize().isValid() ? tree->iconSize().width() + 4 : 20;
+    if (column == 0 && tree->rootIsDecorated())
+        room -= tree->indentation();
+    return metrics.horizontalAdvance(text) <= room;
+}
 
 bool TableItem::operator<(const QTreeWidgetItem& other) const
 {

@@ -53,4 +53,12 @@ public:
 
     // True when this row sorts before the other under the tree's sort column.
     bool operator<(const QTreeWidgetItem& other) const override;
+
+    // A cell whose text its column is too narrow to show whole (the list ends
+    // it with an ellipsis) has that whole text as its tip, unless the screen
+    // gave the cell a tip of its own.
+    QVariant data(int column, int role) const override;
+
+    // True when the cell's text stands whole in its column.
+    bool FitsItsColumn(int column) const;
 };

@@ -44,6 +44,8 @@ constexpr double kPaletteLike = 1.25;
 constexpr double kLettersStandOn = 0.25;
 // How many rows of a list (or of an open drop-down list) are looked at.
 constexpr int kSampleRows = 8;
+// The room an item view's delegate keeps free on either side of a cell's text.
+constexpr int kCellTextMargin = 3;
 
 bool NearPen(const QColor& px, const QColor& pen)
 {
@@ -639,10 +641,32 @@ private:
                                                            : cell.x();
                 const QRect textRect = QRect(x, cell.y(), textWidth, cell.height());
                 CheckContrastIn(view, viewport, text, textRect, pen, shot, host);
+                CheckCellFit(view, index, text, fm, view->visualRect(index));
             }
             ++sampled;
             y = std::max(y + 1, rowRect.bottom() + 2);
         }
+    }
+
+    // A cell's text stands whole in its cell, or, where the list shortens it
+    // on purpose, the cell's tip holds the whole text. The list's delegate
+    // keeps a margin on either side of the text and room for the cell's icon.
+    void CheckCellFit(const QAbstractItemView* view, const QModelIndex& index, const QString& text,
+                      const QFontMetrics& fm, const QRect& cell)
+    {
+        if (text.contains(QLatin1Char('\n')))
+            return;
+        // A name may end in an ellipsis with the whole of it in the tip; a
+        // figure cut short reads as another figure and is never cut on purpose.
+        bool figure = false;
+        QString(text).remove(QLatin1Char('%')).remove(QLatin1Char(',')).trimmed().toDouble(&figure);
+        if (!figure && index.data(Qt::ToolTipRole).toString().contains(text.trimmed()))
+            return;
+        int need = fm.horizontalAdvance(text) + 2 * kCellTextMargin;
+        if (const QVariant icon = index.data(Qt::DecorationRole); icon.isValid() && !icon.isNull())
+            need += view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+        if (need > cell.width() + 1)
+            Report(view, text, QStringLiteral("cut off in its cell: needs %1 px, has %2").arg(need).arg(cell.width()));
     }
 
     // As CheckContrast, for a rectangle of a list's viewport.

@@ -927,6 +927,49 @@ TEST_F(ScreenCensusBeforeAGame, ALightLinkOnAPaleRowAndAClubColourOnItsGroundAre
     EXPECT_FALSE(findings.contains(QStringLiteral("plain_strip"))) << findings.toStdString();
 }
 
+// A list cell too narrow for its text is named: a figure always (cut short it
+// reads as another figure), a name unless its tip holds the whole of it.
+TEST_F(ScreenCensusBeforeAGame, AFigureOrANameCutInItsCellIsNamed)
+{
+    QWidget page;
+    page.setGeometry(0, 0, 400, 200);
+    auto* list = new QTreeWidget(&page);
+    list->setColumnCount(3);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setGeometry(0, 0, 390, 150);
+    list->setColumnWidth(0, 60);
+    list->setColumnWidth(1, 22);
+    list->setColumnWidth(2, 60);
+    struct Case
+    {
+        const char* name;
+        const char* figure;
+        const char* tip;
+    };
+    const Case cases[] = {{"Maple Harbour Yellowjackets", "100.0", ""},
+                          {"Granite Heights Badgers", "50", "Granite Heights Badgers"},
+                          {"Oak", "7", ""}};
+    for (const Case& c : cases)
+    {
+        auto* row = new QTreeWidgetItem(list);
+        row->setText(0, QString::fromLatin1(c.name));
+        row->setToolTip(0, QString::fromLatin1(c.tip));
+        row->setText(1, QString::fromLatin1(c.figure));
+        row->setToolTip(1, QString::fromLatin1(c.figure));
+        row->setText(2, QStringLiteral("x"));
+    }
+    page.show();
+    Settle();
+    const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"Maple Harbour Yellowjackets\": cut off in its cell")))
+        << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"100.0\": cut off in its cell"))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("Granite Heights"))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("\"Oak\""))) << findings.toStdString();
+    EXPECT_FALSE(findings.contains(QStringLiteral("\"7\""))) << findings.toStdString();
+}
+
 // The menu census names an entry drawn too faint on its menu's ground, an
 // entry cut by a menu narrower than it, and a submenu's arrow drawn over its
 // entry's text, while a menu in the skin's colours reads whole.

@@ -149,4 +149,27 @@ TEST_F_IN(TableItem, TableItemOrder, RowWithoutPlayerSortsFirstAndTablesKeepThei
     EXPECT_EQ(Column(second, 1), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(RowId(second.topLevelItem(0)), 1);
 }
+
+// A cell its column cuts short has its whole text as the tip; a cell that
+// fits has none, and a tip the screen gave stays.
+TEST_F_IN(TableItem, TableItemOrder, ACellCutByItsColumnTipsItsWholeText)
+{
+    Table table(nullptr);
+    table.setColumnCount(2);
+    table.setRootIsDecorated(false);
+    table.setColumnWidth(0, 200);
+    table.setColumnWidth(1, 40);
+    const QString name = QStringLiteral("Maple Harbour Yellowjackets");
+    auto* cut = new TableItem(&table);
+    cut->setText(0, QStringLiteral("Oak"));
+    cut->setText(1, name);
+    EXPECT_EQ(cut->data(1, Qt::ToolTipRole).toString(), name);
+    EXPECT_TRUE(cut->data(0, Qt::ToolTipRole).toString().isEmpty()) << "a cell that fits has no tip";
+    auto* own = new TableItem(&table);
+    own->setText(1, name);
+    own->setToolTip(1, QStringLiteral("Club of the year"));
+    EXPECT_EQ(own->data(1, Qt::ToolTipRole).toString(), QStringLiteral("Club of the year"));
+    table.setColumnWidth(1, 400);
+    EXPECT_TRUE(cut->data(1, Qt::ToolTipRole).toString().isEmpty()) << "a widened column shows it whole";
+}
 } // namespace

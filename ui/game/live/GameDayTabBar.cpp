@@ -8,6 +8,7 @@
 #include "core/team/CTeam.h"
 #include "ui/game/live/LiveGameEngine.h"
 #include "ui/game/live/LiveViewStyle.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QPushButton>
 
@@ -29,9 +30,15 @@ Styles MakeStyles(const CTeam* colourTeam)
     using namespace LiveViewStyle;
     if (!colourTeam || !Settings().m_bTeamColors)
         return {SkinStyle(CSettings::kStyleNormalNoTeam), SkinStyle(CSettings::kStyleActiveNoTeam)};
-    const QString primary = ColourName(colourTeam->GetPrimaryColor());
-    const QString hover = ColourName(colourTeam->GetPrimaryColor().darker(120));
-    const QString text = ColourName(colourTeam->GetTextColor());
+    const QColor ground = colourTeam->GetPrimaryColor();
+    const QColor darker = ground.darker(120);
+    const QString primary = ColourName(ground);
+    const QString hover = ColourName(darker);
+    // The club's text colour where it reads on the tab's ground (the club's
+    // colour, darker under the pointer and on the open tab), else the nearest
+    // colour that does.
+    const QColor wanted = colourTeam->GetTextColor();
+    const QString text = ColourName(ReadableColour::On(ReadableColour::On(wanted, ground), darker));
     return {FillPlaceholders(
                 SkinStyle(CSettings::kStyleNormal),
                 {{"[PRIMARY_COLOR_HOVER]", hover}, {"[PRIMARY_COLOR]", primary}, {"[TEXTCOLOR]", text}}),

@@ -20,6 +20,7 @@
 #include "ui/widgets/ElidedName.h"
 #include "ui/widgets/StandartLabel.h"
 
+#include <QFontMetrics>
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
 #include <QPixmap>
@@ -27,6 +28,32 @@
 
 namespace GamePreviewScreenLocal
 {
+// What a row of a list keeps free of its width beside its text: the item's
+// margins and room for the scroll bar a long list of facts brings.
+constexpr int kFactMargins = 24;
+
+// A fact broken at its blanks into lines no wider than `room`; a single word
+// wider than that stands on a line of its own.
+QStringList FactLines(const QString& fact, const QFontMetrics& metrics, int room)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : fact.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room)
+        {
+            lines << line;
+            line = word;
+        }
+        else
+            line = longer;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
 const char* const kLineRows[] = {"One", "Two", "Three", "Four"};
 const char* const kGoalieKeys[] = {"gp", "wins", "losses", "svpct"};
 const char* const kStarKeys[] = {"gp", "goals", "assists", "points"};
@@ -498,8 +525,19 @@ void GamePreviewScreen::ShowGameFacts(const CLeague* league)
     table->SetColumns({-120}, {tr("GAME FACTS")});
     table->headerItem()->setData(0, Qt::TextAlignmentRole, int(Qt::AlignLeft));
     table->clear();
+    // A fact longer than the list is wide goes on over as many rows as it
+    // needs (a row of the list holds one line), so that no name is lost.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QFontMetrics metrics(table->font());
+    // The list's own width: its viewport is laid out only once it shows.
+    const int room = table->width() - 2 * table->frameWidth() - kFactMargins;
     const CGame* game = g_pSim->Play().game;
     for (const QString& fact : GameFacts::Collect(game->m_lDressedPlayers, league ? league->GetId() : -1))
-        (new TableItem(table))->setText(0, fact);
+        for (const QString& line : FactLines(fact, metrics, room))
+        {
+            auto* row = new TableItem(table);
+            row->setText(0, line);
+            row->setToolTip(0, fact);
+        }
     table->show();
 }

@@ -432,7 +432,11 @@ void HomeScreen::FillVisibleNewsSubjects()
         if (row->data(0, Qt::UserRole).toBool())
             continue;
         if (CMessage* message = g_pDatabase->GetMessage(row->data(kMessageColumn, Qt::UserRole).toInt()))
+        {
+            // A subject longer than the list is wide ends in an ellipsis, whole in its tip.
             row->setText(0, message->GetSubject());
+            row->setToolTip(0, message->GetSubject());
+        }
         row->setData(0, Qt::UserRole, true);
     }
 }

@@ -250,6 +250,7 @@ void TransferSummaryScreen::updateScreen()
         item->setTextAlignment(0, Qt::AlignCenter);
         item->setIcon(1, QIcon(QPixmap::fromImage(club->GetLogo())));
         item->setText(2, club->GetFullName());
+        item->setToolTip(2, club->GetFullName());
         item->setData(2, Qt::UserRole, club->GetId());
         item->setText(3, QString::number(club->GetSortValue()));
         item->setTextAlignment(3, Qt::AlignCenter);

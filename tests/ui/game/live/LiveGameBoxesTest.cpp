@@ -473,6 +473,23 @@ TEST_F(LiveGameBoxes, TheTabBarTakesTheManagersClubOrTheHomeClub)
     EXPECT_EQ(tabs[0]->objectName(), QStringLiteral("tab_first"));
 }
 
+// A club whose text colour is as dark as its own colour (black on navy) gets
+// tabs whose letters read on the club's colour and on its darker open tab.
+TEST_F(LiveGameBoxes, TheTabBarsTextReadsOnTheClubsColour)
+{
+    LiveViewStyle::Settings().m_bTeamColors = true;
+    m_pAway->m_cPrimary = QColor(0x13, 0x20, 0x3c);
+    m_pAway->m_cText = QColor(0x0b, 0x0b, 0x12);
+    const GameDayTabBar::Styles styles = GameDayTabBar::MakeStyles(m_pAway);
+    LiveViewStyle::Settings().m_bTeamColors = false;
+    // The test skin's styles end with the text colour.
+    const QColor text(styles.normal.section(QLatin1Char(' '), 3, 3));
+    ASSERT_TRUE(text.isValid()) << styles.normal.toStdString();
+    EXPECT_EQ(styles.active.section(QLatin1Char(' '), 3, 3), text.name());
+    EXPECT_GE(ReadableColour::Contrast(text, m_pAway->m_cPrimary), 4.5) << text.name().toStdString();
+    EXPECT_GE(ReadableColour::Contrast(text, m_pAway->m_cPrimary.darker(120)), 4.5) << text.name().toStdString();
+}
+
 // --- Dragging a box ---
 TEST_F(LiveGameBoxes, ABoxIsDraggedByItsTopStrip)
 {

@@ -2,11 +2,13 @@
 
 #include "core/database/GlobalState.h"
 #include "core/sim/GameInPlayFixture.h"
+#include "core/text/GameFacts.h"
 #include "support/NavigationSupport.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
+#include "ui/tables/TableItem.h"
 
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
@@ -215,6 +217,31 @@ TEST_F(GamePreviewScreenView, FactsListTheMilestones)
     EXPECT_TRUE(rows.contains(
         QStringLiteral("%1 (HOM) could reach 100 goals (currently 95).").arg(veteran->GetFullName())))
         << rows.join(QLatin1Char('\n')).toStdString();
+}
+
+// The opening day's debut fact names every dressed skater: it runs on over
+// as many rows as it needs, each row whole in the list's width.
+TEST_F(GamePreviewScreenView, ALongFactRunsOnOverRowsThatFitTheList)
+{
+    Begin();
+    Open();
+    const QStringList whole =
+        GameFacts::Collect(Play().game->m_lDressedPlayers, m_pLeague->m_iId);
+    ASSERT_FALSE(whole.isEmpty());
+    // The list's one column takes the list's width once the screen shows.
+    m_pScreen->show();
+    QCoreApplication::processEvents();
+    const Table* facts = m_pScreen->GameFactsTable();
+    ASSERT_GT(facts->topLevelItemCount(), whole.size()) << "the debut fact takes more than one row";
+    QStringList rows;
+    for (int i = 0; i < facts->topLevelItemCount(); ++i)
+    {
+        const auto* row = static_cast<const TableItem*>(facts->topLevelItem(i));
+        EXPECT_TRUE(row->FitsItsColumn(0)) << row->text(0).toStdString() << " in " << facts->columnWidth(0);
+        EXPECT_TRUE(whole.contains(row->toolTip(0))) << "each row tips its whole fact";
+        rows << row->text(0);
+    }
+    EXPECT_EQ(rows.join(QLatin1Char(' ')), whole.join(QLatin1Char(' ')));
 }
 
 TEST_F(GamePreviewScreenView, OneColourEffectPerBandAfterTwoRuns)
