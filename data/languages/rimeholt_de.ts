@@ -6387,6 +6387,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 <context>
     <name>GameMenuBox</name>
     <message>
+        <source>FASTEST SPEED</source>
+        <translation>SCHNELLSTES TEMPO</translation>
+    </message>
+    <message>
         <source>CONTROLS</source>
         <translation>STEUERUNG</translation>
     </message>

@@ -6387,6 +6387,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 <context>
     <name>GameMenuBox</name>
     <message>
+        <source>FASTEST SPEED</source>
+        <translation>VITESSE MAXIMALE</translation>
+    </message>
+    <message>
         <source>CONTROLS</source>
         <translation>COMMANDES</translation>
     </message>

@@ -79,7 +79,7 @@ void GameMenuBox::createBox()
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    y += kMenuRowHeight + 15;
+    y += kMenuRowHeight + 10;
     m_pPlay = button(tr("PLAY"), kMenuLeft, y, kMenuButtonWidth);
     m_pStop = button(tr("STOP"), kMenuLeft, y, kMenuButtonWidth);
     m_pStop->hide();
@@ -97,6 +97,14 @@ void GameMenuBox::createBox()
     m_pEndGame = button(tr("END GAME"), kMenuLeft, y, kMenuButtonWidth);
     m_pEndGame->hide();
     connect(m_pEndGame, &QPushButton::clicked, this, &GameMenuBox::EndGameClicked);
+
+    // The fastest text and clock at one click, beside the lists that set them
+    // one by one: a game that drags at the default pace is sped up without a
+    // search through the lists.
+    y += kMenuRowHeight + 5;
+    m_pFastest = button(tr("FASTEST SPEED"), kMenuLeft, y, kWidth - 2 * kMenuLeft);
+    connect(m_pFastest, &QPushButton::clicked, this, &GameMenuBox::SetFastestSpeed);
+    ShowFastestChoice();
     setMenu();
 }
 
@@ -146,6 +154,7 @@ void GameMenuBox::finishGameSlot()
     m_pStop->setEnabled(false);
     m_pSimEnd->hide();
     m_pSimPeriodEnd->hide();
+    m_pFastest->hide();
     m_pEndGame->show();
     LiveGameEngine::Current().SelectThreeStars();
 }
@@ -165,12 +174,31 @@ void GameMenuBox::ChangePbpSpeed(int speed)
 {
     LiveViewStyle::Settings().m_iPbpSpeed = static_cast<uint8_t>(speed);
     emit SetPbpSpeed(speed);
+    ShowFastestChoice();
 }
 
 void GameMenuBox::ChangeClockSpeed(int speed)
 {
     LiveViewStyle::Settings().m_iClockSpeed = static_cast<uint8_t>(speed);
     emit SetClockSpeed(speed);
+    ShowFastestChoice();
+}
+
+void GameMenuBox::SetFastestSpeed()
+{
+    const int fastest = m_pPbpSpeed->count() - 1;
+    m_pPbpSpeed->setCurrentIndex(fastest);
+    ChangePbpSpeed(fastest);
+    m_pClockSpeed->setCurrentIndex(m_pClockSpeed->count() - 1);
+    ChangeClockSpeed(m_pClockSpeed->count() - 1);
+}
+
+void GameMenuBox::ShowFastestChoice()
+{
+    const CSettings& settings = LiveViewStyle::Settings();
+    if (m_pFastest)
+        m_pFastest->setEnabled(settings.m_iPbpSpeed < m_pPbpSpeed->count() - 1 ||
+                               settings.m_iClockSpeed < m_pClockSpeed->count() - 1);
 }
 
 void GameMenuBox::SetTurnBased(bool on)

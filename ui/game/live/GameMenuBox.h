@@ -7,7 +7,8 @@ class QComboBox;
 class QPushButton;
 
 // The controls of the live game: watch mode, play-by-play and clock speed,
-// user advance (each stored in the settings at once), and the buttons that
+// user advance (each stored in the settings at once), a button that sets both
+// speeds to their fastest, and the buttons that
 // play, stop, advance a line, simulate to the end of the period or the game
 // and end the game. Every action goes to the live game screen through a
 // signal; the screen drives the buttons back.
@@ -26,6 +27,7 @@ public:
     QPushButton* SimEndButton() const { return m_pSimEnd; }
     QPushButton* SimPeriodEndButton() const { return m_pSimPeriodEnd; }
     QPushButton* EndGameButton() const { return m_pEndGame; }
+    QPushButton* FastestButton() const { return m_pFastest; }
     QComboBox* WatchModeList() const { return m_pWatchMode; }
     QComboBox* PbpSpeedList() const { return m_pPbpSpeed; }
     QComboBox* ClockSpeedList() const { return m_pClockSpeed; }
@@ -71,9 +73,13 @@ public slots:
     void ChangePbpSpeed(int speed);
     void ChangeClockSpeed(int speed);
     void SetTurnBased(bool on);
+    // Both the text and the clock at their fastest speed, as the lists show.
+    void SetFastestSpeed();
 
 private:
     void EndGameClicked();
+    // The fastest-speed button is offered while either speed is slower.
+    void ShowFastestChoice();
 
     QComboBox* m_pWatchMode = nullptr;
     QComboBox* m_pPbpSpeed = nullptr;
@@ -85,4 +91,5 @@ private:
     QPushButton* m_pSimEnd = nullptr;
     QPushButton* m_pSimPeriodEnd = nullptr;
     QPushButton* m_pEndGame = nullptr;
+    QPushButton* m_pFastest = nullptr;
 };

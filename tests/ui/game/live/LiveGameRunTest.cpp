@@ -513,6 +513,28 @@ TEST_F(LiveGameRun, SpeedsAndWatchModeFollowTheControls)
     EXPECT_EQ(screen.TextIntervalNow(), 500);
 }
 
+// One click on the fastest-speed button sets the text and the clock to Very
+// Fast, as the two lists would; the button stands idle while both are there.
+TEST_F(LiveGameRun, TheFastestSpeedButtonSetsTextAndClockAtOnce)
+{
+    LiveViewStyle::Settings().m_iWatchMode = 1;
+    LiveViewStyle::Settings().m_iPbpSpeed = 2;
+    LiveViewStyle::Settings().m_iClockSpeed = 2;
+    GameScreen& screen = Screen();
+    GameMenuBox* menu = screen.MenuBox();
+    ASSERT_TRUE(menu->FastestButton()->isEnabled());
+    menu->FastestButton()->click();
+    EXPECT_EQ(menu->PbpSpeedList()->currentIndex(), 4);
+    EXPECT_EQ(menu->ClockSpeedList()->currentIndex(), 4);
+    EXPECT_EQ(LiveViewStyle::Settings().m_iPbpSpeed, 4);
+    EXPECT_EQ(LiveViewStyle::Settings().m_iClockSpeed, 4);
+    EXPECT_EQ(screen.TextIntervalNow(), 500);
+    EXPECT_EQ(screen.ClockIntervalNow(), 30);
+    EXPECT_FALSE(menu->FastestButton()->isEnabled());
+    emit menu->ClockSpeedList()->activated(3);
+    EXPECT_TRUE(menu->FastestButton()->isEnabled()) << "one speed slower offers the button again";
+}
+
 TEST_F(LiveGameRun, TheTabsAndTheViews)
 {
     CTeam* other = m_World.AddTeam();
