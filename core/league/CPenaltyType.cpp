@@ -2,8 +2,45 @@
 
 #include "core/database/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+
+namespace CPenaltyTypeFileLocal
+{
+// The infractions of the shipped "penalties.csv", named here for the translators.
+[[maybe_unused]] const char* const kShippedNames[] = {
+    QT_TRANSLATE_NOOP("CPenaltyType", "Hooking"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Hi-Sticking"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Slashing"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Tripping"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Cross-Checking"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Holding"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Holding the Stick"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Interference"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Goaltender Interference"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Roughing"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Boarding"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Charging"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Elbowing"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Kneeing"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Delay of Game"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Too Many Men on the Ice"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Unsportsmanlike Conduct"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Embellishment"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Spearing"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Checking from Behind"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Boarding (Major)"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Misconduct"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Game Misconduct"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Fighting"),
+    QT_TRANSLATE_NOOP("CPenaltyType", "Hi-Sticking (Double Minor)")};
+} // namespace CPenaltyTypeFileLocal
+
+QString CPenaltyType::ShownName() const
+{
+    return QCoreApplication::translate("CPenaltyType", m_sName.toUtf8().constData());
+}
 
 bool CPenaltyType::ParseLine(const QString& line, int id)
 {

@@ -20,6 +20,10 @@ public:
     uint16_t m_iCode = 0;                      // penalty minutes on the scoresheet; 9999 for the kind's usual
     double m_adWeights[3] = {0, 0, 0};         // first situation, second, any other
 
+    // The name in the player's language: the shipped infractions are
+    // translated, a name of a league's own list stands as it is written.
+    QString ShownName() const;
+
     bool Save(QDataStream& out) const;
     // Replaces the type with the stored one; false, with nothing changed, on a damaged entry.
     bool Load(QDataStream& in);

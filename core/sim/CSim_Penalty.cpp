@@ -95,8 +95,12 @@ CSkaterGameEntry CSim::PenaltyCredit(int kind, int minutes)
 
 QString CSim::PenaltyAnnouncement(const CPenaltyType& type, const CPlayer* player)
 {
+    // An English name reads in lower case within the sentence; a translated
+    // one is written as its language writes it there.
+    const QString name = type.ShownName();
     return tr("We have a %1penalty to %2 for %3.")
-        .arg(PenaltyLengthWords(type.m_iMinutes), player->GetLastName(), type.m_sName.toLower());
+        .arg(PenaltyLengthWords(type.m_iMinutes), player->GetLastName(),
+             name == type.m_sName ? name.toLower() : name);
 }
 
 QString CSim::HandlePenalty(int a)

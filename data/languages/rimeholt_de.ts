@@ -3243,6 +3243,109 @@
     </message>
 </context>
 <context>
+    <name>CPenaltyType</name>
+    <message>
+        <source>Hooking</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Hi-Sticking</source>
+        <translation>Hoher Stock</translation>
+    </message>
+    <message>
+        <source>Slashing</source>
+        <translation>Stockschlag</translation>
+    </message>
+    <message>
+        <source>Tripping</source>
+        <translation>Beinstellen</translation>
+    </message>
+    <message>
+        <source>Cross-Checking</source>
+        <translation>Crosscheck</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Holding the Stick</source>
+        <translation>Stockhalten</translation>
+    </message>
+    <message>
+        <source>Interference</source>
+        <translation>Behinderung</translation>
+    </message>
+    <message>
+        <source>Goaltender Interference</source>
+        <translation>Torhüterbehinderung</translation>
+    </message>
+    <message>
+        <source>Roughing</source>
+        <translation>Unnötige Härte</translation>
+    </message>
+    <message>
+        <source>Boarding</source>
+        <translation>Check gegen die Bande</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Anspringen</translation>
+    </message>
+    <message>
+        <source>Elbowing</source>
+        <translation>Ellbogencheck</translation>
+    </message>
+    <message>
+        <source>Kneeing</source>
+        <translation>Kniecheck</translation>
+    </message>
+    <message>
+        <source>Delay of Game</source>
+        <translation>Spielverzögerung</translation>
+    </message>
+    <message>
+        <source>Too Many Men on the Ice</source>
+        <translation>Zu viele Spieler auf dem Eis</translation>
+    </message>
+    <message>
+        <source>Unsportsmanlike Conduct</source>
+        <translation>Unsportliches Verhalten</translation>
+    </message>
+    <message>
+        <source>Embellishment</source>
+        <translation>Schwalbe</translation>
+    </message>
+    <message>
+        <source>Spearing</source>
+        <translation>Stockstich</translation>
+    </message>
+    <message>
+        <source>Checking from Behind</source>
+        <translation>Check von hinten</translation>
+    </message>
+    <message>
+        <source>Boarding (Major)</source>
+        <translation>Check gegen die Bande (große Strafe)</translation>
+    </message>
+    <message>
+        <source>Misconduct</source>
+        <translation>Disziplinarstrafe</translation>
+    </message>
+    <message>
+        <source>Game Misconduct</source>
+        <translation>Spieldauer-Disziplinarstrafe</translation>
+    </message>
+    <message>
+        <source>Fighting</source>
+        <translation>Faustkampf</translation>
+    </message>
+    <message>
+        <source>Hi-Sticking (Double Minor)</source>
+        <translation>Hoher Stock (doppelte kleine Strafe)</translation>
+    </message>
+</context>
+<context>
     <name>CPlayer</name>
     <message>
         <source>Position Left Defender +1</source>
@@ -7160,6 +7263,30 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 </context>
 <context>
     <name>HighlightsBox</name>
+    <message>
+        <source>1st</source>
+        <translation>1. Dr.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2. Dr.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3. Dr.</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>Verl.</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>PS</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
     <message>
         <source>1ST PERIOD</source>
         <translation>1. DRITTEL</translation>

@@ -3243,6 +3243,109 @@
     </message>
 </context>
 <context>
+    <name>CPenaltyType</name>
+    <message>
+        <source>Hooking</source>
+        <translation>accrocher</translation>
+    </message>
+    <message>
+        <source>Hi-Sticking</source>
+        <translation>bâton élevé</translation>
+    </message>
+    <message>
+        <source>Slashing</source>
+        <translation>cinglage</translation>
+    </message>
+    <message>
+        <source>Tripping</source>
+        <translation>faire trébucher</translation>
+    </message>
+    <message>
+        <source>Cross-Checking</source>
+        <translation>double-échec</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>retenir</translation>
+    </message>
+    <message>
+        <source>Holding the Stick</source>
+        <translation>retenir le bâton</translation>
+    </message>
+    <message>
+        <source>Interference</source>
+        <translation>obstruction</translation>
+    </message>
+    <message>
+        <source>Goaltender Interference</source>
+        <translation>obstruction sur le gardien</translation>
+    </message>
+    <message>
+        <source>Roughing</source>
+        <translation>rudesse</translation>
+    </message>
+    <message>
+        <source>Boarding</source>
+        <translation>mise en échec contre la bande</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>Elbowing</source>
+        <translation>coup de coude</translation>
+    </message>
+    <message>
+        <source>Kneeing</source>
+        <translation>coup de genou</translation>
+    </message>
+    <message>
+        <source>Delay of Game</source>
+        <translation>retarder le match</translation>
+    </message>
+    <message>
+        <source>Too Many Men on the Ice</source>
+        <translation>trop de joueurs sur la glace</translation>
+    </message>
+    <message>
+        <source>Unsportsmanlike Conduct</source>
+        <translation>conduite antisportive</translation>
+    </message>
+    <message>
+        <source>Embellishment</source>
+        <translation>simulation</translation>
+    </message>
+    <message>
+        <source>Spearing</source>
+        <translation>darder</translation>
+    </message>
+    <message>
+        <source>Checking from Behind</source>
+        <translation>mise en échec par derrière</translation>
+    </message>
+    <message>
+        <source>Boarding (Major)</source>
+        <translation>mise en échec contre la bande (majeure)</translation>
+    </message>
+    <message>
+        <source>Misconduct</source>
+        <translation>inconduite</translation>
+    </message>
+    <message>
+        <source>Game Misconduct</source>
+        <translation>inconduite de partie</translation>
+    </message>
+    <message>
+        <source>Fighting</source>
+        <translation>bagarre</translation>
+    </message>
+    <message>
+        <source>Hi-Sticking (Double Minor)</source>
+        <translation>bâton élevé (double mineure)</translation>
+    </message>
+</context>
+<context>
     <name>CPlayer</name>
     <message>
         <source>Position Left Defender +1</source>
@@ -7160,6 +7263,30 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 </context>
 <context>
     <name>HighlightsBox</name>
+    <message>
+        <source>1st</source>
+        <translation>1re</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>Prol.</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 contre %2</translation>
+    </message>
     <message>
         <source>1ST PERIOD</source>
         <translation>1re PÉRIODE</translation>

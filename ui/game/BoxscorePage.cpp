@@ -437,7 +437,9 @@ void BoxscorePage::BuildGameInformation()
 {
     const int wg = m_iWidth / 2 - 4;
     const int y = kSecondRowTop;
-    AddLabel(kPanel, QRect(kLeft, y, wg, 75));
+    // The panel holds its heading and its three rows of 20, as the team
+    // statistics beside it do.
+    AddLabel(kPanel, QRect(kLeft, y, wg, 80));
     AddLabel(kTitle, QRect(kLeft, y, wg, 20), Tr(QT_TRANSLATE_NOOP("ScrollBoxLabel", "GAME INFORMATION")));
 
     const CArena* arena = DATABASE::GetArena(m_pGame->m_iArenaId);

@@ -152,7 +152,7 @@ int BoxscorePage::BuildPeriod(int y, const QString& title, int period, int overt
                 e.m_iDetail < penaltyLeague->m_vPenaltyTypes.size())
             {
                 const CPenaltyType& type = penaltyLeague->m_vPenaltyTypes.at(e.m_iDetail);
-                text += tr(" (%1, %2 Minutes)").arg(type.m_sName).arg(type.m_iMinutes);
+                text += tr(" (%1, %2 Minutes)").arg(type.ShownName()).arg(type.m_iMinutes);
             }
             row->setText(2, text);
             BoxscoreRows::SetId(row, player);
@@ -288,10 +288,12 @@ int BoxscorePage::BuildPlayerSummary(int y)
         alignments = {kLeftFlag, kLeftFlag};
         for (const char* head : heads)
         {
-            // Times of the game need room for "18:42" in the skin's font.
+            // Times of the game need room for "18:42" in the skin's font, the
+            // faceoff share for "100.0".
             const QByteArray caption(head);
-            const bool time = caption == "TOT" || caption == "PP" || caption == "SH" || caption == "EV";
-            widths << (time ? 50 : 40);
+            const bool wide = caption == "TOT" || caption == "PP" || caption == "SH" || caption == "EV" ||
+                              caption == "FO%";
+            widths << (wide ? 50 : 40);
             captions << Tr(head);
             alignments << kRightFlag;
         }

@@ -4,6 +4,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"
+#include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
@@ -69,7 +70,18 @@ QString LostAtHomeLink()
     return link.section(QLatin1Char('>'), 1).section(QLatin1Char('<'), 0, 0);
 }
 
+// A shipped infraction's name, and one a league wrote itself.
+QString PenaltyName(const char* written)
+{
+    CPenaltyType type;
+    type.m_sName = QString::fromUtf8(written);
+    return type.ShownName();
+}
+
 const ShownText kShownTexts[] = {
+    {"a shipped infraction", [] { return PenaltyName("Elbowing"); }, "Ellbogencheck", "coup de coude"},
+    {"a league's own infraction", [] { return PenaltyName("Puck over the Glass"); }, "Puck over the Glass",
+     "Puck over the Glass"},
     {"an unknown catching hand", [] { return CPlayer().GetShootsText(); }, "Nicht festgelegt", "Non défini"},
     {"a full roster", [] { return RosterMessage(RosterLimitDialog::kRosterFull); },
      "Der aktive Kader ist voll!", "L'alignement actif est complet !"},

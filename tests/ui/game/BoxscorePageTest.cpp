@@ -9,6 +9,7 @@
 #include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <functional>
@@ -340,6 +341,22 @@ TEST_F(BoxscorePageSections, SkatersSitUnderTheClubOfTheirLineSortedByPositionTh
     EXPECT_EQ(Column(goalies[1], 5), List({".000"}));
     EXPECT_EQ(Column(goalies[1], 6), List({"1:05"}));
     EXPECT_EQ(goalies[0]->height(), 3 * 22);
+}
+
+// A centre who won every draw reads "100.0" whole in the faceoff column.
+TEST_F(BoxscorePageSections, AWholeFaceoffShareFitsItsColumn)
+{
+    CPlayer* centre = AddSkater(m_pAway, CPlayer::PosCentre, "Dot");
+    centre->m_lSkaterGameEntries.back().m_iFaceoffsTaken = 12;
+    centre->m_lSkaterGameEntries.back().m_iFaceoffsWon = 12;
+    const auto page = BuildBoxscore(m_pLeague->m_iId, -1, kGameIndex);
+    const QList<Table*> skaters = TablesWithCaption(page.get(), 4, QStringLiteral("+/-"));
+    ASSERT_EQ(skaters.size(), 2);
+    const QTreeWidgetItem* row = skaters[0]->topLevelItem(0);
+    ASSERT_EQ(row->text(19), QStringLiteral("100.0"));
+    const QFontMetrics metrics(skaters[0]->font());
+    EXPECT_LE(metrics.horizontalAdvance(row->text(19)) + 6, skaters[0]->columnWidth(19))
+        << skaters[0]->columnWidth(19);
 }
 
 TEST_F(BoxscorePageSections, TablesGrowWithTheirRows)

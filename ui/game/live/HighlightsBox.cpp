@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCommonStyle>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
@@ -52,15 +53,15 @@ QString PeriodText(int period)
     switch (period)
     {
     case 1:
-        return QStringLiteral("1st");
+        return QCoreApplication::translate("HighlightsBox", "1st");
     case 2:
-        return QStringLiteral("2nd");
+        return QCoreApplication::translate("HighlightsBox", "2nd");
     case 3:
-        return QStringLiteral("3rd");
+        return QCoreApplication::translate("HighlightsBox", "3rd");
     case 4:
-        return QStringLiteral("OT");
+        return QCoreApplication::translate("HighlightsBox", "OT");
     default:
-        return QStringLiteral("PS");
+        return QCoreApplication::translate("HighlightsBox", "PS");
     }
 }
 } // namespace HighlightsBoxLocal
@@ -127,7 +128,7 @@ HighlightsBox::Entry HighlightsBox::MakeEntry(const CGameEvent& event, int numbe
                             HelperOrDefault().GetTimeText(event.m_iTime, false), PeriodText(event.m_iPeriod));
     text += QStringLiteral("<br>");
     if (const CPlayer* goalie = DATABASE::GetPlayer(event.m_iPlayer4))
-        text += QStringLiteral("%1 on %2").arg(ShortName(shooter), ShortName(goalie));
+        text += tr("%1 on %2").arg(ShortName(shooter), ShortName(goalie));
     else
         text += tr("%1 on Empty Net").arg(ShortName(shooter));
     if (goal)
