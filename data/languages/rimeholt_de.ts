@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation>Kein Salary Cap</translation>
+        <translation>Keine Gehaltsobergrenze</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -4839,7 +4839,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>No Salary Cap</source>
-        <translation>Kein Salary Cap</translation>
+        <translation>Keine Gehaltsobergrenze</translation>
     </message>
     <message>
         <source>Do you want to match this offer?</source>
@@ -8987,7 +8987,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation>Salary Cap (0 = keiner)</translation>
+        <translation>Gehaltsobergrenze (0 = keine)</translation>
     </message>
     <message>
         <source>Salary Floor</source>
@@ -10318,7 +10318,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>P</source>
-        <translation>Pkt</translation>
+        <translation>Pl.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -15861,11 +15861,11 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Number of players: %1 / %2 -   Salary: %3  ( Salary Cap: %4 / Floor: %5 )</source>
-        <translation>Anzahl Spieler: %1 / %2 -   Gehalt: %3  ( Salary Cap: %4 / Untergrenze: %5 )</translation>
+        <translation>Anzahl Spieler: %1 / %2 -   Gehalt: %3  ( Obergrenze: %4 / Untergrenze: %5 )</translation>
     </message>
     <message>
         <source>Number of players: %1 -   Salary: %2  ( Salary Cap: %3 / Floor: %4)</source>
-        <translation>Anzahl Spieler: %1 -   Gehalt: %2  ( Salary Cap: %3 / Untergrenze: %4)</translation>
+        <translation>Anzahl Spieler: %1 -   Gehalt: %2  ( Obergrenze: %3 / Untergrenze: %4)</translation>
     </message>
     <message>
         <source>Release Player</source>
@@ -16115,11 +16115,11 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7)</source>
-        <translation>Anzahl Spieler: %1 – aktiver Kader: %2 / %3 (im Aufgebot: %6)  –  Gehälter: %4  (Salary Cap: %5 / Untergrenze: %7)</translation>
+        <translation>Anzahl Spieler: %1 – aktiver Kader: %2 / %3 (im Aufgebot: %6)  –  Gehälter: %4  (Obergrenze: %5 / Untergrenze: %7)</translation>
     </message>
     <message>
         <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %7 )</source>
-        <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %5)  –  Gehälter: %3  (Salary Cap: %4 / Untergrenze: %7)</translation>
+        <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %5)  –  Gehälter: %3  (Obergrenze: %4 / Untergrenze: %7)</translation>
     </message>
     <message>
         <source>RESERVE LIST</source>
@@ -17906,7 +17906,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Salary Cap (0 = None)</source>
-        <translation>Salary Cap (0 = keiner)</translation>
+        <translation>Gehaltsobergrenze (0 = keine)</translation>
     </message>
     <message>
         <source>Salary Floor (0 = None)</source>

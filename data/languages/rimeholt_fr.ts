@@ -10318,7 +10318,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>P</source>
-        <translation>PTS</translation>
+        <translation>Rg</translation>
     </message>
     <message>
         <source>Name</source>

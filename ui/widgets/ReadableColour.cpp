@@ -63,4 +63,18 @@ QColor OnRows(const QColor& wanted, const QAbstractItemView* list)
     const QPalette& palette = list->palette();
     return On(On(wanted, palette.color(QPalette::Base)), palette.color(QPalette::AlternateBase));
 }
+
+QColor GroundFor(const QColor& wanted, const QColor& text, double least)
+{
+    const QColor colour = wanted.toRgb();
+    const QColor target = Contrast(text, Qt::black) >= Contrast(text, Qt::white) ? QColor(Qt::black)
+                                                                                   : QColor(Qt::white);
+    for (int step = 0; step <= 20; ++step)
+    {
+        const QColor mixed = Mix(colour, target, step / 20.0);
+        if (Contrast(text, mixed) >= least)
+            return mixed;
+    }
+    return target;
+}
 } // namespace ReadableColour

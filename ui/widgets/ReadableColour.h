@@ -15,4 +15,8 @@ QColor On(const QColor& wanted, const QColor& ground);
 // of the list (the plain and the alternate), which the skin makes dark or
 // light; the colour itself where no list holds the row yet.
 QColor OnRows(const QColor& wanted, const QAbstractItemView* list);
+// A ground as near `wanted` as lets `text` read on it by at least `least`:
+// the wanted colour itself where it does, else taken towards black (under a
+// light text) or white (under a dark one).
+QColor GroundFor(const QColor& wanted, const QColor& text, double least);
 } // namespace ReadableColour

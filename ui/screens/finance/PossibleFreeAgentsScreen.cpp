@@ -144,10 +144,7 @@ void PossibleFreeAgentsScreen::BuildPage()
 void PossibleFreeAgentsScreen::updateScreen()
 {
     const CTeam* team = StartRefresh(true);
-    if (team && g_pSettings && g_pSettings->m_bTeamColors)
-        m_pNumberLabel->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; font-family: Ubuntu; font-size: 13px; }")
-                .arg(CHelper::GetContrastTextColor(team->GetTextColor(), team->GetSecondaryColor()).name()));
+    OfficeScreenFrame::ColourBandLabel(m_pNumberLabel, team);
     const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     m_pTable->hide();
     m_pTable->clear();

@@ -4,6 +4,7 @@
 #include "core/helper/CHelper.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QGraphicsColorizeEffect>
 #include <QPushButton>
@@ -47,10 +48,26 @@ void ApplyTeamColours(QWidget* screen, const CTeam* team)
         if (auto* bar = screen->findChild<QLabel*>(QLatin1String(name)))
         {
             auto* effect = new QGraphicsColorizeEffect(bar);
-            effect->setColor(team->GetSecondaryColor());
+            effect->setColor(BandColour(team));
             bar->setGraphicsEffect(effect);
         }
     }
+}
+
+QColor BandColour(const CTeam* team)
+{
+    // The tint lightens the band's own picture a little beyond the colour
+    // given, hence more than the least contrast a text needs.
+    constexpr double kTintMargin = 6.0;
+    return ReadableColour::GroundFor(team->GetSecondaryColor(), Qt::white, kTintMargin);
+}
+
+void ColourBandLabel(QLabel* label, const CTeam* team)
+{
+    if (!label || !team || !g_pSettings || !g_pSettings->m_bTeamColors)
+        return;
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-family: Ubuntu; font-size: 13px; }")
+                             .arg(ReadableColour::On(team->GetTextColor(), BandColour(team)).name()));
 }
 
 void ShowSignedMoney(QLabel* label, int amount, bool greenAtZero)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -47,6 +49,12 @@ Value* BuildRow(QWidget* screen, const char* captionName, const QString& caption
 // The shown club's secondary colour over the sub and bottom bars, while the
 // settings ask for team colours; nothing without a club.
 void ApplyTeamColours(QWidget* screen, const CTeam* team);
+// The colour the bands take in the club's colours: its second colour, made
+// dark enough that the skin's white tab captions read on it.
+QColor BandColour(const CTeam* team);
+// The figures line on the bottom band in the club's text colour, as it reads
+// on the band; nothing changes without the club's colours.
+void ColourBandLabel(QLabel* label, const CTeam* team);
 // Money coloured by its sign: green above 0, red below; at 0 greenAtZero picks
 // green, otherwise no colour at all.
 void ShowSignedMoney(QLabel* label, int amount, bool greenAtZero);

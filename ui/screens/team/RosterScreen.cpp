@@ -202,11 +202,7 @@ void RosterScreen::updateScreen()
         m_iListCode = ListActiveRoster;
     emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     OfficeScreenFrame::ApplyTeamColours(this, m_pTeam);
-    if (m_pTeam && g_pSettings && g_pSettings->m_bTeamColors)
-        m_pNumberLabel->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; font-family: Ubuntu; font-size: 13px; }")
-                .arg(CHelper::GetContrastTextColor(m_pTeam->GetTextColor(), m_pTeam->GetSecondaryColor())
-                         .name()));
+    OfficeScreenFrame::ColourBandLabel(m_pNumberLabel, m_pTeam);
     m_usReserved = 0;
 
     FollowMinorTab();
