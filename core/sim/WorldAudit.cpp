@@ -837,9 +837,6 @@ const QVector<Exception>& Exceptions()
          "naming staff it did not keep"},
         {Rule::JerseyNumbers, "",
          "temporary (issue 139): two players who play for one club are given the same number"},
-        {Rule::RosterFreeAgent, "on the lines of",
-         "temporary (issue 136): a player whose contract ran out at the turn of the season stays on the "
-         "lines of a club"},
     };
     return kTable;
 }

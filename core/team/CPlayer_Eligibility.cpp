@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
+#include "core/team/LeavingClub.h"
 #include "core/people/OpenRights.h"
 #include "core/world/CWorld.h"
 
@@ -233,7 +234,10 @@ void CPlayer::SetTeamId(int team)
         return;
     // The index holds list positions, which are the players' ids.
     if (CTeam* old = DATABASE::GetTeam(m_iTeamId))
+    {
         old->m_vPlayingIds.removeOne(m_iId);
+        LeavingClub::LeaveShootoutOrder(*old, m_iId);
+    }
     m_iTeamId = team;
     if (CTeam* now = DATABASE::GetTeam(team))
     {

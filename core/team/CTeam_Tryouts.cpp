@@ -17,6 +17,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
+#include "core/team/LeavingClub.h"
 
 #include <algorithm>
 #include <iterator>
@@ -213,7 +214,6 @@ void CTeam::RemoveTryoutPlayer(CPlayer* player, bool fromLists)
 {
     if (!LogIfNull(player, "RemoveTryoutPlayer", "Player"))
         return;
-    RemoveFromLines(player->m_iId);
     m_lPlayers.removeOne(player);
     player->m_bDressed = false;
     player->m_iTrainingFocus = -1;
@@ -231,6 +231,10 @@ void CTeam::RemoveTryoutPlayer(CPlayer* player, bool fromLists)
         tryout->m_iKind = CContract::KindUnassignedTryout;
     const CContract* current = player->GetContract();
     const int club = current ? current->m_iContractTeamId : -1;
+    if (club == m_iId)
+        RemoveFromLines(player->m_iId);
+    else
+        LeavingClub::LeaveLines(*this, player->m_iId);
     player->SetTeamId(club);
     player->SetFranchiseTeamId(club);
     if (g_bDebugMode)

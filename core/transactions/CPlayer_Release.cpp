@@ -12,6 +12,7 @@
 #include "core/people/CScoutReport.h"
 #include "core/people/PlayerEdits.h"
 #include "core/team/CTeam.h"
+#include "core/team/LeavingClub.h"
 #include "core/transactions/CDraft.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ void CPlayer::Release(bool byTeam, bool keepRights)
     m_iRosterStatus = RosterActive;
 
     if (current)
-        current->RemoveFromLines(m_iId);
+        LeavingClub::LeaveLines(*current, m_iId);
     if (league)
     {
         league->RemoveFromWaivers(m_iId);
@@ -160,7 +161,7 @@ void CPlayer::Retire()
         team->m_lGoalieRoster.removeOne(this);
         team->m_lDefenceRoster.removeOne(this);
         team->m_lForwardRoster.removeOne(this);
-        team->RemoveFromLines(m_iId);
+        LeavingClub::LeaveLines(*team, m_iId);
     }
 
     WithdrawContractOffers();
@@ -295,7 +296,7 @@ void PlayerEdits::LeaveClubLinks(CPlayer& player)
         CTeam* team = club >= 0 ? DATABASE::GetTeam(club) : nullptr;
         if (!team)
             continue;
-        team->RemoveFromLines(id);
+        LeavingClub::LeaveLines(*team, id);
         for (int32_t* mark : {&team->m_iCaptain, &team->m_iAlternateCaptain1, &team->m_iAlternateCaptain2,
                               &team->m_iWaiverLostNotice, &team->m_iWaiverWonNotice,
                               &team->m_iWaiverClearedNotice, &team->m_iInjuredPlayerToReport,

@@ -4,6 +4,7 @@
 #include "core/league/CTransaction.h"
 #include "core/people/PlayerEdits.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/transactions/RosterMoves.h"
 #include "support/LogCapture.h"
 #include "tests/core/team/ContractsTestSupport.h"
 
@@ -372,4 +373,56 @@ TEST_F(CPlayerRelease, LeavingTheClubByHandClearsEveryRosterLinkButTheClubs)
     EXPECT_EQ(p->GetRosterStatus(), 0);
     EXPECT_EQ(p->GetTeamId(), m_pClub->m_iId) << "the caller moves him";
     EXPECT_EQ(p->GetFranchiseTeamId(), m_pClub->m_iId);
+}
+
+// A player who leaves the club for good leaves its shootout order with its
+// other lines: the lineup page showed a released man, and one whose contract
+// ran out, among the shooters into the next season.
+TEST_F(CPlayerRelease, LeavingTheClubForGoodEmptiesHisPlaceInTheShootoutOrder)
+{
+    struct Case
+    {
+        const char* name;
+        void (*leave)(CTeam& club, CPlayer& p);
+    };
+    const Case cases[] = {
+        {"released", [](CTeam& club, CPlayer& p) { club.ReleasePlayer(&p, true); }},
+        {"his contract ran out", [](CTeam&, CPlayer& p) { p.Release(false, false); }},
+        {"retired in the season", [](CTeam&, CPlayer& p) { p.Retire(); }},
+        {"left by hand", [](CTeam&, CPlayer& p) { PlayerEdits::LeaveClubLinks(p); }},
+    };
+    m_Date.SetToday(QDate(2014, 1, 15));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = Veteran();
+        CPlayer* other = Veteran();
+        QVector<int32_t>& shootout = m_pClub->m_aLines[CTeam::LinesShootout];
+        if (shootout.size() < 2)
+            shootout.resize(5, -1);
+        shootout[0] = other->m_iId;
+        shootout[1] = p->m_iId;
+        m_pClub->SetOffenceLineSlot(p->m_iId, 4);
+        const int id = p->m_iId;
+        c.leave(*m_pClub, *p);
+        EXPECT_FALSE(m_pClub->IsInLineUnit(CTeam::LinesForwards, id));
+        EXPECT_EQ(shootout.at(1), -1);
+        EXPECT_EQ(shootout.at(0), other->m_iId) << "a shooter who stays keeps his place";
+    }
+}
+
+// A player who goes to play for another club, sent down or traded, leaves the
+// old club's shootout order: released later from the new club, he was still
+// among the old one's shooters as a free agent.
+TEST_F(CPlayerRelease, APlayerWhoGoesToAnotherClubLeavesItsShootoutOrder)
+{
+    CPlayer* p = Veteran();
+    CTeam* farm = m_World.AddTeam(m_pLeague);
+    QVector<int32_t>& shootout = m_pClub->m_aLines[CTeam::LinesShootout];
+    if (shootout.size() < 5)
+        shootout.resize(5, -1);
+    shootout[3] = p->m_iId;
+    RosterMoves::ChangeClub(*p, farm);
+    EXPECT_EQ(p->GetTeamId(), farm->m_iId);
+    EXPECT_EQ(shootout.at(3), -1);
 }

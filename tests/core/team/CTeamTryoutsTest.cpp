@@ -5,6 +5,15 @@ namespace
 {
 class CTeamTryouts : public RosterWorld
 {
+protected:
+    // The club's shootout order names him among its shooters.
+    void PutInTheShootoutOrder(const CPlayer& p)
+    {
+        QVector<int32_t>& shootout = m_pClub->m_aLines[CTeam::LinesShootout];
+        if (shootout.size() < 5)
+            shootout.resize(5, -1);
+        shootout[2] = p.m_iId;
+    }
 };
 } // namespace
 
@@ -25,7 +34,9 @@ TEST_F(CTeamTryouts, ATryoutBeginsEndsAndReusesItsEntry)
     EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iKind, 15);
 
     m_pClub->UpdateRosterCounts(false);
+    PutInTheShootoutOrder(*free);
     m_pClub->RemoveTryoutPlayer(free, true);
+    EXPECT_FALSE(m_pClub->IsInLineUnit(CTeam::LinesShootout, free->m_iId)) << "he left the club";
     EXPECT_FALSE(free->HasTryoutContract());
     EXPECT_NE(free->GetUnassignedTryoutContract(), nullptr) << "the ended entry stays";
     EXPECT_EQ(free->GetTeamId(), -1);
@@ -56,7 +67,9 @@ TEST_F(CTeamTryouts, APlayerOfAnotherClubGoesBackThereWhenHisTryoutEnds)
     EXPECT_TRUE(junior->m_lPlayers.contains(p)) << "he stays on his club's franchise roster";
     EXPECT_EQ(m_pLeague->m_vTransactions.first().m_iTeamFrom, junior->m_iId);
 
+    PutInTheShootoutOrder(*p);
     m_pClub->ReleaseTryoutPlayers();
+    EXPECT_FALSE(m_pClub->IsInLineUnit(CTeam::LinesShootout, p->m_iId)) << "he left the club";
     EXPECT_EQ(p->GetTeamId(), junior->m_iId);
     EXPECT_EQ(p->GetFranchiseTeamId(), junior->m_iId);
     EXPECT_FALSE(m_pClub->m_lPlayers.contains(p));
