@@ -13,16 +13,22 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/database/ShellServices.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
+#include "core/sim/HistoricalGame.h"
 #include "core/sim/MorningChecks.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/PlayableLeagues.h"
+#include "core/sim/NewGameFolder.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/sim/QuickstartSetWriter.h"
 #include "core/sim/WorldAudit.h"
+#include "core/store/DatabaseImport.h"
+#include "core/store/DatabaseStart.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/ContractNegotiation.h"
@@ -30,6 +36,7 @@
 #include "support/FileCopies.h"
 #include "support/NewGameFixture.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -41,6 +48,9 @@ enum class Route
     OpeningDayInEurope, // the shipped set, a Swedish club
     Majors,             // the shipped major-league set, its first club
     CustomLeague,       // the custom league wizard's small league
+    OwnSet,             // a set the player saved from a Majors game before its first day
+    Database,           // New Game From Database, the shipped database's current season
+    Historical1990,     // the historical set's 1990 season
 };
 
 struct RouteCase
@@ -102,6 +112,11 @@ protected:
             QuickstartGame::SetFolder(QString::fromLatin1(set)), QStringLiteral("Career"), {});
         TakeActingManagerFromWorld();
         ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(KeepEveryLeaguePlayable());
+    }
+
+    static void KeepEveryLeaguePlayable()
+    {
         QList<const CLeague*> offered;
         for (const PlayableLeagues::NationLeagues& nation : PlayableLeagues::Choices())
             for (const CLeague* league : nation.leagues)
@@ -177,6 +192,89 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TakeClub(FirstClubOf(settings.majorLeague)));
     }
 
+    // A Majors game with a manager at its second club, saved from the game
+    // menu as a quick-start set of the player's before the first day, closed,
+    // and a new game started from that set: his new manager takes the same
+    // club.
+    void StartOwnSet()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFromSet("Majors.quick"));
+        CTeam* second = nullptr;
+        for (CTeam* team : g_Teams)
+            if (team && team->IsActive() && team->GetLeagueId() == 0 && team != FirstClubOf(0) && !second)
+                second = team;
+        ASSERT_NO_FATAL_FAILURE(TakeClub(second));
+        const int club = m_iClub;
+        QuickstartSetWriter writer;
+        ASSERT_EQ(writer.Save(QStringLiteral("Mine"), QStringLiteral("my set"), {}),
+                  QuickstartSetWriter::Result::Written)
+            << writer.Error().toStdString();
+        CloseOpenGame();
+        delete g_pDatabase;
+        g_pDatabase = nullptr;
+        const QuickstartGame::Outcome outcome =
+            QuickstartGame::Start(QuickstartGame::SetFolder(QStringLiteral("Mine.quick")), QStringLiteral("Mine"), {});
+        TakeActingManagerFromWorld();
+        ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(KeepEveryLeaguePlayable());
+        ASSERT_NO_FATAL_FAILURE(TakeClub(DATABASE::GetTeam(club)));
+    }
+
+    // New Game From Database as its dialog takes it: the shipped database read
+    // for the program's season, its world selected and built, kept as a set of
+    // the player's and started from it; the manager takes the first club.
+    void StartFromDatabase()
+    {
+        m_Date.SetToday(CWorld().GetDate());
+        m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
+        const DatabaseStart::Kind kind = DatabaseStart::Kind::Current;
+        DatabaseImport import(DatabaseImport::Options{false, DatabaseStart::NewWorldSeason()});
+        QDirIterator it(QStringLiteral(RIMEHOLT_SOURCE_DIR "/data/database"), {QStringLiteral("master_info.dat")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        ASSERT_TRUE(it.hasNext()) << "build the target shipped_world first";
+        const QString names = g_FolderList.at(DMPT_CUST) + QStringLiteral("/database");
+        ASSERT_TRUE(import.Read(it.next(), names, names + QStringLiteral("/penalties.csv"), {}));
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+        }
+        NewGameFolder::NewTextEngine();
+        import.CommitWorld();
+        delete g_pDatabase;
+        g_pDatabase = new DATABASE(QStringLiteral("career"));
+        DatabaseStart(import.Staging(), kind).SelectWorld();
+        DatabaseStart(import.Staging(), kind).BuildWorld(ActingManager());
+        const QString folder = QuickstartGame::KeepDatabaseWorld(QStringLiteral("Majors.quick"));
+        ASSERT_FALSE(folder.isEmpty()) << "the set could not be written";
+        {
+            DATABASE closing(QStringLiteral("closing"));
+            closing.CloseGame();
+            delete g_pDatabase;
+            g_pDatabase = nullptr;
+        }
+        const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, QStringLiteral("Career"), {});
+        TakeActingManagerFromWorld();
+        ASSERT_TRUE(outcome.ok) << outcome.text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(TakeClub(FirstClubOf(0)));
+    }
+
+    void StartHistorical(int season)
+    {
+        const QString installed = g_FolderList.at(DMPT_USER) + QStringLiteral("/quickstart_games/Historical.quick");
+        ASSERT_TRUE(CopyTree(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/Historical.quick"),
+                             installed));
+        HistoricalSet set;
+        m_Date.World().m_iSeasonYear = 2014;
+        ASSERT_EQ(ImportHistoricalSet(HistoricalSetFolder(), set), HistoricalImportResult::Loaded);
+        HistoricalGameOptions options;
+        options.season = season;
+        options.name = QStringLiteral("Career");
+        ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
+        TakeActingManagerFromWorld();
+        ASSERT_EQ(CPerson::Today().year(), season);
+        ASSERT_NO_FATAL_FAILURE(TakeClub(FirstClubOf(0)));
+    }
+
     void Start(Route route)
     {
         switch (route)
@@ -189,6 +287,15 @@ protected:
             break;
         case Route::CustomLeague:
             StartCustomLeague();
+            break;
+        case Route::OwnSet:
+            StartOwnSet();
+            break;
+        case Route::Database:
+            StartFromDatabase();
+            break;
+        case Route::Historical1990:
+            StartHistorical(1990);
             break;
         }
     }
@@ -339,6 +446,13 @@ const RouteCase kRoutes[] = {
      {{WorldAudit::Rule::SeasonLines, "",
        "temporary (issue 140): a custom league made from the shipped set keeps the players' game lines of "
        "the set's season under the keys of the new one, without their season lines"}}},
+    {"OwnSet", Route::OwnSet, {}},
+    {"Database", Route::Database, {}},
+    {"Historical1990",
+     Route::Historical1990,
+     {{WorldAudit::Rule::RosterMinimum, "of DHL",
+       "temporary (issue 139): in the historical 1990 season computer clubs of the major league play weeks "
+       "of the regular season a forward short of the league's twelve"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, ManagerCareer, ::testing::ValuesIn(kRoutes),
