@@ -549,6 +549,96 @@ QString GameName(const CGame& game)
         .arg(home ? home->m_sAbbreviation : QString::number(game.m_iHomeTeam));
 }
 
+// A club's regular-season schedule in a managed league, by what balance asks.
+struct ClubSchedule
+{
+    int games = 0, home = 0, inDivision = 0, inConference = 0;
+    QDate twiceOn; // a day he plays twice
+};
+
+void CheckScheduleBalance(QVector<Finding>& out)
+{
+    for (const CLeague* league : g_Leagues)
+    {
+        if (!league || !league->IsActive() || !league->IsFullyManaged())
+            continue;
+        QHash<int, ClubSchedule> clubs;
+        QHash<int, QSet<QDate>> days;
+        for (const CGame& game : league->m_vSchedule)
+        {
+            if (game.m_iType != CGame::TypeRegularSeason)
+                continue;
+            const CTeam* home = ClubAt(game.m_iHomeTeam);
+            const CTeam* away = ClubAt(game.m_iAwayTeam);
+            if (!home || !away)
+                continue; // the dangling-link kind: a game names no club
+            const bool division = home->m_iDivisionId >= 0 && home->m_iDivisionId == away->m_iDivisionId;
+            const bool conference = home->m_iConferenceId >= 0 && home->m_iConferenceId == away->m_iConferenceId;
+            for (const CTeam* club : {home, away})
+            {
+                ClubSchedule& s = clubs[club->m_iId];
+                ++s.games;
+                s.home += club == home;
+                s.inDivision += division;
+                s.inConference += conference;
+                QSet<QDate>& played = days[club->m_iId];
+                if (played.contains(game.m_dDate) && !s.twiceOn.isValid())
+                    s.twiceOn = game.m_dDate;
+                played.insert(game.m_dDate);
+            }
+        }
+        if (clubs.isEmpty())
+            continue;
+        const QString abbreviation = league->GetAbbreviation();
+        int most = 0;
+        for (auto it = clubs.cbegin(); it != clubs.cend(); ++it)
+            most = std::max(most, it->games);
+        // Rivals of one division (conference) play as many games among
+        // themselves as each other.
+        QHash<int, std::pair<int, int>> divisionRange, conferenceRange;
+        const auto widen = [](QHash<int, std::pair<int, int>>& ranges, int key, int n)
+        {
+            auto it = ranges.find(key);
+            if (it == ranges.end())
+                ranges.insert(key, {n, n});
+            else
+                *it = {std::min(it->first, n), std::max(it->second, n)};
+        };
+        for (auto it = clubs.cbegin(); it != clubs.cend(); ++it)
+        {
+            const CTeam* club = ClubAt(it.key());
+            if (club->m_iDivisionId >= 0)
+                widen(divisionRange, club->m_iDivisionId, it->inDivision);
+            if (club->m_iConferenceId >= 0)
+                widen(conferenceRange, club->m_iConferenceId, it->inConference);
+        }
+        for (auto it = clubs.cbegin(); it != clubs.cend(); ++it)
+        {
+            const CTeam* club = ClubAt(it.key());
+            const ClubSchedule& s = it.value();
+            QStringList faults;
+            if (s.twiceOn.isValid())
+                faults << QStringLiteral("plays twice on %1").arg(s.twiceOn.toString(Qt::ISODate));
+            if (std::abs(2 * s.home - s.games) > 1)
+                faults << QStringLiteral("plays %1 of %2 games at home").arg(s.home).arg(s.games);
+            if (s.games < most)
+                faults << QStringLiteral("plays %1 games where others play %2").arg(s.games).arg(most);
+            if (club->m_iDivisionId >= 0 && divisionRange.value(club->m_iDivisionId).second > s.inDivision)
+                faults << QStringLiteral("plays %1 games in its division where a rival plays %2")
+                              .arg(s.inDivision)
+                              .arg(divisionRange.value(club->m_iDivisionId).second);
+            if (club->m_iConferenceId >= 0 && conferenceRange.value(club->m_iConferenceId).second > s.inConference)
+                faults << QStringLiteral("plays %1 games in its conference where a rival plays %2")
+                              .arg(s.inConference)
+                              .arg(conferenceRange.value(club->m_iConferenceId).second);
+            if (!faults.isEmpty())
+                out.append(Make(Rule::ScheduleBalance, {}, {club->m_iId},
+                                QStringLiteral("%1 of %2 %3").arg(ClubName(*club), abbreviation,
+                                                                  faults.join(QStringLiteral(", ")))));
+        }
+    }
+}
+
 void CheckGames(QVector<Finding>& out)
 {
     const QDate today = CPerson::Today();
@@ -760,6 +850,7 @@ QVector<Finding> CheckWorld()
     CheckMoney(out);
     CheckStandings(out);
     CheckGames(out);
+    CheckScheduleBalance(out);
     CheckSeasonLines(out);
     CheckPeople(out);
     return out;
@@ -775,7 +866,7 @@ QString RuleName(Rule rule)
         "roster.affiliate",     "rights.index",       "rights.draftee",    "money.offered",
         "money.salary-range",   "standings.games",    "history.standings", "games.unplayed",
         "games.score",          "lines.season",       "people.jersey",     "people.birth-date",
-        "people.dangling-link", "log.lookup"};
+        "people.dangling-link", "log.lookup",         "schedule.balance"};
     const int at = static_cast<int>(rule);
     return at >= 0 && at < kRuleCount ? QLatin1String(kNames[at]) : QStringLiteral("unknown");
 }

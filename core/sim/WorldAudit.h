@@ -74,6 +74,12 @@ enum class Rule
     DanglingLinks,
     // A line of the failed-lookup kind written to the log since the last check.
     LogLookups,
+    // A managed league's regular-season schedule out of balance: a club
+    // playing twice on one day, a club's home and away games apart by more
+    // than one, clubs of one league with different numbers of games, or clubs
+    // of one division (conference) with different numbers of games against
+    // the clubs of their own division (conference).
+    ScheduleBalance,
     Count
 };
 constexpr int kRuleCount = static_cast<int>(Rule::Count);

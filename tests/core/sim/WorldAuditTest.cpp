@@ -109,6 +109,18 @@ struct SmallWorld
         return p;
     }
 
+    // A regular-season game of the league, `days` from today, not played yet.
+    void Schedule(const CTeam* at, const CTeam* visitor, int days)
+    {
+        CGame game;
+        game.m_iGameNumber = int(league->m_vSchedule.size());
+        game.m_dDate = today.addDays(days);
+        game.m_iLeagueId = league->m_iId;
+        game.m_iHomeTeam = at->m_iId;
+        game.m_iAwayTeam = visitor->m_iId;
+        league->m_vSchedule.append(game);
+    }
+
     // A player of no club, no organisation and no rights holder.
     CPlayer* AddFreeAgent()
     {
@@ -191,8 +203,8 @@ const Case kCases[] = {
          row.m_iPoints = 2; // the win itself is missing
          w.home->m_vHistory.append(row);
      }},
-    {"yesterday's game left unplayed", Rule::GamesUnplayed,
-     [](SmallWorld& w) { w.league->m_vSchedule[1].m_dDate = w.today.addDays(-1); }},
+    {"the day before yesterday's game left unplayed", Rule::GamesUnplayed,
+     [](SmallWorld& w) { w.league->m_vSchedule[1].m_dDate = w.today.addDays(-2); }},
     {"a score one goal above the goals scored", Rule::GamesScore,
      [](SmallWorld& w) { w.league->m_vSchedule[0].m_iHomeGoals = 4; }},
     {"a season line that missed a goal of a game", Rule::SeasonLines,
@@ -240,6 +252,14 @@ const Case kCases[] = {
      [](SmallWorld& w) { w.home->m_aLines[1][0] = 12345; }},
     {"a failed lookup in the log", Rule::LogLookups,
      [](SmallWorld&) { LogLine(QStringLiteral("GetTeam - Team -> NULL ")); }},
+    {"two clubs who meet twice on one day", Rule::ScheduleBalance,
+     [](SmallWorld& w) { w.Schedule(w.home, w.away, 1); }},
+    {"a club with two home games more than away", Rule::ScheduleBalance,
+     [](SmallWorld& w)
+     {
+         w.Schedule(w.home, w.away, 2);
+         w.Schedule(w.home, w.away, 3);
+     }},
 };
 
 TEST(WorldAudit, TheSmallWorldKeepsEveryRule)
