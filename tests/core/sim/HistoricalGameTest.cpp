@@ -19,6 +19,7 @@
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "core/tournament/CTournament.h"
+#include "support/DailyAudit.h"
 #include "support/GameDate.h"
 #include "support/ScriptedDraws.h"
 #include "support/TestWorld.h"
@@ -101,15 +102,19 @@ protected:
         return CreateHistoricalGame(options, m_Set);
     }
 
-    // Seven days of the started season; then every club of a managed league
-    // has its lines and a complete roster.
+    // Seven days of the started season, the world's audit after each; then
+    // every club of a managed league has its lines and a complete roster.
     static void PlayAWeekWithCompleteClubs()
     {
+        DailyAudit audit;
+        audit.Check("start");
         for (int day = 0; day < 7; ++day)
         {
             g_pSim->SimDay(ActingManager());
             g_pSim->AdvanceWorldDate(ActingManager());
+            audit.Check();
         }
+        audit.ExpectNoFinding();
         int clubs = 0;
         for (CTeam* club : g_Teams)
         {

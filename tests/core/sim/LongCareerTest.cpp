@@ -25,6 +25,7 @@
 #include "core/sim/WorldCensus.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "support/DailyAudit.h"
 #include "support/FileCopies.h"
 #include "support/LogCapture.h"
 #include "support/NewGameFixture.h"
@@ -146,6 +147,10 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
     const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_iLeague));
     ASSERT_NE(rules, nullptr);
 
+    // The world's rules after every day.
+    DailyAudit audit(DailyAudit::CustomLeague());
+    audit.Check("start");
+
     const int firstYear = g_pSim->World().m_iSeasonYear;
     int seasons = 0;
     int firstPool = 0;
@@ -157,6 +162,7 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
         if (!lastDay)
         {
             ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
+            audit.Check();
             continue;
         }
         ++seasons;
@@ -178,7 +184,9 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
         EXPECT_GE(league->PlayersPerClub(), rules->m_iActiveRoster)
             << openingLeague->PlayersPerClub() << " at the start";
         ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
+        audit.Check("after the turn");
     }
+    audit.ExpectNoFinding();
     EXPECT_EQ(seasons, 2);
     EXPECT_EQ(g_pSim->World().m_iSeasonYear, firstYear + 2);
     QStringList warnings;

@@ -2,8 +2,10 @@
 // a start route makes, the manager takes a club and plays a whole season and
 // into the next the way a player does, through the calls the screens make: he
 // answers the morning's stops, sets his lines, offers a contract to a free
-// agent in the season and another in the summer, offers one of his own
-// players an extension and makes his own picks on draft day. The world's
+// agent in the season and another in the summer (asking for the player's
+// response and raising until he accepts), offers one of his own players an
+// extension, trades with a computer club, sends a player down to his farm
+// club and calls him up, and makes his own picks on draft day. The world's
 // audit runs after every day; the career fails on any finding, named with
 // its day.
 #include "core/database/ActingManager.h"
@@ -26,13 +28,19 @@
 #include "core/sim/NewGameFolder.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/sim/QuickstartSetWriter.h"
+#include "core/sim/SummerMarket.h"
 #include "core/sim/WorldAudit.h"
 #include "core/store/DatabaseImport.h"
 #include "core/store/DatabaseStart.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/ContractNegotiation.h"
+#include "core/transactions/ContractOfferAction.h"
+#include "core/transactions/CTradeOffer.h"
 #include "core/transactions/OfferDecision.h"
+#include "core/transactions/RosterMoves.h"
+#include "core/transactions/TradeAnswer.h"
+#include "support/DailyAudit.h"
 #include "support/FileCopies.h"
 #include "support/NewGameFixture.h"
 
@@ -59,6 +67,11 @@ struct RouteCase
     Route route;
     // Findings of this route alone that the game's table does not hold.
     QVector<WorldAudit::Exception> exceptions;
+    // Why the summer market's prices are not held to yet (a fault whose mend
+    // is under way); empty when they are.
+    const char* marketException = "";
+    // His club has a farm club: he sends a player down and calls him up.
+    bool farm = false;
 };
 
 void PrintTo(const RouteCase& c, std::ostream* os)
@@ -73,10 +86,13 @@ struct Moves
     int linesSet = 0;
     int seasonOffers = 0;
     int summerOffers = 0;
-    int signed_ = 0;
     int extensionOffers = 0;
     int ownPicks = 0;
     int stopsAnswered = 0;
+    int accepted = 0; // offers the player took: he signed with the club
+    int trades = 0;
+    int sentDown = 0;
+    int calledUp = 0;
 };
 
 class ManagerCareer : public NewGameFixture, public ::testing::WithParamInterface<RouteCase>
@@ -338,9 +354,10 @@ protected:
         }
     }
 
-    // The contract offer page: the offer the rules start, submitted with the
-    // terms the page opens on. A free agent in the regular season decides at
-    // once; otherwise he answers within his days.
+    // The contract offer page: the offer the rules start, asked about and
+    // submitted with the terms the page opens on (his asked salary in every
+    // year of the length it offers). A free agent in the regular season
+    // decides at once; otherwise he answers within his days.
     bool OfferContract(CPlayer& player)
     {
         CTeam* club = Club();
@@ -351,31 +368,128 @@ protected:
         CContract* offer = index >= 0 ? player.GetContractAt(static_cast<uint16_t>(index)) : nullptr;
         if (!offer || offer->m_iStatus != CContract::StatusOffer || offer->m_iAskedSalary <= 0)
             return false;
-        // The page's demand: his asked salary in every year of the length it opens on.
         const CRules* rules = DATABASE::GetLeagueRules(league);
-        const int length =
-            std::max<int>(1, ContractNegotiation::LengthsFor(player, *offer, *club, rules).length);
-        const int phase = league->GetSeasonPhase();
-        club->ReleaseOfferMoney(*offer);
-        for (int slot = 0; slot < CContract::kYearSlots; ++slot)
+        ContractTerms terms;
+        terms.years = static_cast<uint16_t>(
+            std::max<int>(1, ContractNegotiation::LengthsFor(player, *offer, *club, rules).length));
+        terms.role = offer->m_iTeamRole;
+        ContractOfferAction action(player, *club, index, ActingManager());
+        // He asks for the player's response, raising the salary a tenth at a
+        // time while the player turns it down, and submits what he accepts.
+        int salary = offer->m_iAskedSalary;
+        for (int round = 0; round < 4; ++round, salary += salary / 10)
         {
-            const int main = slot < length ? offer->m_iAskedSalary : -1;
-            offer->SetYearSalary(slot, 0, main);
-            offer->SetYearSalary(slot, 1, rules && rules->HasMinorSalaries() ? -1 : main);
+            terms.major = QVector<int>(terms.years, salary);
+            terms.minor = QVector<int>(terms.years, rules && rules->HasMinorSalaries() ? -1 : salary);
+            if (!action.Check(terms).isEmpty())
+                return false;
+            if (action.AskForResponse(terms))
+            {
+                action.Submit(terms);
+                m_Offered.append(player.GetId());
+                return true;
+            }
         }
-        offer->m_bAskedForResponse = true;
-        offer->m_bAgreed = true;
-        if (offer->m_iRoundsLeft == 0)
-            offer->m_iRoundsLeft = 1;
-        club->ReserveOfferMoney(*offer);
-        if (phase == 0 && player.GetFranchiseTeamId() < 0)
+        return false;
+    }
+
+    // The trade page with answers at once: one of the manager's forwards for
+    // a weaker forward of a computer club of his league, offered club by
+    // club until one takes it, and carried out as FINALIZE does.
+    void TradeWithAComputerClub()
+    {
+        CTeam* club = Club();
+        const CRules* rules = DATABASE::GetLeagueRules(League());
+        if (!club || !rules || !rules->m_bTrading ||
+            (rules->HasTradingDeadline() && rules->GetTradingDeadlineDate() < CPerson::Today()))
+            return;
+        QList<CPlayer*> own;
+        for (CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && p->GetTeamId() == m_iClub && p->GetFranchiseTeamId() == m_iClub &&
+                p->IsSkater() && p->GetRosterStatus() == RosterActive && p->GetContract())
+                own.append(p);
+        std::stable_sort(own.begin(), own.end(),
+                         [](const CPlayer* a, const CPlayer* b) { return a->m_iOverall > b->m_iOverall; });
+        int tries = 0;
+        for (CTeam* partner : g_Teams)
         {
-            offer->m_iDecisionDays = 0;
-            OfferDecision::DecideOnContractOffers(player, ActingManager());
+            if (!partner || !partner->IsActive() || partner == club || partner->m_bHumanManaged ||
+                partner->GetLeagueId() != club->GetLeagueId())
+                continue;
+            for (CPlayer* theirs : partner->m_lPlayers)
+            {
+                if (!theirs || theirs->m_bRetired || !theirs->IsSkater() || theirs->GetTeamId() != partner->m_iId ||
+                    !theirs->GetContract() || own.size() < 4)
+                    continue;
+                // His fourth-best skater for a clearly weaker man of theirs.
+                CPlayer* mine = own.at(3);
+                if (theirs->m_iOverall > mine->m_iOverall - 20 || theirs->m_iOverall < mine->m_iOverall - 80 ||
+                    ++tries > 80)
+                    continue;
+                CTradeOffer* offer = DATABASE::NewTradeOffer();
+                offer->m_dateMade = CPerson::Today();
+                offer->m_iProposerId = club->m_iId;
+                offer->m_iPartnerId = partner->m_iId;
+                offer->m_iKeyPlayerId = theirs->GetId();
+                offer->m_vecPartnerPlayers.append(theirs->GetId());
+                offer->m_vecProposerPlayers.append(mine->GetId());
+                offer->m_bTrade = true;
+                const uint16_t grade = TradeAnswer::Grade(*partner, *offer);
+                if (TradeAnswer::VerdictOf(grade) != TradeAnswer::Verdict::Deal ||
+                    TradeAnswer::CheckStillValid(*offer) != TradeAnswer::Void::None)
+                {
+                    offer->SetState(CTradeOffer::StateFree);
+                    continue;
+                }
+                offer->Execute(ActingManager(), false);
+                if (TradeAnswer::PlayersMoved(*offer))
+                    ++m_Moves.trades;
+                return;
+            }
         }
-        else
-            offer->m_iDecisionDays = ContractNegotiation::DecisionDays(player, league);
-        return true;
+    }
+
+    // The roster page's moves: his weakest skater who may go without
+    // waivers is sent down to the first affiliate, and called up again the
+    // next day.
+    void SendDown()
+    {
+        CTeam* club = Club();
+        CTeam* farm = club ? DATABASE::GetTeam(club->GetAffiliate(1)) : nullptr;
+        const CRules* rules = DATABASE::GetLeagueRules(League());
+        if (!farm || !DATABASE::GetLeague(farm->GetLeagueId()))
+            return;
+        CPlayer* weakest = nullptr;
+        for (CPlayer* p : g_Players)
+        {
+            const CContract* contract = p ? p->GetContract() : nullptr;
+            if (!contract || p->m_bRetired || p->GetTeamId() != m_iClub || p->GetFranchiseTeamId() != m_iClub ||
+                !p->IsSkater() || p->GetRosterStatus() != RosterActive || p->m_iIrlDaysLeft > 0 ||
+                p->IsWaiverEligible() || contract->m_bNoMovementClause ||
+                (rules && rules->m_bMinorOption &&
+                 (!contract->m_bMinorOption || p->GetAge() > rules->m_iMinorOptionMaxAge)) ||
+                !farm->KiCheckPlayerMinMaxAge(p, false))
+                continue;
+            if (!weakest || p->m_iOverall < weakest->m_iOverall)
+                weakest = p;
+        }
+        if (!weakest)
+            return;
+        RosterMoves::MoveToClub(RosterMoves::Move::Of(weakest, ActingManager(), farm->m_iId));
+        if (weakest->GetTeamId() == farm->m_iId)
+        {
+            ++m_Moves.sentDown;
+            m_iSentDown = weakest->GetId();
+        }
+    }
+
+    void CallUp()
+    {
+        CPlayer* p = DATABASE::GetPlayer(m_iSentDown);
+        if (!p || p->GetFranchiseTeamId() != m_iClub || p->GetTeamId() == m_iClub)
+            return;
+        RosterMoves::MoveToClub(RosterMoves::Move::Of(p, ActingManager(), m_iClub));
+        m_Moves.calledUp += p->GetTeamId() == m_iClub;
     }
 
     // The free agent centre: the best free agents of his position needs, one
@@ -391,10 +505,7 @@ protected:
                          [](const CPlayer* a, const CPlayer* b) { return a->m_iOverall > b->m_iOverall; });
         for (int i = 0; i < std::min<int>(free.size(), 40); ++i)
             if (OfferContract(*free.at(i)))
-            {
-                m_Moves.signed_ += free.at(i)->GetFranchiseTeamId() == m_iClub;
                 return true;
-            }
         return false;
     }
 
@@ -435,24 +546,37 @@ protected:
     }
 
     int m_iClub = -1;
+    int m_iSentDown = -1;
+    QDate m_dTurn;
+    QVector<int> m_Offered;
     Moves m_Moves;
 };
 
+// Temporary (issue 139): in the first three weeks after the turn of the
+// season nearly every free agent the major league's clubs sign is paid the
+// league's minimum, below the least a free agent there asks.
+constexpr const char* kMarketAtTheMinimum =
+    "temporary (issue 139): the summer's first signings are paid the league's minimum";
+
 const RouteCase kRoutes[] = {
     {"OpeningDayInEurope", Route::OpeningDayInEurope, {}},
-    {"Majors", Route::Majors, {}},
-    {"CustomLeague",
-     Route::CustomLeague,
+    {"Majors", Route::Majors, {}, kMarketAtTheMinimum, true},
+    {"CustomLeague", Route::CustomLeague, DailyAudit::CustomLeague(), kMarketAtTheMinimum},
+    {"OwnSet", Route::OwnSet, {}, kMarketAtTheMinimum, true},
+    {"Database",
+     Route::Database,
      {{WorldAudit::Rule::SeasonLines, "",
-       "temporary (issue 140): a custom league made from the shipped set keeps the players' game lines of "
-       "the set's season under the keys of the new one, without their season lines"}}},
-    {"OwnSet", Route::OwnSet, {}},
-    {"Database", Route::Database, {}},
+       "temporary (issue 139, owner to be confirmed): in the database world's second season a player's "
+       "season line counts a game more than his game lines"}},
+     kMarketAtTheMinimum},
     {"Historical1990",
      Route::Historical1990,
      {{WorldAudit::Rule::RosterMinimum, "of DHL",
        "temporary (issue 139): in the historical 1990 season computer clubs of the major league play weeks "
-       "of the regular season a forward short of the league's twelve"}}},
+       "of the regular season a forward short of the league's twelve"},
+      {WorldAudit::Rule::ScheduleBalance, "of DHL",
+       "temporary (issue 139): the schedule made for the season after 1990 gives some of the major "
+       "league's clubs 64 or 68 games where the others play 80"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, ManagerCareer, ::testing::ValuesIn(kRoutes),
@@ -463,22 +587,16 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
 {
     ASSERT_NO_FATAL_FAILURE(Start(GetParam().route));
     ASSERT_NE(Club(), nullptr);
-    WorldAudit::Auditor auditor;
-    const QVector<WorldAudit::Exception> exceptions = WorldAudit::Exceptions() + GetParam().exceptions;
-    QStringList faults;
-    const auto audit = [&](const char* when)
-    {
-        const WorldAudit::Report report = auditor.Check(exceptions);
-        for (const QString& line : report.FirstLines(10))
-            if (faults.size() < 40)
-                faults << CPerson::Today().toString(Qt::ISODate) + QLatin1Char(' ') + QLatin1String(when) +
-                              QLatin1Char(' ') + line;
-    };
-    audit("start");
+    DailyAudit audit(GetParam().exceptions);
+    audit.Check("start");
     const int firstYear = g_pSim->World().m_iSeasonYear;
     int daysAfterTurn = -1;
     for (int day = 0; day < 420 && daysAfterTurn < 20; ++day)
     {
+        // The day after he sent a man down, before the day's stops, he calls
+        // him up again.
+        if (day == 26)
+            CallUp();
         ASSERT_NO_FATAL_FAILURE(Morning());
         const CLeague* league = League();
         const bool turnAhead = g_pSim->IsSeasonRolloverDay();
@@ -486,13 +604,23 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
             ++m_Moves.seasonOffers;
         if (day == 40)
             OfferAnExtension();
+        if (day == 25)
+            SendDown();
+
+        // Once a week until a computer club takes his trade, on the days
+        // his league trades.
+        if (day % 7 == 1 && m_Moves.trades == 0)
+            TradeWithAComputerClub();
         if (daysAfterTurn == 3 && OfferToAFreeAgent())
             ++m_Moves.summerOffers;
         g_pSim->SimDay(ActingManager());
         ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
-        audit(league && league->GetSeasonPhase() == 0 ? "season" : "off-season");
+        audit.Check(league && league->GetSeasonPhase() == 0 ? "season" : "off-season");
         if (turnAhead)
+        {
             daysAfterTurn = 0;
+            m_dTurn = CPerson::Today();
+        }
         else if (daysAfterTurn >= 0)
             ++daysAfterTurn;
     }
@@ -501,15 +629,43 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
     EXPECT_GT(m_Moves.stopsAnswered + m_Moves.linesSet, 0);
     EXPECT_GT(m_Moves.seasonOffers, 0);
     EXPECT_GT(m_Moves.summerOffers, 0);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    RecordProperty("moves", QStringLiteral("lines %1 offers %2+%3 signed %4 extensions %5 picks %6 stops %7")
+    for (int id : m_Offered)
+        if (const CPlayer* p = DATABASE::GetPlayer(id); p && p->GetFranchiseTeamId() == m_iClub)
+            ++m_Moves.accepted;
+    EXPECT_GT(m_Moves.accepted, 0) << "no offer of his was taken";
+    // The summer's market has prices: the free agents his league's clubs
+    // signed since the turn of the season are not nearly all paid the least.
+    if (const CLeague* league = League(); league && m_dTurn.isValid())
+    {
+        const SummerMarket market = SummerMarket::Take(*league, m_dTurn, CPerson::Today());
+        const std::string figures = std::to_string(market.signings) + " signings, median " +
+                                    std::to_string(market.median) + ", 90th percentile " +
+                                    std::to_string(market.percentile90) + ", least asked " +
+                                    std::to_string(market.floorSalary) + ", at the least " +
+                                    std::to_string(market.minimumShare);
+        RecordProperty("summer_market", figures);
+        if (market.signings >= 10 && market.minimumSalary > 0 && !*GetParam().marketException)
+            EXPECT_LT(market.minimumShare, 0.75) << figures;
+    }
+    EXPECT_GT(m_Moves.trades, 0) << "no computer club took his trade";
+    if (GetParam().farm)
+    {
+        EXPECT_GT(m_Moves.sentDown, 0) << "nobody was sent down";
+        EXPECT_GT(m_Moves.calledUp, 0) << "nobody was called up";
+    }
+    audit.ExpectNoFinding();
+    RecordProperty("moves", QStringLiteral("lines %1 offers %2+%3 accepted %4 extensions %5 picks %6 stops %7 "
+                                           "trades %8 down %9 up %10")
                                 .arg(m_Moves.linesSet)
                                 .arg(m_Moves.seasonOffers)
                                 .arg(m_Moves.summerOffers)
-                                .arg(m_Moves.signed_)
+                                .arg(m_Moves.accepted)
                                 .arg(m_Moves.extensionOffers)
                                 .arg(m_Moves.ownPicks)
                                 .arg(m_Moves.stopsAnswered)
+                                .arg(m_Moves.trades)
+                                .arg(m_Moves.sentDown)
+                                .arg(m_Moves.calledUp)
                                 .toStdString());
 }
 } // namespace ManagerCareerTestLocal

@@ -24,6 +24,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/OfferDecision.h"
+#include "support/DailyAudit.h"
 #include "support/TestWorld.h"
 
 #include <QDir>
@@ -112,13 +113,15 @@ protected:
         return manager;
     }
 
-    // One day as the run of days plays it.
+    // One day as the run of days plays it, the world's audit after it.
     void PlayDay()
     {
         m_Sim.SimDay(ActingManager());
         m_Sim.AdvanceWorldDate(ActingManager());
+        m_Audit.Check();
     }
 
+    DailyAudit m_Audit;
     QTemporaryDir m_Dir;
     QStringList m_OldFolders;
     CSim m_Sim;
@@ -257,5 +260,6 @@ TEST_F(NewGameSeason, OneClubPlaysThroughThePlayoffsTheDraftAndFreeAgencyIntoThe
     }
     EXPECT_EQ(draftedBy, picks.size()) << "the picks belong to the clubs that drafted them";
     EXPECT_EQ(extended->GetFranchiseTeamId(), club->m_iId) << "the extended player stays";
+    m_Audit.ExpectNoFinding();
 }
 } // namespace
