@@ -34,6 +34,7 @@
 #include "core/text/TextEngine.h"
 #include "core/transactions/CDraft.h"
 #include "support/ClubMoneyChecks.h"
+#include "support/DailyAudit.h"
 #include "support/FileCopies.h"
 #include "support/GameDate.h"
 #include "support/NewGameFixture.h"
@@ -69,6 +70,8 @@ struct Expectation
 {
     QDate date;
     bool gamesInEveryLeague = true;
+    // The route's findings of the world's audit that its table does not hold.
+    QVector<WorldAudit::Exception> audit = {};
 };
 
 class StartRoutes : public NewGameFixture
@@ -278,7 +281,7 @@ protected:
     // Two weeks as the run of days plays them. The player's club is the
     // player's: where its lines have a hole on a game day he fills it with
     // the lineup screen's automatic lines, as the run's message asks him to.
-    static void PlayTwoWeeks(const CTeam* own)
+    static void PlayTwoWeeks(const CTeam* own, const QVector<WorldAudit::Exception>& exceptions)
     {
         // A start in the preseason plays on into the first two weeks of the
         // last league to open its season.
@@ -295,6 +298,8 @@ protected:
                 firstGame = opening;
         }
         const int days = 14 + (firstGame.isValid() ? std::max<int>(0, CPerson::Today().daysTo(firstGame)) : 0);
+        DailyAudit audit(exceptions);
+        audit.Check("start");
         for (int day = 0; day < days; ++day)
         {
             if (CTeam* club = own ? DATABASE::GetTeam(own->m_iId) : nullptr;
@@ -308,7 +313,9 @@ protected:
             }
             g_pSim->SimDay(ActingManager());
             g_pSim->AdvanceWorldDate(ActingManager());
+            audit.Check();
         }
+        audit.ExpectNoFinding();
     }
 
     static void ExpectGamesInEveryLeague()
@@ -438,7 +445,7 @@ protected:
         EXPECT_EQ(CPerson::Today().toString(Qt::ISODate).toStdString(),
                   expected.date.toString(Qt::ISODate).toStdString());
         ExpectClubsReady("on the first day");
-        PlayTwoWeeks(own);
+        PlayTwoWeeks(own, expected.audit);
         ExpectClubsReady("two weeks in", false);
         if (expected.gamesInEveryLeague)
             ExpectGamesInEveryLeague();
@@ -516,7 +523,12 @@ TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
-    PlayRoute({QDate(2014, 3, 5)}, own);
+    PlayRoute({QDate(2014, 3, 5),
+               true,
+               {{WorldAudit::Rule::SeasonLines, "",
+                 "temporary (issue 139, owner to be confirmed): a player's season line counts a game more "
+                 "than his game lines"}}},
+              own);
 }
 
 // A month from 5 March as the run of days plays it: no club of a league with
@@ -645,7 +657,12 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
         EXPECT_LE(players, std::max<int>(rules->GetActiveRosterSize(), rules->m_iPlayersDressed + 3))
             << club->GetFullName().toStdString();
     }
-    PlayRoute({date}, own);
+    PlayRoute({date,
+               true,
+               {{WorldAudit::Rule::RosterMinimum, "of DHL",
+                 "temporary (issue 139): in the 1990 season computer clubs of the major league play a "
+                 "forward short of the league's twelve"}}},
+              own);
     expectPool("two weeks in", 0);
 }
 
@@ -950,7 +967,7 @@ TEST_P(StartRoutesFictional, TheCustomLeaguePlays)
     ASSERT_NE(own, nullptr);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
-    PlayRoute({date, true}, own);
+    PlayRoute({date, true, DailyAudit::CustomLeague()}, own);
 }
 
 // The clubs the initial draft put together dress a team of the rules' size
