@@ -645,7 +645,9 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
                                     std::to_string(market.minimumShare);
         RecordProperty("summer_market", figures);
         if (market.signings >= 10 && market.minimumSalary > 0 && !*GetParam().marketException)
+        {
             EXPECT_LT(market.minimumShare, 0.75) << figures;
+        }
     }
     EXPECT_GT(m_Moves.trades, 0) << "no computer club took his trade";
     if (GetParam().farm)

@@ -484,7 +484,9 @@ TEST_F(ShippedWorld, TheClubsMixNationsAsARealLeagueDoes)
         const double limit = team->GetLeagueId() == 0 ? 0.70 : 0.95;
         EXPECT_LE(most, limit * club.value()) << team->GetFullName().toStdString();
         if (team->GetLeagueId() >= 2)
+        {
             EXPECT_GE(most, 0.6 * club.value()) << team->GetFullName().toStdString();
+        }
     }
     ASSERT_GT(major, 0);
     EXPECT_NEAR(double(majorNations.value(canada)) / major, 0.49, 0.08);
@@ -517,8 +519,12 @@ TEST_F(ShippedWorld, EveryPlayerIsBornInATownOfHisOwnNation)
     EXPECT_GT(checked, 1000);
     // So are the players the years to come will bring: every nation with talent has towns.
     for (const CNation* nation : g_Nations)
+    {
         if (nation && nation->m_dStrength[0] > 0)
+        {
             EXPECT_FALSE(nation->m_lCities.isEmpty()) << nation->m_sName.toStdString();
+        }
+    }
 }
 
 // The major league's clubs open the season about as strong as each other, as a

@@ -60,7 +60,9 @@ TEST_F_IN(ContractOfferAction, OfferPage, ChecksTheTalksAreOpen)
         const QString refusal = Action().Check(Terms(c.years));
         EXPECT_EQ(refusal.isEmpty(), !c.refused) << c.name;
         if (c.refused)
+        {
             EXPECT_EQ(refusal, QStringLiteral("I'm not interested in further negotiations!")) << c.name;
+        }
     }
 }
 

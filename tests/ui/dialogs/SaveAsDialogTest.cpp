@@ -184,9 +184,13 @@ TEST_F(SaveAsDialogCopy, TheTreeIsCopiedAndLaterSavesGoToTheNewFolder)
     EXPECT_EQ(GameFolderCopy::TreeFiles(Saves() + "/Late Spring.lg"),
               GameFolderCopy::TreeFiles(Saves() + "/Spring.lg"));
     for (const QString& relative : GameFolderCopy::TreeFiles(Saves() + "/Spring.lg"))
+    {
         if (!relative.endsWith(".dat"))
+        {
             EXPECT_EQ(Read("Late Spring.lg/" + relative), Read("Spring.lg/" + relative))
                 << relative.toStdString();
+        }
+    }
     EXPECT_EQ(Read("Late Spring.lg/graphics/personnel_pics/manager.png"), "the manager's face");
     EXPECT_FALSE(Read("Late Spring.lg/world.dat").isEmpty());
     ASSERT_NE(m_List.Find("Late Spring", false), nullptr);

@@ -216,9 +216,13 @@ TEST_F(GameLineupScreenView, FitnessReadsOnOneScaleForSkatersAndGoalies)
         EXPECT_GE(value, 0);
         EXPECT_LE(value, 100);
         if (RowId(row) == wing->GetId())
+        {
             EXPECT_EQ(value, 50);
+        }
         if (RowId(row) == goalie->GetId())
+        {
             EXPECT_EQ(value, 97);
+        }
     }
 }
 
