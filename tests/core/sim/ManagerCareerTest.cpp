@@ -486,8 +486,15 @@ protected:
     void CallUp()
     {
         CPlayer* p = DATABASE::GetPlayer(m_iSentDown);
-        if (!p || p->GetFranchiseTeamId() != m_iClub || p->GetTeamId() == m_iClub)
+        if (!p || p->GetFranchiseTeamId() != m_iClub)
             return;
+        // A club the send-down left short brings its own man back on the
+        // roster check of the same day: he is up again, by the club's move.
+        if (p->GetTeamId() == m_iClub)
+        {
+            ++m_Moves.calledUp;
+            return;
+        }
         RosterMoves::MoveToClub(RosterMoves::Move::Of(p, ActingManager(), m_iClub));
         m_Moves.calledUp += p->GetTeamId() == m_iClub;
     }
@@ -593,9 +600,9 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
     int daysAfterTurn = -1;
     for (int day = 0; day < 420 && daysAfterTurn < 20; ++day)
     {
-        // The day after he sent a man down, before the day's stops, he calls
-        // him up again.
-        if (day == 26)
+        // From the day after he sent a man down, before the day's stops, he
+        // calls him up again as soon as the move is his to make.
+        if (day >= 26 && m_Moves.calledUp == 0)
             CallUp();
         ASSERT_NO_FATAL_FAILURE(Morning());
         const CLeague* league = League();

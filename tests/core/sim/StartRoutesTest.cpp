@@ -745,7 +745,13 @@ TEST_P(StartRoutesOwnSet, AGameFromThePlayersOwnSetPlaysWithOneHumanManager)
     ASSERT_NE(ActingManager(), nullptr);
     EXPECT_EQ(ActingManager()->m_iTeamId, own->m_iId);
     EXPECT_FALSE(g_pSim->World().m_bSeveralHumanManagers);
-    PlayRoute({date}, own);
+    // The set is the 5 March one saved again: it carries that route's fault.
+    PlayRoute({date,
+               true,
+               {{WorldAudit::Rule::SeasonLines, "",
+                 "temporary (issue 139, owner to be confirmed): a player's season line counts a game more "
+                 "than his game lines"}}},
+              own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, StartRoutesOwnSet,
