@@ -31,6 +31,14 @@ int Currency()
 {
     return g_pSettings ? g_pSettings->m_iCurrency : 0;
 }
+
+// The amount at the currency's rate in hundredths, cut toward zero: whole
+// numbers keep the exact product ($72,000,000 is 49,680,000 euros), where
+// the double product falls a dollar short.
+int64_t AtRate(int amount, int64_t hundredths)
+{
+    return static_cast<int64_t>(amount) * hundredths / 100;
+}
 } // namespace
 
 QString CHelper::GetCurrencyPrefix() const
@@ -99,10 +107,9 @@ QString CHelper::GetMoneyText(int amount) const
     case 0:
         return QStringLiteral("$%1").arg(GroupDigits(amount, QLatin1Char(',')));
     case 1:
-        return QStringLiteral("$%1").arg(
-            GroupDigits(static_cast<int64_t>(amount * GetCurrencyRate()), QLatin1Char(',')));
+        return QStringLiteral("$%1").arg(GroupDigits(AtRate(amount, 94), QLatin1Char(',')));
     case 2:
-        return GroupDigits(static_cast<int64_t>(amount * GetCurrencyRate()), QLatin1Char('.')) + kEuroSign;
+        return GroupDigits(AtRate(amount, 69), QLatin1Char('.')) + kEuroSign;
     default:
         return QString();
     }

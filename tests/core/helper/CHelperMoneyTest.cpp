@@ -35,7 +35,12 @@ TEST_F(CHelperMoney, MoneyTextFollowsTheCurrencyOfTheSettings)
         {2, 100, "69" + kEuro},
         {2, 1000, "690" + kEuro},
         {2, 1234567, "851.851" + kEuro},
-        {2, 5000000, "3.449.999" + kEuro},
+        {2, 5000000, "3.450.000" + kEuro},
+        {2, 72000000, "49.680.000" + kEuro},
+        {2, 80000000, "55.200.000" + kEuro},
+        {2, 101, "69" + kEuro},
+        {2, -1000, "-690" + kEuro},
+        {1, 60000000, "$56,400,000"},
         {3, 1000, ""},
     };
     for (const MoneyCase& c : cases)
