@@ -16837,6 +16837,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
+    <message>
+        <source>Wrong password for %1: it is typed exactly as it was set, letter case included.</source>
+        <translation>Falsches Passwort für %1: genau wie festgelegt eingeben, Groß- und Kleinschreibung zählt.</translation>
+    </message>
 </context>
 <context>
     <name>SelectLeaguesDialog</name>

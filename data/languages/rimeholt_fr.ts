@@ -16837,6 +16837,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
+    <message>
+        <source>Wrong password for %1: it is typed exactly as it was set, letter case included.</source>
+        <translation>Mot de passe erroné pour %1 : à saisir tel quel, majuscules comprises.</translation>
+    </message>
 </context>
 <context>
     <name>SelectLeaguesDialog</name>

@@ -78,6 +78,17 @@ SelectGmDialog::SelectGmDialog(QWidget* parent, int width, int height, const QSt
     m_pPassword->setGeometry(30 + static_cast<int>(w * 0.4) + 2, 405, static_cast<int>(w * 0.6 - 3), 20);
     m_pPassword->setEchoMode(QLineEdit::Password);
     connect(m_pPassword, &QLineEdit::textChanged, this, &SelectGmDialog::updateDialog);
+    // A password typed in full (Return, or the field left) that is not the
+    // manager's is said so below the field; typing again clears the line.
+    m_pPasswordRefusal = new QLabel(m_pBox);
+    m_pPasswordRefusal->setObjectName(QStringLiteral("password_refusal"));
+    m_pPasswordRefusal->setTextFormat(Qt::PlainText);
+    m_pPasswordRefusal->setWordWrap(true);
+    m_pPasswordRefusal->setGeometry(32, 428, w - 2, 20);
+    m_pPasswordRefusal->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pPasswordRefusal->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    m_pPasswordRefusal->hide();
+    connect(m_pPassword, &QLineEdit::editingFinished, this, &SelectGmDialog::ShowPasswordRefusal);
     m_bOkAllowed = false;
     updateDialog();
 }
@@ -90,8 +101,20 @@ void SelectGmDialog::OpenManagerSlot(QTreeWidgetItem* item, int column)
     updateDialog();
 }
 
+void SelectGmDialog::ShowPasswordRefusal()
+{
+    const bool refused = m_pSelected && m_pSelected->m_bUsePassword && !m_pPassword->text().isEmpty() &&
+                         !m_pSelected->CheckPassword(m_pPassword->text());
+    m_pPasswordRefusal->setText(
+        refused ? tr("Wrong password for %1: it is typed exactly as it was set, letter case included.")
+                      .arg(m_pSelected->GetFullName())
+                : QString());
+    m_pPasswordRefusal->setVisible(refused);
+}
+
 void SelectGmDialog::updateDialog()
 {
+    m_pPasswordRefusal->hide();
     if (m_pSelected && !m_pSelected->m_bUsePassword)
     {
         m_bOkAllowed = true;

@@ -28,6 +28,8 @@ public:
     CPersonnel* SelectedManager() const { return m_pSelected; }
     QLineEdit* PasswordField() const { return m_pPassword; }
     QLabel* PasswordLabel() const { return m_pPasswordLabel; }
+    // Red below the field: why OK stays disabled after a password was typed.
+    QLabel* PasswordRefusal() const { return m_pPasswordRefusal; }
 
 signals:
     void updateMainScreen();
@@ -38,6 +40,7 @@ public slots:
     void OpenManagerSlot(QTreeWidgetItem* item, int column);
     void updateDialog();
     void okReactionSlot() override;
+    void ShowPasswordRefusal();
 
 private:
     Table* m_pList = nullptr;
@@ -45,4 +48,5 @@ private:
     bool m_bOkAllowed = false;
     QLabel* m_pPasswordLabel = nullptr;
     QLineEdit* m_pPassword = nullptr;
+    QLabel* m_pPasswordRefusal = nullptr;
 };

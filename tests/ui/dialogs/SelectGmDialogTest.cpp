@@ -103,6 +103,35 @@ TEST_F(SelectGmDialogFixture, ThePasswordMustMatchExactly)
     EXPECT_EQ(info.at(0).at(4).toInt(), m_pAnn->m_iId);
 }
 
+// A password typed in full that is not his says so in red, and OK stays
+// disabled; typing again clears the line, and the right password opens.
+TEST_F(SelectGmDialogFixture, AWrongPasswordIsSaidSo)
+{
+    struct Case
+    {
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {{"Slapshit", true}, {"slapshot", true}, {"", false}, {"Slapshot", false}};
+    auto dialog = Open(false);
+    Choose(*dialog, 0);
+    for (const Case& c : cases)
+    {
+        dialog->PasswordField()->setText(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(dialog->PasswordRefusal()->isHidden()) << c.typed << ": not while typing";
+        emit dialog->PasswordField()->editingFinished();
+        EXPECT_NE(dialog->PasswordRefusal()->isHidden(), c.refused) << c.typed;
+        EXPECT_EQ(dialog->PasswordRefusal()->text().contains(QStringLiteral("Ann Hart")), c.refused) << c.typed;
+        EXPECT_EQ(dialog->OkButton()->isEnabled(), !c.refused && *c.typed) << c.typed;
+    }
+    dialog->PasswordField()->setText(QStringLiteral("Slaps"));
+    emit dialog->PasswordField()->editingFinished();
+    ASSERT_FALSE(dialog->PasswordRefusal()->isHidden());
+    Choose(*dialog, 1);
+    EXPECT_TRUE(dialog->PasswordRefusal()->isHidden()) << "Bob has no password";
+    EXPECT_TRUE(dialog_test::Renders(*dialog));
+}
+
 TEST_F(SelectGmDialogFixture, AManagerWithoutAClubLeavesTheSelectionAlone)
 {
     g_Selection.m_iCurrentTeamId = 7;
