@@ -209,7 +209,7 @@ void StartScreen::UpdateScreen()
             m_pBox->setObjectName(QString());
             m_pBox->deleteLater();
         }
-        const int boxHeight = BoxHeightFor(kRebuiltBoxHeight);
+        const int boxHeight = BoxHeightFor(kBoxHeight);
         BuildBox(boxHeight, true);
         const int x = StartBoxX();
         const int y = StartBoxY(boxHeight) + boxHeight;

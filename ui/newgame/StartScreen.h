@@ -38,7 +38,6 @@ public:
     static constexpr auto kGameLogo = "start_screen_gamelogo";
     static constexpr int kBoxWidth = 367;
     static constexpr int kBoxHeight = 585;
-    static constexpr int kRebuiltBoxHeight = 570;
 
     explicit StartScreen(QWidget* parent);
 

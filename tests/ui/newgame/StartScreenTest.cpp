@@ -137,19 +137,29 @@ TEST_F(StartScreenMenu, OnA1024By768ScreenTheBoxAndTheExitStandWhereTheSkinExpec
     EXPECT_FALSE(screen->grab().isNull());
 }
 
-TEST_F(StartScreenMenu, ARebuildMakesTheBox570HighWithTheLinkRowAtItsEdge)
+// After Preferences (a language change rebuilds the box) nothing moves: the
+// main buttons stay where the player saw them and the link row stays at the
+// box's lower edge.
+TEST_F(StartScreenMenu, ARebuildKeepsTheBoxAndTheLinkRowWhereTheyStood)
 {
     m_Settings.m_sLastGameName = "Saved.lg";
     StartScreen* screen = Make();
     QLabel* first = Box(screen);
+    const QRect box = first->geometry();
+    const QPoint website = Button(screen, "button_website")->pos();
+    const QPoint credits = Button(screen, "start_screen_credits_button")->pos();
+    const QRect preferences = Button(screen, StartScreen::kPreferences)->geometry();
     screen->UpdateScreen();
     QLabel* rebuilt = Box(screen);
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, first);
-    EXPECT_EQ(rebuilt->geometry(), QRect(328, 49, 367, 570));
+    EXPECT_EQ(rebuilt->geometry(), box);
+    EXPECT_EQ(rebuilt->geometry(), QRect(328, 41, 367, 585));
     EXPECT_FALSE(rebuilt->isHidden());
-    EXPECT_EQ(Button(screen, "button_website")->pos(), QPoint(303, 619));
-    EXPECT_EQ(Button(screen, "start_screen_credits_button")->pos(), QPoint(515, 619));
+    EXPECT_EQ(Button(screen, "button_website")->pos(), website);
+    EXPECT_EQ(Button(screen, "button_website")->y(), rebuilt->geometry().bottom() + 1);
+    EXPECT_EQ(Button(screen, "start_screen_credits_button")->pos(), credits);
+    EXPECT_EQ(Button(screen, StartScreen::kPreferences)->geometry(), preferences);
     EXPECT_TRUE(Button(screen, StartScreen::kContinue)->isEnabled()) << "the same rule as at construction";
     EXPECT_EQ(screen->findChildren<QLabel*>(QLatin1String(StartScreen::kMakerLogo)).size(), 1);
     EXPECT_EQ(Button(screen, "button_website")->text(), "WEBSITE");
@@ -346,11 +356,11 @@ TEST_F(StartScreenMenu, ARebuiltBoxKeepsTheDatabaseStart)
     screen->UpdateScreen();
     QLabel* rebuilt = Box(screen);
     ASSERT_NE(rebuilt, nullptr);
-    EXPECT_EQ(rebuilt->geometry(), QRect(328, 24, 367, 620));
+    EXPECT_EQ(rebuilt->geometry(), QRect(328, 16, 367, 635)) << "where the box stood before";
     auto* button = rebuilt->findChild<QPushButton*>(QLatin1String(StartScreen::kDatabase));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isHidden());
-    EXPECT_EQ(Button(screen, "button_website")->pos(), QPoint(303, 644));
+    EXPECT_EQ(Button(screen, "button_website")->pos(), QPoint(303, 651));
     QSignalSpy opened(screen, &StartScreen::openNewGameDialog);
     button->click();
     EXPECT_EQ(opened.size(), 1);
