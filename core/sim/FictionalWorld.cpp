@@ -127,6 +127,7 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
     {
         CWorld& world = g_pSim->World();
         world.m_iSeasonYear = settings.startYear;
+        world.m_iWorldKind = CWorld::kFictionalWorld;
         world.SetCurrentDate(settings.startYear, 8, 15);
         g_pSim->InitJerseyNumberLists();
         world.SetNewGameFlag(true);

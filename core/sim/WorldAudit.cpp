@@ -908,9 +908,6 @@ const QVector<Exception>& Exceptions()
         {Rule::RosterMinimum, "the open places held by tryouts",
          "a club that finds no player who may and will sign for a place plays a tryout in it until one "
          "comes free; for a goalie it looks each day, at home and abroad"},
-        {Rule::RosterMinimum, "of FJL has 1 G",
-         "temporary (issue 140): a club of a custom league made from the shipped set finds neither a "
-         "goalie to sign nor a tryout when one of its two goalies is hurt"},
         {Rule::RosterMinimum, "of RDL",
          "temporary (issue 139): since the market has prices, minor-league clubs play weeks of the season "
          "short of defencemen or forwards"},

@@ -98,7 +98,7 @@ int MonthStartsGone(const CLeague& league, const QDate& today)
 
 bool IsFictionalGame()
 {
-    return CurrentWorld() && CurrentWorld()->m_iWorldKind == 1;
+    return CurrentWorld() && CurrentWorld()->m_iWorldKind == CWorld::kFictionalWorld;
 }
 // A human-managed new club of a finished expansion draft scouts the players of
 // the league's human-managed clubs (of every league in a fictional world).

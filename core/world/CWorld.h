@@ -28,6 +28,7 @@ public:
     // How the world was started: 0 a database or quick-start world, 1 a
     // fictional league, 2 a historical season.
     uint16_t m_iWorldKind = 0;
+    static constexpr uint16_t kFictionalWorld = 1;
     static constexpr uint16_t kHistoricalWorld = 2;
     bool IsHistorical() const { return m_iWorldKind == kHistoricalWorld; }
 

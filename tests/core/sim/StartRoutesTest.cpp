@@ -33,6 +33,7 @@
 #include "core/team/CTeam.h"
 #include "core/text/TextEngine.h"
 #include "core/transactions/CDraft.h"
+#include "core/world/CWorld.h"
 #include "support/ClubMoneyChecks.h"
 #include "support/DailyAudit.h"
 #include "support/FileCopies.h"
@@ -971,6 +972,10 @@ TEST_P(StartRoutesFictional, TheCustomLeaguePlays)
     QDate date;
     CTeam* own = StartAndDraft(settings, date);
     ASSERT_NE(own, nullptr);
+    // The expansion draft's scouting and the manager page's 2015 expansion
+    // box ask the world how it was started.
+    ASSERT_NE(CurrentWorld(), nullptr);
+    EXPECT_EQ(CurrentWorld()->m_iWorldKind, CWorld::kFictionalWorld);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
     PlayRoute({date, true, DailyAudit::CustomLeague()}, own);
