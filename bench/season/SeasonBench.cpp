@@ -83,6 +83,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -758,6 +759,11 @@ int main(int argc, char** argv)
     qint64 plainDayNs = 0;
     int plainDays = 0;
     long injuries = 0;
+    // Man-games lost: on each game day of a major-league club, its players
+    // out injured; per club and season, the figure hockey counts its
+    // injuries in.
+    long manGamesLost = 0;
+    long majorClubSeasons = 0;
     int playoffGames = 0, draftPicks = 0;
     SeasonFigures figures;
     SummerMarket lastSummer;
@@ -787,6 +793,9 @@ int main(int argc, char** argv)
     {
         const CLeague* major = DATABASE::GetLeague(0);
         const QDate seasonEnd = major ? major->m_dSeasonEnd : CPerson::Today().addYears(1);
+        if (major)
+            for (const CTeam* club : g_Teams)
+                majorClubSeasons += club && club->m_bActive && club->m_iLeagueId == major->m_iId;
         // The rollover replaces the schedules, so the games are counted day by day
         // and the league's figures read on the season's last day, before its work.
         SeasonFigures seasonFigures;
@@ -852,6 +861,17 @@ int main(int argc, char** argv)
             const qint64 checksNs = t.nsecsElapsed() - countNs;
             morningNs += checksNs;
             seasonNs += checksNs;
+            if (major)
+            {
+                QSet<int> playing;
+                for (const CTeam* club : g_Teams)
+                    if (club && club->m_bActive && club->m_iLeagueId == major->m_iId && club->HasGameToday(false))
+                        playing.insert(club->m_iId);
+                if (!playing.isEmpty())
+                    for (const CPlayer* p : g_Players)
+                        manGamesLost +=
+                            p && !p->m_bRetired && p->m_iInjuryDays > 0 && playing.contains(p->GetTeamId());
+            }
             instructions.Start();
             sim.SimDay(ActingManager());
             instructions.Stop();
@@ -1018,7 +1038,7 @@ int main(int argc, char** argv)
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
                 "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f open_load_ms=%.1f load_ms=%.1f "
                 "rollover_ms=%.1f "
-                "injury_types=%d injuries_per_team=%.2f playoff_games=%d draft_picks=%d morning_ms=%.3f "
+                "injury_types=%d injuries_per_team=%.2f man_games_lost_per_major_team=%.1f playoff_games=%d draft_picks=%d morning_ms=%.3f "
                 "morning_stops=%d audit_violations=%d summer_signings=%d summer_median=%d summer_p90=%d "
                 "summer_at_floor=%.3f%s\n",
                 days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
@@ -1031,7 +1051,8 @@ int main(int argc, char** argv)
                 ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
                 ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
-                injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons), playoffGames, draftPicks,
+                injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
+                ratio(manGamesLost, majorClubSeasons), playoffGames, draftPicks,
                 ratio(morningNs / 1e6, days), morningStops, audit.Violations(), lastSummer.signings,
                 lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
                 (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,
