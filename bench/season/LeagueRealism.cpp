@@ -177,6 +177,71 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
     return r;
 }
 
+QByteArray LeagueRealism::ClubLines(const CLeague& league)
+{
+    // A star by the top league's measure: an overall the best few dozen reach.
+    constexpr int kStar = 650;
+    struct Club
+    {
+        const CTeam* team = nullptr;
+        int points = 0;
+        QList<int> skaters;
+        int goalie = 0;
+        int stars = 0;
+        double ages = 0;
+        int players = 0;
+        double top18 = 0;
+    };
+    QHash<int, Club> clubs;
+    for (const CTeam* team : g_Teams)
+        if (team && team->IsActive() && team->GetLeagueId() == league.m_iId)
+            clubs[team->m_iId].team = team;
+    for (const CGame& game : league.m_vSchedule)
+    {
+        if (!game.m_bPlayed || game.m_iType != CGame::TypeRegularSeason)
+            continue;
+        const bool extra = game.m_iLastPeriod >= 4;
+        const bool homeWon = game.GetHomeScore() > game.GetAwayScore();
+        clubs[game.GetHomeTeamId()].points += homeWon ? 2 : extra ? 1 : 0;
+        clubs[game.GetAwayTeamId()].points += homeWon ? (extra ? 1 : 0) : 2;
+    }
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bRetired || !clubs.contains(player->GetTeamId()))
+            continue;
+        Club& club = clubs[player->GetTeamId()];
+        if (player->IsSkater())
+            club.skaters.append(player->m_iOverall);
+        else
+            club.goalie = std::max(club.goalie, int(player->m_iOverall));
+        club.stars += player->m_iOverall >= kStar;
+        club.ages += player->GetAge();
+        ++club.players;
+    }
+    QList<Club> table;
+    for (Club& club : clubs)
+    {
+        if (!club.team)
+            continue;
+        std::sort(club.skaters.begin(), club.skaters.end(), std::greater<int>());
+        club.skaters.resize(std::min<qsizetype>(club.skaters.size(), 18));
+        club.top18 = club.skaters.isEmpty()
+                         ? 0.0
+                         : std::accumulate(club.skaters.cbegin(), club.skaters.cend(), 0.0) / club.skaters.size();
+        table.append(club);
+    }
+    std::sort(table.begin(), table.end(), [](const Club& a, const Club& b) { return a.top18 > b.top18; });
+    QByteArray out;
+    for (const Club& club : table)
+        out += QString::asprintf("  club %s points=%d skaters=%.0f goalie=%d stars=%d age=%.1f players=%d "
+                                 "cap_hit_k=%d budget_k=%d\n",
+                                 qPrintable(club.team->GetAbbreviation()), club.points, club.top18, club.goalie,
+                                 club.stars, club.players ? club.ages / club.players : 0.0, club.players,
+                                 club.team->GetPayroll(true, true) / 1000, club.team->m_iBudget / 1000)
+                   .toUtf8();
+    return out;
+}
+
 QByteArray LeagueRealism::Line() const
 {
     return QByteArray("  realism") + Pairs() + '\n';

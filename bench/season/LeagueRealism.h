@@ -44,6 +44,11 @@ struct LeagueRealism
     int mostOneNationPercent = 0;
 
     static LeagueRealism Take(const CLeague& league, int season);
+    // A line for each club of the league as the season leaves it, strongest
+    // roster first: points, the mean of its best eighteen skaters, its best
+    // goalie, its men of star strength, the mean age, the cap hit and budget
+    // (in thousands), so that one sees where the league's talent gathers.
+    static QByteArray ClubLines(const CLeague& league);
     // "  realism games=... overtime_share=..." with a line break.
     QByteArray Line() const;
     // The same figures as key=value pairs for the summary line, with a leading space.

@@ -611,6 +611,9 @@ int main(int argc, char** argv)
                       QStringLiteral("The manager takes over this club (its index) and keeps his lines, "
                                      "roster moves and deals himself."),
                       QStringLiteral("index"), QStringLiteral("-1")});
+    parser.addOption({QStringLiteral("clubs"),
+                      QStringLiteral("Prints after each season's realism line a line for each club of the "
+                                     "top league: points, roster strength, stars, age, cap hit, budget.")});
     parser.addOption({QStringLiteral("no-morning-checks"),
                       QStringLiteral("Plays the days without the human managers' morning checks.")});
     parser.addOption({QStringLiteral("no-audit"),
@@ -622,6 +625,7 @@ int main(int argc, char** argv)
     parser.process(app);
     const bool morningChecks = !parser.isSet(QStringLiteral("no-morning-checks"));
     const bool memory = parser.isSet(QStringLiteral("memory"));
+    const bool clubLines = parser.isSet(QStringLiteral("clubs"));
     const auto printMemory = [memory]
     {
         if (memory)
@@ -802,6 +806,7 @@ int main(int argc, char** argv)
         QVector<LeagueCensus> leagueGames;
         WorldCensus census;
         QByteArray spreadLine;
+        QByteArray clubTable;
         bool figuresRead = false;
         bool summerRead = false;
         int unplayed = 0;
@@ -827,6 +832,8 @@ int main(int argc, char** argv)
             spreadLine = spread.Take(1.0 - ratio(seasonFigures.goals, seasonFigures.shots));
             leagueGames = census.leagues;
             realism = LeagueRealism::Take(*major, CPerson::CurrentSeason());
+            if (clubLines)
+                clubTable = LeagueRealism::ClubLines(*major);
             figuresRead = true;
             // The summer market that opened the season, read before the turn of
             // the season empties the league's log: the free agents the major
@@ -941,6 +948,7 @@ int main(int argc, char** argv)
         PrintLeagueLines(census, leagueGames);
         std::fputs(spreadLine.constData(), stdout);
         std::fputs(realism.Line().constData(), stdout);
+        std::fputs(clubTable.constData(), stdout);
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
