@@ -5,8 +5,10 @@
 #include "core/league/CGame.h"
 #include "core/league/CGameEvent.h"
 #include "core/league/CLeague.h"
+#include "core/people/CPerson.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterSeasonLine.h"
+#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 
 #include <QHash>
@@ -191,6 +193,10 @@ QByteArray LeagueRealism::ClubLines(const CLeague& league)
         double ages = 0;
         int players = 0;
         double top18 = 0;
+        // The club's fighters this season: fights and willingness (aggression
+        // with fighting) of each skater who dropped the gloves, most fights first.
+        QList<std::pair<int, int>> fighters;
+        int fights = 0;
     };
     QHash<int, Club> clubs;
     for (const CTeam* team : g_Teams)
@@ -218,6 +224,23 @@ QByteArray LeagueRealism::ClubLines(const CLeague& league)
         club.ages += player->GetAge();
         ++club.players;
     }
+    QList<CSkaterSeasonLine> lines;
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || !player->IsSkater() || !clubs.contains(player->GetTeamId()))
+            continue;
+        player->CollectSkaterStatLines(lines, CPerson::CurrentSeason(), league.m_iId, player->GetTeamId(),
+                                       kLeagueLineKind, -1);
+        int fights = 0;
+        for (const CSkaterSeasonLine& line : lines)
+            fights += line.m_iFights;
+        if (fights == 0)
+            continue;
+        Club& club = clubs[player->GetTeamId()];
+        club.fights += fights;
+        club.fighters.append({fights, player->GetAttribute(CPlayer::AttrAggression) +
+                                          player->GetAttribute(CPlayer::AttrFighting)});
+    }
     QList<Club> table;
     for (Club& club : clubs)
     {
@@ -228,18 +251,54 @@ QByteArray LeagueRealism::ClubLines(const CLeague& league)
         club.top18 = club.skaters.isEmpty()
                          ? 0.0
                          : std::accumulate(club.skaters.cbegin(), club.skaters.cend(), 0.0) / club.skaters.size();
+        std::sort(club.fighters.begin(), club.fighters.end(), std::greater<>());
         table.append(club);
     }
     std::sort(table.begin(), table.end(), [](const Club& a, const Club& b) { return a.top18 > b.top18; });
     QByteArray out;
     for (const Club& club : table)
+    {
+        QString fighters;
+        for (qsizetype i = 0; i < std::min<qsizetype>(3, club.fighters.size()); ++i)
+            fighters += QString::asprintf(" %d@%d", club.fighters.at(i).first, club.fighters.at(i).second);
         out += QString::asprintf("  club %s points=%d skaters=%.0f goalie=%d stars=%d age=%.1f players=%d "
-                                 "cap_hit_k=%d budget_k=%d\n",
+                                 "cap_hit_k=%d budget_k=%d fights=%d fighters=%s\n",
                                  qPrintable(club.team->GetAbbreviation()), club.points, club.top18, club.goalie,
                                  club.stars, club.players ? club.ages / club.players : 0.0, club.players,
-                                 club.team->GetPayroll(true, true) / 1000, club.team->m_iBudget / 1000)
+                                 club.team->GetPayroll(true, true) / 1000, club.team->m_iBudget / 1000,
+                                 club.fights, qPrintable(fighters.trimmed()))
                    .toUtf8();
+    }
     return out;
+}
+
+QByteArray LeagueRealism::RetirementLine(const QDate& day)
+{
+    constexpr int kVeteranAge = 30;
+    int pool = 0, signedSpared = 0, offerSpared = 0, veteranFree = 0, veteranSpared = 0;
+    double expected = 0.0;
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || player->m_bRetired || player->m_bInactive)
+            continue;
+        ++pool;
+        const bool spared = CSim::IsRetirementProtected(*player, day);
+        const bool free = player->GetFranchiseTeamId() < 0 && !player->GetContract();
+        signedSpared += spared && player->GetContract();
+        offerSpared += spared && !player->GetContract();
+        if (free && player->GetAge() >= kVeteranAge)
+        {
+            ++veteranFree;
+            veteranSpared += spared;
+        }
+        if (!spared)
+            expected += CSim::RetirementChance(*player);
+    }
+    return QString::asprintf("  retirement day=%s pool=%d expected=%.0f spared_signed=%d spared_offer=%d "
+                             "free_30plus=%d free_30plus_spared=%d\n",
+                             qPrintable(day.toString(Qt::ISODate)), pool, expected, signedSpared, offerSpared,
+                             veteranFree, veteranSpared)
+        .toUtf8();
 }
 
 QByteArray LeagueRealism::Line() const

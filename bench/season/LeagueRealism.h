@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 class CLeague;
@@ -49,6 +50,11 @@ struct LeagueRealism
     // goalie, its men of star strength, the mean age, the cap hit and budget
     // (in thousands), so that one sees where the league's talent gathers.
     static QByteArray ClubLines(const CLeague& league);
+    // The world's retirement day seen before it runs: the players it weighs,
+    // those it spares (a contract signed within ninety days, or none and an
+    // open offer), the retirements their chances add up to, and the free
+    // agents of thirty and older with those of them an open offer spares.
+    static QByteArray RetirementLine(const QDate& day);
     // "  realism games=... overtime_share=..." with a line break.
     QByteArray Line() const;
     // The same figures as key=value pairs for the summary line, with a leading space.

@@ -613,7 +613,8 @@ int main(int argc, char** argv)
                       QStringLiteral("index"), QStringLiteral("-1")});
     parser.addOption({QStringLiteral("clubs"),
                       QStringLiteral("Prints after each season's realism line a line for each club of the "
-                                     "top league: points, roster strength, stars, age, cap hit, budget.")});
+                                     "top league (points, roster strength, stars, age, cap hit, budget, "
+                                     "fighters) and what the world's retirement day weighed.")});
     parser.addOption({QStringLiteral("no-morning-checks"),
                       QStringLiteral("Plays the days without the human managers' morning checks.")});
     parser.addOption({QStringLiteral("no-audit"),
@@ -807,6 +808,7 @@ int main(int argc, char** argv)
         WorldCensus census;
         QByteArray spreadLine;
         QByteArray clubTable;
+        QByteArray retirementLine;
         bool figuresRead = false;
         bool summerRead = false;
         int unplayed = 0;
@@ -879,6 +881,8 @@ int main(int argc, char** argv)
                         manGamesLost +=
                             p && !p->m_bRetired && p->m_iInjuryDays > 0 && playing.contains(p->GetTeamId());
             }
+            if (clubLines && CPerson::Today().month() == 8 && CPerson::Today().day() == 1)
+                retirementLine = LeagueRealism::RetirementLine(CPerson::Today());
             instructions.Start();
             sim.SimDay(ActingManager());
             instructions.Stop();
@@ -949,6 +953,7 @@ int main(int argc, char** argv)
         std::fputs(spreadLine.constData(), stdout);
         std::fputs(realism.Line().constData(), stdout);
         std::fputs(clubTable.constData(), stdout);
+        std::fputs(retirementLine.constData(), stdout);
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
