@@ -48,13 +48,7 @@ void AuditDay()
     if (!g_bDebugMode)
         return;
     static WorldAudit::Auditor auditor;
-    const WorldAudit::Report report = auditor.Check();
-    for (const QString& line : report.FirstLines(kAuditLinesPerDay))
-        DebugLogLine(
-            QStringLiteral("WorldAudit - %1 - %2").arg(CPerson::Today().toString(Qt::ISODate), line));
-    if (report.findings.size() > kAuditLinesPerDay)
-        DebugLogLine(
-            QStringLiteral("WorldAudit - and %1 more").arg(report.findings.size() - kAuditLinesPerDay));
+    WorldAudit::TraceDay(auditor, kAuditLinesPerDay);
 }
 
 // False when the day's automatic save failed: the run stops there.

@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamHistoryEntry.h"
+#include "core/team/ClubMoney.h"
 #include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
 
@@ -415,6 +416,75 @@ void CheckMoney(QVector<Finding>& out)
                          .arg(league->GetAbbreviation())
                          .arg(lowest)
                          .arg(highest)));
+    }
+}
+
+// The cap hit a club's contracts add up to, counted from the players' own
+// records (not from the club's lists, which the game's figure walks): a
+// player counts in full on his organisation's cap unless he is lent out, and
+// with his playing figure on the cap of another organisation's club he plays
+// for; on waivers in full, on the injured reserve towards the floor only,
+// on the reserve list not at all.
+struct CapCount
+{
+    double counted = 0;
+    double injured = 0;
+};
+
+void BookCapHit(CapCount& to, const CPlayer& p, double amount)
+{
+    if (p.GetRosterStatus() == RosterActive || p.GetRosterStatus() == RosterOnWaivers)
+        to.counted += amount;
+    else if (p.GetRosterStatus() == RosterInjuredReserve)
+        to.injured += amount;
+}
+
+bool ListsOnlyPlayers(const QVector<int>& ids)
+{
+    return std::all_of(ids.begin(), ids.end(),
+                       [](int id) { return id >= 0 && id < g_Players.size() && g_Players.at(id); });
+}
+
+void CheckPayroll(QVector<Finding>& out)
+{
+    QHash<int, CapCount> counts;
+    for (const CPlayer* p : g_Players)
+    {
+        const CContract* contract =
+            p && !p->m_bRetired && !p->HasTryoutContract() ? p->GetContract() : nullptr;
+        if (!contract)
+            continue;
+        const int organisation = p->GetFranchiseTeamId();
+        if (organisation >= 0 && !p->IsOnLoan())
+            BookCapHit(counts[organisation], *p, contract->GetCapHit(p, true));
+        if (p->GetTeamId() >= 0 && p->GetTeamId() != organisation)
+            BookCapHit(counts[p->GetTeamId()], *p, contract->GetCapHit(p, false));
+    }
+    for (const CTeam* club : g_Teams)
+    {
+        // A club without a league, or whose lists name a player who is not
+        // there (a dangling link of its own), has no figure to compare.
+        if (!club || !LeagueAt(club->GetLeagueId()) || !ListsOnlyPlayers(club->m_vOrganisationIds) ||
+            !ListsOnlyPlayers(club->m_vPlayingIds))
+            continue;
+        const ClubMoney money = GetClubMoney(*club);
+        const CapCount c = counts.value(club->m_iId);
+        const double total = c.counted + (money.floor > money.compensation + c.counted ? c.injured : 0);
+        // Sums of fractional cap hits taken in another order may truncate a
+        // dollar apart.
+        const qint64 expected = static_cast<qint64>(total);
+        if (std::abs(expected - money.capHit) > 1)
+            out.append(Make(Rule::MoneyPayroll, {}, {club->m_iId},
+                            QStringLiteral("%1 shows a cap payroll of %2 where its contracts add up to %3")
+                                .arg(ClubName(*club))
+                                .arg(money.capHit)
+                                .arg(expected)));
+        if (money.capped && money.floor > money.leagueCap)
+            out.append(Make(Rule::MoneyPayroll, {}, {club->m_iId},
+                            QStringLiteral("%1 works under a floor of %2 above its cap of %3")
+                                .arg(ClubName(*club))
+                                .arg(money.floor)
+                                .arg(money.leagueCap)));
     }
 }
 
@@ -848,6 +918,7 @@ QVector<Finding> CheckWorld()
     CheckAffiliates(out);
     CheckRights(out);
     CheckMoney(out);
+    CheckPayroll(out);
     CheckStandings(out);
     CheckGames(out);
     CheckScheduleBalance(out);
@@ -862,11 +933,11 @@ namespace WorldAudit
 QString RuleName(Rule rule)
 {
     static const char* const kNames[kRuleCount] = {
-        "roster.two-clubs",     "roster.list-record", "roster.free-agent", "roster.minimum",
-        "roster.affiliate",     "rights.index",       "rights.draftee",    "money.offered",
-        "money.salary-range",   "standings.games",    "history.standings", "games.unplayed",
-        "games.score",          "lines.season",       "people.jersey",     "people.birth-date",
-        "people.dangling-link", "log.lookup",         "schedule.balance"};
+        "roster.two-clubs",   "roster.list-record",   "roster.free-agent", "roster.minimum",
+        "roster.affiliate",   "rights.index",         "rights.draftee",    "money.offered",
+        "money.salary-range", "money.payroll",        "standings.games",   "history.standings",
+        "games.unplayed",     "games.score",          "lines.season",      "people.jersey",
+        "people.birth-date",  "people.dangling-link", "log.lookup",        "schedule.balance"};
     const int at = static_cast<int>(rule);
     return at >= 0 && at < kRuleCount ? QLatin1String(kNames[at]) : QStringLiteral("unknown");
 }
@@ -951,6 +1022,36 @@ QStringList Report::FirstLines(int limit) const
         lines << f.Text();
     }
     return lines;
+}
+
+QString Report::Summary() const
+{
+    QString text =
+        findings.isEmpty()
+            ? QStringLiteral("no finding")
+            : QStringLiteral("%1 finding%2").arg(findings.size()).arg(findings.size() == 1 ? "" : "s");
+    if (!findings.isEmpty())
+    {
+        const std::array<int, kRuleCount> counts = CountByRule();
+        QStringList byRule;
+        for (int rule = 0; rule < kRuleCount; ++rule)
+            if (counts[rule] > 0)
+                byRule << RuleName(static_cast<Rule>(rule)) + QLatin1Char(' ') +
+                              QString::number(counts[rule]);
+        text += QStringLiteral(" (") + byRule.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return text + QStringLiteral(", %1 excused").arg(excused.size());
+}
+
+void TraceDay(Auditor& auditor, int limit)
+{
+    const Report report = auditor.Check();
+    const QString day = QStringLiteral("WorldAudit - %1 - ").arg(CPerson::Today().toString(Qt::ISODate));
+    DebugLogLine(day + report.Summary());
+    for (const QString& line : report.FirstLines(limit))
+        DebugLogLine(day + line);
+    if (report.findings.size() > limit)
+        DebugLogLine(day + QStringLiteral("and %1 more").arg(report.findings.size() - limit));
 }
 
 Auditor::Auditor() : m_logMark(LookupFailureCount()) {}

@@ -52,6 +52,10 @@ enum class Rule
     // A player's salary of the season below his league's minimum salary or
     // above its maximum (a junior contract's fixed pay stands outside the scale).
     MoneySalaryRange,
+    // A club's cap payroll, the figure every page shows and the cap and floor
+    // are held against, differs from the cap hits of the contracts that count
+    // on it; or its league's floor lies above the cap.
+    MoneyPayroll,
     // A club's wins, losses, ties and points differ from the sum of its
     // played league games.
     StandingsGames,
@@ -124,6 +128,9 @@ struct Report
     std::array<int, kRuleCount> CountByRule() const;
     // The first `limit` findings, one a line, grouped by rule.
     QStringList FirstLines(int limit) const;
+    // The day's count in one line: "no finding, 12 excused" or
+    // "3 findings (lines.season 2, money.payroll 1), 12 excused".
+    QString Summary() const;
 };
 
 // The audit of a running world. It keeps what a check must compare with the
@@ -154,6 +161,11 @@ private:
     void CheckHistory(QVector<Finding>& out);
     void Remember();
 };
+
+// The debug build's daily check: the world checked by `auditor`, written to
+// the trace log as the day's summary line (on a clean day too, so the trace
+// shows the check ran) and its first `limit` findings, each dated today.
+void TraceDay(Auditor& auditor, int limit);
 
 // Every finding of the world now, without the memory of a day before (no
 // history rule, every log line of the failed-lookup kind counted).

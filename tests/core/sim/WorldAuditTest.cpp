@@ -15,6 +15,8 @@
 #include "support/TestWorld.h"
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -188,6 +190,26 @@ const Case kCases[] = {
          c->SetYearSalary(0, 0, 450000);
          c->SetYearSalary(0, 1, 450000);
      }},
+    {"a contract the club's cap payroll leaves out", Rule::MoneyPayroll,
+     [](SmallWorld& w)
+     {
+         CPlayer* p = w.homePlayers[3];
+         CContract* c = p->AppendContract();
+         c->m_iStatus = CContract::StatusCurrent;
+         c->m_iKind = CContract::KindStandard;
+         c->m_iContractTeamId = w.home->m_iId;
+         c->SetYearSalary(0, 0, 800000);
+         c->SetYearSalary(0, 1, 800000);
+         // The club's lists lose him while his record still names the club.
+         w.home->m_vOrganisationIds.removeAll(p->GetId());
+         w.home->m_vPlayingIds.removeAll(p->GetId());
+     }},
+    {"a league's floor above its cap", Rule::MoneyPayroll,
+     [](SmallWorld& w)
+     {
+         w.rules->m_iSalaryCap = 1000000;
+         w.rules->m_iSalaryFloor = 2000000;
+     }},
     {"points the games never gave", Rule::StandingsGames,
      [](SmallWorld& w) { w.home->m_currentSeason.m_iPoints = 3; }},
     {"a win booked as an overtime win", Rule::StandingsGames,
@@ -310,6 +332,31 @@ TEST(WorldAudit, ACheckChangesNothingAndTellsALogLineOnce)
     EXPECT_EQ(counts(third)[static_cast<int>(Rule::LogLookups)], 0);
     EXPECT_EQ(Lines(first.findings), Lines(third.findings));
     EXPECT_EQ(w.home->m_currentSeason.m_iPoints, 5);
+}
+
+// The debug build's trace: a clean day says it was checked, a day with
+// findings counts them by rule before it writes them.
+TEST(WorldAudit, TheTraceSumsUpEveryDayCleanOrNot)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("debug.txt"));
+    ASSERT_TRUE(OpenTraceLogFile(path));
+    SmallWorld w;
+    WorldAudit::Auditor auditor;
+    WorldAudit::TraceDay(auditor, 5);
+    w.home->m_currentSeason.m_iPoints = 3;
+    w.away->m_iOfferedSalaryTotal = 1;
+    WorldAudit::TraceDay(auditor, 1);
+    CloseLogFiles();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString day = QStringLiteral("WorldAudit - %1 - ").arg(w.today.toString(Qt::ISODate));
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines[0], day + QStringLiteral("no finding, 0 excused"));
+    EXPECT_EQ(lines[1], day + QStringLiteral("2 findings (money.offered 1, standings.games 1), 0 excused"));
+    EXPECT_TRUE(lines[2].startsWith(day + QStringLiteral("money.offered: "))) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], day + QStringLiteral("and 1 more"));
 }
 
 // A finding the exceptions cover is reported apart with its reason, never
