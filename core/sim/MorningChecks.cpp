@@ -605,7 +605,7 @@ private:
     bool DraftDay()
     {
         if (!m_bActive || !l || !m.m_bBreakDraftDay || (l->GetDraftOneId() < 0 && l->GetDraftTwoId() < 0) ||
-            !g_pHelper || !g_pHelper->IsDraftDayForManager(m) || !m.m_bOwnDraft)
+            !HelperOrDefault().IsDraftDayForManager(m) || !m.m_bOwnDraft)
             return false;
         int open = -1;
         for (int id : {l->GetDraftOneId(), l->GetDraftTwoId()})

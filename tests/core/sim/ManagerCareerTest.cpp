@@ -321,13 +321,14 @@ protected:
     CTeam* Club() const { return DATABASE::GetTeam(m_iClub); }
     CLeague* League() const { return Club() ? DATABASE::GetLeague(Club()->GetLeagueId()) : nullptr; }
 
-    // The draft page on his league's draft day: the computer's clubs pick in
-    // turn, and on his own turn he puts the best player left in the class on
-    // his list and drafts from it.
-    void RunOwnDraft()
+    // The draft page, opened on the draft the morning's stop names (draft
+    // day) or on his league's running initial draft: the computer's clubs
+    // pick in turn as its Continue has them, and on his own turn he puts the
+    // best player left in the class on his list and drafts from it.
+    void RunOwnDraft(int stopDraft = -1)
     {
         CLeague* league = League();
-        for (int id : {league ? league->m_iCurrentDraftId : -1})
+        for (int id : {stopDraft, league ? league->m_iCurrentDraftId : -1})
         {
             CDraft* draft = DATABASE::GetDraft(id);
             if (!draft || !draft->IsRunningToday())
@@ -540,7 +541,7 @@ protected:
             answered.set(stop->kind);
             ++m_Moves.stopsAnswered;
             if (stop->screen == MorningStop::Screen::Draft)
-                RunOwnDraft();
+                RunOwnDraft(stop->draftId);
             else
                 MorningChecks::Answer(*stop, *manager);
         }
@@ -655,6 +656,16 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
         {
             EXPECT_LT(market.minimumShare, 0.75) << figures;
         }
+    }
+    // A league that drafts had its draft in the career: he made his picks. A
+    // historical game whose rookies join their clubs without a draft (the
+    // start's choice) holds its draft days without a class.
+    const CWorld& world = g_pSim->World();
+    if (const CLeague* league = League(); league &&
+                                          (league->GetDraftOneId() >= 0 || league->m_iCurrentDraftId >= 0) &&
+                                          (!world.IsHistorical() || world.m_bDraftRookies))
+    {
+        EXPECT_GT(m_Moves.ownPicks, 0) << "he made no draft pick of his own";
     }
     EXPECT_GT(m_Moves.trades, 0) << "no computer club took his trade";
     if (GetParam().farm)

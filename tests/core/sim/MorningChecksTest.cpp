@@ -1,11 +1,13 @@
 #include "core/sim/MorningChecks.h"
 #include "core/database/ActingManager.h"
+#include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CGame.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/team/LineupOpenSpots.h"
+#include "core/transactions/CDraft.h"
 #include "core/world/WorldDate.h"
 #include "support/SuiteNames.h"
 #include "tests/core/team/RosterTestSupport.h"
@@ -282,6 +284,29 @@ TEST_F_IN(MorningChecks, MorningWorld, TheComputerAnswersEveryStopOfTheMorning)
     EXPECT_FALSE(m_pClub->m_bNewsArrived);
     ExpectConsistentWorld();
     EXPECT_FALSE(Morning().has_value()) << "nothing is left for the next morning";
+}
+
+// Draft day stops the manager who makes his own picks, with or without the
+// window's helper: the day's work leaves his league's draft to him, so a
+// morning without the stop would leave it unrun.
+TEST_F_IN(MorningChecks, MorningWorld, DraftDayStopsTheManagerWhoMakesHisOwnPicksHeadlessToo)
+{
+    auto* draft = new CDraft;
+    draft->m_iId = g_Drafts.append(draft);
+    draft->SetDate(WorldToday());
+    draft->SetRounds(2);
+    m_pLeague->m_iDraftOneId = draft->m_iId;
+    m_pManager->m_bOwnDraft = true;
+    for (CHelper* helper : {&m_Helper, static_cast<CHelper*>(nullptr)})
+    {
+        SCOPED_TRACE(helper ? "with the window's helper" : "headless");
+        g_pHelper = helper;
+        const std::optional<MorningStop> stop = Morning();
+        ASSERT_TRUE(stop.has_value());
+        EXPECT_EQ(stop->kind, Kind::DraftDay);
+        EXPECT_EQ(stop->screen, Screen::Draft);
+        EXPECT_EQ(stop->draftId, draft->m_iId);
+    }
 }
 
 TEST_F_IN(MorningChecks, MorningWorld, AStopTheComputerCannotSolveIsAnsweredOnceAMorning)
