@@ -18,6 +18,7 @@ CSim::~CSim()
 void CSim::ResetWorld()
 {
     m_World.Reset();
+    m_ToldReadyToReturn.clear();
 }
 
 void CSim::InitJerseyNumberLists()

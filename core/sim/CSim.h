@@ -7,6 +7,7 @@
 #include "core/text/LiveGameContext.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -807,6 +808,10 @@ private:
     void RunClosingSweeps();
     bool FinishDay();
     DayWork m_Day;
+    // The players of the manager's club he was told may come back, while
+    // they stay on the injury list: a knock in practice there and its end do
+    // not tell him again.
+    QSet<int> m_ToldReadyToReturn;
     qint64 m_iLastBreath = -1;
     // The rollover's progress reports (CSim_Rollover.cpp).
     class RolloverProgress;

@@ -150,9 +150,17 @@ void CSim::RunPlayerDayFor(CPlayer& player)
              player.GetRosterStatus() == RosterInjuredReserve &&
              (!IsManagerTeam(team) || !ManagerHandles(CTeam::AiRosterMoves)))
         team->m_bInjuryReturnDue = true;
-    if (IsManagerTeam(team) && player.GetRosterStatus() == RosterInjuredReserve &&
-        player.m_iIrlDaysLeft == 0 && player.m_iInjuryId == -1 && !readyBefore)
+    if (player.GetRosterStatus() != RosterInjuredReserve)
+    {
+        if (!m_ToldReadyToReturn.isEmpty())
+            m_ToldReadyToReturn.remove(player.GetId());
+    }
+    else if (IsManagerTeam(team) && player.m_iIrlDaysLeft == 0 && player.m_iInjuryId == -1 && !readyBefore &&
+             !m_ToldReadyToReturn.contains(player.GetId()))
+    {
         team->m_iHealthyOnInjuryListId = player.GetId();
+        m_ToldReadyToReturn.insert(player.GetId());
+    }
 
     // The index of offer holders answers for most players without a look at
     // their entries.

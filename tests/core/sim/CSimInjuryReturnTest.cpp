@@ -85,4 +85,27 @@ TEST_F(CSimInjuryReturn, AHealedPlayerIsNotedOnTheDayHisTimeOnTheListEnds)
     EXPECT_EQ(NoteAfterADay(), m_pPlayer->m_iId);
     EXPECT_EQ(NoteAfterADay(), -1);
 }
+// A player ready to come back who stays on the list may take a knock in
+// practice there; its end does not tell the manager again. Once he has left
+// the list, a later stay is told again.
+TEST_F(CSimInjuryReturn, AKnockOnTheListDoesNotTellTheManagerAgainUntilThePlayerLeavesIt)
+{
+    m_pPlayer->m_iInjuryId = 0;
+    m_pPlayer->m_iInjuryDays = 1;
+    ASSERT_EQ(NoteAfterADay(), m_pPlayer->m_iId);
+
+    m_pPlayer->m_iInjuryId = 0;
+    m_pPlayer->m_iInjuryDays = 2;
+    EXPECT_EQ(NoteAfterADay(), -1);
+    EXPECT_EQ(NoteAfterADay(), -1) << "the knock ended: he is ready again, but the manager knows";
+    EXPECT_EQ(m_pPlayer->m_iInjuryId, -1);
+    EXPECT_EQ(NoteAfterADay(), -1);
+
+    m_pPlayer->m_iRosterStatus = 0;
+    EXPECT_EQ(NoteAfterADay(), -1);
+    m_pPlayer->m_iRosterStatus = 1;
+    m_pPlayer->m_iInjuryId = 0;
+    m_pPlayer->m_iInjuryDays = 1;
+    EXPECT_EQ(NoteAfterADay(), m_pPlayer->m_iId) << "a new stay on the list";
+}
 } // namespace
