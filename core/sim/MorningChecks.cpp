@@ -42,6 +42,24 @@ QHash<int, QDate>& OpenSpotWarnings()
     return warned;
 }
 
+// The game day the manager at the keys was last told, by club, that the
+// assistant of another human manager cannot dress a lineup: he cannot mend
+// it for him, so he hears it once and the club plays as it stands.
+QHash<int, QDate>& OtherManagersLineupWarnings()
+{
+    static QHash<int, QDate> warned;
+    return warned;
+}
+
+// Tells once a day per club: false when this club was told today already.
+bool FirstWarningToday(QHash<int, QDate>& warned, int clubId)
+{
+    if (warned.value(clubId) == WorldToday())
+        return false;
+    warned.insert(clubId, WorldToday());
+    return true;
+}
+
 class Chain
 {
     // The texts keep the context the translations file them under.
@@ -216,13 +234,30 @@ private:
     // The lineup the assistant keeps: mended at once; the run stops on a game
     // day for which he cannot dress one the club may send out, and once that
     // day when he leaves a place of the lines open that nobody fit can take.
+    // For a human manager who is not at the keys the computer makes the roster
+    // moves first; the one at the keys hears once that game day, on the other
+    // manager's lineup, when that club still cannot dress a team.
     void AssistantLineup(bool game)
     {
-        if (!t->AssistantMendLineup(ActingManager()))
+        // A manager who is not at the keys cannot make the roster moves his
+        // assistant asks for: the computer makes them for him.
+        bool mended = t->AssistantMendLineup(ActingManager());
+        if (!mended && !m_bActive)
         {
-            if (!game || !m_bActive)
+            t->KiCheckRoster(ActingManager());
+            mended = t->AssistantMendLineup(ActingManager());
+        }
+        if (!mended)
+        {
+            if (!game)
                 return;
-            StopOnLineup(WithFaults(tr("Not enough players to create a proper lineup.")));
+            const QString text = WithFaults(tr("Not enough players to create a proper lineup."));
+            if (m_bActive)
+                StopOnLineup(text);
+            else if (FirstWarningToday(OtherManagersLineupWarnings(), t->GetId()))
+                StopOnLineup(QStringLiteral("%1, %2:\n").arg(m.GetFullName(), t->GetFullName(-1)) + text);
+            else
+                return;
             t->m_iInjuredPlayerToReport = -1;
             return;
         }
@@ -234,9 +269,8 @@ private:
             warned.remove(t->GetId());
             return;
         }
-        if (!game || !m_bActive || warned.value(t->GetId()) == WorldToday())
+        if (!game || !m_bActive || !FirstWarningToday(warned, t->GetId()))
             return;
-        warned.insert(t->GetId(), WorldToday());
         StopOnRoster(tr("Your assistant cannot fill every spot of the lineup:") + QLatin1Char('\n') +
                      open.join(QLatin1Char('\n')));
     }
@@ -313,10 +347,8 @@ private:
         if (m_bSeveral)
             return false;
         const QStringList shortfalls = t->GetDressingShortfalls();
-        QHash<int, QDate>& warned = ShortLineupWarnings();
-        if (shortfalls.isEmpty() || warned.value(t->GetId()) == WorldToday())
+        if (shortfalls.isEmpty() || !FirstWarningToday(ShortLineupWarnings(), t->GetId()))
             return false;
-        warned.insert(t->GetId(), WorldToday());
         StopOnLineup(tr("Your lineup is not complete for today's game:") + QLatin1Char('\n') +
                      shortfalls.join(QLatin1Char('\n')));
         return true;

@@ -416,4 +416,65 @@ TEST_F_IN(MorningChecks, MorningWorld, WithOneFitGoalieTheAssistantOfTheRosterSi
     EXPECT_TRUE(LineupOpenSpots(*m_pClub).isEmpty()) << LineupOpenSpots(*m_pClub).join("; ").toStdString();
     ExpectConsistentWorld();
 }
+// Two human managers, the other one at the keys: this one leaves his lines to
+// the assistant and keeps his roster moves, and both of his goalies go on
+// injured reserve on a game day. He cannot make the moves, so the computer
+// makes them for him: his club does not play without a goalie.
+struct OtherManagerCase
+{
+    const char* name;
+    bool freeGoalie; // a goalie without a club the computer may sign
+};
+
+void PrintTo(const OtherManagerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MorningChecksOtherManager : public MorningWorld, public ::testing::WithParamInterface<OtherManagerCase>
+{
+};
+
+TEST_P(MorningChecksOtherManager, HisClubGetsGoaliesForTheGame)
+{
+    const OtherManagerCase& c = GetParam();
+    m_pRules->SetEligibleSkaters(18);
+    m_pRules->SetEligibleGoalies(2);
+    m_pRules->SetPlayersDressed(20);
+    m_pManager->m_bHumanManager = true;
+    m_pManager->m_bOwnLineups = false;
+    m_pClub->m_iGeneralManagerId = m_pManager->m_iId;
+    CTeam* keys = m_World.AddTeam(m_pLeague);
+    g_HumanManagers.append(m_World.AddActiveManager(keys));
+    Fill(2, 6, 12);
+    ASSERT_FALSE(Morning(false).has_value()) << "two fit goalies: his assistant makes full lines";
+    for (int i = 0; i < 2; ++i)
+    {
+        CPlayer* hurt = g_Players.at(i);
+        ASSERT_EQ(hurt->m_iPosition, CPlayer::PosGoalie);
+        hurt->m_iInjuryId = 1;
+        hurt->m_iInjuryValue = 60;
+        hurt->m_iRosterStatus = RosterInjuredReserve;
+    }
+    const CPlayer* free = c.freeGoalie ? Add(nullptr, nullptr, CPlayer::PosGoalie, 5.0) : nullptr;
+    GameToday();
+
+    const std::optional<MorningStop> stop = Morning(false);
+    EXPECT_FALSE(stop.has_value()) << stop->text.toStdString();
+    EXPECT_EQ(FitGoaliesInTheLines(*m_pClub), 2) << "before: the club played without a goalie";
+    EXPECT_TRUE(m_pClub->GetLineupFaults().isEmpty()) << m_pClub->GetLineupFaults().join("; ").toStdString();
+    if (free)
+        EXPECT_EQ(free->GetTeamId(), m_pClub->GetId()) << "the free goalie is signed";
+    EXPECT_FALSE(Morning(false).has_value());
+    ExpectConsistentWorld();
+}
+
+const OtherManagerCase kOtherManagerCases[] = {
+    {"AFreeGoalieIsSigned", true},
+    {"WithNobodyFreeTryoutsStandIn", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(MorningChecks, MorningChecksOtherManager, ::testing::ValuesIn(kOtherManagerCases),
+                         [](const ::testing::TestParamInfo<OtherManagerCase>& info)
+                         { return std::string(info.param.name); });
 } // namespace morning_checks
