@@ -224,7 +224,10 @@ Table* SimScreen::MakeTable(const QRect& geometry, const QSize& iconSize, bool o
         header->setObjectName(QStringLiteral("Header"));
         table->setHeader(header);
     }
-    table->setUniformRowHeights(false);
+    // Every row is one line of text beside a fixed-size icon: the view takes
+    // the first row's height for all, rather than measuring the text of each
+    // row it was told had changed, five times a second during a run.
+    table->setUniformRowHeights(true);
     table->setSortingEnabled(false);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setFocusPolicy(Qt::NoFocus);
