@@ -68,6 +68,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -82,19 +83,41 @@ public:
     {
         if (event->type() != QEvent::Paint)
             return QApplication::notify(receiver, event);
-        const auto part = m_Watched.constFind(receiver);
-        if (part == m_Watched.constEnd())
-            return QApplication::notify(receiver, event);
         QElapsedTimer clock;
         clock.start();
+        // A widget painted inside another's paint is counted with the outer one.
+        ++m_iPaintDepth;
         const bool done = QApplication::notify(receiver, event);
-        SimScreen::PartCost& cost = paints[*part];
+        --m_iPaintDepth;
         const qint64 ns = clock.nsecsElapsed();
+        if (m_bCountWidgets && m_iPaintDepth == 0)
+        {
+            SimScreen::PartCost& cost = widgetPaints[WidgetName(receiver)];
+            ++cost.refills;
+            cost.totalNs += ns;
+            cost.maxNs = std::max(cost.maxNs, ns);
+        }
+        const auto part = m_Watched.constFind(receiver);
+        if (part == m_Watched.constEnd())
+            return done;
+        SimScreen::PartCost& cost = paints[*part];
         ++cost.refills;
         cost.totalNs += ns;
         cost.maxNs = std::max(cost.maxNs, ns);
         return done;
     }
+    // The widget's class and name, and its parent's, which tell a viewport or
+    // a label of the page from another.
+    static QString WidgetName(const QObject* receiver)
+    {
+        const QObject* parent = receiver->parent();
+        return QStringLiteral("%1:%2<%3:%4")
+            .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName(),
+                 parent ? QString::fromLatin1(parent->metaObject()->className()) : QString(),
+                 parent ? parent->objectName() : QString());
+    }
+    // The paints of the window's run, by widget, from now on.
+    void CountWidgets(bool on) { m_bCountWidgets = on; }
     // The tables of a new sim page: the viewports their rows are painted on.
     void Watch(const SimScreen& page)
     {
@@ -111,9 +134,12 @@ public:
     }
 
     std::array<SimScreen::PartCost, SimScreen::PartCount> paints{};
+    QHash<QString, SimScreen::PartCost> widgetPaints;
 
 private:
     QHash<const QObject*, SimScreen::Part> m_Watched;
+    int m_iPaintDepth = 0;
+    bool m_bCountWidgets = false;
 };
 
 void AddCost(SimScreen::PartCost& sum, const SimScreen::PartCost& cost)
@@ -121,6 +147,14 @@ void AddCost(SimScreen::PartCost& sum, const SimScreen::PartCost& cost)
     sum.refills += cost.refills;
     sum.totalNs += cost.totalNs;
     sum.maxNs = std::max(sum.maxNs, cost.maxNs);
+}
+
+// Seconds of CPU time of the calling thread, or of the whole process.
+double CpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
 int CountPlayedGames()
@@ -343,12 +377,16 @@ int main(int argc, char** argv)
     g_Random.InitGenrand(seed);
     const int gamesBefore = CountPlayedGames();
     double windowSeconds = 0;
+    double windowMainCpu = 0, windowProcessCpu = 0;
     int runs = 0;
     QTimer::singleShot(0,
                        [&]
                        {
                            std::fprintf(stderr, "window: %d days from %s\n", daysToPlay,
                                         qPrintable(first.toString(Qt::ISODate)));
+                           app.CountWidgets(true);
+                           const double mainBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+                           const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
                            QElapsedTimer timer;
                            timer.start();
                            // A run a check stopped is asked for again, as often as days are left.
@@ -361,6 +399,9 @@ int main(int argc, char** argv)
                                screens->closeDialog();
                            }
                            windowSeconds = timer.nsecsElapsed() / 1e9;
+                           windowMainCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
+                           windowProcessCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+                           app.CountWidgets(false);
                            std::fprintf(stderr, "window: %d runs, %.2f s\n", runs, windowSeconds);
                            QCoreApplication::exit(0);
                        });
@@ -374,6 +415,7 @@ int main(int argc, char** argv)
 
     // --- The same days headless ---
     double headlessSeconds = 0;
+    double headlessMainCpu = 0, headlessProcessCpu = 0;
     int headlessDays = 0, headlessGames = 0;
     if (!parser.isSet(QStringLiteral("no-headless")))
     {
@@ -387,6 +429,8 @@ int main(int argc, char** argv)
             return 1;
         g_Random.InitGenrand(seed);
         const int before = CountPlayedGames();
+        const double mainBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         QElapsedTimer timer;
         timer.start();
         while (CPerson::Today() < target)
@@ -399,6 +443,8 @@ int main(int argc, char** argv)
             ++headlessDays;
         }
         headlessSeconds = timer.nsecsElapsed() / 1e9;
+        headlessMainCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
+        headlessProcessCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         headlessGames = CountPlayedGames() - before;
     }
 
@@ -415,6 +461,21 @@ int main(int argc, char** argv)
                     ms(refill.maxNs), paint.refills, paint.refills ? ms(paint.totalNs) / paint.refills : 0.0,
                     ms(paint.maxNs), static_cast<int>(SimPagePace::kFrameMs));
     }
+    // The widgets whose paints took longest over the window's run.
+    QList<QPair<qint64, QString>> painted;
+    for (auto it = app.widgetPaints.cbegin(); it != app.widgetPaints.cend(); ++it)
+        painted.append({it.value().totalNs, it.key()});
+    std::sort(painted.begin(), painted.end(), std::greater<>());
+    for (const auto& [ns, name] : painted.mid(0, 8))
+    {
+        const SimScreen::PartCost& cost = app.widgetPaints.value(name);
+        std::printf("paint_widget=%s paints=%d total_ms=%.1f max_ms=%.2f\n", qPrintable(name), cost.refills,
+                    ms(ns), ms(cost.maxNs));
+    }
+    // Where the time went: the game thread's own work (the page, the books,
+    // its share of the games) and all threads' together.
+    std::printf("cpu window_main_s=%.2f headless_main_s=%.2f window_all_s=%.2f headless_all_s=%.2f\n",
+                windowMainCpu, headlessMainCpu, windowProcessCpu, headlessProcessCpu);
     std::printf("first_day=%s days=%d games=%d runs=%d stops=%lld sim_page_signals=%d bar_refreshes=%d "
                 "bar_restyles=%d headless_days=%d headless_games=%d threads=%d window_month_s=%.2f "
                 "headless_month_s=%.2f ratio=%.2f\n",
