@@ -39,6 +39,10 @@ public:
 
     QString GetAbbreviation() const { return m_sAbbreviation; }
     const QString& GetName() const { return m_sName; }
+    // The name in the player's language: the shipped world's nations are
+    // translated, a nation the player named himself stands as written. The
+    // name of GetName() stays the nation's key in the world's files.
+    QString ShownName() const;
     QImage GetFlag() const { return m_pFlag; }
     int GetPopulation() const { return m_iPopulation; }
     uint16_t GetContinentId() const { return m_iContinentId; }

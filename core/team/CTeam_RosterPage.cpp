@@ -80,7 +80,7 @@ void WritePersonCells(QTextStream& out, const CTeam& club, const CLeague& league
               QStringLiteral("<A HREF=\"../players/%1\">%2</A>")
                   .arg(FileNameHref(SanitizeFileName(p.GetTextId() + QStringLiteral("_profile.html"))),
                        Esc(p.GetFullName())));
-    WriteCell(out, false, 150, false, nation ? Esc(nation->GetName()) : QString());
+    WriteCell(out, false, 150, false, nation ? Esc(nation->ShownName()) : QString());
     WriteCell(out, false, 70, true, QString::number(p.GetAge()));
     WriteCell(out, false, 70, true, QString::number(p.GetJerseyNumber()));
     WriteCell(out, false, 90, true, length);

@@ -259,7 +259,7 @@ QString TEXT_CATEGORY::get_replacement_person(QString name) const
     if (name == u"personnation")
     {
         const CNation* nation = DATABASE::FindNationById(person->GetNationId());
-        return nation ? Escaped(nation->GetName()) : QStringLiteral(" ");
+        return nation ? Escaped(nation->ShownName()) : QStringLiteral(" ");
     }
     return name;
 }

@@ -110,7 +110,7 @@ FilterDialog::FilterDialog(QWidget* parent, int width, int height, const QString
     nations->view()->setMinimumHeight(298);
     for (int i = 0; i < g_Nations.size(); ++i)
         if (const CNation* nation = g_Nations.at(i))
-            nations->addItem(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->GetName(), i);
+            nations->addItem(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->ShownName(), i);
     // Alphabetical in the combo's own model, " - " (any nation) on top.
     nations->model()->sort(0);
     nations->insertItem(0, QStringLiteral(" - "), -1);

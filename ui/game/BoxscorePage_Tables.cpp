@@ -14,7 +14,10 @@
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <algorithm>
 #include <set>
 
 namespace BoxscoreRows
@@ -279,6 +282,14 @@ int BoxscorePage::BuildPlayerSummary(int y)
         QT_TRANSLATE_NOOP("ScrollBoxLabel", "PP"),  QT_TRANSLATE_NOOP("ScrollBoxLabel", "SH"),
         QT_TRANSLATE_NOOP("ScrollBoxLabel", "EV"),  QT_TRANSLATE_NOOP("ScrollBoxLabel", "FOW"),
         QT_TRANSLATE_NOOP("ScrollBoxLabel", "FOL"), QT_TRANSLATE_NOOP("ScrollBoxLabel", "FO%")};
+    // Times of the game need room for "18:42", the faceoff share for "100.0",
+    // in the font the lists take from the page (the system's, larger on a
+    // screen of more dots per inch), with the cell's margins on both sides.
+    const QFontMetrics metrics(font());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int wideFigure =
+        std::max({50, metrics.horizontalAdvance(QStringLiteral("100.0")) + margins + 2,
+                  metrics.horizontalAdvance(QStringLiteral("88:88")) + margins + 2});
     Table* tables[2] = {};
     const CTeam* teams[] = {m_pAway, m_pHome};
     for (int side = 0; side < 2; ++side)
@@ -288,12 +299,10 @@ int BoxscorePage::BuildPlayerSummary(int y)
         alignments = {kLeftFlag, kLeftFlag};
         for (const char* head : heads)
         {
-            // Times of the game need room for "18:42" in the skin's font, the
-            // faceoff share for "100.0".
             const QByteArray caption(head);
             const bool wide = caption == "TOT" || caption == "PP" || caption == "SH" || caption == "EV" ||
                               caption == "FO%";
-            widths << (wide ? 50 : 40);
+            widths << (wide ? wideFigure : 40);
             captions << Tr(head);
             alignments << kRightFlag;
         }

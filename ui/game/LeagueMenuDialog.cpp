@@ -182,7 +182,7 @@ void LeagueMenuDialog::FillChooser()
     for (const CNation* nation : std::as_const(nations))
     {
         QMenu* submenu = m_pMenu->addMenu(QIcon(QPixmap::fromImage(nation->GetFlag())),
-                                          MenuPanel::MenuText(nation->GetName()));
+                                          MenuPanel::MenuText(nation->ShownName()));
         submenu->setObjectName(QStringLiteral("complexMenu"));
         // The leagues that human managers can play first, then the others.
         for (bool managed : {true, false})

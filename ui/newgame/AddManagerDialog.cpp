@@ -133,7 +133,7 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, int width, int height, QStri
     nations->view()->setMinimumHeight(298);
     for (int i = 0; i < g_Nations.size(); ++i)
         if (const CNation* nation = g_Nations.at(i))
-            nations->addItem(AddManagerDialogLocal::Icon(nation->GetFlag()), nation->GetName(), i);
+            nations->addItem(AddManagerDialogLocal::Icon(nation->GetFlag()), nation->ShownName(), i);
     auto* proxy = new QSortFilterProxyModel(nations);
     proxy->setSourceModel(nations->model());
     nations->model()->setParent(proxy);

@@ -94,7 +94,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
             nations.append(nation);
     }
     std::stable_sort(nations.begin(), nations.end(),
-                     [](const CNation* a, const CNation* b) { return a->GetName() < b->GetName(); });
+                     [](const CNation* a, const CNation* b) { return a->ShownName() < b->ShownName(); });
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(false);
@@ -103,7 +103,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
     int y = 5;
     for (const CNation* nation : nations)
     {
-        auto* heading = new QLabel(nation->GetName(), contentLabel);
+        auto* heading = new QLabel(nation->ShownName(), contentLabel);
         heading->setObjectName(QStringLiteral("entry_label"));
         heading->setTextFormat(Qt::PlainText);
         heading->setGeometry(0, y, contentWidth, SelectLeaguesDialogLocal::kRowHeight);

@@ -391,7 +391,7 @@ QStandardItemModel* StartFictionalDialog::NationModel()
         const CNation* nation = g_Nations.at(i);
         if (!nation)
             continue;
-        auto* item = new QStandardItem(nation->GetName());
+        auto* item = new QStandardItem(nation->ShownName());
         const QImage flag = nation->GetFlag();
         if (!flag.isNull())
             item->setIcon(QIcon(QPixmap::fromImage(flag)));

@@ -428,7 +428,7 @@ void StartGameDialog::BuildCreateUserPage()
 
     QList<QPair<QString, int>> nations, leagues;
     for (int i = 0; i < g_Nations.size(); ++i)
-        nations.append({g_Nations.at(i)->GetName(), i});
+        nations.append({g_Nations.at(i)->ShownName(), i});
     for (int i = 0; i < g_Leagues.size(); ++i)
         leagues.append({g_Leagues.at(i)->GetName(), i});
     Label(this, "headerNationality", {320, 240, 80, 25}, tr("Nationality"));
@@ -589,7 +589,7 @@ void StartGameDialog::FillRoster()
                 item->setText(c++, player->GetShootsText());
                 const CNation* nation =
                     player->GetNationId() == CPerson::kNoNation ? nullptr : DATABASE::GetNation(player->GetNationId());
-                item->setText(c++, nation ? nation->GetName() : QString());
+                item->setText(c++, nation ? nation->ShownName() : QString());
             }
             for (const RosterColumn& column : set)
                 item->setData(c++, Qt::DisplayRole, int(player->m_aAttributes[column.attribute]));

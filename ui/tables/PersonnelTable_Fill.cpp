@@ -38,7 +38,7 @@ void SetFlag(TableItem* item, int column, const CPersonnel* staff, bool tooltip)
     if (!flag.isNull())
         item->setIcon(column, QIcon(QPixmap::fromImage(flag)));
     if (tooltip)
-        item->setToolTip(column, nation->GetName());
+        item->setToolTip(column, nation->ShownName());
 }
 } // namespace PersonnelTableFillLocal
 

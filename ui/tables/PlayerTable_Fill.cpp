@@ -170,7 +170,7 @@ void PlayerTable::SetNationPicture(TableItem* item, int column, const CPlayer* p
 {
     // A nation index past the nation list (9999: none) shows no flag.
     if (const CNation* nation = DATABASE::GetNation(player->GetNationId()))
-        SetPicture(item, column, nation->GetFlag(), nation->GetName());
+        SetPicture(item, column, nation->GetFlag(), nation->ShownName());
 }
 
 void PlayerTable::ColourRow(const FillContext& context, TableItem* item, const CPlayer* player, int columns,

@@ -6,6 +6,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
+#include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"

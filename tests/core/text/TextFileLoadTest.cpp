@@ -450,6 +450,22 @@ TEST_P(TextFileLoadShippedLanguages, MatchTheEnglishCategoriesSentenceBySentence
     }
 }
 
+// A new manager's first news items read in his language: the new job's
+// subject and body, and the league's welcome with its rules.
+TEST_P(TextFileLoadShippedLanguages, HoldTheNewsANewManagerReadsFirst)
+{
+    TextEngine own;
+    QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/") + QLatin1String(GetParam()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(own.ReadTextData(file.readAll(), QLatin1String(GetParam())));
+    for (const int id : {3, 2, 248, 249})
+    {
+        const bool held = std::any_of(own.Categories().begin(), own.Categories().end(),
+                                      [&](const TEXT_CATEGORY* c) { return c->m_iId == id; });
+        EXPECT_TRUE(held) << "category " << id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextFileLoadShippedLanguages,
                          ::testing::Values("german.xml", "french.xml"),
                          [](const auto& info)

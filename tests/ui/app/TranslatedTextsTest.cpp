@@ -1,6 +1,7 @@
 // The small texts the player meets on the player pages, the roster dialogs,
 // the club pages and the box score are looked up in the built German and
 // French files, not left in English.
+#include "core/database/CNation.h"
 #include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"
@@ -9,6 +10,7 @@
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/RosterLimitDialog.h"
+#include "ui/screens/finance/SalaryObligationsScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +80,25 @@ QString PenaltyName(const char* written)
     return type.ShownName();
 }
 
+// A nation of the shipped world, and one the player named himself.
+QString NationName(const char* written)
+{
+    CNation nation;
+    nation.m_sName = QString::fromUtf8(written);
+    return nation.ShownName();
+}
+
 const ShownText kShownTexts[] = {
+    {"a shipped nation", [] { return NationName("The United States"); }, "Vereinigte Staaten", "États-Unis"},
+    {"a shipped nation of two words", [] { return NationName("Czech Republic"); }, "Tschechien",
+     "République tchèque"},
+    {"a nation of the player's own", [] { return NationName("Rimeholtia"); }, "Rimeholtia", "Rimeholtia"},
+    {"an unrestricted free agent to be",
+     [] { return SalaryObligationsScreen::FreeAgentName(QStringLiteral("J. Doe"), true); }, "J. Doe (ablösefrei)",
+     "J. Doe (JASR)"},
+    {"a restricted free agent to be",
+     [] { return SalaryObligationsScreen::FreeAgentName(QStringLiteral("J. Doe"), false); }, "J. Doe (RFA)",
+     "J. Doe (JAC)"},
     {"a shipped infraction", [] { return PenaltyName("Elbowing"); }, "Ellbogencheck", "coup de coude"},
     {"a league's own infraction", [] { return PenaltyName("Puck over the Glass"); }, "Puck over the Glass",
      "Puck over the Glass"},

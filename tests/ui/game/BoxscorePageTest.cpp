@@ -8,9 +8,12 @@
 #include "ui/game/live/LiveGameFixture.h"
 #include "ui/screens/ShellState.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -343,20 +346,46 @@ TEST_F(BoxscorePageSections, SkatersSitUnderTheClubOfTheirLineSortedByPositionTh
     EXPECT_EQ(goalies[0]->height(), 3 * 22);
 }
 
-// A centre who won every draw reads "100.0" whole in the faceoff column.
+// A centre who won every draw reads "100.0" whole in the faceoff column, and
+// a time "18:42" in its column, in the font the window draws the lists with:
+// the system's, which a screen of more dots per inch makes larger.
 TEST_F(BoxscorePageSections, AWholeFaceoffShareFitsItsColumn)
 {
     CPlayer* centre = AddSkater(m_pAway, CPlayer::PosCentre, "Dot");
     centre->m_lSkaterGameEntries.back().m_iFaceoffsTaken = 12;
     centre->m_lSkaterGameEntries.back().m_iFaceoffsWon = 12;
-    const auto page = BuildBoxscore(m_pLeague->m_iId, -1, kGameIndex);
-    const QList<Table*> skaters = TablesWithCaption(page.get(), 4, QStringLiteral("+/-"));
-    ASSERT_EQ(skaters.size(), 2);
-    const QTreeWidgetItem* row = skaters[0]->topLevelItem(0);
-    ASSERT_EQ(row->text(19), QStringLiteral("100.0"));
-    const QFontMetrics metrics(skaters[0]->font());
-    EXPECT_LE(metrics.horizontalAdvance(row->text(19)) + 6, skaters[0]->columnWidth(19))
-        << skaters[0]->columnWidth(19);
+    centre->m_lSkaterGameEntries.back().m_iTimeEven = 18 * 60 + 42;
+    for (const int pixels : {12, 13, 16})
+    {
+        const QFont oldFont = QApplication::font();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        const auto page = BuildBoxscore(m_pLeague->m_iId, -1, kGameIndex);
+        page->show();
+        QCoreApplication::processEvents();
+        const QList<Table*> skaters = TablesWithCaption(page.get(), 4, QStringLiteral("+/-"));
+        ASSERT_EQ(skaters.size(), 2);
+        Table* table = skaters[0];
+        const QTreeWidgetItem* row = table->topLevelItem(0);
+        ASSERT_EQ(row->text(19), QStringLiteral("100.0"));
+        for (const int column : {13, 19})
+        {
+            // The room the list's style leaves the text of the cell.
+            QStyleOptionViewItem option;
+            option.initFrom(table);
+            option.rect = QRect(table->header()->sectionViewportPosition(column), 0, table->columnWidth(column),
+                                table->visualItemRect(row).height());
+            option.font = row->font(column).resolve(table->font());
+            option.text = row->text(column);
+            option.features = QStyleOptionViewItem::HasDisplay;
+            const QRect textRect = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+            const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+            EXPECT_LE(QFontMetrics(option.font).horizontalAdvance(option.text), textRect.width() - 2 * margin)
+                << option.text.toStdString() << " at " << pixels << "px in " << table->columnWidth(column);
+        }
+        QApplication::setFont(oldFont);
+    }
 }
 
 TEST_F(BoxscorePageSections, TablesGrowWithTheirRows)

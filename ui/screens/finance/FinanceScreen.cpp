@@ -369,7 +369,7 @@ void FinanceScreen::FillOwner()
     {
         if (auto* flag = findChild<StandartLabel*>(QStringLiteral("TeamownerNatVal")))
             flag->setPixmap(QPixmap::fromImage(nation->GetFlag()));
-        show("TeamownerNatValInfo", nation->GetName());
+        show("TeamownerNatValInfo", nation->ShownName());
     }
     show("TeamownerPatienceVal", owner->GetPatienceText(false));
     show("TeamownerContValInfo", owner->GetConfidenceText());

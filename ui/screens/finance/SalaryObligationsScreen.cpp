@@ -194,12 +194,17 @@ void SalaryObligationsScreen::updateScreen()
         m_pTable->scrollToItem(item);
 }
 
+QString SalaryObligationsScreen::FreeAgentName(const QString& name, bool unrestricted)
+{
+    return unrestricted ? tr("%1 (UFA)").arg(name) : tr("%1 (RFA)").arg(name);
+}
+
 void SalaryObligationsScreen::AddPlayerRow(const CPlayer* player, bool marks, Totals& totals)
 {
     auto* item = new TableItem(m_pTable);
     QString name = player->GetShortName();
     if (marks)
-        name += player->m_bUnrestrictedFreeAgent ? QStringLiteral(" (UFA)") : QStringLiteral(" (RFA)");
+        name = FreeAgentName(name, player->m_bUnrestrictedFreeAgent);
     item->setText(0, name);
     item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     item->setData(kIdColumn, Qt::DisplayRole, player->GetId());

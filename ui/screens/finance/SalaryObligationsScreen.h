@@ -31,6 +31,10 @@ public:
 
     void SaveHistoryEntry() override;
 
+    // A name marked as a free agent to be, unrestricted or restricted, in
+    // the player's language.
+    static QString FreeAgentName(const QString& name, bool unrestricted);
+
     Table* Grid() const { return m_pTable; }
     bool IsSalaryView() const { return m_bSalary; }
     QPushButton* CapHitButton() const { return m_pCapHitButton; }

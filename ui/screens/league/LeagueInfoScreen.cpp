@@ -78,7 +78,7 @@ const std::vector<Row>& LeagueRows()
          [](const CLeague& l, const CRules&)
          {
              const CNation* nation = l.GetNationId() < 9999 ? DATABASE::GetNation(l.GetNationId()) : nullptr;
-             return nation ? nation->GetName() : QStringLiteral("-");
+             return nation ? nation->ShownName() : QStringLiteral("-");
          }},
         {QT_TRANSLATE_NOOP("LeagueInfoScreen", "Teams"), "_Teams",
          [](const CLeague& l, const CRules&) { return QString::number(l.CountTeams(-1, -1)); }},

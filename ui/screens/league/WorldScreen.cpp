@@ -116,7 +116,7 @@ void WorldScreen::updateScreen()
             continue;
         const CContinent* continent = DATABASE::GetContinent(nation->GetContinentId());
         auto* row = new TableItem(m_pTable);
-        row->setText(0, nation->GetName());
+        row->setText(0, nation->ShownName());
         row->setText(1, nation->GetAbbreviation());
         if (!nation->GetFlag().isNull())
             row->setIcon(2, QPixmap::fromImage(nation->GetFlag()));

@@ -61,7 +61,7 @@ void AddNations(QComboBox* combo)
 {
     for (int i = 0; i < g_Nations.size(); ++i)
         if (const CNation* nation = g_Nations.at(i))
-            combo->addItem(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->GetName(), i);
+            combo->addItem(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->ShownName(), i);
 }
 
 void AddRegions(QComboBox* combo)

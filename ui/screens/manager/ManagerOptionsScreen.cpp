@@ -417,7 +417,7 @@ void ManagerOptionsScreen::updateScreen()
     const CNation* nation = m_pManager->m_iNationId == CPerson::kNoNation
                                 ? nullptr
                                 : DATABASE::GetNation(m_pManager->m_iNationId);
-    show("_Nationality", nation ? nation->GetName() : QStringLiteral("-"));
+    show("_Nationality", nation ? nation->ShownName() : QStringLiteral("-"));
     const CTeam* club = m_pManager->m_iTeamId < 0 ? nullptr : DATABASE::GetTeam(m_pManager->m_iTeamId);
     show("_Team", club ? club->GetFullName(-1) : tr("Unemployed"));
 

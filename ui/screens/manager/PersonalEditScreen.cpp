@@ -234,9 +234,9 @@ void PersonalEditScreen::BuildPersonalBox(const QRect& box)
             nations << i;
     // Listed by name, compared by character code as the other nation lists are.
     std::stable_sort(nations.begin(), nations.end(),
-                     [](int a, int b) { return g_Nations.at(a)->GetName() < g_Nations.at(b)->GetName(); });
+                     [](int a, int b) { return g_Nations.at(a)->ShownName() < g_Nations.at(b)->ShownName(); });
     for (int i : nations)
-        m_pNationBox->addItem(EditIcon(g_Nations.at(i)->GetFlag()), g_Nations.at(i)->GetName(), i);
+        m_pNationBox->addItem(EditIcon(g_Nations.at(i)->GetFlag()), g_Nations.at(i)->ShownName(), i);
 
     const auto hinted = [this, &box](int row, const QString& text, const char* name)
     {
@@ -325,7 +325,7 @@ void PersonalEditScreen::BuildTeamMenu()
         if (g_Nations.at(i) && g_pHelper && g_pHelper->HasLeagueInNation(i, true))
             nations << i;
     std::stable_sort(nations.begin(), nations.end(),
-                     [](int a, int b) { return g_Nations.at(a)->GetName() < g_Nations.at(b)->GetName(); });
+                     [](int a, int b) { return g_Nations.at(a)->ShownName() < g_Nations.at(b)->ShownName(); });
     QList<const CTeam*> clubs;
     for (const CTeam* team : g_Teams)
         if (team)
@@ -336,7 +336,7 @@ void PersonalEditScreen::BuildTeamMenu()
     for (int nationIndex : nations)
     {
         const CNation* nation = g_Nations.at(nationIndex);
-        QMenu* nationMenu = m_pTeamMenu->addMenu(EditIcon(nation->GetFlag()), nation->GetName());
+        QMenu* nationMenu = m_pTeamMenu->addMenu(EditIcon(nation->GetFlag()), nation->ShownName());
         for (bool managed : {true, false})
         {
             if (!managed)

@@ -160,7 +160,7 @@ void ContractOfferScreen::ShowPersonalDetails()
     SetText(this, "_Age", p.GetAgeText());
     SetText(this, "_DateOfBirth", HelperOrDefault().GetBirthDateText(p));
     SetText(this, "_City", city ? city->GetFullPlaceName() : QStringLiteral("-"));
-    SetText(this, "_Nation", nation ? nation->GetName() : QStringLiteral("-"));
+    SetText(this, "_Nation", nation ? nation->ShownName() : QStringLiteral("-"));
     SetText(this, "_Height", p.GetHeightText());
     SetText(this, "_Weight", p.GetWeightText());
     SetText(this, "_Shots", p.GetShootsText());

@@ -87,7 +87,7 @@ void AddNationItems(QComboBox* combo)
 {
     for (int i = 0; i < g_Nations.size(); ++i)
         if (const CNation* nation = g_Nations.at(i))
-            combo->addItem(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->GetName(), i);
+            combo->addItem(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->ShownName(), i);
 }
 
 bool IsRightsLeague(const CLeague* league)
@@ -666,12 +666,12 @@ void PlayerEditScreen::FillClubMenu(QMenu* menu)
         if (g_Nations.at(i) && g_pHelper && g_pHelper->HasLeagueInNation(i, true))
             nations.append(i);
     std::stable_sort(nations.begin(), nations.end(),
-                     [](int a, int b) { return g_Nations.at(a)->GetName() < g_Nations.at(b)->GetName(); });
+                     [](int a, int b) { return g_Nations.at(a)->ShownName() < g_Nations.at(b)->ShownName(); });
 
     for (const int n : nations)
     {
         const CNation* nation = g_Nations.at(n);
-        QMenu* nationMenu = menu->addMenu(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->GetName());
+        QMenu* nationMenu = menu->addMenu(QIcon(QPixmap::fromImage(nation->GetFlag())), nation->ShownName());
         for (const bool managed : {true, false})
         {
             if (!managed)

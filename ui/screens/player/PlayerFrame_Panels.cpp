@@ -27,7 +27,7 @@ const QString kNone = QStringLiteral("-");
 void SetFlag(QLabel* label, const CNation* nation)
 {
     label->setPixmap(QPixmap::fromImage(nation->GetFlag()));
-    label->setToolTip(nation->GetName());
+    label->setToolTip(nation->ShownName());
 }
 
 // A player without a club or contract: "Retired" where the panel may say so
