@@ -909,8 +909,11 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
                     contract->m_iContractTeamId = -1;
                     contract->m_iStatus = CContract::StatusEnded;
                 }
+        // The new world's first season is the one the set played: its game
+        // lines go with the season lines, or they would count twice.
         player->m_lSkaterSeasonLines.clear();
         player->m_lGoalieSeasonLines.clear();
+        player->ReleaseGameEntries();
         player->ClearDraftRecords();
         player->m_vLeagueRights.resize(g_Leagues.size());
         for (int l = 0; l < 2 && l < player->m_vLeagueRights.size(); ++l)

@@ -16,14 +16,16 @@ public:
     {
     }
 
-    // Temporary (issue 140): a custom league made from the shipped set keeps
-    // the players' game lines of the set's season under the keys of the new
-    // one, without their season lines.
-    static QVector<WorldAudit::Exception> CustomLeague()
+    // Temporary (issue 136, diagnosed, not mended): now and then, as the
+    // day's games play on several threads, a man acts in a game whose lines
+    // were not made for him at its start (a shootout shooter, a goalie in
+    // net, a skater put on a line on the fly, each with no line in play):
+    // his season line counts the game, his game lines do not.
+    static QVector<WorldAudit::Exception> WithoutLinesInPlay()
     {
         return {{WorldAudit::Rule::SeasonLines, "",
-                 "temporary (issue 140): a custom league made from the shipped set keeps the players' game lines "
-                 "of the set's season under the keys of the new one, without their season lines"}};
+                 "temporary (issue 136): a man who acts in a game without its lines in play counts it on "
+                 "his season line without a game line"}};
     }
 
     // After a day (or the start): its findings, named with the date.

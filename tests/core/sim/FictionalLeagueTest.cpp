@@ -13,6 +13,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/WorldAudit.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
@@ -612,6 +613,24 @@ TEST_F(FictionalLeagueImport, EmptiesTheFirstTwoLeaguesAndDetachesTheirClubs)
     EXPECT_EQ(g_Tournaments.size(), 0);
     for (const CTournament* competition : m_SetAside)
         EXPECT_GT(competition->GetId(), 1);
+}
+
+// The custom league's first season is the one the set played through: no
+// player brings its season lines or its game lines into it.
+TEST_F(FictionalLeagueImport, PlayersStartWithoutTheSetsSeasonOrItsGames)
+{
+    TestWorld::Clear();
+    ASSERT_EQ(ImportFictionalBaseSet(FictionalBaseSetFolder(), m_SetAside), HistoricalImportResult::Loaded);
+    for (const CPlayer* player : g_Players)
+    {
+        EXPECT_EQ(player->m_lSkaterSeasonLines.size() + player->m_lGoalieSeasonLines.size(), 0);
+        EXPECT_EQ(player->m_lSkaterGameEntries.size() + player->m_lGoalieGameEntries.size(), 0)
+            << player->GetFullName().toStdString();
+    }
+    int seasonLines = 0;
+    for (const WorldAudit::Finding& f : WorldAudit::FindAll())
+        seasonLines += f.rule == WorldAudit::Rule::SeasonLines ? 1 : 0;
+    EXPECT_EQ(seasonLines, 0);
 }
 
 TEST_F(FictionalLeagueImport, AMissingSetIsRefusedAndReadsNothing)

@@ -148,7 +148,7 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
     ASSERT_NE(rules, nullptr);
 
     // The world's rules after every day.
-    DailyAudit audit(DailyAudit::CustomLeague());
+    DailyAudit audit(DailyAudit::WithoutLinesInPlay());
     audit.Check("start");
 
     const int firstYear = g_pSim->World().m_iSeasonYear;

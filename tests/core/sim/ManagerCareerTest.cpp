@@ -569,14 +569,9 @@ constexpr const char* kMarketAtTheMinimum =
 const RouteCase kRoutes[] = {
     {"OpeningDayInEurope", Route::OpeningDayInEurope, {}},
     {"Majors", Route::Majors, {}, kMarketAtTheMinimum, true},
-    {"CustomLeague", Route::CustomLeague, DailyAudit::CustomLeague(), kMarketAtTheMinimum},
+    {"CustomLeague", Route::CustomLeague, DailyAudit::WithoutLinesInPlay(), kMarketAtTheMinimum},
     {"OwnSet", Route::OwnSet, {}, kMarketAtTheMinimum, true},
-    {"Database",
-     Route::Database,
-     {{WorldAudit::Rule::SeasonLines, "",
-       "temporary (issue 139, owner to be confirmed): in the database world's second season a player's "
-       "season line counts a game more than his game lines"}},
-     kMarketAtTheMinimum},
+    {"Database", Route::Database, DailyAudit::WithoutLinesInPlay(), kMarketAtTheMinimum},
     {"Historical1990",
      Route::Historical1990,
      {{WorldAudit::Rule::RosterMinimum, "of DHL",

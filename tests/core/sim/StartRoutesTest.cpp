@@ -524,12 +524,7 @@ TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
-    PlayRoute({QDate(2014, 3, 5),
-               true,
-               {{WorldAudit::Rule::SeasonLines, "",
-                 "temporary (issue 139, owner to be confirmed): a player's season line counts a game more "
-                 "than his game lines"}}},
-              own);
+    PlayRoute({QDate(2014, 3, 5), true, DailyAudit::WithoutLinesInPlay()}, own);
 }
 
 // A month from 5 March as the run of days plays it: no club of a league with
@@ -746,13 +741,7 @@ TEST_P(StartRoutesOwnSet, AGameFromThePlayersOwnSetPlaysWithOneHumanManager)
     ASSERT_NE(ActingManager(), nullptr);
     EXPECT_EQ(ActingManager()->m_iTeamId, own->m_iId);
     EXPECT_FALSE(g_pSim->World().m_bSeveralHumanManagers);
-    // The set is the 5 March one saved again: it carries that route's fault.
-    PlayRoute({date,
-               true,
-               {{WorldAudit::Rule::SeasonLines, "",
-                 "temporary (issue 139, owner to be confirmed): a player's season line counts a game more "
-                 "than his game lines"}}},
-              own);
+    PlayRoute({date, true, DailyAudit::WithoutLinesInPlay()}, own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, StartRoutesOwnSet,
@@ -978,7 +967,7 @@ TEST_P(StartRoutesFictional, TheCustomLeaguePlays)
     EXPECT_EQ(CurrentWorld()->m_iWorldKind, CWorld::kFictionalWorld);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
-    PlayRoute({date, true, DailyAudit::CustomLeague()}, own);
+    PlayRoute({date, true, DailyAudit::WithoutLinesInPlay()}, own);
 }
 
 // The clubs the initial draft put together dress a team of the rules' size
