@@ -351,7 +351,7 @@ void BaseScreen::RefreshTopBar(TopBar context, bool retired)
         league = g_Selection.m_usSelectedLeagueId;
         break;
     case TopBar::Player:
-        player = g_iSelectedPlayer;
+        player = CurrentScreenRecord();
         break;
     case TopBar::Manager:
         personal = ActingManagerId();
@@ -389,12 +389,19 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
 {
     const int type = static_cast<int>(id);
     bool built = false;
-    bool retired = context == TopBar::Player && argument.typeId() == QMetaType::Bool && argument.toBool();
+    const bool playerPage = argument.metaType() == QMetaType::fromType<PlayerRef>();
+    const PlayerRef player = playerPage ? argument.value<PlayerRef>() : PlayerRef{};
+    bool retired = player.retired;
     // A screen of a record asked for while it shows another record is built
     // anew, as it is for a step through the history (the entry holds its record).
-    const int record = argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
+    // A player of the retired list is another record than the active player
+    // of the same index.
+    const int record = playerPage ? player.id : argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
+    const auto* shownPage = qobject_cast<const PlayerFrame*>(m_pCurrentScreen.data());
     const bool otherRecord =
-        CurrentScreenRecord() >= 0 && (hist || (record >= 0 && CurrentScreenRecord() != record));
+        (CurrentScreenRecord() >= 0 && (hist || (record >= 0 && CurrentScreenRecord() != record))) ||
+        (playerPage && !hist && CurrentScreenType() == type &&
+         (shownPage ? shownPage->Shown() != player : CurrentScreenRecord() != record));
     if (m_pCurrentScreen && (CurrentScreenType() != type || otherRecord))
     {
         if (!CanBuild(type, hist, &m_Navigation))
@@ -429,10 +436,6 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
             m_Navigation.UndoStep();
         if (refresh)
             updateMainScreen();
-        else if (auto* page = qobject_cast<PlayerFrame*>(m_pCurrentScreen.data()); page && !hist)
-            // Another player asked for on the page that is shown: the page
-            // switches to him rather than keep the former one.
-            page->ShowPlayer(g_iSelectedPlayer, retired);
         else if (m_pCurrentScreen && (id == ScreenId::Roster || id == ScreenId::LeagueRoster))
             emit updateActiveScreen(view);
     }
@@ -538,44 +541,44 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId)
     OpenScreen(ScreenId::ManagerNews, hist, QVariant(messageId), TopBar::Manager);
 }
 
-void BaseScreen::openPlayerInfoScreen(bool hist, bool retired)
+void BaseScreen::openPlayerInfoScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerInfo, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerInfo, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
-void BaseScreen::openPlayerSeasonstatsScreen(bool hist, bool retired)
+void BaseScreen::openPlayerSeasonstatsScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerSeasonstats, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerSeasonstats, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
-void BaseScreen::openPlayerCareerstatsScreen(bool hist, bool retired)
+void BaseScreen::openPlayerCareerstatsScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerCareerstats, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerCareerstats, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
-void BaseScreen::openPlayerScoutingScreen(bool hist, bool retired)
+void BaseScreen::openPlayerScoutingScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerScouting, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerScouting, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
-void BaseScreen::openPlayerRatingsScreen(bool hist, bool retired)
+void BaseScreen::openPlayerRatingsScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerRatings, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerRatings, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
-void BaseScreen::openPlayerContractScreen(bool hist, bool retired)
+void BaseScreen::openPlayerContractScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerContract, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerContract, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
-void BaseScreen::openPlayerEditScreen(bool hist)
+void BaseScreen::openPlayerEditScreen(int playerId, bool hist)
 {
-    OpenScreen(ScreenId::PlayerEdit, hist, QVariant(), TopBar::Player, false);
+    OpenScreen(ScreenId::PlayerEdit, hist, QVariant(playerId), TopBar::Player, false);
 }
 
-void BaseScreen::openPlayerHistoryScreen(bool hist, bool retired)
+void BaseScreen::openPlayerHistoryScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerHistory, hist, QVariant(retired), TopBar::Player);
+    OpenScreen(ScreenId::PlayerHistory, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
 void BaseScreen::openPersonalEditScreen(int staffId, bool hist)
@@ -646,9 +649,9 @@ void BaseScreen::openManagerOptionsScreen(bool hist)
     OpenScreen(ScreenId::ManagerOptions, hist, QVariant(), TopBar::Manager, false);
 }
 
-void BaseScreen::openContractOfferScreen(bool hist)
+void BaseScreen::openContractOfferScreen(int playerId, bool hist)
 {
-    OpenScreen(ScreenId::ContractOffer, hist, QVariant(), TopBar::Player, false);
+    OpenScreen(ScreenId::ContractOffer, hist, QVariant(playerId), TopBar::Player, false);
 }
 
 void BaseScreen::openLeagueNewsScreen(bool hist)
@@ -1214,9 +1217,9 @@ void BaseScreen::openNewGameDialog(bool)
     ShowDialog(dialog);
 }
 
-void BaseScreen::openRosterLimitDialog(int answer, int team)
+void BaseScreen::openRosterLimitDialog(int answer, int team, int player)
 {
-    auto* dialog = new RosterLimitDialog(this, answer, team);
+    auto* dialog = new RosterLimitDialog(this, answer, team, player);
     connect(dialog, &RosterLimitDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
     if (m_pUpperArea)
         connect(dialog, &RosterLimitDialog::UpdateUpperAreaInfo, m_pUpperArea,

@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/ScreenId.h"
 #include "app/SimPagePace.h"
+#include "ui/screens/PlayerRef.h"
 #include "ui/widgets/DragText.h"
 
 #include <QColor>
@@ -164,14 +165,15 @@ public slots:
     void openStandingsScreen(bool hist = false);
     void openScheduleScreen(bool hist = false);
     void openManagerNewsScreen(bool hist = false, int messageId = -1);
-    void openPlayerInfoScreen(bool hist = false, bool retired = false);
-    void openPlayerSeasonstatsScreen(bool hist = false, bool retired = false);
-    void openPlayerCareerstatsScreen(bool hist = false, bool retired = false);
-    void openPlayerScoutingScreen(bool hist = false, bool retired = false);
-    void openPlayerRatingsScreen(bool hist = false, bool retired = false);
-    void openPlayerContractScreen(bool hist = false, bool retired = false);
-    void openPlayerEditScreen(bool hist = false);
-    void openPlayerHistoryScreen(bool hist = false, bool retired = false);
+    // The player pages open for the player they show.
+    void openPlayerInfoScreen(PlayerRef player, bool hist = false);
+    void openPlayerSeasonstatsScreen(PlayerRef player, bool hist = false);
+    void openPlayerCareerstatsScreen(PlayerRef player, bool hist = false);
+    void openPlayerScoutingScreen(PlayerRef player, bool hist = false);
+    void openPlayerRatingsScreen(PlayerRef player, bool hist = false);
+    void openPlayerContractScreen(PlayerRef player, bool hist = false);
+    void openPlayerEditScreen(int playerId, bool hist = false);
+    void openPlayerHistoryScreen(PlayerRef player, bool hist = false);
     // The staff pages open for the staff member they show.
     void openPersonalEditScreen(int staffId = -1, bool hist = false);
     void openLeagueEditScreen(bool hist = false);
@@ -186,7 +188,7 @@ public slots:
     void openStaffInfoScreen(int staffId = -1, bool hist = false);
     void openNextSeasonScreen(bool hist = false);
     void openManagerOptionsScreen(bool hist = false);
-    void openContractOfferScreen(bool hist = false);
+    void openContractOfferScreen(int playerId, bool hist = false);
     void openLeagueNewsScreen(bool hist = false);
     void openLeagueZevScreen(bool hist = false);
     void openTeamNewsScreen(bool hist = false);
@@ -265,7 +267,7 @@ public slots:
                             QString help_button);
     void openCloseGameDialog();
     void openNewGameDialog(bool historical);
-    void openRosterLimitDialog(int answer, int team);
+    void openRosterLimitDialog(int answer, int team, int player);
     void openDoneDialog(int reason);
     void openErrorDialog();
     void openAddScoutJobDialog(int scout);

@@ -123,9 +123,9 @@ template <class Screen> BaseScreen::ScreenFactory ScreenRow()
 {
     return {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
             {
-                // A player page opens for an active or a retired player.
+                // A player page opens for the active or retired player asked for.
                 if constexpr (std::is_base_of_v<PlayerFrame, Screen>)
-                    return Connected(parent, new Screen(parent, argument.toBool()));
+                    return Connected(parent, new Screen(parent, argument.value<PlayerRef>()));
                 else
                     return Connected(parent, new Screen(parent));
             },
@@ -180,7 +180,7 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
         {PlayerContractScreen::kScreenType, ScreenRow<PlayerContractScreen>()},
         {LeagueEditScreen::kScreenType, ScreenRow<LeagueEditScreen>()},
         {NextSeasonScreen::kScreenType, ScreenRow<NextSeasonScreen>()},
-        {ContractOfferScreen::kScreenType, ScreenRow<ContractOfferScreen>()},
+        {ContractOfferScreen::kScreenType, ListScreenRow<ContractOfferScreen>(-1)},
         {ApplyForJobScreen::kScreenType, ScreenRow<ApplyForJobScreen>()},
         {BoardConfidenceScreen::kScreenType, ListScreenRow<BoardConfidenceScreen>(-1)},
         {FinanceScreen::kScreenType, ScreenRow<FinanceScreen>()},
@@ -260,7 +260,7 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
          {[](BaseScreen* parent, const QVariant&)
           { return Connected(parent, new GameTacticsScreen(parent)); },
           nullptr}},
-        {PlayerEditScreen::kScreenType, ScreenRow<PlayerEditScreen>()},
+        {PlayerEditScreen::kScreenType, ListScreenRow<PlayerEditScreen>(-1)},
         {TeamEditScreen::kScreenType, ScreenRow<TeamEditScreen>()},
     };
 }

@@ -10,7 +10,6 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
-#include "ui/screens/player/PlayerFrame.h"
 
 namespace NavigatorLocal
 {
@@ -143,10 +142,6 @@ void SelectLinkedRecord(const LabelLink& target)
     case LabelLink::Kind::League:
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(target.value);
         break;
-    case LabelLink::Kind::RetiredPlayer:
-    case LabelLink::Kind::Player:
-        g_iSelectedPlayer = target.value;
-        break;
     default:
         break;
     }
@@ -184,28 +179,28 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openManagerNewsScreen(fromHistory, argument);
         return true;
     case ScreenId::PlayerInfo:
-        m_Screens.openPlayerInfoScreen(fromHistory, false);
+        m_Screens.openPlayerInfoScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerSeasonstats:
-        m_Screens.openPlayerSeasonstatsScreen(fromHistory, false);
+        m_Screens.openPlayerSeasonstatsScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerCareerstats:
-        m_Screens.openPlayerCareerstatsScreen(fromHistory, false);
+        m_Screens.openPlayerCareerstatsScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerScouting:
-        m_Screens.openPlayerScoutingScreen(fromHistory, false);
+        m_Screens.openPlayerScoutingScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerRatings:
-        m_Screens.openPlayerRatingsScreen(fromHistory, false);
+        m_Screens.openPlayerRatingsScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerContract:
-        m_Screens.openPlayerContractScreen(fromHistory, false);
+        m_Screens.openPlayerContractScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerEdit:
-        m_Screens.openPlayerEditScreen(fromHistory);
+        m_Screens.openPlayerEditScreen(argument, fromHistory);
         return true;
     case ScreenId::PlayerHistory:
-        m_Screens.openPlayerHistoryScreen(fromHistory, false);
+        m_Screens.openPlayerHistoryScreen({argument}, fromHistory);
         return true;
     case ScreenId::PersonalEdit:
         m_Screens.openPersonalEditScreen(argument, fromHistory);
@@ -247,7 +242,7 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openManagerOptionsScreen(fromHistory);
         return true;
     case ScreenId::ContractOffer:
-        m_Screens.openContractOfferScreen(fromHistory);
+        m_Screens.openContractOfferScreen(argument, fromHistory);
         return true;
     case ScreenId::LeagueNews:
         m_Screens.openLeagueNewsScreen(fromHistory);
@@ -419,12 +414,14 @@ void Navigator::OpenLink(const QString& link) const
         m_Screens.openStaffInfoScreen(target.value);
         return;
     }
+    if (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer)
+    {
+        // His profile opens for him, built anew when it shows another player.
+        m_Screens.openPlayerInfoScreen({target.value, target.kind == LabelLink::Kind::RetiredPlayer});
+        return;
+    }
     SelectLinkedRecord(target);
-    // A player page that is shown switches to the linked player (below).
-    const bool playerLink =
-        (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer) &&
-        qobject_cast<PlayerFrame*>(m_Screens.CurrentScreen());
-    if (m_Screens.CurrentScreen() && m_Screens.CurrentScreenType() == target.screenType && !playerLink)
+    if (m_Screens.CurrentScreen() && m_Screens.CurrentScreenType() == target.screenType)
     {
         m_Screens.updateMainScreen();
         return;
@@ -433,12 +430,6 @@ void Navigator::OpenLink(const QString& link) const
     {
     case LabelLink::Kind::Team:
         m_Screens.openRosterScreen(false, -1);
-        break;
-    case LabelLink::Kind::RetiredPlayer:
-        m_Screens.openPlayerInfoScreen(false, true);
-        break;
-    case LabelLink::Kind::Player:
-        m_Screens.openPlayerInfoScreen(false, false);
         break;
     default:
         Open(target.screenType);

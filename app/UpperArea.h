@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
+
 #include <QDate>
 #include <QHash>
 #include <QWidget>
@@ -99,7 +101,7 @@ signals:
     // --- The run of days ---
     void openSimScreen();
     void openTransferCenterScreen(bool hist, bool start_sim);
-    void openRosterLimitDialog(int answer, int team);
+    void openRosterLimitDialog(int answer, int team, int player);
     void openExpandLeagueDialog(int league);
     void updateMainScreen();
     void updateSimMenu();
@@ -114,14 +116,14 @@ signals:
     void openStandingsScreen(bool hist);
     void openScheduleScreen(bool hist);
     void openManagerNewsScreen(bool hist, int message);
-    void openPlayerInfoScreen(bool hist);
-    void openPlayerSeasonstatsScreen(bool hist);
-    void openPlayerCareerstatsScreen(bool hist);
-    void openPlayerScoutingScreen(bool hist);
-    void openPlayerRatingsScreen(bool hist);
-    void openPlayerContractScreen(bool hist);
-    void openPlayerEditScreen(bool hist);
-    void openPlayerHistoryScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
+    void openPlayerSeasonstatsScreen(PlayerRef player);
+    void openPlayerCareerstatsScreen(PlayerRef player);
+    void openPlayerScoutingScreen(PlayerRef player);
+    void openPlayerRatingsScreen(PlayerRef player);
+    void openPlayerContractScreen(PlayerRef player);
+    void openPlayerEditScreen(int playerId);
+    void openPlayerHistoryScreen(PlayerRef player);
     void openPersonalEditScreen(int staffId);
     void openLeagueEditScreen(bool hist);
     void openTeamEditScreen(bool hist);
@@ -133,7 +135,7 @@ signals:
     void openDraftScreen(bool hist);
     void openStaffInfoScreen(int staffId);
     void openManagerOptionsScreen(bool hist);
-    void openContractOfferScreen(bool hist);
+    void openContractOfferScreen(int playerId);
     void openLeagueNewsScreen(bool hist);
     void openLeagueZevScreen(bool hist);
     void openTeamNewsScreen(bool hist);

@@ -37,8 +37,7 @@ void UpperArea::ShowMorningStop(const MorningStop& stop)
         break;
     case Screen::ReleaseDecision:
         emit openRosterScreen(false, -1);
-        g_iSelectedPlayer = stop.playerId;
-        emit openRosterLimitDialog(20, -1);
+        emit openRosterLimitDialog(20, -1, stop.playerId);
         break;
     case Screen::ProtectPlayers:
         emit openProtectPlayersScreen(false);

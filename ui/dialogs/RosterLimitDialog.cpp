@@ -27,7 +27,7 @@ constexpr int kRightsLapsed = -2;
 // The records a question and its move read; any of them may be missing.
 struct Records
 {
-    CPlayer* player = nullptr;       // P, the selected player
+    CPlayer* player = nullptr;       // P, the player asked about
     CTeam* playerTeam = nullptr;     // PT, the club he plays for
     CPersonnel* manager = nullptr;   // the active manager
     CTeam* club = nullptr;           // MT, the manager's club
@@ -37,9 +37,9 @@ struct Records
     CLeague* targetLeague = nullptr; // DL
     CRules* targetRules = nullptr;   // DR
 
-    explicit Records(int team)
+    Records(int team, int playerId)
     {
-        player = DATABASE::GetPlayer(g_iSelectedPlayer);
+        player = DATABASE::GetPlayer(playerId);
         playerTeam = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
         manager = ActingManager();
         club = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
@@ -207,9 +207,10 @@ void OfferToWaiverTeams(RosterLimitDialog& dialog, const Records& r)
     const QString text =
         winner ? QCoreApplication::translate("RosterLimitDialog", "%1 picked from %2")
                      .arg(r.player->GetShortName(), winner->GetDisplayName(false))
-               : QCoreApplication::translate("RosterLimitDialog", "No other team is interested in %1").arg(r.player->GetShortName());
-    emit dialog.openMessageDialog(QCoreApplication::translate("RosterLimitDialog", "Attention!"), text, QStringLiteral("Ok"), QString(),
-                                  QString());
+               : QCoreApplication::translate("RosterLimitDialog", "No other team is interested in %1")
+                     .arg(r.player->GetShortName());
+    emit dialog.openMessageDialog(QCoreApplication::translate("RosterLimitDialog", "Attention!"), text,
+                                  QStringLiteral("Ok"), QString(), QString());
 }
 
 // --- The texts ---
@@ -233,14 +234,16 @@ QString ReleaseText(const Records& r)
     if (const QString refusal = RosterMoves::ReleaseRefusal(MoveOf(r)); !refusal.isEmpty())
         return refusal;
     if (r.rules->m_bUnconditionalWaivers && r.rules->HasWaivers())
-        return QCoreApplication::translate("RosterLimitDialog", "Place %1 on unconditional waivers?").arg(Name(r.player));
+        return QCoreApplication::translate("RosterLimitDialog", "Place %1 on unconditional waivers?")
+            .arg(Name(r.player));
     return QCoreApplication::translate("RosterLimitDialog", "Release %1 and pay %2?")
         .arg(Name(r.player), Money(static_cast<int>(r.player->GetRemainingSalary())));
 }
 
 QString ActivationText(const Records& r)
 {
-    QString text = QCoreApplication::translate("RosterLimitDialog", "Move %1 to the Active Roster?").arg(Name(r.player));
+    QString text =
+        QCoreApplication::translate("RosterLimitDialog", "Move %1 to the Active Roster?").arg(Name(r.player));
     const CPlayer* called =
         r.player->m_iEmergencyLink >= 0 ? DATABASE::GetPlayer(r.player->m_iEmergencyLink) : nullptr;
     if (r.player->GetRosterStatus() == RosterInjuredReserve && called)
@@ -416,12 +419,12 @@ bool HasNeeds(const Row& row, const Records& r)
 }
 } // namespace RosterLimitLocal
 
-RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, int width, int height)
+RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, int player, int width, int height)
     : BaseDialog(parent, width, height, tr("Attention!"), QString(), tr("Yes"), tr("No"), QString()),
-      m_iAnswer(answer), m_iTeam(team)
+      m_iAnswer(answer), m_iTeam(team), m_iPlayer(player)
 {
     using namespace RosterLimitLocal;
-    const Records r(team);
+    const Records r(team, player);
     auto* strip = new QLabel(m_pBox);
     strip->setObjectName(QStringLiteral("dialog_header"));
     strip->setGeometry(20, 17, 120, 33);
@@ -462,13 +465,13 @@ void RosterLimitDialog::okReactionSlot()
 {
     using namespace RosterLimitLocal;
     // The records are looked up again: something may have changed meanwhile.
-    const Records r(m_iTeam);
+    const Records r(m_iTeam, m_iPlayer);
     const Row* row = FindRow(m_iAnswer);
     if (row && row->ok == Ok::Move && row->move && HasNeeds(*row, r))
         row->move(*this, r);
     emit UpdateUpperAreaInfo(-1,
                              g_Selection.m_usSelectedLeagueId == 9999 ? -1 : g_Selection.m_usSelectedLeagueId,
-                             g_Selection.m_iCurrentTeamId, g_iSelectedPlayer, -1);
+                             g_Selection.m_iCurrentTeamId, m_iPlayer, -1);
     emit updateMainScreen();
     close();
 }

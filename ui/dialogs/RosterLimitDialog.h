@@ -45,10 +45,12 @@ public:
         kClubRefusesTrade = 26,
     };
 
-    RosterLimitDialog(QWidget* parent, int answer, int team, int width = 500, int height = 200);
+    // The question of that number about the player, naming the club given.
+    RosterLimitDialog(QWidget* parent, int answer, int team, int player, int width = 500, int height = 200);
 
     int Answer() const { return m_iAnswer; }
     int TeamId() const { return m_iTeam; }
+    int PlayerId() const { return m_iPlayer; }
     QLabel* MessageLabel() const { return m_pMessage; }
     // False when the question turned into a notice because a record it needs
     // is missing (no player, no manager's club, league or rules).
@@ -67,6 +69,7 @@ public slots:
 private:
     int m_iAnswer = -1;
     int m_iTeam = -1;
+    int m_iPlayer = -1;
     QLabel* m_pMessage = nullptr;
     bool m_bCanMove = true;
 };

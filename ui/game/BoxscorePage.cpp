@@ -148,8 +148,7 @@ void BoxscorePage::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (column != 0 || !item)
         return;
-    g_iSelectedPlayer = item->data(kIdColumn, Qt::DisplayRole).toString().toInt();
-    emit openPlayerInfoScreen(false);
+    emit openPlayerInfoScreen({item->data(kIdColumn, Qt::DisplayRole).toString().toInt()});
 }
 
 // --- Widgets ---

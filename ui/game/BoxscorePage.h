@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include <QWidget>
 #include <cstdint>
 
@@ -93,7 +94,7 @@ public:
     static const char* ScoreTitle(const CGameInPlay* play);
 
 signals:
-    void openPlayerInfoScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
     void openLabelLink(QString link);
 
 public slots:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 class BoxscorePage;
@@ -28,7 +29,7 @@ public:
     int GameIndex() const { return m_iGameIndex; }
 
 signals:
-    void openPlayerInfoScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
     void openLabelLink(QString link);
 
 public slots:

@@ -270,11 +270,8 @@ void LineupScreen::TableSplitSlot(int number)
 void LineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     m_iSelectedRow = m_pTable->currentIndex().row();
-    if (column != 0 || !item)
-        return;
-    g_iSelectedPlayer = item->text(kIdColumn).toInt();
-    g_BrowsePlayers = m_pTable->m_PlayerList;
-    emit openPlayerInfoScreen(false, false, 0);
+    if (item)
+        ClickRow({item->text(kIdColumn).toInt()}, column, m_pTable);
 }
 
 void LineupScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
@@ -295,7 +292,7 @@ void LineupScreen::DressPlayerSlot()
 {
     if (!ReadClub())
         return;
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     // A club without league rules has no dressing limit to keep: nobody is dressed.
     if (player && m_pRules)
     {
@@ -306,7 +303,7 @@ void LineupScreen::DressPlayerSlot()
         if (dressed < m_pRules->m_iPlayersDressed)
             player->m_bDressed = true;
         else
-            emit openRosterLimitDialog(10, m_iTeamId);
+            emit openRosterLimitDialog(10, m_iTeamId, player->GetId());
     }
     updateScreen();
 }
@@ -315,10 +312,10 @@ void LineupScreen::ScratchPlayerSlot()
 {
     if (!ReadClub())
         return;
-    if (CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer))
+    if (CPlayer* player = MenuPlayer())
     {
         player->m_bDressed = false;
-        m_pTeam->RemoveFromLines(g_iSelectedPlayer);
+        m_pTeam->RemoveFromLines(player->GetId());
     }
     updateScreen();
 }

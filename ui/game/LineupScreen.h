@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/team/CTeam.h"
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/widgets/DragText.h"
 
@@ -28,9 +29,12 @@ class QTreeWidgetItem;
 // Only the manager's own club, a club his club runs as its farm and, in a game
 // of several managers, any club in commissioner mode can be edited; any other
 // club is shown read-only.
-class LineupScreen : public ScreenBase
+class LineupScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 5;
     static constexpr int kHistoryValues = 8;
@@ -69,7 +73,7 @@ public:
     static bool CanEdit(const CTeam* club, const CPersonnel* manager);
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
+    void openPlayerInfoScreen(PlayerRef player);
     void openHelpDialog(int id);
     void openRosterScreen(bool hist = false, int roster = -1);
     void openTacticScreen(bool hist = false);
@@ -81,7 +85,7 @@ signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
-    void openRosterLimitDialog(int answer, int team);
+    void openRosterLimitDialog(int answer, int team, int player);
     void openFilterDialog();
     void BackSlotClicked();
     void NextSlotClicked();

@@ -536,20 +536,13 @@ void TrainingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (!item)
         return;
-    const int id = item->text(m_usIdColumn).toInt();
-    if (column == 0)
-    {
-        g_iSelectedPlayer = id;
-        g_BrowsePlayers = m_pTable->m_PlayerList;
-        emit openPlayerInfoScreen(false);
-        return;
-    }
-    const CPersonnel* manager = ActingManager();
-    if (manager && m_pTeam && manager->GetTeamId() == m_pTeam->m_iId)
-    {
-        g_iSelectedPlayer = id;
-        openContextMenu();
-    }
+    ClickRow({item->text(m_usIdColumn).toInt()}, column, m_pTable,
+             [this]
+             {
+                 const CPersonnel* manager = ActingManager();
+                 if (manager && m_pTeam && manager->GetTeamId() == m_pTeam->m_iId)
+                     openContextMenu();
+             });
 }
 
 void TrainingScreen::TableContentSlot(int number)

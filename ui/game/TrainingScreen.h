@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <cstdint>
@@ -26,9 +27,12 @@ class Table;
 // schedule at once. The schedules are edited under the lineup's rule: the
 // manager's club, its farm club, or any club in commissioner mode of a game
 // of several managers.
-class TrainingScreen : public ScreenBase
+class TrainingScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 27;
     static constexpr int kHistoryValues = 6;
@@ -72,7 +76,7 @@ signals:
     void openFinanceScreen(bool hist);
     void openTeamStaffScreen(bool hist);
     void openTeamNewsScreen(bool hist);
-    void openPlayerInfoScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void BackSlotClicked();
     void NextSlotClicked();

@@ -196,11 +196,10 @@ void DraftLogScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     const int id = item->text(kLogIdColumn).toInt(&ok);
     if (!ok)
         return;
-    g_iSelectedPlayer = id;
     const bool retired = item->text(kLogRetiredColumn) == QLatin1String("1");
     m_usLastSortColumn = static_cast<uint16_t>(std::max(0, g_iLastSortColumn));
     g_BrowsePlayers = m_pList->m_PlayerList;
-    emit openPlayerInfoScreen(false, retired);
+    emit openPlayerInfoScreen({id, retired});
 }
 
 void DraftLogScreen::TableContentSlot(int number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <cstdint>
@@ -34,8 +35,8 @@ public:
     uint16_t Season() const { return m_usSeason; }
 
 signals:
-    void openContractOfferScreen(bool hist = false);
-    void openPlayerInfoScreen(bool hist = false, bool retired = false);
+    void openContractOfferScreen(int playerId);
+    void openPlayerInfoScreen(PlayerRef player);
     void BackSlotClicked();
     void NextSlotClicked();
 

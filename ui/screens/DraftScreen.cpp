@@ -597,14 +597,8 @@ void DraftScreen::FillPicksList()
 
 void DraftScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
-    const int id = PlayerListContent::RowPlayerId(item, m_usIdColumn);
-    if (id < 0)
-        return;
-    g_iSelectedPlayer = id;
-    if (column == 0)
-        emit openPlayerInfoScreen(false);
-    else
-        openContextMenu();
+    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column, nullptr,
+             [this] { openContextMenu(); });
 }
 
 void DraftScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
@@ -612,15 +606,13 @@ void DraftScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
     const int id = PlayerListContent::RowPlayerId(item, kDraftPickIdColumn);
     if (column != 0 || id < 0)
         return;
-    g_iSelectedPlayer = id;
-    g_BrowsePlayers = m_pProspects->m_PlayerList;
-    emit openPlayerInfoScreen(false);
+    ClickRow({id}, column, m_pProspects);
 }
 
 QMenu* DraftScreen::BuildContextMenu()
 {
     m_pContextMenu->clear();
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     // No pick or list change may start while a run is processing events.
     if (!player || m_bRunning)
         return m_pContextMenu;
@@ -715,7 +707,7 @@ void DraftScreen::changeTab(int index)
 void DraftScreen::AddToDraftListSlot()
 {
     CTeam* club = ManagerClub();
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     if (club && player && !club->IsOnDraftList(player))
         club->m_lDraftList.append(player);
     updateScreen();
@@ -724,7 +716,7 @@ void DraftScreen::AddToDraftListSlot()
 void DraftScreen::RemoveFromDraftListSlot()
 {
     CTeam* club = ManagerClub();
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     if (club && player)
         club->m_lDraftList.removeOne(player);
     updateScreen();
@@ -733,7 +725,7 @@ void DraftScreen::RemoveFromDraftListSlot()
 void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
 {
     CTeam* club = ManagerClub();
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     if (club && player && action)
         club->MoveInDraftList(player, action->data().toInt());
     updateScreen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/ShellState.h"
 
@@ -30,9 +31,12 @@ class Table;
 //
 // Sources: DraftScreen (page, lists, refresh, draft list), DraftScreen_Run
 // (the run buttons, the manager's pick, the end of the draft, button states).
-class DraftScreen : public ScreenBase
+class DraftScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 30;
 
@@ -77,7 +81,7 @@ public:
     bool IsProtectionDone() const { return m_bProtectionDone; }
     // The club that makes the current pick; -1 when the draft does not run.
     int ClockClub() const;
-    // Fills the context menu for g_iSelectedPlayer; it is not shown.
+    // Fills the context menu for the player of the row clicked last; it is not shown.
     QMenu* BuildContextMenu();
 
 signals:
@@ -85,8 +89,8 @@ signals:
     void openLeagueInfoScreen(bool hist);
     void openScheduleScreen(bool hist);
     void openProtectPlayersScreen(bool hist = false);
-    void openRosterLimitDialog(int answer, int team);
-    void openPlayerInfoScreen(bool hist);
+    void openRosterLimitDialog(int answer, int team, int player);
+    void openPlayerInfoScreen(PlayerRef player);
     void BackSlotClicked();
     void NextSlotClicked();
     // The pick question about the player.

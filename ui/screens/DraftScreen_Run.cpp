@@ -236,12 +236,12 @@ void DraftScreen::DraftPlayerSlot()
 {
     LookUpRecords();
     CTeam* club = PickingClub();
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     if (m_bRunning || !club || !player || !m_pDraft)
         return;
     if (!club->HasProtectedListRoom(1))
     {
-        emit openRosterLimitDialog(15, club->GetId());
+        emit openRosterLimitDialog(15, club->GetId(), MenuPlayerId());
         return;
     }
     QString refusal;
@@ -276,7 +276,7 @@ void DraftScreen::FinalizePick()
 {
     LookUpRecords();
     CTeam* club = PickingClub();
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     // The core checks again that the draft runs, the club is on the clock and
     // the player is still in the class: a stale "Yes" changes nothing.
     if (m_bRunning || !club || !m_pDraft || !club->MakeOwnDraftPick(m_pDraft, player, m_pLeague))

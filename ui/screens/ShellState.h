@@ -40,10 +40,9 @@ extern int16_t g_sUpperAreaInfoMode;
 // --- end of the top bar ---
 
 // --- The records the screens show ---
-// The player and game that their screens show; -1 for none. The game belongs
-// to the competition g_iSelectedTournament, or to the selected league's
-// schedule when that is -1. (A staff page is opened with its staff member.)
-extern int g_iSelectedPlayer;
+// The game that the game screens show; -1 for none. It belongs to the
+// competition g_iSelectedTournament, or to the selected league's schedule when
+// that is -1. (Player and staff pages are opened with their record.)
 extern int g_iSelectedGame;
 extern int g_iSelectedTournament;
 // The trade offer that the trade offer screen shows; -1 for none.

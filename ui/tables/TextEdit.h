@@ -11,13 +11,6 @@ class TextEdit : public QTextEdit
 public:
     explicit TextEdit(QWidget* parent) : QTextEdit(parent) {}
 
-signals:
-    void openTeamRoster();
-    void openPlayerInfoScreen(bool);
-    void openContractOfferDialog();
-    void openTradeOfferDialog();
-    void openDoneDialog(int reason);
-
 protected:
     void mouseReleaseEvent(QMouseEvent*) override {}
 };

@@ -368,8 +368,7 @@ TEST_F(MenuWalk, EveryEntryOfThePlayerMenuDoesSomething)
             CloseDialogs();
             Screens()->openHomeScreen();
             Settle();
-            g_iSelectedPlayer = id;
-            Screens()->openPlayerInfoScreen();
+            Screens()->openPlayerInfoScreen({id});
             Settle();
         };
         openPage();

@@ -56,13 +56,21 @@ void PrintTo(const Visit& v, std::ostream* os)
     *os << v.name;
 }
 
-// The staff member of the manager's club whose pages the census opens.
+// The staff member and the player of the manager's club whose pages the
+// census opens.
 int s_iCensusStaff = -1;
+int s_iCensusPlayer = -1;
 
 #define SCREEN(slot)                                                                                         \
     Visit                                                                                                    \
     {                                                                                                        \
 #slot, [](BaseScreen * s) { s->open##slot(false); }                                                  \
+    }
+// A player page, opened for the census's player.
+#define PLAYER_SCREEN(slot)                                                                                  \
+    Visit                                                                                                    \
+    {                                                                                                        \
+#slot, [](BaseScreen * s) { s->open##slot({s_iCensusPlayer}); }                                      \
     }
 
 // The screens of the screen manager's table, each opened by its slot.
@@ -75,14 +83,14 @@ const Visit kCensusScreens[] = {
     SCREEN(StandingsScreen),
     SCREEN(ScheduleScreen),
     SCREEN(ManagerNewsScreen),
-    SCREEN(PlayerInfoScreen),
-    SCREEN(PlayerSeasonstatsScreen),
-    SCREEN(PlayerCareerstatsScreen),
-    SCREEN(PlayerScoutingScreen),
-    SCREEN(PlayerRatingsScreen),
-    SCREEN(PlayerContractScreen),
-    SCREEN(PlayerEditScreen),
-    SCREEN(PlayerHistoryScreen),
+    PLAYER_SCREEN(PlayerInfoScreen),
+    PLAYER_SCREEN(PlayerSeasonstatsScreen),
+    PLAYER_SCREEN(PlayerCareerstatsScreen),
+    PLAYER_SCREEN(PlayerScoutingScreen),
+    PLAYER_SCREEN(PlayerRatingsScreen),
+    PLAYER_SCREEN(PlayerContractScreen),
+    Visit{"PlayerEditScreen", [](BaseScreen* s) { s->openPlayerEditScreen(s_iCensusPlayer); }},
+    PLAYER_SCREEN(PlayerHistoryScreen),
     Visit{"PersonalEditScreen", [](BaseScreen* s) { s->openPersonalEditScreen(s_iCensusStaff); }},
     SCREEN(LeagueEditScreen),
     SCREEN(TeamEditScreen),
@@ -96,7 +104,7 @@ const Visit kCensusScreens[] = {
     Visit{"StaffInfoScreen", [](BaseScreen* s) { s->openStaffInfoScreen(s_iCensusStaff); }},
     SCREEN(NextSeasonScreen),
     SCREEN(ManagerOptionsScreen),
-    SCREEN(ContractOfferScreen),
+    Visit{"ContractOfferScreen", [](BaseScreen* s) { s->openContractOfferScreen(s_iCensusPlayer); }},
     SCREEN(LeagueNewsScreen),
     SCREEN(LeagueZevScreen),
     SCREEN(TeamNewsScreen),
@@ -171,7 +179,8 @@ const Visit kCensusGameDialogs[] = {
     {"LoadGameDialog",
      [](BaseScreen* s) { s->openLoadGameDialog(Shown("StartScreen", "Load Game"), "", "OK", "CANCEL", ""); }},
     {"CloseGameDialog", [](BaseScreen* s) { s->openCloseGameDialog(); }},
-    {"RosterLimitDialog", [](BaseScreen* s) { s->openRosterLimitDialog(1, g_Selection.m_iCurrentTeamId); }},
+    {"RosterLimitDialog",
+     [](BaseScreen* s) { s->openRosterLimitDialog(1, g_Selection.m_iCurrentTeamId, s_iCensusPlayer); }},
     {"DoneDialog", [](BaseScreen* s) { s->openDoneDialog(0); }},
     {"AddScoutJobDialog",
      [](BaseScreen* s)
@@ -311,11 +320,12 @@ std::function<void(BaseScreen*, const census::MenuCatcher&)> ClickButton(const c
 }
 
 #define ON_SCREEN(slot) [](BaseScreen* s) { s->open##slot(false); }
+#define ON_PLAYER_SCREEN(slot) [](BaseScreen* s) { s->open##slot({s_iCensusPlayer}); }
 
 const MenuVisit kCensusMenus[] = {
-    {"PlayerInfoAction", ON_SCREEN(PlayerInfoScreen), Press("openActionMenu")},
-    {"PlayerInfoPosition", ON_SCREEN(PlayerInfoScreen), Press("openSetPositionMenu")},
-    {"PlayerRatingsAction", ON_SCREEN(PlayerRatingsScreen), Press("openActionMenu")},
+    {"PlayerInfoAction", ON_PLAYER_SCREEN(PlayerInfoScreen), Press("openActionMenu")},
+    {"PlayerInfoPosition", ON_PLAYER_SCREEN(PlayerInfoScreen), Press("openSetPositionMenu")},
+    {"PlayerRatingsAction", ON_PLAYER_SCREEN(PlayerRatingsScreen), Press("openActionMenu")},
     {"RosterRow", ON_SCREEN(RosterScreen), ClickRow(1)},
     {"PossibleFreeAgentsRow", ON_SCREEN(PossibleFreeAgentsScreen), ClickRow(1)},
     {"LeagueRosterRow", ON_SCREEN(LeagueRosterScreen), Press("openContextMenu")},
@@ -331,7 +341,8 @@ const MenuVisit kCensusMenus[] = {
     {"LineupAction", ON_SCREEN(LineupScreen), Press("openActionMenu")},
     {"TrainingCoach", ON_SCREEN(TrainingScreen), Press("openContextMenuCoach")},
     {"PersonalEditTeam", ON_SCREEN(PersonalEditScreen), ClickButton("LeagueCombo")},
-    {"PlayerEditTeam", ON_SCREEN(PlayerEditScreen), ClickButton("LeagueCombo")},
+    {"PlayerEditTeam", [](BaseScreen* s) { s->openPlayerEditScreen(s_iCensusPlayer); },
+     ClickButton("LeagueCombo")},
     {"SetUpYourManagerTeam", [](BaseScreen* s) { s->openAddManagerDialog(); }, ClickButton("LeagueCombo")},
     {"LeagueMenuChooser", [](BaseScreen* s) { s->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu); },
      ClickButton("LeagueCombo")},
@@ -381,7 +392,7 @@ protected:
         for (const CPlayer* player : g_Players)
             if (player->GetTeamId() == s_iClub)
             {
-                g_iSelectedPlayer = player->m_iId;
+                s_iCensusPlayer = player->m_iId;
                 break;
             }
         for (const CPersonnel* staff : g_Personnel)
@@ -598,6 +609,9 @@ TEST_P(ScreenCensusMenus, ReadsWhole)
     const MenuVisit& visit = GetParam();
     visit.open(Screens());
     Settle();
+    // A list's menu is about the census's player, as after a click on his row.
+    if (auto* rows = dynamic_cast<PlayerListRows*>(Screens()->CurrentScreen()))
+        rows->SetMenuPlayer(s_iCensusPlayer);
     census::MenuCatcher catcher(QLatin1String(visit.name));
     visit.pop(Screens(), catcher);
     Settle();
@@ -964,7 +978,8 @@ TEST_F(ScreenCensusBeforeAGame, AFigureOrANameCutInItsCellIsNamed)
     const QString findings = census::Survey(&page, QStringLiteral("Fixture")).join(QLatin1Char('\n'));
     EXPECT_TRUE(findings.contains(QStringLiteral("\"Maple Harbour Yellowjackets\": cut off in its cell")))
         << findings.toStdString();
-    EXPECT_TRUE(findings.contains(QStringLiteral("\"100.0\": cut off in its cell"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("\"100.0\": cut off in its cell")))
+        << findings.toStdString();
     EXPECT_FALSE(findings.contains(QStringLiteral("Granite Heights"))) << findings.toStdString();
     EXPECT_FALSE(findings.contains(QStringLiteral("\"Oak\""))) << findings.toStdString();
     EXPECT_FALSE(findings.contains(QStringLiteral("\"7\""))) << findings.toStdString();

@@ -74,8 +74,13 @@ protected:
             type,
             {[type](BaseScreen* parent, const QVariant& argument)
              {
-                 auto* screen = new TestScreen(parent, type, argument.isValid() ? argument.toInt() : 0);
-                 screen->setProperty("retired", argument.typeId() == QMetaType::Bool && argument.toBool());
+                 // A player page's argument is its player, active or retired.
+                 const bool player = argument.metaType() == QMetaType::fromType<PlayerRef>();
+                 auto* screen = new TestScreen(parent, type,
+                                               player               ? argument.value<PlayerRef>().id
+                                               : argument.isValid() ? argument.toInt()
+                                                                    : 0);
+                 screen->setProperty("retired", player && argument.value<PlayerRef>().retired);
                  return screen;
              },
              [](const HistoryEntry& entry, BaseScreen* parent) { return new TestScreen(entry, parent); }});
@@ -145,9 +150,9 @@ TEST_F(ScreenManager, ASignalReachesTheMethodOfItsNameWhenItsParametersFit)
     emit sender.openRosterScreen(false, 3);
     ASSERT_EQ(Screens()->CurrentScreenType(), 1);
     EXPECT_EQ(Shown()->m_iState, 3) << "the roster view is passed on";
-    emit sender.openPlayerInfoScreen(false);
+    emit sender.openPlayerInfoScreen({4});
     ASSERT_EQ(Screens()->CurrentScreenType(), 11);
-    EXPECT_FALSE(Shown()->property("retired").toBool()) << "the window's default: an active player";
+    EXPECT_EQ(Shown()->m_iState, 4) << "the player is passed on";
     emit sender.openBoxscoreScreen(false, 9);
     EXPECT_EQ(Screens()->CurrentScreenType(), 50);
     emit sender.openStandingsScreen();
@@ -301,7 +306,7 @@ TEST_F(ScreenManager, TheBarsBackStepToAnEndedGamesPageKeepsTheShownScreenAndIts
 
 TEST_F(ScreenManager, APlayerScreenLeftInRetiredModeComesBackInIt)
 {
-    Screens()->openPlayerInfoScreen(false, true);
+    Screens()->openPlayerInfoScreen({0, true});
     EXPECT_TRUE(Screens()->GetUpperArea()->GetInfo().retired);
     Screens()->openScheduleScreen(false);
     Settle();
@@ -323,8 +328,7 @@ TEST_F(ScreenManager, ARetiredPlayersTabsKeepToHim)
     retired->m_bRetired = true;
     retired->m_vPositionTable = QVector<int16_t>(12, 0);
     BaseScreen::ResetScreenTable();
-    g_iSelectedPlayer = retired->GetId();
-    Screens()->openPlayerInfoScreen(false, true);
+    Screens()->openPlayerInfoScreen({retired->GetId(), true});
     Settle();
     for (const auto& [tab, type] :
          {std::pair{"career_stats", 13}, std::pair{"history", 18}, std::pair{"profile", 11}})
@@ -349,7 +353,7 @@ TEST_F(ScreenManager, AScreenThatCannotBeBuiltLeavesTheShownScreen)
     // Going back to a page with no history entry to restore it from builds nothing.
     const int savedCurrent = Nav().m_iCurrent;
     Nav().m_iCurrent = -1;
-    Screens()->openPlayerEditScreen(true);
+    Screens()->openPlayerEditScreen(0, true);
     Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
     Nav().m_iCurrent = savedCurrent;
@@ -472,11 +476,11 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
          [] { return g_Selection.m_usSelectedLeagueId == 1; }},
         {"mixed case is no keyword", "League#1", 8, 8, [] { return g_Selection.m_usSelectedLeagueId == 0; }},
         {"a league opens its home", "league#1", 8, 41, [] { return g_Selection.m_usSelectedLeagueId == 1; }},
-        {"a player opens his page", "player#1", 7, 11, [] { return g_iSelectedPlayer == 1; }},
-        {"a player's page already shown redraws", "player#1", 11, 11, [] { return g_iSelectedPlayer == 1; },
-         true},
+        {"a player opens his page", "player#1", 7, 11, [] { return Screens()->CurrentScreenRecord() == 1; }},
+        {"a player's page of nobody gives way to the linked player's", "player#1", 11, 11,
+         [] { return Screens()->CurrentScreenRecord() == 1; }},
         {"a retired player that does not exist", "player_retired#12", 7, 7,
-         [] { return g_iSelectedPlayer == -1; }},
+         [] { return Screens()->CurrentScreenRecord() == -1; }},
         {"staff", "personal#0", 7, 31, [] { return Screens()->CurrentScreenRecord() == 0; }},
         {"a game of the manager's league", "game_result#40", 7, 50,
          [] {
@@ -499,7 +503,7 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         if (c.shownBefore >= 0)
             Navigator(*Screens()).Open(c.shownBefore);
         Settle();
-        g_Selection.m_iCurrentTeamId = g_iSelectedPlayer = g_iSelectedGame = -1;
+        g_Selection.m_iCurrentTeamId = g_iSelectedGame = -1;
         g_iSelectedTournament = g_Selection.m_iSelectedDraftId = -1;
         g_Selection.m_usSelectedLeagueId = 0;
         g_Events.clear();

@@ -36,8 +36,14 @@ public:
     }
 
     int m_iState;
-    // As the staff page (type 31), the state is the staff member it shows.
-    int ShownRecord() const override { return m_iScreenType == 31 ? m_iState : -1; }
+    // As a staff page (type 31), a player page (11 to 18) or the contract talks
+    // (34), the state is the staff member or the player it shows.
+    int ShownRecord() const override
+    {
+        const bool record =
+            m_iScreenType == 31 || m_iScreenType == 34 || (m_iScreenType >= 11 && m_iScreenType <= 18);
+        return record ? m_iState : -1;
+    }
 
     void updateScreen() override { g_Events << QStringLiteral("update %1").arg(m_iScreenType); }
 };

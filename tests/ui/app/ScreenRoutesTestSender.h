@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
+
 #include <QMetaMethod>
 #include <QString>
 #include <QWidget>
@@ -19,7 +21,7 @@ public:
 
 signals:
     void openRosterScreen(bool hist, int roster);
-    void openPlayerInfoScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
     void openBoxscoreScreen(bool hist, int extra = 0);
     void openStandingsScreen(bool hist);
     void openStandingsScreen();

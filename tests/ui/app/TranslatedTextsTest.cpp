@@ -36,7 +36,7 @@ struct ShownText
 // The message of a roster dialog that needs no records.
 QString RosterMessage(int code)
 {
-    RosterLimitDialog dialog(nullptr, code, -1);
+    RosterLimitDialog dialog(nullptr, code, -1, -1);
     return dialog.MessageLabel()->text();
 }
 

@@ -41,7 +41,7 @@ public:
         rules->m_iMaxForeignPlayersRoster = 4;
         player = AddPlayer(QStringLiteral("Holm"), CPlayer::PosCentre, clubs[0]);
         clubs[0]->AddToFranchiseRoster(player);
-        g_iSelectedPlayer = player->m_iId;
+        m_iAsked = player->m_iId;
     }
 
     // A goalie of the club (franchise Club A) who plays for the given club.
@@ -52,9 +52,11 @@ public:
         return g;
     }
 
+    // The question about the player asked about (m_iAsked).
+    int m_iAsked = -1;
     std::unique_ptr<RosterLimitDialog> Ask(int code, int team)
     {
-        auto dialog = std::make_unique<RosterLimitDialog>(&m_Parent, code, team);
+        auto dialog = std::make_unique<RosterLimitDialog>(&m_Parent, code, team, m_iAsked);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         return dialog;
     }
@@ -480,13 +482,13 @@ protected:
 TEST_P(RosterLimitDialogEmergency, TheCallUpGoesBackWhenTheInjuredPlayerReturns)
 {
     const bool affiliate = GetParam();
-    g_iSelectedPlayer = injured->m_iId;
+    m_iAsked = injured->m_iId;
     auto ask = Ask(RosterLimitDialog::kToInjuryList, -1);
     EXPECT_TRUE(ask->MessageLabel()->text().endsWith("<br>An emergency callup is possible!"));
     ask->okReactionSlot();
     EXPECT_EQ(injured->m_iEmergencyLink, -2);
 
-    g_iSelectedPlayer = callUp->m_iId;
+    m_iAsked = callUp->m_iId;
     Ask(RosterLimitDialog::kEmergencyCallUp, clubs[0]->m_iId)->okReactionSlot();
     EXPECT_EQ(callUp->GetTeamId(), clubs[0]->m_iId);
     EXPECT_EQ(injured->m_iEmergencyLink, callUp->m_iId);
@@ -495,7 +497,7 @@ TEST_P(RosterLimitDialogEmergency, TheCallUpGoesBackWhenTheInjuredPlayerReturns)
     if (!affiliate)
         for (CTeam* farm : farms)
             farm->m_aiAffiliates[0] = -1;
-    g_iSelectedPlayer = injured->m_iId;
+    m_iAsked = injured->m_iId;
     auto back = Ask(RosterLimitDialog::kToActiveRoster, -1);
     EXPECT_TRUE(back->MessageLabel()->text().endsWith(
         affiliate ? "Ann Called has to return to Farm E!" : "Ann Called has to return to reserve list!"))
@@ -564,7 +566,7 @@ TEST_F(RosterLimitDialogWorld, NamesAreShownAsTheyAreWritten)
 
 TEST_F(RosterLimitDialogWorld, OkRefreshesTheTopBarAndClosesTheDialog)
 {
-    auto* dialog = new RosterLimitDialog(&m_Parent, RosterLimitDialog::kNotInjured, -1);
+    auto* dialog = new RosterLimitDialog(&m_Parent, RosterLimitDialog::kNotInjured, -1, m_iAsked);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<RosterLimitDialog> guard(dialog);
     dialog->show();
@@ -588,7 +590,7 @@ TEST_F(RosterLimitDialogWorld, TheCallUpNamesTheCapHitChangeThePagesShow)
     farmer->GetContract()->SetYearSalary(0, 0, 825000);
     farmer->GetContract()->SetYearSalary(1, 0, 825000);
     farmer->GetContract()->SetYearSalary(2, 0, 825000);
-    g_iSelectedPlayer = farmer->m_iId;
+    m_iAsked = farmer->m_iId;
     const int before = GetClubMoney(*clubs[0]).capHit;
     auto dialog = Ask(4, clubs[0]->m_iId);
     const QString text = dialog->MessageLabel()->text();
@@ -596,5 +598,6 @@ TEST_F(RosterLimitDialogWorld, TheCallUpNamesTheCapHitChangeThePagesShow)
     ASSERT_EQ(farmer->GetTeamId(), clubs[0]->m_iId);
     const int change = GetClubMoney(*clubs[0]).capHit - before;
     EXPECT_EQ(change, 500000);
-    EXPECT_TRUE(text.endsWith(QStringLiteral("The Cap hit will be increased by $500,000"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("The Cap hit will be increased by $500,000")))
+        << text.toStdString();
 }

@@ -309,7 +309,8 @@ TEST_F(BoxscorePageSections, SkatersSitUnderTheClubOfTheirLineSortedByPositionTh
     ASSERT_EQ(skaters.size(), 2);
     // The club's whole name, markup and all as plain letters, is the
     // heading's tool tip; a narrow heading shows its start.
-    EXPECT_EQ(skaters[0]->headerItem()->data(1, Qt::ToolTipRole).toString(), QStringLiteral("AWAY <B>TOWN</B>"));
+    EXPECT_EQ(skaters[0]->headerItem()->data(1, Qt::ToolTipRole).toString(),
+              QStringLiteral("AWAY <B>TOWN</B>"));
     EXPECT_TRUE(QStringLiteral("AWAY <B>TOWN</B>").startsWith(skaters[0]->headerItem()->text(1).chopped(1)) ||
                 skaters[0]->headerItem()->text(1) == QStringLiteral("AWAY <B>TOWN</B>"))
         << skaters[0]->headerItem()->text(1).toStdString();
@@ -460,15 +461,13 @@ TEST_F(BoxscorePageSections, ALeftClickOnAPlayerRowOpensHim)
     QSignalSpy opened(page.get(), &BoxscorePage::openPlayerInfoScreen);
     const QList<Table*> goals = TablesWithCaption(page.get(), 2, QStringLiteral("SCORER"));
     ASSERT_FALSE(goals.isEmpty());
-    g_iSelectedPlayer = -1;
     emit goals[0]->itemClicked(goals[0]->topLevelItem(0), 1);
     EXPECT_EQ(opened.count(), 0) << "another button";
     emit goals[0]->itemClicked(nullptr, 0);
     EXPECT_EQ(opened.count(), 0) << "no row";
     emit goals[0]->itemClicked(goals[0]->topLevelItem(0), 0);
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_EQ(opened.at(0).at(0).toBool(), false);
-    EXPECT_EQ(g_iSelectedPlayer, scorer->m_iId);
+    EXPECT_EQ(opened.at(0).at(0).value<PlayerRef>(), (PlayerRef{scorer->m_iId, false}));
 }
 
 TEST_F(BoxscorePageSections, AMissingGameOrClubLeavesAnEmptyPage)

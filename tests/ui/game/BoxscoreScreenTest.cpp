@@ -103,8 +103,8 @@ TEST_F(BoxscoreScreenFrame, ThePageSignalsLeaveThroughTheScreen)
     const QList<Table*> goals = TablesWithCaption(screen.Page(), 2, QStringLiteral("SCORER"));
     ASSERT_FALSE(goals.isEmpty());
     emit goals[0]->itemClicked(goals[0]->topLevelItem(0), 0);
-    EXPECT_EQ(players.count(), 1);
-    EXPECT_EQ(g_iSelectedPlayer, scorer->m_iId);
+    ASSERT_EQ(players.count(), 1);
+    EXPECT_EQ(players.at(0).at(0).value<PlayerRef>().id, scorer->m_iId);
     emit BoxscoreFixture::Labels(screen.Page(), BoxscorePage::kFinalLine)
         .at(0)
         ->linkActivated(QStringLiteral("team#0"));

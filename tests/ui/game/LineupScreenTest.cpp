@@ -532,7 +532,7 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, DressingAtTheLimitAsksForTheRosterL
     m_Lines.m_pRules->SetPlayersDressed(4);
     LineupScreen* screen = Open();
     QSignalSpy limits(screen, &LineupScreen::openRosterLimitDialog);
-    g_iSelectedPlayer = extra->GetId();
+    screen->SetMenuPlayer(extra->GetId());
     screen->DressPlayerSlot();
     ASSERT_EQ(limits.count(), 1);
     EXPECT_EQ(limits.at(0).at(0).toInt(), 10);
@@ -551,7 +551,7 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, ScratchingTakesThePlayerOffTheListA
     PutIntoLines({{U::LinesForwards, 0, Centre}, {U::LinesPowerPlay54, 1, Centre}});
     LineupScreen* screen = Open();
     ASSERT_TRUE(screen->DressedList()->m_PlayerList.contains(m_pPlayers[Centre]));
-    g_iSelectedPlayer = Id(Centre);
+    screen->SetMenuPlayer(Id(Centre));
     screen->ScratchPlayerSlot();
     EXPECT_FALSE(m_pPlayers[Centre]->m_bDressed);
     EXPECT_EQ(m_Lines.m_pTeam->GetOffenceLineSlot(0), -1);
@@ -574,7 +574,7 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, AFreshScreenListsTheDressedPlayersB
     QSignalSpy opens(screen, &LineupScreen::openPlayerInfoScreen);
     screen->OpenPlayerSlot(screen->DressedList()->topLevelItem(1), 0);
     ASSERT_EQ(opens.count(), 1);
-    EXPECT_EQ(g_iSelectedPlayer, DATABASE::GetPlayer(listed.at(1)->GetId())->GetId());
+    EXPECT_EQ(opens.at(0).at(0).value<PlayerRef>().id, listed.at(1)->GetId());
     EXPECT_EQ(g_BrowsePlayers, listed);
 }
 

@@ -140,7 +140,7 @@ TEST_P(DraftScreenOwner, TheClubOnTheClockFollowsThePickOwnerRule)
     EXPECT_EQ(first->foreground(1).color(), ReadableColour::OnRows(QColor(0, 150, 0), room.OrderList()));
     EXPECT_EQ(room.OrderList()->topLevelItemCount(), 8);
 
-    g_iSelectedPlayer = prospects[1]->GetId();
+    room.SetMenuPlayer(prospects[1]->GetId());
     const QStringList entries = Entries(room.BuildContextMenu());
     EXPECT_EQ(entries.contains(QStringLiteral("Pick %1").arg(prospects[1]->GetShortName())), c.expected == 0)
         << entries.join(QStringLiteral(", ")).toStdString();
@@ -184,7 +184,7 @@ TEST_P(DraftScreenRounds, APositionalRoundTakesOnlyItsPosition)
     DraftScreen room(nullptr);
     QSignalSpy message(&room, &DraftScreen::openMessageDialog);
     QSignalSpy question(&room, &DraftScreen::openQuestionDialog);
-    g_iSelectedPlayer = prospects[c.pickGoalie ? 0 : 1]->GetId();
+    room.SetMenuPlayer(prospects[c.pickGoalie ? 0 : 1]->GetId());
     room.DraftPlayerSlot();
     if (QString::fromLatin1(c.refusal).isEmpty())
     {
@@ -224,7 +224,7 @@ TEST_F(DraftScreenWorld, AFullProtectedListRefusesThePickWithTheRosterLimit)
     DraftScreen room(nullptr);
     QSignalSpy limit(&room, &DraftScreen::openRosterLimitDialog);
     QSignalSpy question(&room, &DraftScreen::openQuestionDialog);
-    g_iSelectedPlayer = prospects[1]->GetId();
+    room.SetMenuPlayer(prospects[1]->GetId());
     room.DraftPlayerSlot();
     ASSERT_EQ(limit.size(), 1);
     EXPECT_EQ(limit[0][0].toInt(), 15);
@@ -406,7 +406,7 @@ TEST_F(DraftScreenWorld, TheManagersPickTakesTheRightsAndLeavesEveryList)
     clubs[0]->m_lDraftList = {pick, prospects[4]};
     clubs[2]->m_lDraftList = {pick};
     DraftScreen room(nullptr);
-    g_iSelectedPlayer = pick->GetId();
+    room.SetMenuPlayer(pick->GetId());
     room.FinalizePick();
     EXPECT_EQ(pick->GetRightsHolder(league->m_iId), clubs[0]->m_iId);
     ASSERT_EQ(pick->GetDraftEntryCount(), 1);
@@ -427,7 +427,7 @@ TEST_F(DraftScreenWorld, TheCommissionersPickGoesToTheClubOnTheClock)
     m_Date.World().m_bSeveralHumanManagers = true;
     manager->m_bCommissionerMode = true;
     DraftScreen room(nullptr);
-    g_iSelectedPlayer = prospects[2]->GetId();
+    room.SetMenuPlayer(prospects[2]->GetId());
     room.FinalizePick();
     EXPECT_EQ(prospects[2]->GetRightsHolder(league->m_iId), clubs[1]->m_iId);
 }
@@ -439,7 +439,7 @@ TEST_F(DraftScreenWorld, TheManagersLastPickConcludesTheDraft)
     draft->m_usPick = 3;
     const int messages = Messages();
     DraftScreen room(nullptr);
-    g_iSelectedPlayer = prospects[6]->GetId();
+    room.SetMenuPlayer(prospects[6]->GetId());
     room.FinalizePick();
     EXPECT_TRUE(draft->m_bFinished);
     EXPECT_EQ(Messages(), messages + 1);
@@ -452,7 +452,7 @@ TEST_F(DraftScreenWorld, TheDraftListMovesAndItsPositionsAreOffered)
 {
     clubs[0]->m_lDraftList = {prospects[0], prospects[1], prospects[2], prospects[3], prospects[4]};
     DraftScreen room(nullptr);
-    g_iSelectedPlayer = prospects[3]->GetId();
+    room.SetMenuPlayer(prospects[3]->GetId());
     QMenu* menu = room.BuildContextMenu();
     QAction* sub = Entry(menu, QStringLiteral("Change Draft List Position"));
     ASSERT_NE(sub, nullptr);
@@ -526,7 +526,7 @@ TEST_F(DraftScreenWorld, TheRoomWearsTheSkinWhilePicksAreMade)
     room.ContinueSlot();
     EXPECT_EQ(room.PicksList()->topLevelItemCount(), 2);
     EXPECT_EQ(room.ClockClub(), clubs[0]->m_iId);
-    g_iSelectedPlayer = prospects[5]->GetId();
+    room.SetMenuPlayer(prospects[5]->GetId());
     room.FinalizePick();
     room.ContinueSlot();
     QApplication::processEvents();
@@ -582,7 +582,7 @@ TEST_F(DraftScreenLog, ARetiredDrafteeOpensTheRetiredPage)
     EXPECT_EQ(log.Season(), 2014);
     EXPECT_EQ(log.List()->topLevelItemCount(), 9) << "eight picks of the day and the retired draftee";
     EXPECT_FALSE(log.grab().isNull());
-    QSignalSpy opened(&log, qOverload<bool, bool>(&DraftLogScreen::openPlayerInfoScreen));
+    QSignalSpy opened(&log, &DraftLogScreen::openPlayerInfoScreen);
     for (int row = 0; row < log.List()->topLevelItemCount(); ++row)
     {
         QTreeWidgetItem* item = log.List()->topLevelItem(row);
@@ -590,8 +590,7 @@ TEST_F(DraftScreenLog, ARetiredDrafteeOpensTheRetiredPage)
             continue;
         log.OpenPlayerSlot(item, 0);
         ASSERT_EQ(opened.size(), 1);
-        EXPECT_TRUE(opened[0][1].toBool());
-        EXPECT_EQ(g_iSelectedPlayer, retired->m_iId);
+        EXPECT_EQ(opened[0][0].value<PlayerRef>(), (PlayerRef{retired->m_iId, true}));
     }
     EXPECT_EQ(opened.size(), 1);
 }

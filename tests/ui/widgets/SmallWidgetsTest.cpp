@@ -1,6 +1,5 @@
 #include "core/database/GlobalState.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/PlayerFilter.h"
 #include "ui/widgets/PlayerTabBar.h"
@@ -149,13 +148,4 @@ TEST_F(SmallWidgets, MoneyIsShownInTheChosenCurrency)
     EXPECT_EQ(box.value(), 1000000);
 }
 
-TEST_F(SmallWidgets, TheContextMenuCarriesTheScreensRequests)
-{
-    ContextMenu menu;
-    QSignalSpy offer(&menu, SIGNAL(openContractOfferScreen(bool)));
-    emit menu.openContractOfferScreen();
-    ASSERT_EQ(offer.count(), 1);
-    EXPECT_FALSE(offer.at(0).at(0).toBool());
-    EXPECT_STREQ(menu.metaObject()->className(), "ContextMenu");
-}
 } // namespace

@@ -135,7 +135,6 @@ void GameLineupScreen::BuildLayout()
     m_pDressedTable->m_iStatsSplit = m_iSplit;
     m_pDressedTable->setGeometry(0, 35, dressed->width(), dressed->height() - 40);
     m_pDressedTable->setIconSize(QSize(70, 16));
-    connect(m_pDressedTable, &QTreeWidget::itemClicked, this, &GameLineupScreen::OpenPlayerSlot);
     connect(header, &Header::changeEnter, m_pDressedTable, &PlayerTable::prepareTooltip);
 
     m_pContentCombo = new QComboBox(dressed);
@@ -191,14 +190,6 @@ void GameLineupScreen::ShowLineupTable()
                                   PlayerTable::LineupViewCode(view, g_usWindowWidth), kIdColumn);
     m_pDressedTable->header()->setSortIndicatorShown(true);
     m_pDressedTable->show();
-}
-
-void GameLineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int)
-{
-    // A click only selects the player for the player pages opened later: the
-    // game's own pages stay one tab away.
-    if (item)
-        g_iSelectedPlayer = item->text(kIdColumn).toInt();
 }
 
 bool GameLineupScreen::MayLeave()

@@ -67,7 +67,6 @@ public slots:
     void TableContentSlot(int number);
     void ShowLineupTable();
     void ShowPlayer();
-    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
     // The tabs that leave for the game, its tactics or its statistics: not
     // while the lineup has an open place and the game is still on.
     void openGameScreenSlot();

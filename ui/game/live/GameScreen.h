@@ -123,7 +123,7 @@ signals:
     void finishMatch();
     void openHomeScreen(bool hist);
     void openHomeScreen();
-    void openPlayerInfoGameScreen();
+    void openPlayerInfoGameScreen(int playerId);
     void updateUpperAreaGame();
     void openLabelLink(QString link);
     void openQuestionDialog(int question);

@@ -217,6 +217,5 @@ void PlayerStatsBox::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (column != 0 || !item)
         return;
-    g_iSelectedPlayer = item->data(kIdColumn, Qt::DisplayRole).toString().toInt();
-    emit openPlayerInfoGameScreen();
+    emit openPlayerInfoGameScreen(item->data(kIdColumn, Qt::DisplayRole).toString().toInt());
 }

@@ -38,7 +38,7 @@ public:
     bool ShowsHomeTeam() const { return m_bHomeTeam; }
 
 signals:
-    void openPlayerInfoGameScreen();
+    void openPlayerInfoGameScreen(int playerId);
 
 public slots:
     void createBox();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 class CPersonnel;
@@ -41,7 +42,7 @@ signals:
     void openScoutingScreen(bool hist);
     void openTeamStaffScreen(bool hist);
     void openTeamTransactionsScreen(bool hist);
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void BackSlotClicked();
     void NextSlotClicked();

@@ -181,23 +181,14 @@ void PossibleFreeAgentsScreen::TableSplitSlot(int number)
 void PossibleFreeAgentsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     m_iRow = m_pTable->currentIndex().row();
-    const int id = PlayerListContent::RowPlayerId(item, m_usIdColumn);
-    if (id < 0)
-        return;
-    g_iSelectedPlayer = id;
-    if (column == 0)
-    {
-        g_BrowsePlayers = m_pTable->m_PlayerList;
-        emit openPlayerInfoScreen(false, false);
-    }
-    else
-        openContextMenu();
+    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column, m_pTable,
+             [this] { openContextMenu(); });
 }
 
 QMenu* PossibleFreeAgentsScreen::BuildContextMenu()
 {
     m_pContextMenu->clear();
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     const CPersonnel* manager = ActiveManager();
     if (!player || !manager)
         return m_pContextMenu;
@@ -227,7 +218,8 @@ QMenu* PossibleFreeAgentsScreen::BuildContextMenu()
                 entry = m_pContextMenu->addAction(QIcon(QStringLiteral(" ")), tr("Match Offer Sheet"));
         }
         if (entry)
-            connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(false); });
+            connect(entry, &QAction::triggered, this,
+                    [this] { emit openContractOfferScreen(MenuPlayerId()); });
     }
     if (manager->IsOnShortlist(player->GetId()))
         connect(m_pContextMenu->addAction(tr("Remove From Shortlist")), &QAction::triggered, this,
@@ -245,22 +237,22 @@ void PossibleFreeAgentsScreen::openContextMenu()
 
 void PossibleFreeAgentsScreen::PlaceOnTradeList()
 {
-    emit openRosterLimitDialog(8, m_iRosterTeam);
+    emit openRosterLimitDialog(8, m_iRosterTeam, MenuPlayerId());
 }
 
 void PossibleFreeAgentsScreen::RemoveFromTradeList()
 {
-    emit openRosterLimitDialog(9, m_iRosterTeam);
+    emit openRosterLimitDialog(9, m_iRosterTeam, MenuPlayerId());
 }
 
 void PossibleFreeAgentsScreen::addToShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), true);
     updateScreen();
 }
 
 void PossibleFreeAgentsScreen::removeFromShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), false);
     updateScreen();
 }

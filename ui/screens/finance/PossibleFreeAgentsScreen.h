@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/finance/FinanceFrame.h"
 
 #include <cstdint>
@@ -17,9 +18,12 @@ class QTreeWidgetItem;
 // content sets, narrowed by the player filter. A right click offers the
 // active manager a new contract (or the match of an offer sheet) and the
 // shortlist.
-class PossibleFreeAgentsScreen : public FinanceTabScreen
+class PossibleFreeAgentsScreen : public FinanceTabScreen, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 45;
 
@@ -46,8 +50,8 @@ public:
     QMenu* BuildContextMenu();
 
 signals:
-    void openRosterLimitDialog(int answer, int team);
-    void openContractOfferScreen(bool hist);
+    void openRosterLimitDialog(int answer, int team, int player);
+    void openContractOfferScreen(int playerId);
     void openFilterDialog();
 
 public slots:

@@ -256,9 +256,8 @@ void SalaryObligationsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         return;
     bool ok = false;
     const int id = item->text(m_usIdColumn).toInt(&ok);
-    g_iSelectedPlayer = ok ? id : -1;
-    if (g_iSelectedPlayer >= 0 && DATABASE::GetPlayer(g_iSelectedPlayer))
-        emit openPlayerInfoScreen(false, false);
+    if (ok && id >= 0 && DATABASE::GetPlayer(id))
+        emit openPlayerInfoScreen({id});
 }
 
 void SalaryObligationsScreen::setSalary()

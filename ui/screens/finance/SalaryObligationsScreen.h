@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/finance/FinanceFrame.h"
 
 #include <array>

@@ -221,13 +221,11 @@ void TeamTransactionsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_iRow = m_pTable->currentIndex().row();
     if (column != 0 || !item)
         return;
-    g_iSelectedPlayer = item->text(kPlayerColumn).toInt();
-    if (g_iSelectedPlayer >= 0)
+    if (const int active = item->text(kPlayerColumn).toInt(); active >= 0)
     {
-        emit openPlayerInfoScreen(false, false);
+        emit openPlayerInfoScreen({active});
         return;
     }
-    g_iSelectedPlayer = item->text(kRetiredColumn).toInt();
-    if (g_iSelectedPlayer >= 0)
-        emit openPlayerInfoScreen(false, true);
+    if (const int retired = item->text(kRetiredColumn).toInt(); retired >= 0)
+        emit openPlayerInfoScreen({retired, true});
 }

@@ -133,8 +133,7 @@ void HistoryAwardsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
 {
     if (button != 0 || !item)
         return;
-    g_iSelectedPlayer = item->text(0).toInt();
-    emit openPlayerInfoScreen(false, false);
+    emit openPlayerInfoScreen({item->text(0).toInt()});
 }
 
 void HistoryAwardsScreen::updateScreen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -46,7 +47,7 @@ public:
     static QList<int> TypesOfSubTab(int subTab);
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void openHistoryPlayerScreen(bool hist);
     void openHistoryTeamScreen(bool hist);
     void openHistoryLeagueScreen(bool hist);

@@ -236,8 +236,7 @@ void HistoryLeaderboardsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button
 {
     if (button != 0 || !item)
         return;
-    g_iSelectedPlayer = item->text(m_iKeyColumn).toInt();
-    emit openPlayerInfoScreen(false, false);
+    emit openPlayerInfoScreen({item->text(m_iKeyColumn).toInt()});
 }
 
 void HistoryLeaderboardsScreen::updateScreen()

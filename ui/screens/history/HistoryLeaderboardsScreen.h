@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -52,7 +53,7 @@ public:
     QPushButton* PageButton(int i) const { return m_PageButtons.value(i); }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void openHistoryPlayerScreen(bool hist);
     void openHistoryTeamScreen(bool hist);
     void openHistoryLeagueScreen(bool hist);

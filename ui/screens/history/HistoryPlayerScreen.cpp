@@ -204,6 +204,5 @@ void HistoryPlayerScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     const CPlayer* player = RowPlayer(item);
     if (!player)
         return;
-    g_iSelectedPlayer = RowId(item);
-    emit openPlayerInfoScreen(false, RowRetired(item));
+    emit openPlayerInfoScreen({RowId(item), RowRetired(item)});
 }

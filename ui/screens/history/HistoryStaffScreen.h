@@ -35,7 +35,6 @@ public:
     QPushButton* PageButton(int i) const { return m_PageButtons.value(i); }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
     void openStaffInfoScreen(int staffId);
     void openHistoryPlayerScreen(bool hist);
     void openHistoryStaffScreen(bool hist);

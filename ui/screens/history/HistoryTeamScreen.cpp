@@ -582,8 +582,7 @@ void HistoryTeamScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     // A key that names no player opens nothing.
     if (!RowPlayer(item))
         return;
-    g_iSelectedPlayer = RowId(item);
-    emit openPlayerInfoScreen(false, RowRetired(item));
+    emit openPlayerInfoScreen({RowId(item), RowRetired(item)});
 }
 
 void HistoryTeamScreen::openLabelLinkSlot(QString text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -69,7 +70,7 @@ signals:
     void openHistoryPlayerScreen(bool hist);
     void openHistoryTeamScreen(bool hist);
     void openHistoryLeagueScreen(bool hist);
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void openHistoryLeaderboardsScreen(bool hist);
     void openHistoryAwardsScreen(bool hist);
     void openHistoryStaffScreen(bool hist);

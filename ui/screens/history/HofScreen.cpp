@@ -226,6 +226,5 @@ void HofScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     // A key that names no retired player opens nothing.
     if (!RowPlayer(item))
         return;
-    g_iSelectedPlayer = RowId(item);
-    emit openPlayerInfoScreen(false, true);
+    emit openPlayerInfoScreen({RowId(item), true});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QList>
@@ -38,7 +39,7 @@ public:
     QPushButton* PageButton(int i) const { return m_PageButtons.value(i); }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void BackSlotClicked();
     void NextSlotClicked();
 

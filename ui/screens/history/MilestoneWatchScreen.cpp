@@ -325,6 +325,5 @@ void MilestoneWatchScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     const int id = item->text(kIdColumn).toInt(&ok);
     if (!ok || id < 0 || !DATABASE::GetPlayer(id))
         return;
-    g_iSelectedPlayer = id;
-    emit openPlayerInfoScreen(false, false);
+    emit openPlayerInfoScreen({id});
 }

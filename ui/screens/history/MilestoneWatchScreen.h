@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -43,7 +44,7 @@ public:
     static int SumCount();
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void openHistoryPlayerScreen(bool hist);
     void openHistoryTeamScreen(bool hist);
     void openHistoryLeagueScreen(bool hist);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <QList>
@@ -65,7 +66,7 @@ public:
 
 signals:
     void openRosterScreen(bool hist, int roster);
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void openTeamHomeScreen(bool hist);
 
 public slots:

@@ -450,15 +450,13 @@ void LeagueHomeScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
     const int player = item->text(kPlayerIdColumn).toInt(&ok);
     if (ok && player >= 0)
     {
-        g_iSelectedPlayer = player;
-        emit openPlayerInfoScreen(false, false);
+        emit openPlayerInfoScreen({player});
         return;
     }
     const int retired = item->text(kRetiredIdColumn).toInt(&ok);
     if (ok && retired >= 0)
     {
-        g_iSelectedPlayer = retired;
-        emit openPlayerInfoScreen(false, true);
+        emit openPlayerInfoScreen({retired, true});
     }
 }
 
@@ -467,8 +465,7 @@ void LeagueHomeScreen::OpenPlayerSlot(int player)
     using namespace LeagueHomeTablesLocal;
     if (player < 0)
         return;
-    g_iSelectedPlayer = player;
-    emit openPlayerInfoScreen(false, false);
+    emit openPlayerInfoScreen({player});
 }
 
 void LeagueHomeScreen::OpenTeamSlot(int team)

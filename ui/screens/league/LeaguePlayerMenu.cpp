@@ -21,26 +21,20 @@ CTeam* ManagersClub(const CPersonnel* manager)
     return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
 }
 
-CPlayer* SelectedPlayer()
-{
-    return DATABASE::GetPlayer(g_iSelectedPlayer);
-}
-
-bool ShowTradeOffer()
+bool ShowTradeOffer(const CPlayer* player)
 {
     // Only an offer of the manager's own club, and a trade, is taken up again.
-    const int offer = PlayerMoves::PrepareTradeOffer(SelectedPlayer(), ManagersClub(ActiveManager()));
+    const int offer = PlayerMoves::PrepareTradeOffer(player, ManagersClub(ActiveManager()));
     if (offer < 0)
         return false;
     g_iCurrentTradeOfferId = offer;
     return true;
 }
 
-bool ShowTransferOffer(bool* foreigner)
+bool ShowTransferOffer(const CPlayer* player, bool* foreigner)
 {
     *foreigner = false;
     const CTeam* club = ManagersClub(ActiveManager());
-    const CPlayer* player = SelectedPlayer();
     if (!club || !player)
         return false;
     if (PlayerMoves::ForeignerLimitReached(player, club))

@@ -6,21 +6,18 @@ class CTeam;
 
 // What the two player menus of the league pages (statistics and market
 // lists) share: whom they act for and the offers they prepare for the
-// selected player.
+// player of the menu.
 namespace LeaguePlayerMenu
 {
 // The active manager; null when none is chosen (several human managers).
 CPersonnel* ActiveManager();
 // His club; null without a manager or a club.
 CTeam* ManagersClub(const CPersonnel* manager);
-// The selected player.
-CPlayer* SelectedPlayer();
-
-// The trade offer about the selected player that the manager's club has
+// The trade offer about the player that the manager's club has
 // open, or a new one; it becomes the shown offer. False when there is no
 // club or nobody to offer to.
-bool ShowTradeOffer();
+bool ShowTradeOffer(const CPlayer* player);
 // The same for buying him. False, and nothing made, when there is no club,
 // nobody sells him, or he would be one foreigner too many (foreigner set).
-bool ShowTransferOffer(bool* foreigner);
+bool ShowTransferOffer(const CPlayer* player, bool* foreigner);
 } // namespace LeaguePlayerMenu

@@ -282,18 +282,9 @@ void LeagueRosterScreen::TableSplitSlot(int number)
 void LeagueRosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     m_iSelectedRow = m_pTable->currentIndex().row();
-    const int id = PlayerListContent::RowPlayerId(item, m_iIdColumn);
-    if (id < 0)
-        return;
-    g_iSelectedPlayer = id;
-    if (column == 0)
-    {
-        // The profile steps through the whole list as sorted, every page.
-        g_BrowsePlayers = m_pTable->m_PlayerList;
-        emit openPlayerInfoScreen(false, false);
-    }
-    else
-        openContextMenu();
+    // The profile steps through the whole list as sorted, every page.
+    ClickRow({PlayerListContent::RowPlayerId(item, m_iIdColumn)}, column, m_pTable,
+             [this] { openContextMenu(); });
 }
 
 void LeagueRosterScreen::openLeagueInfoSlot()

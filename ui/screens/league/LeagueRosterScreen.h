@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <cstdint>
@@ -27,9 +28,12 @@ class QTreeWidgetItem;
 //
 // Sources: LeagueRosterScreen (page, lists, history), LeagueRosterScreen_Menu
 // (the player menu and its actions).
-class LeagueRosterScreen : public LeagueTabScreen
+class LeagueRosterScreen : public LeagueTabScreen, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 38;
     enum ListKind
@@ -67,10 +71,10 @@ public:
     QPushButton* SubTab(int listKind) const;
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void openTradeOfferScreen(bool hist);
-    void openContractOfferScreen(bool hist);
-    void openRosterLimitDialog(int answer, int team);
+    void openContractOfferScreen(int playerId);
+    void openRosterLimitDialog(int answer, int team, int player);
     void openFilterDialog();
     void openLeagueInfoScreen(bool hist);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,

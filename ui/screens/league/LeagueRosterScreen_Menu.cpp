@@ -22,7 +22,7 @@ void LeagueRosterScreen::SendAttention(const QString& text)
 QMenu* LeagueRosterScreen::BuildContextMenu()
 {
     m_pContextMenu->clear();
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     const CPersonnel* manager = LeaguePlayerMenu::ActiveManager();
     const CTeam* club = LeaguePlayerMenu::ManagersClub(manager);
     // Without an active manager (several human managers, none chosen) or
@@ -61,7 +61,7 @@ QMenu* LeagueRosterScreen::BuildContextMenu()
     // An offer sheet goes straight to the talks: the offer sheet rules decide there.
     if (m_iListCode == ListRestrictedFreeAgents)
         connect(m_pContextMenu->addAction(tr("Offer Contract")), &QAction::triggered, this,
-                [this] { emit openContractOfferScreen(false); });
+                [this] { emit openContractOfferScreen(MenuPlayerId()); });
     return m_pContextMenu;
 }
 
@@ -74,18 +74,18 @@ void LeagueRosterScreen::openContextMenu()
 
 void LeagueRosterScreen::addToShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), true);
 }
 
 void LeagueRosterScreen::removeFromShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), false);
 }
 
 void LeagueRosterScreen::OpenWaiverPickSlot()
 {
     CTeam* club = LeaguePlayerMenu::ManagersClub(LeaguePlayerMenu::ActiveManager());
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     if (!club || !player)
         return;
     if (!club->AddWaiverClaim(player->GetId()))
@@ -102,24 +102,24 @@ void LeagueRosterScreen::openOfferContractSlot()
 {
     const CPersonnel* manager = LeaguePlayerMenu::ActiveManager();
     bool ok = false;
-    const QString refusal = PlayerMoves::ContractOfferRefusal(DATABASE::GetPlayer(g_iSelectedPlayer), manager,
+    const QString refusal = PlayerMoves::ContractOfferRefusal(MenuPlayer(), manager,
                                                               LeaguePlayerMenu::ManagersClub(manager), &ok);
     if (ok)
-        emit openContractOfferScreen(false);
+        emit openContractOfferScreen(MenuPlayerId());
     else if (!refusal.isEmpty())
         SendAttention(refusal);
 }
 
 void LeagueRosterScreen::openTradeOfferSlot()
 {
-    if (LeaguePlayerMenu::ShowTradeOffer())
+    if (LeaguePlayerMenu::ShowTradeOffer(MenuPlayer()))
         emit openTradeOfferScreen(false);
 }
 
 void LeagueRosterScreen::openTransferSlot()
 {
     bool foreigner = false;
-    if (LeaguePlayerMenu::ShowTransferOffer(&foreigner))
+    if (LeaguePlayerMenu::ShowTransferOffer(MenuPlayer(), &foreigner))
         emit openTradeOfferScreen(false);
     else if (foreigner)
         SendAttention(tr("Too many Foreigners on the Active Roster."));
@@ -129,6 +129,6 @@ void LeagueRosterScreen::removeFromTradeBlockSlot()
 {
     const CPersonnel* manager = LeaguePlayerMenu::ActiveManager();
     if (manager && manager->GetTeamId() >= 0)
-        emit openRosterLimitDialog(9, manager->GetTeamId());
+        emit openRosterLimitDialog(9, manager->GetTeamId(), MenuPlayerId());
     updateScreen();
 }

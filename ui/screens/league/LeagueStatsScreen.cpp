@@ -387,21 +387,13 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
     }
     if (!DATABASE::GetPlayer(id))
         return;
-    g_iSelectedPlayer = id;
-    if (column == 0)
-    {
-        if (m_iView == ViewPlayerStats)
-            g_BrowsePlayers = m_pPlayerTable->m_PlayerList;
-        emit openPlayerInfoScreen(false, false);
-    }
-    else
-        openContextMenu();
+    ClickRow({id}, column, m_iView == ViewPlayerStats ? m_pPlayerTable : nullptr,
+             [this] { openContextMenu(); });
 }
 
 void LeagueStatsScreen::OpenPlayerSlot(int player)
 {
     if (player < 0)
         return;
-    g_iSelectedPlayer = player;
-    emit openPlayerInfoScreen(false, false);
+    emit openPlayerInfoScreen({player});
 }

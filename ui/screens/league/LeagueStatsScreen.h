@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <cstdint>
@@ -27,9 +28,12 @@ class Table;
 // Sources: LeagueStatsScreen (page, state, history, slots),
 // LeagueStatsScreen_Boards (the leader boards), LeagueStatsScreen_Tables (the
 // three table views), LeagueStatsScreen_Menu (the player menu).
-class LeagueStatsScreen : public LeagueTabScreen
+class LeagueStatsScreen : public LeagueTabScreen, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 47;
     enum View : uint16_t
@@ -81,15 +85,15 @@ signals:
     void openLeagueInfoScreen(bool hist);
     void openLeagueZevScreen(bool hist);
     void openRosterScreen(bool hist, int roster);
-    void openRosterLimitDialog(int answer, int team);
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openRosterLimitDialog(int answer, int team, int player);
+    void openPlayerInfoScreen(PlayerRef player);
     void openTeamHomeScreen(bool hist);
     void openTradeOfferScreen(bool hist);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openDraftScreen(bool hist);
     void openFilterDialog();
-    void openContractOfferScreen(bool hist);
+    void openContractOfferScreen(int playerId);
 
 public slots:
     void updateScreen() override;

@@ -79,7 +79,7 @@ bool MayExtend(const CPlayer& player, const CTeam& club, const CRules* rules)
 QMenu* LeagueStatsScreen::BuildContextMenu()
 {
     m_pContextMenu->clear();
-    CPlayer* player = LeaguePlayerMenu::SelectedPlayer();
+    CPlayer* player = MenuPlayer();
     const CPersonnel* manager = LeaguePlayerMenu::ActiveManager();
     const CTeam* club = LeaguePlayerMenu::ManagersClub(manager);
     if (!player || !club)
@@ -107,7 +107,7 @@ QMenu* LeagueStatsScreen::BuildContextMenu()
             add(tr("Place On Trade Block"), &LeagueStatsScreen::PlaceOnTradeList);
         if (LeagueStatsMenuLocal::MayExtend(*player, *club, rules))
             connect(m_pContextMenu->addAction(tr("Offer New Contract")), &QAction::triggered, this,
-                    [this] { emit openContractOfferScreen(false); });
+                    [this] { emit openContractOfferScreen(MenuPlayerId()); });
 
         QMenu* roles = submenu(tr("Change Team Role"), &LeagueStatsScreen::AssignRole);
         for (const LeagueStatsMenuLocal::MenuEntry& role : LeagueStatsMenuLocal::kRoleEntries)
@@ -190,14 +190,14 @@ void LeagueStatsScreen::AssignScout(QAction* action)
 {
     CPersonnel* scout = action ? DATABASE::GetPersonnel(action->data().toInt()) : nullptr;
     const CTeam* club = LeaguePlayerMenu::ManagersClub(LeaguePlayerMenu::ActiveManager());
-    CPlayer* player = LeaguePlayerMenu::SelectedPlayer();
+    CPlayer* player = MenuPlayer();
     if (club && player && !PlayerMoves::SendScout(scout, player, club))
         SendAttention(tr("This player has already been heavily scouted."));
 }
 
 void LeagueStatsScreen::AssignPrimaryTraining(QAction* action)
 {
-    CPlayer* player = LeaguePlayerMenu::SelectedPlayer();
+    CPlayer* player = MenuPlayer();
     if (!player || !action)
         return;
     player->m_iTrainingFocus = action->data().toInt();
@@ -206,7 +206,7 @@ void LeagueStatsScreen::AssignPrimaryTraining(QAction* action)
 
 void LeagueStatsScreen::ChangePos(QAction* action)
 {
-    CPlayer* player = LeaguePlayerMenu::SelectedPlayer();
+    CPlayer* player = MenuPlayer();
     if (!player || !action)
         return;
     player->m_iPosition = action->data().toInt();
@@ -215,7 +215,7 @@ void LeagueStatsScreen::ChangePos(QAction* action)
 
 void LeagueStatsScreen::AssignRole(QAction* action)
 {
-    CPlayer* player = LeaguePlayerMenu::SelectedPlayer();
+    CPlayer* player = MenuPlayer();
     if (!player || !action)
         return;
     player->SetTeamRole(action->data().toInt());
@@ -224,18 +224,18 @@ void LeagueStatsScreen::AssignRole(QAction* action)
 
 void LeagueStatsScreen::PlaceOnTradeList()
 {
-    emit openRosterLimitDialog(8, -1);
+    emit openRosterLimitDialog(8, -1, MenuPlayerId());
 }
 
 void LeagueStatsScreen::RemoveFromTradeList()
 {
-    emit openRosterLimitDialog(9, -1);
+    emit openRosterLimitDialog(9, -1, MenuPlayerId());
 }
 
 void LeagueStatsScreen::Appoint(int32_t CTeam::*honour)
 {
     CTeam* club = LeaguePlayerMenu::ManagersClub(LeaguePlayerMenu::ActiveManager());
-    const CPlayer* player = LeaguePlayerMenu::SelectedPlayer();
+    const CPlayer* player = MenuPlayer();
     // Only a player who plays for the club can wear its letters.
     if (!club || !player || player->GetTeamId() != club->GetId())
         return;
@@ -264,14 +264,14 @@ void LeagueStatsScreen::AppointAssistantTwoSlot()
 
 void LeagueStatsScreen::openTradeOfferSlot()
 {
-    if (LeaguePlayerMenu::ShowTradeOffer())
+    if (LeaguePlayerMenu::ShowTradeOffer(MenuPlayer()))
         emit openTradeOfferScreen(false);
 }
 
 void LeagueStatsScreen::openTransferSlot()
 {
     bool foreigner = false;
-    if (LeaguePlayerMenu::ShowTransferOffer(&foreigner))
+    if (LeaguePlayerMenu::ShowTransferOffer(MenuPlayer(), &foreigner))
         emit openTradeOfferScreen(false);
     else if (foreigner)
         SendAttention(tr("Too many Foreigners on the Active Roster."));
@@ -279,12 +279,12 @@ void LeagueStatsScreen::openTransferSlot()
 
 void LeagueStatsScreen::addToShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), true);
     updateScreen();
 }
 
 void LeagueStatsScreen::removeFromShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), false);
     updateScreen();
 }

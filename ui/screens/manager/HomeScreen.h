@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/manager/ManagerScreenFrame.h"
 
 #include <QList>
@@ -61,9 +62,12 @@ struct HomeTasks
 // Sources: HomeScreen (layout and history), HomeScreen_Fill (the page's
 // boxes), HomeScreen_Tasks (the TASKS box), HomeScreen_Actions (clicks, menus
 // and the manager's decisions).
-class HomeScreen : public ManagerTabScreen
+class HomeScreen : public ManagerTabScreen, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 0;
     // The message filter that admits all of the manager's messages.
@@ -99,9 +103,9 @@ public:
     void SetMenusShown(bool shown) { m_bShowMenus = shown; }
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
+    void openPlayerInfoScreen(PlayerRef player);
     void openRosterScreen(bool hist, int roster);
-    void openContractOfferScreen(bool hist);
+    void openContractOfferScreen(int playerId);
     void openTradeOfferScreen(bool hist);
 
 public slots:

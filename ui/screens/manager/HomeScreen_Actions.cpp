@@ -22,11 +22,6 @@
 
 namespace HomeScreenActionsLocal
 {
-CPlayer* SelectedPlayer()
-{
-    return DATABASE::GetPlayer(g_iSelectedPlayer);
-}
-
 int IdOf(const QTreeWidgetItem* item, int column)
 {
     bool ok = false;
@@ -58,11 +53,7 @@ void HomeScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
 {
     if (!item)
         return;
-    g_iSelectedPlayer = HomeScreenActionsLocal::IdOf(item, kIdColumn);
-    if (button == 0)
-        emit openPlayerInfoScreen(false, false);
-    else
-        openContextMenu();
+    ClickRow({HomeScreenActionsLocal::IdOf(item, kIdColumn)}, button, nullptr, [this] { openContextMenu(); });
 }
 
 void HomeScreen::OpenPlayerOfferSlot(QTreeWidgetItem* item, int button)
@@ -72,11 +63,7 @@ void HomeScreen::OpenPlayerOfferSlot(QTreeWidgetItem* item, int button)
     const int id = HomeScreenActionsLocal::IdOf(item, kIdColumn);
     if (ManagersClub())
     {
-        g_iSelectedPlayer = id;
-        if (button == 0)
-            emit openPlayerInfoScreen(false, false);
-        else
-            openContextMenuOffers();
+        ClickRow({id}, button, nullptr, [this] { openContextMenuOffers(); });
         return;
     }
     // Without a club the rows are the open jobs.
@@ -92,11 +79,8 @@ void HomeScreen::OpenPlayerWaiverSlot(QTreeWidgetItem* item, int button)
     if (!item)
         return;
     m_iWaiverRow = m_pWaiverTable->indexOfTopLevelItem(item);
-    g_iSelectedPlayer = HomeScreenActionsLocal::IdOf(item, kIdColumn);
-    if (button == 0)
-        emit openPlayerInfoScreen(false, false);
-    else
-        openContextMenuWaiver();
+    ClickRow({HomeScreenActionsLocal::IdOf(item, kIdColumn)}, button, nullptr,
+             [this] { openContextMenuWaiver(); });
 }
 
 void HomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
@@ -133,7 +117,7 @@ void HomeScreen::ShowMenu(QMenu* menu)
 
 void HomeScreen::AddShortlistEntry(QMenu* menu, const CPersonnel* manager)
 {
-    if (manager->IsOnShortlist(g_iSelectedPlayer))
+    if (manager->IsOnShortlist(MenuPlayerId()))
         connect(menu->addAction(tr("Remove From Shortlist")), &QAction::triggered, this,
                 &HomeScreen::removeFromShortListSlot);
     else
@@ -159,7 +143,7 @@ void HomeScreen::openContextMenuOffers()
         }
         return;
     }
-    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    const CPlayer* player = MenuPlayer();
     if (!player)
         return;
     AddShortlistEntry(m_pOffersMenu, manager);
@@ -175,7 +159,7 @@ void HomeScreen::openContextMenuOffers()
         }
     if (!preferred || preferred->m_iContractTeamId != club->m_iId)
         connect(m_pOffersMenu->addAction(tr("New Offer")), &QAction::triggered, this,
-                [this] { emit openContractOfferScreen(false); });
+                [this] { emit openContractOfferScreen(MenuPlayerId()); });
     ShowMenu(m_pOffersMenu);
 }
 
@@ -184,7 +168,7 @@ void HomeScreen::openContextMenuWaiver()
     m_pWaiverMenu->clear();
     const CPersonnel* manager = ActingManager();
     const CTeam* club = ManagersClub();
-    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    const CPlayer* player = MenuPlayer();
     if (!manager || !club || !player || player->GetFranchiseTeamId() == club->m_iId)
         return;
     AddShortlistEntry(m_pWaiverMenu, manager);
@@ -205,7 +189,7 @@ void HomeScreen::openContextMenu()
     m_pPlayerMenu->clear();
     const CPersonnel* manager = ActingManager();
     CTeam* club = ManagersClub();
-    CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    CPlayer* player = MenuPlayer();
     if (!manager || !club || !player)
         return;
     AddShortlistEntry(m_pPlayerMenu, manager);
@@ -213,7 +197,7 @@ void HomeScreen::openContextMenu()
     {
         if (HomeScreenActionsLocal::MayExtend(*club, *player))
             connect(m_pPlayerMenu->addAction(tr("Offer New Contract")), &QAction::triggered, this,
-                    [this] { emit openContractOfferScreen(false); });
+                    [this] { emit openContractOfferScreen(MenuPlayerId()); });
     }
     else if (manager->GetRole() == CPersonnel::RoleManagerCoach ||
              manager->GetRole() == CPersonnel::RoleGeneralManager)
@@ -241,7 +225,7 @@ void HomeScreen::Message(const QString& title, const QString& text, const QStrin
 void HomeScreen::OpenWaiverPickSlot()
 {
     CTeam* club = ManagersClub();
-    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    const CPlayer* player = MenuPlayer();
     if (!club || !player)
         return;
     // The claim takes the first free one of the club's ten slots.
@@ -260,7 +244,7 @@ void HomeScreen::OpenWaiverPickSlot()
 void HomeScreen::RemoveWaiverPickSlot()
 {
     CTeam* club = ManagersClub();
-    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    const CPlayer* player = MenuPlayer();
     if (!club || !player)
         return;
     club->RemoveWaiverClaim(player->GetId());
@@ -271,7 +255,7 @@ void HomeScreen::RemoveWaiverPickSlot()
 void HomeScreen::RemoveOfferSlot()
 {
     CTeam* club = ManagersClub();
-    CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    CPlayer* player = MenuPlayer();
     if (!club || !player || !TeamOffers::RemoveContractOffer(*club, *player))
         return;
     updateScreen();
@@ -279,20 +263,20 @@ void HomeScreen::RemoveOfferSlot()
 
 void HomeScreen::addToShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), true);
     updateScreen();
 }
 
 void HomeScreen::removeFromShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), false);
     updateScreen();
 }
 
 const CPlayer* HomeScreen::SignablePlayer()
 {
     const CTeam* club = ManagersClub();
-    const CPlayer* player = HomeScreenActionsLocal::SelectedPlayer();
+    const CPlayer* player = MenuPlayer();
     if (!club || !player)
         return nullptr;
     if (PlayerMoves::ForeignerLimitReached(player, club))
@@ -306,13 +290,12 @@ const CPlayer* HomeScreen::SignablePlayer()
 void HomeScreen::offerContractSlot()
 {
     if (SignablePlayer())
-        emit openContractOfferScreen(false);
+        emit openContractOfferScreen(MenuPlayerId());
 }
 
 void HomeScreen::openTradeOfferSlot()
 {
-    const int offer =
-        PlayerMoves::PrepareTradeOffer(HomeScreenActionsLocal::SelectedPlayer(), ManagersClub());
+    const int offer = PlayerMoves::PrepareTradeOffer(MenuPlayer(), ManagersClub());
     if (offer < 0)
         return;
     g_iCurrentTradeOfferId = offer;

@@ -202,7 +202,7 @@ void MarketListScreen::TableSplitSlot(int number)
 QMenu* MarketListScreen::BuildContextMenu()
 {
     m_pMenu->clear();
-    for (Action action : MenuActions(DATABASE::GetPlayer(g_iSelectedPlayer), ActiveManager()))
+    for (Action action : MenuActions(MenuPlayer(), ActiveManager()))
     {
         switch (action)
         {
@@ -245,10 +245,10 @@ void MarketListScreen::Refuse(const QString& text)
 void MarketListScreen::openOfferContractSlot()
 {
     bool ok = false;
-    const QString refusal = PlayerMoves::ContractOfferRefusal(DATABASE::GetPlayer(g_iSelectedPlayer),
-                                                              ActiveManager(), ClubOf(ActiveManager()), &ok);
+    const QString refusal =
+        PlayerMoves::ContractOfferRefusal(MenuPlayer(), ActiveManager(), ClubOf(ActiveManager()), &ok);
     if (ok)
-        emit openContractOfferScreen(false);
+        emit openContractOfferScreen(MenuPlayerId());
     else if (!refusal.isEmpty())
         Refuse(refusal);
 }
@@ -256,7 +256,7 @@ void MarketListScreen::openOfferContractSlot()
 void MarketListScreen::openTransferSlot()
 {
     const CTeam* club = ClubOf(ActiveManager());
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     if (!club || !player)
         return;
     if (PlayerMoves::ForeignerLimitReached(player, club))
@@ -275,7 +275,7 @@ void MarketListScreen::openTransferSlot()
 void MarketListScreen::openTradeOfferSlot()
 {
     const CTeam* club = ClubOf(ActiveManager());
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     if (!club || !player)
         return;
     const int offer = PlayerMoves::PrepareTradeOffer(player, club);
@@ -287,14 +287,14 @@ void MarketListScreen::openTradeOfferSlot()
 
 void MarketListScreen::addToShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), true);
     if (m_bShortlistRefreshes)
         updateScreen();
 }
 
 void MarketListScreen::removeFromShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), false);
     if (m_bShortlistRefreshes)
         updateScreen();
 }

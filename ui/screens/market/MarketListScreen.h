@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QList>
@@ -21,9 +22,12 @@ class QTreeWidgetItem;
 // box of the statistics sets, the hidden column with each row's player, and
 // the row menu with the contract, trade, transfer and shortlist actions and
 // the checks every contract action passes.
-class MarketListScreen : public ScreenBase
+class MarketListScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     // The search page's column sets; the draftees page adds "Draft Info".
     enum class Layout
@@ -73,7 +77,8 @@ public:
     virtual QMenu* BuildContextMenu();
 
 signals:
-    void openContractOfferScreen(bool hist = false);
+    void openPlayerInfoScreen(PlayerRef player);
+    void openContractOfferScreen(int playerId);
     void openTradeOfferScreen(bool hist);
     void openMessageDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                            QString help_button);

@@ -111,15 +111,8 @@ void SearchScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     if (!ok)
         return;
     const bool retired = item->text(m_sIdColumn + 1).toInt() == 1;
-    if (column != 0)
-    {
-        // The retired are only looked at.
-        if (retired)
-            return;
-        g_iSelectedPlayer = id;
-        openContextMenu();
+    // The retired are only looked at.
+    if (column != 0 && retired)
         return;
-    }
-    g_iSelectedPlayer = id;
-    emit openPlayerInfoScreen(false, retired);
+    ClickRow({id, retired}, column, nullptr, [this] { openContextMenu(); });
 }

@@ -30,7 +30,6 @@ public:
     static bool Search(const QString& text, bool includeRetired);
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool retired);
 
 public slots:
     void updateScreen() override;

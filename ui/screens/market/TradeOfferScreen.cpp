@@ -565,16 +565,13 @@ void TradeOfferScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         OpenContextMenu();
         return;
     }
-    if (pick)
-        return;
-    g_iSelectedPlayer = id;
-    g_BrowsePlayers = m_pTable->m_PlayerList;
-    emit openPlayerInfoScreen(false);
+    if (!pick)
+        ClickRow({id}, column, m_pTable);
 }
 
 void TradeOfferScreen::SelectItem(int id, int pickTeam)
 {
-    g_iSelectedPlayer = id;
+    SetMenuPlayer(id);
     m_iPickRow = id;
     m_iPickTeam = pickTeam;
 }
@@ -584,7 +581,7 @@ void TradeOfferScreen::SelectSideItem(int side, int row)
     const QTreeWidgetItem* item = SideTable(side)->topLevelItem(row);
     if (!item)
         return;
-    g_iSelectedPlayer = item->text(1).toInt();
+    SetMenuPlayer(item->text(1).toInt());
     m_iPickRow = item->text(2).toInt();
     m_iDraftNumber = item->text(3).toInt();
     m_iPickTeam = item->text(4).toInt();
@@ -597,8 +594,8 @@ void TradeOfferScreen::OpenPlayerOneSlot(QTreeWidgetItem* item, int column)
     SelectSideItem(0, m_pOneTable->indexOfTopLevelItem(item));
     if (column != 0)
         OpenContextOneMenu();
-    else if (g_iSelectedPlayer >= 0)
-        emit openPlayerInfoScreen(false);
+    else if (MenuPlayerId() >= 0)
+        emit openPlayerInfoScreen({MenuPlayerId()});
 }
 
 void TradeOfferScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
@@ -608,14 +605,14 @@ void TradeOfferScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
     SelectSideItem(1, m_pTwoTable->indexOfTopLevelItem(item));
     if (column != 0)
         OpenContextTwoMenu();
-    else if (g_iSelectedPlayer >= 0)
-        emit openPlayerInfoScreen(false);
+    else if (MenuPlayerId() >= 0)
+        emit openPlayerInfoScreen({MenuPlayerId()});
 }
 
 QMenu* TradeOfferScreen::BuildAddMenu()
 {
     m_pAddMenu->clear();
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     if ((m_usKind == KindPlayers || m_usKind == KindRights) && player && player->HasTryoutContract())
         return m_pAddMenu;
     if (m_bTransferOnly)
@@ -654,7 +651,7 @@ QMenu* TradeOfferScreen::BuildRemoveMenu(int side)
     menu->clear();
     const CTradeOffer* offer = Offer();
     // The player the offer is about stays in it.
-    if (offer && g_iSelectedPlayer >= 0 && g_iSelectedPlayer == offer->m_iKeyPlayerId)
+    if (offer && MenuPlayerId() >= 0 && MenuPlayerId() == offer->m_iKeyPlayerId)
         return menu;
     connect(menu->addAction(tr("Remove")), &QAction::triggered, this,
             side == 0 ? &TradeOfferScreen::RemoveOneSlot : &TradeOfferScreen::RemoveTwoSlot);
@@ -698,7 +695,7 @@ QString TradeOfferScreen::AddPlayerRefusal(const CPlayer& player, const CTradeOf
 void TradeOfferScreen::AddPlayerSlot()
 {
     CTradeOffer* offer = Offer();
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     if (!offer || !player)
         return;
     const CPersonnel* manager = MarketListScreen::ActiveManager();
@@ -722,12 +719,12 @@ void TradeOfferScreen::AddPlayerSlot()
 void TradeOfferScreen::AddRightsSlot()
 {
     CTradeOffer* offer = Offer();
-    if (!offer || !DATABASE::GetPlayer(g_iSelectedPlayer))
+    if (!offer || !MenuPlayer())
         return;
     if (m_iShownTeam == offer->m_iProposerId)
-        offer->m_vecProposerRights.append(g_iSelectedPlayer);
+        offer->m_vecProposerRights.append(MenuPlayerId());
     else if (m_iShownTeam == offer->m_iPartnerId)
-        offer->m_vecPartnerRights.append(g_iSelectedPlayer);
+        offer->m_vecPartnerRights.append(MenuPlayerId());
     Changed(offer);
 }
 
@@ -760,20 +757,20 @@ void TradeOfferScreen::Remove(int side)
     CTradeOffer* offer = Offer();
     if (!offer)
         return;
-    if (g_iSelectedPlayer >= 0)
+    if (MenuPlayerId() >= 0)
     {
         if (side == 0)
         {
-            offer->RemoveProposerPlayer(g_iSelectedPlayer);
-            offer->RemoveProposerRights(g_iSelectedPlayer);
+            offer->RemoveProposerPlayer(MenuPlayerId());
+            offer->RemoveProposerRights(MenuPlayerId());
         }
         else
         {
-            offer->RemovePartnerPlayer(g_iSelectedPlayer);
-            offer->RemovePartnerRights(g_iSelectedPlayer);
+            offer->RemovePartnerPlayer(MenuPlayerId());
+            offer->RemovePartnerRights(MenuPlayerId());
         }
     }
-    else if (g_iSelectedPlayer == kMoneyRow)
+    else if (MenuPlayerId() == kMoneyRow)
         (side == 0 ? offer->m_iProposerMoney : offer->m_iPartnerMoney) = 0;
     else if (m_iDraftNumber == 1)
         side == 0 ? offer->RemoveProposerPick(m_iPickRow, m_iPickTeam)

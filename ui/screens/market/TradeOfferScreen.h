@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QList>
@@ -23,9 +24,12 @@ class TextEdit;
 // and money both ways) or a transfer (one player for a fee) with another club,
 // offers it and, once accepted, carries it out. The screen works on the offer
 // the shell names as the current one and changes it in place.
-class TradeOfferScreen : public ScreenBase
+class TradeOfferScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 22;
 
@@ -91,7 +95,7 @@ public:
 signals:
     void openMessageDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                            QString help_button);
-    void openPlayerInfoScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
     void openHomeScreen(bool hist);
     void BackSlotClicked();
     void NextSlotClicked();

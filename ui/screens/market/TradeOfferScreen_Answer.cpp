@@ -199,7 +199,6 @@ void TradeOfferScreen::OfferTradeSlot()
     if (proposer->m_bHumanManaged)
     {
         offer->SetState(CTradeOffer::StateHumanProposal);
-        g_iSelectedPlayer = offer->m_iKeyPlayerId;
         offer->m_usReplyDelay = TradeAnswer::ReplyDelay();
     }
     else
@@ -223,11 +222,12 @@ void TradeOfferScreen::OfferTradeSlot()
     }
     emit openHomeScreen(false);
     const CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
-    emit openMessageDialog(tr("Trade Offer"),
-                           tr("Your offer has been sent to the %1.\nTheir answer will reach you in %n day(s).",
-                              nullptr, std::max<int>(1, offer->m_usReplyDelay))
-                               .arg(partner ? partner->GetFullName() : QString()),
-                           tr("Ok"), QString(), QString());
+    emit openMessageDialog(
+        tr("Trade Offer"),
+        tr("Your offer has been sent to the %1.\nTheir answer will reach you in %n day(s).", nullptr,
+           std::max<int>(1, offer->m_usReplyDelay))
+            .arg(partner ? partner->GetFullName() : QString()),
+        tr("Ok"), QString(), QString());
 }
 
 QString TradeOfferScreen::FinalizeRefusal(const CTradeOffer& offer)
@@ -298,7 +298,5 @@ QString TradeOfferScreen::CompletedText(const CTradeOffer& offer)
 
 void TradeOfferScreen::CancelTradeSlot()
 {
-    if (const CTradeOffer* offer = Offer())
-        g_iSelectedPlayer = offer->m_iKeyPlayerId;
     emit openHomeScreen(false);
 }

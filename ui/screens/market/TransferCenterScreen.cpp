@@ -375,14 +375,7 @@ void TransferCenterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_iSigningRow = m_pSignings->currentIndex().row();
     if (!item)
         return;
-    g_iSelectedPlayer = item->text(m_sIdColumn).toInt();
-    if (column != 0)
-        openContextMenu();
-    else
-    {
-        g_BrowsePlayers = m_pTable->m_PlayerList;
-        emit openPlayerInfoScreen(false);
-    }
+    ClickRow({item->text(m_sIdColumn).toInt()}, column, m_pTable, [this] { openContextMenu(); });
 }
 
 void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
@@ -391,14 +384,12 @@ void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
     m_iSigningRow = m_pSignings->currentIndex().row();
     if (!item)
         return;
-    g_iSelectedPlayer = ListRowPlayer(item);
-    if (column != 0)
-    {
-        if (m_pOffersMenu->isEnabled())
-            BuildOffersMenu()->exec(QCursor::pos());
-    }
-    else
-        emit openPlayerInfoScreen(false);
+    ClickRow({ListRowPlayer(item)}, column, nullptr,
+             [this]
+             {
+                 if (m_pOffersMenu->isEnabled())
+                     BuildOffersMenu()->exec(QCursor::pos());
+             });
 }
 
 void TransferCenterScreen::OpenPlayerThreeSlot(QTreeWidgetItem* item, int column)
@@ -407,15 +398,13 @@ void TransferCenterScreen::OpenPlayerThreeSlot(QTreeWidgetItem* item, int column
     m_iSigningRow = m_pSignings->currentIndex().row();
     if (!item)
         return;
-    g_iSelectedPlayer = ListRowPlayer(item);
-    if (column == 0)
-        emit openPlayerInfoScreen(false);
+    ClickRow({ListRowPlayer(item)}, column, nullptr);
 }
 
 QMenu* TransferCenterScreen::BuildContextMenu()
 {
     m_pMenu->clear();
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     const CPersonnel* manager = ActiveManager();
     if (!m_pTeam || !player || player->GetFranchiseTeamId() == m_pTeam->GetId())
         return m_pMenu;
@@ -434,7 +423,7 @@ QMenu* TransferCenterScreen::BuildContextMenu()
 QMenu* TransferCenterScreen::BuildOffersMenu()
 {
     m_pOffersMenu->clear();
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     const CPersonnel* manager = ActiveManager();
     if (!m_pTeam || !player || player->GetFranchiseTeamId() == m_pTeam->GetId())
         return m_pOffersMenu;
@@ -455,7 +444,7 @@ QMenu* TransferCenterScreen::BuildOffersMenu()
     }
     if (preferred != m_pTeam)
         connect(m_pOffersMenu->addAction(tr("New Offer")), &QAction::triggered, this,
-                [this] { emit openContractOfferScreen(false); });
+                [this] { emit openContractOfferScreen(MenuPlayerId()); });
     return m_pOffersMenu;
 }
 
@@ -469,7 +458,7 @@ void TransferCenterScreen::RemoveOfferSlot()
 {
     // The shared withdrawal closes the talks as ended by the club, so the
     // day's contract work does not reopen them.
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     if (!player || !m_pTeam || !TeamOffers::RemoveContractOffer(*m_pTeam, *player))
         return;
     updateScreen();

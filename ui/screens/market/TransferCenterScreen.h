@@ -49,7 +49,6 @@ public:
     static QList<CPlayer*> FreeAgents(const CLeague* league, bool startSim);
 
 signals:
-    void openPlayerInfoScreen(bool hist = false);
     void openTransferSummaryScreen(bool hist = false);
 
 public slots:

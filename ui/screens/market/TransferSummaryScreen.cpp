@@ -163,9 +163,7 @@ Table* TransferSummaryScreen::BuildMoveList(QWidget* inner, const QRect& rect, c
         return item;
     };
     QTreeWidgetItem* first = row(-1);
-    Cell<StandartLabelBold>(list, first, 0,
-                            added ? tr(" Player Added") : tr(" Player Lost"),
-                            Qt::AlignLeft);
+    Cell<StandartLabelBold>(list, first, 0, added ? tr(" Player Added") : tr(" Player Lost"), Qt::AlignLeft);
     Cell<StandartLabelBold>(list, first, 1, tr("Via"), Qt::AlignLeft);
     Cell<StandartLabelBold>(list, first, 2, tr("Val."), Qt::AlignHCenter);
     int sum = 0;
@@ -286,6 +284,5 @@ void TransferSummaryScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int colum
     const int player = item->text(3).toInt();
     if (player < 0 || !DATABASE::GetPlayer(player))
         return;
-    g_iSelectedPlayer = player;
-    emit openPlayerInfoScreen(false);
+    emit openPlayerInfoScreen({player});
 }

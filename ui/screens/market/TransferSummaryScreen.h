@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QList>
@@ -47,7 +48,7 @@ public:
 
 signals:
     void openTransferCenterScreen(bool hist = false);
-    void openPlayerInfoScreen(bool hist = false);
+    void openPlayerInfoScreen(PlayerRef player);
     void openRosterScreen(bool hist, int roster);
     void BackSlotClicked();
     void NextSlotClicked();

@@ -114,12 +114,5 @@ void UnsignedDrafteesScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     m_iPlayerRow = m_pTable->currentIndex().row();
     if (!item)
         return;
-    g_iSelectedPlayer = item->text(m_sIdColumn).toInt();
-    if (column != 0)
-    {
-        openContextMenu();
-        return;
-    }
-    g_BrowsePlayers = m_pTable->m_PlayerList;
-    emit openPlayerInfoScreen(false);
+    ClickRow({item->text(m_sIdColumn).toInt()}, column, m_pTable, [this] { openContextMenu(); });
 }

@@ -21,7 +21,6 @@ public:
     static QList<CPlayer*> Draftees(const CTeam* club);
 
 signals:
-    void openPlayerInfoScreen(bool hist = false);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
 
 public slots:

@@ -186,7 +186,8 @@ void ManagerNewsScreen::updateScreen()
     m_Inbox.RespondButton()->setEnabled(false);
     m_Inbox.Messages().clear();
     if (manager && g_pDatabase)
-        g_pDatabase->GetInboxMessages(m_Inbox.Messages(), m_Inbox.m_iFilter, false, ActingManager() ? manager : nullptr);
+        g_pDatabase->GetInboxMessages(m_Inbox.Messages(), m_Inbox.m_iFilter, false,
+                                      ActingManager() ? manager : nullptr);
     if (manager)
         if (CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
             club->m_bNewsArrived = false;
@@ -340,16 +341,15 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             {
                 offer->SetState(CTradeOffer::StateFree);
                 CloseAnswer(false);
-                emit openMessageDialog(TradeOfferScreen::tr("Trade"), refusal, TradeOfferScreen::tr("Ok"), QString(),
-                                       QString());
+                emit openMessageDialog(TradeOfferScreen::tr("Trade"), refusal, TradeOfferScreen::tr("Ok"),
+                                       QString(), QString());
                 break;
             }
             offer->Execute(ActingManager(), false);
             CloseAnswer(false);
             if (transfer && humanBuyer)
             {
-                g_iSelectedPlayer = player;
-                emit openContractOfferScreen(false);
+                emit openContractOfferScreen(player);
             }
             else
                 emit openMessageDialog(TradeOfferScreen::tr("Trade"), TradeOfferScreen::CompletedText(*offer),
@@ -394,10 +394,9 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
     case AnswerNegotiateContract:
         if (club && message->m_iRefId >= 0)
         {
-            g_iSelectedPlayer = message->m_iRefId;
             if (const CPlayer* player = DATABASE::GetPlayer(message->m_iRefId);
                 player && player->m_iTeamId == -1)
-                emit openContractOfferScreen(false);
+                emit openContractOfferScreen(message->m_iRefId);
         }
         break;
     case AnswerNewAssignment:
@@ -479,8 +478,7 @@ void ManagerNewsScreen::closeScreen()
 void ManagerNewsScreen::subscriptionsFilterSlot(int level)
 {
     // The level is the manager's own choice, as on his options page.
-    if (CPersonnel* manager = ActingManager();
-        manager && level >= 0 && level <= 5)
+    if (CPersonnel* manager = ActingManager(); manager && level >= 0 && level <= 5)
         manager->m_iNewsLevel = level;
     ShowSubscriptions(ActingManager());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/manager/ManagerScreenFrame.h"
 #include "ui/screens/news/NewsInbox.h"
 
@@ -62,7 +63,7 @@ public:
     void SetMenuShown(bool shown) { m_bShowMenu = shown; }
 
 signals:
-    void openContractOfferScreen(bool hist);
+    void openContractOfferScreen(int playerId);
     void openTradeOfferScreen(bool hist);
     void openDoneDialog(int reason);
     void updateOfficeScreen();

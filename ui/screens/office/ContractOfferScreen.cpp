@@ -4,7 +4,6 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -13,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/world/CWorld.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -129,8 +129,8 @@ int FirstContractSeason(const CLeague& league, bool own)
 
 using namespace ContractOfferScreenLocal;
 
-ContractOfferScreen::ContractOfferScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iPlayerId(g_iSelectedPlayer)
+ContractOfferScreen::ContractOfferScreen(QWidget* parent, int playerId)
+    : ScreenBase(parent, kScreenType), m_iPlayerId(playerId)
 {
     BuildPage();
 }
@@ -216,7 +216,7 @@ void ContractOfferScreen::BuildPage()
     connect(m_pResetButton, &QPushButton::clicked, this, &ContractOfferScreen::ResetChanges);
     QPushButton* profile =
         OfficeScreenFrame::BuildAction(this, tr("GO TO PLAYER PROFILE"), resetLeft - 175 + 170, 170);
-    connect(profile, &QPushButton::clicked, this, [this] { emit openPlayerInfoScreen(); });
+    connect(profile, &QPushButton::clicked, this, [this] { emit openPlayerInfoScreen({m_iPlayerId}); });
 
     BuildPersonalPanel();
     BuildMoneyPanel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/transactions/ContractOfferAction.h"
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <cstdint>
@@ -29,13 +30,15 @@ class ContractOfferScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 34;
 
-    explicit ContractOfferScreen(QWidget* parent);
+    // The talks with the player it is opened for.
+    ContractOfferScreen(QWidget* parent, int playerId);
     ContractOfferScreen(const HistoryEntry& entry, QWidget* parent);
     ~ContractOfferScreen() override;
 
     void SaveHistoryEntry() override;
 
     int GetPlayerId() const { return m_iPlayerId; }
+    int ShownRecord() const override { return m_iPlayerId; }
     // The offer the page edits; null when there is none (a missing player or club).
     CContract* Offer() const;
     int GetMinLength() const { return m_iMinLength; }
@@ -47,7 +50,7 @@ signals:
     void openHelpDialog(int id);
     void ReloadUpperArea();
     void openHomeScreen(bool hist = false);
-    void openPlayerInfoScreen(bool hist = false);
+    void openPlayerInfoScreen(PlayerRef player);
     void openRosterScreen(bool hist = false, int roster = -1);
     void BackSlot();
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,

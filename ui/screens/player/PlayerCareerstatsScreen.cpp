@@ -2,7 +2,6 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CGoalieSeasonLine.h"
@@ -14,6 +13,7 @@
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/StatCells.h"
@@ -218,8 +218,8 @@ struct CareerGoalieForm
 
 using namespace PlayerCareerstatsScreenLocal;
 
-PlayerCareerstatsScreen::PlayerCareerstatsScreen(QWidget* parent, bool retired)
-    : PlayerFrame(parent, kScreenType, TabCareerStats, g_iSelectedPlayer, retired)
+PlayerCareerstatsScreen::PlayerCareerstatsScreen(QWidget* parent, PlayerRef player)
+    : PlayerFrame(parent, kScreenType, TabCareerStats, player.id, player.retired)
 {
     BuildLayout();
 }

@@ -34,8 +34,8 @@ public:
     // The hidden cell of a row that holds its club; -1 on rows of no club.
     static constexpr int kClubColumn = 15;
 
-    // The page of g_iSelectedPlayer on BASIC and the regular season.
-    explicit PlayerCareerstatsScreen(QWidget* parent, bool retired = false);
+    // The page of the player it is opened for.
+    PlayerCareerstatsScreen(QWidget* parent, PlayerRef player);
     // The page as the history entry left it: [player index, column set,
     // split, retired flag].
     PlayerCareerstatsScreen(const HistoryEntry& entry, QWidget* parent);

@@ -3,13 +3,13 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
@@ -70,8 +70,8 @@ const CLeague* ContractOrganisationLeague(const CPlayer& player)
 
 using namespace PlayerContractScreenLocal;
 
-PlayerContractScreen::PlayerContractScreen(QWidget* parent, bool retired)
-    : PlayerFrame(parent, kScreenType, TabContract, g_iSelectedPlayer, retired)
+PlayerContractScreen::PlayerContractScreen(QWidget* parent, PlayerRef player)
+    : PlayerFrame(parent, kScreenType, TabContract, player.id, player.retired)
 {
     BuildLayout();
 }

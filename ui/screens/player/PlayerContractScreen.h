@@ -29,8 +29,8 @@ public:
     static constexpr auto kRightsTable = "RightsTable";
     static constexpr auto kDraftTable = "DraftTable";
 
-    // The page of g_iSelectedPlayer.
-    explicit PlayerContractScreen(QWidget* parent, bool retired = false);
+    // The page of the player it is opened for.
+    PlayerContractScreen(QWidget* parent, PlayerRef player);
     // The page as the history entry left it: [player index, retired flag].
     PlayerContractScreen(const HistoryEntry& entry, QWidget* parent);
 

@@ -105,8 +105,8 @@ void Select(QComboBox* combo, const QVariant& value)
 namespace pesl = PlayerEditScreenLocal;
 namespace pef = PlayerEditFields;
 
-PlayerEditScreen::PlayerEditScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iPlayerId(g_iSelectedPlayer)
+PlayerEditScreen::PlayerEditScreen(QWidget* parent, int playerId)
+    : ScreenBase(parent, kScreenType), m_iPlayerId(playerId)
 {
     BuildLayout();
 }
@@ -766,50 +766,49 @@ void PlayerEditScreen::openAttributesWidget()
 void PlayerEditScreen::LeaveByTab()
 {
     // Another page of the same player follows: the editor is not recorded.
-    g_iSelectedPlayer = m_iPlayerId;
     m_bSaveHistory = false;
 }
 
 void PlayerEditScreen::openPlayerInfoSlot()
 {
     LeaveByTab();
-    emit openPlayerInfoScreen(false);
+    emit openPlayerInfoScreen({m_iPlayerId});
 }
 
 void PlayerEditScreen::openPlayerHistorySlot()
 {
     LeaveByTab();
-    emit openPlayerHistoryScreen(false);
+    emit openPlayerHistoryScreen({m_iPlayerId});
 }
 
 void PlayerEditScreen::openPlayerRatingsSlot()
 {
     LeaveByTab();
-    emit openPlayerRatingsScreen(false);
+    emit openPlayerRatingsScreen({m_iPlayerId});
 }
 
 void PlayerEditScreen::openPlayerSeasonstatsSlot()
 {
     LeaveByTab();
-    emit openPlayerSeasonstatsScreen(false);
+    emit openPlayerSeasonstatsScreen({m_iPlayerId});
 }
 
 void PlayerEditScreen::openPlayerCareerstatsSlot()
 {
     LeaveByTab();
-    emit openPlayerCareerstatsScreen(false);
+    emit openPlayerCareerstatsScreen({m_iPlayerId});
 }
 
 void PlayerEditScreen::openPlayerScoutingSlot()
 {
     LeaveByTab();
-    emit openPlayerScoutingScreen(false);
+    emit openPlayerScoutingScreen({m_iPlayerId});
 }
 
 void PlayerEditScreen::openPlayerContractSlot()
 {
     LeaveByTab();
-    emit openPlayerContractScreen(false);
+    emit openPlayerContractScreen({m_iPlayerId});
 }
 
 void PlayerEditScreen::Browse(CPlayer* player)
@@ -817,7 +816,6 @@ void PlayerEditScreen::Browse(CPlayer* player)
     if (!player)
         return;
     m_iPlayerId = player->GetId();
-    g_iSelectedPlayer = m_iPlayerId;
     emit UpdateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
     updateScreen();
     updateBirthdayCombos();

@@ -2,6 +2,7 @@
 
 #include "ui/screens/player/PlayerEditFields.h"
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QDate>
@@ -43,8 +44,8 @@ public:
     static constexpr int kYoungestAge = 10;
     static constexpr int kBirthYears = 70;
 
-    // The editor of the selected player.
-    explicit PlayerEditScreen(QWidget* parent);
+    // The editor of the player it is opened for.
+    PlayerEditScreen(QWidget* parent, int playerId);
     // The editor of the history entry's player, on the BIO / CONTRACT page.
     PlayerEditScreen(const HistoryEntry& entry, QWidget* parent);
     ~PlayerEditScreen() override;
@@ -53,6 +54,7 @@ public:
     void SaveHistoryEntry() override;
 
     int GetPlayerId() const { return m_iPlayerId; }
+    int ShownRecord() const override { return m_iPlayerId; }
     uint16_t GetActivePage() const { return m_iActivePage; }
     const QDate& GetEditedBirthDate() const { return m_BirthDate; }
     QMenu* GetTeamMenu() const { return m_pTeamMenu; }
@@ -66,13 +68,13 @@ public:
     static QDate ClampedDate(int year, int month, int day);
 
 signals:
-    void openPlayerInfoScreen(bool hist = false);
-    void openPlayerRatingsScreen(bool hist = false);
-    void openPlayerScoutingScreen(bool hist);
-    void openPlayerContractScreen(bool hist);
-    void openPlayerSeasonstatsScreen(bool hist);
-    void openPlayerCareerstatsScreen(bool hist);
-    void openPlayerHistoryScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
+    void openPlayerRatingsScreen(PlayerRef player);
+    void openPlayerScoutingScreen(PlayerRef player);
+    void openPlayerContractScreen(PlayerRef player);
+    void openPlayerSeasonstatsScreen(PlayerRef player);
+    void openPlayerCareerstatsScreen(PlayerRef player);
+    void openPlayerHistoryScreen(PlayerRef player);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
 
 public slots:

@@ -66,10 +66,6 @@ using namespace PlayerFrameLocal;
 PlayerFrame::PlayerFrame(QWidget* parent, int screenType, Tab ownTab, int playerId, bool retired)
     : ScreenBase(parent, screenType), m_iPlayerId(playerId), m_bRetired(retired), m_eOwnTab(ownTab)
 {
-    // While a player page is shown, the selected player is the shown one, so
-    // the tabs and the actions work on him (also on a page restored from the
-    // history).
-    g_iSelectedPlayer = m_iPlayerId;
 }
 
 PlayerFrame::~PlayerFrame()
@@ -289,56 +285,55 @@ void PlayerFrame::UpdateTeamColours()
 void PlayerFrame::LeaveByTab()
 {
     // Another page of the same player follows: nothing is recorded.
-    g_iSelectedPlayer = m_iPlayerId;
     m_bSaveHistory = false;
 }
 
 void PlayerFrame::openPlayerInfoSlot()
 {
     LeaveByTab();
-    emit openPlayerInfoScreen(false, m_bRetired);
+    emit openPlayerInfoScreen(Shown());
 }
 
 void PlayerFrame::openPlayerRatingsSlot()
 {
     LeaveByTab();
-    emit openPlayerRatingsScreen(false, m_bRetired);
+    emit openPlayerRatingsScreen(Shown());
 }
 
 void PlayerFrame::openPlayerScoutingSlot()
 {
     LeaveByTab();
-    emit openPlayerScoutingScreen(false, m_bRetired);
+    emit openPlayerScoutingScreen(Shown());
 }
 
 void PlayerFrame::openPlayerContractSlot()
 {
     LeaveByTab();
-    emit openPlayerContractScreen(false, m_bRetired);
+    emit openPlayerContractScreen(Shown());
 }
 
 void PlayerFrame::openPlayerSeasonstatsSlot()
 {
     LeaveByTab();
-    emit openPlayerSeasonstatsScreen(false, m_bRetired);
+    emit openPlayerSeasonstatsScreen(Shown());
 }
 
 void PlayerFrame::openPlayerCareerstatsSlot()
 {
     LeaveByTab();
-    emit openPlayerCareerstatsScreen(false, m_bRetired);
+    emit openPlayerCareerstatsScreen(Shown());
 }
 
 void PlayerFrame::openPlayerHistorySlot()
 {
     LeaveByTab();
-    emit openPlayerHistoryScreen(false, m_bRetired);
+    emit openPlayerHistoryScreen(Shown());
 }
 
 void PlayerFrame::openPlayerEditSlot()
 {
     LeaveByTab();
-    emit openPlayerEditScreen(false);
+    emit openPlayerEditScreen(m_iPlayerId);
 }
 
 // --- Browsing ---
@@ -347,13 +342,10 @@ void PlayerFrame::Browse(CPlayer* player)
 {
     if (!player || m_bRetired)
         return;
-    m_iPlayerId = player->GetId();
     // A search's list holds retired players too: they are read from the
     // retired list, never as the active player of the same index.
-    m_bRetired = DATABASE::GetRetiredPlayer(m_iPlayerId) == player;
-    g_iSelectedPlayer = m_iPlayerId;
+    ShowPlayer(player->GetId(), DATABASE::GetRetiredPlayer(player->GetId()) == player);
     emit UpdateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
-    updateScreen();
 }
 
 void PlayerFrame::load_prev_player()
@@ -370,7 +362,6 @@ void PlayerFrame::ShowPlayer(int playerId, bool retired)
 {
     m_iPlayerId = playerId;
     m_bRetired = retired;
-    g_iSelectedPlayer = playerId;
     updateScreen();
 }
 

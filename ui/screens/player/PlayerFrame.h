@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QString>
@@ -77,6 +78,8 @@ public:
     void SaveHistoryEntry() override;
 
     int GetPlayerId() const { return m_iPlayerId; }
+    int ShownRecord() const override { return m_iPlayerId; }
+    PlayerRef Shown() const { return {m_iPlayerId, m_bRetired}; }
     // The player shown; null when the index finds none.
     CPlayer* GetPlayer() const { return m_pPlayer; }
 
@@ -94,17 +97,17 @@ public:
     static bool RestoredRetired(const HistoryEntry& entry);
 
 signals:
-    void openPlayerInfoScreen(bool hist = false, bool retired = false);
-    void openPlayerRatingsScreen(bool hist = false, bool retired = false);
-    void openPlayerScoutingScreen(bool hist = false, bool retired = false);
-    void openPlayerContractScreen(bool hist = false, bool retired = false);
-    void openPlayerSeasonstatsScreen(bool hist = false, bool retired = false);
-    void openPlayerCareerstatsScreen(bool hist = false, bool retired = false);
-    void openPlayerHistoryScreen(bool hist = false, bool retired = false);
-    void openPlayerEditScreen(bool hist = false);
-    void openContractOfferScreen(bool hist = false);
+    void openPlayerInfoScreen(PlayerRef player);
+    void openPlayerRatingsScreen(PlayerRef player);
+    void openPlayerScoutingScreen(PlayerRef player);
+    void openPlayerContractScreen(PlayerRef player);
+    void openPlayerSeasonstatsScreen(PlayerRef player);
+    void openPlayerCareerstatsScreen(PlayerRef player);
+    void openPlayerHistoryScreen(PlayerRef player);
+    void openPlayerEditScreen(int playerId);
+    void openContractOfferScreen(int playerId);
     void openTradeOfferScreen(bool hist = false);
-    void openRosterLimitDialog(int answer, int team);
+    void openRosterLimitDialog(int answer, int team, int player);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openRosterScreen(bool hist = false, int roster = -1);
@@ -128,7 +131,7 @@ public slots:
     void load_prev_player();
     void load_next_player();
     // Another player (or the same one with another retired flag) on this page,
-    // as a link asks while the page is shown.
+    // as browsing through the list asks.
     void ShowPlayer(int playerId, bool retired);
 
     // The roster of the club of a table row, from a click on its first cell.

@@ -321,7 +321,7 @@ void PlayerFrame::OfferContract()
     const QString refusal =
         PlayerMoves::ContractOfferRefusal(m_pPlayer, m_Records.manager, m_Records.managersClub, &ok);
     if (ok)
-        emit openContractOfferScreen(false);
+        emit openContractOfferScreen(m_iPlayerId);
     else if (!refusal.isEmpty())
         SendMessage(refusal);
 }
@@ -369,7 +369,7 @@ void PlayerFrame::moveToActiveRoster()
     if (!m_pPlayer)
         return;
     const PlayerMoves::RosterQuestion q = PlayerMoves::ToActiveRoster(*m_pPlayer, m_Records.managersClub);
-    emit openRosterLimitDialog(q.code, q.club);
+    emit openRosterLimitDialog(q.code, q.club, m_iPlayerId);
 }
 
 void PlayerFrame::moveToTeam(unsigned short target)
@@ -386,7 +386,7 @@ void PlayerFrame::moveToTeam(unsigned short target)
                                 : m_Records.managersClub;
         q = PlayerMoves::ToClub(*m_pPlayer, club, m_Records.contractRules);
     }
-    emit openRosterLimitDialog(q.code, q.club);
+    emit openRosterLimitDialog(q.code, q.club, m_iPlayerId);
 }
 
 void PlayerFrame::LentPlayer()
@@ -394,5 +394,5 @@ void PlayerFrame::LentPlayer()
     if (!m_pPlayer || !m_pPlayer->GetContract())
         return;
     const PlayerMoves::RosterQuestion q = PlayerMoves::Assign(*m_pPlayer, m_Records.managersRules);
-    emit openRosterLimitDialog(q.code, q.club);
+    emit openRosterLimitDialog(q.code, q.club, m_iPlayerId);
 }

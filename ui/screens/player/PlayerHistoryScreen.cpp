@@ -3,7 +3,6 @@
 #include "core/database/CInjuryType.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CAward.h"
@@ -12,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/StatCells.h"
@@ -150,8 +150,8 @@ void SetHistoryColumns(Table* table, const QList<int>& widths, const QStringList
 
 using namespace PlayerHistoryScreenLocal;
 
-PlayerHistoryScreen::PlayerHistoryScreen(QWidget* parent, bool retired)
-    : PlayerFrame(parent, kScreenType, TabHistory, g_iSelectedPlayer, retired)
+PlayerHistoryScreen::PlayerHistoryScreen(QWidget* parent, PlayerRef player)
+    : PlayerFrame(parent, kScreenType, TabHistory, player.id, player.retired)
 {
     BuildLayout();
 }

@@ -30,8 +30,8 @@ public:
     // a day's heading.
     static constexpr int kPlayerColumn = 4;
 
-    // The page of g_iSelectedPlayer on TRANSACTIONS.
-    explicit PlayerHistoryScreen(QWidget* parent, bool retired = false);
+    // The page of the player it is opened for.
+    PlayerHistoryScreen(QWidget* parent, PlayerRef player);
     // The page as the history entry left it: [player index, retired flag,
     // sub-page].
     PlayerHistoryScreen(const HistoryEntry& entry, QWidget* parent);

@@ -1,11 +1,11 @@
 #include "ui/screens/player/PlayerInfoScreen.h"
 
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/ZoneCounters.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
@@ -28,8 +28,8 @@ int BoxWidth(int screenWidth)
 
 using namespace PlayerInfoScreenLocal;
 
-PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired)
-    : PlayerFrame(parent, kScreenType, TabProfile, g_iSelectedPlayer, retired)
+PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, PlayerRef player)
+    : PlayerFrame(parent, kScreenType, TabProfile, player.id, player.retired)
 {
     BuildLayout();
 }

@@ -22,8 +22,8 @@ class PlayerInfoScreen : public PlayerFrame
 public:
     static constexpr int kScreenType = 11;
 
-    // The page of g_iSelectedPlayer.
-    explicit PlayerInfoScreen(QWidget* parent, bool retired = false);
+    // The page of the player it is opened for.
+    PlayerInfoScreen(QWidget* parent, PlayerRef player);
     // The page as the history entry left it: [player index, retired flag].
     PlayerInfoScreen(const HistoryEntry& entry, QWidget* parent);
 

@@ -52,8 +52,8 @@ constexpr unsigned Bit(PlayerRatingsScreen::Group group)
 
 using namespace PlayerRatingsScreenLocal;
 
-PlayerRatingsScreen::PlayerRatingsScreen(QWidget* parent, bool retired)
-    : PlayerFrame(parent, kScreenType, TabRatings, g_iSelectedPlayer, retired)
+PlayerRatingsScreen::PlayerRatingsScreen(QWidget* parent, PlayerRef player)
+    : PlayerFrame(parent, kScreenType, TabRatings, player.id, player.retired)
 {
     BuildLayout();
 }

@@ -46,8 +46,8 @@ public:
         GroupCount
     };
 
-    // The page of g_iSelectedPlayer.
-    explicit PlayerRatingsScreen(QWidget* parent, bool retired = false);
+    // The page of the player it is opened for.
+    PlayerRatingsScreen(QWidget* parent, PlayerRef player);
     // The page as the history entry left it: [player index, retired flag].
     PlayerRatingsScreen(const HistoryEntry& entry, QWidget* parent);
 

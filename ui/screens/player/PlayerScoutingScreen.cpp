@@ -45,8 +45,8 @@ QLabel* MakeScoutingLabel(QWidget* parent, const char* name, const QRect& rect)
 
 using namespace PlayerScoutingScreenLocal;
 
-PlayerScoutingScreen::PlayerScoutingScreen(QWidget* parent, bool retired)
-    : PlayerFrame(parent, kScreenType, TabScouting, g_iSelectedPlayer, retired)
+PlayerScoutingScreen::PlayerScoutingScreen(QWidget* parent, PlayerRef player)
+    : PlayerFrame(parent, kScreenType, TabScouting, player.id, player.retired)
 {
     BuildLayout();
 }

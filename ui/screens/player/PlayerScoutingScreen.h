@@ -17,8 +17,8 @@ public:
     static constexpr int kScreenType = 14;
     static constexpr int kTextCount = 7;
 
-    // The page of g_iSelectedPlayer.
-    explicit PlayerScoutingScreen(QWidget* parent, bool retired = false);
+    // The page of the player it is opened for.
+    PlayerScoutingScreen(QWidget* parent, PlayerRef player);
     // The page as the history entry left it: [player index, retired flag].
     PlayerScoutingScreen(const HistoryEntry& entry, QWidget* parent);
 

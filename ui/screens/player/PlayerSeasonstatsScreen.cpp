@@ -2,11 +2,11 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/people/CGoalieTotals.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CSkaterTotals.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/StatCells.h"
@@ -189,8 +189,8 @@ struct SeasonGoalieForm
 
 using namespace PlayerSeasonstatsScreenLocal;
 
-PlayerSeasonstatsScreen::PlayerSeasonstatsScreen(QWidget* parent, bool retired)
-    : PlayerFrame(parent, kScreenType, TabSeasonStats, g_iSelectedPlayer, retired)
+PlayerSeasonstatsScreen::PlayerSeasonstatsScreen(QWidget* parent, PlayerRef player)
+    : PlayerFrame(parent, kScreenType, TabSeasonStats, player.id, player.retired)
 {
     BuildLayout();
 }

@@ -21,8 +21,8 @@ public:
     static constexpr int kScreenType = 12;
     static constexpr int kTableCount = 4;
 
-    // The page of g_iSelectedPlayer.
-    explicit PlayerSeasonstatsScreen(QWidget* parent, bool retired = false);
+    // The page of the player it is opened for.
+    PlayerSeasonstatsScreen(QWidget* parent, PlayerRef player);
     // The page as the history entry left it: [player index, column set,
     // retired flag].
     PlayerSeasonstatsScreen(const HistoryEntry& entry, QWidget* parent);

@@ -184,16 +184,6 @@ void LeagueClubListScreen::openContextMenu()
 
 void LeagueClubListScreen::OpenRow(PlayerTable* table, QTreeWidgetItem* item, int column, bool copyList)
 {
-    const int id = PlayerListContent::RowPlayerId(item, m_usIdColumn);
-    if (id < 0)
-        return;
-    g_iSelectedPlayer = id;
-    if (column != 0)
-    {
-        openContextMenu();
-        return;
-    }
-    if (copyList)
-        g_BrowsePlayers = table->m_PlayerList;
-    emit openPlayerInfoScreen(false);
+    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column, copyList ? table : nullptr,
+             [this] { openContextMenu(); });
 }

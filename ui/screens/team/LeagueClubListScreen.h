@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <cstdint>
@@ -20,9 +21,12 @@ class QTreeWidgetItem;
 // in the bottom bar and a right-click menu of the page's one action. Both keep
 // the same nine history values; the fifth is the protection page's position
 // filter and stays 0 on the release page.
-class LeagueClubListScreen : public ScreenBase
+class LeagueClubListScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     int ActiveClub() const { return m_iActiveClub; }
     int Content() const { return m_usContent; }
@@ -34,15 +38,15 @@ public:
     void SaveHistoryEntry() override;
 
 signals:
-    void openPlayerInfoScreen(bool hist);
+    void openPlayerInfoScreen(PlayerRef player);
     void openTradeOfferScreen(bool hist);
     void openDoneDialog(int reason);
     // A question about the player (the protection question).
     void openQuestionDialog(int question, int playerId);
     void openOfferContractDialog();
-    void openContractOfferScreen(bool hist = false);
+    void openContractOfferScreen(int playerId);
     void openHelpDialog(int id);
-    void openRosterLimitDialog(int answer, int team);
+    void openRosterLimitDialog(int answer, int team, int player);
     void BackSlotClicked();
     void NextSlotClicked();
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,

@@ -249,7 +249,7 @@ void ProtectPlayersScreen::FillClubBox()
 QMenu* ProtectPlayersScreen::BuildContextMenu()
 {
     m_pMenu->clear();
-    const CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    const CPlayer* player = MenuPlayer();
     if (!player || !MayAct())
         return m_pMenu;
     const bool protectedNow = m_pClub->IsPlayerProtected(player);
@@ -264,7 +264,7 @@ QMenu* ProtectPlayersScreen::BuildContextMenu()
 
 void ProtectPlayersScreen::ProtectPlayerSlot()
 {
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     if (!player || !m_pClub || !m_pDraft)
     {
         updateScreen();
@@ -330,7 +330,7 @@ void ProtectPlayersScreen::ProtectPlayerSlot()
 void ProtectPlayersScreen::UnprotectPlayerSlot()
 {
     if (m_pClub)
-        m_pClub->UnprotectPlayer(DATABASE::GetPlayer(g_iSelectedPlayer));
+        m_pClub->UnprotectPlayer(MenuPlayer());
     updateScreen();
 }
 
@@ -343,7 +343,7 @@ void ProtectPlayersScreen::AskAssistant()
 
 void ProtectPlayersScreen::FinalizeProtection()
 {
-    CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* player = MenuPlayer();
     if (m_pClub && player && !m_pClub->IsPlayerProtected(player))
         m_pClub->m_lProtectedList.append(player);
     if (m_pClub)

@@ -126,7 +126,7 @@ QMenu* RemovePlayersScreen::BuildContextMenu()
 
 void RemovePlayersScreen::ReleasePlayerSlot()
 {
-    if (CPlayer* player = DATABASE::GetPlayer(g_iSelectedPlayer); player && m_pClub)
+    if (CPlayer* player = MenuPlayer(); player && m_pClub)
         m_pClub->ReleasePlayer(player, false);
     updateScreen();
 }

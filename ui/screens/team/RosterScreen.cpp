@@ -155,9 +155,6 @@ void RosterScreen::BuildLayout()
     m_pNumberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_pContextMenu = new ContextMenu(this);
-    connect(m_pContextMenu, &ContextMenu::updateScreen, this, &RosterScreen::updateScreen);
-    connect(m_pContextMenu, &ContextMenu::openRosterLimitDialog, this, &RosterScreen::openRosterLimitDialog);
-    connect(m_pContextMenu, &ContextMenu::openTradeOfferScreen, this, &RosterScreen::openTradeOfferScreen);
 
     auto* header = new Header(Qt::Horizontal, this);
     header->setObjectName(QStringLiteral("Header"));
@@ -561,15 +558,6 @@ void RosterScreen::TableSplitSlot(int number)
 void RosterScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     m_iRow = m_pTable->currentIndex().row();
-    const int id = PlayerListContent::RowPlayerId(item, m_usIdColumn);
-    if (id < 0)
-        return;
-    g_iSelectedPlayer = id;
-    if (column == 0)
-    {
-        g_BrowsePlayers = m_pTable->m_PlayerList;
-        emit openPlayerInfoScreen(false, false);
-    }
-    else
-        openContextMenu();
+    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column, m_pTable,
+             [this] { openContextMenu(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <cstdint>
@@ -24,9 +25,12 @@ class QTreeWidgetItem;
 // affiliates' rosters), in any of the player list's column sets, with the
 // club's roster figures and payroll in the bottom bar. A right click opens
 // the roster moves (RosterScreen_Moves.cpp).
-class RosterScreen : public ScreenBase
+class RosterScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
+protected:
+    void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
+
 public:
     static constexpr int kScreenType = 1;
 
@@ -87,14 +91,14 @@ public:
     ContextMenu* BuildContextMenu();
 
 signals:
-    void openPlayerInfoScreen(bool hist, bool list);
-    void openRosterLimitDialog(int answer, int team);
+    void openPlayerInfoScreen(PlayerRef player);
+    void openRosterLimitDialog(int answer, int team, int player);
     void openTeamInfoScreen();
     void openTradeOfferScreen(bool hist);
     void openDoneDialog(int reason);
     void openQuestionDialog(int question);
     void openOfferContractDialog();
-    void openContractOfferScreen(bool hist = false);
+    void openContractOfferScreen(int playerId);
     void openHelpDialog(int id);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,

@@ -90,7 +90,7 @@ RosterScreen::MoveContext RosterScreen::Context() const
 {
     MoveContext c;
     c.screenTeam = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
-    c.player = DATABASE::GetPlayer(g_iSelectedPlayer);
+    c.player = MenuPlayer();
     c.manager = ActingManager();
     if (c.manager && c.manager->m_iTeamId >= 0)
         c.actingTeam = DATABASE::GetTeam(c.manager->m_iTeamId);
@@ -129,9 +129,9 @@ QString RosterScreen::ClubEntryText(const QString& text, const CTeam* team)
 void RosterScreen::AddMinorEntries(const CTeam* parent, int count, const CTeam* skip)
 {
     static const MoveSlot moveSlots[8] = {&RosterScreen::MoveToMinorOne,   &RosterScreen::MoveToMinorTwo,
-                                      &RosterScreen::MoveToMinorThree, &RosterScreen::MoveToMinorFour,
-                                      &RosterScreen::MoveToMinorFive,  &RosterScreen::MoveToMinorSix,
-                                      &RosterScreen::MoveToMinorSeven, &RosterScreen::MoveToMinorEight};
+                                          &RosterScreen::MoveToMinorThree, &RosterScreen::MoveToMinorFour,
+                                          &RosterScreen::MoveToMinorFive,  &RosterScreen::MoveToMinorSix,
+                                          &RosterScreen::MoveToMinorSeven, &RosterScreen::MoveToMinorEight};
     for (int n = 1; parent && n <= count && n <= 8; ++n)
     {
         const CTeam* affiliate = DATABASE::GetTeam(parent->GetAffiliate(n));
@@ -226,7 +226,7 @@ void RosterScreen::AddExtensionEntry(const MoveContext& c, bool minorList, const
     if (!minorList && contract && contract->GetKind() == CContract::KindJunior)
         return;
     QAction* entry = m_pContextMenu->addAction(text);
-    connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(); });
+    connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(MenuPlayerId()); });
 }
 
 void RosterScreen::AddTradeListEntries(const MoveContext& c, const char* removeText, const char* placeText)
@@ -503,7 +503,8 @@ void RosterScreen::AddOtherClubEntries(const MoveContext& c)
                     !(contract && contract->GetKind() == CContract::KindJunior))
                 {
                     QAction* entry = m_pContextMenu->addAction(tr("Offer New contract"));
-                    connect(entry, &QAction::triggered, this, [this] { emit openContractOfferScreen(); });
+                    connect(entry, &QAction::triggered, this,
+                            [this] { emit openContractOfferScreen(MenuPlayerId()); });
                 }
                 if (!waivers)
                     AddEntry(tr("Buyout Rights"), &RosterScreen::ReleasePlayerSlot);
@@ -521,7 +522,7 @@ void RosterScreen::AddOtherClubEntries(const MoveContext& c)
 
 void RosterScreen::Ask(int code, int team)
 {
-    emit openRosterLimitDialog(code, team);
+    emit openRosterLimitDialog(code, team, MenuPlayerId());
 }
 
 void RosterScreen::Mark(CPlayer* player)
@@ -533,7 +534,7 @@ void RosterScreen::Mark(CPlayer* player)
 
 void RosterScreen::MoveToTeam()
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p)
         return;
     Mark(p);
@@ -593,7 +594,7 @@ void RosterScreen::MoveToReserveList()
 
 void RosterScreen::MoveToInjuryReserveList()
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p)
         return;
     Ask(p->m_iInjuryId >= 0 ? 2 : 12, m_iMoveTarget);
@@ -602,7 +603,7 @@ void RosterScreen::MoveToInjuryReserveList()
 
 void RosterScreen::MoveToActiveRoster()
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p)
         return;
     Mark(p);
@@ -621,13 +622,13 @@ void RosterScreen::MakeTradeEligible()
 
 void RosterScreen::PlaceOnTradeList()
 {
-    Mark(DATABASE::GetPlayer(g_iSelectedPlayer));
+    Mark(MenuPlayer());
     Ask(8, m_iMoveTarget);
 }
 
 void RosterScreen::RemoveFromTradeList()
 {
-    Mark(DATABASE::GetPlayer(g_iSelectedPlayer));
+    Mark(MenuPlayer());
     Ask(9, m_iMoveTarget);
 }
 
@@ -643,7 +644,7 @@ void RosterScreen::LapsePlayerRightsSlot()
 
 void RosterScreen::MoveToTeamFromDFA()
 {
-    Mark(DATABASE::GetPlayer(g_iSelectedPlayer));
+    Mark(MenuPlayer());
     m_iMoveTarget = m_iTeamId;
     Ask(PlayerMoves::QuestionMove, m_iMoveTarget);
 }
@@ -667,7 +668,7 @@ void RosterScreen::MoveToMinorFromDfa(int k)
 
 void RosterScreen::MoveToMinorsFromDFA()
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     const CTeam* target = DATABASE::GetTeam(m_iMoveTarget);
     if (!p || !target)
         return;
@@ -686,7 +687,7 @@ void RosterScreen::MoveToMinorsFromDFA()
 
 void RosterScreen::AssignPrimaryTraining(QAction* action)
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p || !action)
         return;
     p->m_iTrainingFocus = action->data().toInt();
@@ -696,7 +697,7 @@ void RosterScreen::AssignPrimaryTraining(QAction* action)
 
 void RosterScreen::ChangePos(QAction* action)
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p || !action)
         return;
     p->m_iPosition = action->data().toInt();
@@ -706,7 +707,7 @@ void RosterScreen::ChangePos(QAction* action)
 
 void RosterScreen::ChangeNumber(QAction* action)
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p || !action)
         return;
     p->SetJerseyNumber(static_cast<uint16_t>(action->data().toInt()));
@@ -716,7 +717,7 @@ void RosterScreen::ChangeNumber(QAction* action)
 
 void RosterScreen::AssignRole(QAction* action)
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p || !action)
         return;
     p->SetTeamRole(static_cast<uint16_t>(action->data().toInt()));
@@ -755,7 +756,7 @@ void RosterScreen::DressPlayerSlot()
 
 void RosterScreen::UndressPlayerSlot()
 {
-    CPlayer* p = DATABASE::GetPlayer(g_iSelectedPlayer);
+    CPlayer* p = MenuPlayer();
     if (!p)
         return;
     p->m_bDressed = false;
@@ -782,13 +783,13 @@ void RosterScreen::AppointAssistantTwoSlot()
 
 void RosterScreen::addToShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, true);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), true);
     updateScreen();
 }
 
 void RosterScreen::removeFromShortListSlot()
 {
-    PlayerMoves::SetOnShortlist(g_iSelectedPlayer, false);
+    PlayerMoves::SetOnShortlist(MenuPlayerId(), false);
     updateScreen();
 }
 
@@ -814,7 +815,7 @@ void RosterScreen::SetupOrg()
 void RosterScreen::Appoint(int32_t CTeam::*honour)
 {
     if (CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
-        AppointTo(*team, honour, g_iSelectedPlayer);
+        AppointTo(*team, honour, MenuPlayerId());
     updateScreen();
 }
 
@@ -838,7 +839,7 @@ void RosterScreen::offerContractSlot()
              PlayerMoves::ForeignerLimitReached(c.player, club))
         SendMessage(tr("Too many Foreigners on the Active Roster."));
     else
-        emit openContractOfferScreen(false);
+        emit openContractOfferScreen(MenuPlayerId());
 }
 
 void RosterScreen::openOfferContractSlot()

@@ -359,8 +359,7 @@ void TeamHomeScreen::OpenPlayerSlot(int player)
 {
     if (player < 0)
         return;
-    g_iSelectedPlayer = player;
-    emit openPlayerInfoScreen(false);
+    emit openPlayerInfoScreen({player});
 }
 
 void TeamHomeScreen::OpenTeamSlot(int team)
@@ -509,7 +508,8 @@ void TeamHomeScreen::FillInjuries()
             // days) loses its end with an ellipsis, never its start; the whole
             // of it stands in the tip.
             const QString status = injured[i]->GetInjuryStatusText();
-            const QString shown = info->fontMetrics().elidedText(status, Qt::ElideRight, info->contentsRect().width());
+            const QString shown =
+                info->fontMetrics().elidedText(status, Qt::ElideRight, info->contentsRect().width());
             info->setText(shown);
             info->setToolTip(shown == status ? QString() : status);
         }

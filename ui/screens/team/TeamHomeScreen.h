@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/Selection.h"
 
@@ -63,7 +64,7 @@ public:
 signals:
     void openTeamHomeScreen(bool hist = false);
     void openTeamScheduleScreen(bool hist = false);
-    void openPlayerInfoScreen(bool hist = false);
+    void openPlayerInfoScreen(PlayerRef player);
     void openLabelLink(QString link);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void openRosterScreen(bool hist = false, int roster = -1);

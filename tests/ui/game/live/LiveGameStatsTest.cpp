@@ -315,14 +315,11 @@ TEST_F(LiveGameStats, ALeftClickOnARowOpensThePlayerOnce)
     QSignalSpy opened(&box, &PlayerStatsBox::openPlayerInfoGameScreen);
     Table* table = box.StatsTable();
     const QPoint at = table->visualItemRect(table->topLevelItem(0)).center();
-    const int before = g_iSelectedPlayer;
     QTest::mouseClick(table->viewport(), Qt::RightButton, {}, at);
     EXPECT_EQ(opened.count(), 0);
-    EXPECT_EQ(g_iSelectedPlayer, before);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(g_iSelectedPlayer, centre->m_iId);
-    g_iSelectedPlayer = before;
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toInt(), centre->m_iId);
 }
 
 // --- The player card ---

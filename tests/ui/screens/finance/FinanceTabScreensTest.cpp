@@ -39,7 +39,6 @@ protected:
     ~FinanceTabScreensPage() override
     {
         g_Selection.m_iCurrentTeamId = -1;
-        g_iSelectedPlayer = -1;
         g_BrowsePlayers.clear();
     }
 
@@ -294,8 +293,8 @@ TEST_F(FinanceTabScreensObligations, OnlyPlayerRowsOpenAPlayer)
     screen.OpenPlayerSlot(Row(screen.Grid(), QStringLiteral("A. Forward")), 1);
     EXPECT_EQ(open.count(), 0) << "a right click";
     screen.OpenPlayerSlot(Row(screen.Grid(), QStringLiteral("A. Forward")), 0);
-    EXPECT_EQ(open.count(), 1);
-    EXPECT_EQ(g_iSelectedPlayer, extended->m_iId);
+    ASSERT_EQ(open.count(), 1);
+    EXPECT_EQ(open.at(0).at(0).value<PlayerRef>().id, extended->m_iId);
 }
 
 // --- Staff and scouting ---
@@ -501,11 +500,9 @@ TEST_F(FinanceTabScreensTransactions, ARetirementOpensTheRetiredPlayersPage)
     QSignalSpy open(&screen, &FinanceTabScreen::openPlayerInfoScreen);
     screen.OpenPlayerSlot(report->topLevelItem(0), 0);
     EXPECT_EQ(open.count(), 0) << "the heading";
-    EXPECT_EQ(g_iSelectedPlayer, -1);
     screen.OpenPlayerSlot(report->topLevelItem(1), 0);
     ASSERT_EQ(open.count(), 1);
-    EXPECT_EQ(open.at(0).at(1).toBool(), true);
-    EXPECT_EQ(g_iSelectedPlayer, retired->m_iId);
+    EXPECT_EQ(open.at(0).at(0).value<PlayerRef>(), (PlayerRef{retired->m_iId, true}));
 }
 
 // --- Possible free agents ---
@@ -531,7 +528,7 @@ TEST_F(FinanceTabScreensPage, PossibleFreeAgentsAreTheContractsEndingWithoutAnEx
     EXPECT_EQ(Text(screen, "NumberLabel"), QStringLiteral("Number of players: 2 / -"));
 
     // The extension window is open (a season end of June 2013 less a year).
-    g_iSelectedPlayer = ending->m_iId;
+    screen.SetMenuPlayer(ending->m_iId);
     EXPECT_TRUE(MenuTexts(screen.BuildContextMenu()).contains(QStringLiteral("Offer New Contract")));
     // Before it opens, an offer sheet of another club can be matched.
     league->m_dSeasonEnd = QDate(2015, 6, 30);

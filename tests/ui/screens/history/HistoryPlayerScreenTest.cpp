@@ -149,12 +149,12 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     EXPECT_EQ(opened.count(), 0);
     screen.OpenPlayerSlot(list->topLevelItem(1), 0);
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_TRUE(opened.at(0).at(1).toBool());
-    EXPECT_EQ(g_iSelectedPlayer, retired->GetId());
+    EXPECT_TRUE(opened.at(0).at(0).value<PlayerRef>().retired);
+    EXPECT_EQ(opened.last().at(0).value<PlayerRef>().id, retired->GetId());
     screen.OpenPlayerSlot(list->topLevelItem(0), 0);
     ASSERT_EQ(opened.count(), 2);
-    EXPECT_FALSE(opened.at(1).at(1).toBool());
-    EXPECT_EQ(g_iSelectedPlayer, active->GetId());
+    EXPECT_FALSE(opened.at(1).at(0).value<PlayerRef>().retired);
+    EXPECT_EQ(opened.last().at(0).value<PlayerRef>().id, active->GetId());
     list->topLevelItem(0)->setText(HistoryPlayerScreen::kIdColumn, QStringLiteral("4711"));
     screen.OpenPlayerSlot(list->topLevelItem(0), 0);
     EXPECT_EQ(opened.count(), 2);

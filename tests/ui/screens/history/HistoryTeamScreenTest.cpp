@@ -215,8 +215,8 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, TheSkaterListShowsTheFirstStintAndTheTota
     EXPECT_EQ(opened.count(), 0);
     screen.OpenPlayerSlot(list->topLevelItem(0), 0);
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_TRUE(opened.at(0).at(1).toBool());
-    EXPECT_EQ(g_iSelectedPlayer, retired->GetId());
+    EXPECT_TRUE(opened.at(0).at(0).value<PlayerRef>().retired);
+    EXPECT_EQ(opened.last().at(0).value<PlayerRef>().id, retired->GetId());
 }
 
 TEST_F_IN(HistoryTeamScreen, TeamTest, ATradedPlayerLeadsForHisFirstClubOfTheSeasonWithHisWholeSeason)

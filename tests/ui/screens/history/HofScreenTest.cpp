@@ -112,9 +112,8 @@ TEST_F_IN(HofScreen, HofTest, ALeftClickOpensTheRetiredPlayerARightClickOnlyReme
     EXPECT_EQ(screen.GetLastRow(), 1);
     screen.OpenPlayerSlot(row, 0);
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_FALSE(opened.at(0).at(0).toBool());
-    EXPECT_TRUE(opened.at(0).at(1).toBool());
-    EXPECT_EQ(g_iSelectedPlayer, second->GetId());
+    EXPECT_TRUE(opened.at(0).at(0).value<PlayerRef>().retired);
+    EXPECT_EQ(opened.last().at(0).value<PlayerRef>().id, second->GetId());
 }
 
 TEST_F_IN(HofScreen, HofTest, TheHistoryKeepsTheViewAndTheRowAndEveryViewRenders)

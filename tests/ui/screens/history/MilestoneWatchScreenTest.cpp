@@ -238,8 +238,8 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ClicksOpenThePlayerOnlyFromAPlaye
     EXPECT_EQ(opened.count(), 0);
     screen.OpenPlayerSlot(row, 0);
     ASSERT_EQ(opened.count(), 1);
-    EXPECT_FALSE(opened.at(0).at(1).toBool());
-    EXPECT_EQ(g_iSelectedPlayer, p->GetId());
+    EXPECT_FALSE(opened.at(0).at(0).value<PlayerRef>().retired);
+    EXPECT_EQ(opened.last().at(0).value<PlayerRef>().id, p->GetId());
     row->setText(MilestoneWatchScreen::kIdColumn, QStringLiteral("4711"));
     screen.OpenPlayerSlot(row, 0);
     EXPECT_EQ(opened.count(), 1);

@@ -309,8 +309,8 @@ TEST_F(LeagueHomeScreen, TransactionsRunNewestFirstUnderTheirDatesAndStopAfterNi
     EXPECT_EQ(profile.count(), 0);
     screen.OpenPlayerTableSlot(list->topLevelItem(1), 0);
     ASSERT_EQ(profile.count(), 1);
-    EXPECT_EQ(g_iSelectedPlayer, traded->m_iId);
-    EXPECT_FALSE(profile.at(0).at(1).toBool());
+    EXPECT_EQ(profile.last().at(0).value<PlayerRef>().id, traded->m_iId);
+    EXPECT_FALSE(profile.at(0).at(0).value<PlayerRef>().retired);
 }
 
 // In the game's skin the transactions are read on the list's light ground:
@@ -360,8 +360,8 @@ TEST_F(LeagueHomeScreen, ARetiredRecordOpensTheRetiredPlayersProfile)
     QSignalSpy profile(&screen, &::LeagueHomeScreen::openPlayerInfoScreen);
     screen.OpenPlayerTableSlot(list->topLevelItem(1), 0);
     ASSERT_EQ(profile.count(), 1);
-    EXPECT_TRUE(profile.at(0).at(1).toBool());
-    EXPECT_EQ(g_iSelectedPlayer, retired->m_iId);
+    EXPECT_TRUE(profile.at(0).at(0).value<PlayerRef>().retired);
+    EXPECT_EQ(profile.last().at(0).value<PlayerRef>().id, retired->m_iId);
 }
 
 TEST_F(LeagueHomeScreen, EventsLeaveOutWithdrawnOnesAndOtherLeagues)

@@ -26,13 +26,11 @@ public:
 
     LeagueMarketWorld()
     {
-        g_iSelectedPlayer = -1;
         SetActingManager(static_cast<uint16_t>(manager->GetId()));
         manager->m_bOwnTransactions = true;
     }
     ~LeagueMarketWorld() override
     {
-        g_iSelectedPlayer = -1;
         g_BrowsePlayers.clear();
         g_iCurrentTradeOfferId = -1;
     }

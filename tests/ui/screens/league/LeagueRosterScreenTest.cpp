@@ -253,7 +253,7 @@ TEST_F(LeagueRosterScreen, ALeftClickOpensTheProfileOverTheWholeSortedList)
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
     screen.OpenPlayerSlot(row, 0);
     ASSERT_EQ(profile.count(), 1);
-    EXPECT_EQ(g_iSelectedPlayer, row->text(screen.GetIdColumn()).toInt());
+    EXPECT_EQ(profile.last().at(0).value<PlayerRef>().id, row->text(screen.GetIdColumn()).toInt());
     EXPECT_EQ(g_BrowsePlayers.size(), 120);
 }
 
@@ -296,7 +296,7 @@ TEST_P(LeagueRosterScreenMenu, OffersWhatTheClubMayDo)
     const MenuCase& c = GetParam();
     CPlayer* p = c.setUp(*this);
     ::LeagueRosterScreen screen(nullptr, c.list);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     EXPECT_EQ(Entries(screen.BuildContextMenu()), c.expected);
 }
 
@@ -359,7 +359,7 @@ TEST_F(LeagueRosterScreen, NoClaimOnTheWaiverWireOfAnotherLeague)
     minor->AddWaiverEntry(p->m_iId, 2);
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueRosterScreen screen(nullptr, -4);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     EXPECT_FALSE(Entries(screen.BuildContextMenu()).contains(QStringLiteral("Claim Player")));
 }
 
@@ -367,7 +367,7 @@ TEST_F(LeagueRosterScreen, AFreeAgentIsOfferedAContractWhenTheClubMaySignHim)
 {
     CPlayer* p = Person("Free", nullptr);
     ::LeagueRosterScreen screen(nullptr, -5);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     const QStringList entries = Entries(screen.BuildContextMenu());
     EXPECT_EQ(entries.first(), QStringLiteral("Add To Shortlist"));
     EXPECT_EQ(entries.contains(QStringLiteral("Offer Contract")), clubs[0]->is_signing_possible(p, true));
@@ -378,7 +378,7 @@ TEST_F(LeagueRosterScreen, WithoutAnActiveManagerTheMenuStaysEmpty)
 {
     CPlayer* p = Person("Other", clubs[1]);
     ::LeagueRosterScreen screen(nullptr, -8);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     SetActingManager(kNoManager);
     EXPECT_TRUE(screen.BuildContextMenu()->isEmpty());
 }
@@ -391,7 +391,7 @@ TEST_F(LeagueRosterScreen, ASecondTradeOfferTakesUpOnlyTheManagersOwnOpenOffer)
     theirs->m_iKeyPlayerId = p->m_iId;
     theirs->m_iProposerId = clubs[2]->m_iId;
     ::LeagueRosterScreen screen(nullptr, -8);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     QSignalSpy shown(&screen, &::LeagueRosterScreen::openTradeOfferScreen);
     screen.openTradeOfferSlot();
     ASSERT_EQ(shown.count(), 1);
@@ -425,7 +425,7 @@ TEST_F(LeagueRosterScreen, AForeignerTooManyIsRefusedWithTheExactMessage)
     ASSERT_FALSE(clubs[0]->HasForeignerSlotFree());
 
     ::LeagueRosterScreen screen(nullptr, -8);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     QSignalSpy messages(&screen, &::LeagueRosterScreen::openMessageDialog);
     QSignalSpy shown(&screen, &::LeagueRosterScreen::openTradeOfferScreen);
     const auto offers = g_TradeOffers.size();
@@ -443,7 +443,7 @@ TEST_F(LeagueRosterScreen, AWaiverClaimIsStoredOnceAndAFullListIsReported)
     CPlayer* p = Person("Waived", clubs[1]);
     major->AddWaiverEntry(p->m_iId, 2);
     ::LeagueRosterScreen screen(nullptr, -4);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     QSignalSpy messages(&screen, &::LeagueRosterScreen::openMessageDialog);
     screen.OpenWaiverPickSlot();
     screen.OpenWaiverPickSlot();
@@ -455,7 +455,7 @@ TEST_F(LeagueRosterScreen, AWaiverClaimIsStoredOnceAndAFullListIsReported)
 
     clubs[0]->m_viWaiverClaims.fill(999);
     CPlayer* late = Person("Late", clubs[2]);
-    g_iSelectedPlayer = late->m_iId;
+    screen.SetMenuPlayer(late->m_iId);
     screen.OpenWaiverPickSlot();
     EXPECT_FALSE(clubs[0]->m_viWaiverClaims.contains(late->m_iId));
     ASSERT_EQ(messages.count(), 3);
@@ -466,7 +466,7 @@ TEST_F(LeagueRosterScreen, OwnPlayerOffTheBlockAsksTheRosterQuestionAndContractC
 {
     CPlayer* own = Person("Own", clubs[0]);
     ::LeagueRosterScreen screen(nullptr, -8);
-    g_iSelectedPlayer = own->m_iId;
+    screen.SetMenuPlayer(own->m_iId);
     QSignalSpy questions(&screen, &::LeagueRosterScreen::openRosterLimitDialog);
     screen.removeFromTradeBlockSlot();
     ASSERT_EQ(questions.count(), 1);
@@ -474,7 +474,7 @@ TEST_F(LeagueRosterScreen, OwnPlayerOffTheBlockAsksTheRosterQuestionAndContractC
     EXPECT_EQ(questions.at(0).at(1).toInt(), clubs[0]->m_iId);
 
     CPlayer* free = Person("Free", nullptr);
-    g_iSelectedPlayer = free->m_iId;
+    screen.SetMenuPlayer(free->m_iId);
     manager->m_bOwnTransactions = false;
     QSignalSpy messages(&screen, &::LeagueRosterScreen::openMessageDialog);
     QSignalSpy talks(&screen, &::LeagueRosterScreen::openContractOfferScreen);

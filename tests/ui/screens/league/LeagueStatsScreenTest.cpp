@@ -82,7 +82,8 @@ TEST_F(LeagueStatsScreen, AFreshPageShowsTheSkaterLeaders)
     QSignalSpy profile(&screen, &::LeagueStatsScreen::openPlayerInfoScreen);
     screen.OpenPlayerTableSlot(row, 0);
     ASSERT_EQ(profile.count(), 1);
-    EXPECT_EQ(DATABASE::GetPlayer(g_iSelectedPlayer)->GetLastName(), QStringLiteral("Able"));
+    EXPECT_EQ(DATABASE::GetPlayer(profile.last().at(0).value<PlayerRef>().id)->GetLastName(),
+              QStringLiteral("Able"));
 }
 
 TEST_F(LeagueStatsScreen, ABoardWithoutALeaderShowsNoOldPicture)
@@ -325,7 +326,7 @@ TEST_P(LeagueStatsScreenMenu, OffersWhatTheManagerMayDo)
     major->m_dSeasonEnd = QDate(2014, 1, 10); // the club may talk extensions
     CPlayer* p = c.setUp(*this);
     ::LeagueStatsScreen screen(nullptr);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     EXPECT_EQ(Entries(screen.BuildContextMenu()), c.expected);
 }
 
@@ -384,7 +385,7 @@ TEST_F(LeagueStatsScreen, TheTrainingMenuOfACentreLacksOnlyHisOwnPosition)
 {
     CPlayer* p = Person("Centre", clubs[0]);
     ::LeagueStatsScreen screen(nullptr);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     QAction* training = Entry(screen.BuildContextMenu(), QStringLiteral("Set Training"));
     ASSERT_NE(training, nullptr);
     QStringList focuses = Entries(training->menu());
@@ -402,7 +403,7 @@ TEST_F(LeagueStatsScreen, AnAppointmentClearsThePlayersOtherLetters)
     clubs[0]->m_iCaptain = p->m_iId;
     clubs[0]->m_iAlternateCaptain2 = 77;
     ::LeagueStatsScreen screen(nullptr);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     EXPECT_FALSE(Entries(screen.BuildContextMenu()).contains(QStringLiteral("Appoint Captain")));
     screen.AppointAssistantOneSlot();
     EXPECT_EQ(clubs[0]->m_iCaptain, -1);
@@ -414,7 +415,7 @@ TEST_F(LeagueStatsScreen, AnAppointmentClearsThePlayersOtherLetters)
 
     // A player of another club never takes the manager's club's letters.
     CPlayer* other = Person("Other", clubs[1]);
-    g_iSelectedPlayer = other->m_iId;
+    screen.SetMenuPlayer(other->m_iId);
     screen.AppointCaptainSlot();
     EXPECT_EQ(clubs[0]->m_iCaptain, -1);
 }
@@ -426,7 +427,7 @@ TEST_F(LeagueStatsScreen, OffersReuseOnlyTheManagersOwnOfferOfTheSameKind)
     theirs->m_iKeyPlayerId = p->m_iId;
     theirs->m_iProposerId = clubs[2]->m_iId;
     ::LeagueStatsScreen screen(nullptr);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     QSignalSpy shown(&screen, &::LeagueStatsScreen::openTradeOfferScreen);
     screen.openTradeOfferSlot();
     const int first = g_iCurrentTradeOfferId;
@@ -442,7 +443,7 @@ TEST_F(LeagueStatsScreen, WithoutAClubTheMenuStaysEmpty)
 {
     CPlayer* p = Person("Other", clubs[1]);
     ::LeagueStatsScreen screen(nullptr);
-    g_iSelectedPlayer = p->m_iId;
+    screen.SetMenuPlayer(p->m_iId);
     manager->SetTeamId(-1);
     EXPECT_TRUE(screen.BuildContextMenu()->isEmpty());
     SetActingManager(kNoManager);

@@ -304,7 +304,7 @@ TEST_F(HomeScreen, AClaimTakesAWaiverSlotAndAFullListIsRefused)
     major->AddWaiverEntry(waived->GetId(), 2);
     ::HomeScreen screen(nullptr);
     QSignalSpy messages(&screen, &::HomeScreen::openMessageDialog);
-    g_iSelectedPlayer = waived->GetId();
+    screen.SetMenuPlayer(waived->GetId());
     screen.OpenWaiverPickSlot();
     EXPECT_TRUE(clubs[0]->CheckWaiverForPlayer(waived->GetId()));
     ASSERT_EQ(messages.size(), 1);
@@ -315,13 +315,13 @@ TEST_F(HomeScreen, AClaimTakesAWaiverSlotAndAFullListIsRefused)
     for (int i = 0; i < 9; ++i)
         clubs[0]->AddWaiverClaim(Player(clubs[2], "Other")->GetId());
     CPlayer* eleventh = Player(clubs[3], "Eleventh");
-    g_iSelectedPlayer = eleventh->GetId();
+    screen.SetMenuPlayer(eleventh->GetId());
     screen.OpenWaiverPickSlot();
     EXPECT_FALSE(clubs[0]->CheckWaiverForPlayer(eleventh->GetId()));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages.at(1).at(0).toString(), QStringLiteral("Attention!"));
 
-    g_iSelectedPlayer = waived->GetId();
+    screen.SetMenuPlayer(waived->GetId());
     screen.RemoveWaiverPickSlot();
     EXPECT_FALSE(clubs[0]->CheckWaiverForPlayer(waived->GetId()));
 }
@@ -333,7 +333,7 @@ TEST_F(HomeScreen, RemovingAnOfferGivesTheMoneyBackAndEndsTheTalks)
     const int reserved = clubs[0]->m_iOfferedSalaryTotal;
     ::HomeScreen screen(nullptr);
     ASSERT_EQ(screen.OffersTable()->topLevelItemCount(), 1);
-    g_iSelectedPlayer = wanted->GetId();
+    screen.SetMenuPlayer(wanted->GetId());
     screen.RemoveOfferSlot();
     EXPECT_EQ(clubs[0]->m_iOfferedSalaryTotal, reserved - 1000000);
     EXPECT_EQ(wanted->m_vContracts.last().m_iStatus, CContract::StatusClosed);
@@ -351,7 +351,7 @@ TEST_F(HomeScreen, TheOffersMenuOffersANewOfferOnlyWhenAnotherClubIsPreferred)
     Offer(wanted, clubs[1], 600000).m_bFinalOffer = true;
     ::HomeScreen screen(nullptr);
     screen.SetMenusShown(false);
-    g_iSelectedPlayer = wanted->GetId();
+    screen.SetMenuPlayer(wanted->GetId());
     screen.openContextMenuOffers();
     EXPECT_EQ(Entries(screen.OffersMenu()),
               QStringList({QStringLiteral("Add To Shortlist"), QStringLiteral("Remove Offer"),
@@ -386,7 +386,7 @@ TEST_P(HomeScreenPlayerMenu, OffersWhatTheManagerMayDoWithThePlayer)
     CPlayer* player = c.setUp(*this);
     ::HomeScreen screen(nullptr);
     screen.SetMenusShown(false);
-    g_iSelectedPlayer = player->GetId();
+    screen.SetMenuPlayer(player->GetId());
     screen.openContextMenu();
     EXPECT_EQ(Entries(screen.PlayerMenu()), c.entries);
 }
@@ -444,7 +444,7 @@ TEST_F(HomeScreen, ATradeOfferIsReusedOnlyForTheClubAndItsKind)
     transfer->m_bTrade = false;
     ::HomeScreen screen(nullptr);
     QSignalSpy opened(&screen, &::HomeScreen::openTradeOfferScreen);
-    g_iSelectedPlayer = rival->GetId();
+    screen.SetMenuPlayer(rival->GetId());
     screen.openTradeOfferSlot();
     ASSERT_EQ(opened.size(), 1);
     const int made = g_iCurrentTradeOfferId;
@@ -462,13 +462,13 @@ TEST_F(HomeScreen, ATransferBuysFromTheClubHePlaysForOrIsRefused)
     loaned->SetFranchiseTeamId(-1);
     ::HomeScreen screen(nullptr);
     QSignalSpy messages(&screen, &::HomeScreen::openMessageDialog);
-    g_iSelectedPlayer = loaned->GetId();
+    screen.SetMenuPlayer(loaned->GetId());
     screen.openTransferSlot();
     EXPECT_EQ(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_iPartnerId, clubs[1]->m_iId);
     EXPECT_FALSE(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_bTrade);
 
     CPlayer* unattached = Player(nullptr, "Free");
-    g_iSelectedPlayer = unattached->GetId();
+    screen.SetMenuPlayer(unattached->GetId());
     const int before = g_TradeOffers.size();
     screen.openTransferSlot();
     EXPECT_EQ(g_TradeOffers.size(), before);

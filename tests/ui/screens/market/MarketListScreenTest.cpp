@@ -152,8 +152,8 @@ TEST_P(MarketListScreenMenu, TheMenuOffersWhatTheManagerMayDo)
         manager->m_iTeamId = -1;
     if (c.shortlisted)
         manager->AddToShortlist(player->GetId());
-    g_iSelectedPlayer = player->GetId();
     SearchScreen screen(nullptr);
+    screen.SetMenuPlayer(player->GetId());
     EXPECT_EQ(MenuTexts(screen.BuildContextMenu()), c.texts);
 }
 
@@ -191,8 +191,8 @@ TEST_F(MarketListScreenPage, AManagerWhoLeftTransactionsToHisAssistantIsTold)
 {
     CPlayer* player = AddPlayer(QStringLiteral("Free"), nullptr);
     manager->m_bOwnTransactions = false;
-    g_iSelectedPlayer = player->GetId();
     SearchScreen screen(nullptr);
+    screen.SetMenuPlayer(player->GetId());
     QSignalSpy message(&screen, &SearchScreen::openMessageDialog);
     QSignalSpy contract(&screen, &SearchScreen::openContractOfferScreen);
     screen.openOfferContractSlot();
@@ -207,8 +207,8 @@ TEST_F(MarketListScreenPage, AManagerWhoLeftTransactionsToHisAssistantIsTold)
 TEST_F(MarketListScreenPage, TheTradeActionOpensTheManagersOfferAgain)
 {
     CPlayer* player = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
-    g_iSelectedPlayer = player->GetId();
     SearchScreen screen(nullptr);
+    screen.SetMenuPlayer(player->GetId());
     QSignalSpy trade(&screen, &SearchScreen::openTradeOfferScreen);
     screen.openTradeOfferSlot();
     ASSERT_EQ(trade.size(), 1);
@@ -281,8 +281,7 @@ TEST_F(MarketListScreenPage, BrowsingTheSearchResultsReadsARetiredPlayerFromTheR
     // Both lists count from 0: the retired player's index is an active one's too.
     ASSERT_NE(DATABASE::GetPlayer(retired->GetId()), nullptr);
     g_BrowsePlayers = {active, retired};
-    g_iSelectedPlayer = active->GetId();
-    PlayerInfoScreen page(nullptr, false);
+    PlayerInfoScreen page(nullptr, {active->GetId(), false});
     g_iBrowseIndex = 0;
     page.load_next_player();
     EXPECT_TRUE(page.get_retired());

@@ -92,7 +92,7 @@ TEST_F(TransferCenterScreenPage, RemovingAnOfferClosesItAsEndedByTheClub)
     const int reserved = clubs[0]->m_iOfferedSalaryTotal;
     TransferCenterScreen screen(nullptr);
     ASSERT_EQ(screen.OffersList()->topLevelItemCount(), 1);
-    g_iSelectedPlayer = target->GetId();
+    screen.SetMenuPlayer(target->GetId());
     EXPECT_TRUE(MenuTexts(screen.BuildOffersMenu()).contains(QStringLiteral("Remove Offer")));
     screen.RemoveOfferSlot();
     EXPECT_EQ(target->m_vContracts.last().GetStatus(), CContract::StatusClosed);
@@ -113,7 +113,7 @@ TEST_F(TransferCenterScreenPage, ANewOfferIsOfferedOnlyWhileAnotherClubsOfferIsP
         target->m_vContracts.append(offer);
     }
     TransferCenterScreen screen(nullptr);
-    g_iSelectedPlayer = target->GetId();
+    screen.SetMenuPlayer(target->GetId());
     EXPECT_TRUE(MenuTexts(screen.BuildOffersMenu()).contains(QStringLiteral("New Offer")));
     target->m_vContracts[1].m_bFinalOffer = true;
     EXPECT_TRUE(MenuTexts(screen.BuildOffersMenu()).contains(QStringLiteral("New Offer")));

@@ -30,10 +30,12 @@ public:
         player->SetBirthDate(1989, 3, 1);
         player->m_iHappiness = 60;
         player->m_iOverall = 60;
-        g_iSelectedPlayer = player->m_iId;
     }
 
-    std::unique_ptr<ContractOfferScreen> Open() { return std::make_unique<ContractOfferScreen>(nullptr); }
+    std::unique_ptr<ContractOfferScreen> Open()
+    {
+        return std::make_unique<ContractOfferScreen>(nullptr, player->m_iId);
+    }
 
     // An offer of the club already under way, with three years at that salary.
     CContract* StandingOffer(uint16_t kind, int salary)
@@ -381,11 +383,13 @@ TEST_F(ContractOfferScreenPage, TheFirstYearRowsStartThisSeasonOrNextForTheClubs
         player->SetFranchiseTeamId(-1);
         {
             auto screen = Open();
-            EXPECT_EQ(Text(*screen, "moneymajor1"), QString::fromLatin1(c.freeAgent)) << c.today.toString().toStdString();
+            EXPECT_EQ(Text(*screen, "moneymajor1"), QString::fromLatin1(c.freeAgent))
+                << c.today.toString().toStdString();
         }
         player->SetFranchiseTeamId(clubs[0]->m_iId);
         auto screen = Open();
-        EXPECT_EQ(Text(*screen, "moneymajor1"), QString::fromLatin1(c.own)) << c.today.toString().toStdString();
+        EXPECT_EQ(Text(*screen, "moneymajor1"), QString::fromLatin1(c.own))
+            << c.today.toString().toStdString();
     }
 }
 

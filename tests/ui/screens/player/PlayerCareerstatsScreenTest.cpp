@@ -109,8 +109,7 @@ TEST_F(PlayerCareerstatsScreen, TwoClubsOfOneLeagueInOneSeasonAddUp)
     Skater(p, 2012, beta, 2, 1);
     Skater(p, 2013, beta, 7, 7);
     Skater(p, 2013, gamma, 1, 0);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Joined(Rows(screen.CareerTable(), 7)), Joined({
                                                          "2012/2013|Alpha|ML|23|10|5|3|8",
                                                          "2012/2013|Beta|ML|23|10|2|1|3",
@@ -142,10 +141,9 @@ TEST_F(PlayerCareerstatsScreen, PackedSeasonsShowTheSameRows)
     Skater(p, 2012, alpha, 1, 1, 5);
     Skater(p, 2012, beta, 2, 1);
     Skater(p, 2013, beta, 7, 7);
-    g_iSelectedPlayer = p->GetId();
-    const auto shown = []
+    const auto shown = [p]
     {
-        ::PlayerCareerstatsScreen screen(nullptr);
+        ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
         std::vector<std::string> sets{Joined(Rows(screen.CareerTable(), 14))};
         screen.openSetTwo();
         sets.push_back(Joined(Rows(screen.CareerTable(), 14)));
@@ -165,8 +163,7 @@ TEST_F(PlayerCareerstatsScreen, TwoLeaguesInOneSeasonTotalOnlyOutsideBasic)
     CPlayer* p = AddSkater(alpha);
     Skater(p, 2011, farmOne, 4, 4);
     Skater(p, 2011, alpha, 1, 1);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Joined(Rows(screen.CareerTable(), 5)), Joined({
                                                          "2011/2012|Farm One|FL|22|10|4",
                                                          "2011/2012|Alpha|ML|22|10|1",
@@ -206,8 +203,7 @@ TEST_F(PlayerCareerstatsScreen, PlayoffsNameTheCompetition)
     Skater(p, 2012, alpha, 9, 9);
     Skater(p, 2012, alpha, 2, 1, 5);
     Skater(p, 2012, beta, 1, 1, 5);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
     screen.TableSplitSlot(1);
     EXPECT_EQ(screen.GetSplit(), 5);
     EXPECT_EQ(Joined(Rows(screen.CareerTable(), 5)), Joined({
@@ -230,8 +226,7 @@ TEST_F(PlayerCareerstatsScreen, GoalieRatiosWithoutMinutesOrSaves)
 {
     CPlayer* keeper = AddGoalie(alpha);
     Goalie(keeper, 2013, alpha, 5, 5, 0);
-    g_iSelectedPlayer = keeper->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {keeper->GetId()});
     const Table* table = screen.CareerTable();
     ASSERT_EQ(table->topLevelItemCount(), 4);
     EXPECT_EQ(table->columnCount(), 15);
@@ -271,8 +266,7 @@ TEST_F(PlayerCareerstatsScreen, IceTimesRoundUpToWholeMinutes)
         line.m_iTimePowerPlay = seconds[i];
         line.m_iTimeShortHanded = seconds[i];
     }
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
     screen.openSetThree();
     const Table* table = screen.CareerTable();
     ASSERT_EQ(table->columnCount(), 10);
@@ -297,8 +291,7 @@ TEST_F(PlayerCareerstatsScreen, LinesOfOneSeasonKeepTheOrderTheyWerePlayed)
     Skater(p, 2013, alpha, 2, 0);
     Skater(p, 2014, alpha, 3, 0);
     ASSERT_EQ(p->m_lSkaterSeasonLines[0].m_iSequence, p->m_lSkaterSeasonLines[2].m_iSequence);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Joined(Rows(screen.CareerTable(), 1).mid(0, 3)), Joined({
                                                                    "2013/2014|Alpha",
                                                                    "2014/2015|Farm One",
@@ -314,8 +307,7 @@ TEST_F(PlayerCareerstatsScreen, SeasonRowsOpenTheirClubsRoster)
     Skater(p, 2012, farmTwo, 1, 1);
     Skater(p, 2012, farmOne, 1, 1);
     ASSERT_EQ(farmTwo->GetId(), g_Teams.size() - 1);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
     screen.show();
     Table* table = screen.CareerTable();
     ASSERT_EQ(table->topLevelItemCount(), 6); // 2 seasons, Total, spacer, FL, TOTAL
@@ -350,9 +342,8 @@ TEST_F(PlayerCareerstatsScreen, HistoryKeepsSetSplitAndRetiredFlag)
     retired->m_iPosition = CPlayer::PosLeftWing;
     retired->m_vPositionTable = QVector<int16_t>(12, 0);
     Skater(retired, 2000, alpha, 3, 3, 5);
-    g_iSelectedPlayer = retired->GetId();
     {
-        ::PlayerCareerstatsScreen screen(nullptr, true);
+        ::PlayerCareerstatsScreen screen(nullptr, {retired->GetId(), true});
         screen.SetButton(2)->click();
         screen.SplitBox()->setCurrentIndex(1);
         emit screen.SplitBox()->activated(1);
@@ -364,9 +355,8 @@ TEST_F(PlayerCareerstatsScreen, HistoryKeepsSetSplitAndRetiredFlag)
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(2).toInt(), 5);
     EXPECT_TRUE(Nav().m_vEntries[0].GetValue(3).toBool());
 
-    g_iSelectedPlayer = -1;
     ::PlayerCareerstatsScreen restored(Nav().m_vEntries[0], nullptr);
-    EXPECT_EQ(g_iSelectedPlayer, retired->GetId());
+    EXPECT_EQ(restored.GetPlayerId(), retired->GetId());
     EXPECT_TRUE(restored.property("retired").toBool());
     EXPECT_EQ(restored.GetColumnSet(), 2);
     EXPECT_EQ(restored.GetSplit(), 5);
@@ -379,7 +369,7 @@ TEST_F(PlayerCareerstatsScreen, HistoryKeepsSetSplitAndRetiredFlag)
 
     Nav().Reset();
     {
-        ::PlayerCareerstatsScreen screen(nullptr, true);
+        ::PlayerCareerstatsScreen screen(nullptr, {retired->GetId(), true});
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
@@ -406,8 +396,7 @@ TEST_F(PlayerCareerstatsScreen, ThePositionCodeDecidesTheForm)
     p->SetPositionValue(CPlayer::PosGoalie, 0, 15);
     ASSERT_EQ(p->GetBestPosition(0), CPlayer::PosGoalie);
     Skater(p, 2012, alpha, 1, 1);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerCareerstatsScreen screen(nullptr);
+    ::PlayerCareerstatsScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.CareerTable()->columnCount(), 14);
     EXPECT_EQ(screen.CareerTable()->topLevelItemCount(), 4);
 }
@@ -417,8 +406,7 @@ TEST_F(PlayerCareerstatsScreen, AMissingPlayerGetsAnEmptyPage)
 {
     for (int id : {-1, 40})
     {
-        g_iSelectedPlayer = id;
-        ::PlayerCareerstatsScreen screen(nullptr);
+        ::PlayerCareerstatsScreen screen(nullptr, {id});
         EXPECT_EQ(screen.CareerTable()->topLevelItemCount(), 0) << id;
         EXPECT_FALSE(screen.findChildren<QPushButton*>(QStringLiteral("action_menu"))[0]->isEnabled());
         EXPECT_FALSE(screen.findChildren<QPushButton*>(QStringLiteral("action_menu"))[1]->isEnabled());
@@ -443,15 +431,13 @@ TEST_F(PlayerCareerstatsScreen, RendersForEveryKindOfPlayer)
         {skater, false}, {keeper, false}, {rookie, false}, {retired, true}};
     for (const auto& [player, isRetired] : players)
     {
-        g_iSelectedPlayer = player->GetId();
-        ::PlayerCareerstatsScreen screen(nullptr, isRetired);
+        ::PlayerCareerstatsScreen screen(nullptr, {player->GetId(), isRetired});
         EXPECT_FALSE(screen.grab().isNull());
         const Table* table = screen.CareerTable();
         ASSERT_GT(table->topLevelItemCount(), 0);
         EXPECT_EQ(table->topLevelItem(table->topLevelItemCount() - 1)->text(0), QStringLiteral("TOTAL"));
     }
-    g_iSelectedPlayer = rookie->GetId();
-    ::PlayerCareerstatsScreen empty(nullptr);
+    ::PlayerCareerstatsScreen empty(nullptr, {rookie->GetId()});
     EXPECT_EQ(Joined(Rows(empty.CareerTable(), 5)), Joined({"TOTAL|-|-|-|0|0"}));
     EXPECT_EQ(empty.CareerTable()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }

@@ -79,8 +79,7 @@ TEST_P(PlayerContractScreenExpiry, CountsFromTheMonthTheSeasonEnds)
     AddContract(p, alpha, 1);
     if (c.renewedYears > 0)
         AddContract(p, alpha, c.renewedYears, CContract::KindStandard, CContract::StatusNext);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Text(screen, "_SignedThrough"), QLatin1String(c.expected));
     EXPECT_EQ(screen.RenewedSalaryTable()->topLevelItemCount(), c.renewedYears);
 }
@@ -107,8 +106,7 @@ TEST_F(PlayerContractScreen, SalaryRowsRunFromTheCurrentYearAndMinorsFallBackToM
     c->SetYearSalary(2, 1, -1);
     c->SetYearSalary(3, 0, 800000);
     c->SetYearSalary(3, 1, -1);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     const QString m700 = m_Helper.GetMoneyText(700000);
     const QString m90 = m_Helper.GetMoneyText(90000);
     const QString m800 = m_Helper.GetMoneyText(800000);
@@ -137,8 +135,7 @@ TEST_F(PlayerContractScreen, TheRenewalListsItsYearsFromItsFirstSlot)
     next->SetYearSalary(1, 0, 650000);
     next->SetYearSalary(1, 1, 100000);
     next->m_bNoTradeClause = true;
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Titles(screen.RenewedSalaryTable()),
               QStringList({"RENEWED", "TEAM", "ML SALARY", "M. SALARY"}));
     const QString m600 = m_Helper.GetMoneyText(600000);
@@ -177,8 +174,7 @@ TEST_F(PlayerContractScreen, RightsRowsFollowEachLeaguesRulesAndOnlyAClubRowOpen
     // The farm league keeps no rights.
     CPlayer* p = AddSkater(alpha); // 25 years old
     p->m_vLeagueRights = {beta->GetId(), -2, -2, gamma->GetId()};
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Rows(screen.RightsTable()), QStringList({"Major League|Beta"}));
 
     youngRules->m_iMaximumAge = 25;
@@ -205,9 +201,8 @@ TEST_F(PlayerContractScreen, DraftRowsNameTheDraftAndCountPicksFromOne)
     entry->m_strName = QStringLiteral("Entry Draft");
     g_Drafts.append(entry);
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     {
-        ::PlayerContractScreen screen(nullptr);
+        ::PlayerContractScreen screen(nullptr, {p->GetId()});
         EXPECT_TRUE(Rows(screen.DraftTable()).isEmpty());
         EXPECT_EQ(Titles(screen.DraftTable()), QStringList({"DRAFT", "YEAR", "RND", "PICK", "OVER", "TEAM"}));
     }
@@ -218,7 +213,7 @@ TEST_F(PlayerContractScreen, DraftRowsNameTheDraftAndCountPicksFromOne)
     for (const int value : {5, 2009, 0, 0, beta->GetId(), 0, -1})
         p->AppendDraftRecordValue(value);
     p->m_iDraftRecordCount = 2;
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Rows(screen.DraftTable()), QStringList({"Entry Draft|2008|2|5|35|BET"}));
     QSignalSpy roster(&screen, &::PlayerFrame::openRosterScreen);
     screen.OpenTeamSlot(screen.DraftTable()->topLevelItem(0), 0);
@@ -252,8 +247,7 @@ TEST_P(PlayerContractScreenPerson, CatchesForAGoalieAndTheJuniorPreferenceUpToTw
     CPlayer* p = AddSkater(alpha, "Young", c.position);
     p->m_dBirthDate = c.born;
     p->m_iJuniorPath = 2;
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Text(screen, "_ShootsHeader"), QLatin1String(c.shootsCaption));
     EXPECT_EQ(Visible(screen, "_juniorPref"), c.junior);
     EXPECT_EQ(Visible(screen, "_juniorPrefValue"), c.junior);
@@ -284,8 +278,7 @@ TEST_F(PlayerContractScreen, BrowsingToAFreeAgentLeavesNothingOfTheFormerPlayer)
     AddContract(tryout, alpha, 1, CContract::KindTryout);
     CPlayer* free = AddSkater(nullptr, "Free");
     g_BrowsePlayers = {first, tryout, free};
-    g_iSelectedPlayer = first->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {first->GetId()});
     EXPECT_TRUE(Text(screen, "_Team").contains(QStringLiteral("Alpha")));
     EXPECT_EQ(Text(screen, "_FaTyp"), QStringLiteral("Unrestricted FA"));
     EXPECT_TRUE(PositionButton(screen)->isEnabled());
@@ -319,7 +312,6 @@ TEST_F(PlayerContractScreen, TheShortlistEntryIsAboutTheShownPlayer)
     HistoryEntry entry;
     entry.m_iScreenType = ::PlayerContractScreen::kScreenType;
     entry.SetValues({QVariant(shown->GetId()), QVariant(false)});
-    g_iSelectedPlayer = selected->GetId();
     ::PlayerContractScreen screen(entry, nullptr);
     EXPECT_EQ(screen.GetPlayerId(), shown->GetId());
     EXPECT_EQ(MenuEntries(screen.GetActionMenu()).last(), QStringLiteral("Add To Shortlist [-4]"));
@@ -335,8 +327,7 @@ TEST_P(PlayerContractScreenMenus, OfferWhatTheRelationAllowsAndOpenAboveTheButto
 {
     const MenuCase& c = GetParam();
     CPlayer* p = c.make(*this);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(MenuEntries(screen.GetActionMenu()), c.entries);
     EXPECT_EQ(screen.GetActionMenuOffset(), -30 - 24 * (static_cast<int>(c.entries.size()) - 1));
 }
@@ -389,11 +380,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerContractScreen, OnlyAHeadCoachOrAGmCoachSetsPositions)
 {
     CPlayer* p = AddSkater(alpha, "Wing", CPlayer::PosLeftWing);
-    g_iSelectedPlayer = p->GetId();
     for (const int role : {0, 1, 2})
     {
         manager->m_iRole = role;
-        ::PlayerContractScreen screen(nullptr);
+        ::PlayerContractScreen screen(nullptr, {p->GetId()});
         EXPECT_EQ(PositionButton(screen)->isEnabled(), role != 1) << role;
         EXPECT_EQ(screen.GetPositionMenu()->actions().size(), role == 1 ? 0 : 5) << role;
     }
@@ -404,15 +394,14 @@ TEST_F(PlayerContractScreen, OnlyAHeadCoachOrAGmCoachSetsPositions)
 TEST_F(PlayerContractScreen, LeavingRecordsThePageAndATabDoesNot)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     {
-        ::PlayerContractScreen screen(nullptr);
+        ::PlayerContractScreen screen(nullptr, {p->GetId()});
         EXPECT_FALSE(screen.findChild<QPushButton*>(QStringLiteral("contract"))->isEnabled());
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
-        ::PlayerContractScreen screen(nullptr);
+        ::PlayerContractScreen screen(nullptr, {p->GetId()});
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, ::PlayerContractScreen::kScreenType);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
@@ -421,8 +410,7 @@ TEST_F(PlayerContractScreen, LeavingRecordsThePageAndATabDoesNot)
 TEST_F(PlayerContractScreen, TablesSitInTheThreeColumns)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerContractScreen screen(nullptr);
+    ::PlayerContractScreen screen(nullptr, {p->GetId()});
     // 1280 wide: column 1 is 372, column 2 starts at 376 (422 wide), column 3 at 800 (478 wide).
     EXPECT_EQ(screen.SalaryTable()->geometry(), QRect(800, 54, 478, 202));
     EXPECT_EQ(screen.RenewedSalaryTable()->geometry(), QRect(800, 258, 478, 202));
@@ -437,7 +425,7 @@ TEST_F(PlayerContractScreen, TablesSitInTheThreeColumns)
 struct RenderCase
 {
     const char* name;
-    std::function<void(PlayerScreenWorld&)> select;
+    std::function<int(PlayerScreenWorld&)> select; // the player index
     bool retired;
 };
 void PrintTo(const RenderCase& c, std::ostream* os)
@@ -452,8 +440,7 @@ class PlayerContractScreenRender : public PlayerScreenWorld, public ::testing::W
 TEST_P(PlayerContractScreenRender, DrawsThePage)
 {
     const RenderCase& c = GetParam();
-    c.select(*this);
-    ::PlayerContractScreen screen(nullptr, c.retired);
+    ::PlayerContractScreen screen(nullptr, {c.select(*this), c.retired});
     screen.resize(1280, 768);
     EXPECT_FALSE(screen.grab().isNull());
     EXPECT_TRUE(Text(screen, "_AverageSalary").isEmpty() || screen.GetPlayer());
@@ -462,9 +449,7 @@ TEST_P(PlayerContractScreenRender, DrawsThePage)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerContractScreenRender,
     ::testing::Values(RenderCase{"FreeAgent",
-                                 [](PlayerScreenWorld& w)
-                                 { g_iSelectedPlayer = w.AddSkater(nullptr)->GetId(); },
-                                 false},
+                                 [](PlayerScreenWorld& w) { return w.AddSkater(nullptr)->GetId(); }, false},
                       RenderCase{"RetiredPlayer",
                                  [](PlayerScreenWorld& w)
                                  {
@@ -473,10 +458,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      w.world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
                                      retired->m_bRetired = true;
                                      retired->m_vPositionTable = QVector<int16_t>(12, 0);
-                                     g_iSelectedPlayer = retired->GetId();
+                                     return retired->GetId();
                                  },
                                  true},
-                      RenderCase{"MissingPlayer", [](PlayerScreenWorld&) { g_iSelectedPlayer = 57; }, false}),
+                      RenderCase{"MissingPlayer", [](PlayerScreenWorld&) { return 57; }, false}),
     PrintedParamName());
 
 TEST_F(PlayerContractScreen, ARetiredPlayerShowsRetiredAndNoContract)
@@ -487,8 +472,7 @@ TEST_F(PlayerContractScreen, ARetiredPlayerShowsRetiredAndNoContract)
     retired->m_bRetired = true;
     retired->m_vPositionTable = QVector<int16_t>(12, 0);
     AddContract(retired, alpha, 2);
-    g_iSelectedPlayer = retired->GetId();
-    ::PlayerContractScreen screen(nullptr, true);
+    ::PlayerContractScreen screen(nullptr, {retired->GetId(), true});
     // The contract page says it in its contract panel, not in the personal details.
     EXPECT_EQ(Text(screen, "_Team"), QStringLiteral("Retired"));
     EXPECT_EQ(Text(screen, "_CurrentTeam"), QStringLiteral("Free Agent"));

@@ -45,11 +45,10 @@ public:
         return bytes;
     }
 
-    // The player the editor shows, selected before the screen is made.
+    // The editor of the player.
     std::unique_ptr<PlayerEditScreen> Open(const CPlayer* p)
     {
-        g_iSelectedPlayer = p->GetId();
-        return std::make_unique<PlayerEditScreen>(nullptr);
+        return std::make_unique<PlayerEditScreen>(nullptr, p->GetId());
     }
 
     template <class Widget> static Widget* Find(const QWidget& screen, const QString& name)
@@ -449,8 +448,7 @@ TEST_F(PlayerEditScreen, ItRendersForAFreeAgentAndForNobody)
     CPlayer* p = AddSkater(nullptr);
     auto screen = Open(p);
     EXPECT_FALSE(screen->grab().isNull());
-    g_iSelectedPlayer = -1;
-    ::PlayerEditScreen empty(nullptr);
+    ::PlayerEditScreen empty(nullptr, -1);
     empty.saveSlot();
     EXPECT_FALSE(empty.grab().isNull());
 }

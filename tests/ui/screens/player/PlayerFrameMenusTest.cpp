@@ -32,8 +32,7 @@ TEST_P(PlayerFrameMenusCases, OfferTheEntriesThatApplyAndOpenAboveTheButton)
 {
     const MenuCase& c = GetParam();
     CPlayer* p = c.make(*this);
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(MenuEntries(screen.GetActionMenu()), c.entries);
     // Every entry but the shortlist's lowers the menu by 24.
     EXPECT_EQ(screen.GetActionMenuOffset(), -30 - 24 * (static_cast<int>(c.entries.size()) - 1));
@@ -43,8 +42,7 @@ TEST_P(PlayerFrameMenusCases, OfferTheEntriesThatApplyAndOpenAboveTheButton)
 // menu grows to hold its longest entry whole rather than cutting it.
 TEST_F(PlayerFrameMenus, TheMenusHoldTheirLongestEntryWhole)
 {
-    g_iSelectedPlayer = AddSkater(beta)->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {AddSkater(beta)->GetId()});
     for (QMenu* menu : {screen.GetActionMenu(), screen.GetPositionMenu()})
     {
         menu->addAction(QStringLiteral("Ajouter à la liste de surveillance des dépisteurs"));
@@ -151,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerFrameMenus, AFreeAgentGetsAnOfferOnlyWhenTheClubMaySignHim)
 {
     CPlayer* p = AddSkater(nullptr);
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     const QStringList entries = MenuEntries(screen.GetActionMenu());
     ASSERT_GE(entries.size(), 2);
     EXPECT_EQ(entries.first(), QStringLiteral("Assign Scout [sub]"));
@@ -166,8 +163,7 @@ TEST_F(PlayerFrameMenus, YoungRolesEndAtTwentyThree)
     {
         CPlayer* p = Own(*this, 0, 3);
         p->m_dBirthDate = born;
-        g_iSelectedPlayer = p->GetId();
-        PlayerInfoScreen screen(nullptr);
+        PlayerInfoScreen screen(nullptr, {p->GetId()});
         const QMenu* menu = Submenu(screen.GetActionMenu(), QStringLiteral("Change Team Role"));
         ASSERT_NE(menu, nullptr);
         QList<int> offered;
@@ -180,11 +176,10 @@ TEST_F(PlayerFrameMenus, YoungRolesEndAtTwentyThree)
 TEST_F(PlayerFrameMenus, OnlyACoachSetsPositions)
 {
     CPlayer* goalie = AddSkater(alpha, "Goalie", CPlayer::PosGoalie);
-    g_iSelectedPlayer = goalie->GetId();
     for (const int role : {0, 1, 2})
     {
         manager->m_iRole = role;
-        PlayerInfoScreen screen(nullptr);
+        PlayerInfoScreen screen(nullptr, {goalie->GetId()});
         QPushButton* button = nullptr;
         for (QPushButton* b : screen.findChildren<QPushButton*>(QStringLiteral("action_menu")))
             if (b->text() == QStringLiteral("SET POSITION TO..."))
@@ -205,8 +200,7 @@ TEST_F(PlayerFrameMenus, AManagerWithoutAClubGetsNoMenus)
 {
     CPlayer* p = AddSkater(beta);
     manager->SetTeamId(-1);
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     for (QPushButton* button : screen.findChildren<QPushButton*>(QStringLiteral("action_menu")))
         EXPECT_FALSE(button->isEnabled());
 }
@@ -223,8 +217,7 @@ TEST_F(PlayerFrameMenus, IdleScoutsByNameWithoutDuplicatesAndNoActionCodeRuns)
     busy->m_iScoutJobActive = 1;
     CPersonnel* other = world.AddStaff(4, beta->GetId());
     world.SetName(other, QStringLiteral("Beta"), QStringLiteral("Scout"));
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     QMenu* scouts = Submenu(screen.GetActionMenu(), QStringLiteral("Assign Scout"));
     ASSERT_NE(scouts, nullptr);
     // Upper case sorts before lower case.
@@ -251,8 +244,7 @@ TEST_F(PlayerFrameMenus, AHeavilyScoutedPlayerGetsNoScout)
     AddReport(p, alpha, 4);
     CPersonnel* scout = world.AddStaff(4, alpha->GetId());
     world.SetName(scout, QStringLiteral("Sid"), QStringLiteral("Scout"));
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     QSignalSpy message(&screen, &::PlayerFrame::openMessageDialog);
     Submenu(screen.GetActionMenu(), QStringLiteral("Assign Scout"))->actions()[0]->trigger();
     ASSERT_EQ(message.size(), 1);
@@ -263,8 +255,7 @@ TEST_F(PlayerFrameMenus, AHeavilyScoutedPlayerGetsNoScout)
 TEST_F(PlayerFrameMenus, ARoleEntryChangesTheRoleAndRunsNoActionCode)
 {
     CPlayer* p = Own(*this, 0, 3);
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     QSignalSpy roster(&screen, &::PlayerFrame::openRosterLimitDialog);
     QMenu* roles = Submenu(screen.GetActionMenu(), QStringLiteral("Change Team Role"));
     ASSERT_NE(roles, nullptr);
@@ -279,8 +270,7 @@ TEST_F(PlayerFrameMenus, ARoleEntryChangesTheRoleAndRunsNoActionCode)
 TEST_F(PlayerFrameMenus, EntriesRunTheirMovesAndTheShortlistTurnsOver)
 {
     CPlayer* p = Own(*this, 0, 3);
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     QSignalSpy roster(&screen, &::PlayerFrame::openRosterLimitDialog);
     auto trigger = [&](int code)
     {
@@ -308,8 +298,7 @@ TEST_F(PlayerFrameMenus, NamesInEntriesKeepTheirAmpersands)
     GiveAlphaAffiliates(false);
     CPlayer* p = Own(*this, 0, 3);
     p->m_iTeamId = farmOne->GetId();
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.GetActionMenu()->actions()[0]->text(), QStringLiteral("To A&&B (ML)"));
 }
 } // namespace player_frame_menus_test

@@ -20,8 +20,7 @@ using PlayerFrame = PlayerScreenWorld;
 TEST_F(PlayerFrame, PlacesItsPartsFromTheScreenArea)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(::PlayerFrame::ColumnWidth(1280), 372);
     EXPECT_EQ(::PlayerFrame::ColumnWidth(1024), 297);
     EXPECT_EQ(Geometry(screen, "_player_list_back").x(), 967);
@@ -47,9 +46,8 @@ TEST_F(PlayerFrame, PlacesItsPartsFromTheScreenArea)
 TEST_F(PlayerFrame, BlindModeHidesTheRatingsTabAndMovesTheOthersLeft)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     m_Date.World().m_bBlindMode = true;
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_FALSE(Visible(screen, "ratings"));
     EXPECT_EQ(Geometry(screen, "scouting").x(), 78);
     EXPECT_FALSE(screen.findChild<QPushButton*>(QStringLiteral("profile"))->isEnabled());
@@ -71,9 +69,8 @@ TEST_F(PlayerFrame, BrowsingLeavesNothingOfTheFormerPlayer)
     CPlayer* second = AddSkater(nullptr, "Second");
     second->m_iNationId = static_cast<uint16_t>(canada->m_iId);
     g_BrowsePlayers = {first, second};
-    g_iSelectedPlayer = first->GetId();
 
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {first->GetId()});
     EXPECT_TRUE(Visible(screen, "_NationTwo"));
     EXPECT_EQ(Text(screen, "_NationInfo"), QStringLiteral("CAN / "));
     EXPECT_TRUE(Visible(screen, "_Diagnosis"));
@@ -83,7 +80,6 @@ TEST_F(PlayerFrame, BrowsingLeavesNothingOfTheFormerPlayer)
 
     screen.load_next_player();
     EXPECT_EQ(screen.GetPlayerId(), second->GetId());
-    EXPECT_EQ(g_iSelectedPlayer, second->GetId());
     EXPECT_FALSE(Visible(screen, "_NationTwo"));
     EXPECT_FALSE(Visible(screen, "_NationTwoInfo"));
     EXPECT_EQ(Text(screen, "_NationInfo"), QStringLiteral("CAN"));
@@ -103,8 +99,7 @@ TEST_F(PlayerFrame, APlayerOutsideTheBrowseListGetsNoBrowseButtons)
     CPlayer* listed = AddSkater(alpha, "Listed");
     CPlayer* other = AddSkater(alpha, "Other");
     g_BrowsePlayers = {listed};
-    g_iSelectedPlayer = listed->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {listed->GetId()});
     // A list of one: both buttons name the player himself.
     EXPECT_EQ(Text<QPushButton>(screen, "_player_list_back"), QStringLiteral("<< S. LISTED"));
     EXPECT_TRUE(Visible(screen, "_player_list_forward"));
@@ -125,8 +120,7 @@ TEST_F(PlayerFrame, ARetiredPageNeitherBrowsesNorActs)
     // The retired index is also an index of the active list.
     ASSERT_EQ(retired->GetId(), 0);
     g_BrowsePlayers = {DATABASE::GetPlayer(0), active};
-    g_iSelectedPlayer = retired->GetId();
-    PlayerInfoScreen screen(nullptr, true);
+    PlayerInfoScreen screen(nullptr, {retired->GetId(), true});
     EXPECT_FALSE(Visible(screen, "_player_list_back"));
     EXPECT_FALSE(Visible(screen, "_player_list_forward"));
     EXPECT_FALSE(Visible(screen, "tab_first"));
@@ -145,8 +139,7 @@ TEST_F(PlayerFrame, AMissingPlayerShowsEmptyPanelsAndNoActions)
 {
     for (const int missing : {-1, 40})
     {
-        g_iSelectedPlayer = missing;
-        PlayerInfoScreen screen(nullptr);
+        PlayerInfoScreen screen(nullptr, {missing});
         EXPECT_EQ(screen.GetPlayer(), nullptr);
         EXPECT_EQ(Text(screen, "_Nickname"), QStringLiteral("-"));
         EXPECT_EQ(Text(screen, "_CurrentTeam"), QStringLiteral("-"));
@@ -160,42 +153,39 @@ TEST_F(PlayerFrame, AMissingPlayerShowsEmptyPanelsAndNoActions)
 TEST_F(PlayerFrame, TabsRecordNothingAndLeavingRecordsThePage)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     {
-        PlayerInfoScreen screen(nullptr);
+        PlayerInfoScreen screen(nullptr, {p->GetId()});
         QSignalSpy ratings(&screen, &::PlayerFrame::openPlayerRatingsScreen);
         screen.findChild<QPushButton*>(QStringLiteral("ratings"))->click();
         ASSERT_EQ(ratings.size(), 1);
-        EXPECT_EQ(ratings[0][1].toBool(), false);
+        EXPECT_EQ(ratings[0][0].value<PlayerRef>(), (PlayerRef{p->GetId(), false}));
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
-        PlayerInfoScreen screen(nullptr, false);
+        PlayerInfoScreen screen(nullptr, {p->GetId(), false});
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, PlayerInfoScreen::kScreenType);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toBool(), false);
 }
 
-TEST_F(PlayerFrame, ARestoredPageSelectsItsPlayer)
+TEST_F(PlayerFrame, ARestoredPageShowsItsPlayer)
 {
     CPlayer* shown = AddSkater(alpha, "Shown");
     AddSkater(alpha, "Other");
     HistoryEntry entry;
     entry.m_iScreenType = PlayerInfoScreen::kScreenType;
     entry.SetValues({QVariant(shown->GetId()), QVariant(false)});
-    g_iSelectedPlayer = -1;
     PlayerInfoScreen screen(entry, nullptr);
-    EXPECT_EQ(g_iSelectedPlayer, shown->GetId());
     EXPECT_EQ(screen.GetPlayerId(), shown->GetId());
+    EXPECT_EQ(screen.ShownRecord(), shown->GetId());
     EXPECT_FALSE(screen.property("retired").toBool());
 }
 
 TEST_F(PlayerFrame, ClubRowOpensTheRosterFromItsFirstCellOnly)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     QSignalSpy roster(&screen, &::PlayerFrame::openRosterScreen);
     QTreeWidgetItem item;
     item.setData(13, Qt::DisplayRole, beta->GetId());
@@ -216,11 +206,10 @@ TEST_F(PlayerFrame, ContractPanelReadsTheExpiryAndTheRenewal)
     p->m_vContracts.clear();
     AddContract(p, alpha, 1);
     AddContract(p, alpha, 2, CContract::KindStandard, CContract::StatusNext);
-    g_iSelectedPlayer = p->GetId();
     for (const QDate& day : {QDate(2014, 10, 15), QDate(2015, 3, 1), QDate(2015, 6, 10)})
     {
         m_Date.SetToday(day);
-        PlayerInfoScreen screen(nullptr);
+        PlayerInfoScreen screen(nullptr, {p->GetId()});
         EXPECT_EQ(Text(screen, "_SignedThrough"), QStringLiteral("2015, Renewed: 2017"))
             << day.toString().toStdString();
     }
@@ -230,8 +219,7 @@ TEST_F(PlayerFrame, ClubNamesAndNicknamesAreShownAsPlainText)
 {
     CPlayer* p = AddSkater(alpha);
     alpha->m_sName = QStringLiteral("<b>Alpha</b>");
-    g_iSelectedPlayer = p->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_TRUE(Text(screen, "_CurrentTeam").contains(QStringLiteral("&lt;b&gt;")));
     EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("_Nickname"))->textFormat(), Qt::PlainText);
 }

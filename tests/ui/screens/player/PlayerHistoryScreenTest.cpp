@@ -93,8 +93,7 @@ TEST_P(PlayerHistoryScreenKinds, FillTheFourCells)
     CPlayer* p = AddSkater(alpha, "Mover", CPlayer::PosLeftWing);
     const QDate day(2014, 10, 1);
     Log(major, day, p->GetId(), c.kind, c.from, c.to, QString::fromLatin1(c.text));
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerHistoryScreen screen(nullptr);
+    ::PlayerHistoryScreen screen(nullptr, {p->GetId()});
     // The move of a retired player's record names him by his retired index:
     // an active player's page leaves it out, day and all.
     QStringList expected;
@@ -140,8 +139,7 @@ TEST_F(PlayerHistoryScreen, TransactionsOfTwoLeaguesUnderOneHeadingADay)
     Log(major, late, p->GetId(), 10, farmOne->GetId(), alpha->GetId(), QStringLiteral("Called up"));
     Log(major, late, other->GetId(), 7, beta->GetId(), -1, QStringLiteral("Released"));
     Log(major, late, p->GetId(), 12, alpha->GetId(), alpha->GetId());
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerHistoryScreen screen(nullptr);
+    ::PlayerHistoryScreen screen(nullptr, {p->GetId()});
     EXPECT_TRUE(screen.HistoryTable()->header()->isHidden());
     EXPECT_EQ(Joined(Rows(screen.HistoryTable(), 4)),
               Joined({Heading(late), "Alpha|Alpha|C Sam Mover|To Injury Reserve List",
@@ -163,13 +161,11 @@ TEST_F(PlayerHistoryScreen, ARetiredPageShowsNoActivePlayersEntries)
     const QDate moved(2014, 6, 30), signed_(2014, 7, 2);
     Log(major, moved, retired->GetId(), 14, -1, beta->GetId());
     Log(major, signed_, active->GetId(), 0, -1, alpha->GetId(), QStringLiteral("Signing"));
-    g_iSelectedPlayer = retired->GetId();
     {
-        ::PlayerHistoryScreen page(nullptr, true);
+        ::PlayerHistoryScreen page(nullptr, {retired->GetId(), true});
         EXPECT_EQ(Joined(Rows(page.HistoryTable())), Joined({Heading(moved)}));
     }
-    g_iSelectedPlayer = active->GetId();
-    ::PlayerHistoryScreen page(nullptr, false);
+    ::PlayerHistoryScreen page(nullptr, {active->GetId(), false});
     EXPECT_EQ(Joined(Rows(page.HistoryTable())),
               Joined({Heading(signed_), "Free Agent|Alpha|C Sam Active|Signing"}));
 }
@@ -197,15 +193,14 @@ TEST_F(PlayerHistoryScreen, AwardsHonourTheRetiredFlagAndSkipCoachingAwards)
     rookie.AddWinner(2009, id);
     farm->m_vAwards = {rookie};
 
-    g_iSelectedPlayer = id;
     {
-        ::PlayerHistoryScreen page(nullptr, false);
+        ::PlayerHistoryScreen page(nullptr, {id, false});
         page.openAwards();
         EXPECT_FALSE(page.HistoryTable()->header()->isHidden());
         EXPECT_EQ(Joined(Rows(page.HistoryTable(), 3)), Joined({"2011/2012|Major League|Most Valuable Player",
                                                                 "2009/2010|Farm League|Rookie of the Year"}));
     }
-    ::PlayerHistoryScreen page(nullptr, true);
+    ::PlayerHistoryScreen page(nullptr, {id, true});
     page.openAwards();
     EXPECT_EQ(Joined(Rows(page.HistoryTable(), 3)), Joined({"2012/2013|Major League|Most Valuable Player"}));
     EXPECT_EQ(page.HistoryTable()->headerItem()->text(2), QStringLiteral("Award"));
@@ -221,8 +216,7 @@ TEST_F(PlayerHistoryScreen, InjuriesInRecordedOrder)
     p->AddInjuryRecord(wrist->m_iId, 13, QDate(2013, 11, 2));
     p->AddInjuryRecord(wrist->m_iId, 14, QDate(2014, 1, 20));
     p->AddInjuryRecord(17, 90, QDate(2014, 3, 5));
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerHistoryScreen page(nullptr);
+    ::PlayerHistoryScreen page(nullptr, {p->GetId()});
     page.openInjuries();
     const QString d1 = m_Helper.GetDateTextShort(QDate(2013, 11, 2));
     const QString d2 = m_Helper.GetDateTextShort(QDate(2014, 1, 20));
@@ -240,9 +234,8 @@ TEST_F(PlayerHistoryScreen, InjuriesInRecordedOrder)
 TEST_F(PlayerHistoryScreen, HistoryKeepsTheSubPage)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     {
-        ::PlayerHistoryScreen page(nullptr);
+        ::PlayerHistoryScreen page(nullptr, {p->GetId()});
         EXPECT_FALSE(page.SubTab(0)->isEnabled());
         EXPECT_TRUE(page.SubTab(1)->isEnabled());
         page.SubTab(1)->click();
@@ -257,15 +250,14 @@ TEST_F(PlayerHistoryScreen, HistoryKeepsTheSubPage)
     EXPECT_FALSE(Nav().m_vEntries[0].GetValue(1).toBool());
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(2).toInt(), 2);
 
-    g_iSelectedPlayer = -1;
     ::PlayerHistoryScreen restored(Nav().m_vEntries[0], nullptr);
-    EXPECT_EQ(g_iSelectedPlayer, p->GetId());
+    EXPECT_EQ(restored.GetPlayerId(), p->GetId());
     EXPECT_EQ(restored.GetSubPage(), 2);
     EXPECT_EQ(restored.HistoryTable()->headerItem()->text(1), QStringLiteral("Injury"));
 
     Nav().Reset();
     {
-        ::PlayerHistoryScreen page(nullptr);
+        ::PlayerHistoryScreen page(nullptr, {p->GetId()});
         page.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
@@ -282,8 +274,7 @@ TEST_F(PlayerHistoryScreen, RendersForActiveRetiredAndMissingPlayers)
         {active->GetId(), false}, {retired->GetId(), true}, {-1, false}, {55, false}};
     for (const auto& [id, isRetired] : players)
     {
-        g_iSelectedPlayer = id;
-        ::PlayerHistoryScreen page(nullptr, isRetired);
+        ::PlayerHistoryScreen page(nullptr, {id, isRetired});
         EXPECT_FALSE(page.grab().isNull());
         for (int sub = 0; sub < 3; ++sub)
         {

@@ -62,8 +62,7 @@ TEST_P(PlayerInfoScreenBoxes, ShowWhatTheManagersClubSeesOfThePlayer)
     const BoxCase& c = GetParam();
     CPlayer* p = AddRated(c.position);
     c.view(*this, p);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(
         QStringList({Text(screen, "_HeaderBox3"), Text(screen, "_HeaderBox4"), Text(screen, "_HeaderBox5")})
             .join(QStringLiteral(", "))
@@ -140,8 +139,7 @@ TEST_F(PlayerInfoScreen, TheOwnPositionIsStarredAndASkaterAfterAGoalieShowsEvery
     CPlayer* wing = AddRated(CPlayer::PosLeftWing);
     manager->m_bCommissionerMode = true;
     g_BrowsePlayers = {goalie, wing};
-    g_iSelectedPlayer = goalie->GetId();
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {goalie->GetId()});
     EXPECT_EQ(Text(screen, "_BoxPosLabel1"), QStringLiteral("Goalie *"));
     EXPECT_EQ(Text(screen, "_BoxPosLabel4"), QStringLiteral("Left wing"));
     EXPECT_FALSE(Visible(screen, "_Box3Label4"));
@@ -160,8 +158,7 @@ TEST_F(PlayerInfoScreen, AZeroRatingShowsTheEmptyBar)
 {
     CPlayer* p = AddRated(CPlayer::PosCentre);
     p->SetPositionValue(0, 0, 0);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_TRUE(screen.findChild<QLabel*>(QStringLiteral("_BoxPosRating1"))
                     ->styleSheet()
                     .contains("rating_bar_bg.png"));
@@ -213,11 +210,10 @@ TEST_F(PlayerInfoScreen, LastFourSeasonsCountATradedSeasonOnceAndSkipPlayoffs)
     AddSkaterLine(p, 2013, beta, 1, 0, 2);
     AddSkaterLine(p, 2012, beta, 1, 0, 4);
     AddSkaterLine(p, 2011, beta, 1, 0, 5);
-    AddSkaterLine(p, 2010, beta, 1, 0, 6); // a fifth season: ends the filling
-    AddSkaterLine(p, 2009, beta, 1, 0, 7); // too old
+    AddSkaterLine(p, 2010, beta, 1, 0, 6);            // a fifth season: ends the filling
+    AddSkaterLine(p, 2009, beta, 1, 0, 7);            // too old
     p->m_lSkaterSeasonLines[4].m_iGameTyingGoals = 3; // 2012
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {p->GetId()});
     const Table* table = screen.LastSeasonsTable();
     EXPECT_EQ(Column(table, 0),
               QStringList({"2011/2012", "2012/2013", "2013/2014", "2013/2014", "2014/2015"}));
@@ -259,8 +255,7 @@ TEST_F(PlayerInfoScreen, ViewingThePageLeavesTheSavedLinesAsTheyWere)
             p->m_lSkaterSeasonLines.PackedCount() + p->m_lGoalieSeasonLines.PackedCount();
         ASSERT_GT(packed, 0);
         const QByteArray saved = SaveEntry(*p);
-        g_iSelectedPlayer = p->GetId();
-        ::PlayerInfoScreen screen(nullptr);
+        ::PlayerInfoScreen screen(nullptr, {p->GetId()});
         ASSERT_EQ(screen.LastSeasonsTable()->topLevelItemCount(), p->IsSkater() ? 4 : 3);
         EXPECT_TRUE(SaveEntry(*p) == saved) << "the player's saved entry changed";
         EXPECT_EQ(p->m_lSkaterSeasonLines.PackedCount() + p->m_lGoalieSeasonLines.PackedCount(), packed);
@@ -275,10 +270,9 @@ TEST_F(PlayerInfoScreen, PackedSeasonsShowTheSameLastSeasons)
     AddFourSeasons(*this, p);
     const std::vector<CSkaterSeasonLine> career(p->m_lSkaterSeasonLines.begin(),
                                                 p->m_lSkaterSeasonLines.end());
-    g_iSelectedPlayer = p->GetId();
-    const auto shown = []
+    const auto shown = [p]
     {
-        ::PlayerInfoScreen screen(nullptr);
+        ::PlayerInfoScreen screen(nullptr, {p->GetId()});
         QList<QStringList> columns;
         for (int column = 0; column <= 13; ++column)
             columns.append(Column(screen.LastSeasonsTable(), column));
@@ -305,8 +299,7 @@ TEST_F(PlayerInfoScreen, AGoalieWithoutAClubHasNoSplitsButHisSeasons)
     line.m_iGamesPlayed = 30;
     line.m_iTimeOnIce = 30 * 3600 + 30;
     p->m_lGoalieSeasonLines.push_back(line);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.SplitsTable()->topLevelItemCount(), 0);
     EXPECT_EQ(screen.SplitsTable()->headerItem()->text(5), QStringLiteral("MIN"));
     const Table* table = screen.LastSeasonsTable();
@@ -319,8 +312,7 @@ TEST_F(PlayerInfoScreen, AGoalieWithoutAClubHasNoSplitsButHisSeasons)
 TEST_F(PlayerInfoScreen, ASkaterWithAClubHasThreeSplits)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Column(screen.SplitsTable(), 0), QStringList({"Total", "Home", "Away"}));
     EXPECT_EQ(screen.SplitsTable()->columnCount(), 13);
 }
@@ -328,7 +320,6 @@ TEST_F(PlayerInfoScreen, ASkaterWithAClubHasThreeSplits)
 TEST_F(PlayerInfoScreen, ZoneCountersAreLoggedInDebugModeOnly)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     g_ZoneCounters.fill(0);
     g_ZoneCounters[23] = 7;
     auto zoneLines = [](const QStringList& lines)
@@ -341,12 +332,12 @@ TEST_F(PlayerInfoScreen, ZoneCountersAreLoggedInDebugModeOnly)
     };
     {
         LogCapture log;
-        ::PlayerInfoScreen quiet(nullptr);
+        ::PlayerInfoScreen quiet(nullptr, {p->GetId()});
         EXPECT_TRUE(zoneLines(log.Lines()).isEmpty());
     }
     g_bDebugMode = true;
     LogCapture log;
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {p->GetId()});
     const QStringList zones = zoneLines(log.Lines());
     ASSERT_EQ(zones.size(), 24);
     EXPECT_EQ(zones.first(), QStringLiteral("Zone 1: 0"));
@@ -373,8 +364,7 @@ class PlayerInfoScreenRender : public PlayerScreenWorld, public ::testing::WithP
 TEST_P(PlayerInfoScreenRender, DrawsThePage)
 {
     const RenderCase& c = GetParam();
-    g_iSelectedPlayer = c.make(*this);
-    ::PlayerInfoScreen screen(nullptr, c.retired);
+    ::PlayerInfoScreen screen(nullptr, {c.make(*this), c.retired});
     screen.updateScreen();
     const QPixmap picture = screen.grab();
     EXPECT_EQ(picture.size(), QSize(1280, 768));

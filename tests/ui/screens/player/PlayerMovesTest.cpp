@@ -156,8 +156,7 @@ TEST_F(PlayerMoves, ATradeRequestReopensOnlyTheManagersOwnOffer)
     foreign->m_iKeyPlayerId = target->GetId();
     foreign->m_iProposerId = gamma->GetId();
 
-    g_iSelectedPlayer = target->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {target->GetId()});
     QSignalSpy opened(&screen, &::PlayerFrame::openTradeOfferScreen);
     screen.openTradeOfferSlot();
     const int first = g_iCurrentTradeOfferId;
@@ -250,8 +249,7 @@ TEST_F(PlayerMoves, TheOfferEntryShowsTheRefusalInAMessage)
 {
     CPlayer* target = AddSkater(beta, "Signed");
     manager->m_bOwnTransactions = false;
-    g_iSelectedPlayer = target->GetId();
-    PlayerInfoScreen screen(nullptr);
+    PlayerInfoScreen screen(nullptr, {target->GetId()});
     QSignalSpy message(&screen, &::PlayerFrame::openMessageDialog);
     QSignalSpy offer(&screen, &::PlayerFrame::openContractOfferScreen);
     QAction offerEntry(QStringLiteral("Offer Contract"));
@@ -277,8 +275,7 @@ TEST_F(PlayerMoves, ATransferForAForeignerNeedsAFreeForeignerSlot)
     ASSERT_TRUE(major->IsPlayerForeigner(swede, alpha));
     ASSERT_FALSE(alpha->HasForeignerSlotFree());
 
-    g_iSelectedPlayer = swede->GetId();
-    ::PlayerInfoScreen screen(nullptr);
+    ::PlayerInfoScreen screen(nullptr, {swede->GetId()});
     QSignalSpy message(&screen, &::PlayerFrame::openMessageDialog);
     QSignalSpy trade(&screen, &::PlayerFrame::openTradeOfferScreen);
     screen.openTransferSlot();

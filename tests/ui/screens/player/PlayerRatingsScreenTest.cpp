@@ -1,10 +1,10 @@
 #include "ui/screens/player/PlayerRatingsScreen.h"
 #include "support/NavigationSupport.h"
 
+#include "core/database/ActingManager.h"
 #include "support/ParameterNames.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
-#include "core/database/ActingManager.h"
 
 #include <QEvent>
 #include <QSignalSpy>
@@ -88,8 +88,7 @@ TEST_P(PlayerRatingsScreenStates, ShowExactlyTheGroupsOfTheState)
     const StateCase& c = GetParam();
     CPlayer* p = AddRated(c.position);
     c.view(*this, p);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.GetState(), c.state);
     EXPECT_EQ(ShownGroups(screen).join(QStringLiteral(", ")).toStdString(),
               c.groups.join(QStringLiteral(", ")).toStdString());
@@ -176,8 +175,7 @@ TEST_F(PlayerRatingsScreen, BrowsingLeavesNoGroupOfTheFormerStateOrKind)
     const QVector<CPlayer*> order = {detailedSkater, detailedGoalie, detailedSkater, summarySkater,
                                      unknown,        summarySkater,  detailedGoalie, summaryGoalie,
                                      detailedSkater, unknown,        detailedGoalie};
-    g_iSelectedPlayer = order.front()->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {order.front()->GetId()});
     for (int step = 1; step < order.size(); ++step)
     {
         screen.ShowPlayer(order[step]->GetId(), false);
@@ -187,8 +185,7 @@ TEST_F(PlayerRatingsScreen, BrowsingLeavesNoGroupOfTheFormerStateOrKind)
         for (const QString& name : reused)
             looks.emplace_back(Text(screen, name.toLatin1().constData()),
                                Geometry(screen, name.toLatin1().constData()));
-        g_iSelectedPlayer = order[step]->GetId();
-        Page fresh(nullptr);
+        Page fresh(nullptr, {order[step]->GetId()});
         EXPECT_EQ(reused.join(QLatin1Char(' ')).toStdString(),
                   ShownGroupWidgets(fresh).join(QLatin1Char(' ')).toStdString())
             << "step " << step;
@@ -207,8 +204,7 @@ TEST_F(PlayerRatingsScreen, OnlyTheManagersOwnClubsReportCounts)
     CPlayer* p = AddRated(CPlayer::PosCentre);
     AddCompleteReport(p, beta, true);
     AddCompleteReport(p, gamma, false);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.GetState(), Page::State::NoInformation);
     AddCompleteReport(p, alpha, false);
     screen.updateScreen();
@@ -226,8 +222,7 @@ TEST_F(PlayerRatingsScreen, DetailedRowsShowTheClubsViewEvenToACommissioner)
     p->SetAttribute(CPlayer::AttrShootingRange, 0);
     p->SetAttribute(CPlayer::AttrScreening, 1);
     manager->m_bCommissionerMode = true;
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     auto bar = [&](const char* name) { return screen.findChild<QLabel*>(QLatin1String(name))->styleSheet(); };
     // Zero: the empty bar and 0.
     EXPECT_EQ(Text(screen, "_DetailedOffLabel6"), QStringLiteral("Shooting Range"));
@@ -257,8 +252,7 @@ TEST_F(PlayerRatingsScreen, ATwentySeenAsTwentyOneShowsTheFullBar)
     p->m_iScoutingError = 50;
     p->SetAttribute(CPlayer::AttrHitting, 20);
     AddCompleteReport(p, alpha, true);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_EQ(Text(screen, "_DetailedDefDigit3"), QStringLiteral("21"));
     EXPECT_TRUE(screen.findChild<QLabel*>(QStringLiteral("_DetailedDefRating3"))
                     ->styleSheet()
@@ -269,8 +263,7 @@ TEST_F(PlayerRatingsScreen, AGoaliesElevenRowsStandOneUnderTheOther)
 {
     CPlayer* p = AddRated(CPlayer::PosGoalie);
     AddCompleteReport(p, alpha, true);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     const int top = screen.GetPageTop() + 154;
     const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13};
     for (int place = 1; place <= 11; ++place)
@@ -302,8 +295,7 @@ TEST_F(PlayerRatingsScreen, SummaryLinesShowCompositesAndSeenValuesAsTheyShould)
 {
     CPlayer* p = AddRated(CPlayer::PosLeftWing);
     AddCompleteReport(p, alpha, false);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     // Skating and shooting are the composites themselves, the rest seen.
     EXPECT_EQ(Text(screen, "_OffensiveDigit1"), QStringLiteral("10"));
     EXPECT_EQ(Text(screen, "_OffensiveDigit2"), QStringLiteral("10"));
@@ -342,8 +334,7 @@ TEST_P(PlayerRatingsScreenGeometry, PlacesTheBoxesFromTheScreenWidth)
     SetScreen(c.width, 768);
     CPlayer* p = AddRated(c.goalie ? CPlayer::PosGoalie : CPlayer::PosCentre);
     AddCompleteReport(p, alpha, c.detailed);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.GetPageTop(), 54);
     for (const auto& [name, rect] : c.widgets)
         EXPECT_EQ(Geometry(screen, name), rect) << name;
@@ -417,8 +408,7 @@ TEST_F(PlayerRatingsScreen, ABarChangesItsPictureOnlyWhenItsValueChanges)
 {
     CPlayer* p = AddRated(CPlayer::PosCentre);
     manager->m_bCommissionerMode = true;
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     StyleChanges changes;
     for (QLabel* label : screen.findChildren<QLabel*>())
         if (label->objectName().contains(QLatin1String("Rating")))
@@ -439,9 +429,8 @@ TEST_F(PlayerRatingsScreen, AMissingPlayerOrManagerShowsNoInformationAndNoAction
 {
     CPlayer* p = AddRated(CPlayer::PosCentre);
     AddCompleteReport(p, alpha, true);
-    g_iSelectedPlayer = 4711;
     {
-        Page screen(nullptr);
+        Page screen(nullptr, {4711});
         EXPECT_EQ(screen.GetState(), Page::State::NoInformation);
         EXPECT_TRUE(ShownGroupWidgets(screen).isEmpty());
         EXPECT_FALSE(screen.findChild<QPushButton*>(QStringLiteral("action_menu"))->isEnabled());
@@ -452,8 +441,7 @@ TEST_F(PlayerRatingsScreen, AMissingPlayerOrManagerShowsNoInformationAndNoAction
         EXPECT_TRUE(ShownGroupWidgets(screen).isEmpty());
     }
     SetActingManager(kNoManager);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.GetState(), Page::State::NoInformation);
     EXPECT_EQ(ShownGroups(screen), kPositionsOnly);
     for (QPushButton* button : screen.findChildren<QPushButton*>(QStringLiteral("action_menu")))
@@ -466,8 +454,7 @@ TEST_F(PlayerRatingsScreen, AClubWithoutALeagueStillShowsThePage)
     p->m_iFranchiseTeamId = 99;
     beta->m_iLeagueId = 77;
     AddCompleteReport(p, alpha, false);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.GetState(), Page::State::Summary);
 }
 
@@ -477,8 +464,7 @@ TEST_F(PlayerRatingsScreen, InBlindModeTheRatingsTabIsThereAndDisabled)
 {
     CPlayer* p = AddRated(CPlayer::PosCentre);
     m_Date.World().m_bBlindMode = true;
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_TRUE(Visible(screen, "ratings"));
     EXPECT_FALSE(screen.findChild<QPushButton*>(QStringLiteral("ratings"))->isEnabled());
     EXPECT_TRUE(screen.findChild<QPushButton*>(QStringLiteral("profile"))->isEnabled());
@@ -488,16 +474,15 @@ TEST_F(PlayerRatingsScreen, InBlindModeTheRatingsTabIsThereAndDisabled)
 TEST_F(PlayerRatingsScreen, TabsRecordNothingAndLeavingRecordsThePage)
 {
     CPlayer* p = AddRated(CPlayer::PosCentre);
-    g_iSelectedPlayer = p->GetId();
     {
-        Page screen(nullptr);
+        Page screen(nullptr, {p->GetId()});
         QSignalSpy profile(&screen, &::PlayerFrame::openPlayerInfoScreen);
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
         ASSERT_EQ(profile.size(), 1);
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
-        Page screen(nullptr);
+        Page screen(nullptr, {p->GetId()});
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, Page::kScreenType);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), p->GetId());
@@ -509,17 +494,14 @@ TEST_F(PlayerRatingsScreen, ARetiredPageRestoresAsRetired)
     auto* retired = new CPlayer();
     retired->m_iId = g_RetiredPlayers.append(retired);
     retired->m_bRetired = true;
-    g_iSelectedPlayer = retired->GetId();
     {
-        Page screen(nullptr, true);
+        Page screen(nullptr, {retired->GetId(), true});
         EXPECT_TRUE(screen.get_retired());
     }
     ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, Page::kScreenType);
-    g_iSelectedPlayer = -1;
     Page restored(Nav().m_vEntries[0], nullptr);
     EXPECT_TRUE(restored.get_retired());
     EXPECT_EQ(restored.GetPlayerId(), retired->GetId());
-    EXPECT_EQ(g_iSelectedPlayer, retired->GetId());
 }
 
 struct RestoreCase
@@ -569,8 +551,7 @@ TEST_P(PlayerRatingsScreenStates, DrawsThePage)
     const StateCase& c = GetParam();
     CPlayer* p = AddRated(c.position);
     c.view(*this, p);
-    g_iSelectedPlayer = p->GetId();
-    Page screen(nullptr);
+    Page screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.grab().size(), QSize(1280, 768));
 }
 } // namespace player_ratings_screen_test

@@ -40,14 +40,13 @@ TEST_F(PlayerScoutingScreen, ShowsTheManagersClubsReportOnly)
 {
     CPlayer* p = AddSkater(beta, "Scouted");
     Report(p, beta);
-    g_iSelectedPlayer = p->GetId();
     {
-        ::PlayerScoutingScreen screen(nullptr);
+        ::PlayerScoutingScreen screen(nullptr, {p->GetId()});
         EXPECT_EQ(screen.GetScoutReport(), nullptr);
         EXPECT_EQ(Texts(screen), QStringList(7, QStringLiteral("No Info Available")));
     }
     Report(p, alpha);
-    ::PlayerScoutingScreen screen(nullptr);
+    ::PlayerScoutingScreen screen(nullptr, {p->GetId()});
     ASSERT_NE(screen.GetScoutReport(), nullptr);
     EXPECT_EQ(screen.GetScoutReport()->m_iTeamId, alpha->GetId());
     EXPECT_EQ(Texts(screen).mid(0, 6),
@@ -88,8 +87,7 @@ TEST_F(PlayerScoutingScreen, NonAsciiNamesSurviveSaveAndLoad)
     QDataStream in(&buffer);
     PrepareGameStream(in);
     ASSERT_TRUE(r->Load(in));
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerScoutingScreen screen(nullptr);
+    ::PlayerScoutingScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.TextLabel(1)->text(), text);
 }
 
@@ -97,8 +95,7 @@ TEST_F(PlayerScoutingScreen, NonAsciiNamesSurviveSaveAndLoad)
 TEST_F(PlayerScoutingScreen, ALinkIsHandedOnOnce)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerScoutingScreen screen(nullptr);
+    ::PlayerScoutingScreen screen(nullptr, {p->GetId()});
     QSignalSpy links(&screen, &::PlayerFrame::openLabelLink);
     emit screen.TextLabel(2)->linkActivated(QStringLiteral("player:4"));
     ASSERT_EQ(links.size(), 1);
@@ -109,8 +106,7 @@ TEST_F(PlayerScoutingScreen, ALinkIsHandedOnOnce)
 TEST_F(PlayerScoutingScreen, PlacesItsPanelsFromTheScreenWidth)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerScoutingScreen screen(nullptr);
+    ::PlayerScoutingScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(screen.TextLabel(0)->geometry(), QRect(426, 74, 400, 114));  // PERSONALITY, left
     EXPECT_EQ(screen.TextLabel(2)->geometry(), QRect(878, 210, 400, 114)); // WEAKNESSES, right
     EXPECT_EQ(screen.TextLabel(5)->geometry(), QRect(878, 74, 400, 114));  // CURRENT ROLE, right
@@ -123,32 +119,28 @@ TEST_F(PlayerScoutingScreen, PlacesItsPanelsFromTheScreenWidth)
 TEST_F(PlayerScoutingScreen, HistoryAndRendering)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     {
-        ::PlayerScoutingScreen screen(nullptr);
+        ::PlayerScoutingScreen screen(nullptr, {p->GetId()});
         screen.findChild<QPushButton*>(QStringLiteral("profile"))->click();
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
     {
-        ::PlayerScoutingScreen screen(nullptr);
+        ::PlayerScoutingScreen screen(nullptr, {p->GetId()});
         EXPECT_FALSE(screen.grab().isNull());
     }
     ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, 14);
-    g_iSelectedPlayer = -1;
     ::PlayerScoutingScreen restored(Nav().m_vEntries[0], nullptr);
-    EXPECT_EQ(g_iSelectedPlayer, p->GetId());
+    EXPECT_EQ(restored.GetPlayerId(), p->GetId());
 
     auto* retired = new CPlayer();
     retired->m_iId = g_RetiredPlayers.append(retired);
     retired->m_bRetired = true;
     retired->m_vPositionTable = QVector<int16_t>(12, 0);
-    g_iSelectedPlayer = retired->GetId();
-    ::PlayerScoutingScreen old(nullptr, true);
+    ::PlayerScoutingScreen old(nullptr, {retired->GetId(), true});
     EXPECT_FALSE(old.grab().isNull());
     EXPECT_EQ(Texts(old), QStringList(7, QStringLiteral("No Info Available")));
 
-    g_iSelectedPlayer = 70;
-    ::PlayerScoutingScreen missing(nullptr);
+    ::PlayerScoutingScreen missing(nullptr, {70});
     EXPECT_FALSE(missing.grab().isNull());
     EXPECT_EQ(Texts(missing), QStringList(7, QString()));
     EXPECT_FALSE(missing.findChildren<QPushButton*>(QStringLiteral("action_menu"))[1]->isEnabled());

@@ -102,8 +102,7 @@ TEST_F(PlayerSeasonstatsScreen, SplitsCountTheLeaguesRegularSeason)
     SkaterGame(p, alpha, Cup, 0).m_iGoals = 8;
     SkaterGame(p, alpha, PreSeason, 1).m_iGoals = 16;
     SkaterGame(p, farmOne, League, 0).m_iGoals = 32; // another league
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerSeasonstatsScreen screen(nullptr);
+    ::PlayerSeasonstatsScreen screen(nullptr, {p->GetId()});
     const Table* scoring = screen.StatsTable(0);
     EXPECT_EQ(Column(scoring, 0), QStringList({"Total", "Home", "Away"}));
     EXPECT_EQ(Column(scoring, 1), QStringList({"3", "1", "2"}));
@@ -161,8 +160,7 @@ TEST_P(PlayerSeasonstatsScreenValues, ShowTheSumsAsTheDisplayHelperWritesThem)
     CGoalieGameEntry& g = GoalieGame(p, alpha, League, 0);
     static_cast<CGoalieCounters&>(g) = goalie;
     g.m_iGamesPlayed = 1;
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerSeasonstatsScreen screen(nullptr);
+    ::PlayerSeasonstatsScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Cell(screen, c.table, 0, c.column).toStdString(), c.text);
 }
 
@@ -239,8 +237,7 @@ TEST_F(PlayerSeasonstatsScreen, AGoalieAfterASkaterHidesTheLastTwoTables)
     CPlayer* skater = AddSkater(alpha);
     CPlayer* keeper = AddSkater(alpha, "Keeper", CPlayer::PosGoalie);
     GoalieGame(keeper, alpha, League, 2).m_iShotsAgainst = 20;
-    g_iSelectedPlayer = skater->GetId();
-    ::PlayerSeasonstatsScreen screen(nullptr);
+    ::PlayerSeasonstatsScreen screen(nullptr, {skater->GetId()});
     EXPECT_FALSE(screen.StatsTable(3)->isHidden());
     screen.ShowPlayer(keeper->GetId(), false);
     EXPECT_FALSE(screen.StatsTable(0)->isHidden());
@@ -257,8 +254,7 @@ TEST_F(PlayerSeasonstatsScreen, ThePositionCodeDecidesTheForm)
     CPlayer* p = AddSkater(alpha);
     p->SetPositionValue(CPlayer::PosGoalie, 0, 15);
     ASSERT_EQ(p->GetBestPosition(0), CPlayer::PosGoalie);
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerSeasonstatsScreen screen(nullptr);
+    ::PlayerSeasonstatsScreen screen(nullptr, {p->GetId()});
     EXPECT_FALSE(screen.StatsTable(3)->isHidden());
     EXPECT_EQ(screen.StatsTable(0)->columnCount(), 13);
 }
@@ -268,8 +264,7 @@ TEST_F(PlayerSeasonstatsScreen, ThePositionCodeDecidesTheForm)
 TEST_F(PlayerSeasonstatsScreen, AFreeAgentShowsZeros)
 {
     CPlayer* p = AddSkater(nullptr, "Free");
-    g_iSelectedPlayer = p->GetId();
-    ::PlayerSeasonstatsScreen screen(nullptr);
+    ::PlayerSeasonstatsScreen screen(nullptr, {p->GetId()});
     EXPECT_EQ(Column(screen.StatsTable(3), 1), QStringList({"0", "0", "0"}));
     EXPECT_EQ(Column(screen.StatsTable(2), 7), QStringList({"0", "0", "0"}));
     EXPECT_TRUE(Cell(screen, 3, 0, 12).isEmpty());
@@ -280,9 +275,8 @@ TEST_F(PlayerSeasonstatsScreen, AFreeAgentShowsZeros)
 TEST_F(PlayerSeasonstatsScreen, HistoryAndTheTablesMouseButtons)
 {
     CPlayer* p = AddSkater(alpha);
-    g_iSelectedPlayer = p->GetId();
     {
-        ::PlayerSeasonstatsScreen screen(nullptr);
+        ::PlayerSeasonstatsScreen screen(nullptr, {p->GetId()});
         QSignalSpy back(&screen, &::PlayerFrame::BackSlotClicked);
         for (int t = 0; t < 4; ++t)
             emit screen.StatsTable(t)->BackSlotClicked();
@@ -293,15 +287,14 @@ TEST_F(PlayerSeasonstatsScreen, HistoryAndTheTablesMouseButtons)
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(1).toInt(), 0);
     EXPECT_FALSE(Nav().m_vEntries[0].GetValue(2).toBool());
 
-    g_iSelectedPlayer = -1;
     ::PlayerSeasonstatsScreen restored(Nav().m_vEntries[0], nullptr);
-    EXPECT_EQ(g_iSelectedPlayer, p->GetId());
+    EXPECT_EQ(restored.GetPlayerId(), p->GetId());
     EXPECT_EQ(restored.GetColumnSet(), 0);
     EXPECT_FALSE(restored.findChild<QPushButton*>(QStringLiteral("season_stats"))->isEnabled());
 
     Nav().Reset();
     {
-        ::PlayerSeasonstatsScreen screen(nullptr);
+        ::PlayerSeasonstatsScreen screen(nullptr, {p->GetId()});
         screen.findChild<QPushButton*>(QStringLiteral("career_stats"))->click();
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, -1);
@@ -322,13 +315,11 @@ TEST_F(PlayerSeasonstatsScreen, RendersForEveryKindOfPlayer)
     const std::pair<CPlayer*, bool> players[] = {{skater, false}, {keeper, false}, {retired, true}};
     for (const auto& [player, isRetired] : players)
     {
-        g_iSelectedPlayer = player->GetId();
-        ::PlayerSeasonstatsScreen screen(nullptr, isRetired);
+        ::PlayerSeasonstatsScreen screen(nullptr, {player->GetId(), isRetired});
         EXPECT_FALSE(screen.grab().isNull());
         EXPECT_FALSE(screen.StatsTable(0)->isHidden());
     }
-    g_iSelectedPlayer = -1;
-    ::PlayerSeasonstatsScreen missing(nullptr);
+    ::PlayerSeasonstatsScreen missing(nullptr, {-1});
     EXPECT_FALSE(missing.grab().isNull());
     for (int t = 0; t < 4; ++t)
         EXPECT_TRUE(missing.StatsTable(t)->isHidden()) << t;

@@ -65,7 +65,7 @@ TEST_F(ProtectPlayersScreenPage, TheThirdGoalieIsRefusedWithTheLimit)
     QSignalSpy refused(&screen, &ProtectPlayersScreen::openMessageDialog);
     for (CPlayer* goalie : goalies)
     {
-        g_iSelectedPlayer = goalie->GetId();
+        screen.SetMenuPlayer(goalie->GetId());
         screen.ProtectPlayerSlot();
     }
     EXPECT_EQ(clubs[0]->m_lProtectedList.size(), 2);
@@ -86,7 +86,7 @@ TEST_F(ProtectPlayersScreenPage, APlayerCountsByHisBestPositionAlsoAsTheCandidat
     keeper->SetPositionValue(CPlayer::PosGoalie, 0, 20);
     ProtectPlayersScreen screen(nullptr);
     QSignalSpy refused(&screen, &ProtectPlayersScreen::openMessageDialog);
-    g_iSelectedPlayer = keeper->GetId();
+    screen.SetMenuPlayer(keeper->GetId());
     screen.ProtectPlayerSlot();
     EXPECT_EQ(refused.size(), 1);
     EXPECT_FALSE(clubs[0]->IsPlayerProtected(keeper));
@@ -105,9 +105,9 @@ TEST_F(ProtectPlayersScreenPage, ReprotectionAsksFirstAndFinalizingClearsTheFlag
     EXPECT_TRUE(
         screen.CaptionLabel()->text().endsWith(QStringLiteral("Please protect one additional player!")));
 
-    g_iSelectedPlayer = goalies[0]->GetId();
+    screen.SetMenuPlayer(goalies[0]->GetId());
     EXPECT_TRUE(Entries(screen.BuildContextMenu()).isEmpty()) << "no unprotecting once the draft runs";
-    g_iSelectedPlayer = goalies[2]->GetId();
+    screen.SetMenuPlayer(goalies[2]->GetId());
     EXPECT_EQ(Entries(screen.BuildContextMenu()), QStringList{"Protect Player"});
     QSignalSpy asked(&screen, &ProtectPlayersScreen::openQuestionDialog);
     screen.ProtectPlayerSlot();
@@ -119,7 +119,7 @@ TEST_F(ProtectPlayersScreenPage, ReprotectionAsksFirstAndFinalizingClearsTheFlag
     EXPECT_TRUE(clubs[0]->IsPlayerProtected(goalies[2]));
     EXPECT_FALSE(clubs[0]->m_bExpansionLoss);
     EXPECT_FALSE(screen.CaptionLabel()->text().contains(QStringLiteral("additional")));
-    g_iSelectedPlayer = skaters[0]->GetId();
+    screen.SetMenuPlayer(skaters[0]->GetId());
     EXPECT_TRUE(Entries(screen.BuildContextMenu()).isEmpty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(ProtectPlayersScreenPage, AnotherClubGetsNoMenuWithoutTheCommissioner)
     screen.SetActiveTeam(screen.ClubBox()->findData(clubs[1]->m_iId));
     EXPECT_EQ(screen.ActiveClub(), clubs[1]->m_iId);
     EXPECT_FALSE(screen.AskButton()->isEnabled());
-    g_iSelectedPlayer = skaters[0]->GetId();
+    screen.SetMenuPlayer(skaters[0]->GetId());
     EXPECT_TRUE(Entries(screen.BuildContextMenu()).isEmpty());
     manager->m_bCommissionerMode = true;
     EXPECT_EQ(Entries(screen.BuildContextMenu()), QStringList{"Protect Player"});
@@ -151,7 +151,7 @@ TEST_F(ProtectPlayersScreenPage, TheAssistantMakesTheList)
     ProtectPlayersScreen screen(nullptr);
     screen.AskAssistant();
     ASSERT_EQ(clubs[0]->m_lProtectedList.size(), 5) << "two goalies and the three skaters";
-    g_iSelectedPlayer = clubs[0]->m_lProtectedList.first()->GetId();
+    screen.SetMenuPlayer(clubs[0]->m_lProtectedList.first()->GetId());
     EXPECT_EQ(Entries(screen.BuildContextMenu()), QStringList{"Unprotect Player"});
     screen.UnprotectPlayerSlot();
     EXPECT_EQ(clubs[0]->m_lProtectedList.size(), 4);

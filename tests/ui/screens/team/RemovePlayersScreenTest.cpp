@@ -61,11 +61,11 @@ TEST_F(RemovePlayersScreenPage, EachReleaseCountsTheCaptionDown)
     EXPECT_EQ(screen.List()->topLevelItemCount(), 4);
     EXPECT_TRUE(
         screen.NumberLabel()->text().startsWith(QStringLiteral("Number of players: 4 / 2 -   Salary: ")));
-    g_iSelectedPlayer = players[0]->GetId();
+    screen.SetMenuPlayer(players[0]->GetId());
     EXPECT_EQ(Entries(screen.BuildContextMenu()), QStringList{"Release Player"});
     screen.ReleasePlayerSlot();
     EXPECT_EQ(screen.CaptionLabel()->text(), QStringLiteral("RELEASE: 1 players"));
-    g_iSelectedPlayer = players[1]->GetId();
+    screen.SetMenuPlayer(players[1]->GetId());
     screen.ReleasePlayerSlot();
     EXPECT_EQ(screen.CaptionLabel()->text(), QStringLiteral("Your roster is correct."));
     EXPECT_EQ(screen.List()->topLevelItemCount(), 2);
@@ -88,7 +88,7 @@ TEST_F(RemovePlayersScreenPage, AnotherClubsMenuIsEmptyWithoutTheCommissioner)
     manager->m_iTeamId = clubs[2]->m_iId;
     screen.updateScreen();
     EXPECT_FALSE(screen.AskButton()->isEnabled());
-    g_iSelectedPlayer = players[0]->GetId();
+    screen.SetMenuPlayer(players[0]->GetId());
     EXPECT_TRUE(Entries(screen.BuildContextMenu()).isEmpty());
     manager->m_bCommissionerMode = true;
     screen.updateScreen();

@@ -62,7 +62,7 @@ TEST_P(RosterScreenMovesMenu, OffersTheEntriesOfTheListAndThePlayer)
         c.setUp(*this, *p);
     g_Selection.m_iCurrentTeamId = c.club == 4 ? clubs[0]->m_iId : club->m_iId;
     RosterScreen screen(nullptr, c.list == -100 ? farms[0]->m_iId : c.list);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     EXPECT_EQ(Entries(screen.BuildContextMenu()), c.expected);
 }
 
@@ -160,7 +160,7 @@ TEST_P(RosterScreenMovesAsk, SendsTheQuestionOfTheMove)
     if (c.setUp)
         c.setUp(*this, *p);
     RosterScreen screen(nullptr, c.list);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     QAction* entry = Entry(screen.BuildContextMenu(), QLatin1String(c.entry));
     ASSERT_NE(entry, nullptr) << Entries(screen.BuildContextMenu()).join(", ").toStdString();
     QSignalSpy asked(&screen, &RosterScreen::openRosterLimitDialog);
@@ -222,7 +222,7 @@ TEST_F(RosterScreenMovesWorld, AWaivedPlayerOnHisWayToTheReserveListIsBoundForTh
     CPlayer* p = AddPlayer(QStringLiteral("Waived"), CPlayer::PosCentre, clubs[1]);
     MakeWaiverEligible(p);
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     QSignalSpy asked(&screen, &RosterScreen::openRosterLimitDialog);
     screen.MoveToReserveList();
     ASSERT_EQ(asked.size(), 1);
@@ -234,7 +234,7 @@ TEST_F(RosterScreenMovesWorld, TheDirectChangesTakeEffectAtOnce)
 {
     CPlayer* p = AddPlayer(QStringLiteral("Changed"), CPlayer::PosCentre, clubs[0]);
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     screen.AppointCaptainSlot();
     EXPECT_EQ(clubs[0]->m_iCaptain, p->GetId());
     screen.AppointAssistantOneSlot();
@@ -256,7 +256,7 @@ TEST_F(RosterScreenMovesWorld, TheJerseyMenuLeavesOutTheNumbersWorn)
     p->SetJerseyNumber(7);
     AddPlayer(QStringLiteral("Twelve"), CPlayer::PosCentre, clubs[0])->SetJerseyNumber(12);
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     const QAction* jersey = Entry(screen.BuildContextMenu(), QStringLiteral("Change Jersey Number"));
     ASSERT_NE(jersey, nullptr);
     const QStringList numbers = Entries(jersey->menu());
@@ -272,7 +272,7 @@ TEST_F(RosterScreenMovesWorld, TheTrainingMenuOfASkaterLacksOnlyHisOwnPosition)
 {
     CPlayer* p = AddPlayer(QStringLiteral("Trained"), CPlayer::PosLeftWing, clubs[0]);
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     const QAction* training = Entry(screen.BuildContextMenu(), QStringLiteral("Set Training"));
     ASSERT_NE(training, nullptr);
     QList<int> focus;
@@ -287,7 +287,7 @@ TEST_F(RosterScreenMovesWorld, WithoutAClubOrCommissionerNoMenuOpens)
     manager->m_iTeamId = -1;
     g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     EXPECT_EQ(screen.BuildContextMenu(), nullptr);
     manager->m_bCommissionerMode = true;
     EXPECT_EQ(Entries(screen.BuildContextMenu()), QStringList{"Change Jersey Number"});
@@ -299,7 +299,7 @@ TEST_F(RosterScreenMovesWorld, ATradeOfferForRightsIsTakenUpAgain)
     p->m_vLeagueRights = QVector<int>(2, -1);
     p->m_vLeagueRights[league->m_iId] = clubs[2]->m_iId;
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     QSignalSpy opened(&screen, &RosterScreen::openTradeOfferScreen);
     screen.openTradeOfferSlot();
     const int first = g_iCurrentTradeOfferId;
@@ -310,7 +310,7 @@ TEST_F(RosterScreenMovesWorld, ATradeOfferForRightsIsTakenUpAgain)
 
     p->m_vLeagueRights[league->m_iId] = -1;
     CPlayer* nobodys = AddPlayer(QStringLiteral("Nobodys"), CPlayer::PosCentre, nullptr);
-    g_iSelectedPlayer = nobodys->GetId();
+    screen.SetMenuPlayer(nobodys->GetId());
     screen.openTradeOfferSlot();
     EXPECT_EQ(opened.size(), 2) << "nobody to trade with";
 }
@@ -320,7 +320,7 @@ TEST_F(RosterScreenMovesWorld, AnIdleScoutIsSentAfterThePlayer)
     CPlayer* p = AddPlayer(QStringLiteral("Scouted"), CPlayer::PosCentre, clubs[1]);
     CPersonnel* scout = world.AddStaff(CPersonnel::RoleScout, clubs[0]->m_iId);
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     const QAction* scouts = Entry(screen.BuildContextMenu(), QStringLiteral("Assign Scout"));
     ASSERT_NE(scouts, nullptr);
     ASSERT_EQ(scouts->menu()->actions().size(), 1);
@@ -342,7 +342,7 @@ TEST_F(RosterScreenMovesWorld, ACommissionerActsForAnotherClubOnlyWithTheGamesOp
     manager->m_bCommissionerMode = true;
     g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     EXPECT_EQ(Entries(screen.BuildContextMenu()),
               (QStringList{"Assign Scout", "Trade Offer", "Change Jersey Number", "Add To Shortlist"}));
     EXPECT_FALSE(screen.SetupButton()->isEnabled());
@@ -364,7 +364,7 @@ TEST_F(RosterScreenMovesWorld, TheLeaguesRulesMayWithholdMakingAClaimedPlayerTra
     p->m_bWaiverClaimed = true;
     p->m_lWaiverClaims = {clubs[2]->m_iId};
     RosterScreen screen(nullptr);
-    g_iSelectedPlayer = p->GetId();
+    screen.SetMenuPlayer(p->GetId());
     EXPECT_NE(Entry(screen.BuildContextMenu(), QStringLiteral("Make player trade eligible")), nullptr);
     rules->m_bSetting84 = true;
     EXPECT_EQ(Entry(screen.BuildContextMenu(), QStringLiteral("Make player trade eligible")), nullptr);

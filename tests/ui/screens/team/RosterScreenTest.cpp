@@ -215,7 +215,8 @@ TEST_F(RosterScreenPage, ALeftClickOpensThePlayerWithTheSortedList)
     QTreeWidgetItem* row = screen.List()->topLevelItem(1);
     screen.OpenPlayerSlot(row, 0);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(DATABASE::GetPlayer(g_iSelectedPlayer), screen.List()->m_PlayerList.at(1));
+    EXPECT_EQ(DATABASE::GetPlayer(opened.last().at(0).value<PlayerRef>().id),
+              screen.List()->m_PlayerList.at(1));
     EXPECT_EQ(g_BrowsePlayers, screen.List()->m_PlayerList);
     screen.OpenPlayerSlot(nullptr, 0);
     EXPECT_EQ(opened.size(), 1);
@@ -265,7 +266,8 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
     for (int row = 0; row < screen.List()->topLevelItemCount(); ++row)
         listed += Dollars(screen.List()->topLevelItem(row)->text(12));
     const QString line = screen.HeaderLine();
-    const qint64 footer = Dollars(line.section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0));
+    const qint64 footer =
+        Dollars(line.section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0));
     EXPECT_EQ(listed, 1000000) << "the skater and the goalie";
     const qint64 farmedHit = farmed->GetCapHit(1);
     EXPECT_GT(farmedHit, 0);
@@ -275,7 +277,8 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
     EXPECT_TRUE(tip.contains(QStringLiteral("$1,000,000 for the players on this list"))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("$2,000,000 for the organisation's players at other clubs")))
         << tip.toStdString();
-    EXPECT_TRUE(tip.contains(QStringLiteral("Salary cap today: $60,302,490.\nThe league's cap is $60,000,000")))
+    EXPECT_TRUE(
+        tip.contains(QStringLiteral("Salary cap today: $60,302,490.\nThe league's cap is $60,000,000")))
         << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("adds $302,490"))) << tip.toStdString();
 
@@ -304,16 +307,19 @@ TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
     for (int row = 0; row < screen.List()->topLevelItemCount(); ++row)
         listed += Dollars(screen.List()->topLevelItem(row)->text(12));
     const QString tip = screen.NumberLabel()->toolTip();
-    const QString onList =
-        tip.section(QStringLiteral(" for the players on this list"), 0, 0).section(QLatin1Char('\n'), -1).trimmed();
+    const QString onList = tip.section(QStringLiteral(" for the players on this list"), 0, 0)
+                               .section(QLatin1Char('\n'), -1)
+                               .trimmed();
     EXPECT_EQ(Dollars(onList), listed) << tip.toStdString();
-    EXPECT_EQ(Dollars(screen.HeaderLine().section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0)),
-              Dollars(whole.section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0)))
+    EXPECT_EQ(
+        Dollars(screen.HeaderLine().section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0)),
+        Dollars(whole.section(QStringLiteral("Salary: "), 1).section(QLatin1Char(' '), 0, 0)))
         << "the footer counts the hidden goalie still";
     const qint64 goalieHit = goalie->GetCapHit(1);
     EXPECT_GT(goalieHit, 0);
     const QString hiddenLine = tip.section(QLatin1Char('\n'), 2, 2).trimmed();
-    EXPECT_TRUE(hiddenLine.endsWith(QStringLiteral("for 1 player(s) of the roster that the filter hides from this list")))
+    EXPECT_TRUE(hiddenLine.endsWith(
+        QStringLiteral("for 1 player(s) of the roster that the filter hides from this list")))
         << tip.toStdString();
     EXPECT_EQ(Dollars(hiddenLine.section(QLatin1Char(' '), 0, 0)), goalieHit) << tip.toStdString();
     g_pSim->ResetPlayerFilter();

@@ -35,12 +35,10 @@ public:
         rules->m_iPlayerProtectedList = 90;
         g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
-        g_iSelectedPlayer = -1;
     }
     ~RosterWorld() override
     {
         g_Selection.m_iCurrentTeamId = -1;
-        g_iSelectedPlayer = -1;
         g_BrowsePlayers.clear();
     }
 
