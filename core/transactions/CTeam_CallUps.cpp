@@ -450,8 +450,19 @@ void CallUps::SignFreeAgents()
 // Tryouts for what is still open.
 void CallUps::AddTryouts()
 {
+    // A fit tryout in goal counts as a goalie the club still lacks, so that it
+    // looks for one of its own; he already stands in for that place, and a
+    // tryout is fetched only for a place nobody holds. Fetching one for each
+    // place again, every day a club could sign nobody, made a new man daily
+    // whom the next check let go: thousands a season in a career's later years.
+    int standIns = static_cast<int>(
+        std::count_if(m_club.m_lGoalieRoster.begin(), m_club.m_lGoalieRoster.end(),
+                      [](const CPlayer* p) { return p->HasTryoutContract() && p->IsFitToPlay(); }));
     for (; m_Needs.goalies > 0; --m_Needs.goalies)
-        m_club.GetTryoutPlayer(CPlayer::PosGoalie, false);
+        if (standIns > 0)
+            --standIns;
+        else
+            m_club.GetTryoutPlayer(CPlayer::PosGoalie, false);
     for (; m_Needs.defence > 0; --m_Needs.defence)
         m_club.GetTryoutPlayer(g_Random.NextReal() < 0.5 ? CPlayer::PosRightDefence : CPlayer::PosLeftDefence,
                                false);

@@ -6,6 +6,7 @@
 #include "support/ScriptedDraws.h"
 #include "tests/core/team/RosterTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -391,4 +392,29 @@ TEST_F(CTeamRosterCheck, AClubWithATryoutInGoalChecksAgainTheNextDay)
     m_pClub->KiCheckRoster(ActingManager());
     ASSERT_EQ(tryout->GetTeamId(), m_pClub->m_iId) << "no free goalie to sign";
     EXPECT_EQ(m_pClub->m_iRosterChanged, 1);
+}
+
+// A club that can sign nobody keeps the tryout who stands in for its hurt
+// goalie, check after check: it makes no new man for the place he holds (a
+// new one each day, let go the next, filled the world with thousands).
+TEST_F(CTeamRosterCheck, ATryoutInGoalStandingInIsNotJoinedByAnotherEachCheck)
+{
+    Fill(2, 7, 13);
+    m_pClub->UpdateRosterCounts(false);
+    CPlayer* hurt = m_pClub->m_lGoalieRoster.first();
+    hurt->m_iInjuryDays = 30;
+    hurt->m_iInjuryId = 0;
+    CPlayer* tryout = AddTryoutGoalie(*this, 4.0);
+    const qsizetype players = g_Players.size();
+    for (int check = 0; check < 3; ++check)
+    {
+        m_pClub->KiCheckRoster(ActingManager());
+        EXPECT_EQ(g_Players.size(), players) << "check " << check;
+        ASSERT_EQ(tryout->GetTeamId(), m_pClub->m_iId) << "check " << check;
+        EXPECT_EQ(std::count_if(m_pClub->m_lGoalieRoster.begin(), m_pClub->m_lGoalieRoster.end(),
+                                [](const CPlayer* p) { return p->HasTryoutContract(); }),
+                  1)
+            << "check " << check;
+    }
+    ExpectConsistentWorld();
 }
