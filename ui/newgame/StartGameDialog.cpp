@@ -16,6 +16,7 @@
 #include "core/sim/QuickstartGame.h"
 #include "core/store/DatabaseStart.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -879,6 +880,10 @@ void StartGameDialog::StartTheGame()
         closing.CloseGame();
         delete g_pDatabase;
         g_pDatabase = nullptr;
+        // The window's state of the game closed goes with it, as on every
+        // other start: the start screen had put the top bar away, and every
+        // screen of the new game came out as tall as the whole window.
+        CloseGameOfWindow();
     }
     const QuickstartGame::Outcome outcome = QuickstartGame::Start(folder, m_Form.gameName, progress);
     if (!outcome.ok)

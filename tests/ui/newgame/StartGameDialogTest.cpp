@@ -11,6 +11,7 @@
 #include "support/DatabaseFolderWriter.h"
 #include "support/SuiteNames.h"
 #include "support/TestFolders.h"
+#include "ui/screens/ShellState.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -413,6 +414,13 @@ TEST_P(StartGameDialogWizard, EachStartEndsInASavedGameWithTheFormsManager)
     const StartCase& c = GetParam();
     WriteSmallDatabase(m_Folders.Root() + QStringLiteral("/database"), QStringLiteral("Small"));
     QDir(m_Folders.Root()).mkpath(QStringLiteral("saves"));
+    // The player comes back to the start screen from a game, which takes the top bar's
+    // room away.
+    g_usUpperAreaHeight = 0;
+    struct Restore
+    {
+        ~Restore() { g_usUpperAreaHeight = kUpperAreaFullHeight; }
+    } restore;
     auto* dialog = new StartGameDialog();
     QSignalSpy created(dialog, &StartGameDialog::CreateGame);
     QSignalSpy messages(dialog, &StartGameDialog::openMessageDialog);
@@ -443,6 +451,7 @@ TEST_P(StartGameDialogWizard, EachStartEndsInASavedGameWithTheFormsManager)
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetLastName(), QStringLiteral("Keller"));
     EXPECT_EQ(manager->GetTeamId(), c.team);
+    EXPECT_EQ(g_usUpperAreaHeight, kUpperAreaFullHeight) << "the new game's screens leave the top bar its room";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
