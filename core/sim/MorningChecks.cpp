@@ -618,7 +618,7 @@ private:
         if (!m_bActive || !t || !draft || draft->m_bFinished || !HasEvent(CLeagueEvent::TypeInitialDraft) ||
             !m.m_bOwnDraft)
             return false;
-        Stop(Screen::None, tr("Initial Draft!"), tr("The Initial Draft is today. Please finish the draft."));
+        Stop(Screen::Draft, tr("Initial Draft!"), tr("The Initial Draft is today. Please finish the draft."));
         m_Stop->draftId = l->m_iCurrentDraftId;
         return true;
     }

@@ -309,6 +309,25 @@ TEST_F_IN(MorningChecks, MorningWorld, DraftDayStopsTheManagerWhoMakesHisOwnPick
     }
 }
 
+// A custom league's initial draft stops the manager who picks himself on
+// the draft's page, where he finishes it (it had left him on the screen he
+// was on).
+TEST_F_IN(MorningChecks, MorningWorld, TheInitialDraftStopOpensTheDraft)
+{
+    auto* draft = new CDraft;
+    draft->m_iId = g_Drafts.append(draft);
+    draft->SetDate(WorldToday());
+    draft->m_bInitialDraft = true;
+    m_pLeague->m_iCurrentDraftId = draft->m_iId;
+    m_Store.AddEvent(WorldToday(), CLeagueEvent::TypeInitialDraft, m_pLeague->GetId());
+    m_pManager->m_bOwnDraft = true;
+    const std::optional<MorningStop> stop = Morning();
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->kind, Kind::InitialDraft);
+    EXPECT_EQ(stop->screen, Screen::Draft);
+    EXPECT_EQ(stop->draftId, draft->m_iId);
+}
+
 TEST_F_IN(MorningChecks, MorningWorld, AStopTheComputerCannotSolveIsAnsweredOnceAMorning)
 {
     m_Store.AddEvent(WorldToday(), CLeagueEvent::TypeReleaseDay, m_pLeague->GetId());
