@@ -398,10 +398,13 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
     // of the same index.
     const int record = playerPage ? player.id : argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
     const auto* shownPage = qobject_cast<const PlayerFrame*>(m_pCurrentScreen.data());
+    const auto* shownBox = qobject_cast<const BoxscoreScreen*>(m_pCurrentScreen.data());
+    const bool gamePage = argument.metaType() == QMetaType::fromType<GameRef>();
     const bool otherRecord =
         (CurrentScreenRecord() >= 0 && (hist || (record >= 0 && CurrentScreenRecord() != record))) ||
         (playerPage && !hist && CurrentScreenType() == type &&
-         (shownPage ? shownPage->Shown() != player : CurrentScreenRecord() != record));
+         (shownPage ? shownPage->Shown() != player : CurrentScreenRecord() != record)) ||
+        (gamePage && shownBox && (hist || shownBox->Shown() != argument.value<GameRef>()));
     if (m_pCurrentScreen && (CurrentScreenType() != type || otherRecord))
     {
         if (!CanBuild(type, hist, &m_Navigation))
@@ -729,10 +732,11 @@ void BaseScreen::openDraftLogScreen(bool hist)
     OpenScreen(ScreenId::DraftLog, hist, QVariant(-1), TopBar::League, true);
 }
 
-void BaseScreen::openBoxscoreScreen(bool hist)
+void BaseScreen::openBoxscoreScreen(GameRef game, bool hist)
 {
-    // Asked for while shown, the box score shows the newly selected game.
-    OpenScreen(ScreenId::Boxscore, hist, QVariant(), TopBar::League, true);
+    // Asked for while it shows another game, the box score is built anew.
+    OpenScreen(ScreenId::Boxscore, hist, QVariant::fromValue(game.game >= 0 || hist ? game : PlayedGame()),
+               TopBar::League, true);
 }
 
 void BaseScreen::openLeagueSettingsScreen(bool hist)
@@ -962,18 +966,26 @@ void BaseScreen::openGameStatsScreen()
     OpenInGameScreen(kGameStatsScreen);
 }
 
-void BaseScreen::openGameReportScreen()
+void BaseScreen::openGameReportScreen(GameRef game)
 {
     // After the game the live view is gone: the same game's box score stands in.
     if (!m_pGameScreen)
     {
-        openBoxscoreScreen(false);
+        openBoxscoreScreen(game);
         return;
     }
     OpenInGameScreen(kGameReportScreen);
 }
 
-void BaseScreen::OpenGamePopup(int key)
+GameRef BaseScreen::PlayedGame() const
+{
+    const CGame* game = m_pGameScreen ? LiveGameEngine::Current().State().game : nullptr;
+    if (!game)
+        return {};
+    return {game->m_iLeagueId, game->m_iCompetitionId, game->m_iGameNumber};
+}
+
+void BaseScreen::OpenGamePopup(int key, GameRef game)
 {
     UpdateScreenArea();
     if (!CanBuild(key, false))
@@ -981,7 +993,7 @@ void BaseScreen::OpenGamePopup(int key)
         LogLine(QStringLiteral("Screens - game popup %1 is not in this version").arg(key));
         return;
     }
-    QWidget* popup = BuildScreen(key, false, QVariant());
+    QWidget* popup = BuildScreen(key, false, QVariant::fromValue(game.game >= 0 ? game : PlayedGame()));
     if (!popup)
         return;
     popup->setAttribute(Qt::WA_DeleteOnClose);
@@ -989,24 +1001,24 @@ void BaseScreen::OpenGamePopup(int key)
     popup->raise();
 }
 
-void BaseScreen::openGameFinalScreen()
+void BaseScreen::openGameFinalScreen(GameRef game)
 {
-    OpenGamePopup(kGameFinalKey);
+    OpenGamePopup(kGameFinalKey, game);
 }
 
-void BaseScreen::openGameReportGamestatsScreen()
+void BaseScreen::openGameReportGamestatsScreen(GameRef game)
 {
-    OpenGamePopup(kGameReportGamestatsKey);
+    OpenGamePopup(kGameReportGamestatsKey, game);
 }
 
-void BaseScreen::openGameReportPlayerstatsScreen()
+void BaseScreen::openGameReportPlayerstatsScreen(GameRef game)
 {
-    OpenGamePopup(kGameReportPlayerstatsKey);
+    OpenGamePopup(kGameReportPlayerstatsKey, game);
 }
 
-void BaseScreen::openGameReportPbPScreen()
+void BaseScreen::openGameReportPbPScreen(GameRef game)
 {
-    OpenGamePopup(kGameReportPbPKey);
+    OpenGamePopup(kGameReportPbPKey, game);
 }
 
 void BaseScreen::openStartScreenFromGame()
@@ -1037,15 +1049,12 @@ void BaseScreen::finishMatch()
     const bool leagueGame = game && game->IsPlayed() && game->m_iCompetitionId < 0 &&
                             game->m_iLeagueId >= 0 && DATABASE::GetLeague(game->m_iLeagueId) &&
                             DATABASE::GetLeague(game->m_iLeagueId)->GetGame(game->m_iGameNumber) == game;
+    const GameRef played{leagueGame ? game->m_iLeagueId : -1, -1, leagueGame ? game->m_iGameNumber : -1};
     if (leagueGame)
-    {
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(game->m_iLeagueId);
-        g_iSelectedGame = game->m_iGameNumber;
-        g_iSelectedTournament = -1;
-    }
     closeGameScreen();
     if (leagueGame)
-        openGameFinalScreen();
+        openGameFinalScreen(played);
 }
 
 void BaseScreen::closeStartScreenFromGamme()

@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/ScreenId.h"
 #include "app/SimPagePace.h"
+#include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/widgets/DragText.h"
 
@@ -204,7 +205,8 @@ public slots:
     void openLeagueStatsScreen(bool hist = false);
     void openUnsignedDrafteesScreen(bool hist = false);
     void openDraftLogScreen(bool hist = false);
-    void openBoxscoreScreen(bool hist = false);
+    // The box score of the game (none: the game played live).
+    void openBoxscoreScreen(GameRef game = {}, bool hist = false);
     void openLeagueSettingsScreen(bool hist = false);
     void openWorldScreen(bool hist = false);
     void openTransferSummaryScreen(bool hist = false);
@@ -233,11 +235,12 @@ public slots:
     void openGameLineupScreen();
     void openGameTacticScreen();
     void openGameStatsScreen();
-    void openGameReportScreen();
-    void openGameFinalScreen();
-    void openGameReportGamestatsScreen();
-    void openGameReportPlayerstatsScreen();
-    void openGameReportPbPScreen();
+    // The pages after a game, of the game given (none: the game played live).
+    void openGameReportScreen(GameRef game = {});
+    void openGameFinalScreen(GameRef game = {});
+    void openGameReportGamestatsScreen(GameRef game = {});
+    void openGameReportPlayerstatsScreen(GameRef game = {});
+    void openGameReportPbPScreen(GameRef game = {});
     // END GAME: back to the home page, with the final result of a league game over it.
     void finishMatch();
     void openStartScreenFromGame();
@@ -337,7 +340,9 @@ private:
     void HideUpperAreaForGame();
     // Builds a live-game screen over the hidden game view.
     void OpenInGameScreen(int key);
-    void OpenGamePopup(int key);
+    void OpenGamePopup(int key, GameRef game);
+    // The game played live; none without a live game.
+    GameRef PlayedGame() const;
     // The run of days with its connections (BaseScreen_Run.cpp).
     void SetUpDayRunner();
     // A screen shown for a run hands the run its stop button.

@@ -205,7 +205,11 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
         {BaseScreen::kGameScreen,
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameScreen(parent)); },
           nullptr}},
-        {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
+        {BoxscoreScreen::kScreenType,
+         {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
+          { return Connected(parent, new BoxscoreScreen(parent, argument.value<GameRef>())); },
+          [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+          { return Connected(parent, new BoxscoreScreen(entry, parent)); }}},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameReportScreen(parent)); },
           nullptr}},
@@ -213,19 +217,20 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameStatsScreen(parent)); },
           nullptr}},
         {BaseScreen::kGameFinalKey,
-         {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameFinalScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& argument)
+          { return Connected(parent, new GameFinalScreen(parent, argument.value<GameRef>())); },
           nullptr}},
         {BaseScreen::kGameReportGamestatsKey,
-         {[](BaseScreen* parent, const QVariant&)
-          { return Connected(parent, new GameReportGamestatsScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& argument)
+          { return Connected(parent, new GameReportGamestatsScreen(parent, argument.value<GameRef>())); },
           nullptr}},
         {BaseScreen::kGameReportPlayerstatsKey,
-         {[](BaseScreen* parent, const QVariant&)
-          { return Connected(parent, new GameReportPlayerstatsScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& argument)
+          { return Connected(parent, new GameReportPlayerstatsScreen(parent, argument.value<GameRef>())); },
           nullptr}},
         {BaseScreen::kGameReportPbPKey,
-         {[](BaseScreen* parent, const QVariant&)
-          { return Connected(parent, new GameReportPbPScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& argument)
+          { return Connected(parent, new GameReportPbPScreen(parent, argument.value<GameRef>())); },
           nullptr}},
         {SearchScreen::kScreenType, ScreenRow<SearchScreen>()},
         {TradeOfferScreen::kScreenType, ScreenRow<TradeOfferScreen>()},

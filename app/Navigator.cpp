@@ -130,10 +130,6 @@ void SelectLinkedRecord(const LabelLink& target)
     case LabelLink::Kind::Draft:
         g_Selection.m_iSelectedDraftId = target.value;
         break;
-    case LabelLink::Kind::Game:
-        g_iSelectedGame = target.value;
-        g_iSelectedTournament = target.tournament;
-        break;
     case LabelLink::Kind::TeamHome:
     case LabelLink::Kind::Team:
         g_Selection.m_iCurrentTeamId = target.value;
@@ -290,7 +286,9 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openDraftLogScreen(fromHistory);
         return true;
     case ScreenId::Boxscore:
-        m_Screens.openBoxscoreScreen(fromHistory);
+        // A game of the selected league's own schedule; the history's entry
+        // holds its game.
+        m_Screens.openBoxscoreScreen({g_Selection.m_usSelectedLeagueId, -1, argument}, fromHistory);
         return true;
     case ScreenId::LeagueSettings:
         m_Screens.openLeagueSettingsScreen(fromHistory);
@@ -412,6 +410,12 @@ void Navigator::OpenLink(const QString& link) const
     {
         // The staff page opens for him, built anew when it shows another.
         m_Screens.openStaffInfoScreen(target.value);
+        return;
+    }
+    if (target.kind == LabelLink::Kind::Game)
+    {
+        // Its box score opens for it, built anew when it shows another game.
+        m_Screens.openBoxscoreScreen({g_Selection.m_usSelectedLeagueId, target.tournament, target.value});
         return;
     }
     if (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer)

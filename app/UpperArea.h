@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
 
 #include <QDate>
@@ -151,7 +152,7 @@ signals:
     void openLeagueStatsScreen(bool hist);
     void openUnsignedDrafteesScreen(bool hist);
     void openDraftLogScreen(bool hist);
-    void openBoxscoreScreen(bool hist);
+    void openBoxscoreScreen(GameRef game);
     void openLeagueSettingsScreen(bool hist);
     void openWorldScreen(bool hist);
     void openTransferSummaryScreen(bool hist);

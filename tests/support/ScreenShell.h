@@ -49,19 +49,21 @@ protected:
     template <class Screen> static void SetRow()
     {
         BaseScreen::SetScreenFactory(
-            Screen::kScreenType, {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
-                                  {
-                                      // A screen of a record is built for the one asked for.
-                                      if constexpr (std::is_constructible_v<Screen, BaseScreen*, PlayerRef>)
-                                          return Connected(parent,
-                                                           new Screen(parent, argument.value<PlayerRef>()));
-                                      else if constexpr (std::is_constructible_v<Screen, BaseScreen*, int>)
-                                          return Connected(parent, new Screen(parent, argument.toInt()));
-                                      else
-                                          return Connected(parent, new Screen(parent));
-                                  },
-                                  [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-                                  { return Connected(parent, new Screen(entry, parent)); }});
+            Screen::kScreenType,
+            {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
+             {
+                 // A screen of a record is built for the one asked for.
+                 if constexpr (std::is_constructible_v<Screen, BaseScreen*, PlayerRef>)
+                     return Connected(parent, new Screen(parent, argument.value<PlayerRef>()));
+                 else if constexpr (std::is_constructible_v<Screen, BaseScreen*, GameRef>)
+                     return Connected(parent, new Screen(parent, argument.value<GameRef>()));
+                 else if constexpr (std::is_constructible_v<Screen, BaseScreen*, int>)
+                     return Connected(parent, new Screen(parent, argument.toInt()));
+                 else
+                     return Connected(parent, new Screen(parent));
+             },
+             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
+             { return Connected(parent, new Screen(entry, parent)); }});
     }
 
     // The screen shown now when it is of that class, else null.

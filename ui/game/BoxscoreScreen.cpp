@@ -11,7 +11,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-BoxscoreScreen::BoxscoreScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+BoxscoreScreen::BoxscoreScreen(QWidget* parent, GameRef game)
+    : ScreenBase(parent, kScreenType), m_iLeagueId(game.league), m_iCompetitionId(game.competition),
+      m_iGameIndex(game.game)
 {
     BuildLayout();
 }
@@ -19,7 +21,7 @@ BoxscoreScreen::BoxscoreScreen(QWidget* parent) : ScreenBase(parent, kScreenType
 BoxscoreScreen::BoxscoreScreen(const HistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, kScreenType), m_iLeagueId(entry.GetIntValue(0, -1)),
       m_iCompetitionId(entry.GetIntValue(1, -1)), m_iGameIndex(entry.GetIntValue(2, -1)),
-      m_iScrollPosition(std::max(0, entry.GetIntValue(3, 0))), m_bFromHistory(true)
+      m_iScrollPosition(std::max(0, entry.GetIntValue(3, 0)))
 {
     BuildLayout();
 }
@@ -69,13 +71,6 @@ void BoxscoreScreen::updateBoxscoreScreen()
 {
     const int W = g_iScreenWidth;
     m_iBodyHeight = g_iScreenHeight - 30;
-    if (!m_bFromHistory)
-    {
-        m_iLeagueId = g_Selection.m_usSelectedLeagueId;
-        m_iCompetitionId = g_iSelectedTournament;
-        m_iGameIndex = g_iSelectedGame;
-    }
-    m_bFromHistory = false;
     delete m_pScrollArea; // the page goes with it
     m_pScrollArea = nullptr;
     m_pPage = nullptr;

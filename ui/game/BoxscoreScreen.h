@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -16,7 +17,8 @@ class BoxscoreScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 50;
 
-    explicit BoxscoreScreen(QWidget* parent);
+    // The box score of the game it is opened for.
+    BoxscoreScreen(QWidget* parent, GameRef game);
     BoxscoreScreen(const HistoryEntry& entry, QWidget* parent);
     ~BoxscoreScreen() override;
 
@@ -27,13 +29,14 @@ public:
     int LeagueIndex() const { return m_iLeagueId; }
     int CompetitionIndex() const { return m_iCompetitionId; }
     int GameIndex() const { return m_iGameIndex; }
+    GameRef Shown() const { return {m_iLeagueId, m_iCompetitionId, m_iGameIndex}; }
 
 signals:
     void openPlayerInfoScreen(PlayerRef player);
     void openLabelLink(QString link);
 
 public slots:
-    // Both show the selected game anew.
+    // Both show the page's game anew.
     void updateScreen() override;
     void updateBoxscoreScreen();
 
@@ -49,8 +52,6 @@ private:
     int m_iGameIndex = -1;
     int m_iScrollPosition = 0;
     int m_iBodyHeight = 0;
-    // The first build shows the entry's game rather than the selection.
-    bool m_bFromHistory = false;
     BoxscorePage* m_pPage = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
 };

@@ -83,7 +83,7 @@ GameFinalScreen::StarFigures GameFinalScreen::FiguresOf(const QList<Goal>& goals
     return figures;
 }
 
-GameFinalScreen::GameFinalScreen(QWidget* parent) : PostGamePopup(parent, 665, 691, 300)
+GameFinalScreen::GameFinalScreen(QWidget* parent, GameRef game) : PostGamePopup(parent, game, 665, 691, 300)
 {
     AddLabel("header", QRect(706, 63, 200, 20), tr("Stars"));
     BuildTeamLine();

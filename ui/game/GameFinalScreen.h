@@ -33,7 +33,7 @@ public:
     };
     static StarFigures FiguresOf(const QList<Goal>& goals, int player);
 
-    explicit GameFinalScreen(QWidget* parent);
+    GameFinalScreen(QWidget* parent, GameRef game);
 
 private:
     void BuildTeamLine();

@@ -36,7 +36,8 @@ QPoint GameReportGamestatsScreen::MarkPosition(int x, int y)
     return QPoint(x * kRinkWidth / kEventRinkWidth, kRinkTop + y * kIceHeight / kEventRinkHeight);
 }
 
-GameReportGamestatsScreen::GameReportGamestatsScreen(QWidget* parent) : PostGamePopup(parent, 400, 430, 560)
+GameReportGamestatsScreen::GameReportGamestatsScreen(QWidget* parent, GameRef game)
+    : PostGamePopup(parent, game, 400, 430, 560)
 {
     m_pRink = new QLabel(this);
     m_pRink->setGeometry(434, 110, kRinkWidth, kRinkHeight);

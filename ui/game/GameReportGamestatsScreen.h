@@ -30,7 +30,7 @@ public:
     // Where an event's rink position falls on the picture.
     static QPoint MarkPosition(int x, int y);
 
-    explicit GameReportGamestatsScreen(QWidget* parent);
+    GameReportGamestatsScreen(QWidget* parent, GameRef game);
 
     QComboBox* ShotChoice() const { return m_pCombo; }
     QLabel* Rink() const { return m_pRink; }

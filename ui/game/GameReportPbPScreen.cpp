@@ -6,7 +6,8 @@
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
 
-GameReportPbPScreen::GameReportPbPScreen(QWidget* parent) : PostGamePopup(parent, 965, 0, 0)
+GameReportPbPScreen::GameReportPbPScreen(QWidget* parent, GameRef game)
+    : PostGamePopup(parent, game, 965, 0, 0)
 {
     m_pTable = new Table(this);
     m_pTable->setObjectName(QStringLiteral("DBTable"));

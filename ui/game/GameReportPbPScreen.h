@@ -10,7 +10,7 @@ class GameReportPbPScreen : public PostGamePopup
 {
     Q_OBJECT
 public:
-    explicit GameReportPbPScreen(QWidget* parent);
+    GameReportPbPScreen(QWidget* parent, GameRef game);
 
     Table* ReportTable() const { return m_pTable; }
 

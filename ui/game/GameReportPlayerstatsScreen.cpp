@@ -58,7 +58,8 @@ const QStringList& GameReportPlayerstatsScreen::GoalieCaptions()
     return captions;
 }
 
-GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent) : PostGamePopup(parent, 965, 0, 0)
+GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent, GameRef game)
+    : PostGamePopup(parent, game, 965, 0, 0)
 {
     m_iShownTeam = HasGame() ? Game()->GetHomeTeamId() : -1;
     m_pTable = MakeTable(this, QRect(30, 90, 952, 472 - kGoalieTableHeight - 4),

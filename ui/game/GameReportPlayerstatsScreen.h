@@ -15,7 +15,7 @@ public:
     static const QStringList& SkaterCaptions();
     static const QStringList& GoalieCaptions();
 
-    explicit GameReportPlayerstatsScreen(QWidget* parent);
+    GameReportPlayerstatsScreen(QWidget* parent, GameRef game);
 
     int ShownTeam() const { return m_iShownTeam; }
     Table* SkaterTable() const { return m_pTable; }

@@ -10,20 +10,22 @@
 #include "ui/screens/ShellState.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOption>
+#include <algorithm>
 
-PostGamePopup::PostGamePopup(QWidget* parent, int firstBoxWidth, int secondBoxX, int secondBoxWidth)
-    : QWidget(parent)
+PostGamePopup::PostGamePopup(QWidget* parent, GameRef game, int firstBoxWidth, int secondBoxX,
+                             int secondBoxWidth)
+    : QWidget(parent), m_Game(game)
 {
-    FindSelectedGame();
+    FindGame();
     setObjectName(QStringLiteral("StandingsScreen"));
     setGeometry(g_iScreenLeft, g_iScreenTop, g_iScreenWidth, g_iScreenHeight);
     // The ground ends with the window on the smallest screens.
-    AddLabel("popupBG", QRect(0, 3, std::min(1017, int(g_iScreenWidth)), std::min(620, int(g_iScreenHeight) - 3)));
+    AddLabel("popupBG",
+             QRect(0, 3, std::min(1017, int(g_iScreenWidth)), std::min(620, int(g_iScreenHeight) - 3)));
     AddLabel("boxBlue", QRect(25, 55, firstBoxWidth, 515));
     if (secondBoxWidth > 0)
         AddLabel("boxBlue", QRect(secondBoxX, 55, secondBoxWidth, 515));
@@ -59,17 +61,17 @@ void PostGamePopup::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void PostGamePopup::FindSelectedGame()
+void PostGamePopup::FindGame()
 {
     // The popups read league schedules only: a competition's game index
     // means nothing in a league's list.
-    if (g_iSelectedTournament >= 0)
+    if (m_Game.competition >= 0)
     {
-        LogLine(QStringLiteral("PostGamePopup - a competition game is selected"));
+        LogLine(QStringLiteral("PostGamePopup - a competition game is asked for"));
         return;
     }
-    m_pLeague = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
-    m_pGame = m_pLeague ? m_pLeague->GetGame(g_iSelectedGame) : nullptr;
+    m_pLeague = DATABASE::GetLeague(m_Game.league);
+    m_pGame = m_pLeague ? m_pLeague->GetGame(m_Game.game) : nullptr;
     if (!m_pGame)
     {
         LogLine(QStringLiteral("PostGamePopup - Game -> NULL "));
@@ -176,25 +178,25 @@ void PostGamePopup::PlaceHeaderBesideTabs()
 void PostGamePopup::openReportPlayerstatsSlot()
 {
     close();
-    emit openGameReportPlayerstatsScreen();
+    emit openGameReportPlayerstatsScreen(m_Game);
 }
 
 void PostGamePopup::openGameReportSlot()
 {
     close();
-    emit openGameReportScreen();
+    emit openGameReportScreen(m_Game);
 }
 
 void PostGamePopup::openReportPbPSlot()
 {
     close();
-    emit openGameReportPbPScreen();
+    emit openGameReportPbPScreen(m_Game);
 }
 
 void PostGamePopup::openReportGamestatsSlot()
 {
     close();
-    emit openGameReportGamestatsScreen();
+    emit openGameReportGamestatsScreen(m_Game);
 }
 
 void PostGamePopup::openGameStatsSlot()
@@ -222,5 +224,5 @@ void PostGamePopup::openGameLineupSlot()
 void PostGamePopup::openGameFinalSlot()
 {
     close();
-    emit openGameFinalScreen();
+    emit openGameFinalScreen(m_Game);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include <QList>
 #include <QWidget>
 
@@ -33,8 +34,9 @@ public:
     static constexpr auto kTabDown = "tabdown";
     static constexpr auto kCloseButton = "close";
 
-    // The selected game and its clubs; null when the selection names no game
-    // of a league schedule, or a club of it is missing.
+    // The game shown (asked for by its reference) and its clubs; null when the
+    // reference names no game of a league schedule, or a club of it is missing.
+    GameRef Shown() const { return m_Game; }
     const CGame* Game() const { return m_pGame; }
     const CLeague* League() const { return m_pLeague; }
     const CTeam* Home() const { return m_pHome; }
@@ -48,14 +50,14 @@ public:
     static QString HeaderText(const CTeam* away, const CTeam* home, const CGame* game);
 
 signals:
-    void openGameReportPlayerstatsScreen();
-    void openGameReportScreen();
-    void openGameReportPbPScreen();
+    void openGameReportPlayerstatsScreen(GameRef game);
+    void openGameReportScreen(GameRef game);
+    void openGameReportPbPScreen(GameRef game);
     void openGameScreen();
     void openGameTacticScreen();
     void openGameLineupScreen();
-    void openGameReportGamestatsScreen();
-    void openGameFinalScreen();
+    void openGameReportGamestatsScreen(GameRef game);
+    void openGameFinalScreen(GameRef game);
 
 public slots:
     void openReportPlayerstatsSlot();
@@ -72,8 +74,8 @@ public slots:
 
 protected:
     // Builds the background, the blue boxes (the second only when its width
-    // is above 0) and the header line.
-    PostGamePopup(QWidget* parent, int firstBoxWidth, int secondBoxX, int secondBoxWidth);
+    // is above 0) and the header line of the game.
+    PostGamePopup(QWidget* parent, GameRef game, int firstBoxWidth, int secondBoxX, int secondBoxWidth);
     void paintEvent(QPaintEvent* event) override;
     // The popup takes the keys while it is shown: Escape and Enter close it.
     void showEvent(QShowEvent* event) override;
@@ -87,9 +89,10 @@ protected:
                      Qt::Alignment alignment = {});
 
 private:
-    void FindSelectedGame();
+    void FindGame();
     void PlaceHeaderBesideTabs();
 
+    GameRef m_Game;
     const CLeague* m_pLeague = nullptr;
     const CGame* m_pGame = nullptr;
     const CTeam* m_pHome = nullptr;

@@ -40,11 +40,7 @@ extern int16_t g_sUpperAreaInfoMode;
 // --- end of the top bar ---
 
 // --- The records the screens show ---
-// The game that the game screens show; -1 for none. It belongs to the
-// competition g_iSelectedTournament, or to the selected league's schedule when
-// that is -1. (Player and staff pages are opened with their record.)
-extern int g_iSelectedGame;
-extern int g_iSelectedTournament;
+// (Player, staff and game pages are opened with their record.)
 // The trade offer that the trade offer screen shows; -1 for none.
 extern int g_iCurrentTradeOfferId;
 // --- end of the records the screens show ---

@@ -120,7 +120,7 @@ const Visit kCensusScreens[] = {
     SCREEN(LeagueStatsScreen),
     SCREEN(UnsignedDrafteesScreen),
     SCREEN(DraftLogScreen),
-    SCREEN(BoxscoreScreen),
+    Visit{"BoxscoreScreen", [](BaseScreen* s) { s->openBoxscoreScreen(); }},
     SCREEN(LeagueSettingsScreen),
     SCREEN(WorldScreen),
     SCREEN(TransferSummaryScreen),

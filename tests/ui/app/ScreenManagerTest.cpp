@@ -74,10 +74,13 @@ protected:
             type,
             {[type](BaseScreen* parent, const QVariant& argument)
              {
-                 // A player page's argument is its player, active or retired.
+                 // A player page's argument is its player, active or retired;
+                 // a box score's its game.
                  const bool player = argument.metaType() == QMetaType::fromType<PlayerRef>();
+                 const bool game = argument.metaType() == QMetaType::fromType<GameRef>();
                  auto* screen = new TestScreen(parent, type,
                                                player               ? argument.value<PlayerRef>().id
+                                               : game               ? argument.value<GameRef>().game
                                                : argument.isValid() ? argument.toInt()
                                                                     : 0);
                  screen->setProperty("retired", player && argument.value<PlayerRef>().retired);
@@ -153,11 +156,12 @@ TEST_F(ScreenManager, ASignalReachesTheMethodOfItsNameWhenItsParametersFit)
     emit sender.openPlayerInfoScreen({4});
     ASSERT_EQ(Screens()->CurrentScreenType(), 11);
     EXPECT_EQ(Shown()->m_iState, 4) << "the player is passed on";
-    emit sender.openBoxscoreScreen(false, 9);
+    emit sender.openBoxscoreScreen({1, -1, 9}, 2);
     EXPECT_EQ(Screens()->CurrentScreenType(), 50);
+    EXPECT_EQ(Shown()->m_iState, 9) << "the game is passed on";
     emit sender.openStandingsScreen();
     EXPECT_EQ(Screens()->CurrentScreenType(), 7);
-    emit sender.openBoxscoreScreen(false);
+    emit sender.openBoxscoreScreen(GameRef{});
     emit sender.openStandingsScreen(false);
     EXPECT_EQ(Screens()->CurrentScreenType(), 7);
 
@@ -483,16 +487,18 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
          [] { return Screens()->CurrentScreenRecord() == -1; }},
         {"staff", "personal#0", 7, 31, [] { return Screens()->CurrentScreenRecord() == 0; }},
         {"a game of the manager's league", "game_result#40", 7, 50,
-         [] {
-             return g_iSelectedGame == 40 && g_iSelectedTournament == -1 &&
+         []
+         {
+             const auto* shown = dynamic_cast<const TestScreen*>(Screens()->CurrentScreen());
+             return shown && shown->GetScreenType() == 50 && shown->m_iState == 40 &&
                     g_Selection.m_usSelectedLeagueId == 1;
          }},
         {"a game beyond the schedule", "game_result#400", 7, 7,
-         [] { return g_iSelectedGame == -1 && g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
         {"a competition game needs its competition", "game_result_po#40", 7, 7,
-         [] { return g_iSelectedGame == -1 && g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
         {"a negative competition", "game_result_po#40#-1", 7, 7,
-         [] { return g_iSelectedGame == -1 && g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
         {"a draft that does not exist", "draft#0", 7, 7, [] { return g_Selection.m_iSelectedDraftId == -1; }},
         {"not a link of the game", "https://example.org", 7, 7, [] { return true; }},
     };
@@ -503,8 +509,7 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         if (c.shownBefore >= 0)
             Navigator(*Screens()).Open(c.shownBefore);
         Settle();
-        g_Selection.m_iCurrentTeamId = g_iSelectedGame = -1;
-        g_iSelectedTournament = g_Selection.m_iSelectedDraftId = -1;
+        g_Selection.m_iCurrentTeamId = g_Selection.m_iSelectedDraftId = -1;
         g_Selection.m_usSelectedLeagueId = 0;
         g_Events.clear();
         Screens()->openLabelLink(QString::fromLatin1(c.link));
@@ -554,7 +559,8 @@ TEST_F(ScreenManager, AGameLinkWithoutAManagerAtAClubKeepsTheLeague)
     Screens()->openStandingsScreen(false);
     Screens()->openLabelLink(QStringLiteral("game_result#3"));
     EXPECT_EQ(g_Selection.m_usSelectedLeagueId, 0);
-    EXPECT_EQ(g_iSelectedGame, 3) << "the game of the selected league";
+    ASSERT_EQ(Screens()->CurrentScreenType(), 50);
+    EXPECT_EQ(Shown()->m_iState, 3) << "the game of the selected league";
 }
 
 // --- Dialogs ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
 
 #include <QMetaMethod>
@@ -22,7 +23,7 @@ public:
 signals:
     void openRosterScreen(bool hist, int roster);
     void openPlayerInfoScreen(PlayerRef player);
-    void openBoxscoreScreen(bool hist, int extra = 0);
+    void openBoxscoreScreen(GameRef game, int extra = 0);
     void openStandingsScreen(bool hist);
     void openStandingsScreen();
     void openStaffInfoScreen(const QString& staff);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
+
 #include "core/database/CArena.h"
 #include "core/database/CRules.h"
 #include "core/database/GlobalState.h"
@@ -58,12 +60,12 @@ public:
         g.m_iAwayTeam = m_pAway->m_iId;
         g.m_bPlayed = true;
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
-        g_iSelectedGame = kGameIndex;
-        g_iSelectedTournament = -1;
     }
     void TearDown() override { g_pHelper = m_pOldHelper; }
 
     CGame& Game() { return m_pLeague->m_vSchedule[kGameIndex]; }
+    // The played game as its pages are opened for it.
+    GameRef Played() const { return {m_pLeague->m_iId, -1, kGameIndex}; }
 
     // A dressed player of the club with his line of this game; position is
     // his position code, and his best position is the same unless given.

@@ -57,7 +57,7 @@ class BoxscoreScreenFrame : public BoxscoreScreenFixture
 TEST_F(BoxscoreScreenFrame, HistoryBringsBackItsOwnGameScrolledWhereItWasLeft)
 {
     {
-        auto screen = std::make_unique<BoxscoreScreen>(nullptr);
+        auto screen = std::make_unique<BoxscoreScreen>(nullptr, Played());
         screen->show();
         EXPECT_EQ(screen->ScrollArea()->verticalScrollBar()->value(), 0) << "a fresh screen opens at the top";
         EXPECT_EQ(FinalScore(screen->Page(), false), QStringLiteral("3"));
@@ -67,8 +67,6 @@ TEST_F(BoxscoreScreenFrame, HistoryBringsBackItsOwnGameScrolledWhereItWasLeft)
     EXPECT_EQ(Nav().m_vEntries.at(0).GetIntValue(2, -9), kGameIndex);
     EXPECT_EQ(Nav().m_vEntries.at(0).GetIntValue(3, -9), 900);
 
-    // Another game is selected since; the entry still holds the first.
-    g_iSelectedGame = kOtherGame;
     BoxscoreScreen restored(Nav().m_vEntries.at(0), nullptr);
     restored.show();
     EXPECT_EQ(restored.GameIndex(), kGameIndex);
@@ -76,10 +74,10 @@ TEST_F(BoxscoreScreenFrame, HistoryBringsBackItsOwnGameScrolledWhereItWasLeft)
     EXPECT_GT(restored.ScrollArea()->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(restored.grab().isNull());
 
-    // A rebuild asked for while shown takes the selection.
+    // A rebuild asked for while shown keeps the page's own game.
     restored.updateScreen();
-    EXPECT_EQ(restored.GameIndex(), kOtherGame);
-    EXPECT_EQ(FinalScore(restored.Page(), true), QStringLiteral("4"));
+    EXPECT_EQ(restored.GameIndex(), kGameIndex);
+    EXPECT_EQ(FinalScore(restored.Page(), true), QStringLiteral("2"));
 }
 
 TEST_F(BoxscoreScreenFrame, AnEntryWithoutItsValuesShowsNoGame)
@@ -97,7 +95,7 @@ TEST_F(BoxscoreScreenFrame, ThePageSignalsLeaveThroughTheScreen)
 {
     CPlayer* scorer = AddSkater(m_pAway, CPlayer::PosCentre, "Aho");
     AddEvent(CGameEvent::Goal, 1, m_pAway, scorer);
-    BoxscoreScreen screen(nullptr);
+    BoxscoreScreen screen(nullptr, Played());
     QSignalSpy players(&screen, &BoxscoreScreen::openPlayerInfoScreen);
     QSignalSpy links(&screen, &BoxscoreScreen::openLabelLink);
     const QList<Table*> goals = TablesWithCaption(screen.Page(), 2, QStringLiteral("SCORER"));
@@ -133,16 +131,32 @@ public:
     }
 };
 
-TEST_F(BoxscoreScreenShell, AGameLinkWhileShownRebuildsThePage)
+// Another game's box score asked for while one is shown gets a page of its
+// own: the way back shows the first game again, and a refresh of a page
+// brought back keeps its game (it used to switch the page over to the game
+// asked for last, and the first game was lost from the history).
+TEST_F(BoxscoreScreenShell, AnotherGamesBoxScoreIsAPageOfItsOwnAndBackShowsTheFirst)
 {
-    Screens()->openBoxscoreScreen(false);
-    auto* screen = qobject_cast<BoxscoreScreen*>(Screens()->CurrentScreen());
-    ASSERT_NE(screen, nullptr);
-    const int entries = Nav().m_iCount;
-    g_iSelectedGame = kOtherGame;
-    Screens()->openBoxscoreScreen(false);
-    EXPECT_EQ(Screens()->CurrentScreen(), screen) << "the screen stays";
-    EXPECT_EQ(screen->GameIndex(), kOtherGame);
-    EXPECT_EQ(FinalScore(screen->Page(), true), QStringLiteral("4"));
-    EXPECT_EQ(Nav().m_iCount, entries) << "no entry is added";
+    Screens()->openBoxscoreScreen(Played());
+    auto* first = qobject_cast<BoxscoreScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(FinalScore(first->Page(), true), QStringLiteral("2"));
+    // Asked for again while shown, the same game's page is only redrawn.
+    Screens()->openBoxscoreScreen(Played());
+    EXPECT_EQ(Screens()->CurrentScreen(), first);
+
+    Screens()->openLabelLink(QStringLiteral("game_result#%1").arg(kOtherGame));
+    Settle();
+    auto* other = qobject_cast<BoxscoreScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GameIndex(), kOtherGame);
+    EXPECT_EQ(FinalScore(other->Page(), true), QStringLiteral("4"));
+
+    Step(true);
+    auto* back = qobject_cast<BoxscoreScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Shown(), Played());
+    Screens()->updateMainScreen();
+    EXPECT_EQ(back->GameIndex(), kGameIndex);
+    EXPECT_EQ(FinalScore(back->Page(), true), QStringLiteral("2"));
 }

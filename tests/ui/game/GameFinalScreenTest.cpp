@@ -55,7 +55,7 @@ TEST_F(GameFinalScreenContent, GoalsShowTheRunningScoreAndTheGameMinute)
     // A shot and a shootout goal are no goals of the list.
     AddEvent(CGameEvent::ShotOnGoal, 1, m_pAway, a);
     AddEvent(CGameEvent::Goal, 5, m_pHome, h);
-    GameFinalScreen popup(nullptr);
+    GameFinalScreen popup(nullptr, Played());
     EXPECT_EQ(
         ScoringRows(&popup),
         (QStringList{QStringLiteral("1 - 0|Jon Aho     (17.)"), QStringLiteral("1 - 1|Jon Holm     (20.)"),
@@ -75,7 +75,7 @@ TEST_F(GameFinalScreenContent, AnOldGameReadsItsGoalTableWhenItHasNoGoalEvents)
     table.values[10] = 0;
     table.values[11] = 3600;
     table.values[12] = a->m_iId;
-    GameFinalScreen popup(nullptr);
+    GameFinalScreen popup(nullptr, Played());
     EXPECT_EQ(ScoringRows(&popup), (QStringList{QStringLiteral("1 - 0|Jon Aho     (17.)"),
                                                 QStringLiteral("1 - 1|Jon Aho     (0.)")}));
 }
@@ -93,7 +93,7 @@ TEST_F(GameFinalScreenContent, StarsCountTheirGoalsAndEveryAssistTheyMade)
     // Both stars assisted the first goal; the second goal had one assistant.
     AddGoal(m_pHome, scorer, 1, 100, first, second);
     AddGoal(m_pHome, first, 2, 100, scorer);
-    GameFinalScreen popup(nullptr);
+    GameFinalScreen popup(nullptr, Played());
     EXPECT_EQ(Star(&popup, 107), (QStringList{first->GetShortName(), "1", "1", "2", "2"}));
     EXPECT_EQ(Star(&popup, 253), (QStringList{second->GetShortName(), "0", "1", "1", "-1"}));
     EXPECT_EQ(Star(&popup, 399), (QStringList{scorer->GetShortName(), "1", "1", "2", "0"}));
@@ -106,7 +106,7 @@ TEST_F(GameFinalScreenContent, AMissingStarShowsDashesAndCollectsNoAssistOfAnEmp
     Game().m_iSecondStar = -1;
     Game().m_iThirdStar = 4242;       // nobody
     AddGoal(m_pHome, scorer, 1, 100); // no assistant: both assist slots -1
-    GameFinalScreen popup(nullptr);
+    GameFinalScreen popup(nullptr, Played());
     EXPECT_EQ(Star(&popup, 107), (QStringList{scorer->GetShortName(), "1", "0", "1", "0"}));
     EXPECT_EQ(Star(&popup, 253), (QStringList{"-", "0", "0", "0", "-"}));
     EXPECT_EQ(Star(&popup, 399), (QStringList{"-", "0", "0", "0", "-"}));
@@ -125,7 +125,7 @@ TEST_F(GameFinalScreenContent, AStarWithoutAPictureShowsTheDefaultOne)
     m_Helper.LoadDefaultPictures(&dir, nullptr);
     CPlayer* star = AddSkater(m_pHome, 1, "Star");
     Game().m_iFirstStar = star->m_iId;
-    GameFinalScreen popup(nullptr);
+    GameFinalScreen popup(nullptr, Played());
     QList<QLabel*> photos = Labels(&popup, "starPhoto");
     ASSERT_EQ(photos.size(), 3);
     for (QLabel* photo : photos)
@@ -143,7 +143,7 @@ TEST_F(GameFinalScreenContent, TeamLineShowsTheArenaAndTheGroupedAttendance)
     Game().m_iAttendance = 18532;
     Game().m_iAwayGoals = 2;
     Game().m_iHomeGoals = 4;
-    GameFinalScreen popup(nullptr);
+    GameFinalScreen popup(nullptr, Played());
     EXPECT_EQ(
         RowTexts(&popup, "headerBlack", 110, 0),
         (QStringList{QStringLiteral("Away <b>Town</b>"),
@@ -172,7 +172,6 @@ protected:
         m_pLeague->m_vSchedule[1].m_iHomeTeam = m_pHome->m_iId;
         m_pLeague->m_vSchedule[1].m_iAwayTeam = m_pAway->m_iId;
         g_Selection.m_usSelectedLeagueId = 0;
-        g_iSelectedGame = -1;
     }
     void TearDown() override
     {
@@ -208,9 +207,8 @@ TEST_F(GameFinalScreenShell, ALeagueGameEndsOnItsFinalResultAndItsReportIsTheBox
     EXPECT_EQ(Screens()->GameScreen(), nullptr);
     ASSERT_EQ(Popups().size(), 1) << "the final result lies over the home page";
     EXPECT_EQ(g_Selection.m_usSelectedLeagueId, m_pLeague->m_iId);
-    EXPECT_EQ(g_iSelectedGame, 1);
-    EXPECT_EQ(g_iSelectedTournament, -1);
     GameFinalScreen* popup = Popups().first();
+    EXPECT_EQ(popup->Shown(), (GameRef{m_pLeague->m_iId, -1, 1}));
     EXPECT_TRUE(popup->HasGame());
     EXPECT_TRUE(popup->isVisible());
 
@@ -235,13 +233,13 @@ TEST_F(GameFinalScreenShell, DuringTheGameGameReportOpensTheLiveGamesReport)
 {
     State().game = &m_pLeague->m_vSchedule[1];
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
-    g_iSelectedGame = 1;
-    g_iSelectedTournament = -1;
     Screens()->openGamePreviewScreen();
     Settle();
     ASSERT_NE(Screens()->GameScreen(), nullptr);
+    // The live game's final result, asked for without a game.
     Screens()->openGameFinalScreen();
     ASSERT_EQ(Popups().size(), 1);
+    EXPECT_EQ(Popups().first()->Shown(), (GameRef{m_pLeague->m_iId, -1, 1}));
     Popups().first()->Tabs()[PostGamePopup::TabGameReport]->click();
     Settle();
     EXPECT_TRUE(Popups().isEmpty());
@@ -256,9 +254,7 @@ TEST_F(GameFinalScreenShell, DuringTheGameGameReportOpensTheLiveGamesReport)
 TEST_F(GameFinalScreenShell, EveryPopupOpensFromTheScreenManagerOverTheShownScreen)
 {
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
-    g_iSelectedGame = 1;
-    g_iSelectedTournament = -1;
-    Screens()->openGameFinalScreen();
+    Screens()->openGameFinalScreen({m_pLeague->m_iId, -1, 1});
     ASSERT_EQ(Popups().size(), 1);
     // Each tab replaces the popup by the next one.
     Popups().first()->Tabs()[PostGamePopup::TabPlayByPlay]->click();

@@ -41,7 +41,7 @@ TEST_F(GameReportGamestatsScreenGrid, NineRowsOfBothClubsUnderTheirAbbreviations
     AddEvent(CGameEvent::Penalty, 1, m_pHome, h, 100, 1);
     AddEvent(CGameEvent::Penalty, 2, m_pHome, h, 100, 1);
     AddEvent(CGameEvent::Penalty, 3, m_pAway, a, 100, 1);
-    GameReportGamestatsScreen popup(nullptr);
+    GameReportGamestatsScreen popup(nullptr, Played());
     EXPECT_EQ(RowTexts(&popup, "standartBlueBold", 100, 0, 500), (QStringList{"AWY", "HOM"}));
     EXPECT_EQ(ColumnValues(&popup, "statAway", 35),
               (QStringList{"2", "1", "1", "2", "4", "3", "2 (66.6667%)", "1", "5"}));
@@ -56,7 +56,7 @@ TEST_F(GameReportGamestatsScreenGrid, APercentageOverNothingIsNought)
     EXPECT_EQ(GameReportGamestatsScreen::PercentText(1, 2), QStringLiteral("50"));
     EXPECT_EQ(GameReportGamestatsScreen::PercentText(2, 3), QStringLiteral("66.6667"));
     AddSkater(m_pHome, 1, "Holm");
-    GameReportGamestatsScreen popup(nullptr);
+    GameReportGamestatsScreen popup(nullptr, Played());
     EXPECT_EQ(ColumnValues(&popup, "statHome", 309).value(6), QStringLiteral("0 (0%)")) << "no faceoff taken";
 }
 
@@ -76,7 +76,7 @@ TEST_F(GameReportGamestatsScreenGrid, TheShotMapMarksTheChosenClubsShotsOfThePer
     shot(CGameEvent::ShotOnGoal, 1, m_pAway, a, 100, 160);
     shot(CGameEvent::ShotOnGoal, 3, m_pAway, a, 80, 200);
     shot(CGameEvent::Penalty, 1, m_pHome, h, 0, 0);
-    GameReportGamestatsScreen popup(nullptr);
+    GameReportGamestatsScreen popup(nullptr, Played());
     ASSERT_EQ(popup.ShotChoice()->count(), 6);
     EXPECT_EQ(popup.ShotChoice()->currentText(), QStringLiteral("Home 1st"));
     ASSERT_EQ(popup.ShotMarks().size(), 2) << "the home club's first period at the start";

@@ -28,7 +28,7 @@ TEST_P(GameReportPbPScreenRows, TimeLinesGiveTheirTimeToTheNextTextOnly)
 {
     const ReportCase& c = GetParam();
     Game().m_lTexts = c.lines;
-    GameReportPbPScreen popup(nullptr);
+    GameReportPbPScreen popup(nullptr, Played());
     Table* table = popup.ReportTable();
     ASSERT_EQ(table->columnCount(), 2);
     EXPECT_EQ(table->headerItem()->text(0), QStringLiteral("Time"));
@@ -82,11 +82,12 @@ TEST_F(GameReportPbPScreenLive, AFinishedLiveGameKeepsItsPlayByPlayThroughASave)
         screen.FinishGame();
     }
     // SIM END says first where the rest was simulated.
-    const QStringList expected = {"0;",
-                                  "The rest of the game was simulated: the highlights and the rink markers end here.",
-                                  "12;",         "Face-off won by Aho", "754;",
-                                  "Line change", "Shot by Holm",        "Saved",
-                                  "3600;",       "The game is over"};
+    const QStringList expected = {
+        "0;",           "The rest of the game was simulated: the highlights and the rink markers end here.",
+        "12;",          "Face-off won by Aho",
+        "754;",         "Line change",
+        "Shot by Holm", "Saved",
+        "3600;",        "The game is over"};
     EXPECT_EQ(m_Game.m_lTexts, expected) << "marks removed, one time line a step with lines";
 
     CGame loaded;

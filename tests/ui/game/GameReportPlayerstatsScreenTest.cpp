@@ -34,7 +34,7 @@ TEST_F(GameReportPlayerstatsScreenTable, TheChoiceSwitchesBetweenTheClubsPlayers
     AddSkater(m_pAway, 2, "Aho");
     AddSkater(m_pAway, 3, "Berg");
 
-    GameReportPlayerstatsScreen popup(nullptr);
+    GameReportPlayerstatsScreen popup(nullptr, Played());
     EXPECT_EQ(popup.ShownTeam(), m_pHome->m_iId);
     EXPECT_EQ(popup.TeamChoice()->currentText(), QStringLiteral("Home"));
     ASSERT_EQ(popup.SkaterTable()->topLevelItemCount(), 1);

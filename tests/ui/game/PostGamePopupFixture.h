@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <memory>
 
-// The box score's played league game, selected, for the post-game popups.
+// The box score's played league game, for the post-game popups.
 class PostGamePopupFixture : public BoxscoreFixture
 {
 public:
@@ -20,21 +20,23 @@ public:
         Gamestats,
         PlayByPlay
     };
-    static PostGamePopup* Make(Kind kind)
+    // The popup of that kind for the game (by default the played one).
+    static PostGamePopup* Make(Kind kind, GameRef game)
     {
         switch (kind)
         {
         case Final:
-            return new GameFinalScreen(nullptr);
+            return new GameFinalScreen(nullptr, game);
         case Playerstats:
-            return new GameReportPlayerstatsScreen(nullptr);
+            return new GameReportPlayerstatsScreen(nullptr, game);
         case Gamestats:
-            return new GameReportGamestatsScreen(nullptr);
+            return new GameReportGamestatsScreen(nullptr, game);
         case PlayByPlay:
             break;
         }
-        return new GameReportPbPScreen(nullptr);
+        return new GameReportPbPScreen(nullptr, game);
     }
+    PostGamePopup* Make(Kind kind) const { return Make(kind, Played()); }
     // The goal of a side: away or home, scored by the player at the period's second.
     void AddGoal(const CTeam* club, const CPlayer* scorer, int period, int second,
                  const CPlayer* first = nullptr, const CPlayer* second_ = nullptr)

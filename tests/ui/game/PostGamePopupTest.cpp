@@ -2,8 +2,8 @@
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -13,13 +13,20 @@
 // The frame the four post-game popups share: the header line, the tab strip
 // and what a tab does, and a selection that names no league game.
 
+// The requests for the pages of the game, by the tabs.
+const char* const kReport = SIGNAL(openGameReportScreen(GameRef));
+const char* const kPlayerStats = SIGNAL(openGameReportPlayerstatsScreen(GameRef));
+const char* const kGameStats = SIGNAL(openGameReportGamestatsScreen(GameRef));
+const char* const kPlayByPlay = SIGNAL(openGameReportPbPScreen(GameRef));
+const char* const kFinal = SIGNAL(openGameFinalScreen(GameRef));
+
 struct TabCase
 {
     const char* name;
     PostGamePopupFixture::Kind kind;
     int tab; // 0 Game Report, 1 Player Stats, 2 Game Stats, 3 Play by Play
-    // The signal the tab sends; null for the popup's own tab.
-    void (PostGamePopup::*signal)();
+    // The signal the tab sends (as SIGNAL names it); null for the popup's own tab.
+    const char* signal;
 };
 void PrintTo(const TabCase& c, std::ostream* os)
 {
@@ -52,13 +59,13 @@ TEST_P(PostGamePopupTabs, OwnTabIsPressedEveryOtherClosesThePopupAndAsksForItsPa
     EXPECT_TRUE(tab->isEnabled());
     QSignalSpy asked(popup.data(), c.signal);
     std::vector<std::unique_ptr<QSignalSpy>> others;
-    for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openGameReportPlayerstatsScreen,
-                        &PostGamePopup::openGameReportGamestatsScreen, &PostGamePopup::openGameReportPbPScreen,
-                        &PostGamePopup::openGameFinalScreen, &PostGamePopup::openGameScreen})
-        if (signal != c.signal)
+    for (const char* signal :
+         {kReport, kPlayerStats, kGameStats, kPlayByPlay, kFinal, SIGNAL(openGameScreen())})
+        if (qstrcmp(signal, c.signal) != 0)
             others.push_back(std::make_unique<QSignalSpy>(popup.data(), signal));
     tab->click();
-    EXPECT_EQ(asked.count(), 1);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).value<GameRef>(), Played()) << "the next page is of the same game";
     for (const auto& other : others)
         EXPECT_EQ(other->count(), 0);
     EXPECT_FALSE(popup->isVisible());
@@ -67,22 +74,21 @@ TEST_P(PostGamePopupTabs, OwnTabIsPressedEveryOtherClosesThePopupAndAsksForItsPa
 }
 
 const TabCase kTabCases[] = {
-    {"FinalGameReport", PostGamePopupFixture::Final, 0, &PostGamePopup::openGameReportScreen},
-    {"FinalPlayerStats", PostGamePopupFixture::Final, 1, &PostGamePopup::openGameReportPlayerstatsScreen},
-    {"FinalGameStats", PostGamePopupFixture::Final, 2, &PostGamePopup::openGameReportGamestatsScreen},
-    {"FinalPlayByPlay", PostGamePopupFixture::Final, 3, &PostGamePopup::openGameReportPbPScreen},
-    {"PlayerstatsGameReport", PostGamePopupFixture::Playerstats, 0, &PostGamePopup::openGameReportScreen},
+    {"FinalGameReport", PostGamePopupFixture::Final, 0, kReport},
+    {"FinalPlayerStats", PostGamePopupFixture::Final, 1, kPlayerStats},
+    {"FinalGameStats", PostGamePopupFixture::Final, 2, kGameStats},
+    {"FinalPlayByPlay", PostGamePopupFixture::Final, 3, kPlayByPlay},
+    {"PlayerstatsGameReport", PostGamePopupFixture::Playerstats, 0, kReport},
     {"PlayerstatsOwn", PostGamePopupFixture::Playerstats, 1, nullptr},
-    {"PlayerstatsGameStats", PostGamePopupFixture::Playerstats, 2, &PostGamePopup::openGameReportGamestatsScreen},
-    {"PlayerstatsPlayByPlay", PostGamePopupFixture::Playerstats, 3, &PostGamePopup::openGameReportPbPScreen},
-    {"GamestatsGameReport", PostGamePopupFixture::Gamestats, 0, &PostGamePopup::openGameReportScreen},
-    {"GamestatsPlayerStats", PostGamePopupFixture::Gamestats, 1, &PostGamePopup::openGameReportPlayerstatsScreen},
+    {"PlayerstatsGameStats", PostGamePopupFixture::Playerstats, 2, kGameStats},
+    {"PlayerstatsPlayByPlay", PostGamePopupFixture::Playerstats, 3, kPlayByPlay},
+    {"GamestatsGameReport", PostGamePopupFixture::Gamestats, 0, kReport},
+    {"GamestatsPlayerStats", PostGamePopupFixture::Gamestats, 1, kPlayerStats},
     {"GamestatsOwn", PostGamePopupFixture::Gamestats, 2, nullptr},
-    {"GamestatsPlayByPlay", PostGamePopupFixture::Gamestats, 3, &PostGamePopup::openGameReportPbPScreen},
-    {"PlayByPlayGameReport", PostGamePopupFixture::PlayByPlay, 0, &PostGamePopup::openGameReportScreen},
-    {"PlayByPlayPlayerStats", PostGamePopupFixture::PlayByPlay, 1,
-     &PostGamePopup::openGameReportPlayerstatsScreen},
-    {"PlayByPlayGameStats", PostGamePopupFixture::PlayByPlay, 2, &PostGamePopup::openGameReportGamestatsScreen},
+    {"GamestatsPlayByPlay", PostGamePopupFixture::Gamestats, 3, kPlayByPlay},
+    {"PlayByPlayGameReport", PostGamePopupFixture::PlayByPlay, 0, kReport},
+    {"PlayByPlayPlayerStats", PostGamePopupFixture::PlayByPlay, 1, kPlayerStats},
+    {"PlayByPlayGameStats", PostGamePopupFixture::PlayByPlay, 2, kGameStats},
     {"PlayByPlayOwn", PostGamePopupFixture::PlayByPlay, 3, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Strip, PostGamePopupTabs, ::testing::ValuesIn(kTabCases),
@@ -154,21 +160,19 @@ class PostGamePopupSelection : public PostGamePopupFixture,
 {
 };
 
-TEST_P(PostGamePopupSelection, ASelectionThatNamesNoLeagueGameShowsDashes)
+TEST_P(PostGamePopupSelection, AReferenceThatNamesNoLeagueGameShowsDashes)
 {
     const SelectionCase& c = GetParam();
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(c.league < 0 ? m_pLeague->m_iId : c.league);
-    g_iSelectedGame = c.game;
-    g_iSelectedTournament = c.competition;
+    const GameRef asked{c.league < 0 ? m_pLeague->m_iId : c.league, c.competition, c.game};
     for (Kind kind : {Final, Playerstats, Gamestats, PlayByPlay})
     {
-        std::unique_ptr<PostGamePopup> popup(Make(kind));
+        std::unique_ptr<PostGamePopup> popup(Make(kind, asked));
         EXPECT_FALSE(popup->HasGame());
         EXPECT_EQ(popup->HeaderLabel()->text(), QStringLiteral("-"));
         EXPECT_FALSE(popup->grab().isNull());
         EXPECT_EQ(popup->Tabs().size(), 4);
     }
-    GameFinalScreen final(nullptr);
+    GameFinalScreen final(nullptr, asked);
     EXPECT_EQ(RowTexts(&final, "scoreboardBig", 195, 0).value(0).simplified(), QStringLiteral("- : -"));
 }
 
@@ -208,9 +212,8 @@ TEST_P(PostGamePopupClose, TheReportClosesWithoutAskingForAnotherPage)
         EXPECT_TRUE(popup->rect().contains(popup->CloseButton()->geometry())) << kind;
         EXPECT_FALSE(popup->CloseButton()->toolTip().isEmpty());
         std::vector<std::unique_ptr<QSignalSpy>> pages;
-        for (auto signal : {&PostGamePopup::openGameReportScreen, &PostGamePopup::openGameReportPlayerstatsScreen,
-                            &PostGamePopup::openGameReportGamestatsScreen, &PostGamePopup::openGameReportPbPScreen,
-                            &PostGamePopup::openGameFinalScreen, &PostGamePopup::openGameScreen})
+        for (const char* signal :
+             {kReport, kPlayerStats, kGameStats, kPlayByPlay, kFinal, SIGNAL(openGameScreen())})
             pages.push_back(std::make_unique<QSignalSpy>(popup.data(), signal));
         if (GetParam().key == 0)
             popup->CloseButton()->click();

@@ -198,15 +198,11 @@ void GameLabel::BuildPlayed(const CGame& game, const CTeam* away, const CTeam* h
 
 void GameLabel::openReportScreenSlot()
 {
-    g_iSelectedGame = m_iGame;
-    g_iSelectedTournament = m_iCompetition;
-    emit openBoxscoreScreen(false);
+    emit openBoxscoreScreen({g_Selection.m_usSelectedLeagueId, m_iCompetition, m_iGame});
 }
 
 void GameLabel::openGameSlot()
 {
-    g_iSelectedGame = m_iGame;
-    g_iSelectedTournament = m_iCompetition;
     CGame* game = FindGame();
     if (!game || game->IsPlayed() || !g_pSim)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include <QWidget>
 
 class CGame;
@@ -31,7 +32,7 @@ public:
     int m_iCompetition = -1;
 
 signals:
-    void openBoxscoreScreen(bool hist);
+    void openBoxscoreScreen(GameRef game);
     void openGameScreen();
     void openGamePreviewScreen();
     void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);

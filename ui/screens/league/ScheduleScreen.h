@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 class CLeague;
@@ -29,7 +30,7 @@ public:
     ScrollLabel* GetScrollLabel() const;
 
 signals:
-    void openBoxscoreScreen(bool hist);
+    void openBoxscoreScreen(GameRef game);
     void openGameScreen();
     void openGamePreviewScreen();
     void openDraftScreen(bool hist);

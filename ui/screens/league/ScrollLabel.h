@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include <QVector>
 #include <QWidget>
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     static QVector<QPair<int, int>> GamesOfDay(int league, const QDate& day);
 
 signals:
-    void openBoxscoreScreen(bool hist);
+    void openBoxscoreScreen(GameRef game);
     void openGameScreen();
     void openGamePreviewScreen();
     void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);

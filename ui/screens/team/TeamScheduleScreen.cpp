@@ -160,11 +160,10 @@ void TeamScheduleScreen::OpenReportSlot(QTreeWidgetItem* item, int column)
     m_iRow = m_pTable->currentIndex().row();
     if (column != 0 || !item || !m_pTeam)
         return;
-    g_iSelectedGame = item->text(kGameColumn).toInt();
-    g_iSelectedTournament = item->text(kCompetitionColumn).toInt();
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pTeam->GetLeagueId());
-    const CGame* game =
-        DATABASE::GetGame(g_Selection.m_usSelectedLeagueId, g_iSelectedTournament, g_iSelectedGame);
+    const GameRef shown{m_pTeam->GetLeagueId(), item->text(kCompetitionColumn).toInt(),
+                        item->text(kGameColumn).toInt()};
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(shown.league);
+    const CGame* game = DATABASE::GetGame(shown.league, shown.competition, shown.game);
     if (game && game->IsPlayed())
-        emit openBoxscoreScreen(false);
+        emit openBoxscoreScreen(shown);
 }

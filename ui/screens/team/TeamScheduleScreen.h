@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/GameRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <cstdint>
@@ -43,7 +44,7 @@ public:
 signals:
     void openTeamHomeScreen(bool hist);
     void openTeamScheduleScreen(bool hist);
-    void openBoxscoreScreen(bool hist);
+    void openBoxscoreScreen(GameRef game);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void BackSlotClicked();
     void NextSlotClicked();

@@ -179,8 +179,8 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
     QSignalSpy report(&screen, &::ScheduleScreen::openBoxscoreScreen);
     labels[1]->findChild<QPushButton*>()->click();
     ASSERT_EQ(report.count(), 1);
-    EXPECT_EQ(g_iSelectedGame, 1);
-    EXPECT_EQ(g_iSelectedTournament, -1);
+    EXPECT_EQ(report.at(0).at(0).value<GameRef>().game, 1);
+    EXPECT_EQ(report.at(0).at(0).value<GameRef>().competition, -1);
 }
 
 TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
@@ -286,8 +286,6 @@ TEST_F(ScheduleScreen, ViewPreparesTheGameUnderTheCompetitionsLeague)
     ASSERT_EQ(view->text(), QStringLiteral("View"));
     view->click();
     ASSERT_EQ(preview.count(), 1);
-    EXPECT_EQ(g_iSelectedGame, 0);
-    EXPECT_EQ(g_iSelectedTournament, relegation->m_iId);
     const CGameInPlay& play = g_pSim->Play();
     EXPECT_EQ(play.game, relegation->GetGame(0));
     EXPECT_EQ(play.competition, relegation);

@@ -77,8 +77,7 @@ TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
     screen.OpenReportSlot(games->topLevelItem(0), 0);
     ASSERT_EQ(report.count(), 1);
     EXPECT_EQ(g_Selection.m_usSelectedLeagueId, other->m_iId);
-    EXPECT_EQ(g_iSelectedTournament, playoffs->m_iId);
-    EXPECT_EQ(g_iSelectedGame, 0);
+    EXPECT_EQ(report.at(0).at(0).value<GameRef>(), (GameRef{other->m_iId, playoffs->m_iId, 0}));
 }
 
 TEST_F(TeamScreensPage, AHumanClubStandsOutAndAnEmptyScheduleRenders)
