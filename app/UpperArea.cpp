@@ -18,11 +18,13 @@
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/ElidedName.h"
+#include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QGraphicsColorizeEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,8 +108,12 @@ QString MenuButtonSheet(const QString& picture, bool hasLogo, int paddingWithout
         .arg(image);
 }
 
-// A link to the league, its name cut with an ellipsis where it would run past
-// `width` pixels (0: never cut).
+// The smallest type a league's name in the strip takes before it is cut.
+constexpr int kSmallestStripLinkSize = 9;
+
+// A link to the league. Where its name would run past `width` pixels (0: no
+// limit) it takes a smaller type, down to kSmallestStripLinkSize, and only
+// below that is it cut with an ellipsis.
 QString LeagueLink(const CLeague& league, int size, const QString& colour, const QFont& font = QFont(),
                    int width = 0)
 {
@@ -115,7 +121,11 @@ QString LeagueLink(const CLeague& league, int size, const QString& colour, const
     if (width > 0)
     {
         QFont sized(font);
-        sized.setPixelSize(size);
+        for (sized.setPixelSize(size);
+             size > kSmallestStripLinkSize && QFontMetrics(sized).horizontalAdvance(name) > width;
+             sized.setPixelSize(--size))
+        {
+        }
         name = QFontMetrics(sized).elidedText(name, Qt::ElideRight, width);
     }
     return QStringLiteral(
@@ -128,6 +138,9 @@ QString LeagueLink(const CLeague& league, int size, const QString& colour, const
 
 // The calendar strip is light: its links are set in a dark blue.
 constexpr auto kStripLinkColour = "#00509e";
+// Rows of the strip's two lines of text, where their ground is read.
+constexpr int kHeadlineRow = 10;
+constexpr int kSubRow = 26;
 
 // A link to the club in the strip's blue, its name cut with an ellipsis where
 // it would run past the label; the whole name stays in the tool tip.
@@ -371,7 +384,11 @@ void UpperArea::RefreshTexts()
         m_pClubLabel->setText(unemployed);
         m_pClubLabel->setToolTip(QString());
     }
-    m_pStandingLabel->setText(managersClub ? managersClub->GetStandingsLink(false) : QString());
+    // The record's link in the colour of the row's text, which reads on the
+    // strip's ground in the club's colours too.
+    m_pStandingLabel->setText(
+        managersClub ? ReadableColour::InTextColour(*m_pStandingLabel, managersClub->GetStandingsLink(false))
+                     : QString());
     m_pGameLabel->setText(GameName(false).toUpper());
     if (m_pCalendar && g_pDatabase && g_pDatabase->IsGameOpen())
         m_pCalendar->setDaysLabel();
@@ -436,6 +453,14 @@ UpperArea::Shown UpperArea::ShownNow(const Info& info) const
         shown.points = club->GetPoints();
     }
     return shown;
+}
+
+QColor UpperArea::CalendarGround(int y) const
+{
+    const QImage strip = m_pCalendarBackground->grab().toImage();
+    if (strip.isNull())
+        return QColor(Qt::white);
+    return strip.pixelColor(strip.width() / 2, std::clamp(y, 0, strip.height() - 1));
 }
 
 void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal, int gameMenu,
@@ -567,13 +592,15 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, int team, int player
 
     if (club && colours)
     {
-        // The strip in the club's colours.
-        const QString sheet =
-            QStringLiteral("QLabel { color: %1; font-family: Rimeholt Headline; font-size: 11px; }")
-                .arg(CHelper::GetContrastTextColor(club->GetPrimaryColor(), club->m_cText).name());
-        CalendarSheets(sheets, sheet);
-        CalendarSubSheets(sheets, sheet);
+        // The strip in the club's colours: the tint greys the skin's ground and
+        // lays the club's colour over it, so the upper row stays light and the
+        // lower one takes the club's colour. Each row's text reads on the ground
+        // it stands on: the club's colour above, its text colour below.
         SetCalendarTint(club->GetPrimaryColor());
+        const QString sheet =
+            QStringLiteral("QLabel { color: %1; font-family: Rimeholt Headline; font-size: 11px; }");
+        CalendarSheets(sheets, sheet.arg(ReadableColour::On(club->GetPrimaryColor(), CalendarGround(kHeadlineRow)).name()));
+        CalendarSubSheets(sheets, sheet.arg(ReadableColour::On(club->m_cText, CalendarGround(kSubRow)).name()));
     }
     if (team == -1 && !clubFound)
     {

@@ -230,6 +230,8 @@ private:
     void CalendarSubSheets(Sheets& sheets, const QString& sheet) const;
     void SetSheet(QWidget* widget, const QString& sheet);
     void SetCalendarTint(const QColor& colour);
+    // The strip's ground at row y as the player sees it, its tint included.
+    QColor CalendarGround(int y) const;
 
     Info m_Info;
     Shown m_LastShown;

@@ -17,6 +17,23 @@ CTournament::CTournament()
     m_asRoundNames[3] = QCoreApplication::translate("CTournament", "Finals");
 }
 
+namespace CTournamentLocal
+{
+// The round names the shipped worlds give their playoffs, named here for the
+// translators (the others are named where a new competition takes them).
+[[maybe_unused]] const char* const kShippedRoundNames[] = {
+    QT_TRANSLATE_NOOP("CTournament", "First Round"), QT_TRANSLATE_NOOP("CTournament", "Second Round"),
+    QT_TRANSLATE_NOOP("CTournament", "Final")};
+} // namespace CTournamentLocal
+
+QString CTournament::GetRoundName(uint16_t round) const
+{
+    if (round > 3)
+        return QString();
+    const QString& name = m_asRoundNames[3 - round];
+    return name.isEmpty() ? name : QCoreApplication::translate("CTournament", name.toUtf8().constData());
+}
+
 int CTournament::SlotValue(const QVector<int>& round, int i, int p)
 {
     const int at = 2 * i + p;

@@ -165,7 +165,9 @@ public:
     uint16_t GetCurrentRound() const { return m_iCurrentRound; }
     void SetCurrentRound(uint16_t round) { m_iCurrentRound = round; }
     // The name of a round by its code; empty for another code.
-    QString GetRoundName(uint16_t round) const { return round <= 3 ? m_asRoundNames[3 - round] : QString(); }
+    // The round's name in the player's language: the shipped names are
+    // translated, a name a league gave its round stands as written.
+    QString GetRoundName(uint16_t round) const;
 
     // Entry 2i + p (p 0 the club, 1 the win counter) of a round's slots; -1
     // outside the vector, where writes are ignored.

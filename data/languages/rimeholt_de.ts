@@ -5190,6 +5190,18 @@
 <context>
     <name>CTournament</name>
     <message>
+        <source>First Round</source>
+        <translation>Erste Runde</translation>
+    </message>
+    <message>
+        <source>Second Round</source>
+        <translation>Zweite Runde</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Finale</translation>
+    </message>
+    <message>
         <source>Loss OT</source>
         <translation>Nied. n.V.</translation>
     </message>

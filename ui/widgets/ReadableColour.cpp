@@ -1,6 +1,8 @@
 #include "ui/widgets/ReadableColour.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -76,5 +78,14 @@ QColor GroundFor(const QColor& wanted, const QColor& text, double least)
             return mixed;
     }
     return target;
+}
+
+QString InTextColour(QLabel& label, const QString& html)
+{
+    label.ensurePolished();
+    static const QRegularExpression kColour(QStringLiteral("color\\s*:\\s*#[0-9a-fA-F]{6}"));
+    QString shown = html;
+    shown.replace(kColour, QStringLiteral("color: ") + label.palette().color(label.foregroundRole()).name());
+    return shown;
 }
 } // namespace ReadableColour

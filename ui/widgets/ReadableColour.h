@@ -3,6 +3,8 @@
 #include <QColor>
 
 class QAbstractItemView;
+class QLabel;
+class QString;
 
 // A club's colour as text on a fixed ground: the colour itself where it reads
 // (a contrast of at least 4.5:1, the usual accessibility ratio), else the same
@@ -19,4 +21,9 @@ QColor OnRows(const QColor& wanted, const QAbstractItemView* list);
 // the wanted colour itself where it does, else taken towards black (under a
 // light text) or white (under a dark one).
 QColor GroundFor(const QColor& wanted, const QColor& text, double least);
+// A rich text with every colour it names set to the colour the label's own
+// text takes in the skin, so that its links read wherever the label's text
+// does (the links' light blue of the dark pages on a light box, a white
+// link on a strip in a light club colour).
+QString InTextColour(QLabel& label, const QString& html);
 } // namespace ReadableColour

@@ -8,6 +8,7 @@
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/tournament/CTournament.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/RosterLimitDialog.h"
 #include "ui/screens/finance/SalaryObligationsScreen.h"
@@ -88,7 +89,17 @@ QString NationName(const char* written)
     return nation.ShownName();
 }
 
+// A playoff round named as the shipped worlds name it, or as a league did.
+QString RoundName(const char* written)
+{
+    CTournament playoffs;
+    playoffs.m_asRoundNames[0] = QString::fromUtf8(written);
+    return playoffs.GetRoundName(CTournament::RoundOfSixteen);
+}
+
 const ShownText kShownTexts[] = {
+    {"a shipped playoff round", [] { return RoundName("First Round"); }, "Erste Runde", "Premier tour"},
+    {"a league's own playoff round", [] { return RoundName("Frozen Four"); }, "Frozen Four", "Frozen Four"},
     {"a shipped nation", [] { return NationName("The United States"); }, "Vereinigte Staaten", "États-Unis"},
     {"a shipped nation of two words", [] { return NationName("Czech Republic"); }, "Tschechien",
      "République tchèque"},

@@ -1,15 +1,20 @@
 #include "app/UpperArea.h"
+#include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 #include "core/people/CPlayer.h"
+#include "ui/app/GameSkin.h"
 #include "ui/app/SimRunWorld.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
+#include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabelClickCalendar.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace
@@ -51,6 +56,68 @@ TEST_F(UpperAreaBar, ALongLeagueNameIsCutToItsLabelAndAShortOneIsNot)
         EXPECT_EQ(labels[0]->text().contains(name), !cut) << name.toStdString();
         EXPECT_EQ(labels[0]->text().contains(QChar(0x2026)), cut) << name.toStdString();
     }
+}
+
+// In team colours the strip is tinted with the club's colour: the upper row
+// stays light, the lower one takes the colour. Every caption, date and result
+// reads on the row it stands on (white "LOADED GAME:", "YESTERDAY" and
+// "TODAY" stood on the light row), whatever the club's colours.
+TEST_F(UpperAreaBar, TheStripsTextReadsOnTheClubsColours)
+{
+    struct Case
+    {
+        const char* name;
+        QColor primary;
+        QColor text;
+    };
+    const Case cases[] = {
+        {"purple with white", QColor(0x4b, 0x2e, 0x83), QColor(Qt::white)},
+        {"navy with orange", QColor(0x0b, 0x1f, 0x3f), QColor(0xf2, 0x8c, 0x28)},
+        {"gold with black", QColor(0xf2, 0xc2, 0x1b), QColor(Qt::black)},
+        {"white with red", QColor(Qt::white), QColor(0xc8, 0x10, 0x2e)},
+        {"red with white", QColor(0xc8, 0x10, 0x2e), QColor(Qt::white)},
+    };
+    static const QRegularExpression kLinkColour(QStringLiteral("color:\\s*(#[0-9a-fA-F]{6})"));
+    const GameSkin skin;
+    ASSERT_TRUE(skin.Applied());
+    CSettings settings;
+    settings.m_bTeamColors = true;
+    CSettings* const oldSettings = g_pSettings;
+    g_pSettings = &settings;
+    QStringList unreadable;
+    for (const Case& c : cases)
+    {
+        club->m_cPrimary = c.primary;
+        club->m_cText = c.text;
+        UpperArea bar(nullptr);
+        bar.resize(1280, UpperArea::kHeight);
+        bar.show();
+        bar.UpdateUpperAreaInfo(-1, -1, club->GetId(), -1, -1, -1, false, false);
+        QCoreApplication::processEvents();
+        const QImage shown = bar.grab().toImage();
+        const QLabel* ground = bar.findChild<QLabel*>(QStringLiteral("upper_area_calendar_bg"));
+        ASSERT_NE(ground, nullptr);
+        for (const char* row : {"upper_area_calendar_headline", "upper_area_calendar_display_sub"})
+            for (const QLabel* label : bar.findChildren<QLabel*>(QLatin1String(row)))
+            {
+                if (label->text().isEmpty() || !label->isVisibleTo(&bar))
+                    continue;
+                // The strip's ground left of its first column, on the label's row.
+                const int y = label->mapTo(&bar, QPoint(0, label->height() / 2)).y();
+                const QColor under = shown.pixelColor(ground->mapTo(&bar, QPoint(2, 0)).x(), y);
+                // A link carries its own colour.
+                const QRegularExpressionMatch link = kLinkColour.match(label->text());
+                const QColor text = link.hasMatch() ? QColor(link.captured(1))
+                                                    : label->palette().color(label->foregroundRole());
+                const double contrast = ReadableColour::Contrast(text, under);
+                if (contrast < 4.5)
+                    unreadable << QStringLiteral("%1: \"%2\" %3 on %4 (%5:1)")
+                                      .arg(QLatin1String(c.name), label->text().left(40), text.name(), under.name())
+                                      .arg(contrast, 0, 'f', 2);
+            }
+    }
+    g_pSettings = oldSettings;
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(UpperAreaBar, ALongClubNameIsCutToItsButtonAndKeptWholeInTheToolTip)

@@ -20,6 +20,8 @@
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/StandartLabelClick.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -568,6 +570,13 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
             item->setTextAlignment(c, Qt::AlignCenter);
         item->setText(4, TeamName(r.at(at + 4)));
     }
+    // The clubs' names stand whole where the list has room for them (up to
+    // half of it); the picks' names take the rest.
+    int teamRoom = table->header()->sectionSize(4);
+    const QFontMetrics metrics(table->font());
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        teamRoom = std::max(teamRoom, metrics.horizontalAdvance(table->topLevelItem(i)->text(4)) + 16);
+    table->header()->resizeSection(4, std::min(teamRoom, width / 2));
     if (QTreeWidgetItem* row = table->topLevelItem(scrollRow))
         table->scrollToItem(row);
     return table;

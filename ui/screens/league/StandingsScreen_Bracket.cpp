@@ -11,6 +11,7 @@
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/league/StandingsScreen.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ReadableColour.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -116,7 +117,10 @@ void StandingsScreen::FillBracket(const CTournament& competition)
                 else
                     picture->clear();
                 picture->setVisible(team != nullptr);
-                name->setText(team ? team->GetLink(true, false, false) : QStringLiteral("-"));
+                // The club's link in the box's own text colour: the light boxes
+                // of the skin do not hold the links' light blue.
+                name->setText(team ? ReadableColour::InTextColour(*name, team->GetLink(true, false, false))
+                                   : QStringLiteral("-"));
                 name->show();
                 wins->setText(count >= 0 ? QString::number(count) : QStringLiteral("-"));
                 wins->show();

@@ -7,6 +7,7 @@
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/Table.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -245,6 +246,30 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, LeaderBoxesRankTheSeasonsPlayers)
     EXPECT_EQ(CellText(savePct, 0, 2), QStringLiteral("0.978"));
     EXPECT_EQ(CellText(boxes[12], 0, 2), QStringLiteral(".846"));
     EXPECT_EQ(CellText(boxes[8], 0, 1), QStringLiteral("Alder")) << "the club of his line";
+}
+
+// In the narrowest window a drafting club's long name stands whole beside
+// its pick ("Beaver Harbour Kestr..." was cut with half the list empty).
+TEST_F_IN(HistoryLeagueScreen, LeagueTest, ADraftingClubsLongNameStandsWholeInTheNarrowestWindow)
+{
+    g_iScreenWidth = 1024;
+    CDraft* entry = AddDraft(QStringLiteral("Entry Draft"));
+    m_pLeague->m_iDraftOneId = entry->GetId();
+    CTeam* club = AddClub(QStringLiteral("Lanterndale"));
+    club->m_sNickname = QStringLiteral("Thunderbirds of the North");
+    CPlayer* pick = AddPlayer(QStringLiteral("Pick"));
+    AddPick(pick, entry->GetId(), 2013, 0, 0, club->m_iId, 0);
+    HistoryEntry left;
+    left.m_iScreenType = 64;
+    left.SetValues({m_pLeague->GetId(), 2, 2012, 0, 0});
+    HistoryLeagueScreen screen(left, nullptr);
+    Table* draft = screen.DraftTable(0);
+    ASSERT_NE(draft, nullptr);
+    ASSERT_EQ(draft->topLevelItemCount(), 1);
+    const QString name = draft->topLevelItem(0)->text(4);
+    EXPECT_EQ(name, club->GetFullName(-1));
+    EXPECT_LE(QFontMetrics(draft->font()).horizontalAdvance(name) + 12, draft->columnWidth(4))
+        << name.toStdString() << " in " << draft->columnWidth(4);
 }
 
 TEST_F_IN(HistoryLeagueScreen, LeagueTest, DraftListsThePicksOfTheYearAfterTheSeasonInPickOrder)

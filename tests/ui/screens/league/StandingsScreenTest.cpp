@@ -1,5 +1,7 @@
 #include "ui/screens/league/StandingsScreen.h"
 #include "support/NavigationSupport.h"
+#include "ui/app/CensusChecks.h"
+#include "ui/app/GameSkin.h"
 #include "ui/screens/Selection.h"
 
 #include "core/tournament/CTournament.h"
@@ -412,6 +414,36 @@ TEST_F(StandingsScreen, TheBracketShowsTheRoundsThePlayoffsPlay)
         ->linkActivated(QStringLiteral("team#3"));
     ASSERT_EQ(link.count(), 1);
     EXPECT_EQ(link.at(0).at(0).toString(), QStringLiteral("team#3"));
+}
+
+// In the game's skin the bracket's boxes are light: every club's name in them
+// reads on its box (they stood in the links' light blue, about 1.5:1).
+TEST_F(StandingsScreen, TheBracketsClubNamesReadOnTheirBoxes)
+{
+    CTournament* playoffs = AddCompetition(CTournament::KindPlayoffs, major);
+    playoffs->SetRounds(CTournament::RoundQuarterfinals);
+    playoffs->m_aiSeriesLength[0] = 0;
+    for (int s = 0; s < 8; ++s)
+        playoffs->SetQuarterfinalSlot(s, 0, clubs[s]->m_iId), playoffs->SetQuarterfinalSlot(s, 1, 0);
+    const GameSkin skin;
+    ASSERT_TRUE(skin.Applied());
+    QStringList unreadable;
+    QStringList names;
+    {
+        ::StandingsScreen screen(nullptr);
+        screen.show();
+        screen.setPlayoffs();
+        QCoreApplication::processEvents();
+        for (const QLabel* name : screen.GetBracketArea()->findChildren<QLabel*>())
+            if (name->objectName().startsWith(QLatin1String("Team_")) &&
+                name->text().contains(QLatin1String("team#")))
+                names << name->objectName() + QLatin1Char(' ');
+        for (const QString& finding : census::Survey(&screen, QStringLiteral("Standings")))
+            if (std::any_of(names.begin(), names.end(), [&](const QString& n) { return finding.contains(n); }))
+                unreadable << finding;
+    }
+    EXPECT_EQ(names.size(), 8);
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(StandingsScreen, ARoundRobinShowsOnlyItsTable)
