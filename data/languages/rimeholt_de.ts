@@ -9065,7 +9065,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>SHORTLIST</source>
-        <translation>BEOBACHTUNGSLISTE</translation>
+        <translation>MERKLISTE</translation>
     </message>
     <message>
         <source>-</source>
