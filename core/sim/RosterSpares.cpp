@@ -70,7 +70,7 @@ int NeededPosition(const PositionCounts& counts)
 // A new player under contract with the club, rated as the weakest players of
 // a league of its level are drawn. His career runs until he is 35, so that
 // later seasons retire him in his time.
-void AddSpare(CTeam& club, int position, int season)
+CPlayer* AddSpare(CTeam& club, int position, int season)
 {
     auto* p = new CPlayer();
     p->m_iId = g_Players.append(p);
@@ -84,6 +84,7 @@ void AddSpare(CTeam& club, int position, int season)
     // He stands on the club's franchise roster as every player under its contract does.
     club.AddToFranchiseRoster(p);
     p->AssignJerseyNumber(true);
+    return p;
 }
 // The weakest player of a group the club holds more of than the team and its
 // spare need, that it can send to its farm club to make room for the spare it
@@ -158,6 +159,17 @@ int AddSpares(int season)
             AddSpare(*club, position, season);
             ++counts[position];
         }
+        // The player's full roster, which he keeps as it stands, still gets
+        // its third goalie: under the club's contract, he plays for its farm
+        // club, from where a call-up brings him the night a goalie is hurt.
+        if (CTeam* farmClub = club->m_bHumanManaged ? FarmClub(*club) : nullptr; farmClub && players >= roster)
+            for (; counts[CPlayer::PosGoalie] < kGoalies; ++added)
+            {
+                club->SendDownToAffiliate(AddSpare(*club, CPlayer::PosGoalie, season), farmClub, false);
+                ++counts[CPlayer::PosGoalie];
+                sentDown = true;
+                farm = farmClub;
+            }
         if (sentDown || added > addedBefore)
             touched.insert(club);
         if (sentDown)

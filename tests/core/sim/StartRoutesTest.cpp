@@ -211,7 +211,20 @@ protected:
         const int roster = rules->GetActiveRosterSize() > 0 ? int(rules->GetActiveRosterSize())
                                                             : int(rules->m_iPlayersDressed) + 3;
         if (players >= roster)
+        {
+            // A full roster keeps its third goalie at its farm club, under its
+            // own contract, to be called up.
+            const CTeam* farm = DATABASE::GetTeam(club.GetAffiliate(1));
+            if (!farm || farm == &club || !farm->IsActive())
+                return;
+            int organisation = 0;
+            for (const CPlayer* p : g_Players)
+                organisation += p && !p->m_bRetired && !p->m_bInactive && p->GetFranchiseTeamId() == club.m_iId &&
+                                p->m_iPosition == CPlayer::PosGoalie &&
+                                (p->GetTeamId() == club.m_iId || p->GetTeamId() == farm->m_iId);
+            EXPECT_GE(organisation, 3) << name << ": a full roster of " << players << " players";
             return;
+        }
         EXPECT_GE(goalies, 3) << name << ": " << players << " players";
         EXPECT_GE(defence, 7) << name << ": " << players << " players";
         EXPECT_GE(players - goalies - defence, 13) << name << ": " << players << " players";
