@@ -186,10 +186,13 @@ void Main::Init()
     connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
     connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);
-    // The selection follows the changed world, and the top bar shows it anew.
+    // The selection follows the changed leagues, and the top bar shows them
+    // anew (a manager's move shows anew on the screen, ScreenBase).
     connect(g_pSim, &CSim::WorldChanged, screens,
             [screens](WorldChange change)
             {
+                if (change != WorldChange::Leagues)
+                    return;
                 g_Selection.Follow(change);
                 emit screens->ReloadUpperArea();
             });

@@ -8,6 +8,12 @@ CWorld* CurrentWorld()
     return g_pSim ? &g_pSim->World() : nullptr;
 }
 
+void ReportWorldChange(WorldChange what)
+{
+    if (g_pSim)
+        emit g_pSim->WorldChanged(what);
+}
+
 CSim::CSim(QObject* parent) : QObject(parent) {}
 
 CSim::~CSim()

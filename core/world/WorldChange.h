@@ -7,4 +7,20 @@ enum class WorldChange
     // The leagues themselves: a second league was folded into the first, its
     // clubs and people let go; the league selection is back at the first.
     Leagues,
+    // A manager's choice on one of his players: team role, position, jersey
+    // number, training focus, dressed or scratched, captaincy.
+    Player,
+    // Players moved between clubs, lists or the waiver wire; the payrolls
+    // changed with them.
+    Rosters,
+    // A club's staff hired or released.
+    Staff,
+    // A trade offer made, answered or completed.
+    Trades,
+    // A draft pick made or a protected list changed.
+    Draft,
 };
+
+// The engine's moves report here what they changed. The running simulation
+// passes it on as CSim::WorldChanged; without one it goes nowhere.
+void ReportWorldChange(WorldChange what);

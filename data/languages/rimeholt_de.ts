@@ -10751,10 +10751,6 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Spieler anfordern</translation>
     </message>
     <message>
-        <source>You can&apos;t claim more players off waivers at once.</source>
-        <translation>Du kannst nicht noch mehr Spieler gleichzeitig von der Waiver-Liste anfordern.</translation>
-    </message>
-    <message>
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Zu viele Ausländer im aktiven Kader.</translation>
     </message>

@@ -10751,10 +10751,6 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Réclamer le joueur</translation>
     </message>
     <message>
-        <source>You can&apos;t claim more players off waivers at once.</source>
-        <translation>Vous ne pouvez pas réclamer plus de joueurs au ballottage à la fois.</translation>
-    </message>
-    <message>
         <source>Too many Foreigners on the Active Roster.</source>
         <translation>Trop d&apos;étrangers dans l&apos;effectif actif.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/WaiverClaims.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeaguePlayerMenu.h"
 #include "ui/screens/league/LeagueRosterScreen.h"
@@ -84,18 +85,19 @@ void LeagueRosterScreen::removeFromShortListSlot()
 
 void LeagueRosterScreen::OpenWaiverPickSlot()
 {
-    CTeam* club = LeaguePlayerMenu::ManagersClub(LeaguePlayerMenu::ActiveManager());
-    const CPlayer* player = MenuPlayer();
-    if (!club || !player)
+    const WaiverClaims::Claim claim =
+        WaiverClaims::Claim{LeaguePlayerMenu::ManagersClub(LeaguePlayerMenu::ActiveManager()), MenuPlayer()};
+    if (!claim.club || !claim.player)
         return;
-    if (!club->AddWaiverClaim(player->GetId()))
+    // Every claim slot taken: nothing is recorded, and the manager hears so.
+    if (const QString refusal = WaiverClaims::Check(claim); !refusal.isEmpty())
     {
-        // Every claim slot is taken: nothing was recorded, and the manager hears so.
-        SendAttention(tr("You can't claim more players off waivers at once."));
+        SendAttention(refusal);
         return;
     }
-    emit openMessageDialog(tr("Waiver!"), tr("%1 claimed!").arg(player->GetFullName()), QStringLiteral("Ok"),
-                           QString(), QString());
+    WaiverClaims::Execute(claim);
+    emit openMessageDialog(tr("Waiver!"), tr("%1 claimed!").arg(claim.player->GetFullName()),
+                           QStringLiteral("Ok"), QString(), QString());
 }
 
 void LeagueRosterScreen::openOfferContractSlot()

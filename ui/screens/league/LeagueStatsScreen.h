@@ -16,6 +16,10 @@ class QMenu;
 class QPushButton;
 class QTreeWidgetItem;
 class Table;
+namespace PlayerChoices
+{
+enum class Kind;
+}
 
 // LEAGUE STATS: the statistics of the shown league in five views: the skater
 // and the goalie leader boards (twelve categories each, the leader with his
@@ -137,7 +141,7 @@ private:
     // Refills the team scope choice with the league and its conferences.
     void FillScopeChoice();
     void SendAttention(const QString& text);
-    void Appoint(int32_t CTeam::*honour);
+    void Appoint(PlayerChoices::Kind letter);
 
     uint16_t m_iLeague;
     uint16_t m_iView = ViewSkaterLeaders;

@@ -13,6 +13,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/PlayerChoices.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeaguePlayerMenu.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
@@ -197,29 +198,20 @@ void LeagueStatsScreen::AssignScout(QAction* action)
 
 void LeagueStatsScreen::AssignPrimaryTraining(QAction* action)
 {
-    CPlayer* player = MenuPlayer();
-    if (!player || !action)
-        return;
-    player->m_iTrainingFocus = action->data().toInt();
-    updateScreen();
+    if (CPlayer* player = MenuPlayer(); player && action)
+        PlayerChoices::Execute({PlayerChoices::Kind::TrainingFocus, player, nullptr, action->data().toInt()});
 }
 
 void LeagueStatsScreen::ChangePos(QAction* action)
 {
-    CPlayer* player = MenuPlayer();
-    if (!player || !action)
-        return;
-    player->m_iPosition = action->data().toInt();
-    updateScreen();
+    if (CPlayer* player = MenuPlayer(); player && action)
+        PlayerChoices::Execute({PlayerChoices::Kind::Position, player, nullptr, action->data().toInt()});
 }
 
 void LeagueStatsScreen::AssignRole(QAction* action)
 {
-    CPlayer* player = MenuPlayer();
-    if (!player || !action)
-        return;
-    player->SetTeamRole(action->data().toInt());
-    updateScreen();
+    if (CPlayer* player = MenuPlayer(); player && action)
+        PlayerChoices::Execute({PlayerChoices::Kind::TeamRole, player, nullptr, action->data().toInt()});
 }
 
 void LeagueStatsScreen::PlaceOnTradeList()
@@ -232,34 +224,28 @@ void LeagueStatsScreen::RemoveFromTradeList()
     emit openRosterLimitDialog(9, -1, MenuPlayerId());
 }
 
-void LeagueStatsScreen::Appoint(int32_t CTeam::*honour)
+void LeagueStatsScreen::Appoint(PlayerChoices::Kind letter)
 {
     CTeam* club = LeaguePlayerMenu::ManagersClub(LeaguePlayerMenu::ActiveManager());
-    const CPlayer* player = MenuPlayer();
+    CPlayer* player = MenuPlayer();
     // Only a player who plays for the club can wear its letters.
-    if (!club || !player || player->GetTeamId() != club->GetId())
-        return;
-    for (int32_t CTeam::*other :
-         {&CTeam::m_iCaptain, &CTeam::m_iAlternateCaptain1, &CTeam::m_iAlternateCaptain2})
-        if (club->*other == player->GetId())
-            club->*other = -1;
-    club->*honour = player->GetId();
-    updateScreen();
+    if (club && player && player->GetTeamId() == club->GetId())
+        PlayerChoices::Execute({letter, player, club});
 }
 
 void LeagueStatsScreen::AppointCaptainSlot()
 {
-    Appoint(&CTeam::m_iCaptain);
+    Appoint(PlayerChoices::Kind::Captain);
 }
 
 void LeagueStatsScreen::AppointAssistantOneSlot()
 {
-    Appoint(&CTeam::m_iAlternateCaptain1);
+    Appoint(PlayerChoices::Kind::FirstAssistant);
 }
 
 void LeagueStatsScreen::AppointAssistantTwoSlot()
 {
-    Appoint(&CTeam::m_iAlternateCaptain2);
+    Appoint(PlayerChoices::Kind::SecondAssistant);
 }
 
 void LeagueStatsScreen::openTradeOfferSlot()

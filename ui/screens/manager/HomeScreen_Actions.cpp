@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/TeamOffers.h"
+#include "core/transactions/WaiverClaims.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/manager/JobOffersScreen.h"
@@ -224,32 +225,26 @@ void HomeScreen::Message(const QString& title, const QString& text, const QStrin
 
 void HomeScreen::OpenWaiverPickSlot()
 {
-    CTeam* club = ManagersClub();
-    const CPlayer* player = MenuPlayer();
-    if (!club || !player)
+    const WaiverClaims::Claim claim{ManagersClub(), MenuPlayer()};
+    if (!claim.club || !claim.player)
         return;
-    // The claim takes the first free one of the club's ten slots.
-    club->AddWaiverClaim(player->GetId());
-    if (!club->CheckWaiverForPlayer(player->GetId()))
+    // Every claim slot taken: nothing is recorded, and the manager hears so.
+    if (const QString refusal = WaiverClaims::Check(claim); !refusal.isEmpty())
     {
-        // Every claim slot is taken: nothing was recorded, and the manager hears so.
-        Message(tr("Attention!"), tr("You can't claim more players off waivers at once."), QString(),
-                tr("Cancel"));
+        Message(tr("Attention!"), refusal, QString(), tr("Cancel"));
         return;
     }
-    Message(tr("Waiver!"), tr("%1 Claimed!").arg(player->GetFullName()), tr("Ok"), QString());
-    updateScreen();
+    WaiverClaims::Execute(claim);
+    Message(tr("Waiver!"), tr("%1 Claimed!").arg(claim.player->GetFullName()), tr("Ok"), QString());
 }
 
 void HomeScreen::RemoveWaiverPickSlot()
 {
-    CTeam* club = ManagersClub();
-    const CPlayer* player = MenuPlayer();
-    if (!club || !player)
+    const WaiverClaims::Claim claim{ManagersClub(), MenuPlayer()};
+    if (!claim.club || !claim.player)
         return;
-    club->RemoveWaiverClaim(player->GetId());
+    WaiverClaims::Withdraw(claim);
     Message(tr("Waiver!"), tr("Claim Removed"), tr("Ok"), QString());
-    updateScreen();
 }
 
 void HomeScreen::RemoveOfferSlot()

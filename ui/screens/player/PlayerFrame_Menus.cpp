@@ -13,6 +13,7 @@
 #include "core/people/CScoutReport.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/PlayerChoices.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerMoves.h"
 
@@ -293,19 +294,16 @@ void PlayerFrame::setScout(QAction* action)
 
 void PlayerFrame::setRole(QAction* action)
 {
-    if (!action || !m_pPlayer)
-        return;
-    m_pPlayer->SetTeamRole(static_cast<uint16_t>(action->data().toInt()));
-    updateScreen();
+    if (action && m_pPlayer)
+        PlayerChoices::Execute({PlayerChoices::Kind::TeamRole, m_pPlayer, nullptr, action->data().toInt()});
 }
 
 void PlayerFrame::setPosition(QAction* action)
 {
     if (!action || !m_pPlayer)
         return;
-    m_pPlayer->m_iPosition = action->data().toInt();
+    PlayerChoices::Execute({PlayerChoices::Kind::Position, m_pPlayer, nullptr, action->data().toInt()});
     emit UpdateUpperAreaInfo(-1, -1, -1, m_pPlayer->GetId(), -1);
-    updateScreen();
 }
 
 // --- Moves and offers ---

@@ -11,6 +11,10 @@ class CPlayer;
 class CRules;
 class CTeam;
 class ContextMenu;
+namespace PlayerChoices
+{
+enum class Kind;
+}
 class HistoryEntry;
 class PlayerTable;
 class QAction;
@@ -241,7 +245,8 @@ private:
     void MoveToMinorFromDfa(int k);
     void Ask(int code, int team);
     // The selected player becomes the screen's club's captain or assistant.
-    void Appoint(int32_t CTeam::*honour);
+    // One of the engine's choices on the selected player, for the screen's club.
+    void Choose(PlayerChoices::Kind kind, int value = 0);
     static void Mark(CPlayer* player);
     void SendMessage(const QString& text);
 

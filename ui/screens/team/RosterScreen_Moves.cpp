@@ -1,7 +1,7 @@
 // The roster page's right-click menu and the moves behind it. A move that
 // changes a roster goes to the roster-move question (openRosterLimitDialog);
-// training, position, number, role, dressing, captains and the short list
-// change at once.
+// training, position, number, role, dressing and captains are the engine's
+// choices (PlayerChoices), made at once; so is the short list.
 #include "ui/screens/team/RosterScreen.h"
 
 #include "core/database/ActingManager.h"
@@ -18,6 +18,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/OrganisationMoves.h"
+#include "core/transactions/PlayerChoices.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerMoves.h"
@@ -68,15 +69,6 @@ int TeamIdOf(const CTeam* team)
 QIcon Icon(const QImage& picture)
 {
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
-}
-// The player takes the honour and gives up the other two he held.
-void AppointTo(CTeam& team, int32_t CTeam::*honour, int player)
-{
-    for (int32_t CTeam::*other :
-         {&CTeam::m_iCaptain, &CTeam::m_iAlternateCaptain1, &CTeam::m_iAlternateCaptain2})
-        if (team.*other == player)
-            team.*other = -1;
-    team.*honour = player;
 }
 } // namespace RosterMovesLocal
 
@@ -685,44 +677,34 @@ void RosterScreen::MoveToMinorsFromDFA()
 
 // --- The changes made at once ---
 
+void RosterScreen::Choose(PlayerChoices::Kind kind, int value)
+{
+    if (CPlayer* p = MenuPlayer())
+        PlayerChoices::Execute({kind, p, DATABASE::GetTeam(g_Selection.m_iCurrentTeamId), value});
+}
+
 void RosterScreen::AssignPrimaryTraining(QAction* action)
 {
-    CPlayer* p = MenuPlayer();
-    if (!p || !action)
-        return;
-    p->m_iTrainingFocus = action->data().toInt();
-    Mark(p);
-    updateScreen();
+    if (action)
+        Choose(PlayerChoices::Kind::TrainingFocus, action->data().toInt());
 }
 
 void RosterScreen::ChangePos(QAction* action)
 {
-    CPlayer* p = MenuPlayer();
-    if (!p || !action)
-        return;
-    p->m_iPosition = action->data().toInt();
-    Mark(p);
-    updateScreen();
+    if (action)
+        Choose(PlayerChoices::Kind::Position, action->data().toInt());
 }
 
 void RosterScreen::ChangeNumber(QAction* action)
 {
-    CPlayer* p = MenuPlayer();
-    if (!p || !action)
-        return;
-    p->SetJerseyNumber(static_cast<uint16_t>(action->data().toInt()));
-    Mark(p);
-    updateScreen();
+    if (action)
+        Choose(PlayerChoices::Kind::JerseyNumber, action->data().toInt());
 }
 
 void RosterScreen::AssignRole(QAction* action)
 {
-    CPlayer* p = MenuPlayer();
-    if (!p || !action)
-        return;
-    p->SetTeamRole(static_cast<uint16_t>(action->data().toInt()));
-    Mark(p);
-    updateScreen();
+    if (action)
+        Choose(PlayerChoices::Kind::TeamRole, action->data().toInt());
 }
 
 void RosterScreen::DressPlayerSlot()
@@ -730,55 +712,39 @@ void RosterScreen::DressPlayerSlot()
     const MoveContext c = Context();
     if (!c.player || !c.screenTeam)
         return;
-    int dressed = 0;
-    int foreigners = 0;
-    for (int id : c.screenTeam->m_vPlayingIds)
+    const PlayerChoices::Choice dress{PlayerChoices::Kind::Dress, c.player, c.screenTeam};
+    switch (PlayerChoices::DressRefusalOf(dress))
     {
-        const CPlayer* p = DATABASE::GetPlayer(id);
-        if (!p || p->m_bRetired || !p->m_bDressed || p->GetTeamId() != c.screenTeam->GetId())
-            continue;
-        ++dressed;
-        if (c.screenLeague && c.screenLeague->IsPlayerForeigner(p, c.screenTeam))
-            ++foreigners;
-    }
-    const bool foreigner = c.screenLeague && c.screenLeague->IsPlayerForeigner(c.player, c.screenTeam);
-    if (!c.rules || dressed >= c.rules->m_iPlayersDressed)
+    case PlayerChoices::DressRefusal::PlayersDressed:
         Ask(10, m_iMoveTarget);
-    else if (foreigner && foreigners >= c.rules->GetMaxForeignDressed(c.screenTeam))
+        break;
+    case PlayerChoices::DressRefusal::ForeignersDressed:
         Ask(11, m_iMoveTarget);
-    else
-    {
-        c.player->m_bDressed = true;
-        Mark(c.player);
+        break;
+    case PlayerChoices::DressRefusal::None:
+        PlayerChoices::Execute(dress);
+        break;
     }
-    updateScreen();
 }
 
 void RosterScreen::UndressPlayerSlot()
 {
-    CPlayer* p = MenuPlayer();
-    if (!p)
-        return;
-    p->m_bDressed = false;
-    Mark(p);
-    if (CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
-        team->RemoveFromLines(p->GetId());
-    updateScreen();
+    Choose(PlayerChoices::Kind::Scratch);
 }
 
 void RosterScreen::AppointCaptainSlot()
 {
-    Appoint(&CTeam::m_iCaptain);
+    Choose(PlayerChoices::Kind::Captain);
 }
 
 void RosterScreen::AppointAssistantOneSlot()
 {
-    Appoint(&CTeam::m_iAlternateCaptain1);
+    Choose(PlayerChoices::Kind::FirstAssistant);
 }
 
 void RosterScreen::AppointAssistantTwoSlot()
 {
-    Appoint(&CTeam::m_iAlternateCaptain2);
+    Choose(PlayerChoices::Kind::SecondAssistant);
 }
 
 void RosterScreen::addToShortListSlot()
@@ -810,13 +776,6 @@ void RosterScreen::SetupOrg()
     updateScreen();
     emit openMessageDialog(tr("Setup Organization"), OrganisationMoves::MessageText(moves), tr("Ok"),
                            QString(), QString());
-}
-
-void RosterScreen::Appoint(int32_t CTeam::*honour)
-{
-    if (CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
-        AppointTo(*team, honour, MenuPlayerId());
-    updateScreen();
 }
 
 // --- Offers and scouting ---
