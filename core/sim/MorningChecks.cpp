@@ -17,7 +17,6 @@
 #include "core/world/WorldDate.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <functional>
 #include <utility>
 
@@ -26,39 +25,26 @@ namespace MorningChecksLocal
 using Kind = MorningStop::Kind;
 using Screen = MorningStop::Screen;
 
-// The day a manager who sets his lines himself was last told that his lineup
-// for the game is short, by club: he is told once and may play it so.
-QHash<int, QDate>& ShortLineupWarnings()
+// A stop that stands all day is told once a day by club, as the world keeps
+// it (a manager who sets his lines himself is told that his lineup is short
+// and may play it so). Without a running world every pass tells.
+bool TellOnceToday(int stop, int club)
 {
-    static QHash<int, QDate> warned;
-    return warned;
+    CWorld* world = CurrentWorld();
+    return !world || world->TellOnceToday(stop, club);
 }
 
-// The day the manager was last told, by club, that his assistant leaves a
-// place of the lines open: once a game day, and then the club plays so.
-QHash<int, QDate>& OpenSpotWarnings()
+// A stop that went away is told again when it comes back.
+void ForgetTold(Kind kind, int club)
 {
-    static QHash<int, QDate> warned;
-    return warned;
+    if (CWorld* world = CurrentWorld())
+        world->ForgetTold(static_cast<int>(kind), club);
 }
 
-// The game day the manager at the keys was last told, by club, that the
-// assistant of another human manager cannot dress a lineup: he cannot mend
-// it for him, so he hears it once and the club plays as it stands.
-QHash<int, QDate>& OtherManagersLineupWarnings()
-{
-    static QHash<int, QDate> warned;
-    return warned;
-}
-
-// Tells once a day per club: false when this club was told today already.
-bool FirstWarningToday(QHash<int, QDate>& warned, int clubId)
-{
-    if (warned.value(clubId) == WorldToday())
-        return false;
-    warned.insert(clubId, WorldToday());
-    return true;
-}
+// The game day the manager at the keys is told that the assistant of another
+// human manager cannot dress a lineup: he cannot mend it for him, so he hears
+// it once and the club plays as it stands. A key beyond the stops' kinds.
+constexpr int kOtherManagersLineup = MorningStop::KindCount;
 
 class Chain
 {
@@ -254,7 +240,7 @@ private:
             const QString text = WithFaults(tr("Not enough players to create a proper lineup."));
             if (m_bActive)
                 StopOnLineup(text);
-            else if (FirstWarningToday(OtherManagersLineupWarnings(), t->GetId()))
+            else if (TellOnceToday(kOtherManagersLineup, t->GetId()))
                 StopOnLineup(QStringLiteral("%1, %2:\n").arg(m.GetFullName(), t->GetFullName(-1)) + text);
             else
                 return;
@@ -262,14 +248,13 @@ private:
             return;
         }
         const QStringList open = LineupOpenSpots(*t);
-        QHash<int, QDate>& warned = OpenSpotWarnings();
         if (open.isEmpty())
         {
             // A place that opens again is told again.
-            warned.remove(t->GetId());
+            ForgetTold(Kind::OpenSpots, t->GetId());
             return;
         }
-        if (!game || !m_bActive || !FirstWarningToday(warned, t->GetId()))
+        if (!game || !m_bActive || !TellOnceToday(Kind::OpenSpots, t->GetId()))
             return;
         StopOnRoster(tr("Your assistant cannot fill every spot of the lineup:") + QLatin1Char('\n') +
                      open.join(QLatin1Char('\n')));
@@ -347,7 +332,7 @@ private:
         if (m_bSeveral)
             return false;
         const QStringList shortfalls = t->GetDressingShortfalls();
-        if (shortfalls.isEmpty() || !FirstWarningToday(ShortLineupWarnings(), t->GetId()))
+        if (shortfalls.isEmpty() || !TellOnceToday(Kind::ShortLineup, t->GetId()))
             return false;
         StopOnLineup(tr("Your lineup is not complete for today's game:") + QLatin1Char('\n') +
                      shortfalls.join(QLatin1Char('\n')));
@@ -606,7 +591,10 @@ private:
 
     bool ReleaseDay()
     {
-        if (!m_bActive || !t || !HasEvent(CLeagueEvent::TypeReleaseDay))
+        // Told once: the manager picks his releases on the screen, and the next
+        // pass of the day goes on.
+        if (!m_bActive || !t || !HasEvent(CLeagueEvent::TypeReleaseDay) ||
+            !TellOnceToday(Kind::ReleaseDay, t->GetId()))
             return false;
         Stop(Screen::RemovePlayers, tr("Release Players!"), tr("Please select the players you want to release."));
         return true;

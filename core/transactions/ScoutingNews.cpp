@@ -238,5 +238,8 @@ void PostScoutingReportNews(CPersonnel* scout, CPlayer* target)
     message->m_iAnswerCode = CMessage::AnswerScoutReport;
     message->SetSubject(NewsText::tr("Scouting Report: %1").arg(targetText));
     message->SetBody(body);
-    File(std::move(message), true);
+    // A manager who lets his assistant direct the scouting is told, not asked:
+    // the assistant gives the scout his next work, and the report neither
+    // stops the run of days nor waits in the inbox for a "New Assignment".
+    File(std::move(message), manager->m_bOwnScouting);
 }

@@ -39,6 +39,28 @@ void CWorld::Reset()
     *this = CWorld();
 }
 
+namespace CWorldLocal
+{
+quint64 ToldKey(int stop, int club)
+{
+    return (quint64(quint32(stop)) << 32) | quint32(club);
+}
+} // namespace CWorldLocal
+
+bool CWorld::TellOnceToday(int stop, int club)
+{
+    QDate& told = m_hToldToday[ToldKey(stop, club)];
+    if (told == m_dToday)
+        return false;
+    told = m_dToday;
+    return true;
+}
+
+void CWorld::ForgetTold(int stop, int club)
+{
+    m_hToldToday.remove(ToldKey(stop, club));
+}
+
 void CWorld::InitJerseyNumberLists()
 {
     // The lists are replaced, not extended: a second new game in one run must

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -106,6 +107,16 @@ public:
     QDate m_dSimTarget;
     // Set by a freshly created world until its first day is simulated.
     bool m_bNewGame = false;
+
+    // The day each club was last told of a morning stop that is told once a
+    // day (by the stop's kind and the club); not saved: a loaded game tells
+    // again. A stop that stands all day (the release day, a short lineup)
+    // would otherwise stop every pass of the day, and the day never ends.
+    QHash<quint64, QDate> m_hToldToday;
+    // True the first time today the club is told of the stop, false after.
+    bool TellOnceToday(int stop, int club);
+    // The club is told of the stop again when it comes back.
+    void ForgetTold(int stop, int club);
 
     // Today's date and its parts; the year is the calendar year, not the season.
     QDate GetDate() const { return m_dToday; }

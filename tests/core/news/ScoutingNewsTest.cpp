@@ -88,6 +88,16 @@ TEST_F(ScoutingNews, HeaderAddressesTheManagerForAnAnswer)
                                         QStringLiteral(" has submitted his scouting report.<br><br>")));
 }
 
+// The assistant who directs the scouting acts on the report himself: the
+// manager reads it, and nothing waits for his answer.
+TEST_F(ScoutingNews, AReportTheAssistantActsOnAsksTheManagerNothing)
+{
+    m_pManager->m_bOwnScouting = false;
+    Report();
+    ASSERT_EQ(m_Store.Links().size(), 1);
+    EXPECT_FALSE(m_Store.Links().at(0)->m_bAwaitsAnswer);
+}
+
 TEST_F(ScoutingNews, TargetIsTheFirstThatTheAssignmentNames)
 {
     CRegion* region = m_World.AddRegion(4);

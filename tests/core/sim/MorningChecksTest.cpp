@@ -9,6 +9,7 @@
 #include "core/team/LineupOpenSpots.h"
 #include "core/transactions/CDraft.h"
 #include "core/world/WorldDate.h"
+#include "support/GameDate.h"
 #include "support/SuiteNames.h"
 #include "tests/core/team/RosterTestSupport.h"
 
@@ -77,6 +78,8 @@ public:
     }
     std::optional<MorningStop> Morning(bool active = true) { return MorningChecks::Run(*m_pManager, active); }
 
+    // The world that keeps what the manager was told today.
+    GameDate m_Date{QDate(2014, 11, 5)};
     DATABASE m_Store{QStringLiteral("test")};
     CHelper m_Helper;
     CTeam* m_pRival = nullptr;
@@ -326,6 +329,22 @@ TEST_F_IN(MorningChecks, MorningWorld, TheInitialDraftStopOpensTheDraft)
     EXPECT_EQ(stop->kind, Kind::InitialDraft);
     EXPECT_EQ(stop->screen, Screen::Draft);
     EXPECT_EQ(stop->draftId, draft->m_iId);
+}
+
+// The release day stands all day: the manager is told once and picks his
+// releases on the screen, and the next pass of the day goes on. The world
+// keeps what he was told: a new world tells him again.
+TEST_F_IN(MorningChecks, MorningWorld, TheReleaseDayIsToldOnceADay)
+{
+    m_Store.AddEvent(WorldToday(), CLeagueEvent::TypeReleaseDay, m_pLeague->GetId());
+    const std::optional<MorningStop> first = Morning();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->kind, Kind::ReleaseDay);
+    EXPECT_FALSE(Morning().has_value()) << "the second pass of the day goes on";
+    GameDate reloaded(WorldToday());
+    const std::optional<MorningStop> again = Morning();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->kind, Kind::ReleaseDay);
 }
 
 TEST_F_IN(MorningChecks, MorningWorld, AStopTheComputerCannotSolveIsAnsweredOnceAMorning)
