@@ -188,6 +188,11 @@ CTeam* DraftScreen::PickingClub() const
     return IsCommissioner() ? DATABASE::GetTeam(ClockClub()) : ManagerClub();
 }
 
+DraftRoomMoves::Room DraftScreen::Room() const
+{
+    return {m_pDraft, m_pLeague, ManagerClub(), ActingManager()};
+}
+
 int DraftScreen::ClockClub() const
 {
     return m_pDraft ? m_pDraft->GetClockOwner(m_pLeague) : -1;
@@ -707,26 +712,20 @@ void DraftScreen::changeTab(int index)
 void DraftScreen::AddToDraftListSlot()
 {
     CTeam* club = ManagerClub();
-    CPlayer* player = MenuPlayer();
-    if (club && player && !club->IsOnDraftList(player))
-        club->m_lDraftList.append(player);
-    updateScreen();
+    if (CPlayer* player = MenuPlayer(); club && player)
+        DraftRoomMoves::AddToList(*club, *player);
 }
 
 void DraftScreen::RemoveFromDraftListSlot()
 {
     CTeam* club = ManagerClub();
-    CPlayer* player = MenuPlayer();
-    if (club && player)
-        club->m_lDraftList.removeOne(player);
-    updateScreen();
+    if (CPlayer* player = MenuPlayer(); club && player)
+        DraftRoomMoves::RemoveFromList(*club, *player);
 }
 
 void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
 {
     CTeam* club = ManagerClub();
-    CPlayer* player = MenuPlayer();
-    if (club && player && action)
-        club->MoveInDraftList(player, action->data().toInt());
-    updateScreen();
+    if (CPlayer* player = MenuPlayer(); club && player && action)
+        DraftRoomMoves::MoveInList(*club, *player, action->data().toInt());
 }

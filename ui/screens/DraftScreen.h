@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/transactions/DraftRoomMoves.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/ShellState.h"
@@ -143,6 +144,8 @@ private:
     // The club the manager's own pick goes to: the club on the clock in
     // commissioner mode, else his club.
     CTeam* PickingClub() const;
+    // The draft as the room's moves run it.
+    DraftRoomMoves::Room Room() const;
 
     // --- DraftScreen_Run.cpp ---
     // The protection prompt and the enabled state of the bottom bar.

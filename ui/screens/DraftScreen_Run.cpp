@@ -135,9 +135,7 @@ void DraftScreen::ForfeitPickSlot()
     LookUpRecords();
     if (m_bRunning || !m_pDraft || !m_pDraft->IsRunningToday())
         return;
-    m_pDraft->NextPick(false);
-    ConcludeIfThrough();
-    updateScreen();
+    DraftRoomMoves::PassPick(Room());
 }
 
 void DraftScreen::UseDraftListSlot()
@@ -146,11 +144,7 @@ void DraftScreen::UseDraftListSlot()
     if (m_bRunning || !m_pDraft || !m_pDraft->IsRunningToday())
         return;
     // A list with nobody left in the class lets the pick pass.
-    if (CTeam* club = DATABASE::GetTeam(ClockClub()))
-        club->DraftFromList(m_pDraft);
-    m_pDraft->NextPick(false);
-    ConcludeIfThrough();
-    updateScreen();
+    DraftRoomMoves::PickFromList(Room(), DATABASE::GetTeam(ClockClub()));
 }
 
 void DraftScreen::ClearDraftListSlot()
@@ -239,32 +233,12 @@ void DraftScreen::DraftPlayerSlot()
     const CPlayer* player = MenuPlayer();
     if (m_bRunning || !club || !player || !m_pDraft)
         return;
-    if (!club->HasProtectedListRoom(1))
+    if (DraftRoomMoves::ProtectedListFull(*club))
     {
         emit openRosterLimitDialog(15, club->GetId(), MenuPlayerId());
         return;
     }
-    QString refusal;
-    const CDraft::RoundPosition position = m_pDraft->GetRoundPosition();
-    if (!CDraft::FitsRoundPosition(position, player))
-        switch (position)
-        {
-        case CDraft::RoundPosition::Goalie:
-            refusal = tr("Please select a Goalie!");
-            break;
-        case CDraft::RoundPosition::Defender:
-            refusal = tr("Please select a Defender!");
-            break;
-        case CDraft::RoundPosition::Forward:
-            refusal = tr("Please select a forward!");
-            break;
-        case CDraft::RoundPosition::Skater:
-            refusal = tr("Please select a Skater!");
-            break;
-        case CDraft::RoundPosition::Any:
-            break;
-        }
-    if (!refusal.isEmpty())
+    if (const QString refusal = DraftRoomMoves::Check(Room(), *player); !refusal.isEmpty())
     {
         emit openMessageDialog(tr("Attention!"), refusal, QString(), QStringLiteral("Cancel"), QString());
         return;
@@ -277,16 +251,9 @@ void DraftScreen::FinalizePick()
     LookUpRecords();
     CTeam* club = PickingClub();
     CPlayer* player = MenuPlayer();
-    // The core checks again that the draft runs, the club is on the clock and
-    // the player is still in the class: a stale "Yes" changes nothing.
-    if (m_bRunning || !club || !m_pDraft || !club->MakeOwnDraftPick(m_pDraft, player, m_pLeague))
-        return;
-    updateScreen();
-    if (m_pDraft && m_pDraft->IsThrough() && !m_pDraft->m_bFinished)
-    {
-        ConcludeIfThrough();
-        updateScreen();
-    }
+    // A stale "Yes" (the clock moved on, the player was taken) changes nothing.
+    if (!m_bRunning && club && player && m_pDraft)
+        DraftRoomMoves::Execute(Room(), *club, *player);
 }
 
 void DraftScreen::CheckTradeOffers()

@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/transactions/TradeMoves.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
@@ -866,26 +867,10 @@ void TradeOfferScreen::SelectTeamTwoSlot(int index)
         TableContentSlot(0);
 }
 
-QString TradeOfferScreen::ContractMaxRefusal(const CTradeOffer& offer)
-{
-    const CTeam* one = DATABASE::GetTeam(offer.m_iProposerId);
-    const CTeam* two = DATABASE::GetTeam(offer.m_iPartnerId);
-    const CRules* rules = RulesOf(one);
-    const int maximum = rules ? rules->GetContractMaximum() : 0;
-    if (maximum == 0 || !one || !two)
-        return QString();
-    const int gain = offer.m_vecPartnerPlayers.size() - offer.m_vecProposerPlayers.size();
-    if (one->GetContractCount() + gain > maximum)
-        return tr("%1 have already %2 players under contract.").arg(one->GetFullName()).arg(maximum);
-    if (two->GetContractCount() - gain > maximum)
-        return tr("%1 have already %2 players under contract.").arg(two->GetFullName()).arg(maximum);
-    return QString();
-}
-
 bool TradeOfferScreen::CheckContractMax()
 {
     const CTradeOffer* offer = Offer();
-    const QString refusal = offer ? ContractMaxRefusal(*offer) : QString();
+    const QString refusal = offer ? TradeMoves::Check(*offer) : QString();
     if (refusal.isEmpty())
         return true;
     Refuse(refusal);

@@ -54,13 +54,6 @@ public:
     // when he may. The clause of his contract naming the receiving club
     // refuses him.
     static QString AddPlayerRefusal(const CPlayer& player, const CTradeOffer& offer);
-    // Why a club would pass the league's contract maximum after the trade;
-    // empty when both stay within it.
-    static QString ContractMaxRefusal(const CTradeOffer& offer);
-    // Why an offer accepted some days ago can no longer be carried out (a
-    // player, right or pick left its side, the money is gone, the league's
-    // trading closed); empty when it still can.
-    static QString FinalizeRefusal(const CTradeOffer& offer);
     // What the manager is told once the offer is carried out: the players
     // each club received, the transfer's next step, or that it failed.
     static QString CompletedText(const CTradeOffer& offer);

@@ -15,6 +15,7 @@
 #include "core/team/TeamTrades.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/TradeAnswer.h"
+#include "core/transactions/TradeMoves.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/MarketListScreen.h"
 #include "ui/tables/TextEdit.h"
@@ -24,7 +25,6 @@
 
 namespace TradeOfferScreenAnswerLocal
 {
-constexpr int kTradeMessages = 2010;
 
 QString GmLine(const CTeam& club)
 {
@@ -195,31 +195,10 @@ void TradeOfferScreen::OfferTradeSlot()
         }
         return;
     }
-    offer->m_bTrade = !m_bTransferOnly;
-    if (proposer->m_bHumanManaged)
-    {
-        offer->SetState(CTradeOffer::StateHumanProposal);
-        offer->m_usReplyDelay = TradeAnswer::ReplyDelay();
-    }
-    else
-        offer = Mirror(offer);
-    // The message that asked for this offer is answered now.
-    if (g_pDatabase && ActingManagerId() != kNoManager)
-    {
-        QList<CMessage*> messages;
-        g_pDatabase->GetInboxMessages(messages, kTradeMessages, false, ActingManager());
-        std::reverse(messages.begin(), messages.end());
-        for (CMessage* message : messages)
-        {
-            CMessageLink* link =
-                message ? g_pDatabase->FindMessageLink(message->m_iNumber, ActingManagerId()) : nullptr;
-            if (message && message->m_iRefId == g_iCurrentTradeOfferId && link && !link->m_bRead)
-            {
-                link->m_bAnswered = true;
-                break;
-            }
-        }
-    }
+    CTradeOffer* sent = TradeMoves::Send(*offer, m_bTransferOnly, ActingManager());
+    if (sent != offer)
+        g_iCurrentTradeOfferId = sent->m_iId;
+    offer = sent;
     emit openHomeScreen(false);
     const CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
     emit openMessageDialog(
@@ -230,30 +209,6 @@ void TradeOfferScreen::OfferTradeSlot()
         tr("Ok"), QString(), QString());
 }
 
-QString TradeOfferScreen::FinalizeRefusal(const CTradeOffer& offer)
-{
-    switch (TradeAnswer::CheckStillValid(offer))
-    {
-    case TradeAnswer::Void::None:
-        break;
-    case TradeAnswer::Void::ClubGone:
-        return tr("This offer is void: a club of it no longer exists.");
-    case TradeAnswer::Void::ItemsMoved:
-        return tr("This offer is void: a player, a right or a pick of it has changed clubs since.");
-    case TradeAnswer::Void::NoMoney:
-        if (const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId))
-            return tr("This offer is void: the %1 no longer have the money for it.")
-                .arg(proposer->GetFullName());
-        break;
-    case TradeAnswer::Void::TradingClosed:
-        if (const CTeam* proposer = DATABASE::GetTeam(offer.m_iProposerId))
-            if (const CLeague* league = DATABASE::GetLeague(proposer->GetLeagueId()))
-                return tr("This offer is void: trading is closed in the %1.").arg(league->GetName());
-        break;
-    }
-    return QString();
-}
-
 void TradeOfferScreen::FinalizeTradeSlot()
 {
     CTradeOffer* offer = Offer();
@@ -261,15 +216,13 @@ void TradeOfferScreen::FinalizeTradeSlot()
         return;
     offer->m_bTrade = !m_bTransferOnly;
     // An answer days old: the world may have moved on since.
-    const QString refusal = FinalizeRefusal(*offer);
-    if (!refusal.isEmpty())
+    const QString refusal = TradeMoves::CompletionRefusal(*offer);
+    if (!TradeMoves::Complete(*offer, ActingManager()))
     {
-        offer->SetState(CTradeOffer::StateFree);
         Refuse(refusal);
         emit openHomeScreen(false);
         return;
     }
-    offer->Execute(ActingManager(), false);
     emit openHomeScreen(false);
     emit openMessageDialog(tr("Trade"), CompletedText(*offer), tr("Ok"), QString(), QString());
 }

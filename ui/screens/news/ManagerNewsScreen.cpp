@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/transactions/TradeMoves.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -336,16 +337,14 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             const bool humanBuyer = proposer && proposer->m_bHumanManaged;
             const int player = offer->m_iKeyPlayerId;
             // An answer days old: the world may have moved on since.
-            const QString refusal = TradeOfferScreen::FinalizeRefusal(*offer);
-            if (!refusal.isEmpty())
+            const QString refusal = TradeMoves::CompletionRefusal(*offer);
+            if (!TradeMoves::Complete(*offer, ActingManager()))
             {
-                offer->SetState(CTradeOffer::StateFree);
                 CloseAnswer(false);
                 emit openMessageDialog(TradeOfferScreen::tr("Trade"), refusal, TradeOfferScreen::tr("Ok"),
                                        QString(), QString());
                 break;
             }
-            offer->Execute(ActingManager(), false);
             CloseAnswer(false);
             if (transfer && humanBuyer)
             {

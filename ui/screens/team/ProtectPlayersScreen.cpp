@@ -9,6 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/ProtectedLists.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -23,24 +24,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace ProtectPlayersLocal
-{
-// One classification for the caption, the limits and the candidate: his best
-// position (0 goalie, 1 and 2 defence, 3 to 5 forward).
-enum class Group
-{
-    Goalie,
-    Defence,
-    Forward
-};
-Group GroupOf(const CPlayer& player)
-{
-    const int best = player.GetBestPosition();
-    return best == 0 ? Group::Goalie : best <= 2 ? Group::Defence : Group::Forward;
-}
-} // namespace ProtectPlayersLocal
-
-using namespace ProtectPlayersLocal;
+using namespace ProtectedLists;
 
 ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent, int argument)
     : LeagueClubListScreen(parent, kScreenType, argument)
@@ -57,50 +41,6 @@ ProtectPlayersScreen::ProtectPlayersScreen(const HistoryEntry& entry, QWidget* p
 ProtectPlayersScreen::~ProtectPlayersScreen()
 {
     SaveHistoryEntry();
-}
-
-ProtectPlayersScreen::Scheme ProtectPlayersScreen::SchemeOf(const CDraft& draft)
-{
-    if (draft.m_usProtectGoalies == 0)
-        return Scheme::Total;
-    if (draft.m_usProtectDefence == 0 && draft.m_usProtectForwards == 0)
-        return Scheme::GoaliesSkaters;
-    return Scheme::GoaliesDefenceForwards;
-}
-
-ProtectPlayersScreen::Limits ProtectPlayersScreen::FirstSet(const CDraft& draft)
-{
-    return {draft.m_usProtectGoalies, draft.m_usProtectSkaters, draft.m_usProtectDefence,
-            draft.m_usProtectForwards};
-}
-
-ProtectPlayersScreen::Limits ProtectPlayersScreen::SecondSet(const CDraft& draft)
-{
-    return {draft.m_usReprotectGoalies, draft.m_usReprotectSkaters, draft.m_usReprotectDefence,
-            draft.m_usReprotectForwards};
-}
-
-ProtectPlayersScreen::Counts ProtectPlayersScreen::Count(const CTeam& club)
-{
-    Counts counts;
-    for (const CPlayer* p : club.m_lProtectedList)
-    {
-        if (!p)
-            continue;
-        switch (GroupOf(*p))
-        {
-        case Group::Goalie:
-            ++counts.goalies;
-            break;
-        case Group::Defence:
-            ++counts.defence;
-            break;
-        case Group::Forward:
-            ++counts.forwards;
-            break;
-        }
-    }
-    return counts;
 }
 
 QString ProtectPlayersScreen::Caption(Scheme scheme, const Counts& c, const Limits& l)
@@ -264,91 +204,35 @@ QMenu* ProtectPlayersScreen::BuildContextMenu()
 
 void ProtectPlayersScreen::ProtectPlayerSlot()
 {
-    CPlayer* player = MenuPlayer();
-    if (!player || !m_pClub || !m_pDraft)
+    const Move move{m_pClub, m_pDraft, MenuPlayer(), m_bReprotect};
+    if (!move.player || !m_pClub || !m_pDraft)
     {
         updateScreen();
         return;
     }
-    const Scheme scheme = SchemeOf(*m_pDraft);
-    const Counts counts = Count(*m_pClub);
-    const Limits first = FirstSet(*m_pDraft);
-    const Limits second = SecondSet(*m_pDraft);
-    const Group group = GroupOf(*player);
-    // The group's count and its limits in the two sets, with its refusal.
-    int count = 0;
-    int limitOne = 0;
-    int limitTwo = 0;
-    const char* refusal = nullptr;
-    if (scheme == Scheme::Total)
-    {
-        count = counts.goalies + counts.defence + counts.forwards;
-        limitOne = first.skaters;
-        limitTwo = second.skaters;
-        refusal = "Already %1 Player(s) protected!";
-    }
-    else if (group == Group::Goalie)
-    {
-        count = counts.goalies;
-        limitOne = first.goalies;
-        limitTwo = second.goalies;
-        refusal = "Already %1 Goalie(s) protected!";
-    }
-    else if (scheme == Scheme::GoaliesSkaters)
-    {
-        count = counts.defence + counts.forwards;
-        limitOne = first.skaters;
-        limitTwo = second.skaters;
-        refusal = "Already %1 Skater protected!";
-    }
-    else if (group == Group::Defence)
-    {
-        count = counts.defence;
-        limitOne = first.defence;
-        limitTwo = second.defence;
-        refusal = "Already %1 Defender protected!";
-    }
-    else
-    {
-        count = counts.forwards;
-        limitOne = first.forwards;
-        limitTwo = second.forwards;
-        refusal = "Already %1 Forward(s) protected!";
-    }
-    const bool room = count < limitOne || (m_bReprotect && count < limitTwo && m_pClub->m_bExpansionLoss);
-    if (!room)
-        emit openMessageDialog(tr("Attention!"),
-                               QString::fromLatin1(refusal).arg(m_bReprotect ? limitTwo : limitOne),
-                               QString(), tr("Cancel"), QString());
+    if (const QString refusal = Check(move); !refusal.isEmpty())
+        emit openMessageDialog(tr("Attention!"), refusal, QString(), tr("Cancel"), QString());
     else if (m_bReprotect)
-        emit openQuestionDialog(10, player->m_iId);
+        emit openQuestionDialog(10, move.player->m_iId);
     else
-        m_pClub->m_lProtectedList.append(player);
-    updateScreen();
+        Execute(move);
 }
 
 void ProtectPlayersScreen::UnprotectPlayerSlot()
 {
-    if (m_pClub)
-        m_pClub->UnprotectPlayer(MenuPlayer());
-    updateScreen();
+    Unprotect({m_pClub, m_pDraft, MenuPlayer()});
 }
 
 void ProtectPlayersScreen::AskAssistant()
 {
     if (m_pClub && m_pDraft)
-        m_pClub->KiSetProtectedList(m_pDraft, false);
-    updateScreen();
+        ProtectedLists::AskAssistant(*m_pClub, *m_pDraft);
 }
 
+// The question after a loss answered yes: the one more protection.
 void ProtectPlayersScreen::FinalizeProtection()
 {
-    CPlayer* player = MenuPlayer();
-    if (m_pClub && player && !m_pClub->IsPlayerProtected(player))
-        m_pClub->m_lProtectedList.append(player);
-    if (m_pClub)
-        m_pClub->m_bExpansionLoss = false;
-    updateScreen();
+    Execute({m_pClub, m_pDraft, MenuPlayer(), true});
 }
 
 void ProtectPlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)

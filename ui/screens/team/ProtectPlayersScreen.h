@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/transactions/ProtectedLists.h"
 #include "ui/screens/team/LeagueClubListScreen.h"
 
 class CDraft;
@@ -18,36 +19,14 @@ class ProtectPlayersScreen : public LeagueClubListScreen
 public:
     static constexpr int kScreenType = 39;
 
-    // The draft's protection schemes, chosen by its first set of limits.
-    enum class Scheme
-    {
-        Total,          // one limit for all players
-        GoaliesSkaters, // goalies and skaters apart
-        GoaliesDefenceForwards,
-    };
-    struct Limits
-    {
-        int goalies = 0;
-        int skaters = 0;
-        int defence = 0;
-        int forwards = 0;
-    };
-    struct Counts
-    {
-        int goalies = 0;
-        int defence = 0;
-        int forwards = 0;
-    };
+    using Scheme = ProtectedLists::Scheme;
+    using Limits = ProtectedLists::Limits;
+    using Counts = ProtectedLists::Counts;
 
     ProtectPlayersScreen(QWidget* parent, int argument = -1);
     ProtectPlayersScreen(const HistoryEntry& entry, QWidget* parent);
     ~ProtectPlayersScreen() override;
 
-    static Scheme SchemeOf(const CDraft& draft);
-    static Limits FirstSet(const CDraft& draft);
-    static Limits SecondSet(const CDraft& draft);
-    // The club's protected players by best position.
-    static Counts Count(const CTeam& club);
     // The caption for the counts against the set in force.
     static QString Caption(Scheme scheme, const Counts& counts, const Limits& limits);
 

@@ -1,5 +1,6 @@
 #include "ui/screens/market/MarketWorld.h"
 
+#include "core/transactions/TradeMoves.h"
 #include "support/ParameterNames.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -119,12 +120,12 @@ TEST_F(TradeOfferScreenPage, TheContractMaximumStopsATradeThatWouldPassIt)
     AddPlayer(QStringLiteral("Own"), clubs[0]);
     CTradeOffer* offer = OfferFor(wanted);
     rules->SetContractMaximum(0);
-    EXPECT_TRUE(TradeOfferScreen::ContractMaxRefusal(*offer).isEmpty());
+    EXPECT_TRUE(TradeMoves::Check(*offer).isEmpty());
     // Exactly at the maximum after the trade passes.
     rules->SetContractMaximum(2);
-    EXPECT_TRUE(TradeOfferScreen::ContractMaxRefusal(*offer).isEmpty());
+    EXPECT_TRUE(TradeMoves::Check(*offer).isEmpty());
     rules->SetContractMaximum(1);
-    EXPECT_EQ(TradeOfferScreen::ContractMaxRefusal(*offer),
+    EXPECT_EQ(TradeMoves::Check(*offer),
               QStringLiteral("%1 have already 1 players under contract.").arg(clubs[0]->GetFullName()));
     TradeOfferScreen screen(nullptr);
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
@@ -229,7 +230,7 @@ TEST_F(TradeOfferScreenPage, AnAcceptedOfferWhosePlayerLeftIsVoidNotCarriedOut)
     // Days later the partner traded him elsewhere.
     wanted->SetFranchiseTeamId(clubs[2]->m_iId);
     wanted->SetTeamId(clubs[2]->m_iId);
-    EXPECT_FALSE(TradeOfferScreen::FinalizeRefusal(*offer).isEmpty());
+    EXPECT_FALSE(TradeMoves::CompletionRefusal(*offer).isEmpty());
     TradeOfferScreen screen(nullptr);
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     screen.FinalizeTradeSlot();

@@ -52,9 +52,9 @@ TEST_F(ProtectPlayersScreenPage, TheSchemeFollowsTheFirstSetOfLimits)
 {
     draft->m_usProtectDefence = 3;
     draft->m_usProtectForwards = 7;
-    EXPECT_EQ(ProtectPlayersScreen::SchemeOf(*draft), ProtectPlayersScreen::Scheme::GoaliesDefenceForwards);
+    EXPECT_EQ(ProtectedLists::SchemeOf(*draft), ProtectPlayersScreen::Scheme::GoaliesDefenceForwards);
     draft->m_usProtectGoalies = 0;
-    EXPECT_EQ(ProtectPlayersScreen::SchemeOf(*draft), ProtectPlayersScreen::Scheme::Total);
+    EXPECT_EQ(ProtectedLists::SchemeOf(*draft), ProtectPlayersScreen::Scheme::Total);
     ProtectPlayersScreen screen(nullptr);
     EXPECT_EQ(screen.CaptionLabel()->text(), QStringLiteral("PROTECTED PLAYER: 0 / 18"));
 }
