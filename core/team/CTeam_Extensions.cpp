@@ -8,6 +8,7 @@
 #include "core/database/DATABASE.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/league/Rounding.h"
 #include "core/news/ContractNews.h"
 #include "core/people/CContract.h"
@@ -315,7 +316,7 @@ void CTeam::OfferExtension(CPlayer* player)
             entry->PickNoTradeTeams(player);
         player->ChangeHappiness(3, 15);
         player->m_bQualifyingOfferMade = false;
-        league->AddTransaction(player->m_iId, m_iId, 9, m_iId, QStringLiteral("Extension Signed"));
+        TransactionLog::Extension(*league, player->m_iId, m_iId);
         return;
     }
 

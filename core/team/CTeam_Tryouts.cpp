@@ -14,6 +14,7 @@
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
@@ -24,9 +25,6 @@
 
 namespace TeamTryoutsLocal
 {
-constexpr uint8_t kTryoutSigning = 15;
-constexpr uint8_t kGeneratedTryout = 0;
-
 bool SharesDraft(const CLeague& a, const CLeague& b)
 {
     for (int x : {a.m_iDraftOneId, a.m_iDraftTwoId})
@@ -187,7 +185,7 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
     else
         chosen->AddTryoutOffer(this);
     DebugTryoutLine("Get Tryout Player", *this, *league, position);
-    league->AddTransaction(chosen->m_iId, former, kTryoutSigning, m_iId, QStringLiteral("Tryout Signing"));
+    TransactionLog::TryoutSigning(*league, chosen->m_iId, former, m_iId);
 }
 
 void CTeam::CreateTryoutPlayer(uint16_t position, bool asProspect)
@@ -207,7 +205,7 @@ void CTeam::CreateTryoutPlayer(uint16_t position, bool asProspect)
     if (rules && rules->HasLeagueRights())
         p->SetRightsHolder(league->GetId(), -2);
     DebugTryoutLine("Create Tryout Player", *this, *league, position);
-    league->AddTransaction(p->m_iId, -1, kGeneratedTryout, m_iId, QStringLiteral("Tryout Signing"));
+    TransactionLog::MadeForTryout(*league, p->m_iId, m_iId);
 }
 
 void CTeam::RemoveTryoutPlayer(CPlayer* player, bool fromLists)

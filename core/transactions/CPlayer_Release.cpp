@@ -5,6 +5,7 @@
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CAward.h"
+#include "core/league/TransactionLog.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
@@ -20,11 +21,6 @@
 
 namespace PlayerReleaseLocal
 {
-// Transaction kinds of a player leaving.
-constexpr uint8_t kRetiredInSeason = 6;
-constexpr uint8_t kReleasedByTeam = 7;
-constexpr uint8_t kReleased = 8;
-constexpr uint8_t kRetiredRecord = 14;
 // The column of an award winner record that marks a retired player.
 constexpr int kWinnerRetiredColumn = 3;
 
@@ -108,9 +104,7 @@ void CPlayer::Release(bool byTeam, bool keepRights)
         if (CContract* next = GetContract(true))
             next->m_iStatus = CContract::StatusEnded;
     if (league)
-        league->AddTransaction(
-            m_iId, -1, byTeam ? PlayerReleaseLocal::kReleasedByTeam : PlayerReleaseLocal::kReleased,
-            franchiseId, byTeam ? QCoreApplication::translate("CPlayer", "Released") : QString());
+        TransactionLog::Released(*league, m_iId, franchiseId, byTeam);
 }
 
 void CPlayer::Retire()
@@ -191,11 +185,10 @@ void CPlayer::Retire()
     {
         const CTeam* last = DATABASE::GetTeam(GetLatestSeasonLineTeam());
         if (CLeague* league = last ? DATABASE::GetLeague(last->GetLeagueId()) : nullptr)
-            league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredInSeason, last->GetId(), QString());
+            TransactionLog::RetiredInSeason(*league, m_iId, last->GetId());
     }
     else if (CLeague* league = DATABASE::GetLeague(franchise->GetLeagueId()))
-        league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredInSeason, franchise->GetId(),
-                               QString());
+        TransactionLog::RetiredInSeason(*league, m_iId, franchise->GetId());
 }
 
 void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
@@ -271,7 +264,7 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
         }
     }
     if (team && withTransaction && league)
-        league->AddTransaction(m_iId, -1, PlayerReleaseLocal::kRetiredRecord, team->GetId(), QString());
+        TransactionLog::RetiredRecord(*league, m_iId, team->GetId());
 }
 
 int CPlayer::GetLineNumber() const

@@ -11,6 +11,7 @@
 #include "core/database/Log.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -25,7 +26,6 @@
 
 namespace TeamDraftPickLocal
 {
-constexpr int kDraftKind = 3;
 constexpr uint16_t kNoForeignLimit = 99;
 
 int GroupOf(const CPlayer* p)
@@ -243,7 +243,7 @@ void SignFromFile(CTeam& team, CDraft& draft, CPlayer* p, int salary)
     p->WithdrawContractOffers();
     HelperOrDefault().VoidTradeOffersWithPlayer(p);
     if (CLeague* league = team.GetLeague())
-        league->AddTransaction(p->m_iId, -1, kDraftKind, team.m_iId, QStringLiteral("Drafted"));
+        TransactionLog::Drafted(*league, p->m_iId, -1, team.m_iId);
 }
 
 // An expansion club takes an unprotected player of another club.
@@ -263,7 +263,7 @@ void TakeFromClub(CTeam& team, CDraft& draft, CPlayer* p)
     if (CContract* c = p->GetContract())
         c->m_iContractTeamId = team.m_iId;
     if (CLeague* league = team.GetLeague())
-        league->AddTransaction(p->m_iId, former, kDraftKind, team.m_iId, QStringLiteral("Drafted"));
+        TransactionLog::Drafted(*league, p->m_iId, former, team.m_iId);
     p->WithdrawContractOffers();
     HelperOrDefault().VoidTradeOffersWithPlayer(p);
 }

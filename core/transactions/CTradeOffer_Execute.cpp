@@ -7,6 +7,7 @@
 #include "core/development/ScoutReports.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/TradeNews.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -23,8 +24,6 @@
 
 namespace TradeOfferExecuteLocal
 {
-constexpr uint8_t kTradeTransaction = 1;
-
 bool OwnsPlayers(const QVector<int>& ids, int club)
 {
     for (int id : ids)
@@ -148,8 +147,7 @@ bool MovePlayer(CPlayer& p, CTeam& from, CTeam& to)
     p.m_bTraded = true;
     p.WithdrawContractOffers();
     if (CLeague* league = from.GetLeague())
-        league->AddTransaction(p.m_iId, from.m_iId, kTradeTransaction, to.m_iId,
-                               QCoreApplication::translate("CTradeOffer", "Trade"));
+        TransactionLog::Trade(*league, p.m_iId, from.m_iId, to.m_iId);
     return expiring;
 }
 
@@ -265,10 +263,9 @@ void CTradeOffer::Execute(const CPersonnel* manager, bool skipProposerSetup)
         if (rules && rules->HasLeagueRights())
             p->SetRightsHolder(o->GetLeagueId(), o->m_iId);
         if (league)
-            league->AddTransaction(p->m_iId, a->m_iId, kTradeTransaction, o->m_iId,
-                                   QCoreApplication::translate("CTradeOffer", "Transfer (%1)")
-                                       .arg(g_pHelper ? g_pHelper->GetMoneyText(m_iProposerMoney)
-                                                      : QString::number(m_iProposerMoney)));
+            TransactionLog::Transfer(*league, p->m_iId, a->m_iId, o->m_iId,
+                                     g_pHelper ? g_pHelper->GetMoneyText(m_iProposerMoney)
+                                               : QString::number(m_iProposerMoney));
         p->m_bTraded = true;
         PostTransferNews(this);
     }

@@ -23,7 +23,6 @@ namespace LeagueWaiversLocal
 // Standings positions from this value on never win a claim.
 constexpr int kNoStandingPosition = 99;
 constexpr int kDestinationRelease = -2;
-constexpr int kClaimKind = 2;
 constexpr int kSentKind = 11;
 constexpr uint16_t kHappinessLoss = 25;
 
@@ -79,8 +78,7 @@ void AwardClaimedPlayer(CLeague& league, CPlayer& player, CTeam& winner, const C
     SetRights(player, league.GetId(), winner.GetId());
     winner.AddToFranchiseRoster(&player);
     winner.RemoveWaiverClaim(player.GetId());
-    league.AddTransaction(player.GetId(), previousId, kClaimKind, winner.GetId(),
-                          QStringLiteral("Picked From Waiver"));
+    TransactionLog::WaiverClaim(league, player.GetId(), previousId, winner.GetId());
     if (CContract* contract = player.GetContract())
         contract->m_iContractTeamId = winner.GetId();
     if (winner.m_bHumanManaged)

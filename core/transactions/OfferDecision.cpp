@@ -7,6 +7,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/ContractNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -329,7 +330,7 @@ struct Decision
                     club->m_iOfferedSalaryTotal -= graded.GetFirstYearSalary();
                 player.m_bQualifyingOfferMade = false;
                 if (league && club)
-                    league->AddTransaction(player.m_iId, -1, 9, club->GetId(), QString());
+                    TransactionLog::ResignedOnDecisionDay(*league, player.m_iId, club->GetId());
             }
             else if (!player.m_bUnrestrictedFreeAgent)
             {
