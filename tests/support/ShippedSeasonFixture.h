@@ -23,6 +23,9 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(set + QStringLiteral("/continents.dat")))
             << "build the target shipped_world first";
         ASSERT_TRUE(CopyTree(set, m_Dir.path() + QStringLiteral("/user/quickstart_games/") + setName));
+        // The start draws (the manager's staff, the clubs' first moves): seeded
+        // from here, or every run of the process plays another season.
+        g_Random.InitGenrand(2014);
         const QuickstartGame::Outcome outcome =
             QuickstartGame::Start(QuickstartGame::SetFolder(setName), game, {});
         TakeActingManagerFromWorld();
