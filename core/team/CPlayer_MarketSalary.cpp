@@ -46,7 +46,7 @@ Basis BasisOf(const CLeague* league)
 // under contract, at this ability: its poor basis starts at 6, the regular
 // stands just past the point where its average basis gives way to the middle
 // of its average and good ones, its better half above.
-constexpr double kRegularAbility = 7.25;
+constexpr double kRegularAbility = 7.3;
 
 // What the market reads off the world as a whole, weighed once a season of
 // a world (abilities move slowly over it):
