@@ -151,7 +151,9 @@ bool MovePlayer(CPlayer& p, CTeam& from, CTeam& to)
     return expiring;
 }
 
-void MoveRights(const QVector<int>& ids, const CTeam& to)
+// The rights change holders as the players do, and the league's log tells
+// of it as of them: a draftee traded before he signs shows who holds him now.
+void MoveRights(const QVector<int>& ids, const CTeam& from, const CTeam& to)
 {
     for (int id : ids)
     {
@@ -160,6 +162,8 @@ void MoveRights(const QVector<int>& ids, const CTeam& to)
             continue;
         p->SetRightsHolder(to.GetLeagueId(), to.m_iId);
         p->WithdrawContractOffers();
+        if (CLeague* league = to.GetLeague())
+            TransactionLog::Trade(*league, p->m_iId, from.m_iId, to.m_iId);
     }
 }
 
@@ -303,10 +307,10 @@ void CTradeOffer::Execute(const CPersonnel* manager, bool skipProposerSetup)
             for (int id : std::as_const(m_vecPartnerPlayers))
                 if (CPlayer* p = DATABASE::GetPlayer(id))
                     p->AssignJerseyNumber(false);
-        MoveRights(m_vecProposerRights, *a);
+        MoveRights(m_vecProposerRights, *o, *a);
         nA += m_vecProposerRights.size();
         nO -= m_vecProposerRights.size();
-        MoveRights(m_vecPartnerRights, *o);
+        MoveRights(m_vecPartnerRights, *a, *o);
         nO += m_vecPartnerRights.size();
         nA -= m_vecPartnerRights.size();
         MovePicks(m_vecProposerPicks, a->m_iId, true);

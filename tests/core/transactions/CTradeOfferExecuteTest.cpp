@@ -43,10 +43,17 @@ TEST_F(CTradeOfferExecute, EverythingMoves)
     EXPECT_EQ(m_pPartner->GetDraftPicks(pick, 2), m_pProposer->m_iId);
     EXPECT_EQ(m_pPartner->m_iTransferFeesReceived, 250000);
     EXPECT_EQ(m_pProposer->m_iTransferFeesPaid, 250000);
+    // The two players and the rights each show in the league's log.
     const QList<CTransaction> moves = DealMoves();
     EXPECT_EQ(std::count_if(moves.begin(), moves.end(),
                             [](const CTransaction& t) { return t.m_sText == QStringLiteral("Trade"); }),
-              2);
+              3);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(),
+                            [&](const CTransaction& t)
+                            {
+                                return t.m_iPlayerId == rights->m_iId && t.m_iTeamFrom == m_pPartner->m_iId &&
+                                       t.m_iTeamTo == m_pProposer->m_iId;
+                            }));
 }
 
 // The manager handed in who makes his roster moves himself places the player
