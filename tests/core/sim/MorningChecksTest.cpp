@@ -502,7 +502,9 @@ TEST_P(MorningChecksOtherManager, HisClubGetsGoaliesForTheGame)
     EXPECT_EQ(FitGoaliesInTheLines(*m_pClub), 2) << "before: the club played without a goalie";
     EXPECT_TRUE(m_pClub->GetLineupFaults().isEmpty()) << m_pClub->GetLineupFaults().join("; ").toStdString();
     if (free)
+    {
         EXPECT_EQ(free->GetTeamId(), m_pClub->GetId()) << "the free goalie is signed";
+    }
     EXPECT_FALSE(Morning(false).has_value());
     ExpectConsistentWorld();
 }
