@@ -16,8 +16,6 @@
 #include <QString>
 #include <algorithm>
 #include <numeric>
-#include <QString>
-#include <algorithm>
 
 namespace
 {
@@ -38,6 +36,13 @@ struct SeasonSum
     int misconducts = 0;
     long seconds = 0;
 };
+// A regular-season game's points for one club: two a win, one a loss after regulation.
+int PointsOf(const CGame& game, bool home)
+{
+    const bool extra = game.m_iLastPeriod >= 4;
+    const bool won = (game.GetHomeScore() > game.GetAwayScore()) == home;
+    return won ? 2 : extra ? 1 : 0;
+}
 } // namespace
 
 LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
@@ -56,9 +61,8 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         // A shootout has no period of its own to start: its attempts are the game's period-5 events.
         shootout += std::any_of(game.m_vEvents.cbegin(), game.m_vEvents.cend(),
                                 [](const CGameEvent& e) { return e.m_iPeriod == kShootoutEventPeriod; });
-        const bool homeWon = game.GetHomeScore() > game.GetAwayScore();
-        points[game.GetHomeTeamId()] += homeWon ? 2 : extra ? 1 : 0;
-        points[game.GetAwayTeamId()] += homeWon ? (extra ? 1 : 0) : 2;
+        points[game.GetHomeTeamId()] += PointsOf(game, true);
+        points[game.GetAwayTeamId()] += PointsOf(game, false);
     }
     int leastClub = -1;
     if (!points.isEmpty())
@@ -206,10 +210,8 @@ QByteArray LeagueRealism::ClubLines(const CLeague& league)
     {
         if (!game.m_bPlayed || game.m_iType != CGame::TypeRegularSeason)
             continue;
-        const bool extra = game.m_iLastPeriod >= 4;
-        const bool homeWon = game.GetHomeScore() > game.GetAwayScore();
-        clubs[game.GetHomeTeamId()].points += homeWon ? 2 : extra ? 1 : 0;
-        clubs[game.GetAwayTeamId()].points += homeWon ? (extra ? 1 : 0) : 2;
+        clubs[game.GetHomeTeamId()].points += PointsOf(game, true);
+        clubs[game.GetAwayTeamId()].points += PointsOf(game, false);
     }
     for (const CPlayer* player : g_Players)
     {
