@@ -43,6 +43,60 @@ int PointsOf(const CGame& game, bool home)
     const bool won = (game.GetHomeScore() > game.GetAwayScore()) == home;
     return won ? 2 : extra ? 1 : 0;
 }
+
+constexpr int kPeriodSeconds = 1200;
+
+// The third period of a game by how it stands: seconds played tied, and with
+// a one-goal margin, and the shots and goals of each side in those stretches
+// (index 0 tied, both sides; 1 the leading side; 2 the trailing side).
+struct ThirdPeriodByScore
+{
+    double seconds[2] = {};
+    int shots[3] = {};
+    int goals[3] = {};
+
+    void Add(const CGame& game)
+    {
+        int home = 0, away = 0, from = 0;
+        const auto close = [&](int to)
+        {
+            const int margin = std::abs(home - away);
+            if (margin <= 1)
+                seconds[margin] += std::max(0, to - from);
+            from = to;
+        };
+        for (const CGameEvent& e : game.m_vEvents)
+        {
+            if (e.m_iPeriod > 3 || e.m_iOvertimeNumber > 0)
+                break;
+            if (e.m_iKind != CGameEvent::ShotOnGoal && e.m_iKind != CGameEvent::Goal)
+                continue;
+            const bool byHome = e.m_iTeam == game.m_iHomeTeam;
+            if (e.m_iPeriod == 3)
+            {
+                const int own = byHome ? home : away, opp = byHome ? away : home;
+                if (std::abs(own - opp) <= 1)
+                {
+                    const int at = own == opp ? 0 : own > opp ? 1 : 2;
+                    ++shots[at];
+                    goals[at] += e.m_iKind == CGameEvent::Goal;
+                }
+            }
+            if (e.m_iKind != CGameEvent::Goal)
+                continue;
+            if (e.m_iPeriod == 3)
+                close(e.m_iTime);
+            (byHome ? home : away) += 1;
+        }
+        close(kPeriodSeconds);
+    }
+    // Goals a side scores in sixty minutes of a state.
+    double GoalsPer60(int at) const
+    {
+        const double s = seconds[at == 0 ? 0 : 1] * (at == 0 ? 2 : 1);
+        return s > 0 ? goals[at] * 3600.0 / s : 0.0;
+    }
+};
 } // namespace
 
 LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
@@ -51,11 +105,13 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
     int overtime = 0, shootout = 0;
     // The clubs' points: two a win, one a loss after regulation.
     QHash<int, int> points;
+    ThirdPeriodByScore third;
     for (const CGame& game : league.m_vSchedule)
     {
         if (!game.m_bPlayed || game.m_iType != CGame::TypeRegularSeason)
             continue;
         ++r.games;
+        third.Add(game);
         const bool extra = game.m_iLastPeriod >= 4;
         overtime += extra;
         // A shootout has no period of its own to start: its attempts are the game's period-5 events.
@@ -73,6 +129,10 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         leastClub = least.key();
     }
     r.overtimeShare = r.games ? double(overtime) / r.games : 0.0;
+    for (int at = 0; at < 3; ++at)
+        r.thirdPeriodGoalsPer60[at] = third.GoalsPer60(at);
+    const int marginShots = third.shots[1] + third.shots[2];
+    r.trailingShotShare = marginShots ? double(third.shots[2]) / marginShots : 0.0;
     r.shootoutShare = r.games ? double(shootout) / r.games : 0.0;
 
     QList<CSkaterSeasonLine> lines;
@@ -315,11 +375,12 @@ QByteArray LeagueRealism::Pairs() const
                "scorers_40=%d scorers_50=%d points_100=%d best_defence_points=%d most_pim=%d "
                "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
                "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
-               "skaters=%.0f/%.0f goalie=%d/%.0f",
+               "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
                leastClubPoints, mostClubPoints, qPrintable(leastClub.isEmpty() ? QStringLiteral("-") : leastClub),
-               leastClubRoster, leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie)
+               leastClubRoster, leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie,
+               thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare)
         .toUtf8();
 }

@@ -41,6 +41,11 @@ struct LeagueRealism
     int mostPenaltyMisconducts = 0;
     int penaltyMinutes100 = 0;
     double topDefenceIceMinutes = 0;
+    // Score effects in the third period: the goals a side scores in sixty
+    // minutes when tied, when leading by one and when trailing by one, and the
+    // trailing side's share of the shots while the margin is one goal.
+    double thirdPeriodGoalsPer60[3] = {};
+    double trailingShotShare = 0;
     // The largest share of one nation on any club's roster, in percent.
     int mostOneNationPercent = 0;
 
