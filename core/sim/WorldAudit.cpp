@@ -982,9 +982,6 @@ const QVector<Exception>& Exceptions()
         {Rule::RosterMinimum, "of RDL",
          "temporary (issue 139): since the market has prices, minor-league clubs play weeks of the season "
          "short of defencemen or forwards"},
-        {Rule::MoneyOffered, "holds 0 for its open offers",
-         "temporary (issue 139): a human manager's open offer is not counted in his club's offer money "
-         "on the day after it is made"},
         {Rule::StandingsGames, "give 0-0 regulation, 0-0 overtime, 0-0 shootout, 0 ties, 0 points",
          "temporary (issue 140): a custom league made from the shipped set keeps the background leagues' "
          "standings of the season before, without its games"},
@@ -994,8 +991,6 @@ const QVector<Exception>& Exceptions()
         {Rule::DanglingLinks, "its manager",
          "temporary (issue 140): a custom league made from the shipped set leaves background clubs "
          "naming staff it did not keep"},
-        {Rule::JerseyNumbers, "",
-         "temporary (issue 139): two players who play for one club are given the same number"},
     };
     return kTable;
 }

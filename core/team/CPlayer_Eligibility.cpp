@@ -242,7 +242,20 @@ void CPlayer::SetTeamId(int team)
     if (CTeam* now = DATABASE::GetTeam(team))
     {
         QVector<int>& ids = now->m_vPlayingIds;
+        // One who comes in wearing a number a man of his new club already
+        // wears takes another: no two men of one club wear the same number.
+        const bool numberTaken =
+            m_iJerseyNumber != 0 &&
+            std::any_of(ids.cbegin(), ids.cend(),
+                        [this](int id)
+                        {
+                            const CPlayer* other = DATABASE::GetPlayer(id);
+                            return other && other != this && !other->m_bInactive && !other->m_bRetired &&
+                                   other->m_iJerseyNumber == m_iJerseyNumber;
+                        });
         ids.insert(std::lower_bound(ids.begin(), ids.end(), m_iId), m_iId);
+        if (numberTaken)
+            AssignJerseyNumber(true);
     }
 }
 

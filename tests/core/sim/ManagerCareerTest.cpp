@@ -67,9 +67,6 @@ struct RouteCase
     Route route;
     // Findings of this route alone that the game's table does not hold.
     QVector<WorldAudit::Exception> exceptions;
-    // Why the summer market's prices are not held to yet (a fault whose mend
-    // is under way); empty when they are.
-    const char* marketException = "";
     // His club has a farm club: he sends a player down and calls him up.
     bool farm = false;
 };
@@ -560,18 +557,12 @@ protected:
     Moves m_Moves;
 };
 
-// Temporary (issue 139): in the first three weeks after the turn of the
-// season nearly every free agent the major league's clubs sign is paid the
-// league's minimum, below the least a free agent there asks.
-constexpr const char* kMarketAtTheMinimum =
-    "temporary (issue 139): the summer's first signings are paid the league's minimum";
-
 const RouteCase kRoutes[] = {
     {"OpeningDayInEurope", Route::OpeningDayInEurope, {}},
-    {"Majors", Route::Majors, {}, kMarketAtTheMinimum, true},
-    {"CustomLeague", Route::CustomLeague, DailyAudit::WithoutLinesInPlay(), kMarketAtTheMinimum},
-    {"OwnSet", Route::OwnSet, {}, kMarketAtTheMinimum, true},
-    {"Database", Route::Database, DailyAudit::WithoutLinesInPlay(), kMarketAtTheMinimum},
+    {"Majors", Route::Majors, {}, true},
+    {"CustomLeague", Route::CustomLeague, DailyAudit::WithoutLinesInPlay()},
+    {"OwnSet", Route::OwnSet, {}, true},
+    {"Database", Route::Database, DailyAudit::WithoutLinesInPlay()},
     {"Historical1990",
      Route::Historical1990,
      {{WorldAudit::Rule::RosterMinimum, "of DHL",
@@ -647,7 +638,7 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
                                     std::to_string(market.floorSalary) + ", at the least " +
                                     std::to_string(market.minimumShare);
         RecordProperty("summer_market", figures);
-        if (market.signings >= 10 && market.minimumSalary > 0 && !*GetParam().marketException)
+        if (market.signings >= 10 && market.minimumSalary > 0)
         {
             EXPECT_LT(market.minimumShare, 0.75) << figures;
         }

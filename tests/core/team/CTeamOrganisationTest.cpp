@@ -99,6 +99,35 @@ TEST_F(CTeamOrganisation, JerseyNumbersPlaceAndAbbreviations)
     EXPECT_EQ(m_pTeam->m_sAbbreviationKey, QStringLiteral("TRO"));
 }
 
+// A man who joins the club wearing a number one of its players already wears
+// takes another one (his wish turned around); a free number, or one worn only
+// by a man who no longer plays, he keeps.
+TEST_F(CTeamOrganisation, ANewcomerWearingATakenNumberTakesAnother)
+{
+    struct Case
+    {
+        const char* name;
+        int worn;      // by the club's man already there
+        bool inactive; // that man no longer plays
+        int expected;  // the newcomer's number
+    };
+    for (const Case& c : {Case{"14 is taken", 14, false, 41}, Case{"14 is free", 20, false, 14},
+                          Case{"worn by a man who no longer plays", 14, true, 14}})
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* there = Add("Lie", 50);
+        there->SetJerseyNumber(static_cast<uint16_t>(c.worn));
+        there->m_bInactive = c.inactive;
+        CPlayer* newcomer = m_World.AddPlayer();
+        newcomer->m_iPreferredNumber = 14;
+        newcomer->SetJerseyNumber(14);
+        newcomer->SetTeamId(m_pTeam->m_iId);
+        EXPECT_EQ(newcomer->GetJerseyNumber(), c.expected);
+        newcomer->SetTeamId(-1);
+        there->SetTeamId(-1);
+    }
+}
+
 // The over-age limit keeps the strongest of the old players, whether it is
 // applied to a new game (this season's ages) or a new season (next season's).
 TEST_F(CTeamOrganisation, TheWeakestOverAgePlayersAreReleased)
