@@ -128,8 +128,8 @@ public:
     // with his injury only, so a game in play may keep it for the man.
     bool InjurePlayerInGame(int kind, CPlayer* player, int weight);
     int InjuryWeightInGame(const CPlayer& player) const;
-    // Files the injury news of a career-ending injury, or of a long one of a
-    // good player.
+    // Files the injury news of a career-ending injury, of a long one of a
+    // good player, or of any of more than three days at a manager's club.
     void PostInjuryNewsIfNotable(const CPlayer* player);
 
     // Save writes the entry of "leagues.dat" and "tournaments.dat". Load replaces

@@ -14,6 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/ExtensionWindow.h"
 #include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
@@ -165,7 +166,7 @@ void CSim::RunClubDay()
                 team->CommitAccumulatedExpenses();
             if (team->m_bHumanManaged && ManagerHandles(CTeam::AiTransactions))
             {
-                if (today == team->GetOffsetSeasonEndDate())
+                if (today == ExtensionWindow::AnnouncedOn(*team))
                     team->m_bExtensionWindowOpened = true;
                 if (rules && today == rules->m_dOfferSheetsDate)
                     team->m_bOfferSheetsOpened = true;

@@ -105,8 +105,11 @@ void CGame::PostInjuryNewsIfNotable(const CPlayer* player)
     const CLeague* league = club ? club->GetLeague() : nullptr;
     const CInjuryType* type = DATABASE::GetInjuryType(player->m_iInjuryId);
     const int value = player->m_iOverall;
+    // A manager hears of every man of his club who is out for more than a few
+    // days; the league hears of the good ones only.
+    const bool ownClub = club && club->m_bHumanManaged && player->m_iInjuryDays > 3;
     const bool notable =
-        (type && type->m_bCareerEnding) ||
+        ownClub || (type && type->m_bCareerEnding) ||
         (league && player->m_iInjuryDays > 7 && value > league->m_aiValueLevels[CLeague::LevelGood]) ||
         (league && player->m_iInjuryDays > 30 && value > league->m_aiValueLevels[CLeague::LevelAverage]);
     if (!notable)

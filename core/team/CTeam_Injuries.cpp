@@ -101,7 +101,7 @@ bool CTeam::InjurePlayerInTraining(CPlayer* player)
 
     const CLeague* league = GetLeague();
     const bool notable =
-        type->m_bCareerEnding || !player->m_bDayToDay ||
+        type->m_bCareerEnding || !player->m_bDayToDay || m_bHumanManaged ||
         (league &&
          player->m_iOverall >= league->GetGoodLevelForPosition(
                                    static_cast<uint16_t>(std::max(0, player->GetBestPosition())), true));

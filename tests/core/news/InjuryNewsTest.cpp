@@ -90,3 +90,33 @@ TEST_F(InjuryNews, LevelByTheInjuryType)
     EXPECT_EQ(Last()->m_byLevel, 1);
     EXPECT_EQ(Last()->GetSubject(), QStringLiteral("C213: Ola Nordmann / Tromsø / Tromsø / NOHL /  "));
 }
+
+// Hurt in a game: the league hears of a good player out for more than a week;
+// his manager hears of any man of his club out for more than three days.
+TEST_F(InjuryNews, AManagersClubHearsOfEveryManOutForDays)
+{
+    m_pLeague->m_aiValueLevels[CLeague::LevelGood] = 70;
+    m_pLeague->m_aiValueLevels[CLeague::LevelAverage] = 50;
+    struct Case
+    {
+        const char* name;
+        bool managed;
+        int overall;
+        int days;
+        bool filed;
+    };
+    for (const Case& c : {Case{"a good man, ten days", false, 75, 10, true},
+                          Case{"an ordinary man, ten days", false, 45, 10, false},
+                          Case{"his manager's ordinary man, ten days", true, 45, 10, true},
+                          Case{"his manager's ordinary man, four days", true, 45, 4, true},
+                          Case{"his manager's ordinary man, three days", true, 45, 3, false}})
+    {
+        SCOPED_TRACE(c.name);
+        m_pClub->m_bHumanManaged = c.managed;
+        m_pPlayer->m_iOverall = c.overall;
+        m_pPlayer->m_iInjuryDays = c.days;
+        const int before = Filed();
+        m_Game.PostInjuryNewsIfNotable(m_pPlayer);
+        EXPECT_EQ(Filed(), before + (c.filed ? 1 : 0));
+    }
+}

@@ -90,6 +90,7 @@ struct Moves
     int trades = 0;
     int sentDown = 0;
     int calledUp = 0;
+    int extensionStops = 0; // "Contract Extensions!": the window announced
 };
 
 class ManagerCareer : public NewGameFixture, public ::testing::WithParamInterface<RouteCase>
@@ -537,6 +538,8 @@ protected:
         {
             answered.set(stop->kind);
             ++m_Moves.stopsAnswered;
+            if (stop->screen == MorningStop::Screen::ContractExtensions)
+                ++m_Moves.extensionStops;
             if (stop->screen == MorningStop::Screen::Draft)
                 RunOwnDraft(stop->draftId);
             else
@@ -661,7 +664,7 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
     }
     audit.ExpectNoFinding();
     RecordProperty("moves", QStringLiteral("lines %1 offers %2+%3 accepted %4 extensions %5 picks %6 stops %7 "
-                                           "trades %8 down %9 up %10")
+                                           "trades %8 down %9 up %10 extension-window stops %11")
                                 .arg(m_Moves.linesSet)
                                 .arg(m_Moves.seasonOffers)
                                 .arg(m_Moves.summerOffers)
@@ -672,6 +675,7 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
                                 .arg(m_Moves.trades)
                                 .arg(m_Moves.sentDown)
                                 .arg(m_Moves.calledUp)
+                                .arg(m_Moves.extensionStops)
                                 .toStdString());
 }
 } // namespace ManagerCareerTestLocal
