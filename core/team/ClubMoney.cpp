@@ -47,6 +47,8 @@ ClubMoney GetClubMoney(const CTeam& club)
     m.capped = m.leagueCap > 0;
     m.compensation = club.GetPlayerCompensation();
     m.payroll = club.GetPayroll(true, false);
+    m.salaryPaid = club.m_iSalarySpending;
+    m.salaryToPay = Clamped(qint64(m.payroll) - m.salaryPaid);
     m.rosterSalaries = club.GetPayroll(false, false);
     m.budget = club.m_iBudget;
     m.offeredSalaries = club.m_iOfferedSalaryTotal;

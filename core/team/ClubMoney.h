@@ -26,6 +26,11 @@ struct ClubMoney
     // players who play for the club.
     int payroll = 0;
     int rosterSalaries = 0;
+    // The season's salary bill in its two parts: paid to the players so far,
+    // and still to pay them by their contracts to the season's end.
+    // salaryPaid + salaryToPay = payroll.
+    int salaryPaid = 0;
+    int salaryToPay = 0;
     // The roster footer's "Salary": the cap hit with the compensation owed,
     // with or without a cap.
     int footerSalary = 0;

@@ -5393,6 +5393,16 @@
 <context>
     <name>ClubMoneyTipText</name>
     <message>
+        <source>Player payroll %1: the season&apos;s salary bill of the organisation.
+  %2 paid to its players so far this season
+  %3 still to pay them by their contracts to the season&apos;s end
+The roster&apos;s salary adds up the contracts&apos; cap hits as they stand today.</source>
+        <translation>Spielergehälter %1: die Gehaltsrechnung der Organisation für die Saison.
+  %2 bisher in dieser Saison an ihre Spieler gezahlt
+  %3 laut Verträgen bis zum Saisonende noch zu zahlen
+Das Gehalt im Kader zählt die Cap Hits der Verträge, wie sie heute stehen.</translation>
+    </message>
+    <message>
         <source>Salary cap today: %1.
 The league&apos;s cap is %2; the cap room the club left unused on the days played so far adds %3.</source>
         <translation>Gehaltsobergrenze heute: %1.
@@ -17909,6 +17919,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Nächstes Jahr</translation>
     </message>
     <message>
+        <source>New Season</source>
+        <translation>Neue Saison</translation>
+    </message>
+    <message>
         <source>AUTO-PLAY TO EVENT...</source>
         <translation>BIS ZUM EREIGNIS …</translation>
     </message>
@@ -20891,6 +20905,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 </context>
 <context>
     <name>TradeOfferScreen</name>
+    <message>
+        <source>Choose the club to trade with first.</source>
+        <translation>Wählen Sie zuerst den Klub, mit dem Sie tauschen wollen.</translation>
+    </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
         <translation>%1 – Pos.: %2 – Alter: %3 – Vertrag: %4 – Laufzeit: %5</translation>

@@ -5393,6 +5393,16 @@
 <context>
     <name>ClubMoneyTipText</name>
     <message>
+        <source>Player payroll %1: the season&apos;s salary bill of the organisation.
+  %2 paid to its players so far this season
+  %3 still to pay them by their contracts to the season&apos;s end
+The roster&apos;s salary adds up the contracts&apos; cap hits as they stand today.</source>
+        <translation>Masse salariale %1 : la facture salariale de l&apos;organisation pour la saison.
+  %2 versés à ses joueurs jusqu&apos;ici cette saison
+  %3 encore à leur verser selon leurs contrats jusqu&apos;à la fin de la saison
+Le salaire de l&apos;effectif additionne les impacts sur le plafond des contrats tels qu&apos;ils sont aujourd&apos;hui.</translation>
+    </message>
+    <message>
         <source>Salary cap today: %1.
 The league&apos;s cap is %2; the cap room the club left unused on the days played so far adds %3.</source>
         <translation>Plafond salarial aujourd&apos;hui : %1.
@@ -17909,6 +17919,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Année prochaine</translation>
     </message>
     <message>
+        <source>New Season</source>
+        <translation>Nouvelle saison</translation>
+    </message>
+    <message>
         <source>AUTO-PLAY TO EVENT...</source>
         <translation>JUSQU&apos;À L&apos;ÉVÉNEMENT…</translation>
     </message>
@@ -20891,6 +20905,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 </context>
 <context>
     <name>TradeOfferScreen</name>
+    <message>
+        <source>Choose the club to trade with first.</source>
+        <translation>Choisissez d&apos;abord le club avec lequel échanger.</translation>
+    </message>
     <message>
         <source>%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5</source>
         <translation>%1 – pos. : %2 – âge : %3 – contrat : %4 – durée : %5</translation>

@@ -14,6 +14,7 @@
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/world/CWorld.h"
 #include "ui/game/ComplexMenuPanel.h"
 #include "ui/screens/RunType.h"
 #include "ui/screens/ShellState.h"
@@ -266,6 +267,18 @@ void SimMenuDialog::updateDialog()
             entry->show();
             m_lEventEntries.append(entry);
         }
+        // Between the season's last event and the turn of the season the
+        // calendar has nothing left to run to: the turn itself is offered.
+        const QDate turn = NewSeasonDay(*league, PlayMenuToday());
+        if (m_lEventEntries.isEmpty() && turn.isValid())
+        {
+            auto* entry = new QPushButton(QStringLiteral("%1: %2").arg(DateText(turn), tr("New Season")), list);
+            entry->setObjectName(QStringLiteral("complex_menu_button"));
+            entry->setGeometry(0, 0, kEntryWidth, MenuPanel::kRow);
+            connect(entry, &QPushButton::clicked, this, &SimMenuDialog::simNewSeasonSlot);
+            entry->show();
+            m_lEventEntries.append(entry);
+        }
     }
     list->resize(kEntryWidth, static_cast<int>(m_lEventEntries.size()) * MenuPanel::kRow);
 
@@ -314,6 +327,23 @@ void SimMenuDialog::simMonthSlot()
 void SimMenuDialog::simYearSlot()
 {
     RunUntil(RunToNextYear);
+}
+
+QDate SimMenuDialog::NewSeasonDay(const CLeague& league, const QDate& today)
+{
+    const QDate end = league.GetSeasonEndDate();
+    if (league.GetSeasonPhase() != CLeague::PhaseOffSeason || !end.isValid() || !today.isValid() || end < today)
+        return QDate();
+    return end.addDays(1);
+}
+
+void SimMenuDialog::simNewSeasonSlot()
+{
+    const QDate turn = league && g_pSim ? NewSeasonDay(*league, PlayMenuToday()) : QDate();
+    if (!turn.isValid())
+        return;
+    g_pSim->World().m_dSimTarget = turn;
+    RunUntil(RunToDate);
 }
 
 void SimMenuDialog::simPreSeasonSlot()

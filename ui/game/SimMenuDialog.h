@@ -33,6 +33,11 @@ public:
     static QList<CLeagueEvent*> UpcomingEvents(const CLeague& league, const CRules* rules,
                                                const QDate& today);
 
+    // The day after the league's season ends, when the turn of the season is
+    // still to come in its off-season; invalid otherwise. The menu offers a
+    // run to it once no event of the season is left.
+    static QDate NewSeasonDay(const CLeague& league, const QDate& today);
+
     // The season event kinds that have a run of their own (the run's code is
     // the kind).
     static bool HasRunCode(int kind);
@@ -81,6 +86,7 @@ public slots:
     void simDraftTwoSlot();
     void simFaFileSlot();
     void simInterleagueTournamentSlot();
+    void simNewSeasonSlot();
     void startGame();
 
 private:

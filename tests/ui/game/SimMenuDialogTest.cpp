@@ -10,6 +10,7 @@
 #include "core/people/CPlayer.h"
 #include "core/tournament/CTournament.h"
 #include "ui/game/MenuTestWorld.h"
+#include "ui/screens/RunType.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -118,6 +119,50 @@ TEST_F(SimMenuDialogCases, AnEventEntryRunsToItsKindAndClosesTheMenuFirst)
     ASSERT_EQ(menu.EventEntries().size(), 1);
     menu.EventEntries().first()->click();
     EXPECT_EQ(order, (QStringList{"close", "17"}));
+}
+
+// After the season's last event the off-season still has days to go before
+// the turn of the season: the menu offers the turn, a run to the day after the
+// season's end. While an event is left, or in the season, it does not.
+TEST_F(SimMenuDialogCases, AfterTheLastEventTheOffSeasonOffersTheNewSeason)
+{
+    struct Case
+    {
+        const char* name;
+        int phase;
+        bool eventLeft;
+        QStringList texts;
+    };
+    const QString turn = m_Helper.GetDateTextShort(QDate(2015, 7, 1)) + QStringLiteral(": New Season");
+    for (const Case& c : {Case{"off-season, nothing left", CLeague::PhaseOffSeason, false, {turn}},
+                          Case{"off-season, the draft left", CLeague::PhaseOffSeason, true, {}},
+                          Case{"regular season, nothing left", CLeague::PhaseRegularSeason, false, {}}})
+    {
+        SCOPED_TRACE(c.name);
+        league->SetSeasonPhase(static_cast<uint16_t>(c.phase));
+        CLeagueEvent* draft = AddEvent(QDate(2015, 6, 27), 2, QStringLiteral("Draft"));
+        ASSERT_NE(draft, nullptr);
+        draft->m_bDisabled = !c.eventLeft;
+        SimMenuDialog menu(nullptr);
+        QStringList texts;
+        for (const QPushButton* entry : menu.EventEntries())
+            texts.append(entry->text());
+        if (c.eventLeft)
+            EXPECT_EQ(texts.size(), 1) << "the draft alone";
+        else
+            EXPECT_EQ(texts, c.texts);
+        draft->m_bDisabled = true;
+    }
+
+    league->SetSeasonPhase(CLeague::PhaseOffSeason);
+    SimMenuDialog menu(nullptr);
+    QStringList order;
+    QObject::connect(&menu, &SimMenuDialog::closeComplexMenu, [&] { order << "close"; });
+    QObject::connect(&menu, &SimMenuDialog::progressWorld, [&](int code) { order << QString::number(code); });
+    ASSERT_EQ(menu.EventEntries().size(), 1);
+    menu.EventEntries().first()->click();
+    EXPECT_EQ(order, (QStringList{"close", QString::number(RunToDate)}));
+    EXPECT_EQ(World().m_dSimTarget, QDate(2015, 7, 1));
 }
 
 TEST_F(SimMenuDialogCases, AHomeGameTodayIsOfferedVersusTheVisitor)

@@ -295,6 +295,7 @@ void FinanceScreen::updateScreen()
     show("PayrollBudget", FinanceMoney(team->m_iBudget));
     show("CurrentPayrollRnk", team->GetPayrollRankText());
     show("CurrentPayroll", FinanceMoney(payroll));
+    ClubMoneyTips::SetOnPayrollLabel(this, GetClubMoney(*team));
     signedMoney("AvailableMoneyFas", moneyForFreeAgents, false);
     signedMoney("AvailableMoneyExtensions", team->GetPayrollRoomNextSeason(), false);
     FillOwner();

@@ -250,6 +250,7 @@ void HomeScreen::FillFinances(const Context& c)
     SetText(box, "PayrollBudget", Money(money.budget));
     SetText(box, "CurrentPayrollRnk", club->GetPayrollRankText());
     SetText(box, "CurrentPayroll", Money(money.payroll));
+    ClubMoneyTips::SetOnPayrollLabel(box, money);
     SetMoney(box, "AvailableMoneyFas", money.moneyForFreeAgents);
     SetMoney(box, "AvailableMoneyExtensions", club->GetPayrollRoomNextSeason());
     if (c.capped)

@@ -94,6 +94,9 @@ TradeOfferScreen::TradeOfferScreen(const HistoryEntry& entry, QWidget* parent)
     g_bRememberedSortAscending = entry.GetValue(7).toBool();
     m_usListIndex = static_cast<uint16_t>(entry.GetValue(8).toInt());
     m_iLastRow = entry.GetValue(9).toInt();
+    // The club he was trading with, for the offer made anew when the one he
+    // left held nothing yet.
+    m_iRememberedPartner = entry.GetIntValue(10, -1);
     BuildForm();
 }
 
@@ -114,7 +117,8 @@ void TradeOfferScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType, {m_iShownTeam, int(m_usContent), int(m_usKind), m_bImmediate,
                                    int(m_usStatKind), m_bTransferOnly, g_iRememberedSortColumn,
-                                   g_bRememberedSortAscending, int(m_usListIndex), m_iLastRow});
+                                   g_bRememberedSortAscending, int(m_usListIndex), m_iLastRow,
+                                   Offer() ? Offer()->m_iPartnerId : m_iPartnerId});
 }
 
 CTradeOffer* TradeOfferScreen::Offer() const
@@ -293,6 +297,14 @@ void TradeOfferScreen::IniNewTrade()
     offer->m_dateMade = CPerson::Today();
     offer->m_iProposerId = m_pOwnTeam ? m_pOwnTeam->GetId() : g_Selection.m_iCurrentTeamId;
     offer->m_iPartnerId = m_iPartnerId;
+    if (const int index = m_iRememberedPartner >= 0 ? m_pTeamCombo->findData(m_iRememberedPartner) : -1;
+        offer->m_iPartnerId < 0 && index >= 0)
+    {
+        offer->m_iPartnerId = m_iRememberedPartner;
+        m_iPartnerId = m_iRememberedPartner;
+        m_pTeamCombo->setCurrentIndex(index);
+    }
+    m_iRememberedPartner = -1;
     offer->SetState(CTradeOffer::StateOpen);
     g_iCurrentTradeOfferId = offer->m_iId;
     UpdateCombos();
@@ -684,6 +696,24 @@ void TradeOfferScreen::Refuse(const QString& text)
     emit openMessageDialog(tr("Attention!"), text, QString(), QStringLiteral("Cancel"), QString());
 }
 
+bool TradeOfferScreen::ShownClubInTrade(CTradeOffer& offer)
+{
+    if (m_iShownTeam >= 0 && (m_iShownTeam == offer.m_iProposerId || m_iShownTeam == offer.m_iPartnerId))
+        return true;
+    // A club he looks at before choosing one to trade with becomes the partner.
+    const int index = m_iShownTeam >= 0 ? m_pTeamCombo->findData(m_iShownTeam) : -1;
+    if (offer.m_iPartnerId < 0 && index >= 0)
+    {
+        const int shown = m_iShownTeam;
+        m_pTeamCombo->setCurrentIndex(index);
+        SelectTeamSlot(index);
+        m_iShownTeam = shown;
+        return true;
+    }
+    Refuse(tr("Choose the club to trade with first."));
+    return false;
+}
+
 QString TradeOfferScreen::AddPlayerRefusal(const CPlayer& player, const CTradeOffer& offer)
 {
     const CContract* contract = player.GetContract();
@@ -697,7 +727,7 @@ void TradeOfferScreen::AddPlayerSlot()
 {
     CTradeOffer* offer = Offer();
     const CPlayer* player = MenuPlayer();
-    if (!offer || !player)
+    if (!offer || !player || !ShownClubInTrade(*offer))
         return;
     const CPersonnel* manager = MarketListScreen::ActiveManager();
     const bool skipGuards = HasSeveralHumanManagers() && !(manager && manager->IsCommissionerMode());
@@ -720,7 +750,7 @@ void TradeOfferScreen::AddPlayerSlot()
 void TradeOfferScreen::AddRightsSlot()
 {
     CTradeOffer* offer = Offer();
-    if (!offer || !MenuPlayer())
+    if (!offer || !MenuPlayer() || !ShownClubInTrade(*offer))
         return;
     if (m_iShownTeam == offer->m_iProposerId)
         offer->m_vecProposerRights.append(MenuPlayerId());
@@ -732,7 +762,7 @@ void TradeOfferScreen::AddRightsSlot()
 void TradeOfferScreen::AddPickSlot()
 {
     CTradeOffer* offer = Offer();
-    if (!offer)
+    if (!offer || !ShownClubInTrade(*offer))
         return;
     if (m_iShownTeam == offer->m_iProposerId)
         offer->AddProposerPick(m_iPickRow, m_iPickTeam);
@@ -744,7 +774,7 @@ void TradeOfferScreen::AddPickSlot()
 void TradeOfferScreen::AddPickTwoSlot()
 {
     CTradeOffer* offer = Offer();
-    if (!offer)
+    if (!offer || !ShownClubInTrade(*offer))
         return;
     if (m_iShownTeam == offer->m_iProposerId)
         offer->AddProposerPickTwo(m_iPickRow, m_iPickTeam);

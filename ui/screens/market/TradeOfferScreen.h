@@ -131,6 +131,10 @@ private:
     void Changed(CTradeOffer* offer);
     void Remove(int side);
     void Refuse(const QString& text);
+    // Whether the club whose list is shown is a side of the offer; one looked
+    // at before a partner is chosen becomes the partner, otherwise the
+    // manager is told to choose the club first.
+    bool ShownClubInTrade(CTradeOffer& offer);
     // A computer club's proposal answered with the manager's own offer: the
     // sides swap into a new record, sent; the old one is free.
     CTradeOffer* Mirror(CTradeOffer* offer);
@@ -146,6 +150,7 @@ private:
     bool m_bTransferOnly = false;
     int m_iLastRow = 0;
     int m_iPartnerId = -1;
+    int m_iRememberedPartner = -1; // of the history entry
     CTeam* m_pOwnTeam = nullptr;
     // The selection of the clicked row.
     int m_iPickRow = -1;

@@ -78,6 +78,23 @@ QString FooterSalary(const ClubMoney& money, qint64 hiddenCapHits, int hiddenPla
     return lines.join(QLatin1Char('\n'));
 }
 
+QString Payroll(const ClubMoney& money)
+{
+    return ClubMoneyTipText::tr("Player payroll %1: the season's salary bill of the organisation.\n"
+                                "  %2 paid to its players so far this season\n"
+                                "  %3 still to pay them by their contracts to the season's end\n"
+                                "The roster's salary adds up the contracts' cap hits as they stand today.")
+        .arg(Money(money.payroll), Money(money.salaryPaid), Money(money.salaryToPay));
+}
+
+void SetOnPayrollLabel(const QWidget* page, const ClubMoney& money)
+{
+    if (!page)
+        return;
+    if (auto* value = page->findChild<QLabel*>(QStringLiteral("CurrentPayroll")))
+        value->setToolTip(Payroll(money));
+}
+
 void SetOnCapLabels(const QWidget* page, const ClubMoney& money)
 {
     if (!page)

@@ -4,6 +4,7 @@
 
 #include "core/database/RecordLists.h"
 #include "core/people/CContract.h"
+#include "core/team/ClubMoney.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 #include "support/ParameterNames.h"
@@ -505,6 +506,25 @@ TEST_F(HomeScreen, RendersWithAndWithoutAClub)
         EXPECT_EQ(screen.WaiverTable()->topLevelItem(0)->text(4), QStringLiteral("NO"));
         EXPECT_EQ(screen.InjuryTable()->topLevelItemCount(), 0);
     }
+}
+
+// The home page's "Player Payroll" is the season's salary bill, not the
+// roster's sum of cap hits: its tooltip says so, with the part paid so far and
+// the part still to pay.
+TEST_F(HomeScreen, ThePayrollSaysWhatItCounts)
+{
+    Player(clubs[0], "Paid");
+    clubs[0]->m_iSalarySpending = 250000;
+    SetScreen(1600, 900);
+    ::HomeScreen screen(nullptr);
+    const auto* payroll = screen.findChild<QLabel*>(QStringLiteral("CurrentPayroll"));
+    ASSERT_NE(payroll, nullptr);
+    const ClubMoney money = GetClubMoney(*clubs[0]);
+    EXPECT_EQ(money.salaryPaid, 250000);
+    EXPECT_EQ(money.salaryPaid + money.salaryToPay, money.payroll);
+    const QString tip = payroll->toolTip();
+    EXPECT_TRUE(tip.contains(QStringLiteral("the season's salary bill"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("$250,000 paid to its players so far"))) << tip.toStdString();
 }
 
 TEST_F(HomeScreen, TheNewsRowAndWaiverRowComeBackFromTheHistory)

@@ -1,6 +1,7 @@
 #include "ui/screens/market/MarketWorld.h"
 
 #include "core/transactions/TradeMoves.h"
+#include "support/NavigationSupport.h"
 #include "support/ParameterNames.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -55,6 +56,50 @@ TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPa
     // Left untouched, the record is free for the next offer.
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
     EXPECT_EQ(g_iCurrentTradeOfferId, -1);
+}
+
+// "Add Player" on the list of a club he looks at before choosing a partner
+// makes that club the partner and puts the player in the offer.
+TEST_F(TradeOfferScreenPage, AddingAPlayerOfTheClubLookedAtMakesItThePartner)
+{
+    g_iCurrentTradeOfferId = -1;
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[2]);
+    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+    TradeOfferScreen screen(nullptr);
+    QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
+    CTradeOffer* offer = screen.Offer();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->m_iPartnerId, -1);
+    ASSERT_EQ(screen.ShownTeam(), clubs[2]->m_iId);
+    screen.SelectItem(wanted->GetId(), -1);
+    screen.AddPlayerSlot();
+    EXPECT_EQ(message.size(), 0);
+    EXPECT_EQ(offer->m_iPartnerId, clubs[2]->m_iId);
+    EXPECT_EQ(screen.PartnerBox()->currentData().toInt(), clubs[2]->m_iId);
+    EXPECT_EQ(offer->m_vecPartnerPlayers, QVector<int>{wanted->GetId()});
+}
+
+// Away to a player's profile and back: the partner he chose is still the
+// partner, though the offer held nothing yet and was let go.
+TEST_F(TradeOfferScreenPage, BackFromAProfileTheChosenPartnerStays)
+{
+    g_iCurrentTradeOfferId = -1;
+    {
+        TradeOfferScreen screen(nullptr);
+        const int index = screen.PartnerBox()->findData(clubs[1]->m_iId);
+        ASSERT_GE(index, 0);
+        screen.PartnerBox()->setCurrentIndex(index);
+        screen.SelectTeamSlot(index);
+        ASSERT_EQ(screen.Offer()->m_iPartnerId, clubs[1]->m_iId);
+    }
+    EXPECT_EQ(g_iCurrentTradeOfferId, -1) << "the empty offer is let go";
+    ASSERT_GT(Nav().m_iCount, 0);
+    const HistoryEntry entry = Nav().m_vEntries[Nav().m_iCount - 1];
+    ASSERT_EQ(entry.m_iScreenType, TradeOfferScreen::kScreenType);
+    TradeOfferScreen back(entry, nullptr);
+    ASSERT_NE(back.Offer(), nullptr);
+    EXPECT_EQ(back.Offer()->m_iPartnerId, clubs[1]->m_iId);
+    EXPECT_EQ(back.PartnerBox()->currentData().toInt(), clubs[1]->m_iId);
 }
 
 TEST_F(TradeOfferScreenPage, AClauseNamingThePartnerKeepsThePlayerOut)
