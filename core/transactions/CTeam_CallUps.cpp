@@ -63,18 +63,28 @@ struct Needs
     int& prospects;
     bool SkatersMet() const { return goalies <= 0 && defence <= 0 && forwards <= 0; }
     bool AllMet() const { return SkatersMet() && prospects <= 0; }
+    // The need still open at the player's best position, if any.
+    int* OpenNeedOf(const CPlayer* p) const
+    {
+        const int best = PositionOf(p);
+        if (goalies > 0 && best == CPlayer::PosGoalie)
+            return &goalies;
+        if (defence > 0 && (best == CPlayer::PosLeftDefence || best == CPlayer::PosRightDefence))
+            return &defence;
+        if (forwards > 0 && best > CPlayer::PosRightDefence)
+            return &forwards;
+        return nullptr;
+    }
+    // Whether the player could still fill a need: one of his position, or
+    // the prospects'. The needs only go down during a call, so a player who
+    // could fill none now never will before it ends; the pool of free agents
+    // holds thousands, most of them at positions the club no longer needs.
+    bool MayStillFill(const CPlayer* p) const { return prospects > 0 || OpenNeedOf(p); }
     // Lowers the need the player fills at his best position; asProspect tells
     // whether he counted for the prospect need. False when he fills none.
     bool TakeAgainstNeed(const CPlayer* p, bool prospect, bool& asProspect)
     {
-        const int best = PositionOf(p);
-        int* need = nullptr;
-        if (goalies > 0 && best == CPlayer::PosGoalie)
-            need = &goalies;
-        else if (defence > 0 && (best == CPlayer::PosLeftDefence || best == CPlayer::PosRightDefence))
-            need = &defence;
-        else if (forwards > 0 && best > CPlayer::PosRightDefence)
-            need = &forwards;
+        int* need = OpenNeedOf(p);
         if (!need)
             return false;
         --*need;
@@ -349,6 +359,10 @@ void CallUps::GatherFreeAgents()
         // once, then the contract and fitness, then the list of candidates.
         if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
             return;
+        // A player who has yet to decide on another continent is asked below
+        // whatever his position, as he always was.
+        if (p->m_iContinentMove != kContinentMoveUndecided && !m_Needs.MayStillFill(p))
+            return;
         if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
             return;
         // A club with an import place weighs foreigners too: where the
@@ -420,10 +434,19 @@ void CallUps::CallUpBeyondCap()
 // open, so the list of a thousand is not sorted whole.
 void CallUps::SignFreeAgents()
 {
-    PlayersInOrder best(m_lFreeAgents, ComparePlayerAbilityDesc);
+    // Only the players who could fill a need still open are put in order:
+    // the others would be passed over at their turn.
+    QList<CPlayer*> open;
+    open.reserve(m_lFreeAgents.size());
+    for (CPlayer* p : std::as_const(m_lFreeAgents))
+        if (m_Needs.MayStillFill(p))
+            open.append(p);
+    PlayersInOrder best(open, ComparePlayerAbilityDesc);
     int openPositions = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards);
     for (CPlayer* p = nullptr; !m_Needs.AllMet() && best.Next(p);)
     {
+        if (!m_Needs.MayStillFill(p))
+            continue;
         if (!m_lFreeAgentsAsked.contains(p) && !MaySign(p))
             continue;
         if (p->GetAbilityAsSeenBy(&m_club, nullptr) >= 9 || ForeignerBlocked(p))
