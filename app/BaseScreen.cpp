@@ -48,7 +48,6 @@
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/SimToDateDialog.h"
-#include "ui/game/BoxscoreScreen.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/GameFinalScreen.h"
 #include "ui/game/GameReportGamestatsScreen.h"
@@ -389,22 +388,17 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
 {
     const int type = static_cast<int>(id);
     bool built = false;
-    const bool playerPage = argument.metaType() == QMetaType::fromType<PlayerRef>();
-    const PlayerRef player = playerPage ? argument.value<PlayerRef>() : PlayerRef{};
-    bool retired = player.retired;
+    bool retired = argument.metaType() == QMetaType::fromType<PlayerRef>() && argument.value<PlayerRef>().retired;
     // A screen of a record asked for while it shows another record is built
     // anew, as it is for a step through the history (the entry holds its record).
     // A player of the retired list is another record than the active player
     // of the same index.
-    const int record = playerPage ? player.id : argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
-    const auto* shownPage = qobject_cast<const PlayerFrame*>(m_pCurrentScreen.data());
-    const auto* shownBox = qobject_cast<const BoxscoreScreen*>(m_pCurrentScreen.data());
-    const bool gamePage = argument.metaType() == QMetaType::fromType<GameRef>();
+    const int record = argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
+    const auto* shown = qobject_cast<const ScreenBase*>(m_pCurrentScreen.data());
+    const QVariant shownRef = shown ? shown->ShownRef() : QVariant();
     const bool otherRecord =
         (CurrentScreenRecord() >= 0 && (hist || (record >= 0 && CurrentScreenRecord() != record))) ||
-        (playerPage && !hist && CurrentScreenType() == type &&
-         (shownPage ? shownPage->Shown() != player : CurrentScreenRecord() != record)) ||
-        (gamePage && shownBox && (hist || shownBox->Shown() != argument.value<GameRef>()));
+        (shownRef.isValid() && (hist || (shownRef.metaType() == argument.metaType() && shownRef != argument)));
     if (m_pCurrentScreen && (CurrentScreenType() != type || otherRecord))
     {
         if (!CanBuild(type, hist, &m_Navigation))
@@ -599,10 +593,10 @@ void BaseScreen::openTeamEditScreen(bool hist)
     OpenScreen(ScreenId::TeamEdit, hist, QVariant(), TopBar::Club, false);
 }
 
-void BaseScreen::openTradeOfferScreen(bool hist)
+void BaseScreen::openTradeOfferScreen(TradeOfferRef offer, bool hist)
 {
-    // Asked for again while shown, the trade offer screen refreshes.
-    OpenScreen(ScreenId::TradeOffer, hist, QVariant(), TopBar::Club, true);
+    // Asked for again while it shows that offer, the trade offer screen refreshes.
+    OpenScreen(ScreenId::TradeOffer, hist, QVariant::fromValue(offer), TopBar::Club, true);
 }
 
 void BaseScreen::openSearchScreen(bool hist)

@@ -5,6 +5,7 @@
 #include "app/SimPagePace.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
+#include "ui/screens/TradeOfferRef.h"
 #include "ui/widgets/DragText.h"
 
 #include <QColor>
@@ -179,7 +180,7 @@ public slots:
     void openPersonalEditScreen(int staffId = -1, bool hist = false);
     void openLeagueEditScreen(bool hist = false);
     void openTeamEditScreen(bool hist = false);
-    void openTradeOfferScreen(bool hist = false);
+    void openTradeOfferScreen(TradeOfferRef offer = {}, bool hist = false);
     void openSearchScreen(bool hist = false);
     void openTeamStaffScreen(bool hist = false);
     void openTrainingScreen(bool hist = false);

@@ -114,18 +114,19 @@
 #include "ui/screens/team/TeamScheduleScreen.h"
 
 #include <map>
-#include <type_traits>
 
 namespace BaseScreenLocal
 {
-// The row of a screen built from its parent and restored from an entry.
+// The row of a screen built from its parent and restored from an entry. A
+// screen of a record (its class names the reference type as Ref) opens for
+// the record asked for: a player page for its player, a box score for its
+// game, the trade offer screen for its offer.
 template <class Screen> BaseScreen::ScreenFactory ScreenRow()
 {
     return {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
             {
-                // A player page opens for the active or retired player asked for.
-                if constexpr (std::is_base_of_v<PlayerFrame, Screen>)
-                    return Connected(parent, new Screen(parent, argument.value<PlayerRef>()));
+                if constexpr (requires { typename Screen::Ref; })
+                    return Connected(parent, new Screen(parent, argument.value<typename Screen::Ref>()));
                 else
                     return Connected(parent, new Screen(parent));
             },
@@ -205,11 +206,7 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
         {BaseScreen::kGameScreen,
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameScreen(parent)); },
           nullptr}},
-        {BoxscoreScreen::kScreenType,
-         {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
-          { return Connected(parent, new BoxscoreScreen(parent, argument.value<GameRef>())); },
-          [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-          { return Connected(parent, new BoxscoreScreen(entry, parent)); }}},
+        {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameReportScreen(parent)); },
           nullptr}},

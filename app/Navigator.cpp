@@ -208,7 +208,7 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openTeamEditScreen(fromHistory);
         return true;
     case ScreenId::TradeOffer:
-        m_Screens.openTradeOfferScreen(fromHistory);
+        m_Screens.openTradeOfferScreen({argument}, fromHistory);
         return true;
     case ScreenId::Search:
         m_Screens.openSearchScreen(fromHistory);

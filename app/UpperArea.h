@@ -2,6 +2,7 @@
 
 #include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
+#include "ui/screens/TradeOfferRef.h"
 
 #include <QDate>
 #include <QHash>
@@ -128,7 +129,7 @@ signals:
     void openPersonalEditScreen(int staffId);
     void openLeagueEditScreen(bool hist);
     void openTeamEditScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openTeamStaffScreen(bool hist);
     void openTrainingScreen(bool hist);
     void openScoutingScreen(bool hist);

@@ -53,7 +53,9 @@ protected:
             {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
              {
                  // A screen of a record is built for the one asked for.
-                 if constexpr (std::is_constructible_v<Screen, BaseScreen*, PlayerRef>)
+                 if constexpr (requires { typename Screen::Ref; })
+                     return Connected(parent, new Screen(parent, argument.value<typename Screen::Ref>()));
+                 else if constexpr (std::is_constructible_v<Screen, BaseScreen*, PlayerRef>)
                      return Connected(parent, new Screen(parent, argument.value<PlayerRef>()));
                  else if constexpr (std::is_constructible_v<Screen, BaseScreen*, GameRef>)
                      return Connected(parent, new Screen(parent, argument.value<GameRef>()));

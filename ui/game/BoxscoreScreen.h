@@ -16,6 +16,7 @@ class BoxscoreScreen : public ScreenBase
     Q_OBJECT
 public:
     static constexpr int kScreenType = 50;
+    using Ref = GameRef;
 
     // The box score of the game it is opened for.
     BoxscoreScreen(QWidget* parent, GameRef game);
@@ -30,6 +31,7 @@ public:
     int CompetitionIndex() const { return m_iCompetitionId; }
     int GameIndex() const { return m_iGameIndex; }
     GameRef Shown() const { return {m_iLeagueId, m_iCompetitionId, m_iGameIndex}; }
+    QVariant ShownRef() const override { return QVariant::fromValue(Shown()); }
 
 signals:
     void openPlayerInfoScreen(PlayerRef player);

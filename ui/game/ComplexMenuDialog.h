@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/TradeOfferRef.h"
+
 #include <QWidget>
 
 // The host of the top bar's pop-up menus: a clear layer over the whole window
@@ -59,7 +61,7 @@ signals:
     void openSalaryObligationsScreen(bool hist);
     void openPossibleFreeAgentsScreen(bool hist);
     void openUnsignedDrafteesScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openDraftLogScreen(bool hist);
     void openWorldScreen(bool hist);
     void openHofScreen(bool hist);

@@ -187,9 +187,8 @@ void TeamMenuDialog::openTradeListSlot()
 void TeamMenuDialog::openTradePlayersSlot()
 {
     // The trade offer screen starts a new offer.
-    g_iCurrentTradeOfferId = -1;
     emit closeComplexMenu();
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen(TradeOfferRef{});
 }
 
 void TeamMenuDialog::openLineupSlot()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/TradeOfferRef.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -33,7 +35,7 @@ signals:
     void openTeamStaffScreen(bool hist = false);
     void openTeamNewsScreen(bool hist = false);
     void openTeamHomeScreen(bool hist = false);
-    void openTradeOfferScreen(bool hist = false);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openSalaryObligationsScreen(bool hist = false);
     void openTeamScheduleScreen(bool hist = false);
     void openPossibleFreeAgentsScreen(bool hist = false);

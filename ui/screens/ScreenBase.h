@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariant>
 #include <QWidget>
 
 // Every screen of an open game. A screen deletes itself once closed and, from
@@ -20,6 +21,10 @@ public:
     // The record the screen shows when it is opened for one (a staff member);
     // -1 for a screen of the selection.
     virtual int ShownRecord() const { return -1; }
+    // The record the screen was opened for as its reference type (a player's
+    // PlayerRef, a game's GameRef...); none for a screen of the selection. A
+    // screen asked for with another reference of the same type is built anew.
+    virtual QVariant ShownRef() const { return {}; }
 
 protected:
     int m_iScreenType;

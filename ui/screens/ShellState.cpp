@@ -14,7 +14,6 @@ int g_iScreenHeight = 0;
 bool g_bMultiDayRun = false;
 bool g_bFirstUpperAreaInfo = true;
 int16_t g_sUpperAreaInfoMode = 4;
-int g_iCurrentTradeOfferId = -1;
 
 QString ScreenObjectName()
 {

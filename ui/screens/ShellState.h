@@ -39,12 +39,6 @@ extern bool g_bFirstUpperAreaInfo;
 extern int16_t g_sUpperAreaInfoMode;
 // --- end of the top bar ---
 
-// --- The records the screens show ---
-// (Player, staff and game pages are opened with their record.)
-// The trade offer that the trade offer screen shows; -1 for none.
-extern int g_iCurrentTradeOfferId;
-// --- end of the records the screens show ---
-
 // The skin's object name of the home-style screens for the window's width.
 QString ScreenObjectName();
 

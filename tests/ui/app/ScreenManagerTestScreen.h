@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/NavigationSupport.h"
+#include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QStringList>
@@ -43,6 +44,13 @@ public:
         const bool record =
             m_iScreenType == 31 || m_iScreenType == 34 || (m_iScreenType >= 11 && m_iScreenType <= 18);
         return record ? m_iState : -1;
+    }
+    // A player page (but the editor, opened by number) names its player as a
+    // page of the program does.
+    QVariant ShownRef() const override
+    {
+        const bool page = m_iScreenType >= 11 && m_iScreenType <= 18 && m_iScreenType != 17;
+        return page ? QVariant::fromValue(PlayerRef{m_iState, property("retired").toBool()}) : QVariant();
     }
 
     void updateScreen() override { g_Events << QStringLiteral("update %1").arg(m_iScreenType); }

@@ -135,12 +135,11 @@ TEST_F(TeamMenuDialogCases, WithoutAnActiveManagerNobodyTradesOrSigns)
 
 TEST_F(TeamMenuDialogCases, TradePlayersStartsANewOffer)
 {
-    g_iCurrentTradeOfferId = 5;
     TeamMenuDialog menu(nullptr);
     QSignalSpy open(&menu, &TeamMenuDialog::openTradeOfferScreen);
     menu.TradePlayersEntry()->click();
-    EXPECT_EQ(g_iCurrentTradeOfferId, -1);
-    EXPECT_EQ(open.count(), 1);
+    ASSERT_EQ(open.count(), 1);
+    EXPECT_EQ(open.at(0).at(0).value<TradeOfferRef>(), TradeOfferRef{});
 }
 
 TEST_F(TeamMenuDialogCases, RosterEntriesOpenTheirLists)

@@ -304,8 +304,7 @@ QWidget* GameScreen::CreateBox(const Placement& placement)
         m_pPlayerStatsBox = players;
         box = players;
         size = {PlayerStatsBox::kWidth, PlayerStatsBox::kHeight};
-        connect(players, &PlayerStatsBox::openPlayerInfoGameScreen, this,
-                &GameScreen::openPlayerInfoGameScreen);
+        connect(players, &PlayerStatsBox::openPlayerInfoGameScreen, this, &GameScreen::ShowOnCardSlot);
     }
     else if (name == QLatin1String("playerinfobox"))
     {
@@ -340,6 +339,12 @@ void GameScreen::changeView()
 {
     m_uView = m_uView == 1 ? 2 : 1;
     ApplyView();
+}
+
+void GameScreen::ShowOnCardSlot(int playerId)
+{
+    if (auto* card = qobject_cast<PlayerInfoBox*>(m_pPlayerInfoBox.data()))
+        card->ShowPlayer(playerId);
 }
 
 void GameScreen::ApplyView()

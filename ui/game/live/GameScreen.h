@@ -123,7 +123,6 @@ signals:
     void finishMatch();
     void openHomeScreen(bool hist);
     void openHomeScreen();
-    void openPlayerInfoGameScreen(int playerId);
     void updateUpperAreaGame();
     void openLabelLink(QString link);
     void openQuestionDialog(int question);
@@ -155,6 +154,8 @@ public slots:
     void simToEnd();
     void simToPeriodEnd();
     void changeView();
+    // A player clicked in the statistics view goes on the player card.
+    void ShowOnCardSlot(int playerId);
     void SetTurnBasedMode(bool on);
     void SetWatchMode(int mode);
     void SetPbpSpeedSlot(int speed);

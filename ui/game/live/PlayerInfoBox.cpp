@@ -211,6 +211,18 @@ void PlayerInfoBox::Step(int by)
     updateBox(players.at(index));
 }
 
+void PlayerInfoBox::ShowPlayer(int playerId)
+{
+    const QList<CPlayer*> players = SortedDressed();
+    for (int i = 0; i < players.size(); ++i)
+        if (players.at(i)->m_iId == playerId)
+        {
+            m_iPlayerIndex = static_cast<uint16_t>(i);
+            updateBox(players.at(i));
+            return;
+        }
+}
+
 void PlayerInfoBox::nextPlayerSlot()
 {
     Step(1);

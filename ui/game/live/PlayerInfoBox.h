@@ -11,7 +11,8 @@ class QPushButton;
 // handedness, number, size, birthplace and four season totals of one dressed
 // player. The arrows step through the dressed players of both clubs,
 // goalies first, then by position and last name. The card starts on a goalie
-// in net and changes only when an arrow is pressed.
+// in net and changes when an arrow is pressed or a player of the statistics
+// view is clicked.
 class PlayerInfoBox : public Module
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ public slots:
     void createBox();
     void nextPlayerSlot();
     void prevPlayerSlot();
+    // Shows the dressed player on the card; the arrows walk on from him. A
+    // player not dressed for this game leaves the card as it is.
+    void ShowPlayer(int playerId);
 
 private:
     void Step(int by);

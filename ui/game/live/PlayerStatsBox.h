@@ -13,7 +13,8 @@ class Table;
 // three column sets: "Skater Stats 1" (scoring, shots, physical play and ice
 // time), "Skater Stats 2" (faceoffs and fights) and "Goalie Stats". The rows
 // are rewritten in place on every refresh and built anew only when the club
-// or the kind of set changes. A left click on a row opens that player.
+// or the kind of set changes. A left click on a row shows that player on the
+// live view's player card.
 class PlayerStatsBox : public Module
 {
     Q_OBJECT

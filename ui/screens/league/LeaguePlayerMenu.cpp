@@ -21,31 +21,23 @@ CTeam* ManagersClub(const CPersonnel* manager)
     return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
 }
 
-bool ShowTradeOffer(const CPlayer* player)
+int TradeOfferFor(const CPlayer* player)
 {
     // Only an offer of the manager's own club, and a trade, is taken up again.
-    const int offer = PlayerMoves::PrepareTradeOffer(player, ManagersClub(ActiveManager()));
-    if (offer < 0)
-        return false;
-    g_iCurrentTradeOfferId = offer;
-    return true;
+    return PlayerMoves::PrepareTradeOffer(player, ManagersClub(ActiveManager()));
 }
 
-bool ShowTransferOffer(const CPlayer* player, bool* foreigner)
+int TransferOfferFor(const CPlayer* player, bool* foreigner)
 {
     *foreigner = false;
     const CTeam* club = ManagersClub(ActiveManager());
     if (!club || !player)
-        return false;
+        return -1;
     if (PlayerMoves::ForeignerLimitReached(player, club))
     {
         *foreigner = true;
-        return false;
+        return -1;
     }
-    const int offer = PlayerMoves::PrepareTransferOffer(player, club);
-    if (offer < 0)
-        return false;
-    g_iCurrentTradeOfferId = offer;
-    return true;
+    return PlayerMoves::PrepareTransferOffer(player, club);
 }
 } // namespace LeaguePlayerMenu

@@ -13,11 +13,11 @@ namespace LeaguePlayerMenu
 CPersonnel* ActiveManager();
 // His club; null without a manager or a club.
 CTeam* ManagersClub(const CPersonnel* manager);
-// The trade offer about the player that the manager's club has
-// open, or a new one; it becomes the shown offer. False when there is no
-// club or nobody to offer to.
-bool ShowTradeOffer(const CPlayer* player);
-// The same for buying him. False, and nothing made, when there is no club,
+// The trade offer about the player that the manager's club has open, or a
+// new one, for the trade offer screen to show. -1 when there is no club or
+// nobody to offer to.
+int TradeOfferFor(const CPlayer* player);
+// The same for buying him. -1, and nothing made, when there is no club,
 // nobody sells him, or he would be one foreigner too many (foreigner set).
-bool ShowTransferOffer(const CPlayer* player, bool* foreigner);
+int TransferOfferFor(const CPlayer* player, bool* foreigner);
 } // namespace LeaguePlayerMenu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerListRows.h"
+#include "ui/screens/TradeOfferRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <cstdint>
@@ -72,7 +73,7 @@ public:
 
 signals:
     void openPlayerInfoScreen(PlayerRef player);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openContractOfferScreen(int playerId);
     void openRosterLimitDialog(int answer, int team, int player);
     void openFilterDialog();

@@ -114,15 +114,15 @@ void LeagueRosterScreen::openOfferContractSlot()
 
 void LeagueRosterScreen::openTradeOfferSlot()
 {
-    if (LeaguePlayerMenu::ShowTradeOffer(MenuPlayer()))
-        emit openTradeOfferScreen(false);
+    if (const int offer = LeaguePlayerMenu::TradeOfferFor(MenuPlayer()); offer >= 0)
+        emit openTradeOfferScreen({offer});
 }
 
 void LeagueRosterScreen::openTransferSlot()
 {
     bool foreigner = false;
-    if (LeaguePlayerMenu::ShowTransferOffer(MenuPlayer(), &foreigner))
-        emit openTradeOfferScreen(false);
+    if (const int offer = LeaguePlayerMenu::TransferOfferFor(MenuPlayer(), &foreigner); offer >= 0)
+        emit openTradeOfferScreen({offer});
     else if (foreigner)
         SendAttention(tr("Too many Foreigners on the Active Roster."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerListRows.h"
+#include "ui/screens/TradeOfferRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <cstdint>
@@ -92,7 +93,7 @@ signals:
     void openRosterLimitDialog(int answer, int team, int player);
     void openPlayerInfoScreen(PlayerRef player);
     void openTeamHomeScreen(bool hist);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openDraftScreen(bool hist);

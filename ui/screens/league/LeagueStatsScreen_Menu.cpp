@@ -250,15 +250,15 @@ void LeagueStatsScreen::AppointAssistantTwoSlot()
 
 void LeagueStatsScreen::openTradeOfferSlot()
 {
-    if (LeaguePlayerMenu::ShowTradeOffer(MenuPlayer()))
-        emit openTradeOfferScreen(false);
+    if (const int offer = LeaguePlayerMenu::TradeOfferFor(MenuPlayer()); offer >= 0)
+        emit openTradeOfferScreen({offer});
 }
 
 void LeagueStatsScreen::openTransferSlot()
 {
     bool foreigner = false;
-    if (LeaguePlayerMenu::ShowTransferOffer(MenuPlayer(), &foreigner))
-        emit openTradeOfferScreen(false);
+    if (const int offer = LeaguePlayerMenu::TransferOfferFor(MenuPlayer(), &foreigner); offer >= 0)
+        emit openTradeOfferScreen({offer});
     else if (foreigner)
         SendAttention(tr("Too many Foreigners on the Active Roster."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerListRows.h"
+#include "ui/screens/TradeOfferRef.h"
 #include "ui/screens/manager/ManagerScreenFrame.h"
 
 #include <QList>
@@ -106,7 +107,7 @@ signals:
     void openPlayerInfoScreen(PlayerRef player);
     void openRosterScreen(bool hist, int roster);
     void openContractOfferScreen(int playerId);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
 
 public slots:
     void updateScreen() override;

@@ -293,8 +293,7 @@ void HomeScreen::openTradeOfferSlot()
     const int offer = PlayerMoves::PrepareTradeOffer(MenuPlayer(), ManagersClub());
     if (offer < 0)
         return;
-    g_iCurrentTradeOfferId = offer;
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({offer});
 }
 
 void HomeScreen::openTransferSlot()
@@ -309,8 +308,7 @@ void HomeScreen::openTransferSlot()
                 QString(), tr("Cancel"));
         return;
     }
-    g_iCurrentTradeOfferId = offer;
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({offer});
 }
 
 void HomeScreen::apply_slot()

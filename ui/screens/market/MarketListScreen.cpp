@@ -268,8 +268,7 @@ void MarketListScreen::openTransferSlot()
     const int offer = PlayerMoves::PrepareTransferOffer(player, club);
     if (offer < 0)
         return;
-    g_iCurrentTradeOfferId = offer;
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({offer});
 }
 
 void MarketListScreen::openTradeOfferSlot()
@@ -281,8 +280,7 @@ void MarketListScreen::openTradeOfferSlot()
     const int offer = PlayerMoves::PrepareTradeOffer(player, club);
     if (offer < 0)
         return;
-    g_iCurrentTradeOfferId = offer;
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({offer});
 }
 
 void MarketListScreen::addToShortListSlot()

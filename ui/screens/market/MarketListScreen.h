@@ -2,6 +2,7 @@
 
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/TradeOfferRef.h"
 
 #include <QList>
 #include <QRect>
@@ -79,7 +80,7 @@ public:
 signals:
     void openPlayerInfoScreen(PlayerRef player);
     void openContractOfferScreen(int playerId);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openMessageDialog(QString title, QString display_text, QString ok_button, QString cancel_button,
                            QString help_button);
     void BackSlotClicked();

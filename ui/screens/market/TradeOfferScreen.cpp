@@ -73,7 +73,8 @@ const CRules* RulesOf(const CTeam* club)
 
 using namespace TradeOfferScreenLocal;
 
-TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+TradeOfferScreen::TradeOfferScreen(QWidget* parent, TradeOfferRef offer)
+    : ScreenBase(parent, kScreenType), m_iOfferId(offer.id)
 {
     m_iShownTeam = g_Selection.m_iCurrentTeamId;
     g_iRememberedSortColumn = 1;
@@ -97,20 +98,21 @@ TradeOfferScreen::TradeOfferScreen(const HistoryEntry& entry, QWidget* parent)
     // The club he was trading with, for the offer made anew when the one he
     // left held nothing yet.
     m_iRememberedPartner = entry.GetIntValue(10, -1);
+    m_iOfferId = entry.GetIntValue(11, -1);
     BuildForm();
 }
 
 TradeOfferScreen::~TradeOfferScreen()
 {
-    SaveHistoryEntry();
     // An offer left with nothing in it is not kept: each visit would leave
-    // another record behind.
+    // another record behind. Brought back, the screen starts a new one.
     if (CTradeOffer* offer = Offer();
         offer && offer->GetState() == CTradeOffer::StateOpen && HoldsNothing(*offer))
     {
         offer->SetState(CTradeOffer::StateFree);
-        g_iCurrentTradeOfferId = -1;
+        m_iOfferId = -1;
     }
+    SaveHistoryEntry();
 }
 
 void TradeOfferScreen::SaveHistoryEntry()
@@ -118,12 +120,14 @@ void TradeOfferScreen::SaveHistoryEntry()
     PushHistoryEntry(kScreenType, {m_iShownTeam, int(m_usContent), int(m_usKind), m_bImmediate,
                                    int(m_usStatKind), m_bTransferOnly, g_iRememberedSortColumn,
                                    g_bRememberedSortAscending, int(m_usListIndex), m_iLastRow,
-                                   Offer() ? Offer()->m_iPartnerId : m_iPartnerId});
+                                   Offer() ? Offer()->m_iPartnerId : m_iPartnerId, m_iOfferId});
 }
 
 CTradeOffer* TradeOfferScreen::Offer() const
 {
-    return DATABASE::GetTradeOffer(g_iCurrentTradeOfferId);
+    // A record set free since (an empty offer left) is no longer this screen's.
+    CTradeOffer* offer = DATABASE::GetTradeOffer(m_iOfferId);
+    return offer && offer->GetState() != CTradeOffer::StateFree ? offer : nullptr;
 }
 
 bool TradeOfferScreen::CommissionerMode() const
@@ -306,7 +310,7 @@ void TradeOfferScreen::IniNewTrade()
     }
     m_iRememberedPartner = -1;
     offer->SetState(CTradeOffer::StateOpen);
-    g_iCurrentTradeOfferId = offer->m_iId;
+    m_iOfferId = offer->m_iId;
     UpdateCombos();
 }
 

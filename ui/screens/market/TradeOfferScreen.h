@@ -2,6 +2,7 @@
 
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/TradeOfferRef.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,8 @@ class TextEdit;
 
 // TRADE OFFER: the manager puts together a trade (players, rights, draft picks
 // and money both ways) or a transfer (one player for a fee) with another club,
-// offers it and, once accepted, carries it out. The screen works on the offer
-// the shell names as the current one and changes it in place.
+// offers it and, once accepted, carries it out. The screen is opened for its
+// offer (or for a new one, which it makes) and changes it in place.
 class TradeOfferScreen : public ScreenBase, public PlayerListRows
 {
     Q_OBJECT
@@ -42,7 +43,9 @@ public:
         KindSecondPicks = 3,
     };
 
-    explicit TradeOfferScreen(QWidget* parent);
+    using Ref = TradeOfferRef;
+
+    TradeOfferScreen(QWidget* parent, TradeOfferRef offer);
     TradeOfferScreen(const HistoryEntry& entry, QWidget* parent);
     ~TradeOfferScreen() override;
 
@@ -63,6 +66,7 @@ public:
     static bool MapListEntry(int index, int firstDraft, int secondDraft, bool& second, uint16_t& kind);
 
     CTradeOffer* Offer() const;
+    QVariant ShownRef() const override { return QVariant::fromValue(TradeOfferRef{m_iOfferId}); }
     PlayerTable* List() const { return m_pTable; }
     Table* PickList() const { return m_pPickTable; }
     Table* SideTable(int side) const { return side == 0 ? m_pOneTable : m_pTwoTable; }
@@ -140,6 +144,8 @@ private:
     CTradeOffer* Mirror(CTradeOffer* offer);
     bool CommissionerMode() const;
 
+    // The offer shown; -1 until a new one is made.
+    int m_iOfferId = -1;
     int m_iShownTeam = -1;
     uint16_t m_usContent = 0;
     uint16_t m_usIdColumn = 17;

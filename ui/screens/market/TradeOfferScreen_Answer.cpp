@@ -164,7 +164,7 @@ void TradeOfferScreen::ShowInfoText()
 CTradeOffer* TradeOfferScreen::Mirror(CTradeOffer* offer)
 {
     CTradeOffer* mirror = TradeAnswer::Mirror(*offer);
-    g_iCurrentTradeOfferId = mirror->m_iId;
+    m_iOfferId = mirror->m_iId;
     return mirror;
 }
 
@@ -188,7 +188,7 @@ void TradeOfferScreen::OfferTradeSlot()
         m_pTradeText->setHtml(AnswerText(code, *offer));
         if (TradeAnswer::VerdictOf(code) == TradeAnswer::Verdict::Deal && !HasSeveralHumanManagers())
             m_pFinalizeButton->setEnabled(true);
-        if (offer->m_iId != g_iCurrentTradeOfferId || offer->GetState() == CTradeOffer::StateHumanProposal)
+        if (offer->m_iId != m_iOfferId || offer->GetState() == CTradeOffer::StateHumanProposal)
         {
             UpdateCombos();
             updateScreen();
@@ -197,7 +197,7 @@ void TradeOfferScreen::OfferTradeSlot()
     }
     CTradeOffer* sent = TradeMoves::Send(*offer, m_bTransferOnly, ActingManager());
     if (sent != offer)
-        g_iCurrentTradeOfferId = sent->m_iId;
+        m_iOfferId = sent->m_iId;
     offer = sent;
     emit openHomeScreen(false);
     const CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);

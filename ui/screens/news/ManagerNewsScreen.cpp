@@ -360,8 +360,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             CloseAnswer(false);
             break;
         case AnswerDiscuss:
-            g_iCurrentTradeOfferId = offer->m_iId;
-            emit openTradeOfferScreen(false);
+            emit openTradeOfferScreen({offer->m_iId});
             break;
         default:
             break;

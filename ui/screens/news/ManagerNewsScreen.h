@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerRef.h"
+#include "ui/screens/TradeOfferRef.h"
 #include "ui/screens/manager/ManagerScreenFrame.h"
 #include "ui/screens/news/NewsInbox.h"
 
@@ -64,7 +65,7 @@ public:
 
 signals:
     void openContractOfferScreen(int playerId);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openDoneDialog(int reason);
     void updateOfficeScreen();
     void openHelpDialog(int page);

@@ -2,6 +2,7 @@
 
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/TradeOfferRef.h"
 
 #include <QString>
 #include <cstdint>
@@ -34,6 +35,9 @@ class PlayerFrame : public ScreenBase
     Q_OBJECT
     Q_PROPERTY(bool retired READ get_retired)
 public:
+    // Each player page opens for its player.
+    using Ref = PlayerRef;
+
     // The tabs of the tab row, left to right.
     enum Tab
     {
@@ -80,6 +84,7 @@ public:
     int GetPlayerId() const { return m_iPlayerId; }
     int ShownRecord() const override { return m_iPlayerId; }
     PlayerRef Shown() const { return {m_iPlayerId, m_bRetired}; }
+    QVariant ShownRef() const override { return QVariant::fromValue(Shown()); }
     // The player shown; null when the index finds none.
     CPlayer* GetPlayer() const { return m_pPlayer; }
 
@@ -106,7 +111,7 @@ signals:
     void openPlayerHistoryScreen(PlayerRef player);
     void openPlayerEditScreen(int playerId);
     void openContractOfferScreen(int playerId);
-    void openTradeOfferScreen(bool hist = false);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openRosterLimitDialog(int answer, int team, int player);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);

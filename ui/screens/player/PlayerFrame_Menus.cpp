@@ -329,8 +329,7 @@ void PlayerFrame::openTradeOfferSlot()
     const int offer = PlayerMoves::PrepareTradeOffer(m_pPlayer, m_Records.managersClub);
     if (offer < 0)
         return;
-    g_iCurrentTradeOfferId = offer;
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({offer});
 }
 
 void PlayerFrame::openTransferSlot()
@@ -342,8 +341,7 @@ void PlayerFrame::openTransferSlot()
         SendMessage(tr("Too many Foreigners on the Active Roster."));
         return;
     }
-    g_iCurrentTradeOfferId = PlayerMoves::PrepareTransferOffer(m_pPlayer, m_Records.managersClub);
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({PlayerMoves::PrepareTransferOffer(m_pPlayer, m_Records.managersClub)});
 }
 
 void PlayerFrame::addToShortListSlot()

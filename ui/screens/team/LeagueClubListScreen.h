@@ -2,6 +2,7 @@
 
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/TradeOfferRef.h"
 
 #include <cstdint>
 
@@ -39,7 +40,7 @@ public:
 
 signals:
     void openPlayerInfoScreen(PlayerRef player);
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openDoneDialog(int reason);
     // A question about the player (the protection question).
     void openQuestionDialog(int question, int playerId);

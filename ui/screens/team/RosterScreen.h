@@ -2,6 +2,7 @@
 
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
+#include "ui/screens/TradeOfferRef.h"
 
 #include <cstdint>
 
@@ -98,7 +99,7 @@ signals:
     void openPlayerInfoScreen(PlayerRef player);
     void openRosterLimitDialog(int answer, int team, int player);
     void openTeamInfoScreen();
-    void openTradeOfferScreen(bool hist);
+    void openTradeOfferScreen(TradeOfferRef offer);
     void openDoneDialog(int reason);
     void openQuestionDialog(int question);
     void openOfferContractDialog();

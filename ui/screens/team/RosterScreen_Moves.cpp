@@ -814,8 +814,7 @@ void RosterScreen::openTradeOfferSlot()
     const int offer = PlayerMoves::PrepareTradeOffer(c.player, club);
     if (offer < 0)
         return;
-    g_iCurrentTradeOfferId = offer;
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({offer});
 }
 
 void RosterScreen::openTransferSlot()
@@ -830,8 +829,7 @@ void RosterScreen::openTransferSlot()
         SendMessage(tr("Too many Foreigners on the Active Roster."));
         return;
     }
-    g_iCurrentTradeOfferId = PlayerMoves::PrepareTransferOffer(c.player, club);
-    emit openTradeOfferScreen(false);
+    emit openTradeOfferScreen({PlayerMoves::PrepareTransferOffer(c.player, club)});
 }
 
 void RosterScreen::openTeamInfoSlot()

@@ -322,6 +322,38 @@ TEST_F(LiveGameStats, ALeftClickOnARowOpensThePlayerOnce)
     EXPECT_EQ(opened.at(0).at(0).toInt(), centre->m_iId);
 }
 
+// In the live view a player clicked in the statistics list goes on the
+// player card, and the card's arrows walk on from him (the click used to
+// reach nothing).
+TEST_F(LiveGameStats, AClickedPlayerOfTheStatisticsViewGoesOnThePlayerCard)
+{
+    Dressed("Gus", "Goalie", m_pAway, CPlayer::PosGoalie);
+    CPlayer* centre = Dressed("Cal", "Centre", m_pHome, CPlayer::PosCentre);
+    Dressed("Wil", "Wing", m_pHome, CPlayer::PosLeftWing);
+    SetWindow(1280, 768); // the card stands in the third column
+    GameScreen screen(nullptr);
+    screen.show();
+    auto* stats = screen.findChild<PlayerStatsBox*>();
+    auto* card = screen.findChild<PlayerInfoBox*>();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(card, nullptr);
+    while (screen.View() != 2)
+        screen.changeView();
+    Table* table = stats->StatsTable();
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        if (table->topLevelItem(i)->data(PlayerStatsBox::kIdColumn, Qt::DisplayRole).toInt() == centre->m_iId)
+            row = table->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(card->Value("_Name").contains(QStringLiteral("Centre")));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(row).center());
+    EXPECT_TRUE(card->Value("_Name").contains(QStringLiteral("Centre"))) << card->Value("_Name").toStdString();
+    const int shown = card->PlayerIndex();
+    card->NextButton()->click();
+    EXPECT_EQ(card->PlayerIndex(), (shown + 1) % 3);
+    EXPECT_FALSE(card->Value("_Name").contains(QStringLiteral("Centre")));
+}
+
 // --- The player card ---
 TEST_F(LiveGameStats, TheCardsArrowsWalkTheSortedDressedListAndWrap)
 {

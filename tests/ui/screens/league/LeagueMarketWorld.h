@@ -32,7 +32,6 @@ public:
     ~LeagueMarketWorld() override
     {
         g_BrowsePlayers.clear();
-        g_iCurrentTradeOfferId = -1;
     }
 
     // A centre of 24 of the club (none: without an organisation) with a

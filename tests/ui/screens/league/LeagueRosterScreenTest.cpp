@@ -393,19 +393,22 @@ TEST_F(LeagueRosterScreen, ASecondTradeOfferTakesUpOnlyTheManagersOwnOpenOffer)
     ::LeagueRosterScreen screen(nullptr, -8);
     screen.SetMenuPlayer(p->m_iId);
     QSignalSpy shown(&screen, &::LeagueRosterScreen::openTradeOfferScreen);
+    const auto opened = [&shown](int i) { return shown.at(i).at(0).value<TradeOfferRef>().id; };
     screen.openTradeOfferSlot();
     ASSERT_EQ(shown.count(), 1);
-    const int first = g_iCurrentTradeOfferId;
+    const int first = opened(0);
     EXPECT_NE(first, theirs->m_iId);
     EXPECT_EQ(DATABASE::GetTradeOffer(first)->m_iProposerId, clubs[0]->m_iId);
     EXPECT_TRUE(DATABASE::GetTradeOffer(first)->m_bTrade);
     screen.openTradeOfferSlot();
-    EXPECT_EQ(g_iCurrentTradeOfferId, first);
+    ASSERT_EQ(shown.count(), 2);
+    EXPECT_EQ(opened(1), first);
 
     // A transfer is an offer of its own kind, a purchase.
     screen.openTransferSlot();
-    EXPECT_NE(g_iCurrentTradeOfferId, first);
-    EXPECT_FALSE(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_bTrade);
+    ASSERT_EQ(shown.count(), 3);
+    EXPECT_NE(opened(2), first);
+    EXPECT_FALSE(DATABASE::GetTradeOffer(opened(2))->m_bTrade);
     EXPECT_TRUE(DATABASE::GetTradeOffer(first)->m_bTrade);
 }
 

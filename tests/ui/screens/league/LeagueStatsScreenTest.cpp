@@ -429,14 +429,15 @@ TEST_F(LeagueStatsScreen, OffersReuseOnlyTheManagersOwnOfferOfTheSameKind)
     ::LeagueStatsScreen screen(nullptr);
     screen.SetMenuPlayer(p->m_iId);
     QSignalSpy shown(&screen, &::LeagueStatsScreen::openTradeOfferScreen);
+    const auto opened = [&shown](int i) { return shown.at(i).at(0).value<TradeOfferRef>().id; };
     screen.openTradeOfferSlot();
-    const int first = g_iCurrentTradeOfferId;
-    EXPECT_NE(first, theirs->m_iId);
     screen.openTradeOfferSlot();
-    EXPECT_EQ(g_iCurrentTradeOfferId, first);
     screen.openTransferSlot();
-    EXPECT_FALSE(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_bTrade);
-    EXPECT_EQ(shown.count(), 3);
+    ASSERT_EQ(shown.count(), 3);
+    const int first = opened(0);
+    EXPECT_NE(first, theirs->m_iId);
+    EXPECT_EQ(opened(1), first);
+    EXPECT_FALSE(DATABASE::GetTradeOffer(opened(2))->m_bTrade);
 }
 
 TEST_F(LeagueStatsScreen, WithoutAClubTheMenuStaysEmpty)

@@ -448,13 +448,14 @@ TEST_F(HomeScreen, ATradeOfferIsReusedOnlyForTheClubAndItsKind)
     screen.SetMenuPlayer(rival->GetId());
     screen.openTradeOfferSlot();
     ASSERT_EQ(opened.size(), 1);
-    const int made = g_iCurrentTradeOfferId;
+    const int made = opened.at(0).at(0).value<TradeOfferRef>().id;
     EXPECT_NE(made, theirs->m_iId);
     EXPECT_NE(made, transfer->m_iId);
     EXPECT_EQ(DATABASE::GetTradeOffer(made)->m_iPartnerId, clubs[1]->m_iId);
     // Asked again, the same offer opens.
     screen.openTradeOfferSlot();
-    EXPECT_EQ(g_iCurrentTradeOfferId, made);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.at(1).at(0).value<TradeOfferRef>().id, made);
 }
 
 TEST_F(HomeScreen, ATransferBuysFromTheClubHePlaysForOrIsRefused)
@@ -463,16 +464,21 @@ TEST_F(HomeScreen, ATransferBuysFromTheClubHePlaysForOrIsRefused)
     loaned->SetFranchiseTeamId(-1);
     ::HomeScreen screen(nullptr);
     QSignalSpy messages(&screen, &::HomeScreen::openMessageDialog);
+    QSignalSpy opened(&screen, &::HomeScreen::openTradeOfferScreen);
     screen.SetMenuPlayer(loaned->GetId());
     screen.openTransferSlot();
-    EXPECT_EQ(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_iPartnerId, clubs[1]->m_iId);
-    EXPECT_FALSE(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_bTrade);
+    ASSERT_EQ(opened.size(), 1);
+    const CTradeOffer* transfer = DATABASE::GetTradeOffer(opened.at(0).at(0).value<TradeOfferRef>().id);
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(transfer->m_iPartnerId, clubs[1]->m_iId);
+    EXPECT_FALSE(transfer->m_bTrade);
 
     CPlayer* unattached = Player(nullptr, "Free");
     screen.SetMenuPlayer(unattached->GetId());
     const int before = g_TradeOffers.size();
     screen.openTransferSlot();
     EXPECT_EQ(g_TradeOffers.size(), before);
+    EXPECT_EQ(opened.size(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Attention!"));
 }

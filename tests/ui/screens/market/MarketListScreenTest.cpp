@@ -212,14 +212,15 @@ TEST_F(MarketListScreenPage, TheTradeActionOpensTheManagersOfferAgain)
     QSignalSpy trade(&screen, &SearchScreen::openTradeOfferScreen);
     screen.openTradeOfferSlot();
     ASSERT_EQ(trade.size(), 1);
-    const int first = g_iCurrentTradeOfferId;
+    const int first = trade.at(0).at(0).value<TradeOfferRef>().id;
     const CTradeOffer* offer = DATABASE::GetTradeOffer(first);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->m_iProposerId, clubs[0]->m_iId);
     EXPECT_EQ(offer->m_iPartnerId, clubs[1]->m_iId);
     EXPECT_EQ(offer->m_vecPartnerPlayers, QVector<int>{player->GetId()});
     screen.openTradeOfferSlot();
-    EXPECT_EQ(g_iCurrentTradeOfferId, first);
+    ASSERT_EQ(trade.size(), 2);
+    EXPECT_EQ(trade.at(1).at(0).value<TradeOfferRef>().id, first);
 }
 
 // --- The search ---

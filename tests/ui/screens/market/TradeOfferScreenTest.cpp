@@ -3,6 +3,7 @@
 #include "core/transactions/TradeMoves.h"
 #include "support/NavigationSupport.h"
 #include "support/ParameterNames.h"
+#include "support/ScreenShell.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/TradeOfferScreen.h"
@@ -29,19 +30,17 @@ protected:
         offer->m_iPartnerId = clubs[1]->m_iId;
         offer->m_vecPartnerPlayers.append(player->GetId());
         offer->m_iKeyPlayerId = player->GetId();
-        g_iCurrentTradeOfferId = offer->m_iId;
         return offer;
     }
 };
 
 TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPartnerYet)
 {
-    g_iCurrentTradeOfferId = -1;
     // The club shown is another one; the manager's club offers all the same.
     g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
     const CTradeOffer* offer = nullptr;
     {
-        TradeOfferScreen screen(nullptr);
+        TradeOfferScreen screen(nullptr, TradeOfferRef{});
         offer = screen.Offer();
         ASSERT_NE(offer, nullptr);
         EXPECT_EQ(offer->m_iProposerId, clubs[0]->m_iId);
@@ -55,17 +54,15 @@ TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPa
     }
     // Left untouched, the record is free for the next offer.
     EXPECT_EQ(offer->GetState(), CTradeOffer::StateFree);
-    EXPECT_EQ(g_iCurrentTradeOfferId, -1);
 }
 
 // "Add Player" on the list of a club he looks at before choosing a partner
 // makes that club the partner and puts the player in the offer.
 TEST_F(TradeOfferScreenPage, AddingAPlayerOfTheClubLookedAtMakesItThePartner)
 {
-    g_iCurrentTradeOfferId = -1;
     CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[2]);
     g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, TradeOfferRef{});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     CTradeOffer* offer = screen.Offer();
     ASSERT_NE(offer, nullptr);
@@ -83,16 +80,17 @@ TEST_F(TradeOfferScreenPage, AddingAPlayerOfTheClubLookedAtMakesItThePartner)
 // partner, though the offer held nothing yet and was let go.
 TEST_F(TradeOfferScreenPage, BackFromAProfileTheChosenPartnerStays)
 {
-    g_iCurrentTradeOfferId = -1;
+    const CTradeOffer* left = nullptr;
     {
-        TradeOfferScreen screen(nullptr);
+        TradeOfferScreen screen(nullptr, TradeOfferRef{});
+        left = screen.Offer();
         const int index = screen.PartnerBox()->findData(clubs[1]->m_iId);
         ASSERT_GE(index, 0);
         screen.PartnerBox()->setCurrentIndex(index);
         screen.SelectTeamSlot(index);
         ASSERT_EQ(screen.Offer()->m_iPartnerId, clubs[1]->m_iId);
     }
-    EXPECT_EQ(g_iCurrentTradeOfferId, -1) << "the empty offer is let go";
+    EXPECT_EQ(left->GetState(), CTradeOffer::StateFree) << "the empty offer is let go";
     ASSERT_GT(Nav().m_iCount, 0);
     const HistoryEntry entry = Nav().m_vEntries[Nav().m_iCount - 1];
     ASSERT_EQ(entry.m_iScreenType, TradeOfferScreen::kScreenType);
@@ -109,7 +107,7 @@ TEST_F(TradeOfferScreenPage, AClauseNamingThePartnerKeepsThePlayerOut)
     own->m_vContracts[0].m_bNoTradeClause = true;
     own->m_vContracts[0].m_lNoTradeTeams = {clubs[1]->m_iId};
     CTradeOffer* offer = OfferFor(wanted);
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     screen.TableContentSlot(0);
     screen.SelectItem(own->GetId(), -1);
@@ -146,7 +144,7 @@ TEST_P(TradeOfferScreenChange, AChangedOfferNeedsANewAnswer)
     CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
     CTradeOffer* offer = OfferFor(wanted, c.before);
     clubs[0]->m_iBudget = 50000000;
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     screen.MoneyBox(0)->setValue(0);
     offer->SetState(c.before);
     screen.AddMoneyOneToTrade();
@@ -172,7 +170,7 @@ TEST_F(TradeOfferScreenPage, TheContractMaximumStopsATradeThatWouldPassIt)
     rules->SetContractMaximum(1);
     EXPECT_EQ(TradeMoves::Check(*offer),
               QStringLiteral("%1 have already 1 players under contract.").arg(clubs[0]->GetFullName()));
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     EXPECT_FALSE(screen.CheckContractMax());
     EXPECT_EQ(message.size(), 1);
@@ -193,12 +191,12 @@ TEST_F(TradeOfferScreenPage, OnlyAnAcceptedOfferCanBeFinalised)
     CTradeOffer* offer = OfferFor(wanted, CTradeOffer::StateRejected);
     offer->m_vecProposerPlayers.append(own->GetId());
     {
-        TradeOfferScreen screen(nullptr);
+        TradeOfferScreen screen(nullptr, {offer->m_iId});
         EXPECT_FALSE(screen.FinalizeButton()->isEnabled());
         EXPECT_TRUE(screen.OfferButton()->isEnabled());
     }
     offer->SetState(CTradeOffer::StateAccepted);
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     EXPECT_TRUE(screen.FinalizeButton()->isEnabled());
     EXPECT_FALSE(screen.OfferButton()->isEnabled());
     EXPECT_TRUE(screen.InfoBox()->toPlainText().contains(QStringLiteral("This offer is accepted!")));
@@ -215,12 +213,11 @@ TEST_F(TradeOfferScreenPage, ACounterToAComputerProposalFreesItAndIsSent)
     proposal->m_vecProposerPlayers.append(theirs->GetId());
     proposal->m_vecPartnerPlayers.append(mine->GetId());
     proposal->m_iProposerMoney = 1000;
-    g_iCurrentTradeOfferId = proposal->m_iId;
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {proposal->m_iId});
     QSignalSpy home(&screen, &TradeOfferScreen::openHomeScreen);
     screen.OfferTradeSlot();
     EXPECT_EQ(proposal->GetState(), CTradeOffer::StateFree);
-    const CTradeOffer* counter = DATABASE::GetTradeOffer(g_iCurrentTradeOfferId);
+    const CTradeOffer* counter = screen.Offer();
     ASSERT_NE(counter, nullptr);
     ASSERT_NE(counter, proposal);
     EXPECT_EQ(counter->GetState(), CTradeOffer::StateHumanProposal);
@@ -242,7 +239,7 @@ TEST_F(TradeOfferScreenPage, SendingAndFinalisingTellTheManagerWhatHappened)
     CTradeOffer* offer = OfferFor(wanted);
     offer->m_vecProposerPlayers.append(own->GetId());
     {
-        TradeOfferScreen screen(nullptr);
+        TradeOfferScreen screen(nullptr, {offer->m_iId});
         QSignalSpy home(&screen, &TradeOfferScreen::openHomeScreen);
         QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
         screen.OfferTradeSlot();
@@ -254,7 +251,7 @@ TEST_F(TradeOfferScreenPage, SendingAndFinalisingTellTheManagerWhatHappened)
         EXPECT_TRUE(text.contains(QStringLiteral("day"))) << text.toStdString();
     }
     offer->SetState(CTradeOffer::StateAccepted);
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     screen.FinalizeTradeSlot();
     EXPECT_EQ(wanted->GetFranchiseTeamId(), clubs[0]->m_iId);
@@ -276,7 +273,7 @@ TEST_F(TradeOfferScreenPage, AnAcceptedOfferWhosePlayerLeftIsVoidNotCarriedOut)
     wanted->SetFranchiseTeamId(clubs[2]->m_iId);
     wanted->SetTeamId(clubs[2]->m_iId);
     EXPECT_FALSE(TradeMoves::CompletionRefusal(*offer).isEmpty());
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     screen.FinalizeTradeSlot();
     EXPECT_EQ(message.size(), 1);
@@ -290,7 +287,7 @@ TEST_F(TradeOfferScreenPage, APlayerInTheOfferLeavesTheListAndComesBackWhenRemov
     CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
     CPlayer* other = AddPlayer(QStringLiteral("Other"), clubs[1]);
     CTradeOffer* offer = OfferFor(wanted);
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     screen.TableContentSlot(2); // the partner's players (no drafts in this league)
     EXPECT_EQ(screen.ShownTeam(), clubs[1]->m_iId);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 1);
@@ -319,7 +316,7 @@ TEST_F(TradeOfferScreenPage, AnotherPartnerEmptiesHisSideAndTheManagersPlayersBu
     offer->AddProposerPick(3, clubs[0]->m_iId);
     offer->m_iProposerMoney = 2000;
     offer->m_iPartnerMoney = 500;
-    TradeOfferScreen screen(nullptr);
+    TradeOfferScreen screen(nullptr, {offer->m_iId});
     const int entry = screen.PartnerBox()->findData(clubs[2]->m_iId);
     ASSERT_GE(entry, 0);
     screen.SelectTeamSlot(entry);
@@ -329,5 +326,53 @@ TEST_F(TradeOfferScreenPage, AnotherPartnerEmptiesHisSideAndTheManagersPlayersBu
     EXPECT_EQ(offer->m_vecProposerRights, QVector<int>{rights->GetId()});
     EXPECT_TRUE(offer->IsPickListed(3, clubs[0]->m_iId, true));
     EXPECT_EQ(offer->m_iProposerMoney, 2000);
+}
+} // namespace trade_offer_screen_test
+
+namespace trade_offer_screen_test
+{
+class TradeOfferScreenShell : public ScreenShell<TradeOfferScreenPage>
+{
+public:
+    void SetUp() override
+    {
+        SetRow<TradeOfferScreen>();
+        BackToStart(true);
+    }
+    void TearDown() override { BackToStart(true); }
+};
+
+// Each offer asked for gets a screen of its own: the way back shows the first
+// offer again (the screen used to show whichever offer was asked for last, so
+// the first was lost from the history), and a new offer leaves both alone.
+TEST_F(TradeOfferScreenShell, AnotherOfferIsAScreenOfItsOwnAndBackShowsTheFirst)
+{
+    CTradeOffer* first = OfferFor(AddPlayer(QStringLiteral("Wanted"), clubs[1]));
+    CTradeOffer* second = OfferFor(AddPlayer(QStringLiteral("Other"), clubs[1]));
+    Screens()->openTradeOfferScreen({first->m_iId});
+    TradeOfferScreen* shown = Shown<TradeOfferScreen>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Offer(), first);
+    // Asked for again while shown, the same offer's screen is only redrawn.
+    Screens()->openTradeOfferScreen({first->m_iId});
+    EXPECT_EQ(Shown<TradeOfferScreen>(), shown);
+
+    Screens()->openTradeOfferScreen({second->m_iId});
+    Settle();
+    ASSERT_NE(Shown<TradeOfferScreen>(), nullptr);
+    EXPECT_EQ(Shown<TradeOfferScreen>()->Offer(), second);
+    Step(true);
+    ASSERT_NE(Shown<TradeOfferScreen>(), nullptr);
+    EXPECT_EQ(Shown<TradeOfferScreen>()->Offer(), first);
+
+    Screens()->openTradeOfferScreen(TradeOfferRef{});
+    Settle();
+    ASSERT_NE(Shown<TradeOfferScreen>(), nullptr);
+    const CTradeOffer* made = Shown<TradeOfferScreen>()->Offer();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, first);
+    EXPECT_NE(made, second);
+    EXPECT_EQ(first->GetState(), CTradeOffer::StateOpen);
+    EXPECT_EQ(second->GetState(), CTradeOffer::StateOpen);
 }
 } // namespace trade_offer_screen_test

@@ -259,8 +259,8 @@ TEST_F(ManagerNewsScreen, DiscussingATradeOpensItsOfferAndKeepsTheMessageWaiting
     ::ManagerNewsScreen screen(nullptr, message->m_iNumber);
     QSignalSpy opened(&screen, &::ManagerNewsScreen::openTradeOfferScreen);
     screen.respondToMessage(Entry(screen.RespondMenu(), QStringLiteral("Discuss Trade")));
-    EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(g_iCurrentTradeOfferId, offer->m_iId);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).value<TradeOfferRef>().id, offer->m_iId);
     EXPECT_FALSE(Link(message)->m_bAnswered);
 }
 

@@ -159,11 +159,11 @@ TEST_F(PlayerMoves, ATradeRequestReopensOnlyTheManagersOwnOffer)
     PlayerInfoScreen screen(nullptr, {target->GetId()});
     QSignalSpy opened(&screen, &::PlayerFrame::openTradeOfferScreen);
     screen.openTradeOfferSlot();
-    const int first = g_iCurrentTradeOfferId;
-    EXPECT_NE(first, foreign->m_iId);
     screen.openTradeOfferSlot();
-    EXPECT_EQ(g_iCurrentTradeOfferId, first);
     ASSERT_EQ(opened.size(), 2);
+    const int first = opened.at(0).at(0).value<TradeOfferRef>().id;
+    EXPECT_NE(first, foreign->m_iId);
+    EXPECT_EQ(opened.at(1).at(0).value<TradeOfferRef>().id, first);
     const CTradeOffer* offer = DATABASE::GetTradeOffer(first);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->m_iProposerId, alpha->GetId());
@@ -288,7 +288,7 @@ TEST_F(PlayerMoves, ATransferForAForeignerNeedsAFreeForeignerSlot)
     majorRules->m_iMaxForeignPlayersAbroad = 99;
     screen.openTransferSlot();
     EXPECT_EQ(message.size(), 1);
-    EXPECT_EQ(trade.size(), 1);
-    EXPECT_FALSE(DATABASE::GetTradeOffer(g_iCurrentTradeOfferId)->m_bTrade);
+    ASSERT_EQ(trade.size(), 1);
+    EXPECT_FALSE(DATABASE::GetTradeOffer(trade.at(0).at(0).value<TradeOfferRef>().id)->m_bTrade);
 }
 } // namespace player_moves_test

@@ -302,10 +302,10 @@ TEST_F(RosterScreenMovesWorld, ATradeOfferForRightsIsTakenUpAgain)
     screen.SetMenuPlayer(p->GetId());
     QSignalSpy opened(&screen, &RosterScreen::openTradeOfferScreen);
     screen.openTradeOfferSlot();
-    const int first = g_iCurrentTradeOfferId;
     screen.openTradeOfferSlot();
-    EXPECT_EQ(g_iCurrentTradeOfferId, first);
     ASSERT_EQ(opened.size(), 2);
+    const int first = opened.at(0).at(0).value<TradeOfferRef>().id;
+    EXPECT_EQ(opened.at(1).at(0).value<TradeOfferRef>().id, first);
     EXPECT_EQ(DATABASE::GetTradeOffer(first)->m_iKeyPlayerId, p->GetId());
 
     p->m_vLeagueRights[league->m_iId] = -1;
