@@ -83,7 +83,11 @@ void CSim::StartDay(CPersonnel* manager)
     m_Day.manager = manager;
     if (!m_Day.manager)
         LogLine(QStringLiteral("Advance World Date - Human Manager -> NULL "));
-    else if (m_Day.manager->GetTeamId() >= 0)
+    // Only a human manager runs his club by hand: a staff member who stands
+    // in at the keys (a game with nobody at them names one) and works for a
+    // club the computer runs leaves it to the computer, or the day's work
+    // would wait for roster moves and signings nobody makes.
+    else if (m_Day.manager->GetTeamId() >= 0 && m_Day.manager->m_bHumanManager)
         m_Day.managerTeam = DATABASE::GetTeam(m_Day.manager->GetTeamId());
     m_Day.managerLeague = m_Day.managerTeam ? m_Day.managerTeam->GetLeagueId() : -1;
     m_World.SetNewGameFlag(false);
