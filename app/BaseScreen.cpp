@@ -388,7 +388,8 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
 {
     const int type = static_cast<int>(id);
     bool built = false;
-    bool retired = argument.metaType() == QMetaType::fromType<PlayerRef>() && argument.value<PlayerRef>().retired;
+    bool retired =
+        argument.metaType() == QMetaType::fromType<PlayerRef>() && argument.value<PlayerRef>().retired;
     // A screen of a record asked for while it shows another record is built
     // anew, as it is for a step through the history (the entry holds its record).
     // A player of the retired list is another record than the active player
@@ -398,7 +399,8 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
     const QVariant shownRef = shown ? shown->ShownRef() : QVariant();
     const bool otherRecord =
         (CurrentScreenRecord() >= 0 && (hist || (record >= 0 && CurrentScreenRecord() != record))) ||
-        (shownRef.isValid() && (hist || (shownRef.metaType() == argument.metaType() && shownRef != argument)));
+        (shownRef.isValid() &&
+         (hist || (shownRef.metaType() == argument.metaType() && shownRef != argument)));
     if (m_pCurrentScreen && (CurrentScreenType() != type || otherRecord))
     {
         if (!CanBuild(type, hist, &m_Navigation))
@@ -626,9 +628,9 @@ void BaseScreen::openLeagueInfoScreen(bool hist)
     OpenScreen(ScreenId::LeagueInfo, hist, QVariant(), TopBar::GameMenu, false);
 }
 
-void BaseScreen::openDraftScreen(bool hist)
+void BaseScreen::openDraftScreen(DraftRef draft, bool hist)
 {
-    OpenScreen(ScreenId::Draft, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::Draft, hist, QVariant::fromValue(draft), TopBar::League, false);
 }
 
 void BaseScreen::openStaffInfoScreen(int staffId, bool hist)
@@ -721,9 +723,9 @@ void BaseScreen::openUnsignedDrafteesScreen(bool hist)
     OpenScreen(ScreenId::UnsignedDraftees, hist, QVariant(-1), TopBar::Club, true);
 }
 
-void BaseScreen::openDraftLogScreen(bool hist)
+void BaseScreen::openDraftLogScreen(DraftRef draft, bool hist)
 {
-    OpenScreen(ScreenId::DraftLog, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::DraftLog, hist, QVariant::fromValue(draft), TopBar::League, true);
 }
 
 void BaseScreen::openBoxscoreScreen(GameRef game, bool hist)

@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/ScreenId.h"
 #include "app/SimPagePace.h"
+#include "ui/screens/DraftRef.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/TradeOfferRef.h"
@@ -186,7 +187,7 @@ public slots:
     void openTrainingScreen(bool hist = false);
     void openScoutingScreen(bool hist = false);
     void openLeagueInfoScreen(bool hist = false);
-    void openDraftScreen(bool hist = false);
+    void openDraftScreen(DraftRef draft = {}, bool hist = false);
     void openStaffInfoScreen(int staffId = -1, bool hist = false);
     void openNextSeasonScreen(bool hist = false);
     void openManagerOptionsScreen(bool hist = false);
@@ -205,7 +206,7 @@ public slots:
     void openLeagueEventsScreen(bool hist = false);
     void openLeagueStatsScreen(bool hist = false);
     void openUnsignedDrafteesScreen(bool hist = false);
-    void openDraftLogScreen(bool hist = false);
+    void openDraftLogScreen(DraftRef draft = {}, bool hist = false);
     // The box score of the game (none: the game played live).
     void openBoxscoreScreen(GameRef game = {}, bool hist = false);
     void openLeagueSettingsScreen(bool hist = false);

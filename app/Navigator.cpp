@@ -8,6 +8,7 @@
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/DraftRooms.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
@@ -127,9 +128,6 @@ void SelectLinkedRecord(const LabelLink& target)
 {
     switch (target.kind)
     {
-    case LabelLink::Kind::Draft:
-        g_Selection.m_iSelectedDraftId = target.value;
-        break;
     case LabelLink::Kind::TeamHome:
     case LabelLink::Kind::Team:
         g_Selection.m_iCurrentTeamId = target.value;
@@ -226,7 +224,10 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openLeagueInfoScreen(fromHistory);
         return true;
     case ScreenId::Draft:
-        m_Screens.openDraftScreen(fromHistory);
+        // A draft's room in the league in view; a page link names none and
+        // opens the league's room of today.
+        m_Screens.openDraftScreen(DraftRooms::RoomOf(argument, g_Selection.m_usSelectedLeagueId),
+                                  fromHistory);
         return true;
     case ScreenId::StaffInfo:
         m_Screens.openStaffInfoScreen(argument, fromHistory);
@@ -283,7 +284,8 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openUnsignedDrafteesScreen(fromHistory);
         return true;
     case ScreenId::DraftLog:
-        m_Screens.openDraftLogScreen(fromHistory);
+        m_Screens.openDraftLogScreen(DraftRooms::RoomOf(argument, g_Selection.m_usSelectedLeagueId),
+                                     fromHistory);
         return true;
     case ScreenId::Boxscore:
         // A game of the selected league's own schedule; the history's entry
@@ -410,6 +412,12 @@ void Navigator::OpenLink(const QString& link) const
     {
         // The staff page opens for him, built anew when it shows another.
         m_Screens.openStaffInfoScreen(target.value);
+        return;
+    }
+    if (target.kind == LabelLink::Kind::Draft)
+    {
+        // The draft's room opens for it, built anew when it shows another.
+        m_Screens.openDraftScreen(DraftRooms::RoomOf(target.value, g_Selection.m_usSelectedLeagueId));
         return;
     }
     if (target.kind == LabelLink::Kind::Game)

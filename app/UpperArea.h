@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/DraftRef.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/TradeOfferRef.h"
@@ -134,7 +135,7 @@ signals:
     void openTrainingScreen(bool hist);
     void openScoutingScreen(bool hist);
     void openLeagueInfoScreen(bool hist);
-    void openDraftScreen(bool hist);
+    void openDraftScreen(DraftRef draft);
     void openStaffInfoScreen(int staffId);
     void openManagerOptionsScreen(bool hist);
     void openContractOfferScreen(int playerId);
@@ -152,7 +153,7 @@ signals:
     void openLeagueEventsScreen(bool hist);
     void openLeagueStatsScreen(bool hist);
     void openUnsignedDrafteesScreen(bool hist);
-    void openDraftLogScreen(bool hist);
+    void openDraftLogScreen(DraftRef draft);
     void openBoxscoreScreen(GameRef game);
     void openLeagueSettingsScreen(bool hist);
     void openWorldScreen(bool hist);

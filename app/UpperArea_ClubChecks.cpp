@@ -1,6 +1,7 @@
 #include "app/UpperArea.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/MorningChecks.h"
+#include "ui/screens/DraftRooms.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
@@ -17,8 +18,6 @@ void UpperArea::ShowMorningStop(const MorningStop& stop)
         emit closeDialog();
     if (stop.teamId >= 0)
         g_Selection.m_iCurrentTeamId = stop.teamId;
-    if (stop.draftId >= 0)
-        g_Selection.m_iSelectedDraftId = stop.draftId;
     switch (stop.screen)
     {
     case Screen::None:
@@ -46,7 +45,7 @@ void UpperArea::ShowMorningStop(const MorningStop& stop)
         emit openRemovePlayersScreen(false);
         break;
     case Screen::Draft:
-        emit openDraftScreen(false);
+        emit openDraftScreen(DraftRooms::RoomOf(stop.draftId, g_Selection.m_usSelectedLeagueId));
         break;
     }
     if (!stop.title.isEmpty() || !stop.text.isEmpty())

@@ -66,7 +66,7 @@ struct MorningStop
     int teamId = -1;
     // The player of the release decision.
     int playerId = -1;
-    // The draft to finish; -1 leaves the selected draft as it is.
+    // The draft to finish; -1 for the draft of the day of the league in view.
     int draftId = -1;
     // The message the manager's news page opens on; -1 for the newest.
     int messageNumber = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/DraftRef.h"
 #include "ui/screens/TradeOfferRef.h"
 
 #include <QWidget>
@@ -40,7 +41,7 @@ signals:
     void openStandingsScreen(bool hist);
     void openNextSeasonScreen(bool hist);
     void openScheduleScreen(bool hist);
-    void openDraftScreen(bool hist);
+    void openDraftScreen(DraftRef draft);
     void openRosterScreen(bool hist, int roster);
     void openLeagueRosterScreen(bool hist, int roster);
     void openLineupScreen(bool hist);
@@ -62,7 +63,7 @@ signals:
     void openPossibleFreeAgentsScreen(bool hist);
     void openUnsignedDrafteesScreen(bool hist);
     void openTradeOfferScreen(TradeOfferRef offer);
-    void openDraftLogScreen(bool hist);
+    void openDraftLogScreen(DraftRef draft);
     void openWorldScreen(bool hist);
     void openHofScreen(bool hist);
     void openHomeScreen(bool hist);

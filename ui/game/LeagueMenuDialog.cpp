@@ -13,6 +13,7 @@
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/transactions/CDraft.h"
 #include "ui/game/ComplexMenuPanel.h"
+#include "ui/screens/DraftRooms.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/ComplexMenuHeaderLabel.h"
@@ -51,28 +52,8 @@ int SeasonYear()
     return g_pSim ? g_pSim->World().m_iSeasonYear : 0;
 }
 
-QDate LeagueMenuToday()
-{
-    return g_pSim ? g_pSim->World().GetDate() : QDate();
-}
-
-// The first expansion draft of the league; with a year, only one of that year;
-// with after set, only one dated after it.
-CDraft* ExpansionDraftOf(int league, int year = -1, const QDate& after = QDate())
-{
-    for (CDraft* draft : g_Drafts)
-        if (draft && draft->m_bExpansionDraft && draft->m_iExpansionLeagueId == league &&
-            (year < 0 || draft->m_usYear == year) && (!after.isValid() || draft->GetDate() > after))
-            return draft;
-    return nullptr;
-}
-
-// The initial draft of a new fictional league is the league's running draft.
-CDraft* InitialDraftOf(const CLeague& league)
-{
-    CDraft* draft = DATABASE::GetDraft(league.m_iCurrentDraftId);
-    return draft && draft->m_bInitialDraft ? draft : nullptr;
-}
+using DraftRooms::ExpansionDraftOf;
+using DraftRooms::InitialDraftOf;
 
 bool LeagueHasEventToday(int type, int owner)
 {
@@ -261,14 +242,9 @@ void LeagueMenuDialog::updateDialog()
     };
     if ((hasClub || (LeagueMenuSeveralManagers() && commissioner)) &&
         LeagueEventToday(CLeagueEvent::TypeDraft, owner) && first)
-    {
-        g_Selection.m_iSelectedDraftId = first->GetId();
         showDraft(first);
-    }
     else if (LeagueHasEventToday(CLeagueEvent::TypeProtectionLists, owner))
     {
-        if (const CDraft* draft = ExpansionDraftOf(owner))
-            g_Selection.m_iSelectedDraftId = draft->GetId();
         const CLeagueEvent* event = LeagueEventToday(CLeagueEvent::TypeProtectionLists, owner);
         m_pEventsHeader->show();
         m_pProtection->setText(event ? MenuPanel::MenuText(event->m_sText) : QString());
@@ -285,16 +261,10 @@ void LeagueMenuDialog::updateDialog()
         m_pRelease->show();
     }
     if (hasClub && second && LeagueHasEventToday(kSecondDraft, owner))
-    {
-        g_Selection.m_iSelectedDraftId = second->GetId();
         showDraft(second);
-    }
     const CDraft* initial = InitialDraftOf(*league);
     if (hasClub && initial && LeagueHasEventToday(CLeagueEvent::TypeInitialDraft, owner))
-    {
-        g_Selection.m_iSelectedDraftId = initial->GetId();
         showDraft(initial);
-    }
 
     m_pTradingBlock->setEnabled(MenuPanel::TradingOpen(DATABASE::GetLeagueRules(league)));
 }
@@ -351,9 +321,6 @@ void LeagueMenuDialog::openScheduleSlot()
 
 void LeagueMenuDialog::openDraftProtectionSlot()
 {
-    if (const CLeague* league = MenuPanel::SelectedLeague())
-        if (const CDraft* draft = ExpansionDraftOf(league->GetId(), -1, LeagueMenuToday()))
-            g_Selection.m_iSelectedDraftId = draft->GetId();
     Leave();
     emit openProtectPlayersScreen(false);
 }
@@ -408,11 +375,13 @@ void LeagueMenuDialog::openTradeListSlot()
 
 void LeagueMenuDialog::OpenLog(int entry)
 {
-    // Each log entry opens the log of the draft it names.
-    if (DATABASE::GetDraft(m_aiLogDraft[entry]))
-        g_Selection.m_iSelectedDraftId = m_aiLogDraft[entry];
+    // Each log entry opens the log of the draft it names, in the league whose
+    // menu it is.
+    const CLeague* league = MenuPanel::SelectedLeague();
+    const DraftRef log{DATABASE::GetDraft(m_aiLogDraft[entry]) ? m_aiLogDraft[entry] : -1,
+                       league ? league->GetId() : 0};
     Leave();
-    emit openDraftLogScreen(false);
+    emit openDraftLogScreen(log);
 }
 
 void LeagueMenuDialog::openDraftLogSlot()
@@ -432,23 +401,10 @@ void LeagueMenuDialog::openDraftLogThreeSlot()
 
 void LeagueMenuDialog::openDraftScreen()
 {
-    if (const CLeague* league = MenuPanel::SelectedLeague())
-    {
-        const int owner = league->GetId();
-        const CDraft* draft = nullptr;
-        if (LeagueHasEventToday(CLeagueEvent::TypeInitialDraft, owner))
-            draft = InitialDraftOf(*league);
-        else if (LeagueHasEventToday(CLeagueEvent::TypeExpansionDraft, owner))
-            draft = ExpansionDraftOf(owner, SeasonYear());
-        else if (LeagueHasEventToday(kSecondDraft, owner))
-            draft = DATABASE::GetDraft(league->GetDraftTwoId());
-        else
-            draft = DATABASE::GetDraft(league->GetDraftOneId());
-        if (draft)
-            g_Selection.m_iSelectedDraftId = draft->GetId();
-    }
+    const CLeague* league = MenuPanel::SelectedLeague();
+    const DraftRef room = league ? DraftRooms::TodaysRoom(*league) : DraftRef{};
     Leave();
-    emit openDraftScreen(false);
+    emit openDraftScreen(room);
 }
 
 void LeagueMenuDialog::openLeagueEditSlot()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/DraftRef.h"
+
 #include <QWidget>
 
 class ComplexMenuHeaderLabel;
@@ -39,10 +41,10 @@ signals:
     void openStandingsScreen(bool hist = false);
     void openScheduleScreen(bool hist = false);
     void openNextSeasonScreen(bool hist = false);
-    void openDraftScreen(bool hist);
+    void openDraftScreen(DraftRef draft);
     void openLeagueNewsScreen(bool hist = false);
     void openLeagueZevScreen(bool hist = false);
-    void openDraftLogScreen(bool hist = false);
+    void openDraftLogScreen(DraftRef draft);
     void updateUpperArea(int nation, int league, int team, int player, int personal);
     void updateMainScreen();
     void closeComplexMenu();

@@ -9,7 +9,6 @@
 #include "core/transactions/CDraft.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -52,9 +51,9 @@ bool MarkLoggedDraftRecord(CPlayer* player, int draft, int year)
 
 using namespace DraftLogScreenLocal;
 
-DraftLogScreen::DraftLogScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iDraftId(g_Selection.m_iSelectedDraftId),
-      m_usLeagueId(g_Selection.m_usSelectedLeagueId),
+DraftLogScreen::DraftLogScreen(QWidget* parent, DraftRef draft)
+    : ScreenBase(parent, kScreenType), m_iDraftId(draft.draft),
+      m_usLeagueId(static_cast<uint16_t>(std::max(0, draft.league))),
       m_usSeason(
           static_cast<uint16_t>(IsHistoricalGame() ? CPerson::CurrentSeason() : CPerson::Today().year()))
 {
@@ -169,8 +168,7 @@ void DraftLogScreen::updateScreen()
                 g_BrowsePlayers.append(p);
     }
     // The list's pick numbers count by the draft this log shows.
-    if (m_pDraft)
-        g_Selection.m_iSelectedDraftId = m_iDraftId;
+    m_pList->m_iDraftId = m_pDraft ? m_iDraftId : -1;
     m_pList->m_PlayerList = g_BrowsePlayers;
     m_pList->m_iViewType = 27 + m_usColumnSet;
     m_pList->m_iPage = -1;

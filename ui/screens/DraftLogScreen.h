@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/DraftRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -23,11 +24,18 @@ class DraftLogScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 49;
 
-    explicit DraftLogScreen(QWidget* parent);
+    using Ref = DraftRef;
+
+    // The log of the draft it is opened for.
+    DraftLogScreen(QWidget* parent, DraftRef draft);
     DraftLogScreen(const HistoryEntry& entry, QWidget* parent);
     ~DraftLogScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override
+    {
+        return QVariant::fromValue(DraftRef{m_iDraftId, int(m_usLeagueId)});
+    }
 
     PlayerTable* List() const { return m_pList; }
     QComboBox* SeasonBox() const { return m_pSeasonBox; }

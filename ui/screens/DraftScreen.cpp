@@ -16,7 +16,6 @@
 #include "core/transactions/CDraft.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -103,9 +102,9 @@ TableItem* DraftNumberCell(TableItem* item, int column, int value)
 
 using namespace DraftScreenLocal;
 
-DraftScreen::DraftScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_usLeagueId(g_Selection.m_usSelectedLeagueId),
-      m_iDraftId(g_Selection.m_iSelectedDraftId)
+DraftScreen::DraftScreen(QWidget* parent, DraftRef draft)
+    : ScreenBase(parent, kScreenType), m_usLeagueId(static_cast<uint16_t>(std::max(0, draft.league))),
+      m_iDraftId(draft.draft)
 {
     g_iRememberedSortColumn = 2;
     g_bRememberedSortAscending = true;
@@ -504,6 +503,7 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
     m_pProspects->m_iPage = m_usPage;
     m_pProspects->m_iStatsSplit = m_usSplit;
     m_pProspects->m_iStatsLeagueId = DraftUsesLeagueStatistics(m_usTableSet) ? m_usLeagueId : -1;
+    m_pProspects->m_iDraftId = m_iDraftId;
     m_pProspects->m_SortColumns = TableSortColumns::None();
     m_pProspects->m_SortColumns.m_iIdColumn = m_usIdColumn;
     m_pProspects->m_SortColumns.m_iPosition = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/transactions/DraftRoomMoves.h"
+#include "ui/screens/DraftRef.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/ShellState.h"
@@ -55,11 +56,18 @@ public:
         RunButtonCount
     };
 
-    explicit DraftScreen(QWidget* parent);
+    using Ref = DraftRef;
+
+    // The room of the draft it is opened for.
+    DraftScreen(QWidget* parent, DraftRef draft);
     DraftScreen(const HistoryEntry& entry, QWidget* parent);
     ~DraftScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override
+    {
+        return QVariant::fromValue(DraftRef{m_iDraftId, int(m_usLeagueId)});
+    }
 
     // The column sets of the prospects list: the content code of a place in
     // the box (blind mode leaves the detailed ratings out), -1 for a

@@ -21,7 +21,6 @@ SortContext Selection::InView() const
     SortContext context = SortContext::OfWorld();
     context.m_iCurrentTeamId = m_iCurrentTeamId;
     context.m_pCurrentTeam = DATABASE::GetTeam(m_iCurrentTeamId);
-    context.m_pSelectedDraft = DATABASE::GetDraft(m_iSelectedDraftId);
     context.m_pSelectedLeague = DATABASE::GetLeague(m_usSelectedLeagueId);
     return context;
 }

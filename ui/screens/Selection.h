@@ -7,16 +7,15 @@
 #include <QDate>
 #include <cstdint>
 
-// What the screens have in view: the club, the draft and the league their
-// menus and lists show, and the day of the league schedule. The screens set
+// What the screens have in view: the club and the league their menus and
+// lists show, and the day of the league schedule (a draft's screens are opened
+// for their draft). The screens set
 // it and read it; the engine never does. A sort of a list shown on a screen
 // takes its context from here.
 struct Selection
 {
     // The club whose screens are shown; -1 (or an index that finds no club) for none.
     int m_iCurrentTeamId = -1;
-    // The draft that the draft screens and the league menu have selected.
-    int m_iSelectedDraftId = -1;
     // The league that the league and history screens have selected.
     uint16_t m_usSelectedLeagueId = 0;
     // The schedule's day as a distance from today. It outlives the schedule
@@ -30,7 +29,7 @@ struct Selection
     void ShowScheduleDay(const QDate& day);
 
     // The sort context of a list on a screen: the world's manager at the keys
-    // and the club, draft and league in view.
+    // and the club and league in view (no draft: a draft's list sets its own).
     SortContext InView() const;
 
     // Follows a change the engine made to the world: once the leagues

@@ -59,6 +59,9 @@ public:
     bool m_bShowTeam = false;
     // The league whose statistics the statistics views sum; -1 none.
     int m_iStatsLeagueId = -1;
+    // The draft whose picks the draft lists count by (the log's pick numbers,
+    // the draft order), set by the draft's screens; -1 none.
+    int m_iDraftId = -1;
     // Page of 100 rows; -1 shows every row.
     int m_iPage = -1;
     QList<CPlayer*> m_PlayerList;

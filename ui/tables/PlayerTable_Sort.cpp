@@ -467,6 +467,8 @@ void PlayerTable::customSortByColumn(int column)
     const bool ascending = header()->sortIndicatorOrder() == Qt::AscendingOrder;
     const int direction = ascending ? 0 : 1;
     SumStatistics(m_PlayerList, m_iViewType, m_iStatsLeagueId, m_iStatsSplit);
+    SortContext context = g_Selection.InView();
+    context.m_pSelectedDraft = m_iDraftId >= 0 ? DATABASE::GetDraft(m_iDraftId) : nullptr;
 
     if (m_iViewType == 0 && column == 12)
     {
@@ -476,12 +478,12 @@ void PlayerTable::customSortByColumn(int column)
         const bool capped = rules && rules->GetSalaryCap() > 0;
         const PlayerComparator roster[2] = {ComparePlayerRosterCapHitAsc, ComparePlayerRosterCapHitDesc};
         const PlayerComparator plain[2] = {ComparePlayerCapHitAsc, ComparePlayerCapHitDesc};
-        SortPlayers(m_PlayerList, capped ? roster[direction] : plain[direction], g_Selection.InView());
+        SortPlayers(m_PlayerList, capped ? roster[direction] : plain[direction], context);
     }
     else if (const PlayerColumnKey* key = FindKey(m_iViewType, column))
         SortByColumnKey(m_PlayerList, *key, direction,
-                        [](QList<CPlayer*>& list, auto compare)
-                        { SortPlayers(list, compare, g_Selection.InView()); });
+                        [&context](QList<CPlayer*>& list, auto compare)
+                        { SortPlayers(list, compare, context); });
     g_iRememberedSortColumn = column;
     g_bRememberedSortAscending = ascending;
     FillTable(-1, m_nFirstColumnMode, m_iStatsSplit);

@@ -5,7 +5,6 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
-#include "ui/screens/Selection.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/PlayerTableColumns.h"
 #include "ui/widgets/StarLabel.h"
@@ -153,8 +152,7 @@ void PlayerTable::FillDraftLogView(const FillContext& /*context*/)
     }
     SetUpColumns(widths, labels, align, 16);
     const QList<int> cellAlign = CellAlignments(align);
-    const CDraft* draft =
-        g_Selection.m_iSelectedDraftId >= 0 ? DATABASE::GetDraft(g_Selection.m_iSelectedDraftId) : nullptr;
+    const CDraft* draft = m_iDraftId >= 0 ? DATABASE::GetDraft(m_iDraftId) : nullptr;
 
     ForEachPageRow(
         false,

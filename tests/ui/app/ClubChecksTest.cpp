@@ -52,7 +52,7 @@ public:
 const char* const kScreens[] = {
     "openRosterScreen(bool,int)",      "openLineupScreen(bool)",         "openPossibleFreeAgentsScreen(bool)",
     "openManagerNewsScreen(bool,int)", "openProtectPlayersScreen(bool)", "openRemovePlayersScreen(bool)",
-    "openDraftScreen(bool)",
+    "openDraftScreen(DraftRef)",
 };
 
 // A personal message to the manager, as the inbox files it: his club's

@@ -22,6 +22,7 @@
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartGameDialog.h"
+#include "ui/screens/DraftRooms.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
@@ -101,7 +102,9 @@ const Visit kCensusScreens[] = {
     SCREEN(TrainingScreen),
     SCREEN(ScoutingScreen),
     SCREEN(LeagueInfoScreen),
-    SCREEN(DraftScreen),
+    // The room of the selected league's draft.
+    {"DraftScreen",
+     [](BaseScreen* s) { s->openDraftScreen(DraftRooms::RoomOf(-1, g_Selection.m_usSelectedLeagueId)); }},
     Visit{"StaffInfoScreen", [](BaseScreen* s) { s->openStaffInfoScreen(s_iCensusStaff); }},
     SCREEN(NextSeasonScreen),
     SCREEN(ManagerOptionsScreen),
@@ -120,7 +123,8 @@ const Visit kCensusScreens[] = {
     SCREEN(LeagueEventsScreen),
     SCREEN(LeagueStatsScreen),
     SCREEN(UnsignedDrafteesScreen),
-    SCREEN(DraftLogScreen),
+    {"DraftLogScreen",
+     [](BaseScreen* s) { s->openDraftLogScreen(DraftRooms::RoomOf(-1, g_Selection.m_usSelectedLeagueId)); }},
     Visit{"BoxscoreScreen", [](BaseScreen* s) { s->openBoxscoreScreen(); }},
     SCREEN(LeagueSettingsScreen),
     SCREEN(WorldScreen),
@@ -334,7 +338,9 @@ const MenuVisit kCensusMenus[] = {
     {"ProtectPlayersRow", ON_SCREEN(ProtectPlayersScreen), Press("openContextMenu")},
     {"TeamStaffRow", ON_SCREEN(TeamStaffScreen), ClickRow(1)},
     {"ScoutingScout", ON_SCREEN(ScoutingScreen), Press("OpenScoutContextMenu")},
-    {"DraftRow", ON_SCREEN(DraftScreen), Press("openContextMenu")},
+    {"DraftRow",
+     [](BaseScreen* s) { s->openDraftScreen(DraftRooms::RoomOf(-1, g_Selection.m_usSelectedLeagueId)); },
+     Press("openContextMenu")},
     {"SearchRow", ON_SCREEN(SearchScreen), Press("openContextMenu")},
     {"TransferCenterRow", ON_SCREEN(TransferCenterScreen), ClickRow(1)},
     {"HomePlayer", ON_SCREEN(HomeScreen), Press("openContextMenu")},

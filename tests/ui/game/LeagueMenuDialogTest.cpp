@@ -102,14 +102,13 @@ TEST_F(LeagueMenuDialogCases, EachLogEntryOpensTheLogOfTheDraftItNames)
     const int expected[3] = {first->m_iId, second->m_iId, expansion->m_iId};
     for (int i = 0; i < 3; ++i)
     {
-        g_Selection.m_iSelectedDraftId = -1;
         LeagueMenuDialog menu(nullptr);
         QSignalSpy log(&menu, &LeagueMenuDialog::openDraftLogScreen);
-        QSignalSpy draft(&menu, qOverload<bool>(&LeagueMenuDialog::openDraftScreen));
+        QSignalSpy draft(&menu, qOverload<DraftRef>(&LeagueMenuDialog::openDraftScreen));
         QSignalSpy close(&menu, &LeagueMenuDialog::closeComplexMenu);
         menu.LogEntry(i)->click();
-        EXPECT_EQ(g_Selection.m_iSelectedDraftId, expected[i]) << "entry " << i;
-        EXPECT_EQ(log.count(), 1) << "entry " << i;
+        ASSERT_EQ(log.count(), 1) << "entry " << i;
+        EXPECT_EQ(log.at(0).at(0).value<DraftRef>(), (DraftRef{expected[i], league->m_iId})) << "entry " << i;
         EXPECT_EQ(draft.count(), 0) << "entry " << i;
         EXPECT_EQ(close.count(), 1);
     }
@@ -279,18 +278,16 @@ TEST_P(LeagueMenuDialogDraftDay, TheDraftEntryShowsForWhoeverMayDraft)
         manager->SetTeamId(-1);
     World().m_bSeveralHumanManagers = c.several;
     manager->m_bCommissionerMode = c.commissioner;
-    g_Selection.m_iSelectedDraftId = -1;
     LeagueMenuDialog menu(nullptr);
     EXPECT_EQ(Shown(menu.DraftEntry()), c.entry);
     EXPECT_EQ(Shown(menu.EventsHeader()), c.entry);
-    EXPECT_EQ(g_Selection.m_iSelectedDraftId, c.entry ? draft->m_iId : -1);
     if (!c.entry)
         return;
     EXPECT_EQ(menu.DraftEntry()->text(), QStringLiteral("Entry Draft"));
-    QSignalSpy open(&menu, qOverload<bool>(&LeagueMenuDialog::openDraftScreen));
+    QSignalSpy open(&menu, qOverload<DraftRef>(&LeagueMenuDialog::openDraftScreen));
     menu.DraftEntry()->click();
-    EXPECT_EQ(open.count(), 1);
-    EXPECT_EQ(g_Selection.m_iSelectedDraftId, draft->m_iId);
+    ASSERT_EQ(open.count(), 1);
+    EXPECT_EQ(open.at(0).at(0).value<DraftRef>(), (DraftRef{draft->m_iId, league->m_iId}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, LeagueMenuDialogDraftDay,

@@ -5,7 +5,9 @@
 #include "core/database/CSettings.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/transactions/CDraft.h"
+#include "support/ScreenShell.h"
 #include "ui/screens/DraftLogScreen.h"
+#include "ui/screens/DraftRooms.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
@@ -40,7 +42,6 @@ protected:
         draft->m_usSkaterRounds = 0;
         SetOrder({1, 2, 0, 3});
         league->m_iDraftOneId = draft->m_iId;
-        g_Selection.m_iSelectedDraftId = draft->m_iId;
         for (int i = 0; i < 12; ++i)
         {
             CPlayer* p = AddPlayer(QStringLiteral("Prospect %1").arg(i, 2, 10, QChar('0')),
@@ -52,11 +53,10 @@ protected:
         }
         m_Store.AddEvent(QDate(2014, 8, 15), 2, league->m_iId);
     }
-    ~DraftScreenWorld() override
-    {
-        g_Selection.m_iSelectedDraftId = -1;
-        m_Date.World().m_bSeveralHumanManagers = false;
-    }
+    ~DraftScreenWorld() override { m_Date.World().m_bSeveralHumanManagers = false; }
+
+    // The league's draft, as its room and its log are opened for it.
+    DraftRef Room() const { return {draft->m_iId, league->m_iId}; }
 
     // The round's order by the clubs' places (0 is the manager's club).
     void SetOrder(const QList<int>& places)
@@ -129,7 +129,7 @@ TEST_P(DraftScreenOwner, TheClubOnTheClockFollowsThePickOwnerRule)
     owner->m_bActive = c.ownerActive;
     clubs[0]->SetDraftPicksDirect(0, 2, static_cast<uint16_t>(owner->m_iId));
 
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     const CTeam* expected = clubs[c.expected];
     EXPECT_TRUE(room.IsDraftRunning());
     EXPECT_EQ(room.ClockClub(), expected->m_iId);
@@ -181,7 +181,7 @@ TEST_P(DraftScreenRounds, APositionalRoundTakesOnlyItsPosition)
     draft->m_usGoalieRounds = c.goalieRounds;
     draft->m_usSkaterRounds = c.skaterRounds;
     draft->m_usRound = c.round;
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     QSignalSpy message(&room, &DraftScreen::openMessageDialog);
     QSignalSpy question(&room, &DraftScreen::openQuestionDialog);
     room.SetMenuPlayer(prospects[c.pickGoalie ? 0 : 1]->GetId());
@@ -221,7 +221,7 @@ TEST_F(DraftScreenWorld, AFullProtectedListRefusesThePickWithTheRosterLimit)
     prospects[0]->ClearLeagueRights();
     prospects[0]->SetRightsHolder(clubs[0]->GetLeagueId(), clubs[0]->m_iId);
     ASSERT_EQ(clubs[0]->CountProtectedListPlayers(), 1);
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     QSignalSpy limit(&room, &DraftScreen::openRosterLimitDialog);
     QSignalSpy question(&room, &DraftScreen::openQuestionDialog);
     room.SetMenuPlayer(prospects[1]->GetId());
@@ -236,7 +236,7 @@ TEST_F(DraftScreenWorld, AFullProtectedListRefusesThePickWithTheRosterLimit)
 
 TEST_F(DraftScreenWorld, PickUntilHumanStopsBeforeTheManagersPick)
 {
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.ContinueUntilHumanSlot();
     EXPECT_EQ(draft->GetCurrentRound(), 0);
     EXPECT_EQ(draft->GetCurrentPick(), 2);
@@ -254,7 +254,7 @@ TEST_F(DraftScreenWorld, PickUntilHumanStopsBeforeTheManagersPick)
 TEST_F(DraftScreenWorld, FinishDraftLetsTheManagersPicksPassAndConcludes)
 {
     const int messages = Messages();
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     QSignalSpy opened(&room, &DraftScreen::openProgressDialog);
     QSignalSpy closed(&room, &DraftScreen::closeProgressDialog);
     room.FinishDraftSlot();
@@ -275,7 +275,7 @@ TEST_F(DraftScreenWorld, FinishDraftLetsTheManagersPicksPassAndConcludes)
 
 TEST_F(DraftScreenWorld, CpuFinishDraftFillsTheManagersPicks)
 {
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.KiFinishDraftSlot();
     EXPECT_TRUE(draft->m_bFinished);
     EXPECT_EQ(DrafteesOf(clubs[0]), 2);
@@ -285,7 +285,7 @@ TEST_F(DraftScreenWorld, CpuFinishDraftFillsTheManagersPicks)
 TEST_F(DraftScreenWorld, AnOrderEntryWithoutAClubPassesItsPick)
 {
     SetOrder({-1, 1, 0, 3});
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     EXPECT_EQ(room.OrderList()->topLevelItem(0)->text(1), QString());
     room.ContinueSlot();
     EXPECT_EQ(draft->GetCurrentPick(), 1);
@@ -298,7 +298,7 @@ TEST_F(DraftScreenWorld, ForfeitingTheLastPickConcludesTheDraft)
     draft->m_usRound = 1;
     draft->m_usPick = 3;
     const int messages = Messages();
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.ForfeitPickSlot();
     EXPECT_TRUE(draft->m_bFinished);
     EXPECT_EQ(Messages(), messages + 1);
@@ -331,7 +331,7 @@ TEST_P(DraftScreenButtons, TheButtonsFollowTheTurn)
     manager->m_bCommissionerMode = c.commissioner;
     if (c.listed)
         clubs[c.clockPlace]->m_lDraftList.append(prospects[5]);
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     EXPECT_TRUE(room.Button(DraftScreen::ButtonFinish)->isEnabled());
     EXPECT_TRUE(room.Button(DraftScreen::ButtonCpuFinish)->isEnabled());
     EXPECT_EQ(room.Button(DraftScreen::ButtonNextPick)->isEnabled(), c.nextPick);
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DraftScreenWorld, TheDayAfterNothingRunsAndTheStartIsShown)
 {
     draft->SetDate(QDate(2014, 8, 14));
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     EXPECT_FALSE(room.IsDraftRunning());
     for (int b = 0; b < DraftScreen::RunButtonCount; ++b)
         EXPECT_FALSE(room.Button(DraftScreen::RunButton(b))->isEnabled()) << "button " << b;
@@ -372,7 +372,7 @@ TEST_F(DraftScreenWorld, TheExpansionOf1967StopsTheRunsForOneMoreProtection)
     SetOrder({1, 2, 0, 3});
     draft->m_usRound = 1;
     clubs[0]->m_bExpansionLoss = true;
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     QSignalSpy prompt(&room, &DraftScreen::openMessageDialog);
     QSignalSpy protect(&room, qOverload<bool>(&DraftScreen::openProtectPlayersScreen));
     room.updateScreen();
@@ -405,7 +405,7 @@ TEST_F(DraftScreenWorld, TheManagersPickTakesTheRightsAndLeavesEveryList)
     CPlayer* pick = prospects[3];
     clubs[0]->m_lDraftList = {pick, prospects[4]};
     clubs[2]->m_lDraftList = {pick};
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.SetMenuPlayer(pick->GetId());
     room.FinalizePick();
     EXPECT_EQ(pick->GetRightsHolder(league->m_iId), clubs[0]->m_iId);
@@ -426,7 +426,7 @@ TEST_F(DraftScreenWorld, TheCommissionersPickGoesToTheClubOnTheClock)
 {
     m_Date.World().m_bSeveralHumanManagers = true;
     manager->m_bCommissionerMode = true;
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.SetMenuPlayer(prospects[2]->GetId());
     room.FinalizePick();
     EXPECT_EQ(prospects[2]->GetRightsHolder(league->m_iId), clubs[1]->m_iId);
@@ -438,7 +438,7 @@ TEST_F(DraftScreenWorld, TheManagersLastPickConcludesTheDraft)
     draft->m_usRound = 1;
     draft->m_usPick = 3;
     const int messages = Messages();
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.SetMenuPlayer(prospects[6]->GetId());
     room.FinalizePick();
     EXPECT_TRUE(draft->m_bFinished);
@@ -451,7 +451,7 @@ TEST_F(DraftScreenWorld, TheManagersLastPickConcludesTheDraft)
 TEST_F(DraftScreenWorld, TheDraftListMovesAndItsPositionsAreOffered)
 {
     clubs[0]->m_lDraftList = {prospects[0], prospects[1], prospects[2], prospects[3], prospects[4]};
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.SetMenuPlayer(prospects[3]->GetId());
     QMenu* menu = room.BuildContextMenu();
     QAction* sub = Entry(menu, QStringLiteral("Change Draft List Position"));
@@ -471,13 +471,12 @@ TEST_F(DraftScreenWorld, TheRoomRendersEmptyAndAfterTheDraft)
 {
     {
         draft->m_lstClass.clear();
-        DraftScreen room(nullptr);
+        DraftScreen room(nullptr, Room());
         EXPECT_EQ(room.Prospects()->topLevelItemCount(), 0);
         EXPECT_FALSE(room.grab().isNull());
     }
-    g_Selection.m_iSelectedDraftId = -1;
     {
-        DraftScreen room(nullptr);
+        DraftScreen room(nullptr, {-1, league->m_iId});
         EXPECT_EQ(room.InfoText()->toPlainText(), QStringLiteral("The ML has no draft."));
         EXPECT_FALSE(room.grab().isNull());
     }
@@ -486,17 +485,16 @@ TEST_F(DraftScreenWorld, TheRoomRendersEmptyAndAfterTheDraft)
 TEST_F(DraftScreenWorld, ARestoredRoomKeepsItsDraftAndAGoneDraftShowsNothing)
 {
     {
-        DraftScreen room(nullptr);
+        DraftScreen room(nullptr, Room());
         room.TableSetSlot(DraftScreen::PositionOf(10, false));
         EXPECT_EQ(room.TableSet(), 10);
     }
     HistoryEntry entry;
     entry.SetValues({league->m_iId, 10, draft->m_iId, 0, 1, 6, true, 0, false, false, 0});
-    g_Selection.m_iSelectedDraftId = -1;
     {
         DraftScreen room(entry, nullptr);
         EXPECT_EQ(room.TableSet(), 10);
-        EXPECT_TRUE(room.IsDraftRunning()) << "the entry's draft, not the selection";
+        EXPECT_TRUE(room.IsDraftRunning()) << "the entry's draft";
         EXPECT_EQ(room.Prospects()->topLevelItemCount(), 12);
     }
     entry.SetValues({league->m_iId, 10, 99});
@@ -520,7 +518,7 @@ TEST_F(DraftScreenWorld, TheRoomWearsTheSkinWhilePicksAreMade)
         club->m_iBudget = 40000000;
     // The program wears the skin from its start, before any screen is built.
     qApp->setStyleSheet(sheet);
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.show();
     room.ContinueSlot();
     room.ContinueSlot();
@@ -554,21 +552,21 @@ class DraftScreenLog : public DraftScreenWorld
 TEST_F(DraftScreenLog, TheSeasonCarriesTheYearOfItsDraftRecordsByGameKind)
 {
     {
-        DraftLogScreen log(nullptr);
+        DraftLogScreen log(nullptr, Room());
         const QComboBox* box = log.SeasonBox();
         ASSERT_GE(box->count(), 1);
         EXPECT_EQ(box->itemText(box->count() - 1), QStringLiteral("2014/2015"));
         EXPECT_EQ(box->itemData(box->count() - 1).toInt(), 2015);
     }
     m_Date.World().m_iWorldKind = CWorld::kHistoricalWorld;
-    DraftLogScreen log(nullptr);
+    DraftLogScreen log(nullptr, Room());
     const QComboBox* box = log.SeasonBox();
     EXPECT_EQ(box->itemData(box->count() - 1).toInt(), 2014);
 }
 
 TEST_F(DraftScreenLog, ARetiredDrafteeOpensTheRetiredPage)
 {
-    DraftScreen room(nullptr);
+    DraftScreen room(nullptr, Room());
     room.KiFinishDraftSlot();
     auto* retired = new CPlayer();
     retired->m_iId = g_RetiredPlayers.append(retired);
@@ -578,7 +576,7 @@ TEST_F(DraftScreenLog, ARetiredDrafteeOpensTheRetiredPage)
     retired->m_iDraftRecordCount = 1;
     m_Date.World().m_iWorldKind = CWorld::kHistoricalWorld;
 
-    DraftLogScreen log(nullptr);
+    DraftLogScreen log(nullptr, Room());
     EXPECT_EQ(log.Season(), 2014);
     EXPECT_EQ(log.List()->topLevelItemCount(), 9) << "eight picks of the day and the retired draftee";
     EXPECT_FALSE(log.grab().isNull());
@@ -597,11 +595,71 @@ TEST_F(DraftScreenLog, ARetiredDrafteeOpensTheRetiredPage)
 
 TEST_F(DraftScreenLog, AnEmptyLogRenders)
 {
-    DraftLogScreen log(nullptr);
+    DraftLogScreen log(nullptr, Room());
     EXPECT_EQ(log.List()->topLevelItemCount(), 0);
     EXPECT_FALSE(log.grab().isNull());
     draft->m_bExpansionDraft = true;
     log.updateScreen();
     EXPECT_FALSE(log.SeasonBox()->isEnabled()) << "an expansion draft is held once";
+}
+} // namespace draft_screen_test
+
+namespace draft_screen_test
+{
+class DraftScreenShell : public ScreenShell<DraftScreenWorld>
+{
+public:
+    void SetUp() override
+    {
+        SetRow<DraftScreen>();
+        SetRow<DraftLogScreen>();
+        BackToStart(true);
+    }
+    void TearDown() override { BackToStart(true); }
+};
+
+// A draft's link opens that draft's room, a room of its own: Back shows the
+// first draft's room again (the link used to redraw the room shown, which
+// kept its first draft, and named the other only to the window).
+TEST_F(DraftScreenShell, ADraftsLinkOpensItsOwnRoomAndBackShowsTheFirst)
+{
+    auto* other = new CDraft();
+    other->m_iId = g_Drafts.append(other);
+    other->SetName(QStringLiteral("Import Draft"));
+    other->SetDate(QDate(2014, 9, 15));
+    league->m_iDraftTwoId = other->m_iId;
+    Screens()->openDraftScreen(Room());
+    ASSERT_NE(Shown<DraftScreen>(), nullptr);
+    EXPECT_EQ(Shown<DraftScreen>()->ShownRef().value<DraftRef>(), Room());
+
+    Screens()->openLabelLink(QStringLiteral("draft#%1").arg(other->m_iId));
+    Settle();
+    ASSERT_NE(Shown<DraftScreen>(), nullptr);
+    EXPECT_EQ(Shown<DraftScreen>()->ShownRef().value<DraftRef>(), (DraftRef{other->m_iId, league->m_iId}));
+    Step(true);
+    ASSERT_NE(Shown<DraftScreen>(), nullptr);
+    EXPECT_EQ(Shown<DraftScreen>()->ShownRef().value<DraftRef>(), Room());
+
+    // The log of each draft is a page of its own too.
+    Screens()->openDraftLogScreen({other->m_iId, league->m_iId});
+    Settle();
+    ASSERT_NE(Shown<DraftLogScreen>(), nullptr);
+    EXPECT_EQ(Shown<DraftLogScreen>()->ShownRef().value<DraftRef>(), (DraftRef{other->m_iId, league->m_iId}));
+    Screens()->openDraftLogScreen(Room());
+    Settle();
+    ASSERT_NE(Shown<DraftLogScreen>(), nullptr);
+    EXPECT_EQ(Shown<DraftLogScreen>()->ShownRef().value<DraftRef>(), Room());
+}
+
+// The room a league's page opens: its draft of the day, else its first draft.
+TEST_F(DraftScreenWorld, ALeaguesRoomIsItsDraftOfTheDay)
+{
+    EXPECT_EQ(DraftRooms::RoomOf(-1, league->m_iId), Room());
+    EXPECT_EQ(DraftRooms::RoomOf(draft->m_iId, 99), Room()) << "a draft's league is the one that holds it";
+    auto* second = new CDraft();
+    second->m_iId = g_Drafts.append(second);
+    league->m_iDraftTwoId = second->m_iId;
+    m_Store.AddEvent(CPerson::Today(), 23, league->m_iId);
+    EXPECT_EQ(DraftRooms::RoomOf(-1, league->m_iId), (DraftRef{second->m_iId, league->m_iId}));
 }
 } // namespace draft_screen_test

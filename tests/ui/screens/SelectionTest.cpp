@@ -22,29 +22,24 @@ TEST(Selection, AListOnAScreenIsSortedWithWhatIsInView)
     CTeam* own = world.AddTeam(first);
     CTeam* viewed = world.AddTeam(second);
     CPersonnel* manager = world.AddActiveManager(own);
-    auto* draft = new CDraft();
-    draft->m_iId = g_Drafts.append(draft);
 
     Selection selection;
     selection.m_iCurrentTeamId = viewed->m_iId;
-    selection.m_iSelectedDraftId = draft->m_iId;
     selection.m_usSelectedLeagueId = static_cast<uint16_t>(second->m_iId);
     const SortContext context = selection.InView();
     EXPECT_EQ(context.m_pManager, manager);
     EXPECT_EQ(context.m_pManagerTeam, own);
     EXPECT_EQ(context.m_iCurrentTeamId, viewed->m_iId);
     EXPECT_EQ(context.m_pCurrentTeam, viewed);
-    EXPECT_EQ(context.m_pSelectedDraft, draft);
+    EXPECT_EQ(context.m_pSelectedDraft, nullptr) << "a draft's list names its own draft";
     EXPECT_EQ(context.m_pSelectedLeague, second);
 
     // An index that finds no record puts none in view.
     selection.m_iCurrentTeamId = -1;
-    selection.m_iSelectedDraftId = 99;
     selection.m_usSelectedLeagueId = 99;
     const SortContext none = selection.InView();
     EXPECT_EQ(none.m_iCurrentTeamId, -1);
     EXPECT_EQ(none.m_pCurrentTeam, nullptr);
-    EXPECT_EQ(none.m_pSelectedDraft, nullptr);
     EXPECT_EQ(none.m_pSelectedLeague, nullptr);
     EXPECT_EQ(none.m_pManager, manager) << "the manager at the keys comes from the world";
 }

@@ -30,12 +30,10 @@ protected:
     void SetUp() override
     {
         PlayerTableFixture::SetUp();
-        m_iSavedDraft = g_Selection.m_iSelectedDraftId;
         m_iSavedLeague = g_Selection.m_usSelectedLeagueId;
     }
     void TearDown() override
     {
-        g_Selection.m_iSelectedDraftId = m_iSavedDraft;
         g_Selection.m_usSelectedLeagueId = m_iSavedLeague;
         PlayerTableFixture::TearDown();
     }
@@ -60,12 +58,11 @@ protected:
     {
         auto* draft = new CDraft();
         draft->m_usPicksPerRound = uint16_t(picksPerRound);
-        g_Selection.m_iSelectedDraftId = g_Drafts.append(draft);
+        draft->m_iId = g_Drafts.append(draft);
         return draft;
     }
 
 private:
-    int m_iSavedDraft = -1;
     uint16_t m_iSavedLeague = 0;
 };
 
@@ -126,13 +123,14 @@ TEST_F(PlayerTableViews, CellsFormatTheirNumbers)
 
 TEST_F(PlayerTableViews, DraftLogShowsRoundAndOverallPick)
 {
-    AddDraft(30);
+    const CDraft* draft = AddDraft(30);
     CPlayer* drafted = AddNamed("Ek");
     AddDraftRow(drafted, 0, 2013, 1, 4, m_pClub->GetId(), 34, -1);
     drafted->m_iSortValue = 0;
     CPlayer* strayRow = AddNamed("Berg");
     strayRow->m_iSortValue = 3; // names no row of his draft table
     PlayerTable table(nullptr);
+    table.m_iDraftId = draft->m_iId;
     Show(table, {drafted, strayRow}, 27, -1);
     EXPECT_EQ(table.topLevelItem(0)->data(0, Qt::DisplayRole).toInt(), 2);
     EXPECT_EQ(table.topLevelItem(0)->data(1, Qt::DisplayRole).toInt(), 35);
@@ -145,8 +143,8 @@ TEST_F(PlayerTableViews, DraftLogShowsRoundAndOverallPick)
     for (int c : {0, 1, 8, 9})
         EXPECT_EQ(table.topLevelItem(1)->text(c), "-") << c;
 
-    // Without a selected draft the overall pick is unknown.
-    g_Selection.m_iSelectedDraftId = -1;
+    // Without its draft the overall pick is unknown.
+    table.m_iDraftId = -1;
     Show(table, {drafted}, 27, -1);
     EXPECT_EQ(table.topLevelItem(0)->text(0), "2");
     EXPECT_EQ(table.topLevelItem(0)->text(1), "-");

@@ -96,7 +96,6 @@ signals:
     void openTradeOfferScreen(TradeOfferRef offer);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
-    void openDraftScreen(bool hist);
     void openFilterDialog();
     void openContractOfferScreen(int playerId);
 

@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
+#include "ui/screens/DraftRooms.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/league/ScrollLabel.h"
@@ -129,7 +130,7 @@ void ScheduleScreen::openLeagueDraftSlot()
 {
     SaveHistoryEntry();
     close();
-    emit openDraftScreen(false);
+    emit openDraftScreen(DraftRooms::RoomOf(-1, m_iLeague));
 }
 
 void ScheduleScreen::openLeagueRosterSlot()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/DraftRef.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
@@ -33,7 +34,7 @@ signals:
     void openBoxscoreScreen(GameRef game);
     void openGameScreen();
     void openGamePreviewScreen();
-    void openDraftScreen(bool hist);
+    void openDraftScreen(DraftRef draft);
     void openHelpDialog(int id);
     void openLeagueInfoScreen(bool hist);
     void openLeagueZevScreen(bool hist);

@@ -6,6 +6,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPerson.h"
 #include "core/tournament/CTournament.h"
+#include "ui/screens/DraftRooms.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/tables/Table.h"
@@ -400,7 +401,7 @@ void StandingsScreen::openLeagueDraftSlot()
 {
     SaveHistoryEntry();
     close();
-    emit openDraftScreen(false);
+    emit openDraftScreen(DraftRooms::RoomOf(-1, m_iLeague));
 }
 
 void StandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/DraftRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 #include <QRect>
@@ -69,7 +70,7 @@ signals:
     void openLeagueInfoScreen(bool hist);
     void openLeagueZevScreen(bool hist);
     void openRosterScreen(bool hist, int roster);
-    void openDraftScreen(bool hist);
+    void openDraftScreen(DraftRef draft);
     void openHelpDialog(int id);
 
 public slots:

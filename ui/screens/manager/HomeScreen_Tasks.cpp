@@ -15,7 +15,6 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
-#include "ui/screens/Selection.h"
 
 #include <QCoreApplication>
 
@@ -44,7 +43,6 @@ constexpr int kSecondDraft = CLeagueEvent::TypeSecondDraft;
 constexpr int kRosterPage = 1;
 constexpr int kLineupPage = 5;
 constexpr int kNewsPage = 10;
-constexpr int kDraftPage = 30;
 constexpr int kProtectionPage = 39;
 constexpr int kPossibleFreeAgentsPage = 45;
 constexpr int kJobsPage = 56;
@@ -87,10 +85,9 @@ bool HasUpcomingEvent(int type, int league, int days)
     return g_pDatabase && g_pDatabase->HasUpcomingEvent(type, league, days);
 }
 
-// The draft's page may be looked at: it is chosen as the current draft.
+// The draft's page may be looked at: its link opens its room.
 void DraftPage(Text& t, int draftId, bool second)
 {
-    g_Selection.m_iSelectedDraftId = draftId;
     const CDraft* draft = draftId >= 0 ? DATABASE::GetDraft(draftId) : nullptr;
     if (!draft)
         return;
@@ -122,13 +119,17 @@ void ProtectedList(Text& t, const CTeam& club, int draftId)
           2);
 }
 
+QString DraftLink(int draftId)
+{
+    return Link(QStringLiteral("draft#%1").arg(draftId), HomeScreen::tr("draft page"));
+}
+
 void DraftDay(Text& t, const CLeague& league, int draftId)
 {
-    g_Selection.m_iSelectedDraftId = draftId;
     if (draftId < 0)
         return;
     t.Add(HomeScreen::tr("It's draft day in the %1. Please visit the %2 and good luck.")
-              .arg(league.GetName().toHtmlEscaped(), Link(Page(kDraftPage), HomeScreen::tr("draft page"))),
+              .arg(league.GetName().toHtmlEscaped(), DraftLink(draftId)),
           2);
 }
 } // namespace HomeScreenTasksLocal
@@ -161,7 +162,6 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
     CDraft* expansion = league->GetExpansionDraft();
     if (g_pDatabase && g_pDatabase->FindEventToday(CLeagueEvent::TypeProtectionLists, id) && expansion)
     {
-        g_Selection.m_iSelectedDraftId = expansion->m_iId;
         if (expansion->m_iId >= 0 && !club->m_bExpansionClub)
             t.Add(HomeScreen::tr("The Expansion Draft is nearing, please submit your %1.")
                       .arg(Link(Page(kProtectionPage), HomeScreen::tr("Protection List"))),
@@ -169,11 +169,9 @@ HomeTasks HomeTasks::Build(const CPersonnel* manager, CTeam* club, CLeague* leag
     }
     if (g_pDatabase && g_pDatabase->FindEventToday(CLeagueEvent::TypeExpansionDraft, id) && expansion)
     {
-        g_Selection.m_iSelectedDraftId = expansion->m_iId;
         if (!expansion->m_bFinished)
             t.Add(HomeScreen::tr("It's Expansion Draft in the %1. Please visit the %2 and good luck.")
-                      .arg(league->GetName().toHtmlEscaped(),
-                           Link(Page(kDraftPage), HomeScreen::tr("draft page"))),
+                      .arg(league->GetName().toHtmlEscaped(), DraftLink(expansion->m_iId)),
                   2);
     }
     if (g_pDatabase && g_pDatabase->FindEventToday(CLeagueEvent::TypeDraft, id))

@@ -347,7 +347,8 @@ TEST_F(LiveGameStats, AClickedPlayerOfTheStatisticsViewGoesOnThePlayerCard)
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(card->Value("_Name").contains(QStringLiteral("Centre")));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(row).center());
-    EXPECT_TRUE(card->Value("_Name").contains(QStringLiteral("Centre"))) << card->Value("_Name").toStdString();
+    EXPECT_TRUE(card->Value("_Name").contains(QStringLiteral("Centre")))
+        << card->Value("_Name").toStdString();
     const int shown = card->PlayerIndex();
     card->NextButton()->click();
     EXPECT_EQ(card->PlayerIndex(), (shown + 1) % 3);

@@ -294,7 +294,10 @@ TEST_F(HomeScreen, BothDraftPagesStandOnConsecutiveLines)
     EXPECT_TRUE(
         tasks.text.contains(QStringLiteral("page</a> is available for inspection.<br>The <a href=draft#")))
         << tasks.text.toStdString();
-    EXPECT_EQ(g_Selection.m_iSelectedDraftId, major->m_iDraftTwoId);
+    // Each link opens its own draft's room.
+    for (const int draft : {major->m_iDraftOneId, major->m_iDraftTwoId})
+        EXPECT_TRUE(tasks.text.contains(QStringLiteral("href=draft#%1 ").arg(draft)))
+            << tasks.text.toStdString();
 }
 
 // --- Actions ---

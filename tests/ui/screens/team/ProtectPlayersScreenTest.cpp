@@ -28,8 +28,6 @@ protected:
         for (int i = 0; i < 3; ++i)
             skaters.push_back(AddPlayer(QStringLiteral("Skater %1").arg(i), CPlayer::PosCentre, clubs[0]));
     }
-    ~ProtectPlayersScreenPage() override { g_Selection.m_iSelectedDraftId = -1; }
-
     CDraft* draft = nullptr;
     std::vector<CPlayer*> goalies;
     std::vector<CPlayer*> skaters;
