@@ -887,13 +887,25 @@ HistoricalImportResult ImportFictionalBaseSet(const QString& folder, QList<CTour
             detached.append(team->m_iId);
             DetachClub(*team);
         }
+    }
+    for (CTeam* team : g_Teams)
+    {
+        // The clubs of the background leagues keep their players; the world's
+        // builder writes every club's roster again from its players.
         team->m_lPlayers.clear();
         team->m_lGoalieRoster.clear();
         team->m_lDefenceRoster.clear();
         team->m_lForwardRoster.clear();
-        team->m_aiAffiliates[0] = -1;
-        team->m_aiAffiliates[1] = -1;
+        for (int slot = 0; slot < 2; ++slot)
+            if (detached.contains(team->m_iId) || detached.contains(team->m_aiAffiliates[slot]))
+                team->m_aiAffiliates[slot] = -1;
         team->ClearLines();
+        // A new season: the background leagues' schedules go with the set's
+        // season, and so do their standings. The staff the clubs named goes
+        // too: the new world makes its own.
+        team->m_currentSeason.ClearCounters();
+        team->m_iGeneralManagerId = -1;
+        team->m_iHeadCoachId = -1;
     }
     for (CPlayer* player : g_Players)
     {

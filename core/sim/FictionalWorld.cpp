@@ -234,12 +234,16 @@ int CreateFictionalWorld(const FictionalWorldSettings& settings)
     for (int i = 0; i < g_Teams.size(); ++i)
     {
         CTeam* team = g_Teams.at(i);
-        if (!IsPlayable(team))
+        // The clubs of the background leagues keep their own players.
+        if (!team || !team->m_bActive)
             continue;
-        if (i % stride == 0)
-            report(++counter, QT_TRANSLATE_NOOP("StartFictionalDialog", "Prepare Teams ..."));
-        if (const CLeague* league = DATABASE::GetLeague(team->GetLeagueId()))
-            team->SetStaffBudgetValue(league->m_aiContractBasis[0]);
+        if (IsPlayable(team))
+        {
+            if (i % stride == 0)
+                report(++counter, QT_TRANSLATE_NOOP("StartFictionalDialog", "Prepare Teams ..."));
+            if (const CLeague* league = DATABASE::GetLeague(team->GetLeagueId()))
+                team->SetStaffBudgetValue(league->m_aiContractBasis[0]);
+        }
         team->m_lPlayers.clear();
         for (CPlayer* player : g_Players)
         {

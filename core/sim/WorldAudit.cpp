@@ -970,27 +970,12 @@ const QVector<Exception>& Exceptions()
     // Temporary entries name the issue whose mend removes them; each goes
     // once that mend is in.
     static const QVector<Exception> kTable = {
-        {Rule::RosterListRecord, "missing from the roster of",
-         "temporary (issue 140): a custom league made from the shipped set empties the franchise rosters "
-         "of the background clubs it keeps, and they stay empty through its first off-season"},
-        {Rule::LogLookups, "RemoveFromFranchiseRoster",
-         "temporary (issue 140): the background clubs of a custom league made from the shipped set release "
-         "players their emptied franchise rosters do not hold"},
         {Rule::RosterMinimum, "the open places held by tryouts",
          "a club that finds no player who may and will sign for a place plays a tryout in it until one "
          "comes free; for a goalie it looks each day, at home and abroad"},
         {Rule::RosterMinimum, "of RDL",
          "temporary (issue 139): since the market has prices, minor-league clubs play weeks of the season "
          "short of defencemen or forwards"},
-        {Rule::StandingsGames, "give 0-0 regulation, 0-0 overtime, 0-0 shootout, 0 ties, 0 points",
-         "temporary (issue 140): a custom league made from the shipped set keeps the background leagues' "
-         "standings of the season before, without its games"},
-        {Rule::DanglingLinks, "its head coach",
-         "temporary (issue 140): a custom league made from the shipped set leaves background clubs "
-         "naming staff it did not keep"},
-        {Rule::DanglingLinks, "its manager",
-         "temporary (issue 140): a custom league made from the shipped set leaves background clubs "
-         "naming staff it did not keep"},
     };
     return kTable;
 }

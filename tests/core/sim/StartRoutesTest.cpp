@@ -1008,6 +1008,47 @@ TEST_P(StartRoutesFictional, TheInitialDraftsClubsDressATeam)
     }
 }
 
+// The clubs of the leagues the set plays on in the background keep their
+// players on their rosters, start the new world's season at no game played and
+// name no staff member of another club as their manager or coach.
+TEST_P(StartRoutesFictional, TheBackgroundClubsKeepTheirPlayersAndStartAfresh)
+{
+    FictionalWorldSettings settings;
+    QDate date;
+    ASSERT_NE(StartAndDraft(settings, date), nullptr);
+    int background = 0;
+    for (const CTeam* team : g_Teams)
+    {
+        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        if (!team || !team->IsActive() || !league)
+            continue;
+        const std::string name =
+            (team->GetFullName() + QStringLiteral(" (") + league->GetAbbreviation() + QLatin1Char(')')).toStdString();
+        for (const int staffId : {team->m_iGeneralManagerId, team->m_iHeadCoachId})
+            if (staffId >= 0)
+            {
+                const CPersonnel* staff = g_Personnel.at(staffId);
+                EXPECT_TRUE(staff && staff->GetTeamId() == team->m_iId)
+                    << name << " names staff member " << staffId << (staff ? ", of another club" : ", not there");
+            }
+        if (league->IsFullyManaged())
+            continue;
+        ++background;
+        EXPECT_EQ(team->m_currentSeason.GetGamesPlayed(), 0) << name;
+        EXPECT_EQ(team->m_currentSeason.m_iPoints, 0) << name;
+        int organisation = 0;
+        for (const CPlayer* player : g_Players)
+            if (player && !player->m_bRetired && player->GetFranchiseTeamId() == team->m_iId)
+            {
+                ++organisation;
+                EXPECT_TRUE(team->m_lPlayers.contains(player))
+                    << name << " lost " << player->GetFullName().toStdString() << " from its roster";
+            }
+        EXPECT_GE(organisation, 20) << name;
+    }
+    EXPECT_GT(background, 0);
+}
+
 // A month of the custom league's season keeps its money as the shipped world does:
 // every page's figure the rule's, the footer the listed cap hits, and the
 // league's average attendance the mean of its played games.
