@@ -45,6 +45,12 @@ public:
     // What one stored dollar is worth in the currency of the settings (the
     // money texts and the money boxes convert with it).
     double GetCurrencyRate() const;
+    // The digit group separator of the chosen currency's money texts: ","
+    // for the dollars, "." for the euro.
+    QChar GetCurrencySeparator() const;
+    // The number's digits in groups of three from the right, with the
+    // separator between them; a minus sign stays in front.
+    static QString GroupDigits(qint64 number, QChar separator);
     // The next multiple of the money step in the chosen direction; a multiple
     // comes back unchanged. The step: 100 below 10,000 (and for negative
     // amounts), 1,000 below 100,000, 5,000 below 1,000,000, else 10,000.

@@ -9,9 +9,22 @@ namespace
 {
 const QChar kEuroSign(0x20AC);
 
-// Groups the digits of a number by three from the right, the minus sign (if
-// any) staying in front of the first group.
-QString GroupDigits(int64_t number, QChar separator)
+// The amount at the currency's rate in hundredths, cut toward zero: whole
+// numbers keep the exact product ($72,000,000 is 49,680,000 euros), where
+// the double product falls a dollar short.
+int64_t AtRate(int amount, int64_t hundredths)
+{
+    return static_cast<int64_t>(amount) * hundredths / 100;
+}
+
+int Currency()
+{
+    return g_pSettings ? g_pSettings->m_iCurrency : 0;
+}
+} // namespace
+
+// The minus sign (if any) stays in front of the first group.
+QString CHelper::GroupDigits(qint64 number, QChar separator)
 {
     const bool negative = number < 0;
     const QString digits = QString::number(negative ? -number : number);
@@ -27,19 +40,10 @@ QString GroupDigits(int64_t number, QChar separator)
     return negative ? QLatin1Char('-') + grouped : grouped;
 }
 
-int Currency()
+QChar CHelper::GetCurrencySeparator() const
 {
-    return g_pSettings ? g_pSettings->m_iCurrency : 0;
+    return Currency() == 2 ? QLatin1Char('.') : QLatin1Char(',');
 }
-
-// The amount at the currency's rate in hundredths, cut toward zero: whole
-// numbers keep the exact product ($72,000,000 is 49,680,000 euros), where
-// the double product falls a dollar short.
-int64_t AtRate(int amount, int64_t hundredths)
-{
-    return static_cast<int64_t>(amount) * hundredths / 100;
-}
-} // namespace
 
 QString CHelper::GetCurrencyPrefix() const
 {

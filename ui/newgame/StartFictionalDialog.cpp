@@ -9,7 +9,6 @@
 #include "core/database/FileNames.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
-#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
@@ -831,12 +830,7 @@ void StartFictionalDialog::BuildSettingsPage()
             box->setObjectName(name);
             box->setRange(10000, 15000000);
             box->setSingleStep(100000);
-            if (g_pHelper)
-            {
-                // The box keeps dollars and shows them in the chosen currency.
-                box->setPrefix(g_pHelper->GetCurrencyPrefix());
-                box->m_dDisplayRate = g_pHelper->GetCurrencyRate();
-            }
+            box->ShowChosenCurrency();
         }
         if (capped)
         {

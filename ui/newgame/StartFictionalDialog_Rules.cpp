@@ -5,7 +5,6 @@
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
-#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/StandartLabel.h"
@@ -154,12 +153,7 @@ void StartFictionalDialog::BuildRulesPage()
     const auto money = [&](const QString& text, const char* name, int min, int max, int step, int value)
     {
         auto* box = new MoneySpinBox(page);
-        if (g_pHelper)
-        {
-            // The box keeps dollars and shows them in the chosen currency.
-            box->setPrefix(g_pHelper->GetCurrencyPrefix());
-            box->m_dDisplayRate = g_pHelper->GetCurrencyRate();
-        }
+        box->ShowChosenCurrency();
         box->setRange(min, max);
         box->setSingleStep(step);
         box->setValue(value);

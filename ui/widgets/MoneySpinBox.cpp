@@ -1,28 +1,71 @@
 #include "ui/widgets/MoneySpinBox.h"
 
+#include "core/helper/CHelper.h"
+
 #include <cmath>
 
 MoneySpinBox::MoneySpinBox(QWidget* parent) : QSpinBox(parent), m_Locale(QLocale::system()) {}
 
-QString MoneySpinBox::textFromValue(int value) const
+void MoneySpinBox::ShowChosenCurrency()
 {
-    if (m_dDisplayRate == 1.0)
-        return m_Locale.toString(value);
-    return m_Locale.toString(static_cast<qint64>(std::llround(value * m_dDisplayRate)));
+    if (!g_pHelper)
+        return;
+    m_dDisplayRate = g_pHelper->GetCurrencyRate();
+    m_cGroupSeparator = g_pHelper->GetCurrencySeparator();
+    setPrefix(g_pHelper->GetCurrencyPrefix());
 }
 
-int MoneySpinBox::valueFromText(const QString& text) const
+QString MoneySpinBox::textFromValue(int value) const
 {
-    if (m_dDisplayRate == 1.0 || m_dDisplayRate <= 0)
-        return QSpinBox::valueFromText(text);
+    const qint64 shown =
+        m_dDisplayRate == 1.0 ? qint64(value) : static_cast<qint64>(std::llround(value * m_dDisplayRate));
+    if (!m_cGroupSeparator.isNull())
+        return CHelper::GroupDigits(shown, m_cGroupSeparator);
+    return m_Locale.toString(shown);
+}
+
+bool MoneySpinBox::ReadShown(const QString& text, qint64& shown) const
+{
     QString digits = text;
     if (!prefix().isEmpty() && digits.startsWith(prefix()))
         digits.remove(0, prefix().size());
     if (!suffix().isEmpty() && digits.endsWith(suffix()))
         digits.chop(suffix().size());
+    digits = digits.trimmed();
     bool ok = false;
-    const qint64 shown = m_Locale.toLongLong(digits.trimmed(), &ok);
-    if (!ok)
+    if (!m_cGroupSeparator.isNull())
+    {
+        digits.remove(m_cGroupSeparator);
+        shown = digits.toLongLong(&ok);
+    }
+    else
+        shown = m_Locale.toLongLong(digits, &ok);
+    return ok;
+}
+
+int MoneySpinBox::valueFromText(const QString& text) const
+{
+    if (m_cGroupSeparator.isNull() && (m_dDisplayRate == 1.0 || m_dDisplayRate <= 0))
         return QSpinBox::valueFromText(text);
+    qint64 shown = 0;
+    if (!ReadShown(text, shown))
+        return QSpinBox::valueFromText(text);
+    if (m_dDisplayRate <= 0 || m_dDisplayRate == 1.0)
+        return static_cast<int>(shown);
     return static_cast<int>(std::llround(shown / m_dDisplayRate));
+}
+
+QValidator::State MoneySpinBox::validate(QString& text, int& pos) const
+{
+    // The base box reads groups by the widget's locale; one written with the
+    // currency's own separator is read here.
+    if (m_cGroupSeparator.isNull())
+        return QSpinBox::validate(text, pos);
+    QString digits = text;
+    if (!prefix().isEmpty() && digits.startsWith(prefix()))
+        digits.remove(0, prefix().size());
+    if (digits.trimmed().isEmpty())
+        return QValidator::Intermediate;
+    qint64 shown = 0;
+    return ReadShown(text, shown) ? QValidator::Acceptable : QValidator::Invalid;
 }

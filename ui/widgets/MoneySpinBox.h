@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QLocale>
 #include <QSpinBox>
 
@@ -11,12 +12,26 @@ class MoneySpinBox : public QSpinBox
 public:
     explicit MoneySpinBox(QWidget* parent = nullptr);
 
+    // The box keeps stored dollars and shows them in the currency of the
+    // settings, grouped as that currency's money texts are ("," for the
+    // dollars, "." for the euro), behind the currency's prefix.
+    void ShowChosenCurrency();
+
     QLocale m_Locale;
     // The box holds stored dollars and shows them times this rate (the
     // currency of the settings); what the user types is converted back.
     double m_dDisplayRate = 1.0;
+    // The digit group separator of the shown amount; none writes the
+    // locale's.
+    QChar m_cGroupSeparator;
 
 protected:
     QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& pos) const override;
+
+private:
+    // The typed amount without prefix, suffix and group separators, in the
+    // shown currency; false when it is no number.
+    bool ReadShown(const QString& text, qint64& shown) const;
 };

@@ -1,4 +1,6 @@
+#include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/PlayerFilter.h"
@@ -146,6 +148,50 @@ TEST_F(SmallWidgets, MoneyIsShownInTheChosenCurrency)
     box.findChild<QLineEdit*>()->setText(QStringLiteral("EUR 690,000"));
     box.interpretText();
     EXPECT_EQ(box.value(), 1000000);
+}
+
+// A box of the chosen currency groups its amount as the currency's money
+// texts do, whatever the system's locale: a German player's euros read
+// 5.865.000 beside the page's 5.865.000€, an English player's too, and what he
+// types that way is read back into stored dollars.
+TEST_F(SmallWidgets, AMoneyBoxGroupsAsItsCurrencysTexts)
+{
+    struct Case
+    {
+        int currency;
+        QLocale locale;
+        const char* shown;
+        const char* typed;
+        int stored;
+    } const cases[] = {
+        {0, QLocale(QLocale::English, QLocale::UnitedStates), "US$ 8,500,000", "US$ 1,000,000", 1000000},
+        {0, QLocale(QLocale::German, QLocale::Germany), "US$ 8,500,000", "US$ 1,000,000", 1000000},
+        {1, QLocale(QLocale::English, QLocale::UnitedStates), "C$ 7,990,000", "C$ 940,000", 1000000},
+        {2, QLocale(QLocale::English, QLocale::UnitedStates), "\u20AC 5.865.000", "\u20AC 690.000", 1000000},
+        {2, QLocale(QLocale::French, QLocale::France), "\u20AC 5.865.000", "\u20AC 690.000", 1000000},
+    };
+    CSettings* const savedSettings = g_pSettings;
+    CHelper* const savedHelper = g_pHelper;
+    CSettings settings;
+    CHelper helper;
+    g_pSettings = &settings;
+    g_pHelper = &helper;
+    for (const Case& c : cases)
+    {
+        settings.m_iCurrency = c.currency;
+        MoneySpinBox box;
+        box.m_Locale = c.locale;
+        box.setLocale(c.locale);
+        box.setRange(10000, 15000000);
+        box.ShowChosenCurrency();
+        box.setValue(8500000);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.shown)) << c.currency;
+        box.findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
+        box.interpretText();
+        EXPECT_EQ(box.value(), c.stored) << c.typed;
+    }
+    g_pSettings = savedSettings;
+    g_pHelper = savedHelper;
 }
 
 } // namespace
