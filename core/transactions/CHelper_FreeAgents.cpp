@@ -116,6 +116,7 @@ private:
 
     // The steps, in the order the club takes them.
     void FindWeakest();
+    void CountContracted();
     void ListCandidates();
     bool FindMoney();
     CPlayer* ChooseRightsPlayer();
@@ -144,9 +145,12 @@ void FreeAgentSigning::Run()
         (m_pRules && m_pRules->HasTradingDeadline() && m_pRules->GetTradingDeadlineDate() < today))
         return;
     FindWeakest();
-    ListCandidates();
+    CountContracted();
+    // A club without the room to sign anybody lists nobody: the lists walk
+    // the open players of the world, thousands in a long career.
     if (!FindMoney())
         return;
+    ListCandidates();
     CPlayer* chosen = ChooseRightsPlayer();
     if (!chosen)
         chosen = PickFrom(m_lFree, true);
@@ -190,6 +194,16 @@ void FreeAgentSigning::FindWeakest()
     }
 }
 
+void FreeAgentSigning::CountContracted()
+{
+    for (int id : std::as_const(m_club.m_vOrganisationIds))
+    {
+        const CPlayer* p = DATABASE::GetPlayer(id);
+        if (p && !p->m_bRetired && !p->m_bInactive && p->GetFranchiseTeamId() == m_club.m_iId)
+            ++m_iContracted;
+    }
+}
+
 void FreeAgentSigning::ListCandidates()
 {
     CTeam* team = &m_club;
@@ -199,12 +213,6 @@ void FreeAgentSigning::ListCandidates()
     m_bJunior = league->m_iJuniorType != CLeague::KindProfessional;
     const bool junior = m_bJunior;
     const bool noForeigners = rules && rules->GetMaxForeignDressed(team) == 0;
-    for (int id : std::as_const(team->m_vOrganisationIds))
-    {
-        const CPlayer* p = DATABASE::GetPlayer(id);
-        if (p && !p->m_bRetired && !p->m_bInactive && p->GetFranchiseTeamId() == team->m_iId)
-            ++m_iContracted;
-    }
     // Only the club's own rights players and those open to every club can
     // come into a list: the rest of the world is passed over at once.
     for (int id : FreeAgentPool::RightsCandidates(*team, leagueId))
