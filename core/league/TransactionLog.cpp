@@ -17,6 +17,53 @@ void TransactionLog::Promoted(CLeague& league, int player, int from, int to, boo
                                     : QStringLiteral("Player Promoted"));
 }
 
+void TransactionLog::FromReserve(CLeague& league, int player, int club)
+{
+    league.AddTransaction(player, club, CTransaction::KindCalledUp, club, QStringLiteral("From Reserve"));
+}
+
+void TransactionLog::BackFromLoan(CLeague& league, int player, int from, int club, bool professional)
+{
+    league.AddTransaction(player, from, CTransaction::KindCalledUp, club,
+                          professional ? QStringLiteral("FROM LOAN") : QStringLiteral("FROM JUNIOR"));
+}
+
+void TransactionLog::ReturnedAtSeasonEnd(CLeague& league, int player, int from, int to, SeasonEndReturn how)
+{
+    QString text;
+    switch (how)
+    {
+    case SeasonEndReturn::FirstAffiliate:
+        text = QCoreApplication::translate("CTournament", "Player Promoted Rel1.");
+        break;
+    case SeasonEndReturn::SecondAffiliate:
+        text = QCoreApplication::translate("CTournament", "Player Promoted Rel2.");
+        break;
+    case SeasonEndReturn::FarmClub:
+        text = QCoreApplication::translate("CTournament", "Player Promoted Rel.");
+        break;
+    }
+    league.AddTransaction(player, from, CTransaction::KindCalledUp, to, text);
+}
+
+void TransactionLog::ToReserveList(CLeague& league, int player, int from, int club, ReserveMove how)
+{
+    QString text;
+    switch (how)
+    {
+    case ReserveMove::SentToReserve:
+        text = QStringLiteral("Sent To Reserve");
+        break;
+    case ReserveMove::SetUp:
+        text = QStringLiteral("To Reserve List");
+        break;
+    case ReserveMove::EmergencyReturn:
+        text = QStringLiteral("To Reserve List 3");
+        break;
+    }
+    league.AddTransaction(player, from, CTransaction::KindSentDown, club, text);
+}
+
 void TransactionLog::ToInjuryList(CLeague& league, int player, int club)
 {
     league.AddTransaction(player, club, CTransaction::KindToInjuryList, club,
@@ -59,6 +106,45 @@ void TransactionLog::Extension(CLeague& league, int player, int club)
 void TransactionLog::ResignedOnDecisionDay(CLeague& league, int player, int club)
 {
     league.AddTransaction(player, -1, CTransaction::KindExtension, club, QString());
+}
+
+void TransactionLog::SignedFrom(CLeague& league, int player, int from, int club, const QString& fromName)
+{
+    league.AddTransaction(player, from, CTransaction::KindSigning, club,
+                          QCoreApplication::translate("CTeam", "Signed from %1").arg(fromName));
+}
+
+void TransactionLog::Signing(CLeague& league, int player, int from, int club)
+{
+    league.AddTransaction(player, from, CTransaction::KindSigning, club,
+                          QCoreApplication::translate("CTeam", "Signing"));
+}
+
+void TransactionLog::SignedWithTerminationClause(CLeague& league, int player, int from, int club)
+{
+    league.AddTransaction(player, from, CTransaction::KindSigning, club,
+                          QStringLiteral("Signed with Termination Clause"));
+}
+
+void TransactionLog::FreeAgentSigning(CLeague& league, int player, int club)
+{
+    league.AddTransaction(player, -1, CTransaction::KindSigning, club, QStringLiteral("Free Agent Signing"));
+}
+
+void TransactionLog::NewFreeAgent(CLeague& league, int player, int from, int club)
+{
+    league.AddTransaction(player, from, CTransaction::KindSigning, club, QStringLiteral("New FA"));
+}
+
+void TransactionLog::PlacedFreeAgent(CLeague& league, int player, int club, bool nearest)
+{
+    league.AddTransaction(player, -1, CTransaction::KindSigning, club,
+                          nearest ? QStringLiteral("New Free Agent 1") : QStringLiteral("New Free Agent 2"));
+}
+
+void TransactionLog::Moved(CLeague& league, int player, int from, int to)
+{
+    league.AddTransaction(player, from, CTransaction::KindMove, to, QStringLiteral("Move"));
 }
 
 void TransactionLog::TryoutSigning(CLeague& league, int player, int from, int club)

@@ -3,6 +3,7 @@
 // room first when its contracts are full; and, for the clubs of human
 // managers, talks that broke down opened again.
 #include "core/team/CTeam.h"
+#include "core/league/TransactionLog.h"
 
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
@@ -16,7 +17,6 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -179,11 +179,9 @@ void CTeam::SignPlayerToContract(CPlayer* player)
     if (rules && rules->HasLeagueRights())
         player->SetRightsHolder(league->GetId(), m_iId);
     if (former)
-        league->AddTransaction(
-            player->m_iId, former->m_iId, 0, m_iId,
-            QCoreApplication::translate("CTeam", "Signed from %1").arg(former->GetDisplayName()));
+        TransactionLog::SignedFrom(*league, player->m_iId, former->m_iId, m_iId, former->GetDisplayName());
     else
-        league->AddTransaction(player->m_iId, -1, 0, m_iId, QCoreApplication::translate("CTeam", "Signing"));
+        TransactionLog::Signing(*league, player->m_iId, -1, m_iId);
 }
 
 void CTeam::MakeRoomBy(CLeague& league, const CRules* rules, CPlayer* weakest)

@@ -136,7 +136,6 @@ bool CTeam::IsFromHomeArea(const CPerson* person) const
 
 namespace TeamOrganisationSetupLocal
 {
-constexpr uint8_t kSentKind = 11;
 
 void Place(CPlayer* player, const CTeam* club)
 {
@@ -322,8 +321,8 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
                 {
                     replacement->m_iRosterStatus = RosterReserveList;
                     RemoveFromLines(replacement->m_iId);
-                    league->AddTransaction(replacement->m_iId, m_iId, kSentKind, m_iId,
-                                           QStringLiteral("To Reserve List"));
+                    TransactionLog::ToReserveList(*league, replacement->m_iId, m_iId, m_iId,
+                                                  TransactionLog::ReserveMove::SetUp);
                 }
             }
         }

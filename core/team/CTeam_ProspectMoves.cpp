@@ -20,7 +20,6 @@
 
 namespace TeamProspectMovesLocal
 {
-constexpr int kCalledUpKind = 10;
 constexpr uint16_t kPromotionHappiness = 25;
 constexpr uint16_t kNoActiveLimit = 98;
 
@@ -62,16 +61,14 @@ void CTeam::RecallLoanedPlayers(const CPersonnel* manager)
             continue;
         CTeam* lender = DATABASE::GetTeam(p->GetTeamId());
         const CLeague* lenderLeague = lender ? lender->GetLeague() : nullptr;
-        const QString text = lenderLeague && lenderLeague->GetJuniorType() < 0
-                                 ? QStringLiteral("FROM LOAN")
-                                 : QStringLiteral("FROM JUNIOR");
+        const bool professional = lenderLeague && lenderLeague->GetJuniorType() < 0;
         if (lender)
             lender->RemoveFromLines(p->m_iId);
         p->RemoveFromFranchiseRoster();
         if (managed)
         {
             AddToFranchiseRoster(p);
-            league->AddTransaction(p->m_iId, lender ? lender->m_iId : -1, kCalledUpKind, m_iId, text);
+            TransactionLog::BackFromLoan(*league, p->m_iId, lender ? lender->m_iId : -1, m_iId, professional);
         }
         // A computer club places him with its organisation set-up below.
         p->SetTeamId(humanMoves || !managed ? m_iId : -1);
@@ -149,9 +146,10 @@ void CTeam::KiPromoteYoungPlayers(const CPersonnel* manager)
         const bool fromReserve = m->GetTeamId() == m_iId;
         if (from)
             from->RemoveFromLines(m->m_iId);
-        league->AddTransaction(m->m_iId, m->GetTeamId(), kCalledUpKind, m_iId,
-                               fromReserve ? QStringLiteral("From Reserve")
-                                           : QStringLiteral("Player Promoted"));
+        if (fromReserve)
+            TransactionLog::FromReserve(*league, m->m_iId, m_iId);
+        else
+            TransactionLog::Promoted(*league, m->m_iId, m->GetTeamId(), m_iId);
         m->ChangeHappiness(CPlayer::ReasonPromotion, kPromotionHappiness);
         m->m_bDressed = false;
         m->SetTeamId(m_iId);

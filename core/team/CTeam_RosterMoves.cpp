@@ -23,7 +23,6 @@
 
 namespace TeamRosterMovesLocal
 {
-constexpr uint8_t kSentKind = 11;
 constexpr uint16_t kSentDownUnhappiness = 25;
 
 int GroupOf(const CPlayer* p)
@@ -78,8 +77,8 @@ void CTeam::SendToReserveList(CPlayer* player)
     player->m_bDressed = false;
     RemoveFromLines(player->m_iId);
     if (CLeague* league = GetLeague())
-        league->AddTransaction(player->m_iId, m_iId, TeamRosterMovesLocal::kSentKind, m_iId,
-                               QStringLiteral("Sent To Reserve"));
+        TransactionLog::ToReserveList(*league, player->m_iId, m_iId, m_iId,
+                                      TransactionLog::ReserveMove::SentToReserve);
 }
 
 void CTeam::SendDownToAffiliate(CPlayer* player, CTeam* affiliate, bool informHuman)

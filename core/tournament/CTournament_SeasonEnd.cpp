@@ -9,6 +9,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -18,11 +19,9 @@
 
 namespace CTournamentSeasonEndLocal
 {
-constexpr uint8_t kPromotionTransaction = 10;
-
 // Every player of the organisation who plays for the club goes back to his
 // organisation, with a line in the league's log.
-void ReturnPlayers(CTeam& club, int organisation, CLeague* log, const QString& text)
+void ReturnPlayers(CTeam& club, int organisation, CLeague* log, TransactionLog::SeasonEndReturn how)
 {
     for (CPlayer* player : g_Players)
     {
@@ -31,14 +30,9 @@ void ReturnPlayers(CTeam& club, int organisation, CLeague* log, const QString& t
             continue;
         player->SetTeamId(organisation);
         if (log)
-            log->AddTransaction(player->m_iId, club.m_iId, kPromotionTransaction, organisation, text);
+            TransactionLog::ReturnedAtSeasonEnd(*log, player->m_iId, club.m_iId, organisation, how);
     }
 }
-
-struct SeasonEndText
-{
-    Q_DECLARE_TR_FUNCTIONS(CTournament)
-};
 
 // The trading and transfer deadlines of a season gone by move on by whole
 // years, so a league whose season ends without a playoffs final still trades.
@@ -98,8 +92,8 @@ void CTournament::ProcessSeasonEnd()
                 if (!parent || parent->m_iLeagueId != m_iLeagueId)
                     continue;
                 ReturnPlayers(*p, parent->m_iId, lower,
-                              slot == 0 ? SeasonEndText::tr("Player Promoted Rel1.")
-                                        : SeasonEndText::tr("Player Promoted Rel2."));
+                              slot == 0 ? TransactionLog::SeasonEndReturn::FirstAffiliate
+                                        : TransactionLog::SeasonEndReturn::SecondAffiliate);
                 p->m_aiAffiliates[slot] = -1;
             }
             // The club going down takes its players back from its farm clubs in
@@ -113,7 +107,7 @@ void CTournament::ProcessSeasonEnd()
                 CTeam* farm = DATABASE::GetTeam(id);
                 if (!farm || farm->m_iLeagueId != m_iOtherLeagueId)
                     continue;
-                ReturnPlayers(*farm, t->m_iId, lower, SeasonEndText::tr("Player Promoted Rel."));
+                ReturnPlayers(*farm, t->m_iId, lower, TransactionLog::SeasonEndReturn::FarmClub);
                 for (int& slot : farm->m_aiAffiliates)
                     if (slot == t->m_iId)
                     {

@@ -4,6 +4,7 @@
 // game logs thrown away. Runs before the season year moves on, so "next
 // season" is the season year plus one.
 #include "core/database/CCity.h"
+#include "core/league/TransactionLog.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -22,7 +23,6 @@ namespace CHelperNextSeasonLocal
 {
 constexpr uint16_t kMaxAgingRating = 20;
 constexpr int kRenounced = -2;
-constexpr uint8_t kSigningKind = 0;
 
 const CLeague* LeagueOfTeam(const CTeam* team)
 {
@@ -127,8 +127,7 @@ void PassToNextContract(CPlayer& p, CContract& current, CContract& next, CLeague
         p.m_bInjuryListFlag = false;
         p.SetRightsHolder(newClub->GetLeagueId(), newClubId);
         newClub->AddToFranchiseRoster(&p);
-        league.AddTransaction(p.GetId(), oldFranchise ? oldFranchise->GetId() : -1, kSigningKind, newClubId,
-                              QStringLiteral("New FA"));
+        TransactionLog::NewFreeAgent(league, p.GetId(), oldFranchise ? oldFranchise->GetId() : -1, newClubId);
     }
     p.m_iHappiness = 60;
     p.m_iHappinessReason = CPlayer::ReasonContract;
@@ -201,9 +200,7 @@ void JoinJuniorClub(CPlayer& p, CTeam& club, bool nearest)
     if (years > 0 || !nearest)
         contract->SetJuniorContract(club.GetId(), years);
     if (league)
-        league->AddTransaction(p.GetId(), -1, kSigningKind, club.GetId(),
-                               nearest ? QStringLiteral("New Free Agent 1")
-                                       : QStringLiteral("New Free Agent 2"));
+        TransactionLog::PlacedFreeAgent(*league, p.GetId(), club.GetId(), nearest);
 }
 
 // A young player without a club who waits for a place joins a junior club of

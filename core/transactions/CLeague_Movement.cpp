@@ -2,6 +2,7 @@
 // ones down, those past the age limit on, a few at random, and clubs over
 // their limits give players away.
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 
 #include "core/database/CCity.h"
 #include "core/database/CRandom.h"
@@ -20,7 +21,6 @@
 
 namespace LeagueMovementLocal
 {
-constexpr int kMoveKind = 11;
 // The sort value a placement leaves on the player it moved.
 constexpr int kMovedMark = 999;
 constexpr int kDraws = 10;
@@ -103,8 +103,7 @@ void CLeague::MovePlayerToTeam(CPlayer* player, CTeam* team)
     if (!LogIfNull(player, "MovePlayerToTeam", "Player") || !LogIfNull(team, "MovePlayerToTeam", "Team"))
         return;
     CTeam* old = DATABASE::GetTeam(player->GetTeamId());
-    AddTransaction(player->GetId(), old ? old->GetId() : -1, kMoveKind, team->GetId(),
-                   QStringLiteral("Move"));
+    TransactionLog::Moved(*this, player->GetId(), old ? old->GetId() : -1, team->GetId());
     if (old)
     {
         old->m_lGoalieRoster.removeAll(player);

@@ -1,6 +1,7 @@
 // Signing: an accepted offer becomes the player's contract, and everything
 // that follows from it for the clubs he leaves and joins.
 #include "core/database/CRules.h"
+#include "core/league/TransactionLog.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
@@ -14,7 +15,6 @@
 #include "core/team/CTeam.h"
 #include "core/team/ManagerAtTheKeys.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace
@@ -160,30 +160,18 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const
 
     if (newLeague && newTeam)
     {
-        QString text;
-        uint8_t kind = 0;
-        int from = -1;
-        if (organisation && hadContract && endedJunior)
-        {
-            text = currentTeam && currentLeague
-                       ? QStringLiteral("Signed from %1").arg(currentTeam->GetDisplayName())
-                       : QCoreApplication::translate("CPlayer", "Signing");
-            from = organisation->GetId();
-        }
+        const int to = newTeam->GetId();
+        if (organisation && hadContract && endedJunior && currentTeam && currentLeague)
+            TransactionLog::SignedFrom(*newLeague, m_iId, organisation->GetId(), to, currentTeam->GetDisplayName());
+        else if (organisation && hadContract && endedJunior)
+            TransactionLog::Signing(*newLeague, m_iId, organisation->GetId(), to);
         else if (organisation && hadContract && endedByClause)
-        {
-            text = QStringLiteral("Signed with Termination Clause");
-            from = organisation->GetId();
-        }
+            TransactionLog::SignedWithTerminationClause(*newLeague, m_iId, organisation->GetId(), to);
         else if (organisation)
-        {
-            text = QStringLiteral("Transfer (%1)").arg(HelperOrDefault().GetMoneyText(fee));
-            kind = 1;
-            from = organisation->GetId();
-        }
+            TransactionLog::Transfer(*newLeague, m_iId, organisation->GetId(), to,
+                                     HelperOrDefault().GetMoneyText(fee));
         else
-            text = QStringLiteral("Free Agent Signing");
-        newLeague->AddTransaction(m_iId, from, kind, newTeam->GetId(), text);
+            TransactionLog::FreeAgentSigning(*newLeague, m_iId, to);
     }
 
     if (orgLeague && orgLeague->IsFullyManaged() && organisation == managerTeam && organisation)

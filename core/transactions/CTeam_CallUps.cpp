@@ -2,6 +2,7 @@
 // its organisation (its affiliates and its reserve list), then with free
 // agents it signs, and last with tryout players.
 #include "core/team/CTeam.h"
+#include "core/league/TransactionLog.h"
 
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
@@ -23,7 +24,6 @@
 
 namespace TeamCallUpsLocal
 {
-constexpr uint8_t kCalledUpKind = 10;
 constexpr uint16_t kPromotionHappiness = 25;
 // A player who has not yet said whether he would cross to another continent.
 constexpr uint16_t kContinentMoveUndecided = 99;
@@ -289,9 +289,10 @@ void CallUps::CallUp(CPlayer* p, bool asProspect, int emergency, bool withinCap)
         if (CPlayer* injured = DATABASE::GetPlayer(emergency))
             injured->m_iEmergencyLink = p->m_iId;
     const bool fromReserve = withinCap && from == m_club.m_iId && p->GetRosterStatus() == RosterReserveList;
-    m_pLeague->AddTransaction(p->m_iId, from, kCalledUpKind, m_club.m_iId,
-                              fromReserve ? QStringLiteral("From Reserve")
-                                          : QStringLiteral("Player Promoted"));
+    if (fromReserve)
+        TransactionLog::FromReserve(*m_pLeague, p->m_iId, m_club.m_iId);
+    else
+        TransactionLog::Promoted(*m_pLeague, p->m_iId, from, m_club.m_iId);
     p->ChangeHappiness(CPlayer::ReasonPromotion, kPromotionHappiness);
     p->m_bDressed = false;
     p->SetTeamId(m_club.m_iId);

@@ -23,7 +23,6 @@ namespace LeagueWaiversLocal
 // Standings positions from this value on never win a claim.
 constexpr int kNoStandingPosition = 99;
 constexpr int kDestinationRelease = -2;
-constexpr int kSentKind = 11;
 constexpr uint16_t kHappinessLoss = 25;
 
 int StandingPosition(const CTeam& team)
@@ -144,8 +143,8 @@ void ClearWaivedPlayer(CLeague& league, CPlayer& player)
     }
     else
     {
-        league.AddTransaction(player.GetId(), leaving->GetId(), kSentKind, to,
-                              QStringLiteral("Sent To Reserve"));
+        TransactionLog::ToReserveList(league, player.GetId(), leaving->GetId(), to,
+                                      TransactionLog::ReserveMove::SentToReserve);
         player.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessLoss);
         player.m_iRosterStatus = RosterReserveList;
     }

@@ -51,8 +51,8 @@ void SendBackCallUp(CPlayer& called, const RosterMoves::Move& m)
     if (CTeam* team = DATABASE::GetTeam(called.GetTeamId()))
         team->RemoveFromLines(called.GetId());
     if (m.league && m.club)
-        m.league->AddTransaction(called.GetId(), m.club->GetId(), CTransaction::KindSentDown, m.club->GetId(),
-                                 QStringLiteral("To Reserve List 3"));
+        TransactionLog::ToReserveList(*m.league, called.GetId(), m.club->GetId(), m.club->GetId(),
+                                      TransactionLog::ReserveMove::EmergencyReturn);
 }
 
 void MoveBetweenClubs(const RosterMoves::Move& m, bool emergency)

@@ -4247,10 +4247,6 @@
         <translation>%1 – Pos.: %2 – Alter: %3 – Vertrag: %4 – Laufzeit: %5</translation>
     </message>
     <message>
-        <source>Signing</source>
-        <translation>Verpflichtung</translation>
-    </message>
-    <message>
         <source>College Leagues</source>
         <translation>College-Ligen</translation>
     </message>

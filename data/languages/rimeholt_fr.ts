@@ -4247,10 +4247,6 @@
         <translation>%1 – pos. : %2 – âge : %3 – contrat : %4 – durée : %5</translation>
     </message>
     <message>
-        <source>Signing</source>
-        <translation>Signature</translation>
-    </message>
-    <message>
         <source>College Leagues</source>
         <translation>Ligues universitaires</translation>
     </message>
