@@ -1,4 +1,5 @@
 #include "core/transactions/PlayerChoices.h"
+#include "core/transactions/RosterQuestions.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
@@ -136,6 +137,20 @@ DressRefusal DressRefusalOf(const Choice& c)
     if (foreigner && foreigners >= rules->GetMaxForeignDressed(club))
         return DressRefusal::ForeignersDressed;
     return DressRefusal::None;
+}
+
+int DressRefusalQuestion(const Choice& c)
+{
+    switch (DressRefusalOf(c))
+    {
+    case DressRefusal::PlayersDressed:
+        return RosterQuestions::kDressedMaximum;
+    case DressRefusal::ForeignersDressed:
+        return RosterQuestions::kDressedForeignerMaximum;
+    case DressRefusal::None:
+        break;
+    }
+    return -1;
 }
 
 QString Check(const Choice& c)

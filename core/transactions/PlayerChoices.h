@@ -44,6 +44,9 @@ enum class DressRefusal
     ForeignersDressed, // "%1 foreigners are already dressed!"
 };
 DressRefusal DressRefusalOf(const Choice& c);
+// The roster question that tells the refusal (RosterQuestions::kDressedMaximum
+// or kDressedForeignerMaximum); -1 when he may be dressed.
+int DressRefusalQuestion(const Choice& c);
 
 // The text a page shows when the choice is refused; empty when it can be made.
 // A number worn, a value out of range or a letter for a man of another club

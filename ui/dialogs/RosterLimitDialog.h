@@ -1,49 +1,21 @@
 #pragma once
 
+#include "core/transactions/RosterQuestions.h"
 #include "ui/dialogs/BaseDialog.h"
 
 class QLabel;
 
-// The one place where a roster move of a human manager's club is asked for
-// and carried out. A screen (or the run of days) selects the player and asks
-// with a question code; the dialog shows the question or the notice of the
-// limit that forbids the move, and its OK makes the move through the club,
-// league and player rules. Every record is looked up again at OK, so a change
-// made meanwhile is seen.
+// The window of a roster move of a human manager's club. A screen (or the run
+// of days) asks with a question code about a player; the dialog shows the
+// engine's question or notice (RosterQuestions::Check) and its OK makes the
+// move (RosterQuestions::Execute). It decides nothing itself.
 class RosterLimitDialog : public BaseDialog
 {
     Q_OBJECT
 public:
-    enum Code
-    {
-        kToActiveRoster = 0,
-        kRosterFull = 1,
-        kToInjuryList = 2,
-        kStayOnInjuryList = 3,
-        kMoveToClub = 4,
-        kPlaceOnWaivers = 5,
-        kTakeBackFromWaivers = 6,
-        kSalaryCapExceeded = 7,
-        kOntoTradingBlock = 8,
-        kOffTradingBlock = 9,
-        kDressedMaximum = 10,
-        kDressedForeignerMaximum = 11,
-        kNotInjured = 12,
-        kToReserveList = 13,
-        kRelease = 14,
-        kProtectedMaximum = 15,
-        kLapseRights = 16,
-        kRosterForeignerMaximum = 17,
-        kWrongAge = 18,
-        kNoMinorOption = 19,
-        kClearedWaivers = 20,
-        kPickedFromWaivers = 21,
-        kOfferToWaiverTeams = 22,
-        kNoMovementClause = 23,
-        kNoTradeClause = 24,
-        kEmergencyCallUp = 25,
-        kClubRefusesTrade = 26,
-    };
+    // The question codes, as the engine's roster questions number them.
+    using Code = RosterQuestions::Code;
+    using enum RosterQuestions::Code;
 
     // The question of that number about the player, naming the club given.
     RosterLimitDialog(QWidget* parent, int answer, int team, int player, int width = 500, int height = 200);

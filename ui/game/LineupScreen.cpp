@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/transactions/PlayerChoices.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
@@ -296,14 +297,11 @@ void LineupScreen::DressPlayerSlot()
     // A club without league rules has no dressing limit to keep: nobody is dressed.
     if (player && m_pRules)
     {
-        int dressed = 0;
-        for (const CPlayer* p : g_Players)
-            if (p && !p->m_bRetired && p->GetTeamId() == m_iTeamId && p->m_bDressed)
-                ++dressed;
-        if (dressed < m_pRules->m_iPlayersDressed)
-            player->m_bDressed = true;
+        const PlayerChoices::Choice dress{PlayerChoices::Kind::Dress, player, m_pTeam};
+        if (const int refusal = PlayerChoices::DressRefusalQuestion(dress); refusal >= 0)
+            emit openRosterLimitDialog(refusal, m_iTeamId, player->GetId());
         else
-            emit openRosterLimitDialog(10, m_iTeamId, player->GetId());
+            PlayerChoices::Execute(dress);
     }
     updateScreen();
 }
@@ -313,10 +311,7 @@ void LineupScreen::ScratchPlayerSlot()
     if (!ReadClub())
         return;
     if (CPlayer* player = MenuPlayer())
-    {
-        player->m_bDressed = false;
-        m_pTeam->RemoveFromLines(player->GetId());
-    }
+        PlayerChoices::Execute({PlayerChoices::Kind::Scratch, player, m_pTeam});
     updateScreen();
 }
 

@@ -127,6 +127,33 @@ public: // the scenario tables reach the fixture
         m_pRules->m_iMaxForeignPlayers = limit;
     }
 
+    // The farm club, twenty players on the club's roster and its manager at the
+    // keys; one more forward of the club plays at the farm.
+    struct Organisation
+    {
+        CPersonnel* manager = nullptr;
+        CPlayer* farmer = nullptr;
+    };
+    Organisation FillOrganisation()
+    {
+        AddFarm();
+        Fill(2, 6, 12);
+        Organisation o;
+        o.manager = m_World.AddActiveManager(m_pClub);
+        o.farmer = Add(m_pClub, m_pFarm, CPlayer::PosCentre, 4.0);
+        m_pFarm->AddToFranchiseRoster(o.farmer);
+        return o;
+    }
+
+    // The texts and kinds of a league's transactions, in order ("Sent Down:11").
+    static QStringList LoggedMoves(const CLeague* league)
+    {
+        QStringList texts;
+        for (const CTransaction& t : league->m_vTransactions)
+            texts << QStringLiteral("%1:%2").arg(t.m_sText).arg(t.m_iKind);
+        return texts;
+    }
+
     // The transactions of the league with the text, in order.
     QList<int> Moves(const QString& text) const
     {

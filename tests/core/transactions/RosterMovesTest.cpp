@@ -16,25 +16,16 @@ public:
     void SetUp() override
     {
         RosterWorld::SetUp();
-        AddFarm();
-        Fill(2, 6, 12);
-        m_pManager = m_World.AddActiveManager(m_pClub);
-        m_pFarmer = Add(m_pClub, m_pFarm, CPlayer::PosCentre, 4.0);
-        m_pFarm->AddToFranchiseRoster(m_pFarmer);
+        const Organisation o = FillOrganisation();
+        m_pManager = o.manager;
+        m_pFarmer = o.farmer;
     }
     CPlayer* Skater() const { return g_Players.at(5); }
     RosterMoves::Move MoveOf(CPlayer* p, const CTeam* target) const
     {
         return RosterMoves::Move::Of(p, m_pManager, target ? target->GetId() : -1);
     }
-    // The texts of the transactions of a league, in order.
-    static QStringList Log(const CLeague* league)
-    {
-        QStringList texts;
-        for (const CTransaction& t : league->m_vTransactions)
-            texts << QStringLiteral("%1:%2").arg(t.m_sText).arg(t.m_iKind);
-        return texts;
-    }
+    static QStringList Log(const CLeague* league) { return LoggedMoves(league); }
 
     CPersonnel* m_pManager = nullptr;
     CPlayer* m_pFarmer = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/game/LineupScreen.h"
 #include "app/UpperArea.h"
+#include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -544,6 +545,35 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, DressingAtTheLimitAsksForTheRosterL
     EXPECT_TRUE(extra->m_bDressed);
     EXPECT_EQ(limits.count(), 1);
     EXPECT_TRUE(screen->DressedList()->m_PlayerList.contains(extra));
+}
+
+// The lineup dresses as the roster page does: a foreigner beyond the league's
+// limit of dressed foreigners is refused with the foreigners' question.
+TEST_F_IN(LineupScreen, LineupScreenFixture, DressingAForeignerBeyondTheLimitAsksTheForeignersQuestion)
+{
+    CRegion* region = m_Lines.m_World.AddRegion(900);
+    region->m_lNations.append(DATABASE::GetNation(LineWorld::kSweden));
+    m_Lines.m_pLeague->m_bRegionForeigners = true;
+    m_Lines.m_pTeam->m_iRegionId = region->m_iId;
+    // The club abroad and at home alike: one dressed foreigner.
+    m_Lines.m_pRules->m_iMaxForeignPlayers = 1;
+    m_Lines.m_pRules->m_iMaxForeignPlayersAbroad = 1;
+    m_Lines.AddDressed(5, QStringLiteral("Kane"))->m_iNationId = LineWorld::kFinland;
+    CPlayer* foreigner =
+        ClubScreenTest::Listable(m_Lines.Add(5, 500, QStringLiteral("Toews"), LineWorld::kFinland));
+    LineupScreen* screen = Open();
+    QSignalSpy limits(screen, &LineupScreen::openRosterLimitDialog);
+    screen->SetMenuPlayer(foreigner->GetId());
+    screen->DressPlayerSlot();
+    ASSERT_EQ(limits.count(), 1);
+    EXPECT_EQ(limits.at(0).at(0).toInt(), 11);
+    EXPECT_FALSE(foreigner->m_bDressed);
+
+    m_Lines.m_pRules->m_iMaxForeignPlayers = 2;
+    m_Lines.m_pRules->m_iMaxForeignPlayersAbroad = 2;
+    screen->DressPlayerSlot();
+    EXPECT_TRUE(foreigner->m_bDressed);
+    EXPECT_EQ(limits.count(), 1);
 }
 
 TEST_F_IN(LineupScreen, LineupScreenFixture, ScratchingTakesThePlayerOffTheListAndTheLines)

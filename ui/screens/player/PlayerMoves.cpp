@@ -12,6 +12,7 @@
 #include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/transactions/RosterQuestions.h"
 
 #include <QCoreApplication>
 
@@ -72,17 +73,17 @@ using namespace PlayerMovesLocal;
 RosterQuestion ToActiveRoster(const CPlayer& player, const CTeam* managersClub)
 {
     const int club = managersClub ? managersClub->GetId() : -1;
-    return {player.m_iIrlDaysLeft > 0 ? QuestionStayInjured : QuestionToActive, club};
+    return {player.m_iIrlDaysLeft > 0 ? RosterQuestions::kStayOnInjuryList : RosterQuestions::kToActiveRoster, club};
 }
 
 RosterQuestion ToReserve(const CPlayer& player, const CRules* contractRules)
 {
     const CContract* contract = player.GetContract();
     if (contract && MinorOptionRule(contractRules) && !contract->m_bMinorOption)
-        return {QuestionNoMinorOption, -1};
+        return {RosterQuestions::kNoMinorOption, -1};
     if (player.IsWaiverEligible())
-        return {QuestionWaivers, -1};
-    return {QuestionToReserve, -1};
+        return {RosterQuestions::kPlaceOnWaivers, -1};
+    return {RosterQuestions::kToReserveList, -1};
 }
 
 RosterQuestion ToClub(const CPlayer& player, const CTeam* target, const CRules* contractRules)
@@ -91,16 +92,16 @@ RosterQuestion ToClub(const CPlayer& player, const CTeam* target, const CRules* 
     const CContract* contract = player.GetContract();
     if (contract && MinorOptionRule(contractRules) &&
         (!contract->m_bMinorOption || player.GetAge() > contractRules->m_iMinorOptionMaxAge))
-        return {QuestionNoMinorOption, club};
+        return {RosterQuestions::kNoMinorOption, club};
     if (contract && contract->m_bNoMovementClause)
-        return {QuestionNoMovement, club};
+        return {RosterQuestions::kNoMovementClause, club};
     if (target && !target->KiCheckPlayerMinMaxAge(&player, false))
-        return {QuestionWrongAge, club};
+        return {RosterQuestions::kWrongAge, club};
     if (player.IsWaiverEligible())
-        return {QuestionWaivers, club};
+        return {RosterQuestions::kPlaceOnWaivers, club};
     if (player.GetRosterStatus() == RosterOnWaivers && player.m_dWaiverDate == CPerson::Today())
-        return {QuestionMoveOffWaivers, club};
-    return {QuestionMove, club};
+        return {RosterQuestions::kTakeBackFromWaivers, club};
+    return {RosterQuestions::kMoveToClub, club};
 }
 
 RosterQuestion Assign(const CPlayer& player, const CRules* managersRules)
@@ -108,12 +109,12 @@ RosterQuestion Assign(const CPlayer& player, const CRules* managersRules)
     const CContract* contract = player.GetContract();
     const int club = contract ? contract->m_iClaimTeamId : -1;
     if (!contract)
-        return {QuestionMove, club};
+        return {RosterQuestions::kMoveToClub, club};
     if (MinorOptionRule(managersRules) && !contract->m_bMinorOption)
-        return {QuestionNoMinorOption, club};
+        return {RosterQuestions::kNoMinorOption, club};
     if (contract->m_bNoMovementClause)
-        return {QuestionNoMovement, club};
-    return {QuestionMove, club};
+        return {RosterQuestions::kNoMovementClause, club};
+    return {RosterQuestions::kMoveToClub, club};
 }
 
 bool ForeignerLimitReached(const CPlayer* player, const CTeam* club)

@@ -13,20 +13,7 @@ class CTeam;
 // refused, and the trade offer to show.
 namespace PlayerMoves
 {
-// The codes of the roster-limit dialog that the moves send.
-enum Question
-{
-    QuestionToActive = 0,
-    QuestionStayInjured = 3,
-    QuestionMove = 4,
-    QuestionWaivers = 5,
-    QuestionMoveOffWaivers = 6,
-    QuestionToReserve = 13,
-    QuestionWrongAge = 18,
-    QuestionNoMinorOption = 19,
-    QuestionNoMovement = 23,
-};
-
+// A roster question (RosterQuestions::Code) about the player and the club it names.
 struct RosterQuestion
 {
     int code = -1;

@@ -19,6 +19,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/OrganisationMoves.h"
 #include "core/transactions/PlayerChoices.h"
+#include "core/transactions/RosterQuestions.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerMoves.h"
@@ -532,13 +533,13 @@ void RosterScreen::MoveToTeam()
     Mark(p);
     const CTeam* target = DATABASE::GetTeam(m_iMoveTarget);
     if (target && !target->KiCheckPlayerMinMaxAge(p, false))
-        Ask(PlayerMoves::QuestionWrongAge, m_iMoveTarget);
+        Ask(RosterQuestions::kWrongAge, m_iMoveTarget);
     else if (p->IsWaiverEligible())
-        Ask(PlayerMoves::QuestionWaivers, m_iMoveTarget);
+        Ask(RosterQuestions::kPlaceOnWaivers, m_iMoveTarget);
     else if (m_iListCode == ListWaivers && p->m_dWaiverDate == CPerson::Today())
-        Ask(PlayerMoves::QuestionMoveOffWaivers, m_iMoveTarget);
+        Ask(RosterQuestions::kTakeBackFromWaivers, m_iMoveTarget);
     else
-        Ask(PlayerMoves::QuestionMove, m_iMoveTarget);
+        Ask(RosterQuestions::kMoveToClub, m_iMoveTarget);
 }
 
 void RosterScreen::MoveToMinor(int n)
@@ -551,9 +552,9 @@ void RosterScreen::MoveToMinor(int n)
     const CContract* contract = c.player->GetContract();
     if (contract && c.rules && c.rules->m_bMinorOption &&
         (!contract->m_bMinorOption || c.player->GetAge() > c.rules->m_iMinorOptionMaxAge))
-        Ask(PlayerMoves::QuestionNoMinorOption, m_iMoveTarget);
+        Ask(RosterQuestions::kNoMinorOption, m_iMoveTarget);
     else if (contract && contract->m_bNoMovementClause)
-        Ask(PlayerMoves::QuestionNoMovement, m_iMoveTarget);
+        Ask(RosterQuestions::kNoMovementClause, m_iMoveTarget);
     else
         MoveToTeam();
 }
@@ -566,7 +567,7 @@ void RosterScreen::LentPlayer()
     const PlayerMoves::RosterQuestion q = PlayerMoves::Assign(*c.player, c.rules);
     m_iMoveTarget = q.club;
     Mark(c.player);
-    if (q.code == PlayerMoves::QuestionMove)
+    if (q.code == RosterQuestions::kMoveToClub)
         MoveToTeam();
     else
         Ask(q.code, m_iMoveTarget);
@@ -581,7 +582,7 @@ void RosterScreen::MoveToReserveList()
     const PlayerMoves::RosterQuestion q = PlayerMoves::ToReserve(*c.player, c.rules);
     // A player placed on waivers on his way down is bound for this club's
     // reserve list, not for "no club".
-    Ask(q.code, q.code == PlayerMoves::QuestionWaivers ? m_iTeamId : m_iMoveTarget);
+    Ask(q.code, q.code == RosterQuestions::kPlaceOnWaivers ? m_iTeamId : m_iMoveTarget);
 }
 
 void RosterScreen::MoveToInjuryReserveList()
@@ -638,7 +639,7 @@ void RosterScreen::MoveToTeamFromDFA()
 {
     Mark(MenuPlayer());
     m_iMoveTarget = m_iTeamId;
-    Ask(PlayerMoves::QuestionMove, m_iMoveTarget);
+    Ask(RosterQuestions::kMoveToClub, m_iMoveTarget);
 }
 
 void RosterScreen::MoveToMinorFromDfa(int k)
@@ -670,7 +671,7 @@ void RosterScreen::MoveToMinorsFromDFA()
     if (rules && target->CountRosterPlayers() >= rules->m_iActiveRoster)
         Ask(1, m_iMoveTarget);
     else if (target->CheckPayrollRoom(p->GetId(), -1, false, true, false, false, 0))
-        Ask(PlayerMoves::QuestionMove, m_iMoveTarget);
+        Ask(RosterQuestions::kMoveToClub, m_iMoveTarget);
     else
         Ask(7, m_iMoveTarget);
 }
@@ -713,18 +714,10 @@ void RosterScreen::DressPlayerSlot()
     if (!c.player || !c.screenTeam)
         return;
     const PlayerChoices::Choice dress{PlayerChoices::Kind::Dress, c.player, c.screenTeam};
-    switch (PlayerChoices::DressRefusalOf(dress))
-    {
-    case PlayerChoices::DressRefusal::PlayersDressed:
-        Ask(10, m_iMoveTarget);
-        break;
-    case PlayerChoices::DressRefusal::ForeignersDressed:
-        Ask(11, m_iMoveTarget);
-        break;
-    case PlayerChoices::DressRefusal::None:
+    if (const int refusal = PlayerChoices::DressRefusalQuestion(dress); refusal >= 0)
+        Ask(refusal, m_iMoveTarget);
+    else
         PlayerChoices::Execute(dress);
-        break;
-    }
 }
 
 void RosterScreen::UndressPlayerSlot()
