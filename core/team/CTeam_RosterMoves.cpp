@@ -17,6 +17,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/ManagerAtTheKeys.h"
+#include "core/team/WaiverPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,9 +116,12 @@ bool CTeam::SendDownOrWaive(CPlayer* player, CTeam* affiliate, bool informHuman)
         CLeague* league = GetLeague();
         const CRules* rules = DATABASE::GetLeagueRules(league);
         if (league && rules)
-            league->MoveOnWaiver(player->m_iId, rules->GetWaiverCounter());
-        player->m_iWaiverTeamId = affiliate->m_iId;
-        RemoveFromLines(player->m_iId);
+            WaiverPlacement::Place(*player, this, *league, *rules, affiliate->m_iId);
+        else
+        {
+            player->m_iWaiverTeamId = affiliate->m_iId;
+            RemoveFromLines(player->m_iId);
+        }
         return false;
     }
     SendDownToAffiliate(player, affiliate, informHuman);
@@ -162,12 +166,8 @@ void CTeam::WaiveOrRelease(CPlayer* player)
 {
     CLeague* league = GetLeague();
     const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (league && rules && rules->m_bUnconditionalWaivers && rules->HasWaivers() &&
-        rules->GetWaiverCounter() > 0)
-    {
-        league->MoveOnWaiver(player->m_iId, rules->GetWaiverCounter());
-        player->m_iWaiverTeamId = -2;
-    }
+    if (league && rules && WaiverPlacement::ReleaseGoesOnWaivers(*rules))
+        WaiverPlacement::Place(*player, this, *league, *rules, WaiverPlacement::kUnconditional);
     else
         ReleasePlayer(player, true);
     player->m_bDressed = false;

@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/WaiverPlacement.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +19,6 @@ namespace RosterMovesLocal
 constexpr uint16_t kHappinessStep = 25;
 constexpr int kLongTermInjuryDays = 24;
 constexpr int kEmergencyCandidate = -2;
-constexpr int kUnconditionalWaivers = -2;
 
 // The refusals keep the context the translations file them under.
 struct RosterMoveText
@@ -215,19 +215,16 @@ void RosterMoves::PlaceOnWaivers(const Move& m, int waiverTeam)
 {
     if (!m.player || !m.league || !m.rules)
         return;
-    if (m.playerTeam)
-        m.playerTeam->RemoveFromLines(m.player->GetId());
-    m.league->MoveOnWaiver(m.player->GetId(), m.rules->GetWaiverCounter());
-    m.player->m_iWaiverTeamId = waiverTeam;
+    WaiverPlacement::Place(*m.player, m.playerTeam, *m.league, *m.rules, waiverTeam);
 }
 
 RosterMoves::Released RosterMoves::Release(const Move& m)
 {
     if (!m.player || !m.club || !ReleaseRefusal(m).isEmpty())
         return Released::Refused;
-    if (m.rules->m_bUnconditionalWaivers && m.rules->HasWaivers() && m.rules->GetWaiverCounter() > 0)
+    if (WaiverPlacement::ReleaseGoesOnWaivers(*m.rules))
     {
-        PlaceOnWaivers(m, kUnconditionalWaivers);
+        PlaceOnWaivers(m, WaiverPlacement::kUnconditional);
         return Released::OnWaivers;
     }
     if (m.playerTeam)
