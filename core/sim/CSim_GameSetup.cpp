@@ -39,6 +39,23 @@ struct GoalieOrder
     CPlayer* second = nullptr;
 };
 
+// Whether the man dresses for the club's game today: on its active roster,
+// not retired, and dressed by it.
+bool DressesFor(const CPlayer* p, int club)
+{
+    return p && club >= 0 && !p->m_bRetired && p->m_iRosterStatus == RosterActive && p->m_bDressed &&
+           p->GetTeamId() == club;
+}
+
+// A man the club's lines name plays in the game only if he dressed for it on
+// that side: a lineup the manager kept may still name one whom the day's
+// dressing left out, and he would act in the game without a line of it.
+CPlayer* DressedOnSide(const CGameInPlay& g, int side, int id)
+{
+    CPlayer* p = DATABASE::GetPlayer(id);
+    return p && g.GameIndexOf(p) >= 0 && p->m_Game.m_bGameHome == (side == CGameInPlay::Home) ? p : nullptr;
+}
+
 // Members of the game's state moved out of it and back in, by member pointer.
 template <auto... Members> class MembersKept
 {
@@ -106,8 +123,14 @@ void CSim::ChooseGoalies(int side)
     CTeam* team = g.TeamOf(side);
     if (!team)
         return;
+    // Only a goalie who dresses today tends the net: a goalie named in the
+    // lines whom the day's dressing left out leaves his place open.
     CPlayer* slot0 = DATABASE::GetPlayer(team->GetGoaliePlayer(0));
     CPlayer* slot1 = DATABASE::GetPlayer(team->GetGoaliePlayer(1));
+    if (!DressesFor(slot0, team->m_iId))
+        slot0 = nullptr;
+    if (!DressesFor(slot1, team->m_iId))
+        slot1 = nullptr;
     const int onIce = side == CGameInPlay::Home ? CGameInPlay::HomeGoalie : CGameInPlay::AwayGoalie;
     const int backup = side == CGameInPlay::Home ? CGameInPlay::HomeBackup : CGameInPlay::AwayBackup;
 
@@ -303,11 +326,11 @@ void CSim::CopyClubLinesAndTactics()
             if (list.capacity() < count)
                 list.reserve(count);
             for (int i = 0; i < count; ++i)
-                list.append(DATABASE::GetPlayer(team->GetLineSlot(lineUnit, i)));
+                list.append(DressedOnSide(g, side, team->GetLineSlot(lineUnit, i)));
         }
         for (int i = 0; i < 5; ++i)
             g.shootoutShooters[side][i] =
-                DATABASE::GetPlayer(team->GetShootoutPlayer(static_cast<uint16_t>(i)));
+                DressedOnSide(g, side, team->GetShootoutPlayer(static_cast<uint16_t>(i)));
 
         ApplyMatchSettings(side, team->m_Tactics);
     }
@@ -416,11 +439,9 @@ void CSim::InitGame()
     for (int id : ids)
     {
         CPlayer* p = g_Players.at(id);
-        if (!p || p->m_bRetired || p->m_iRosterStatus != RosterActive || !p->m_bDressed)
-            continue;
-        if (game->GetHomeTeamId() >= 0 && p->GetTeamId() == game->GetHomeTeamId())
+        if (DressesFor(p, game->GetHomeTeamId()))
             AddDressedPlayer(p, CGameInPlay::Home);
-        else if (game->GetAwayTeamId() >= 0 && p->GetTeamId() == game->GetAwayTeamId())
+        else if (DressesFor(p, game->GetAwayTeamId()))
             AddDressedPlayer(p, CGameInPlay::Away);
     }
 

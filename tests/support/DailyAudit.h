@@ -16,18 +16,6 @@ public:
     {
     }
 
-    // Temporary (issue 136, diagnosed, not mended): now and then, as the
-    // day's games play on several threads, a man acts in a game whose lines
-    // were not made for him at its start (a shootout shooter, a goalie in
-    // net, a skater put on a line on the fly, each with no line in play):
-    // his season line counts the game, his game lines do not.
-    static QVector<WorldAudit::Exception> WithoutLinesInPlay()
-    {
-        return {{WorldAudit::Rule::SeasonLines, "",
-                 "temporary (issue 136): a man who acts in a game without its lines in play counts it on "
-                 "his season line without a game line"}};
-    }
-
     // After a day (or the start): its findings, named with the date.
     void Check(const char* when = "")
     {

@@ -153,6 +153,83 @@ INSTANTIATE_TEST_SUITE_P(
         GoalieCase{"HumanLineupTheListedGoalie", 1, 0, 2013, true, 99.0, 50, 100, false, 0, 1}),
     [](const ::testing::TestParamInfo<GoalieCase>& info) { return std::string(info.param.name); });
 
+// A lineup the manager kept may name a man the day's dressing left out, one
+// who went on the injury list or one who plays for the other club now: he
+// stays out of the game, which would otherwise put him on the ice, in the
+// shootout or in the net without a line of its own, and count the game on
+// his season line with no game entry beside it.
+TEST_F(CSimGameSetup, AManTheLinesNameWhoDidNotDressStaysOutOfTheGame)
+{
+    enum class Out
+    {
+        Benched,
+        Injured,
+        WithTheOtherClub,
+    };
+    struct Case
+    {
+        const char* name;
+        bool goalie; // the starting goalie, else the first line's left wing and first shooter
+        Out out;
+    };
+    const Case cases[] = {
+        {"benched skater", false, Out::Benched},
+        {"injured skater", false, Out::Injured},
+        {"skater now with the other club", false, Out::WithTheOtherClub},
+        {"benched goalie", true, Out::Benched},
+        {"injured goalie", true, Out::Injured},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A new man in the place, whom no game of the cases before has seen.
+        CPlayer* man = AddPlayer(m_pHome, c.goalie ? CPlayer::PosGoalie : CPlayer::PosLeftWing);
+        m_pHome->m_aLines[c.goalie ? CTeam::LinesGoalies : CTeam::LinesForwards][0] = man->m_iId;
+        m_pHome->m_aLines[CTeam::LinesShootout].fill(-1);
+        m_pHome->m_aLines[CTeam::LinesShootout][0] = man->m_iId;
+        switch (c.out)
+        {
+        case Out::Benched:
+            man->m_bDressed = false;
+            break;
+        case Out::Injured:
+            man->m_iRosterStatus = 1;
+            break;
+        case Out::WithTheOtherClub:
+            man->SetTeamId(m_pAway->m_iId);
+            break;
+        }
+
+        Sim().InitGame();
+
+        const int home = CGameInPlay::Home;
+        for (const QVector<CPlayer*>& line : Play().lines[home])
+            EXPECT_FALSE(line.contains(man));
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            EXPECT_NE(Play().onIce[home][slot], man);
+        for (const CPlayer* shooter : Play().shootoutShooters[home])
+            EXPECT_NE(shooter, man);
+        EXPECT_NE(Play().goalies[CGameInPlay::HomeGoalie], man);
+        EXPECT_NE(Play().goalies[CGameInPlay::HomeBackup], man);
+        if (c.goalie)
+            EXPECT_EQ(Play().GoalieOnIce(home), Goalie(m_pHome, 1));
+        else
+            EXPECT_EQ(Play().onIce[home][0], nullptr);
+        if (c.out != Out::WithTheOtherClub)
+        {
+            // Nothing of the game reached his records.
+            EXPECT_EQ(man->m_pGameSkaterLine, nullptr);
+            EXPECT_EQ(man->m_pGameGoalieLine, nullptr);
+            QList<CSkaterSeasonLine> skaterLines;
+            man->CollectSkaterStatLines(skaterLines, 0, -1, -1, 1, -1);
+            EXPECT_TRUE(skaterLines.isEmpty());
+            QList<CGoalieSeasonLine> goalieLines;
+            man->CollectGoalieStatLines(goalieLines, 0, -1, -1, 1, -1);
+            EXPECT_TRUE(goalieLines.isEmpty());
+        }
+    }
+}
+
 TEST_F(CSimGameSetup, RatingsAboveTwentyAreStretched)
 {
     CPlayer* sniper = Forward(m_pHome, 0);

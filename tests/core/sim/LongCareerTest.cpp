@@ -148,7 +148,7 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
     ASSERT_NE(rules, nullptr);
 
     // The world's rules after every day.
-    DailyAudit audit(DailyAudit::WithoutLinesInPlay());
+    DailyAudit audit;
     audit.Check("start");
 
     const int firstYear = g_pSim->World().m_iSeasonYear;

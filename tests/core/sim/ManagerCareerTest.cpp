@@ -563,9 +563,9 @@ protected:
 const RouteCase kRoutes[] = {
     {"OpeningDayInEurope", Route::OpeningDayInEurope, {}},
     {"Majors", Route::Majors, {}, true},
-    {"CustomLeague", Route::CustomLeague, DailyAudit::WithoutLinesInPlay()},
+    {"CustomLeague", Route::CustomLeague, {}},
     {"OwnSet", Route::OwnSet, {}, true},
-    {"Database", Route::Database, DailyAudit::WithoutLinesInPlay()},
+    {"Database", Route::Database, {}},
     {"Historical1990",
      Route::Historical1990,
      {{WorldAudit::Rule::RosterMinimum, "of DHL",

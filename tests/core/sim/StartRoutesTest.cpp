@@ -537,7 +537,7 @@ TEST_F(StartRoutes, NewGameOnTheFifthOfMarch)
 {
     StartFromSet("Majors.quick", QStringLiteral("Current"));
     CTeam* own = TakeClubAndFinish(FirstClubOf(0));
-    PlayRoute({QDate(2014, 3, 5), true, DailyAudit::WithoutLinesInPlay()}, own);
+    PlayRoute({QDate(2014, 3, 5)}, own);
 }
 
 // A month from 5 March as the run of days plays it: no club of a league with
@@ -754,7 +754,7 @@ TEST_P(StartRoutesOwnSet, AGameFromThePlayersOwnSetPlaysWithOneHumanManager)
     ASSERT_NE(ActingManager(), nullptr);
     EXPECT_EQ(ActingManager()->m_iTeamId, own->m_iId);
     EXPECT_FALSE(g_pSim->World().m_bSeveralHumanManagers);
-    PlayRoute({date, true, DailyAudit::WithoutLinesInPlay()}, own);
+    PlayRoute({date}, own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, StartRoutesOwnSet,
@@ -980,7 +980,7 @@ TEST_P(StartRoutesFictional, TheCustomLeaguePlays)
     EXPECT_EQ(CurrentWorld()->m_iWorldKind, CWorld::kFictionalWorld);
     own->UpdateRosterCounts(false);
     EXPECT_GE(own->m_lGoalieRoster.size() + own->m_lDefenceRoster.size() + own->m_lForwardRoster.size(), 18);
-    PlayRoute({date, true, DailyAudit::WithoutLinesInPlay()}, own);
+    PlayRoute({date}, own);
 }
 
 // The clubs the initial draft put together dress a team of the rules' size
