@@ -13,6 +13,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/LineupOpenSpots.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/DraftRoomMoves.h"
 #include "core/world/CWorld.h"
 #include "core/world/WorldDate.h"
 
@@ -727,6 +728,16 @@ void MorningChecks::Answer(const MorningStop& stop, CPersonnel& manager)
     case Kind::ProtectionDay:
         if (CDraft* draft = l ? ProtectionDraft(*l) : nullptr)
             t->KiSetProtectedList(draft, false);
+        break;
+    case Kind::InitialDraft:
+    case Kind::DraftDay:
+        // The day's work leaves the draft of a manager who picks himself to
+        // him: held now, his picks from his own draft list, it would
+        // otherwise stay unrun.
+        for (int id : {stop.draftId, l ? l->GetDraftOneId() : -1, l ? l->GetDraftTwoId() : -1,
+                       l ? l->m_iCurrentDraftId : -1})
+            if (CDraft* draft = DATABASE::GetDraft(id); draft && draft->IsRunningToday())
+                DraftRoomMoves::RunThroughForAbsentManager({draft, l, t, &manager});
         break;
     default:
         // A notice (a message, the extension window, the release day, a draft

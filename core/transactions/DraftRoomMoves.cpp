@@ -1,4 +1,5 @@
 #include "core/transactions/DraftRoomMoves.h"
+#include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -80,6 +81,22 @@ void PickFromList(const Room& room, CTeam* clockClub)
     if (clockClub)
         clockClub->DraftFromList(room.draft);
     room.draft->NextPick(false);
+    MovedOn(room);
+}
+
+void RunThroughForAbsentManager(const Room& room)
+{
+    if (!room.draft)
+        return;
+    const int own = room.managerClub ? room.managerClub->GetId() : -1;
+    while (room.draft->IsRunningToday())
+    {
+        // An order entry without a club lets its pick pass.
+        CTeam* clock = DATABASE::GetTeam(room.draft->GetClockOwner(room.league));
+        if (clock && !(clock->GetId() == own && clock->DraftFromList(room.draft)))
+            clock->KiMakeDraftPick(room.draft->GetId());
+        room.draft->NextPick(false);
+    }
     MovedOn(room);
 }
 

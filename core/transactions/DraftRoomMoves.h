@@ -48,6 +48,12 @@ void PassPick(const Room& room);
 // (none left: the pick passes).
 void PickFromList(const Room& room, CTeam* clockClub);
 
+// The draft held through to its close today for a manager who is not in the
+// room (a run of days without the window): his club picks the first of its
+// draft list still in the class, and when none is left as the computer
+// manager would; every other club as the room's Continue has it.
+void RunThroughForAbsentManager(const Room& room);
+
 // The club's draft list, in the order the club prefers its candidates.
 bool AddToList(CTeam& club, CPlayer& player);
 bool RemoveFromList(CTeam& club, CPlayer& player);

@@ -34,6 +34,7 @@
 #include "core/store/DatabaseStart.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/DraftRoomMoves.h"
 #include "core/transactions/ContractNegotiation.h"
 #include "core/transactions/ContractOfferAction.h"
 #include "core/transactions/CTradeOffer.h"
@@ -320,9 +321,10 @@ protected:
     CLeague* League() const { return Club() ? DATABASE::GetLeague(Club()->GetLeagueId()) : nullptr; }
 
     // The draft page, opened on the draft the morning's stop names (draft
-    // day) or on his league's running initial draft: the computer's clubs
-    // pick in turn as its Continue has them, and on his own turn he puts the
-    // best player left in the class on his list and drafts from it.
+    // day) or on his league's running initial draft, through the calls the
+    // page makes: the computer's clubs pick in turn as its Continue has them,
+    // and on his own turn he drafts the best player left in the class whom
+    // the round allows (Draft Player, then yes to the question).
     void RunOwnDraft(int stopDraft = -1)
     {
         CLeague* league = League();
@@ -331,6 +333,7 @@ protected:
             CDraft* draft = DATABASE::GetDraft(id);
             if (!draft || !draft->IsRunningToday())
                 continue;
+            const DraftRoomMoves::Room room{draft, league, Club(), ActingManager()};
             while (draft->IsRunningToday())
             {
                 CTeam* clock = DATABASE::GetTeam(draft->GetClockOwner(league));
@@ -338,13 +341,16 @@ protected:
                 {
                     CPlayer* best = nullptr;
                     for (CPlayer* p : draft->m_lstClass)
-                        if (p && (!best || p->m_iPotentialOverall > best->m_iPotentialOverall))
+                        if (p && DraftRoomMoves::Check(room, *p).isEmpty() &&
+                            (!best || p->m_iPotentialOverall > best->m_iPotentialOverall))
                             best = p;
-                    if (best && !clock->IsOnDraftList(best))
-                        clock->m_lDraftList.prepend(best);
-                    m_Moves.ownPicks += clock->DraftFromList(draft);
+                    if (best && DraftRoomMoves::Execute(room, *clock, *best))
+                        ++m_Moves.ownPicks;
+                    else
+                        DraftRoomMoves::PassPick(room);
+                    continue;
                 }
-                else if (clock)
+                if (clock)
                     clock->KiMakeDraftPick(draft->GetId());
                 draft->NextPick(false);
             }

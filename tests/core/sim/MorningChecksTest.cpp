@@ -312,6 +312,35 @@ TEST_F_IN(MorningChecks, MorningWorld, DraftDayStopsTheManagerWhoMakesHisOwnPick
     }
 }
 
+// Headless, the computer's answer to the draft-day stop holds the draft: his
+// club picks from the list he made, the draft closes, and the morning goes
+// on; unanswered, the draft stayed unrun for good.
+TEST_F_IN(MorningChecks, MorningWorld, HeadlessTheDraftDayIsHeldWithThePicksOfHisList)
+{
+    auto* draft = new CDraft;
+    draft->m_iId = g_Drafts.append(draft);
+    draft->SetDate(WorldToday());
+    draft->SetRounds(1);
+    draft->m_usPicksPerRound = 1;
+    draft->m_usGoalieRounds = 0;
+    draft->m_usSkaterRounds = 0;
+    draft->m_vecOrder = {m_pClub->m_iId};
+    m_pLeague->m_iDraftOneId = draft->m_iId;
+    m_pManager->m_bOwnDraft = true;
+    CPlayer* prospect = m_World.AddPlayer();
+    prospect->m_vLeagueRights = {-1};
+    prospect->m_iPosition = CPlayer::PosCentre;
+    draft->m_lstClass.append(prospect);
+    m_pClub->m_lDraftList.append(prospect);
+    g_pHelper = nullptr;
+
+    EXPECT_GE(MorningChecks::RunAnswered(m_pManager), 1);
+
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(prospect->GetRightsHolder(m_pLeague->m_iId), m_pClub->m_iId);
+    EXPECT_FALSE(draft->m_lstClass.contains(prospect));
+}
+
 // A custom league's initial draft stops the manager who picks himself on
 // the draft's page, where he finishes it (it had left him on the screen he
 // was on).

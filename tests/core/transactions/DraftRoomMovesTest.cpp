@@ -151,4 +151,25 @@ TEST_F(DraftRoomMovesWorld, TheDraftListKeepsTheOrderTheClubGivesIt)
     EXPECT_FALSE(DraftRoomMoves::RemoveFromList(*m_pFirst, *m_pCentre));
     EXPECT_EQ(m_pFirst->m_lDraftList, QList<CPlayer*>({m_pGoalie}));
 }
+// A run of days without the window holds the draft of a manager who picks
+// himself: his club takes the first of its list still in the class, then as
+// the computer would once the list is used up; the other club picks as the
+// room's Continue has it, and the draft closes.
+TEST_F(DraftRoomMovesWorld, AManagerOutOfTheRoomPicksFromHisListAndTheDraftCloses)
+{
+    CPlayer* winger = Prospect(CPlayer::PosLeftWing);
+    Prospect(CPlayer::PosRightDefence);
+    ASSERT_TRUE(DraftRoomMoves::AddToList(*m_pFirst, *winger));
+    ASSERT_TRUE(DraftRoomMoves::AddToList(*m_pFirst, *m_pGoalie));
+
+    DraftRoomMoves::RunThroughForAbsentManager(Room());
+
+    EXPECT_TRUE(m_pDraft->m_bFinished);
+    EXPECT_TRUE(m_pDraft->IsThrough());
+    // His two picks, in the order of his list.
+    EXPECT_EQ(winger->GetRightsHolder(m_pLeague->m_iId), m_pFirst->m_iId);
+    EXPECT_EQ(m_pGoalie->GetRightsHolder(m_pLeague->m_iId), m_pFirst->m_iId);
+    EXPECT_FALSE(m_pDraft->m_lstClass.contains(winger));
+    EXPECT_FALSE(m_pDraft->m_lstClass.contains(m_pGoalie));
+}
 } // namespace draft_room_moves_test
