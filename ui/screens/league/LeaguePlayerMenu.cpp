@@ -6,8 +6,8 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/PlayerMoves.h"
 #include "ui/screens/ShellState.h"
-#include "ui/screens/player/PlayerMoves.h"
 
 namespace LeaguePlayerMenu
 {

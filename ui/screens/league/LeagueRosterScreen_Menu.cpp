@@ -6,11 +6,11 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/PlayerMoves.h"
 #include "core/transactions/WaiverClaims.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeaguePlayerMenu.h"
 #include "ui/screens/league/LeagueRosterScreen.h"
-#include "ui/screens/player/PlayerMoves.h"
 
 #include <QCursor>
 #include <QMenu>

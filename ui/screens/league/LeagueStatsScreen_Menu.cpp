@@ -14,10 +14,10 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/PlayerChoices.h"
+#include "core/transactions/PlayerMoves.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeaguePlayerMenu.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
-#include "ui/screens/player/PlayerMoves.h"
 
 #include <QCursor>
 #include <QIcon>

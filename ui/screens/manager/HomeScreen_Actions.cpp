@@ -11,11 +11,11 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/TeamOffers.h"
+#include "core/transactions/PlayerMoves.h"
 #include "core/transactions/WaiverClaims.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/manager/JobOffersScreen.h"
-#include "ui/screens/player/PlayerMoves.h"
 #include "ui/tables/Table.h"
 
 #include <QCursor>

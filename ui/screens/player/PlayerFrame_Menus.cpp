@@ -14,8 +14,8 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/PlayerChoices.h"
+#include "core/transactions/PlayerMoves.h"
 #include "ui/screens/ShellState.h"
-#include "ui/screens/player/PlayerMoves.h"
 
 #include <QAction>
 #include <QIcon>

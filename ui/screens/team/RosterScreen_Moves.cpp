@@ -19,10 +19,10 @@
 #include "core/team/CTeam.h"
 #include "core/team/OrganisationMoves.h"
 #include "core/transactions/PlayerChoices.h"
+#include "core/transactions/PlayerMoves.h"
 #include "core/transactions/RosterQuestions.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
-#include "ui/screens/player/PlayerMoves.h"
 #include "ui/widgets/ContextMenu.h"
 
 #include <QAction>

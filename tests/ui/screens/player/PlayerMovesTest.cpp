@@ -1,4 +1,4 @@
-#include "ui/screens/player/PlayerMoves.h"
+#include "core/transactions/PlayerMoves.h"
 
 #include "core/database/CCity.h"
 #include "core/database/CState.h"

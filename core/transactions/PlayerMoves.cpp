@@ -1,4 +1,4 @@
-#include "ui/screens/player/PlayerMoves.h"
+#include "core/transactions/PlayerMoves.h"
 
 #include "core/database/ActingManager.h"
 #include "core/database/CRules.h"

@@ -7,10 +7,11 @@ class CPlayer;
 class CRules;
 class CTeam;
 
-// What the player pages' moves and offers decide on their own before they hand
-// over to the roster-limit dialog, the contract offer screen or the trade offer
-// screen: the question (or refusal) code and its club, the reason an offer is
-// refused, and the trade offer to show.
+// The rules of a manager's moves and offers on one player, as the player
+// pages and list menus ask for them before they hand over to the roster
+// questions, the contract offer or the trade offer: the question (or refusal)
+// code and its club, the reason an offer is refused, the trade offer to show,
+// the short list and a scout sent after him.
 namespace PlayerMoves
 {
 // A roster question (RosterQuestions::Code) about the player and the club it names.
