@@ -164,3 +164,55 @@ void ContractOfferAction::Submit(const ContractTerms& terms)
     else
         offer->m_iDecisionDays = ContractNegotiation::DecisionDays(m_Player, league);
 }
+
+ContractOfferAction::Opened ContractOfferAction::Open(CPlayer& player, CTeam& club, const CLeague* league)
+{
+    Opened opened;
+    opened.offerIndex = ContractNegotiation::FindClubOffer(player, club.GetId());
+    opened.existed = opened.offerIndex >= 0;
+    if (HasSeveralHumanManagers())
+        player.m_bTeamFileContractsChanged = true;
+    if (!opened.existed)
+        opened.offerIndex = ContractNegotiation::StartOffer(player, club.GetId(), league);
+    CContract* offer = opened.offerIndex >= 0 ? player.GetContractAt(static_cast<uint16_t>(opened.offerIndex))
+                                              : nullptr;
+    if (offer && offer->m_bAgreed)
+        offer->m_bAnswerReady = true;
+    return opened;
+}
+
+void ContractOfferAction::Leave(bool withdrawBlocked)
+{
+    CContract* offer = Offer();
+    if (!offer)
+        return;
+    if (withdrawBlocked)
+        m_Club.WithdrawContractOffer(*offer);
+    if (offer->m_iStatus == CContract::StatusOffer && offer->m_bAnswerReady && offer->GetYearSalary(0, 0) == 0)
+    {
+        m_Club.WithdrawContractOffer(*offer);
+        offer->m_iStatus = CContract::StatusWithdrawn;
+        offer->m_bAnswerReady = false;
+        offer->m_bAgreed = false;
+    }
+}
+
+void ContractOfferAction::Cancel(bool startedByThePage)
+{
+    CContract* offer = Offer();
+    if (!offer || !startedByThePage)
+        return;
+    offer->m_iStatus = CContract::StatusOffer;
+    offer->m_iContractTeamId = m_Club.GetId();
+    offer->m_bAskedForResponse = false;
+}
+
+void ContractOfferAction::MatchOfferSheet(int sheetIndex)
+{
+    if (sheetIndex < 0)
+        return;
+    if (CContract* own = Offer())
+        m_Club.WithdrawContractOffer(*own);
+    CContract* sheet = m_Player.GetContractAt(static_cast<uint16_t>(sheetIndex));
+    m_Club.match_offer_sheet(&m_Player, sheet, m_pManager);
+}

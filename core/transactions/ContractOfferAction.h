@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CContract;
+class CLeague;
 class CPersonnel;
 class CPlayer;
 class CTeam;
@@ -50,6 +51,25 @@ public:
     void Submit(const ContractTerms& terms);
 
     CContract* Offer() const;
+
+    // Opening the page: the club's open offer to him, or a new one started
+    // (which he may refuse at once); an offer he agreed to shows his answer
+    // again. Where several managers play, his contracts go into the team file.
+    struct Opened
+    {
+        int offerIndex = -1;
+        bool existed = false; // the club's offer was open before the page
+    };
+    static Opened Open(CPlayer& player, CTeam& club, const CLeague* league);
+    // Leaving the page: the offer it stood blocked on (withdrawBlocked), and
+    // one that never got a salary, are withdrawn with the money they held.
+    void Leave(bool withdrawBlocked);
+    // CANCEL on talks the page started: the offer stays open with the club,
+    // not yet asked about.
+    void Cancel(bool startedByThePage);
+    // MATCH OFFER: the club's own talks end and the offer sheet at sheetIndex
+    // becomes his contract with the club.
+    void MatchOfferSheet(int sheetIndex);
 
 private:
     // The terms into the offer; the minor-league salaries as set on the page

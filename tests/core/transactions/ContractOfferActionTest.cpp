@@ -160,3 +160,70 @@ TEST_F_IN(ContractOfferAction, OfferPage, AskingWritesANewRound)
     }
 }
 } // namespace
+
+namespace
+{
+// What leaving the page and its CANCEL do to the offer the page shows.
+TEST_F_IN(ContractOfferAction, OfferPage, LeavingOrCancellingThePageKeepsOrWithdrawsTheOffer)
+{
+    struct Case
+    {
+        const char* name;
+        int salary;          // the first year's salary written
+        bool answerReady;    // the player's answer stands
+        bool blocked;        // the page stood blocked on the offer
+        bool cancel;         // CANCEL instead of leaving
+        bool started;        // the page started the talks
+        int status;          // the offer's status after
+        bool answerAfter;
+        bool askedAfter;
+    };
+    const Case cases[] = {
+        {"a written offer stays", 900000, true, false, false, false, CContract::StatusOffer, true, true},
+        {"a blocked page withdraws it", 900000, false, true, false, false, CContract::StatusWithdrawn, false,
+         true},
+        {"an answer without salary goes", 0, true, false, false, false, CContract::StatusWithdrawn, false, true},
+        {"an unanswered offer without salary stays", 0, false, false, false, false, CContract::StatusOffer, false,
+         true},
+        {"cancel on talks the page started leaves them unasked", 900000, false, false, true, true,
+         CContract::StatusOffer, false, false},
+        {"cancel on earlier talks changes nothing", 900000, false, false, true, false, CContract::StatusOffer,
+         false, true},
+    };
+    for (const Case& c : cases)
+    {
+        m_iOffer = Offer(m_pClub, c.salary, 2, 900000);
+        CContract& offer = At(m_iOffer);
+        offer.SetYearSalary(0, 0, c.salary);
+        offer.m_bAnswerReady = c.answerReady;
+        offer.m_bAskedForResponse = true;
+        if (c.cancel)
+            Action().Cancel(c.started);
+        else
+            Action().Leave(c.blocked);
+        EXPECT_EQ(At(m_iOffer).m_iStatus, c.status) << c.name;
+        EXPECT_EQ(At(m_iOffer).m_bAnswerReady, c.answerAfter) << c.name;
+        EXPECT_EQ(At(m_iOffer).m_bAskedForResponse, c.askedAfter) << c.name;
+        At(m_iOffer).m_iStatus = CContract::StatusClosed; // the next case opens its own
+    }
+}
+
+// Opening the page takes up the club's open offer (an agreed one shows its
+// answer again) or starts new talks.
+TEST_F_IN(ContractOfferAction, OfferPage, OpeningThePageTakesUpTheClubsOfferOrStartsTalks)
+{
+    At(m_iOffer).m_bAgreed = true;
+    At(m_iOffer).m_bAnswerReady = false;
+    const ContractOfferAction::Opened open = ContractOfferAction::Open(*m_pPlayer, *m_pClub, m_pLeague);
+    EXPECT_TRUE(open.existed);
+    EXPECT_EQ(open.offerIndex, m_iOffer);
+    EXPECT_TRUE(At(m_iOffer).m_bAnswerReady);
+
+    At(m_iOffer).m_iStatus = CContract::StatusWithdrawn;
+    const ContractOfferAction::Opened fresh = ContractOfferAction::Open(*m_pPlayer, *m_pClub, m_pLeague);
+    EXPECT_FALSE(fresh.existed);
+    ASSERT_GE(fresh.offerIndex, 0);
+    EXPECT_NE(fresh.offerIndex, m_iOffer);
+    EXPECT_EQ(At(fresh.offerIndex).m_iContractTeamId, m_pClub->m_iId);
+}
+} // namespace

@@ -94,7 +94,6 @@ private:
 
     // --- Finding or starting the offer (ContractOfferScreen_Open.cpp) ---
     void SetUpOffer();
-    void StartOffer();
     void TakeOfferIntoScreen();
     void WithdrawUnwrittenOffer();
 

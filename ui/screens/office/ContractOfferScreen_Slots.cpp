@@ -237,13 +237,8 @@ void ContractOfferScreen::ContinueSlot()
 
 void ContractOfferScreen::CancelSlot()
 {
-    CContract* offer = Offer();
-    if (offer && !m_bOfferExists)
-    {
-        offer->m_iStatus = CContract::StatusOffer;
-        offer->m_iContractTeamId = m_pTeam->GetId();
-        offer->m_bAskedForResponse = false;
-    }
+    if (Offer())
+        ContractOfferAction(*m_pPlayer, *m_pTeam, m_iOfferIndex, m_pManager).Cancel(!m_bOfferExists);
     close();
 }
 
@@ -252,10 +247,7 @@ void ContractOfferScreen::MatchOfferSheetSlot()
     if (!m_bMatchMode || m_iOfferSheetIndex < 0)
         return;
     // The club's own talks end: the sheet's terms become his contract.
-    if (CContract* own = Offer())
-        m_pTeam->WithdrawContractOffer(*own);
-    CContract* sheet = m_pPlayer->GetContractAt(static_cast<uint16_t>(m_iOfferSheetIndex));
-    m_pTeam->match_offer_sheet(m_pPlayer, sheet, ActingManager());
+    ContractOfferAction(*m_pPlayer, *m_pTeam, m_iOfferIndex, m_pManager).MatchOfferSheet(m_iOfferSheetIndex);
     m_bMatchMode = false;
     m_iOfferSheetIndex = -1;
     emit openHomeScreen(false);
