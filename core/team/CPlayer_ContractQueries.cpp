@@ -8,6 +8,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/DaysInYear.h"
+#include "core/team/BuriedCapHit.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -293,41 +294,48 @@ int CPlayer::GetCapHit(int mode) const
     return static_cast<int>(contract->GetCapHit(this, onRoster));
 }
 
-int CPlayer::GetSendDownCapChange(bool rosterMinusMinors) const
+bool BuriedCapHit::Of(const CPlayer& player, Figures& out)
 {
-    const CContract* contract = GetContract();
-    const CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
+    out = Figures();
+    const CContract* contract = player.GetContract();
+    const CTeam* franchise = DATABASE::GetTeam(player.GetFranchiseTeamId());
     if (!contract || !franchise)
-        return 0;
+        return false;
     const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(franchise->GetLeagueId()));
     // What a buried contract may cost before the cap notices it.
     const qint64 allowance = rules ? qint64(rules->m_iMinimumSalary) + rules->m_iBuryAllowance : 0;
     const bool applies = rules && allowance > 0 && rules->m_iBuryAllowance > 0;
     const auto buried = [&](qint64 salary) { return applies && salary > allowance ? salary - allowance : 0; };
 
-    qint64 roster = 1;
-    qint64 minors = 1;
     if (contract->m_iFixedCapHit > 0)
     {
-        roster = contract->m_iFixedCapHit;
-        minors = buried(contract->m_iFixedCapHit);
+        out.roster = contract->m_iFixedCapHit;
+        out.minors = buried(contract->m_iFixedCapHit);
     }
     else if (const int years = contract->GetRemainingYears(); years > 0)
     {
-        roster = 0;
-        minors = 0;
+        out.roster = 0;
+        out.minors = 0;
         for (int slot = contract->m_iCurrentYear; slot < contract->GetYearSlotCount(); ++slot)
         {
             const int salary = contract->GetYearSalary(slot, 0);
             if (salary < 0)
                 continue;
-            roster += salary;
-            minors += buried(salary);
+            out.roster += salary;
+            out.minors += buried(salary);
         }
-        roster /= years;
-        minors /= years;
+        out.roster /= years;
+        out.minors /= years;
     }
-    return static_cast<int>(rosterMinusMinors ? roster - minors : minors - roster);
+    return true;
+}
+
+int CPlayer::GetSendDownCapChange(bool rosterMinusMinors) const
+{
+    BuriedCapHit::Figures figures;
+    if (!BuriedCapHit::Of(*this, figures))
+        return 0;
+    return static_cast<int>(rosterMinusMinors ? figures.roster - figures.minors : figures.minors - figures.roster);
 }
 
 uint16_t CPlayer::GetContractYearsLeft(bool current) const

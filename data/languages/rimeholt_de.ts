@@ -15551,6 +15551,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 <context>
     <name>PlayerTable</name>
     <message>
+        <source>%1 against the cap while he plays for %2</source>
+        <translation>%1 zählen gegen die Gehaltsobergrenze, solange er für %2 spielt</translation>
+    </message>
+    <message>
         <source>%1 (%2 left)</source>
         <translation>%1 (noch %2)</translation>
     </message>

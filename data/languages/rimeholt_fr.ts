@@ -15551,6 +15551,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 <context>
     <name>PlayerTable</name>
     <message>
+        <source>%1 against the cap while he plays for %2</source>
+        <translation>%1 sur le plafond tant qu’il joue pour %2</translation>
+    </message>
+    <message>
         <source>%1 (%2 left)</source>
         <translation>%1 (reste %2)</translation>
     </message>

@@ -9,6 +9,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/team/BuriedCapHit.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/Selection.h"
 #include "ui/tables/PlayerTable.h"
@@ -255,6 +256,20 @@ void PlayerTable::FillInfoView(const FillContext& context)
                                ? 0
                                : 1;
                 item->setText(12, helper.GetMoneyText(player->GetCapHit(mode)));
+                // A man of the club playing for its farm club counts little or
+                // nothing while he is down there: the list shows what his
+                // contract counts on the club's roster, the tip what it counts now.
+                const CTeam* playsFor = DATABASE::GetTeam(player->GetTeamId());
+                BuriedCapHit::Figures figures;
+                if (capped && mode == 1 && franchise && franchise->GetId() == currentClubId && playsFor &&
+                    playsFor != franchise && playsFor->IsAffiliate(franchise->GetId()) &&
+                    BuriedCapHit::Of(*player, figures))
+                {
+                    item->setText(12, helper.GetMoneyText(static_cast<int>(figures.roster)));
+                    item->setToolTip(12, tr("%1 against the cap while he plays for %2")
+                                             .arg(helper.GetMoneyText(static_cast<int>(figures.minors)),
+                                                  playsFor->GetFullName(-1)));
+                }
             }
             item->setText(13, player->IsWaiverEligible() ? tr("Yes") : tr("No"));
             item->setText(14, helper.GetScoutedRatingText(

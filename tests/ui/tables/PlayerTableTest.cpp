@@ -4,6 +4,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -126,6 +127,54 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
     Show(table, players, 0, 0);
     EXPECT_EQ(Colour(table.topLevelItem(0), 1), QColor(95, 95, 95));
     EXPECT_NE(Colour(table.topLevelItem(2), 2), rightsGreen);
+}
+
+// A man of the club who plays for its farm club shows the cap hit his
+// contract carries on the club's roster, not the little it counts while he is
+// down there (nothing below the buried allowance, which the list showed as
+// $0); the tip says what it counts now.
+TEST_F_IN(PlayerTable, PlayerTableFixture, AFarmedOutPlayerShowsHisContractsCapHit)
+{
+    struct Case
+    {
+        const char* name;
+        int salary;
+        int buried;
+    };
+    const Case cases[] = {
+        {"below the allowance", 800000, 0},
+        {"above the allowance", 1000000, 125000},
+    };
+    m_pRules->m_iSalaryCap = 80000000;
+    m_pRules->m_iMinimumSalary = 500000;
+    m_pRules->m_iBuryAllowance = 375000;
+    CTeam* farm = m_World.AddTeam(m_World.AddLeague());
+    farm->m_aiAffiliates[0] = m_pClub->GetId();
+    const CHelper& helper = HelperOrDefault();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* down = AddPlayers(1).first();
+        down->SetFranchiseTeamId(m_pClub->GetId());
+        down->SetTeamId(farm->GetId());
+        CContract contract;
+        contract.m_iStatus = CContract::StatusCurrent;
+        contract.m_iContractTeamId = m_pClub->GetId();
+        contract.m_vSalaries = CContract::SalaryTable(CContract::kYearSlots, -1);
+        for (int slot = 0; slot < 2; ++slot)
+        {
+            contract.SetYearSalary(slot, 0, c.salary);
+            contract.SetYearSalary(slot, 1, c.salary);
+        }
+        down->m_vContracts.append(contract);
+        ASSERT_EQ(down->GetCapHit(1), c.buried) << "what the cap counts while he is down";
+
+        PlayerTable table(nullptr);
+        Show(table, {down}, 0, 0);
+        EXPECT_EQ(table.topLevelItem(0)->text(12), helper.GetMoneyText(c.salary));
+        EXPECT_TRUE(table.topLevelItem(0)->toolTip(12).startsWith(helper.GetMoneyText(c.buried)))
+            << table.topLevelItem(0)->toolTip(12).toStdString();
+    }
 }
 
 // On the skin's dark lists the grey of an unscouted player still reads on
