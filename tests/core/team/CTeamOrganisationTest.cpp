@@ -128,6 +128,27 @@ TEST_F(CTeamOrganisation, ANewcomerWearingATakenNumberTakesAnother)
     }
 }
 
+// Numbers are the club's, not the organisation's: a man sent to the farm club
+// keeps the number a man of the parent club wears, since they never dress
+// together; called up, he takes another.
+TEST_F(CTeamOrganisation, AFarmedOutManSharesANumberWithTheParentClubUntilHisCallUp)
+{
+    CTeam* farm = m_World.AddTeam(m_World.AddLeague());
+    farm->m_aiAffiliates[0] = m_pTeam->m_iId;
+    CPlayer* there = Add("Lie", 50);
+    there->SetJerseyNumber(14);
+    CPlayer* down = Add("Moe", 40);
+    down->m_iPreferredNumber = 14;
+    down->SetJerseyNumber(20);
+    down->SetTeamId(farm->m_iId);
+    down->AssignJerseyNumber(true);
+    EXPECT_EQ(down->GetJerseyNumber(), 14) << "on the farm his own number is free";
+    EXPECT_EQ(there->GetJerseyNumber(), 14);
+    down->SetTeamId(m_pTeam->m_iId);
+    EXPECT_EQ(down->GetJerseyNumber(), 41) << "called up, he turns it around";
+    EXPECT_EQ(there->GetJerseyNumber(), 14) << "the man who wore it keeps it";
+}
+
 // The over-age limit keeps the strongest of the old players, whether it is
 // applied to a new game (this season's ages) or a new season (next season's).
 TEST_F(CTeamOrganisation, TheWeakestOverAgePlayersAreReleased)
