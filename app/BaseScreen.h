@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/ScreenId.h"
 #include "app/SimPagePace.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/screens/DraftRef.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
@@ -17,7 +18,6 @@
 #include <functional>
 
 class DayRunner;
-class ProgressDialog;
 class QLabel;
 class ScreenBase;
 class UpperArea;

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 LeaveGameDialog::LeaveGameDialog(QWidget* parent, const QString& leaving, std::function<void()> leave)
     : BaseDialog(parent, 560, 220, QString(), QString(), QString(), QStringLiteral("CANCEL"), QString()),
       m_Leave(std::move(leave))
@@ -34,16 +36,24 @@ LeaveGameDialog::LeaveGameDialog(QWidget* parent, const QString& leaving, std::f
         text->setGeometry(30, 60 + 28 * i, 500, 28);
     }
 
-    // SAVE and DON'T SAVE stand left of the frame's CANCEL.
+    // SAVE and DON'T SAVE stand left of the frame's CANCEL, each as wide as
+    // its caption needs in the player's language ("NE PAS SAUVEGARDER").
     const int y = 220 - 58;
     const int cancelX = CancelButton() ? CancelButton()->x() : 560 - 117;
+    const auto width = [](QPushButton* button, int least)
+    {
+        button->ensurePolished();
+        return std::max(least, button->sizeHint().width());
+    };
     m_pLeave = new QPushButton(tr("DON'T SAVE"), m_pBox);
     m_pLeave->setObjectName(QLatin1String(kLeaveButton));
-    m_pLeave->setGeometry(cancelX - 10 - 120, y, 120, 33);
+    const int leaveWidth = width(m_pLeave, 120);
+    m_pLeave->setGeometry(cancelX - 10 - leaveWidth, y, leaveWidth, 33);
     connect(m_pLeave, &QPushButton::clicked, this, &LeaveGameDialog::leaveSlot);
     m_pSave = new QPushButton(tr("SAVE"), m_pBox);
     m_pSave->setObjectName(QLatin1String(kSaveButton));
-    m_pSave->setGeometry(m_pLeave->x() - 20 - 97, y, 97, 33);
+    const int saveWidth = width(m_pSave, 97);
+    m_pSave->setGeometry(m_pLeave->x() - 20 - saveWidth, y, saveWidth, 33);
     connect(m_pSave, &QPushButton::clicked, this, &LeaveGameDialog::okReactionSlot);
     m_pSave->setFocus();
 }
