@@ -4,6 +4,7 @@
 #include "core/people/CPlayer.h"
 #include "ui/app/GameSkin.h"
 #include "ui/app/SimRunWorld.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
@@ -37,8 +38,19 @@ TEST(UpperArea, CarriesTheCalendarStripAndPassesItsLinksOn)
     g_usWindowWidth = saved;
 }
 
+// The bar shows the league the window has selected: the world's own, whatever
+// an earlier test selected.
 class UpperAreaBar : public SimRunWorld
 {
+public:
+    UpperAreaBar() : m_usOldLeague(g_Selection.m_usSelectedLeagueId)
+    {
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
+    }
+    ~UpperAreaBar() override { g_Selection.m_usSelectedLeagueId = m_usOldLeague; }
+
+private:
+    uint16_t m_usOldLeague;
 };
 
 TEST_F(UpperAreaBar, ALongLeagueNameIsCutToItsLabelAndAShortOneIsNot)
