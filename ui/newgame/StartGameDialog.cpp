@@ -20,6 +20,7 @@
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
+#include "ui/widgets/FitCaption.h"
 #include "ui/widgets/StyledBackground.h"
 
 #include <QCheckBox>
@@ -458,7 +459,16 @@ void StartGameDialog::BuildCreateUserPage()
     fire->setGeometry(30, 360, 130, 20);
     fire->setChecked(true);
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
         w->show();
+        // The page's places are the English captions' widths; the lists of
+        // records show names as they stand.
+        const bool records = w->objectName() == QLatin1String(kNationCombo) ||
+                             w->objectName() == QLatin1String(kFavTeamLeague) ||
+                             w->objectName() == QLatin1String(kFavTeam);
+        if (!records && (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w)))
+            FitCaption(w);
+    }
     ShowPicture();
     UpdateScreen();
 }

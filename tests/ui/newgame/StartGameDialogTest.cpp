@@ -11,9 +11,12 @@
 #include "support/DatabaseFolderWriter.h"
 #include "support/SuiteNames.h"
 #include "support/TestFolders.h"
+#include "ui/app/GameSkin.h"
 #include "ui/screens/ShellState.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -371,6 +375,39 @@ TEST_F_IN(StartGameDialog, DialogTest, TheSecondDatabaseIsShownAndRead)
               QStringLiteral("Two leagues"));
     EXPECT_TRUE(dialog.import());
     EXPECT_EQ(g_Nations.size(), 3);
+}
+
+// The manager page's captions stand whole in German and French in the game's
+// skin, where they have the English captions' places ("Date de naissance",
+// "Nom de famille", "Peut être congédié", "DG / Entraîneur-chef" were cut).
+TEST_F_IN(StartGameDialog, DialogTest, TheManagersCaptionsStandWholeInEveryLanguage)
+{
+    const GameSkin skin;
+    ASSERT_TRUE(skin.Applied());
+    for (const char* file : {"rimeholt_de", "rimeholt_fr"})
+    {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(file))) << file;
+        QCoreApplication::installTranslator(&translator);
+        StartGameDialog dialog;
+        dialog.BuildCreateUserPage();
+        QCoreApplication::removeTranslator(&translator);
+        int captions = 0;
+        for (const QWidget* w : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            const auto* box = qobject_cast<const QCheckBox*>(w);
+            const auto* combo = qobject_cast<const QComboBox*>(w);
+            const bool fixedList = combo && (w->objectName() == QLatin1String("_JobCombo") ||
+                                             w->objectName() == QLatin1String("_PlayingExperienceCombo"));
+            if (!(label && !label->text().isEmpty()) && !box && !fixedList)
+                continue;
+            ++captions;
+            const QString text = label ? label->text() : box ? box->text() : combo->currentText();
+            EXPECT_LE(w->sizeHint().width(), w->width()) << file << ": " << text.toStdString();
+        }
+        EXPECT_GE(captions, 12) << file;
+    }
 }
 
 TEST_F_IN(StartGameDialog, DialogTest, TheBirthdayNeverPassesTheLastDayOfTheMonth)

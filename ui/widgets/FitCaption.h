@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// A caption (a label, a check box, a button or a combo box) whose text would
+// run past its width in the player's language takes a smaller type, down to
+// three quarters of its own, and then the room it needs to its right inside
+// its parent: "Date de naissance" in the room the English "Birthday" has.
+void FitCaption(QWidget* caption);
