@@ -54,6 +54,8 @@ struct ThirdPeriodByScore
     double seconds[2] = {};
     int shots[3] = {};
     int goals[3] = {};
+    // Goals of the last two minutes a goal apart: the leading side's, the trailing side's.
+    int lateGoals[3] = {};
 
     void Add(const CGame& game)
     {
@@ -80,6 +82,7 @@ struct ThirdPeriodByScore
                     const int at = own == opp ? 0 : own > opp ? 1 : 2;
                     ++shots[at];
                     goals[at] += e.m_iKind == CGameEvent::Goal;
+                    lateGoals[at] += e.m_iKind == CGameEvent::Goal && e.m_iTime >= kPeriodSeconds - 120;
                 }
             }
             if (e.m_iKind != CGameEvent::Goal)
@@ -133,6 +136,8 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         r.thirdPeriodGoalsPer60[at] = third.GoalsPer60(at);
     const int marginShots = third.shots[1] + third.shots[2];
     r.trailingShotShare = marginShots ? double(third.shots[2]) / marginShots : 0.0;
+    r.lateLeadingGoals = third.lateGoals[1];
+    r.lateTyingGoals = third.lateGoals[2];
     r.shootoutShare = r.games ? double(shootout) / r.games : 0.0;
 
     QList<CSkaterSeasonLine> lines;
@@ -375,12 +380,14 @@ QByteArray LeagueRealism::Pairs() const
                "scorers_40=%d scorers_50=%d points_100=%d best_defence_points=%d most_pim=%d "
                "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
                "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
-               "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f",
+               "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f "
+               "late_goals=%d/%d",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
                leastClubPoints, mostClubPoints, qPrintable(leastClub.isEmpty() ? QStringLiteral("-") : leastClub),
                leastClubRoster, leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie,
-               thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare)
+               thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare,
+               lateLeadingGoals, lateTyingGoals)
         .toUtf8();
 }

@@ -46,6 +46,9 @@ struct LeagueRealism
     // trailing side's share of the shots while the margin is one goal.
     double thirdPeriodGoalsPer60[3] = {};
     double trailingShotShare = 0;
+    // Goals of the last two minutes of a one-goal game: the leading side's
+    // (into an empty net mostly) and the trailing side's, which tie it.
+    int lateLeadingGoals = 0, lateTyingGoals = 0;
     // The largest share of one nation on any club's roster, in percent.
     int mostOneNationPercent = 0;
 
