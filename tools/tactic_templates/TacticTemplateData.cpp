@@ -31,6 +31,23 @@ struct Pull
 };
 constexpr Pull kPullVeryFast{120, 150}, kPullFast{90, 120}, kPullNormal{60, 90}, kPullSlow{45, 75};
 
+// The minutes of a club that rolls four lines and three pairs, as a real
+// league's coaches share them: the first line a little under a third of the
+// even-strength game, the fourth ten minutes, the first power-play unit
+// under two thirds of the advantage. The coach puts a template on at the first
+// faceoff, so these are the minutes every computer-run club plays: with a
+// first line of twenty and a first unit of three quarters the top six of
+// every club took the points, and a season gave five to seven men of 100.
+void SpreadTheIcetime(TacticBlock& b)
+{
+    b.IcetimeForwards = {19, 17, 14, 10};
+    b.IcetimeDefender = {24, 20, 16, 0};
+    b.IcetimeForwardsPP54 = {65, 35};
+    b.IcetimeDefenderPP54 = {60, 40};
+    b.IcetimeForwardsPP53 = b.IcetimeForwardsPP54;
+    b.IcetimeDefenderPP53 = b.IcetimeDefenderPP54;
+}
+
 std::unique_ptr<CTacticTemplate> Make(const char* name, uint16_t code, const Style& style,
                                       Pull pull = kPullNormal)
 {
@@ -40,6 +57,7 @@ std::unique_ptr<CTacticTemplate> Make(const char* name, uint16_t code, const Sty
     TacticBlock& b = t->m_Tactics;
     b.PullGoalie = pull.one;
     b.PullGoalieTwo = pull.two;
+    SpreadTheIcetime(b);
     b.OffenseZoneEntry.fill(style.zoneEntry);
     b.CheckingEffort.fill(style.checking);
     b.ShotPass.fill(style.shotPass);

@@ -66,4 +66,27 @@ TEST(ShippedTacticTemplates, TheCoachFindsATemplateForEverySituation)
     }
     EXPECT_GE(forTheScreen, 5) << "the tactics screen offers a choice of systems";
 }
+// The coach puts one of these on at the first faceoff, so their minutes are
+// the minutes of every computer-run club: a club that rolls its lines spreads
+// the scoring as a real league does. The all-out attack and the screen's
+// top-heavy system shorten the bench on purpose; no other template does.
+TEST(ShippedTacticTemplates, TheCoachsTemplatesRollFourLines)
+{
+    for (const auto& t : MakeShippedTacticTemplates())
+    {
+        const TacticBlock& b = t->m_Tactics;
+        if (b.IcetimeForwards[3] == 0)
+            continue;
+        const std::string name = t->m_sName.toStdString();
+        EXPECT_LE(b.IcetimeForwards[0], 19) << name << ": the first line plays under a third";
+        EXPECT_GE(b.IcetimeForwards[3], 10) << name << ": the fourth line plays a real shift";
+        EXPECT_LE(b.IcetimeDefender[0], 24) << name;
+        EXPECT_LE(b.IcetimeForwardsPP54[0], 65) << name << ": the second unit gets its share of the advantage";
+        EXPECT_LE(b.IcetimeForwardsPP53[0], 65) << name;
+    }
+    int rolling = 0;
+    for (const auto& t : MakeShippedTacticTemplates())
+        rolling += t->SituationCode != CTacticTemplate::kNoSituation && t->m_Tactics.IcetimeForwards[3] > 0;
+    EXPECT_EQ(rolling, 10) << "every situation but the all-out attack rolls four lines";
+}
 } // namespace
