@@ -329,6 +329,8 @@ void BaseScreen::mousePressEvent(QMouseEvent* event)
 
 void BaseScreen::updateMainScreen()
 {
+    if (Navigator(*this).FollowSelection())
+        return;
     if (auto* screen = qobject_cast<ScreenBase*>(m_pCurrentScreen.data()))
         screen->updateScreen();
 }
@@ -388,8 +390,7 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
 {
     const int type = static_cast<int>(id);
     bool built = false;
-    bool retired =
-        argument.metaType() == QMetaType::fromType<PlayerRef>() && argument.value<PlayerRef>().retired;
+    bool retired = argument.value<PlayerRef>().retired;
     // A screen of a record asked for while it shows another record is built
     // anew, as it is for a step through the history (the entry holds its record).
     // A player of the retired list is another record than the active player
@@ -423,6 +424,8 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
                 ConnectManagerSignals(type, screen);
                 screen->show();
                 built = true;
+                if (hist)
+                    Navigator::PutInView(screen);
                 const QVariant restoredRetired = screen->property("retired");
                 if (hist && context == TopBar::Player && restoredRetired.isValid())
                     retired = restoredRetired.toBool();
@@ -655,17 +658,20 @@ void BaseScreen::openContractOfferScreen(int playerId, bool hist)
 
 void BaseScreen::openLeagueNewsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueNews, hist, QVariant(), TopBar::League, true);
+    OpenScreen(ScreenId::LeagueNews, hist, QVariant::fromValue(LeagueRef{g_Selection.m_usSelectedLeagueId}),
+               TopBar::League, true);
 }
 
 void BaseScreen::openLeagueZevScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueZev, hist, QVariant(), TopBar::NewsNetwork, true);
+    OpenScreen(ScreenId::LeagueZev, hist, QVariant::fromValue(LeagueRef{g_Selection.m_usSelectedLeagueId}),
+               TopBar::NewsNetwork, true);
 }
 
 void BaseScreen::openTeamNewsScreen(bool hist)
 {
-    OpenScreen(ScreenId::TeamNews, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamNews, hist, QVariant::fromValue(ClubRef{g_Selection.m_iCurrentTeamId}),
+               TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueRosterScreen(bool hist, int roster)

@@ -9,8 +9,11 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/DraftRooms.h"
+#include "ui/screens/ScreenBase.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
+
+#include <algorithm>
 
 namespace NavigatorLocal
 {
@@ -371,6 +374,27 @@ bool Navigator::OpenFromHistory(int screenType) const
     if (screenType == static_cast<int>(ScreenId::NextSeason))
         return false;
     return Open(screenType, -1, true);
+}
+
+void Navigator::PutInView(const QWidget* screen)
+{
+    const auto* shown = qobject_cast<const ScreenBase*>(screen);
+    const QVariant ref = shown ? shown->ShownRef() : QVariant();
+    if (ref.metaType() == QMetaType::fromType<LeagueRef>())
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(std::max(0, ref.value<LeagueRef>().league));
+    else if (ref.metaType() == QMetaType::fromType<ClubRef>())
+        g_Selection.m_iCurrentTeamId = ref.value<ClubRef>().club;
+}
+
+bool Navigator::FollowSelection() const
+{
+    const auto* shown = qobject_cast<const ScreenBase*>(m_Screens.CurrentScreen());
+    const QVariant ref = shown ? shown->ShownRef() : QVariant();
+    const bool otherLeague = ref.metaType() == QMetaType::fromType<LeagueRef>() &&
+                             ref.value<LeagueRef>().league != g_Selection.m_usSelectedLeagueId;
+    const bool otherClub = ref.metaType() == QMetaType::fromType<ClubRef>() &&
+                           ref.value<ClubRef>().club != g_Selection.m_iCurrentTeamId;
+    return (otherLeague || otherClub) && Open(shown->GetScreenType());
 }
 
 std::optional<ScreenId> Navigator::FromType(int screenType)

@@ -6,6 +6,7 @@
 #include <optional>
 
 class BaseScreen;
+class QWidget;
 
 // Opens the screens for the screen manager: by id, from a clicked link and
 // from the history. Every screen a player can open by id has one case here,
@@ -33,6 +34,12 @@ public:
     // A link that names no record leaves the shown screen; one that names the
     // shown screen's kind redraws it.
     void OpenLink(const QString& link) const;
+    // A page of a league or a club other than the one in view (the menu chose
+    // another) gives way to the same page of the one in view; true when it did.
+    bool FollowSelection() const;
+    // A page brought back from the history puts its league or club in view
+    // again, before the top bar is drawn for it.
+    static void PutInView(const QWidget* screen);
 
     // The id of a screen type number; none for a number no screen has.
     static std::optional<ScreenId> FromType(int screenType);

@@ -38,7 +38,7 @@ void LeagueEventsScreen::BuildLayout()
 {
     using namespace LeagueScreenFrame;
     SetUpScreen(this, true);
-    BuildLeagueTabRow(this, TabLeagueEvents);
+    BuildLeagueTabRow(this, TabLeagueEvents, m_iLeague);
     BuildSubBar(this);
     BuildBottomBar(this);
     m_pList = BuildList(this, QRect(2, 55, ScreenWidth() - 4, ScreenHeight() - 83), QLatin1String(kEventList),

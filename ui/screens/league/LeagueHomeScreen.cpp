@@ -47,7 +47,7 @@ void LeagueHomeScreen::BuildLayout()
     const int sw = ScreenWidth();
     const int sh = ScreenHeight();
     SetUpScreen(this, true);
-    BuildLeagueTabRow(this, TabLeagueHome);
+    BuildLeagueTabRow(this, TabLeagueHome, m_iLeague);
     BuildSubBar(this);
     BuildBottomBar(this);
 

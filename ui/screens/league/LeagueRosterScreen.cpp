@@ -104,7 +104,7 @@ void LeagueRosterScreen::BuildLayout()
     const int W = ScreenWidth();
     const int H = ScreenHeight();
     SetUpScreen(this, true);
-    BuildLeagueTabRow(this, TabTransactions);
+    BuildLeagueTabRow(this, TabTransactions, m_iLeague);
     BuildSubBar(this);
     BuildBottomBar(this);
 

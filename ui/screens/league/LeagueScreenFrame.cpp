@@ -101,11 +101,11 @@ void SetUpScreen(QWidget* screen, bool alwaysShowToolTips)
         screen->setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
-void BuildLeagueTabRow(QWidget* screen, LeagueTab selected, int backgroundHeight)
+void BuildLeagueTabRow(QWidget* screen, LeagueTab selected, int shownLeague, int backgroundHeight)
 {
     using namespace LeagueScreenFrameLocal;
     MakeLabel(screen, "background_top", QRect(0, 0, ScreenWidth(), backgroundHeight));
-    const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
+    const CLeague* league = DATABASE::GetLeague(shownLeague);
     int x = 0;
     for (int tab = 0; tab < LeagueTabCount; ++tab)
     {

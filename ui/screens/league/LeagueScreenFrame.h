@@ -48,7 +48,7 @@ int ScreenHeight();
 void SetUpScreen(QWidget* screen, bool alwaysShowToolTips);
 // The league tab row with the screen's own tab selected. SCHEDULE needs a
 // league played game by game.
-void BuildLeagueTabRow(QWidget* screen, LeagueTab selected, int backgroundHeight = 28);
+void BuildLeagueTabRow(QWidget* screen, LeagueTab selected, int league, int backgroundHeight = 28);
 // The 25-pixel sub bar under the tab row (its two background labels).
 void BuildSubBar(QWidget* screen);
 // The setup tab row with its heading, its sub-tabs and, for the league pages,

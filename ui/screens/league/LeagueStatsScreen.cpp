@@ -183,7 +183,7 @@ void LeagueStatsScreen::BuildLayout()
     const int W = ScreenWidth();
     const int H = ScreenHeight();
     SetUpScreen(this, false);
-    BuildLeagueTabRow(this, TabLeagueStats, 30);
+    BuildLeagueTabRow(this, TabLeagueStats, m_iLeague, 30);
     BuildSubBar(this);
     BuildBottomBar(this);
 

@@ -44,7 +44,7 @@ void ScheduleScreen::BuildLayout()
     const int w = ScreenWidth();
     const int h = ScreenHeight();
     SetUpScreen(this, true);
-    BuildLeagueTabRow(this, TabSchedule);
+    BuildLeagueTabRow(this, TabSchedule, m_iLeague);
     BuildSubBar(this);
     BuildBottomBar(this);
     m_iContentBottom = h - 25;

@@ -104,7 +104,7 @@ void StandingsScreen::BuildLayout()
 {
     using namespace LeagueScreenFrame;
     SetUpScreen(this, true);
-    BuildLeagueTabRow(this, TabStandings);
+    BuildLeagueTabRow(this, TabStandings, m_iLeague);
     BuildSubBar(this);
     BuildViewButtons();
     BuildContent();

@@ -6,20 +6,18 @@
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/news/NewsAnswers.h"
 
 #include <QPushButton>
 
-LeagueNewsScreen::LeagueNewsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId),
-      m_Inbox(this, NewsInbox::LeagueInbox)
+LeagueNewsScreen::LeagueNewsScreen(QWidget* parent, LeagueRef league)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(league.league), m_Inbox(this, NewsInbox::LeagueInbox)
 {
     BuildLayout();
 }
 
 LeagueNewsScreen::LeagueNewsScreen(const HistoryEntry& entry, QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(entry.GetIntValue(0, g_Selection.m_usSelectedLeagueId)),
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(entry.GetIntValue(0, 0)),
       m_Inbox(this, NewsInbox::LeagueInbox)
 {
     m_Inbox.m_iSelected = entry.GetIntValue(1, -1);
@@ -41,7 +39,7 @@ void LeagueNewsScreen::SaveHistoryEntry()
 void LeagueNewsScreen::BuildLayout()
 {
     LeagueScreenFrame::SetUpScreen(this, true);
-    LeagueScreenFrame::BuildLeagueTabRow(this, LeagueScreenFrame::TabNews);
+    LeagueScreenFrame::BuildLeagueTabRow(this, LeagueScreenFrame::TabNews, m_iLeague);
     LeagueScreenFrame::BuildSubBar(this);
     LeagueScreenFrame::BuildBottomBar(this);
     m_Inbox.Build(54, LeagueScreenFrame::ScreenHeight() - 28);
@@ -53,7 +51,6 @@ void LeagueNewsScreen::BuildLayout()
 void LeagueNewsScreen::updateScreen()
 {
     const CPersonnel* manager = ActingManager();
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     if (!DATABASE::GetLeague(m_iLeague))
         LogLine(QStringLiteral("League News - League -> NULL "));
     if (g_pDatabase)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsInbox.h"
 
@@ -14,13 +15,17 @@ class LeagueNewsScreen : public LeagueTabScreen
 public:
     static constexpr int kScreenType = 35;
 
-    explicit LeagueNewsScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The news of the league it is opened for.
+    LeagueNewsScreen(QWidget* parent, LeagueRef league);
     LeagueNewsScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueNewsScreen() override;
 
     void SaveHistoryEntry() override;
     NewsInbox& Inbox() { return m_Inbox; }
     int GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
 
 signals:
     void openManagerNewsScreen(bool hist, int messageId);

@@ -10,7 +10,6 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsInbox.h"
 #include "ui/tables/Table.h"
@@ -22,15 +21,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-LeagueZevScreen::LeagueZevScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
+LeagueZevScreen::LeagueZevScreen(QWidget* parent, LeagueRef league)
+    : ScreenBase(parent, kScreenType), m_iLeague(league.league)
 {
     BuildLayout();
 }
 
 LeagueZevScreen::LeagueZevScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iLeague(entry.GetIntValue(0, g_Selection.m_usSelectedLeagueId)),
-      m_iShown(entry.GetIntValue(1, -1))
+    : ScreenBase(parent, kScreenType), m_iLeague(entry.GetIntValue(0, 0)), m_iShown(entry.GetIntValue(1, -1))
 {
     BuildLayout();
 }
@@ -93,7 +91,6 @@ void LeagueZevScreen::BuildLayout()
 void LeagueZevScreen::updateScreen()
 {
     const CPersonnel* manager = ActingManager();
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league)
         LogLine(QStringLiteral("League News - League -> NULL "));
@@ -190,7 +187,9 @@ void LeagueZevScreen::newsFilterSlot(int iNumber)
 
 void LeagueZevScreen::ChangeLeagueSlot(int iNumber)
 {
-    LeagueScreenFrame::ChooseLeague(m_pLeagueBox, iNumber);
+    // The league chosen becomes the one in view of the window too.
+    if (LeagueScreenFrame::ChooseLeague(m_pLeagueBox, iNumber))
+        m_iLeague = m_pLeagueBox->itemData(iNumber).toInt();
     m_iShown = -1;
     updateScreen();
 }

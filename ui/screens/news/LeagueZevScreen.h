@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QList>
@@ -24,9 +25,14 @@ public:
     // The bars' tint when the game shows club colours.
     static constexpr const char* kNetworkColour = "#0C4E8B";
 
-    explicit LeagueZevScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The news network of the league it is opened for; its league choice
+    // turns the page to another league.
+    LeagueZevScreen(QWidget* parent, LeagueRef league);
     LeagueZevScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueZevScreen() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
 
     void SaveHistoryEntry() override;
     Table* ReportList() const { return m_pTable; }

@@ -8,23 +8,20 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsAnswers.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-TeamNewsScreen::TeamNewsScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeam(g_Selection.m_iCurrentTeamId),
-      m_Inbox(this, NewsInbox::TeamInbox)
+TeamNewsScreen::TeamNewsScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iTeam(club.club), m_Inbox(this, NewsInbox::TeamInbox)
 {
     BuildLayout();
 }
 
 TeamNewsScreen::TeamNewsScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeam(entry.GetIntValue(0, g_Selection.m_iCurrentTeamId)),
-      m_Inbox(this, NewsInbox::TeamInbox)
+    : ScreenBase(parent, kScreenType), m_iTeam(entry.GetIntValue(0, -1)), m_Inbox(this, NewsInbox::TeamInbox)
 {
     m_Inbox.m_iSelected = entry.GetIntValue(1, -1);
     m_Inbox.m_iFilter = entry.GetIntValue(2, NewsInbox::kAllMessages);
@@ -59,7 +56,6 @@ void TeamNewsScreen::BuildLayout()
 void TeamNewsScreen::updateScreen()
 {
     const CPersonnel* manager = ActingManager();
-    m_iTeam = g_Selection.m_iCurrentTeamId;
     const CTeam* club = DATABASE::GetTeam(m_iTeam);
     emit UpdateUpperAreaInfo(-1, -1, m_iTeam, -1, -1);
     if (club && g_pSettings && g_pSettings->m_bTeamColors)

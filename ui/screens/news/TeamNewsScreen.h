@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/news/NewsInbox.h"
 
@@ -15,13 +16,17 @@ class TeamNewsScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 37;
 
-    explicit TeamNewsScreen(QWidget* parent);
+    using Ref = ClubRef;
+
+    // The news of the club it is opened for.
+    TeamNewsScreen(QWidget* parent, ClubRef club);
     TeamNewsScreen(const HistoryEntry& entry, QWidget* parent);
     ~TeamNewsScreen() override;
 
     void SaveHistoryEntry() override;
     NewsInbox& Inbox() { return m_Inbox; }
     int GetTeam() const { return m_iTeam; }
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeam}); }
 
 signals:
     void openManagerNewsScreen(bool hist, int messageId);

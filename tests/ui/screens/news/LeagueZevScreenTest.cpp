@@ -26,7 +26,7 @@ TEST_F(LeagueZevScreen, ListsTheLeaguesReportsAndShowsTheNewestWhenItLeads)
     File(CMessage::CategoryTransactions, QStringLiteral("Trade"), 1);
     CMessage* poll =
         File(CMessage::CategoryZevNews, QStringLiteral("2013-2014 ML Player Poll Results Released"));
-    ::LeagueZevScreen screen(nullptr);
+    ::LeagueZevScreen screen(nullptr, {major->m_iId});
     EXPECT_EQ(screen.ReportList()->headerItem()->text(0), QStringLiteral("AVAILABLE REPORTS"));
     EXPECT_EQ(Subjects(screen.ReportList()),
               QStringList({"2013-2014 ML Player Poll Results Released", "ML 2013 Season Preview"}));
@@ -48,7 +48,7 @@ TEST_F(LeagueZevScreen, ANewerMessageOfAnotherKindLeavesThePaneEmpty)
 {
     File(CMessage::CategoryZevNews, QStringLiteral("Preview"), 1);
     File(CMessage::CategoryTransactions, QStringLiteral("Trade"));
-    ::LeagueZevScreen screen(nullptr);
+    ::LeagueZevScreen screen(nullptr, {major->m_iId});
     EXPECT_EQ(Subjects(screen.ReportList()), QStringList({"Preview"}));
     EXPECT_EQ(screen.ShownReport(), -1);
     EXPECT_TRUE(Header(screen).isEmpty());
@@ -66,13 +66,14 @@ TEST_F(LeagueZevScreen, TheComboOffersPlayableLeaguesAndSwitchesTheShellsLeague)
     minorReport->SetSubject(QStringLiteral("Minor report"));
     minorReport->AddLeague(minor->GetId());
     m_Store.AddMessage(minorReport, false);
-    ::LeagueZevScreen screen(nullptr);
+    ::LeagueZevScreen screen(nullptr, {major->m_iId});
     auto* combo = screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Major League"));
     EXPECT_EQ(combo->currentIndex(), 0);
     screen.ChangeLeagueSlot(1);
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, minor->GetId());
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, minor->GetId()) << "the league chosen is the one in view";
+    EXPECT_EQ(screen.ShownRef().value<LeagueRef>(), LeagueRef{minor->GetId()});
     EXPECT_EQ(Subjects(screen.ReportList()), QStringList({"Minor report"}));
     EXPECT_EQ(screen.ShownReport(), minorReport->m_iNumber);
 }
@@ -80,7 +81,7 @@ TEST_F(LeagueZevScreen, TheComboOffersPlayableLeaguesAndSwitchesTheShellsLeague)
 TEST_F(LeagueZevScreen, DeletedReportsLeaveTheListButTheShownOneStays)
 {
     CMessage* report = File(CMessage::CategoryZevNews, QStringLiteral("Report"));
-    ::LeagueZevScreen screen(nullptr);
+    ::LeagueZevScreen screen(nullptr, {major->m_iId});
     screen.deleteMessage();
     EXPECT_TRUE(report->m_bDeleted);
     EXPECT_TRUE(Subjects(screen.ReportList()).isEmpty());
@@ -89,7 +90,7 @@ TEST_F(LeagueZevScreen, DeletedReportsLeaveTheListButTheShownOneStays)
     // The league news' "delete all" takes the reports off this page too.
     CMessage* next = File(CMessage::CategoryZevNews, QStringLiteral("Next report"));
     {
-        LeagueNewsScreen news(nullptr);
+        LeagueNewsScreen news(nullptr, {major->m_iId});
         news.deleteAllMessages();
     }
     EXPECT_TRUE(next->m_bDeleted);
@@ -106,7 +107,7 @@ TEST_F(LeagueZevScreen, TheHistoryBringsBackTheShownReportAndTheBarsTakeTheNetwo
     CMessage* older = File(CMessage::CategoryZevNews, QStringLiteral("Older"), 1);
     File(CMessage::CategoryZevNews, QStringLiteral("Newer"));
     {
-        ::LeagueZevScreen screen(nullptr);
+        ::LeagueZevScreen screen(nullptr, {major->m_iId});
         auto* tint = qobject_cast<QGraphicsColorizeEffect*>(
             screen.findChild<QLabel*>(QStringLiteral("background_sub"))->graphicsEffect());
         ASSERT_NE(tint, nullptr);
@@ -124,8 +125,7 @@ TEST_F(LeagueZevScreen, TheHistoryBringsBackTheShownReportAndTheBarsTakeTheNetwo
 TEST_F(LeagueZevScreen, ALeagueThatDoesNotExistShowsAnEmptyPage)
 {
     File(CMessage::CategoryZevNews, QStringLiteral("Report"));
-    g_Selection.m_usSelectedLeagueId = 77;
-    ::LeagueZevScreen screen(nullptr);
+    ::LeagueZevScreen screen(nullptr, {77});
     EXPECT_EQ(screen.ReportList()->topLevelItemCount(), 0);
     EXPECT_EQ(screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo"))->currentIndex(), -1);
     EXPECT_EQ(screen.ShownReport(), -1);

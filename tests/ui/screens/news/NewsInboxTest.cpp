@@ -1,5 +1,7 @@
 #include "ui/screens/news/NewsInbox.h"
 #include "support/NavigationSupport.h"
+#include "support/ScreenShell.h"
+#include "ui/dialogs/ProgressDialog.h"
 #include "ui/screens/Selection.h"
 #include "ui/widgets/ReadableColour.h"
 
@@ -30,14 +32,14 @@ enum class Screen
     Manager
 };
 
-std::unique_ptr<QWidget> Make(Screen screen)
+std::unique_ptr<QWidget> Make(Screen screen, int league, int club)
 {
     switch (screen)
     {
     case Screen::League:
-        return std::make_unique<LeagueNewsScreen>(nullptr);
+        return std::make_unique<LeagueNewsScreen>(nullptr, LeagueRef{league});
     case Screen::Team:
-        return std::make_unique<TeamNewsScreen>(nullptr);
+        return std::make_unique<TeamNewsScreen>(nullptr, ClubRef{club});
     case Screen::Manager:
         return std::make_unique<ManagerNewsScreen>(nullptr, -1);
     }
@@ -93,7 +95,7 @@ TEST_P(NewsInboxQuery, ListsTheScreensMessagesNewestFirst)
 {
     const QueryCase& c = GetParam();
     Link(trade)->m_bRead = true;
-    std::unique_ptr<QWidget> screen = Make(c.screen);
+    std::unique_ptr<QWidget> screen = Make(c.screen, major->m_iId, clubs[0]->m_iId);
     QMetaObject::invokeMethod(screen.get(), "newsFilterSlot", Q_ARG(int, c.entry));
     ::NewsInbox& inbox = InboxOf(screen.get());
     EXPECT_EQ(Subjects(inbox.List()), c.rows);
@@ -139,7 +141,7 @@ TEST_P(NewsInboxSelection, ANewestReportIsSelectedOnTheClubScreenOnly)
 {
     const SelectionCase& c = GetParam();
     CMessage* newest = File(CMessage::CategoryZevNews, QStringLiteral("Newest report"));
-    std::unique_ptr<QWidget> screen = Make(c.screen);
+    std::unique_ptr<QWidget> screen = Make(c.screen, major->m_iId, clubs[0]->m_iId);
     ::NewsInbox& inbox = InboxOf(screen.get());
     EXPECT_EQ(inbox.m_iSelected, c.selectsReport ? newest->m_iNumber : -1);
     EXPECT_EQ(Link(newest)->m_bRead, c.selectsReport);
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(, NewsInboxSelection,
 
 TEST_F(NewsInbox, TheNewestMessageIsShownAndReadAndItsRowMarked)
 {
-    LeagueNewsScreen screen(nullptr);
+    LeagueNewsScreen screen(nullptr, {major->m_iId});
     ::NewsInbox& inbox = screen.Inbox();
     EXPECT_EQ(inbox.m_iSelected, injury->m_iNumber);
     EXPECT_TRUE(Link(injury)->m_bRead);
@@ -192,7 +194,7 @@ TEST_F(NewsInbox, TheNewestMessageIsShownAndReadAndItsRowMarked)
 
 TEST_F(NewsInbox, AFilterKeepsTheShownMessageInThePane)
 {
-    TeamNewsScreen screen(nullptr);
+    TeamNewsScreen screen(nullptr, {clubs[0]->m_iId});
     screen.newsFilterSlot(2);
     EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
     EXPECT_EQ(Text(screen, QStringLiteral("subject_label")), QStringLiteral("Injury"));
@@ -205,7 +207,7 @@ TEST_F(NewsInbox, AFilterKeepsTheShownMessageInThePane)
 
 TEST_F(NewsInbox, LeagueDeletionHidesTheMessageFromTheNewsButNotFromInboxes)
 {
-    LeagueNewsScreen screen(nullptr);
+    LeagueNewsScreen screen(nullptr, {major->m_iId});
     screen.deleteMessage();
     EXPECT_TRUE(injury->m_bDeleted);
     EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Trade", "General"}));
@@ -222,7 +224,7 @@ TEST_F(NewsInbox, LeagueDeletionHidesTheMessageFromTheNewsButNotFromInboxes)
     screen.deleteAllMessages();
     EXPECT_TRUE(report->m_bDeleted);
     EXPECT_TRUE(Subjects(screen.Inbox().List()).isEmpty());
-    TeamNewsScreen club(nullptr);
+    TeamNewsScreen club(nullptr, {clubs[0]->m_iId});
     EXPECT_TRUE(Subjects(club.Inbox().List()).isEmpty());
     ASSERT_NE(Link(report, rival), nullptr);
 }
@@ -254,7 +256,7 @@ TEST_F(NewsInbox, ManagerDeletionTakesTheMessageFromHisInboxOnly)
     screen.deleteAllMessages();
     screen.newsFilterSlot(0);
     EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"General"}));
-    LeagueNewsScreen league(nullptr);
+    LeagueNewsScreen league(nullptr, {major->m_iId});
     EXPECT_EQ(Subjects(league.Inbox().List()), QStringList({"Second trade", "Injury", "Trade", "General"}));
 }
 
@@ -319,7 +321,7 @@ TEST_F(NewsInbox, TheListReadsTheSubjectsOfTheRowsItShowsOnly)
             count += message->HasTextsInMemory() ? 1 : 0;
         return count;
     };
-    LeagueNewsScreen screen(nullptr);
+    LeagueNewsScreen screen(nullptr, {major->m_iId});
     EXPECT_EQ(Text(screen, QStringLiteral("footer_label")), QStringLiteral("203 message(s) found"));
     const int batch = screen.Inbox().RowBatch();
     EXPECT_LT(batch, 100);
@@ -347,35 +349,34 @@ TEST_F(NewsInbox, TheClubInboxFollowsTheShellsClubAndToleratesNone)
     g_pSettings = &settings;
     clubs[1]->m_cSecondary = QColor(10, 200, 30);
     File(CMessage::CategoryGeneral, QStringLiteral("Rival news"), 0, clubs[1]);
-    TeamNewsScreen screen(nullptr);
+    TeamNewsScreen screen(nullptr, {clubs[0]->m_iId});
     auto* tint = qobject_cast<QGraphicsColorizeEffect*>(
         screen.findChild<QLabel*>(QStringLiteral("bottom_bar_bg"))->graphicsEffect());
     ASSERT_NE(tint, nullptr);
     EXPECT_EQ(tint->color(), clubs[0]->GetSecondaryColor());
-    QSignalSpy bar(&screen, &TeamNewsScreen::UpdateUpperAreaInfo);
+    // Another club in view leaves the page with its own club; the other's
+    // news is a page of its own.
     g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
     screen.updateScreen();
-    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Rival news"}));
+    EXPECT_EQ(screen.GetTeam(), clubs[0]->m_iId);
+    EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
+    TeamNewsScreen rivals(nullptr, {clubs[1]->m_iId});
+    EXPECT_EQ(Subjects(rivals.Inbox().List()), QStringList({"Rival news"}));
+    QSignalSpy bar(&rivals, &TeamNewsScreen::UpdateUpperAreaInfo);
+    rivals.updateScreen();
     ASSERT_EQ(bar.count(), 1);
     EXPECT_EQ(bar.at(0).at(2).toInt(), clubs[1]->m_iId);
     tint = qobject_cast<QGraphicsColorizeEffect*>(
-        screen.findChild<QLabel*>(QStringLiteral("background_sub"))->graphicsEffect());
+        rivals.findChild<QLabel*>(QStringLiteral("background_sub"))->graphicsEffect());
     ASSERT_NE(tint, nullptr);
     EXPECT_EQ(tint->color(), QColor(10, 200, 30));
-    // The pane still shows the first club's newest message.
-    EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
 
-    // A club that does not exist leaves the screen as it was.
-    g_Selection.m_iCurrentTeamId = 999;
-    screen.updateScreen();
-    EXPECT_EQ(Subjects(screen.Inbox().List()), QStringList({"Rival news"}));
+    // A club that does not exist shows an empty page.
     settings.m_bTeamColors = false;
-    g_Selection.m_iCurrentTeamId = 999;
-    TeamNewsScreen none(nullptr);
+    TeamNewsScreen none(nullptr, {999});
     EXPECT_EQ(none.Inbox().List()->topLevelItemCount(), 0);
     EXPECT_EQ(none.Inbox().m_iSelected, -1);
-    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
-    TeamNewsScreen plain(nullptr);
+    TeamNewsScreen plain(nullptr, {clubs[0]->m_iId});
     EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("bottom_bar_bg"))->graphicsEffect(), nullptr);
     g_pSettings = old;
 }
@@ -385,7 +386,7 @@ TEST_F(NewsInbox, WithoutAnActiveManagerNothingIsReadOrListedInTheInbox)
     SetActingManager(9999);
     ManagerNewsScreen inbox(nullptr, -1);
     EXPECT_EQ(inbox.Inbox().List()->topLevelItemCount(), 0);
-    LeagueNewsScreen league(nullptr);
+    LeagueNewsScreen league(nullptr, {major->m_iId});
     EXPECT_EQ(league.Inbox().m_iSelected, injury->m_iNumber);
     EXPECT_FALSE(Link(injury)->m_bRead);
     league.readAllMessages();
@@ -395,7 +396,7 @@ TEST_F(NewsInbox, WithoutAnActiveManagerNothingIsReadOrListedInTheInbox)
 TEST_F(NewsInbox, TheHistoryBringsBackSelectionFilterAndRow)
 {
     {
-        LeagueNewsScreen screen(nullptr);
+        LeagueNewsScreen screen(nullptr, {major->m_iId});
         screen.changeNewsItem(screen.Inbox().List()->topLevelItem(1), 0);
         screen.newsFilterSlot(1);
     }
@@ -418,11 +419,35 @@ TEST_F(NewsInbox, TheHistoryBringsBackSelectionFilterAndRow)
     EXPECT_EQ(Subjects(restoredInbox.Inbox().List()), QStringList({"General"}));
 }
 
+// A news page brought back from the history shows its own league and club,
+// whichever is in view now (it used to take the window's league and club
+// the moment it was drawn, so Back showed another league's news).
+TEST_F(NewsInbox, APageBroughtBackShowsItsOwnLeagueAndClub)
+{
+    {
+        LeagueNewsScreen league(nullptr, {major->m_iId});
+        TeamNewsScreen club(nullptr, {clubs[0]->m_iId});
+    }
+    // The later page is left first.
+    const HistoryEntry clubEntry = Nav().m_vEntries[Nav().m_iCurrent - 2];
+    const HistoryEntry leagueEntry = Nav().m_vEntries[Nav().m_iCurrent - 1];
+    ASSERT_EQ(leagueEntry.m_iScreenType, LeagueNewsScreen::kScreenType);
+    ASSERT_EQ(clubEntry.m_iScreenType, TeamNewsScreen::kScreenType);
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->m_iId);
+    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
+    LeagueNewsScreen league(leagueEntry, nullptr);
+    TeamNewsScreen club(clubEntry, nullptr);
+    EXPECT_EQ(league.GetLeague(), major->m_iId);
+    EXPECT_EQ(club.GetTeam(), clubs[0]->m_iId);
+    EXPECT_EQ(club.Inbox().m_iSelected, injury->m_iNumber);
+    EXPECT_FALSE(Subjects(league.Inbox().List()).isEmpty());
+}
+
 TEST_F(NewsInbox, EveryInboxRendersWithItsNamedParts)
 {
     for (Screen kind : {Screen::League, Screen::Team, Screen::Manager})
     {
-        std::unique_ptr<QWidget> screen = Make(kind);
+        std::unique_ptr<QWidget> screen = Make(kind, major->m_iId, clubs[0]->m_iId);
         EXPECT_FALSE(screen->grab().isNull());
         for (const char* name :
              {"DBTable", "NewsTableContentBox", "footer_label", "subject_label", "date_label",
@@ -456,7 +481,7 @@ TEST_P(NewsInboxRespond, AMessageWaitingForTheManagerOpensInHisInbox)
     CMessage* offer = Personal(CMessage::AnswerJobOffer, clubs[1]->m_iId, true, QStringLiteral("Job"));
     offer->AddLeague(major->GetId());
     offer->AddTeam(clubs[0]->m_iId);
-    const std::unique_ptr<QWidget> screen = Make(GetParam().screen);
+    const std::unique_ptr<QWidget> screen = Make(GetParam().screen, major->m_iId, clubs[0]->m_iId);
     ::NewsInbox& inbox = InboxOf(screen.get());
     QPushButton* respond = inbox.RespondButton();
 
@@ -484,4 +509,43 @@ INSTANTIATE_TEST_SUITE_P(NewsInbox, NewsInboxRespond,
                          ::testing::Values(RespondCase{"League", Screen::League},
                                            RespondCase{"Team", Screen::Team}),
                          [](const auto& info) { return std::string(info.param.name); });
+} // namespace news_inbox_test
+
+namespace news_inbox_test
+{
+class NewsInboxShell : public ScreenShell<NewsWorld>
+{
+public:
+    void SetUp() override
+    {
+        SetRow<LeagueNewsScreen>();
+        BackToStart(true);
+    }
+    void TearDown() override { BackToStart(true); }
+};
+
+// Another league chosen in the menu turns the league's news page to that
+// league as a page of its own; Back brings the first league's page and puts
+// that league in view again.
+TEST_F(NewsInboxShell, TheMenusLeagueChoiceTurnsThePageAndBackBringsTheFirstLeague)
+{
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->m_iId);
+    Screens()->openLeagueNewsScreen(false);
+    ASSERT_NE(Shown<LeagueNewsScreen>(), nullptr);
+    EXPECT_EQ(Shown<LeagueNewsScreen>()->GetLeague(), major->m_iId);
+    // A redraw with the same league in view keeps the page.
+    LeagueNewsScreen* first = Shown<LeagueNewsScreen>();
+    Screens()->updateMainScreen();
+    EXPECT_EQ(Shown<LeagueNewsScreen>(), first);
+
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->m_iId);
+    Screens()->updateMainScreen();
+    Settle();
+    ASSERT_NE(Shown<LeagueNewsScreen>(), nullptr);
+    EXPECT_EQ(Shown<LeagueNewsScreen>()->GetLeague(), minor->m_iId);
+    Step(true);
+    ASSERT_NE(Shown<LeagueNewsScreen>(), nullptr);
+    EXPECT_EQ(Shown<LeagueNewsScreen>()->GetLeague(), major->m_iId);
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, major->m_iId);
+}
 } // namespace news_inbox_test
