@@ -76,6 +76,9 @@ public:
     QString GetMonthName(int month) const;
     QString GetShortMonthName(int month) const;
     QString GetOrdinalText(int number) const;
+    // A club's place in a ranking: "3", or "t-3" when another club shares it
+    // ("3.*" and "3e*" in German and French, the shared mark of the budget ranks).
+    QString GetRankText(int rank, bool tied) const;
     QString GetSeasonText(int year) const;
     // Game clock "12:34", or the minutes alone; a negative time gives "00:00".
     QString GetTimeText(int seconds, bool minutesOnly) const;

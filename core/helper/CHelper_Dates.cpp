@@ -210,6 +210,15 @@ QString CHelper::GetOrdinalText(int number) const
     }
 }
 
+QString CHelper::GetRankText(int rank, bool tied) const
+{
+    if (!tied)
+        return QString::number(rank);
+    if (Language() == DateLanguage::English)
+        return QStringLiteral("t-%1").arg(rank);
+    return GetOrdinalText(rank) + QLatin1Char('*');
+}
+
 QString CHelper::GetSeasonText(int year) const
 {
     return QStringLiteral("%1/%2").arg(year).arg(year + 1);

@@ -46,7 +46,8 @@ void CalendarDay::SetDate(QDate date)
     else if (daysAgo == 0)
         m_pHeadline->setText(tr("TODAY"));
     else
-        m_pHeadline->setText(HelperOrDefault().GetDateTextLong(date));
+        // In capitals, as its neighbours YESTERDAY and TODAY and the bar's own date.
+        m_pHeadline->setText(HelperOrDefault().GetDateTextLong(date).toUpper());
 
     CLeague* league = DATABASE::GetLeague(leagueId);
     int leagueGame = -1;

@@ -134,6 +134,27 @@ TEST_F(CHelperDates, GermanAndFrenchOrdinals)
     }
 }
 
+// A shared place carries the language's own mark: a German reader has no use
+// for the English "t-" of "tied".
+TEST_F(CHelperDates, ASharedRankReadsInEachLanguage)
+{
+    struct Case
+    {
+        uint16_t language;
+        int rank;
+        bool tied;
+        const char* text;
+    } const cases[] = {
+        {0, 6, true, "t-6"}, {0, 6, false, "6"}, {1, 6, true, "6.*"},
+        {1, 6, false, "6"},  {2, 1, true, "1er*"}, {2, 6, true, "6e*"}, {2, 12, false, "12"},
+    };
+    for (const Case& c : cases)
+    {
+        m_Settings.m_iLanguage = c.language;
+        EXPECT_EQ(m_Helper.GetRankText(c.rank, c.tied), c.text) << c.language << " " << c.rank;
+    }
+}
+
 TEST_F(CHelperDates, ClockAndIceTimes)
 {
     EXPECT_EQ(m_Helper.GetTimeText(-1, false), "00:00");

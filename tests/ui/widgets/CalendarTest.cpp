@@ -107,7 +107,7 @@ TEST_F(Calendar, HeadingsStartWithYesterday)
     ASSERT_EQ(strip.m_Days.size(), 3u);
     EXPECT_EQ(strip.m_Days[0]->m_pHeadline->text(), QStringLiteral("YESTERDAY"));
     EXPECT_EQ(strip.m_Days[1]->m_pHeadline->text(), QStringLiteral("TODAY"));
-    EXPECT_EQ(strip.m_Days[2]->m_pHeadline->text(), HelperOrDefault().GetDateTextLong(kToday.addDays(1)));
+    EXPECT_EQ(strip.m_Days[2]->m_pHeadline->text(), QStringLiteral("NOVEMBER 21ST, 2013"));
     for (const CalendarDay* day : strip.m_Days)
         EXPECT_EQ(SubText(day), QStringLiteral("NO GAME"));
     // The parts the style sheet draws.
@@ -115,6 +115,25 @@ TEST_F(Calendar, HeadingsStartWithYesterday)
     EXPECT_EQ(day->m_pSeparator->objectName(), QStringLiteral("upper_area_seperator"));
     EXPECT_EQ(day->m_pHeadline->objectName(), QStringLiteral("upper_area_calendar_headline"));
     EXPECT_EQ(day->m_pDisplaySub->objectName(), QStringLiteral("upper_area_calendar_display_sub"));
+}
+
+// The day after tomorrow is headed in capitals, as YESTERDAY and TODAY are,
+// in every language.
+TEST_F(Calendar, ALaterDaysDateIsHeadedInCapitals)
+{
+    struct Case
+    {
+        int language;
+        const char* headline;
+    } const cases[] = {{0, "NOVEMBER 21ST, 2013"}, {1, "21. NOVEMBER 2013"}, {2, "21 NOVEMBRE 2013"}};
+    for (const Case& c : cases)
+    {
+        m_Settings.m_iLanguage = static_cast<uint16_t>(c.language);
+        ::Calendar strip;
+        strip.setDaysLabel();
+        ASSERT_EQ(strip.m_Days.size(), 3u);
+        EXPECT_EQ(strip.m_Days[2]->m_pHeadline->text(), QString::fromUtf8(c.headline)) << c.language;
+    }
 }
 
 TEST_F(Calendar, ResultsAndFixturesOfTheManagersClub)

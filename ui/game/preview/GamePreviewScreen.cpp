@@ -116,7 +116,7 @@ void GamePreviewScreen::SaveHistoryEntry()
 
 QString GamePreviewScreen::RankText(double value, int rank, bool tied)
 {
-    const QString place = tied ? QStringLiteral("t-%1").arg(rank) : CountText(rank);
+    const QString place = PreviewHelper().GetRankText(rank, tied);
     return QStringLiteral("%1 (%2)").arg(PreviewHelper().GetDecimalText(value, 0), place);
 }
 

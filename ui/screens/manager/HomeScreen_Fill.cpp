@@ -615,7 +615,7 @@ void HomeScreen::FillRankings(const Context& c)
         c.league->RankTeamsByStat(ranked, category);
         bool tied = false;
         const uint16_t rank = c.league->GetTeamRank(ranked, c.club->m_iId, &tied);
-        const QString rankText = tied ? QStringLiteral("t-%1").arg(rank) : QString::number(rank);
+        const QString rankText = HelperOrDefault().GetRankText(rank, tied);
         SetText(m_pRankingsBox, kValues[category],
                 g_pHelper ? g_pHelper->GetDecimalText(c.club->m_dStatValue, 0)
                           : QString::number(c.club->m_dStatValue, 'f', 0));

@@ -153,7 +153,7 @@ void TeamHomeScreen::SaveHistoryEntry()
 
 QString TeamHomeScreen::RankText(int rank, bool tied)
 {
-    return tied ? QStringLiteral("t-%1").arg(rank) : QString::number(rank);
+    return HelperOrDefault().GetRankText(rank, tied);
 }
 
 // --- The layout ---

@@ -80,6 +80,11 @@ TEST_F(TeamHomeScreen, ASharedRankReadsWithTAndALoneOneWithout)
     EXPECT_EQ(Text(screen, "_TeamGoals"), QStringLiteral("12"));
     EXPECT_EQ(Text(screen, "_TeamGoalsRank"), QStringLiteral("t-2"));
     EXPECT_EQ(Text(screen, "_TeamGoalsAgainstRank"), QStringLiteral("3"));
+    // A German manager reads the shared place in his language.
+    m_Settings.m_iLanguage = 1;
+    screen.updateScreen();
+    EXPECT_EQ(Text(screen, "_TeamGoalsRank"), QStringLiteral("2.*"));
+    m_Settings.m_iLanguage = 0;
 
     // A club alone in its league is simply first.
     farmTwo->m_bActive = false;
