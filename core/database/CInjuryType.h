@@ -68,6 +68,12 @@ public:
     uint16_t GetWeight() const { return m_iWeight; }
     const QString& GetDescription() const { return m_sDescription; }
     const QString& GetDescriptionCapital() const { return m_sDescriptionCapital; }
+    // The name and the descriptions in the player's language: the shipped
+    // injuries are translated, one a league wrote itself stands as written.
+    QString ShownName() const;
+    bool HasShownName() const;
+    QString ShownDescription() const;        // inside a sentence
+    QString ShownDescriptionCapital() const; // at the start of a sentence
 
     // Fills the type from one line of the file; short lines leave the missing
     // columns at their defaults.

@@ -146,6 +146,9 @@ public:
 
     // --- Injury draw, chance test and stop tests (CHelper_Injuries.cpp; the
     // draft day in core/transactions/CHelper_Draft.cpp) ---
+    // An injury's name as the player pages show it: the player's language's
+    // word for a shipped injury, else the file's name with capital initials.
+    QString GetInjuryNameText(const CInjuryType& injury) const;
     // A weighted draw among the injury types that fit; null (and no draw)
     // when none fits. skater and goalie say which kind of player is hurt;
     // offIce is set by the clubs' daily draw.

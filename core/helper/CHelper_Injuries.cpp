@@ -145,3 +145,8 @@ bool CHelper::IsDayToDayStopForManager(const CPersonnel& manager, int playerId) 
         return player->m_iInjuryValue >= option * 5;
     return false;
 }
+
+QString CHelper::GetInjuryNameText(const CInjuryType& injury) const
+{
+    return injury.HasShownName() ? injury.ShownName() : CapitalizeWords(injury.GetName());
+}

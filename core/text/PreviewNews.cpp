@@ -99,7 +99,7 @@ QString InjuryParagraph(const QList<QPair<const CTeam*, const CPlayer*>>& keyPla
         return kParagraph +
                NewsText::tr("%1 will start the postseason at a disadvantage, as %2 %3 remains out with %4")
                    .arg(ClubShortLink(club), PositionWordOf(player), PersonLink(player),
-                        injury->GetDescription().toHtmlEscaped()) +
+                        injury->ShownDescription().toHtmlEscaped()) +
                QStringLiteral(".");
     }
     return QString();

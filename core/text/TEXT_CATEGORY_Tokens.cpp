@@ -437,7 +437,8 @@ QString TEXT_CATEGORY::get_replacement_misc(const QString& name) const
         if (name == u"contract years")
             return Number(years);
         if (name == u"contract years word")
-            return Number(years) + (years == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+            return years == 1 ? QCoreApplication::translate("TextEngine", "%1 year").arg(Number(years))
+                              : QCoreApplication::translate("TextEngine", "%1 years").arg(Number(years));
         if (name == u"contract salary average")
             return years > 0 ? HelperOrDefault().GetMoneyText(ClampMoney(contract->GetTotalSalary() / years))
                              : QString();

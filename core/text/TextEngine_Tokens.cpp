@@ -31,15 +31,15 @@ QString TextEngine::get_replacement_injury(const TEXT_CATEGORY& category, const 
         return k < 4 ? QString::fromLatin1(kEvents[k]) : QString();
     }
     if (name == u"injury")
-        return injury->GetName().toLower().toHtmlEscaped();
+        return injury->HasShownName() ? injury->ShownName().toHtmlEscaped() : injury->GetName().toLower().toHtmlEscaped();
     if (name == u"injury capital")
-        return injury->GetName().toHtmlEscaped();
+        return injury->ShownName().toHtmlEscaped();
     if (name == u"injurydate")
         return helper.GetDateTextShort(CPerson::Today());
     if (name == u"injurydescription")
-        return injury->GetDescription().toLower().toHtmlEscaped();
+        return injury->ShownDescription().toHtmlEscaped();
     if (name == u"injurydescription capital")
-        return injury->GetDescriptionCapital().toHtmlEscaped();
+        return injury->ShownDescriptionCapital().toHtmlEscaped();
     if (name == u"injurytime" || name == u"injurytime capital")
         return helper.GetDurationText(player->m_iInjuryDays);
     return name;

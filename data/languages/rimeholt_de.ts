@@ -3595,6 +3595,462 @@
         <source>Head</source>
         <translation>Kopf</translation>
     </message>
+    <message>
+        <source>Bruised Thigh</source>
+        <translation>Oberschenkelprellung</translation>
+    </message>
+    <message>
+        <source>a bruised thigh</source>
+        <translation>Oberschenkelprellung</translation>
+    </message>
+    <message>
+        <source>Bruised Hand</source>
+        <translation>Handprellung</translation>
+    </message>
+    <message>
+        <source>a bruised hand</source>
+        <translation>Handprellung</translation>
+    </message>
+    <message>
+        <source>Bruised Foot</source>
+        <translation>Fußprellung nach einem geblockten Schuss</translation>
+    </message>
+    <message>
+        <source>a bruised foot from a blocked shot</source>
+        <translation>Fußprellung nach einem geblockten Schuss</translation>
+    </message>
+    <message>
+        <source>Pulled Muscle</source>
+        <translation>Muskelzerrung im Bein</translation>
+    </message>
+    <message>
+        <source>a pulled muscle in his leg</source>
+        <translation>Muskelzerrung im Bein</translation>
+    </message>
+    <message>
+        <source>Groin Strain</source>
+        <translation>Leistenzerrung</translation>
+    </message>
+    <message>
+        <source>a strained groin</source>
+        <translation>Leistenzerrung</translation>
+    </message>
+    <message>
+        <source>Hamstring Strain</source>
+        <translation>Zerrung des hinteren Oberschenkels</translation>
+    </message>
+    <message>
+        <source>a strained hamstring</source>
+        <translation>Zerrung des hinteren Oberschenkels</translation>
+    </message>
+    <message>
+        <source>Hip Flexor Strain</source>
+        <translation>Zerrung des Hüftbeugers</translation>
+    </message>
+    <message>
+        <source>a strained hip flexor</source>
+        <translation>Zerrung des Hüftbeugers</translation>
+    </message>
+    <message>
+        <source>Sprained Knee</source>
+        <translation>Knieverstauchung</translation>
+    </message>
+    <message>
+        <source>a sprained knee</source>
+        <translation>Knieverstauchung</translation>
+    </message>
+    <message>
+        <source>High Ankle Sprain</source>
+        <translation>Syndesmoseverletzung am Sprunggelenk</translation>
+    </message>
+    <message>
+        <source>a high ankle sprain</source>
+        <translation>Syndesmoseverletzung am Sprunggelenk</translation>
+    </message>
+    <message>
+        <source>Sprained Ankle</source>
+        <translation>Verstauchter Knöchel</translation>
+    </message>
+    <message>
+        <source>a sprained ankle</source>
+        <translation>Verstauchter Knöchel</translation>
+    </message>
+    <message>
+        <source>Torn MCL</source>
+        <translation>Innenbandriss im Knie</translation>
+    </message>
+    <message>
+        <source>a torn medial collateral ligament</source>
+        <translation>Innenbandriss im Knie</translation>
+    </message>
+    <message>
+        <source>Ruptured Achilles Tendon</source>
+        <translation>Achillessehnenriss</translation>
+    </message>
+    <message>
+        <source>a ruptured Achilles tendon</source>
+        <translation>Achillessehnenriss</translation>
+    </message>
+    <message>
+        <source>Torn ACL</source>
+        <translation>Kreuzbandriss</translation>
+    </message>
+    <message>
+        <source>a torn anterior cruciate ligament</source>
+        <translation>Kreuzbandriss</translation>
+    </message>
+    <message>
+        <source>Torn Hip Labrum</source>
+        <translation>Labrumriss in der Hüfte</translation>
+    </message>
+    <message>
+        <source>a torn labrum in his hip</source>
+        <translation>Labrumriss in der Hüfte</translation>
+    </message>
+    <message>
+        <source>Broken Foot</source>
+        <translation>Fußbruch</translation>
+    </message>
+    <message>
+        <source>a broken foot</source>
+        <translation>Fußbruch</translation>
+    </message>
+    <message>
+        <source>Broken Leg</source>
+        <translation>Beinbruch</translation>
+    </message>
+    <message>
+        <source>a broken leg</source>
+        <translation>Beinbruch</translation>
+    </message>
+    <message>
+        <source>Knee Contusion</source>
+        <translation>Knieprellung</translation>
+    </message>
+    <message>
+        <source>a knee contusion</source>
+        <translation>Knieprellung</translation>
+    </message>
+    <message>
+        <source>Sore Wrist</source>
+        <translation>Schmerzendes Handgelenk</translation>
+    </message>
+    <message>
+        <source>a sore wrist</source>
+        <translation>Schmerzendes Handgelenk</translation>
+    </message>
+    <message>
+        <source>Broken Hand</source>
+        <translation>Handbruch</translation>
+    </message>
+    <message>
+        <source>a broken hand</source>
+        <translation>Handbruch</translation>
+    </message>
+    <message>
+        <source>Broken Finger</source>
+        <translation>Fingerbruch</translation>
+    </message>
+    <message>
+        <source>a broken finger</source>
+        <translation>Fingerbruch</translation>
+    </message>
+    <message>
+        <source>Broken Wrist</source>
+        <translation>Handgelenksbruch</translation>
+    </message>
+    <message>
+        <source>a broken wrist</source>
+        <translation>Handgelenksbruch</translation>
+    </message>
+    <message>
+        <source>Sprained Wrist</source>
+        <translation>Verstauchtes Handgelenk</translation>
+    </message>
+    <message>
+        <source>a sprained wrist</source>
+        <translation>Verstauchtes Handgelenk</translation>
+    </message>
+    <message>
+        <source>Elbow Injury</source>
+        <translation>Ellbogenverletzung</translation>
+    </message>
+    <message>
+        <source>an elbow injury</source>
+        <translation>Ellbogenverletzung</translation>
+    </message>
+    <message>
+        <source>Separated Shoulder</source>
+        <translation>Schultereckgelenksprengung</translation>
+    </message>
+    <message>
+        <source>a separated shoulder</source>
+        <translation>Schultereckgelenksprengung</translation>
+    </message>
+    <message>
+        <source>Dislocated Shoulder</source>
+        <translation>Ausgekugelte Schulter</translation>
+    </message>
+    <message>
+        <source>a dislocated shoulder</source>
+        <translation>Ausgekugelte Schulter</translation>
+    </message>
+    <message>
+        <source>Torn Shoulder Labrum</source>
+        <translation>Labrumriss in der Schulter</translation>
+    </message>
+    <message>
+        <source>a torn labrum in his shoulder</source>
+        <translation>Labrumriss in der Schulter</translation>
+    </message>
+    <message>
+        <source>Broken Collarbone</source>
+        <translation>Schlüsselbeinbruch</translation>
+    </message>
+    <message>
+        <source>a broken collarbone</source>
+        <translation>Schlüsselbeinbruch</translation>
+    </message>
+    <message>
+        <source>Bruised Ribs</source>
+        <translation>Rippenprellung</translation>
+    </message>
+    <message>
+        <source>bruised ribs</source>
+        <translation>Rippenprellung</translation>
+    </message>
+    <message>
+        <source>Cracked Ribs</source>
+        <translation>Rippenanbruch</translation>
+    </message>
+    <message>
+        <source>cracked ribs</source>
+        <translation>Rippenanbruch</translation>
+    </message>
+    <message>
+        <source>Back Spasms</source>
+        <translation>Rückenkrämpfe</translation>
+    </message>
+    <message>
+        <source>back spasms</source>
+        <translation>Rückenkrämpfe</translation>
+    </message>
+    <message>
+        <source>Abdominal Strain</source>
+        <translation>Bauchmuskelzerrung</translation>
+    </message>
+    <message>
+        <source>an abdominal strain</source>
+        <translation>Bauchmuskelzerrung</translation>
+    </message>
+    <message>
+        <source>Sports Hernia</source>
+        <translation>Sportlerleiste</translation>
+    </message>
+    <message>
+        <source>a sports hernia</source>
+        <translation>Sportlerleiste</translation>
+    </message>
+    <message>
+        <source>Facial Cut</source>
+        <translation>Schnittwunde im Gesicht</translation>
+    </message>
+    <message>
+        <source>a cut to the face</source>
+        <translation>Schnittwunde im Gesicht</translation>
+    </message>
+    <message>
+        <source>Concussion</source>
+        <translation>Gehirnerschütterung</translation>
+    </message>
+    <message>
+        <source>a concussion</source>
+        <translation>Gehirnerschütterung</translation>
+    </message>
+    <message>
+        <source>Severe Concussion</source>
+        <translation>Schwere Gehirnerschütterung</translation>
+    </message>
+    <message>
+        <source>a severe concussion</source>
+        <translation>Schwere Gehirnerschütterung</translation>
+    </message>
+    <message>
+        <source>Post-Concussion Syndrome</source>
+        <translation>Postkommotionelles Syndrom</translation>
+    </message>
+    <message>
+        <source>post-concussion syndrome</source>
+        <translation>Postkommotionelles Syndrom</translation>
+    </message>
+    <message>
+        <source>Broken Nose</source>
+        <translation>Nasenbeinbruch</translation>
+    </message>
+    <message>
+        <source>a broken nose</source>
+        <translation>Nasenbeinbruch</translation>
+    </message>
+    <message>
+        <source>Broken Jaw</source>
+        <translation>Kieferbruch</translation>
+    </message>
+    <message>
+        <source>a broken jaw</source>
+        <translation>Kieferbruch</translation>
+    </message>
+    <message>
+        <source>Eye Injury</source>
+        <translation>Augenverletzung</translation>
+    </message>
+    <message>
+        <source>an eye injury</source>
+        <translation>Augenverletzung</translation>
+    </message>
+    <message>
+        <source>Neck Strain</source>
+        <translation>Nackenzerrung</translation>
+    </message>
+    <message>
+        <source>a strained neck</source>
+        <translation>Nackenzerrung</translation>
+    </message>
+    <message>
+        <source>Upper-Body Injury</source>
+        <translation>Oberkörperverletzung</translation>
+    </message>
+    <message>
+        <source>an upper-body injury</source>
+        <translation>Oberkörperverletzung</translation>
+    </message>
+    <message>
+        <source>Lower-Body Injury</source>
+        <translation>Unterkörperverletzung</translation>
+    </message>
+    <message>
+        <source>a lower-body injury</source>
+        <translation>Unterkörperverletzung</translation>
+    </message>
+    <message>
+        <source>Undisclosed Injury</source>
+        <translation>Nicht näher bezeichnete Verletzung</translation>
+    </message>
+    <message>
+        <source>an undisclosed injury</source>
+        <translation>Nicht näher bezeichnete Verletzung</translation>
+    </message>
+    <message>
+        <source>Spinal Injury</source>
+        <translation>Karrieregefährdende Wirbelsäulenverletzung</translation>
+    </message>
+    <message>
+        <source>a career-threatening spinal injury</source>
+        <translation>Karrieregefährdende Wirbelsäulenverletzung</translation>
+    </message>
+    <message>
+        <source>Shattered Knee</source>
+        <translation>Karrieregefährdende Knieverletzung</translation>
+    </message>
+    <message>
+        <source>a knee injury that threatens his career</source>
+        <translation>Karrieregefährdende Knieverletzung</translation>
+    </message>
+    <message>
+        <source>Career-Threatening Concussion</source>
+        <translation>Karrieregefährdende Gehirnerschütterung</translation>
+    </message>
+    <message>
+        <source>a concussion that threatens his career</source>
+        <translation>Karrieregefährdende Gehirnerschütterung</translation>
+    </message>
+    <message>
+        <source>Illness</source>
+        <translation>Krankheit</translation>
+    </message>
+    <message>
+        <source>an illness</source>
+        <translation>Krankheit</translation>
+    </message>
+    <message>
+        <source>Flu</source>
+        <translation>Grippe</translation>
+    </message>
+    <message>
+        <source>the flu</source>
+        <translation>Grippe</translation>
+    </message>
+    <message>
+        <source>Food Poisoning</source>
+        <translation>Lebensmittelvergiftung</translation>
+    </message>
+    <message>
+        <source>food poisoning</source>
+        <translation>Lebensmittelvergiftung</translation>
+    </message>
+    <message>
+        <source>Stiff Back</source>
+        <translation>Verspannter Rücken nach dem Training</translation>
+    </message>
+    <message>
+        <source>a stiff back from practice</source>
+        <translation>Verspannter Rücken nach dem Training</translation>
+    </message>
+    <message>
+        <source>Twisted Ankle</source>
+        <translation>Im Training umgeknickter Knöchel</translation>
+    </message>
+    <message>
+        <source>an ankle he twisted in practice</source>
+        <translation>Im Training umgeknickter Knöchel</translation>
+    </message>
+    <message>
+        <source>Sore Knee</source>
+        <translation>Schmerzendes Knie</translation>
+    </message>
+    <message>
+        <source>a sore knee</source>
+        <translation>Schmerzendes Knie</translation>
+    </message>
+    <message>
+        <source>Mononucleosis</source>
+        <translation>Pfeiffersches Drüsenfieber</translation>
+    </message>
+    <message>
+        <source>mononucleosis</source>
+        <translation>Pfeiffersches Drüsenfieber</translation>
+    </message>
+    <message>
+        <source>Knee Surgery</source>
+        <translation>Knieoperation</translation>
+    </message>
+    <message>
+        <source>a knee that needs surgery</source>
+        <translation>Knieoperation</translation>
+    </message>
+    <message>
+        <source>Shoulder Surgery</source>
+        <translation>Schulteroperation</translation>
+    </message>
+    <message>
+        <source>a shoulder that needs surgery</source>
+        <translation>Schulteroperation</translation>
+    </message>
+    <message>
+        <source>Hip Surgery</source>
+        <translation>Hüftoperation</translation>
+    </message>
+    <message>
+        <source>a hip that needs surgery</source>
+        <translation>Hüftoperation</translation>
+    </message>
+    <message>
+        <source>Heart Condition</source>
+        <translation>Herzleiden</translation>
+    </message>
+    <message>
+        <source>a heart condition</source>
+        <translation>Herzleiden</translation>
+    </message>
 </context>
 <context>
     <name>CLeague</name>
@@ -20901,6 +21357,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source>Finals</source>
         <translation>Finale</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>

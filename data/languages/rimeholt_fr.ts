@@ -3595,6 +3595,462 @@
         <source>Head</source>
         <translation>Tête</translation>
     </message>
+    <message>
+        <source>Bruised Thigh</source>
+        <translation>Contusion à la cuisse</translation>
+    </message>
+    <message>
+        <source>a bruised thigh</source>
+        <translation>une contusion à la cuisse</translation>
+    </message>
+    <message>
+        <source>Bruised Hand</source>
+        <translation>Contusion à la main</translation>
+    </message>
+    <message>
+        <source>a bruised hand</source>
+        <translation>une contusion à la main</translation>
+    </message>
+    <message>
+        <source>Bruised Foot</source>
+        <translation>Contusion au pied</translation>
+    </message>
+    <message>
+        <source>a bruised foot from a blocked shot</source>
+        <translation>une contusion au pied après un tir bloqué</translation>
+    </message>
+    <message>
+        <source>Pulled Muscle</source>
+        <translation>Élongation musculaire</translation>
+    </message>
+    <message>
+        <source>a pulled muscle in his leg</source>
+        <translation>une élongation musculaire à la jambe</translation>
+    </message>
+    <message>
+        <source>Groin Strain</source>
+        <translation>Élongation à l'aine</translation>
+    </message>
+    <message>
+        <source>a strained groin</source>
+        <translation>une élongation à l'aine</translation>
+    </message>
+    <message>
+        <source>Hamstring Strain</source>
+        <translation>Élongation aux ischio-jambiers</translation>
+    </message>
+    <message>
+        <source>a strained hamstring</source>
+        <translation>une élongation aux ischio-jambiers</translation>
+    </message>
+    <message>
+        <source>Hip Flexor Strain</source>
+        <translation>Élongation du fléchisseur de la hanche</translation>
+    </message>
+    <message>
+        <source>a strained hip flexor</source>
+        <translation>une élongation du fléchisseur de la hanche</translation>
+    </message>
+    <message>
+        <source>Sprained Knee</source>
+        <translation>Entorse au genou</translation>
+    </message>
+    <message>
+        <source>a sprained knee</source>
+        <translation>une entorse au genou</translation>
+    </message>
+    <message>
+        <source>High Ankle Sprain</source>
+        <translation>Entorse haute de la cheville</translation>
+    </message>
+    <message>
+        <source>a high ankle sprain</source>
+        <translation>une entorse haute de la cheville</translation>
+    </message>
+    <message>
+        <source>Sprained Ankle</source>
+        <translation>Entorse à la cheville</translation>
+    </message>
+    <message>
+        <source>a sprained ankle</source>
+        <translation>une entorse à la cheville</translation>
+    </message>
+    <message>
+        <source>Torn MCL</source>
+        <translation>Déchirure du ligament collatéral</translation>
+    </message>
+    <message>
+        <source>a torn medial collateral ligament</source>
+        <translation>une déchirure du ligament collatéral interne</translation>
+    </message>
+    <message>
+        <source>Ruptured Achilles Tendon</source>
+        <translation>Rupture du tendon d'Achille</translation>
+    </message>
+    <message>
+        <source>a ruptured Achilles tendon</source>
+        <translation>une rupture du tendon d'Achille</translation>
+    </message>
+    <message>
+        <source>Torn ACL</source>
+        <translation>Déchirure du ligament croisé</translation>
+    </message>
+    <message>
+        <source>a torn anterior cruciate ligament</source>
+        <translation>une déchirure du ligament croisé antérieur</translation>
+    </message>
+    <message>
+        <source>Torn Hip Labrum</source>
+        <translation>Déchirure du labrum de la hanche</translation>
+    </message>
+    <message>
+        <source>a torn labrum in his hip</source>
+        <translation>une déchirure du labrum de la hanche</translation>
+    </message>
+    <message>
+        <source>Broken Foot</source>
+        <translation>Fracture du pied</translation>
+    </message>
+    <message>
+        <source>a broken foot</source>
+        <translation>une fracture du pied</translation>
+    </message>
+    <message>
+        <source>Broken Leg</source>
+        <translation>Fracture de la jambe</translation>
+    </message>
+    <message>
+        <source>a broken leg</source>
+        <translation>une fracture de la jambe</translation>
+    </message>
+    <message>
+        <source>Knee Contusion</source>
+        <translation>Contusion au genou</translation>
+    </message>
+    <message>
+        <source>a knee contusion</source>
+        <translation>une contusion au genou</translation>
+    </message>
+    <message>
+        <source>Sore Wrist</source>
+        <translation>Poignet douloureux</translation>
+    </message>
+    <message>
+        <source>a sore wrist</source>
+        <translation>un poignet douloureux</translation>
+    </message>
+    <message>
+        <source>Broken Hand</source>
+        <translation>Fracture de la main</translation>
+    </message>
+    <message>
+        <source>a broken hand</source>
+        <translation>une fracture de la main</translation>
+    </message>
+    <message>
+        <source>Broken Finger</source>
+        <translation>Fracture d'un doigt</translation>
+    </message>
+    <message>
+        <source>a broken finger</source>
+        <translation>une fracture d'un doigt</translation>
+    </message>
+    <message>
+        <source>Broken Wrist</source>
+        <translation>Fracture du poignet</translation>
+    </message>
+    <message>
+        <source>a broken wrist</source>
+        <translation>une fracture du poignet</translation>
+    </message>
+    <message>
+        <source>Sprained Wrist</source>
+        <translation>Entorse au poignet</translation>
+    </message>
+    <message>
+        <source>a sprained wrist</source>
+        <translation>une entorse au poignet</translation>
+    </message>
+    <message>
+        <source>Elbow Injury</source>
+        <translation>Blessure au coude</translation>
+    </message>
+    <message>
+        <source>an elbow injury</source>
+        <translation>une blessure au coude</translation>
+    </message>
+    <message>
+        <source>Separated Shoulder</source>
+        <translation>Séparation de l'épaule</translation>
+    </message>
+    <message>
+        <source>a separated shoulder</source>
+        <translation>une séparation de l'épaule</translation>
+    </message>
+    <message>
+        <source>Dislocated Shoulder</source>
+        <translation>Luxation de l'épaule</translation>
+    </message>
+    <message>
+        <source>a dislocated shoulder</source>
+        <translation>une luxation de l'épaule</translation>
+    </message>
+    <message>
+        <source>Torn Shoulder Labrum</source>
+        <translation>Déchirure du labrum de l'épaule</translation>
+    </message>
+    <message>
+        <source>a torn labrum in his shoulder</source>
+        <translation>une déchirure du labrum de l'épaule</translation>
+    </message>
+    <message>
+        <source>Broken Collarbone</source>
+        <translation>Fracture de la clavicule</translation>
+    </message>
+    <message>
+        <source>a broken collarbone</source>
+        <translation>une fracture de la clavicule</translation>
+    </message>
+    <message>
+        <source>Bruised Ribs</source>
+        <translation>Côtes contusionnées</translation>
+    </message>
+    <message>
+        <source>bruised ribs</source>
+        <translation>des côtes contusionnées</translation>
+    </message>
+    <message>
+        <source>Cracked Ribs</source>
+        <translation>Côtes fêlées</translation>
+    </message>
+    <message>
+        <source>cracked ribs</source>
+        <translation>des côtes fêlées</translation>
+    </message>
+    <message>
+        <source>Back Spasms</source>
+        <translation>Spasmes au dos</translation>
+    </message>
+    <message>
+        <source>back spasms</source>
+        <translation>des spasmes au dos</translation>
+    </message>
+    <message>
+        <source>Abdominal Strain</source>
+        <translation>Élongation abdominale</translation>
+    </message>
+    <message>
+        <source>an abdominal strain</source>
+        <translation>une élongation abdominale</translation>
+    </message>
+    <message>
+        <source>Sports Hernia</source>
+        <translation>Pubalgie</translation>
+    </message>
+    <message>
+        <source>a sports hernia</source>
+        <translation>une pubalgie</translation>
+    </message>
+    <message>
+        <source>Facial Cut</source>
+        <translation>Coupure au visage</translation>
+    </message>
+    <message>
+        <source>a cut to the face</source>
+        <translation>une coupure au visage</translation>
+    </message>
+    <message>
+        <source>Concussion</source>
+        <translation>Commotion cérébrale</translation>
+    </message>
+    <message>
+        <source>a concussion</source>
+        <translation>une commotion cérébrale</translation>
+    </message>
+    <message>
+        <source>Severe Concussion</source>
+        <translation>Commotion cérébrale grave</translation>
+    </message>
+    <message>
+        <source>a severe concussion</source>
+        <translation>une commotion cérébrale grave</translation>
+    </message>
+    <message>
+        <source>Post-Concussion Syndrome</source>
+        <translation>Syndrome post-commotionnel</translation>
+    </message>
+    <message>
+        <source>post-concussion syndrome</source>
+        <translation>un syndrome post-commotionnel</translation>
+    </message>
+    <message>
+        <source>Broken Nose</source>
+        <translation>Nez cassé</translation>
+    </message>
+    <message>
+        <source>a broken nose</source>
+        <translation>un nez cassé</translation>
+    </message>
+    <message>
+        <source>Broken Jaw</source>
+        <translation>Fracture de la mâchoire</translation>
+    </message>
+    <message>
+        <source>a broken jaw</source>
+        <translation>une fracture de la mâchoire</translation>
+    </message>
+    <message>
+        <source>Eye Injury</source>
+        <translation>Blessure à l'œil</translation>
+    </message>
+    <message>
+        <source>an eye injury</source>
+        <translation>une blessure à l'œil</translation>
+    </message>
+    <message>
+        <source>Neck Strain</source>
+        <translation>Élongation au cou</translation>
+    </message>
+    <message>
+        <source>a strained neck</source>
+        <translation>une élongation au cou</translation>
+    </message>
+    <message>
+        <source>Upper-Body Injury</source>
+        <translation>Blessure au haut du corps</translation>
+    </message>
+    <message>
+        <source>an upper-body injury</source>
+        <translation>une blessure au haut du corps</translation>
+    </message>
+    <message>
+        <source>Lower-Body Injury</source>
+        <translation>Blessure au bas du corps</translation>
+    </message>
+    <message>
+        <source>a lower-body injury</source>
+        <translation>une blessure au bas du corps</translation>
+    </message>
+    <message>
+        <source>Undisclosed Injury</source>
+        <translation>Blessure non précisée</translation>
+    </message>
+    <message>
+        <source>an undisclosed injury</source>
+        <translation>une blessure non précisée</translation>
+    </message>
+    <message>
+        <source>Spinal Injury</source>
+        <translation>Blessure à la colonne vertébrale</translation>
+    </message>
+    <message>
+        <source>a career-threatening spinal injury</source>
+        <translation>une blessure à la colonne vertébrale qui menace sa carrière</translation>
+    </message>
+    <message>
+        <source>Shattered Knee</source>
+        <translation>Genou broyé</translation>
+    </message>
+    <message>
+        <source>a knee injury that threatens his career</source>
+        <translation>une blessure au genou qui menace sa carrière</translation>
+    </message>
+    <message>
+        <source>Career-Threatening Concussion</source>
+        <translation>Commotion menaçant la carrière</translation>
+    </message>
+    <message>
+        <source>a concussion that threatens his career</source>
+        <translation>une commotion cérébrale qui menace sa carrière</translation>
+    </message>
+    <message>
+        <source>Illness</source>
+        <translation>Maladie</translation>
+    </message>
+    <message>
+        <source>an illness</source>
+        <translation>une maladie</translation>
+    </message>
+    <message>
+        <source>Flu</source>
+        <translation>Grippe</translation>
+    </message>
+    <message>
+        <source>the flu</source>
+        <translation>la grippe</translation>
+    </message>
+    <message>
+        <source>Food Poisoning</source>
+        <translation>Intoxication alimentaire</translation>
+    </message>
+    <message>
+        <source>food poisoning</source>
+        <translation>une intoxication alimentaire</translation>
+    </message>
+    <message>
+        <source>Stiff Back</source>
+        <translation>Dos raide</translation>
+    </message>
+    <message>
+        <source>a stiff back from practice</source>
+        <translation>un dos raide après l'entraînement</translation>
+    </message>
+    <message>
+        <source>Twisted Ankle</source>
+        <translation>Cheville tordue</translation>
+    </message>
+    <message>
+        <source>an ankle he twisted in practice</source>
+        <translation>une cheville tordue à l'entraînement</translation>
+    </message>
+    <message>
+        <source>Sore Knee</source>
+        <translation>Genou douloureux</translation>
+    </message>
+    <message>
+        <source>a sore knee</source>
+        <translation>un genou douloureux</translation>
+    </message>
+    <message>
+        <source>Mononucleosis</source>
+        <translation>Mononucléose</translation>
+    </message>
+    <message>
+        <source>mononucleosis</source>
+        <translation>une mononucléose</translation>
+    </message>
+    <message>
+        <source>Knee Surgery</source>
+        <translation>Opération au genou</translation>
+    </message>
+    <message>
+        <source>a knee that needs surgery</source>
+        <translation>un genou qui doit être opéré</translation>
+    </message>
+    <message>
+        <source>Shoulder Surgery</source>
+        <translation>Opération à l'épaule</translation>
+    </message>
+    <message>
+        <source>a shoulder that needs surgery</source>
+        <translation>une épaule qui doit être opérée</translation>
+    </message>
+    <message>
+        <source>Hip Surgery</source>
+        <translation>Opération à la hanche</translation>
+    </message>
+    <message>
+        <source>a hip that needs surgery</source>
+        <translation>une hanche qui doit être opérée</translation>
+    </message>
+    <message>
+        <source>Heart Condition</source>
+        <translation>Problème cardiaque</translation>
+    </message>
+    <message>
+        <source>a heart condition</source>
+        <translation>un problème cardiaque</translation>
+    </message>
 </context>
 <context>
     <name>CLeague</name>
@@ -20901,6 +21357,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source>Finals</source>
         <translation>Finale</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,7 @@ void PlayerTable::SetStatusPicture(TableItem* item, int column, const CPlayer* p
     if (player->m_iInjuryId >= 0)
         if (const CInjuryType* type = DATABASE::GetInjuryType(player->m_iInjuryId))
             injury = tr("%1 (%2 left)")
-                         .arg(helper.CapitalizeWords(type->GetName()),
+                         .arg(helper.GetInjuryNameText(*type),
                               helper.GetDurationText(player->m_iInjuryDays));
     SetPicture(item, column, player->GetInjuryIcon(), injury);
 }

@@ -174,7 +174,7 @@ void PlayerTable::FillStatusAndRatingsView(const FillContext& context)
                                    item->setText(3, helper.GetDaysText(player->m_iInjuryDays));
                                if (player->m_iInjuryValue > 0)
                                    item->setData(4, Qt::DisplayRole, int(player->m_iInjuryValue));
-                               item->setText(5, injury->GetName());
+                               item->setText(5, injury->ShownName());
                                item->setText(6, injury->GetBodyPartText());
                                item->setData(7, Qt::DisplayRole, int(injury->GetMinDays()));
                                item->setData(8, Qt::DisplayRole, int(injury->GetMaxDays()));

@@ -6,23 +6,62 @@
 #include "core/text/TEXT_CATEGORY.h"
 #include "core/text/TEXT_OBJECT.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <functional>
 
 namespace
 {
+// A language the game ships its news in: the sentences' file over the
+// English ones, the interface's words (positions, lengths of time, injuries)
+// and the settings' language number.
+struct NewsLanguage
+{
+    const char* name;
+    int settingsLanguage;
+    const char* textFile;    // laid over "english.xml"; none for English
+    const char* translation; // the built interface words; none for English
+};
+void PrintTo(const NewsLanguage& language, std::ostream* os)
+{
+    *os << language.name;
+}
+
 // The shipped phrases of the players' and the league's news, asked about
 // worlds that let every phrase of a category have its turn: young and old
 // players, short and long deals of new and own players, short and long
-// injuries in and out of season.
-class NewsPhrases : public NewsTest
+// injuries in and out of season; in each language the game writes news in.
+class NewsPhrases : public NewsTest, public ::testing::WithParamInterface<NewsLanguage>
 {
 public:
     NewsPhrases()
     {
-        QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/english.xml"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        m_Engine.ReadTextData(file.readAll(), file.fileName());
+        const auto read = [](const QString& name, QByteArray& data)
+        {
+            QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/") + name);
+            const bool opened = file.open(QIODevice::ReadOnly);
+            data = file.readAll();
+            return opened;
+        };
+        QByteArray english;
+        EXPECT_TRUE(read(QStringLiteral("english.xml"), english));
+        m_Engine.ReadTextData(english, QStringLiteral("english.xml"));
+        const NewsLanguage& language = GetParam();
+        m_Settings.m_iLanguage = static_cast<uint16_t>(language.settingsLanguage);
+        if (language.textFile)
+        {
+            QByteArray own;
+            EXPECT_TRUE(read(QLatin1String(language.textFile), own));
+            EXPECT_TRUE(m_Engine.OverlayTextData(own, QLatin1String(language.textFile)));
+        }
+        if (language.translation)
+        {
+            EXPECT_TRUE(m_Translator.load(QStringLiteral("./data/languages/") +
+                                          QLatin1String(language.translation)));
+            QCoreApplication::installTranslator(&m_Translator);
+        }
 
         BuildLeague();
         m_pLeague->SetCupName(QStringLiteral("Nordic Cup"));
@@ -75,6 +114,9 @@ public:
         return nullptr;
     }
 
+    ~NewsPhrases() override { QCoreApplication::removeTranslator(&m_Translator); }
+
+    QTranslator m_Translator;
     CTeam* m_pBears = nullptr;
     CPlayer* m_pPlayer = nullptr;
     CPlayer* m_pGoalie = nullptr;
@@ -150,8 +192,16 @@ const PhrasePair kPairs[] = {
 const int kAwardBodies[] = {197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207};
 } // namespace
 
-TEST_F(NewsPhrases, EveryPhraseReadsWellAndHasItsTurn)
+// Words that give away an English sentence in a German or French news item
+// (the names of the test's world are none of them).
+const QRegularExpression kEnglishWords(
+    QStringLiteral("\\b(the|has|have|his|with|and|of|for|year|years|days|weeks|months|sprained|knee|"
+                   "wing|goalie|contract|signed|injured|trade)\\b"),
+    QRegularExpression::CaseInsensitiveOption);
+
+TEST_P(NewsPhrases, EveryPhraseReadsWellAndHasItsTurn)
 {
+    const bool english = GetParam().textFile == nullptr;
     using namespace TextKind;
     const QString fee = QStringLiteral("$1,500,000");
     const QString sends =
@@ -243,6 +293,10 @@ TEST_F(NewsPhrases, EveryPhraseReadsWellAndHasItsTurn)
                 EXPECT_FALSE(text.contains(QLatin1String("  ")));
                 EXPECT_FALSE(text.trimmed().isEmpty());
                 EXPECT_EQ(text, text.trimmed());
+                // German keeps the English name of the Hall of Fame.
+                if (!english)
+                    EXPECT_FALSE(Readable(text).remove(QStringLiteral("Hall of Fame")).contains(kEnglishWords))
+                        << "English words: " << Readable(text).toStdString();
             }
         for (const TEXT_OBJECT* object : category->m_lObjects)
             EXPECT_GT(object->m_iUsesThisGame, 0) << "phrase " << object->m_iId << " never had its turn";
@@ -258,3 +312,11 @@ TEST_F(NewsPhrases, EveryPhraseReadsWellAndHasItsTurn)
         exercise(body, Shape::Award, 3, 4);
     exercise(208, Shape::StaffAward, 3, 4);
 }
+
+const NewsLanguage kLanguages[] = {
+    {"English", 0, nullptr, nullptr},
+    {"German", 1, "german.xml", "rimeholt_de"},
+    {"French", 2, "french.xml", "rimeholt_fr"},
+};
+INSTANTIATE_TEST_SUITE_P(Languages, NewsPhrases, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });

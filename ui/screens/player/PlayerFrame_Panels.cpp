@@ -290,7 +290,7 @@ void PlayerFrame::FillStatusPanel()
     }
     SetPlain(m_apInjuryValues[0], g_pHelper ? g_pHelper->GetDateTextLong(p.m_dInjuryDate) : QString());
     SetPlain(m_apInjuryValues[1],
-             g_pHelper ? g_pHelper->CapitalizeWords(injury->GetName()) : injury->GetName());
+             HelperOrDefault().GetInjuryNameText(*injury));
     SetPlain(m_apInjuryValues[2], p.m_bSevereInjury ? tr("Career Ending")
                                   : g_pHelper       ? g_pHelper->GetDurationText(p.m_iInjuryDays)
                                                     : QString::number(p.m_iInjuryDays));

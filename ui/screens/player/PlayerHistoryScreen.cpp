@@ -358,7 +358,7 @@ void PlayerHistoryScreen::FillInjuries()
                          HistoryInjuryValue(p, i, 4));
         StatCells::SetText(row, 0, HistoryHelper().GetDateTextShort(date), StatCells::kLeft);
         const CInjuryType* type = DATABASE::GetInjuryType(HistoryInjuryValue(p, i, 0));
-        StatCells::SetText(row, 1, type ? HistoryHelper().CapitalizeWords(type->GetName()) : QString(),
+        StatCells::SetText(row, 1, type ? HistoryHelper().GetInjuryNameText(*type) : QString(),
                            StatCells::kLeft);
         StatCells::SetText(row, 2,
                            HistoryHelper().GetDurationText(
