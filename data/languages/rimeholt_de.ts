@@ -5177,7 +5177,7 @@
     </message>
     <message>
         <source>**The final score is %1 - %2 for %3.</source>
-        <translation>**Endstand %1 - %2 für die %3.</translation>
+        <translation>**Endstand %1 - %2 für %3.</translation>
     </message>
     <message>
         <source>OT</source>

@@ -5177,7 +5177,7 @@
     </message>
     <message>
         <source>**The final score is %1 - %2 for %3.</source>
-        <translation>**Pointage final : %1 - %2 pour les %3.</translation>
+        <translation>**Pointage final : %1 - %2 pour %3.</translation>
     </message>
     <message>
         <source>OT</source>

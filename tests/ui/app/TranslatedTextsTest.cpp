@@ -7,6 +7,7 @@
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "support/TestWorld.h"
@@ -98,6 +99,10 @@ QString RoundName(const char* written)
 }
 
 const ShownText kShownTexts[] = {
+    // The winner is named by his display name, a city as often as a nickname.
+    {"the final horn's score",
+     [] { return CSim::tr("**The final score is %1 - %2 for %3.").arg(5).arg(3).arg(QStringLiteral("Beaver Bay")); },
+     "**Endstand 5 - 3 für Beaver Bay.", "**Pointage final : 5 - 3 pour Beaver Bay."},
     {"a shipped playoff round", [] { return RoundName("First Round"); }, "Erste Runde", "Premier tour"},
     {"a league's own playoff round", [] { return RoundName("Frozen Four"); }, "Frozen Four", "Frozen Four"},
     {"a shipped nation", [] { return NationName("The United States"); }, "Vereinigte Staaten", "États-Unis"},

@@ -11,6 +11,7 @@
 #include "ui/game/live/LiveViewStyle.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCommonStyle>
 #include <QCoreApplication>
 #include <QLabel>
@@ -165,17 +166,20 @@ void HighlightsBox::AddEntry(const CGameEvent& event, int number, int textWidth)
     text->setTextFormat(Qt::RichText);
     text->setText(entry.text);
     connect(text, &QLabel::linkActivated, this, &HighlightsBox::openLabelLink);
-    text->setGeometry(40, m_iContentHeight, textWidth, entry.height);
+    // Long names (and the longer words of German and French) wrap to a third
+    // line: the row grows until the whole text stands in it.
+    const int height = std::max(entry.height, text->heightForWidth(textWidth) + 2);
+    text->setGeometry(40, m_iContentHeight, textWidth, height);
     text->show();
     m_Lines.append(text);
     auto* picture = new QLabel(m_pContent);
     picture->setObjectName(QStringLiteral("GameHighlight"));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     picture->setPixmap(QPixmap(entry.flag));
-    picture->setGeometry(0, m_iContentHeight, 40, entry.height);
+    picture->setGeometry(0, m_iContentHeight, 40, height);
     picture->show();
     m_Lines.append(picture);
-    m_iContentHeight += entry.height;
+    m_iContentHeight += height;
 }
 
 void HighlightsBox::addHighlights()

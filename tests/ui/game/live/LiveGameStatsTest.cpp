@@ -171,6 +171,23 @@ TEST_F(LiveGameStats, AnEventIsPickedUpOnceHoweverOftenTheScreenAsks)
     EXPECT_EQ(box.Lines().first()->width(), HighlightsBox::kAddedTextWidth);
 }
 
+// Names that wrap to a third line (French reads "M. Gunnarsson contre K.
+// Abramov") keep their whole text: the row grows, and the next one starts below.
+TEST_F(LiveGameStats, AHighlightOfLongNamesStandsWholeInItsRow)
+{
+    HighlightsBox box(nullptr);
+    CGameEvent& e = Event(CGameEvent::ShotOnGoal, m_pHome, 1);
+    e.m_iPlayer1 = Player("Maximilian", "Gunnarsson-Lindqvist", m_pHome, CPlayer::PosCentre)->m_iId;
+    e.m_iPlayer4 = Player("Konstantin", "Abramovich-Sokolov", m_pAway, CPlayer::PosGoalie)->m_iId;
+    box.addHighlights();
+    ASSERT_EQ(box.Lines().size(), 2);
+    const QLabel* text = box.Lines().first();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+    EXPECT_GT(text->height(), 40) << "the names wrap beyond the two lines of a short entry";
+    EXPECT_EQ(box.Lines().at(1)->height(), text->height()) << "the flag's row is as tall";
+    EXPECT_EQ(box.ContentHeight(), text->height());
+}
+
 TEST_F(LiveGameStats, TheFilterRebuildsTheListAndTheRinkKeepsTheNumbers)
 {
     bool* flags = LiveViewStyle::Settings().m_abHighlightFilter;
