@@ -1,7 +1,9 @@
 #include "core/text/TextEngine.h"
 
+#include "core/database/CSettings.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
+#include "core/text/FrenchElision.h"
 #include "core/text/TEXT_CATEGORY.h"
 #include "core/text/TextFileReader.h"
 
@@ -134,6 +136,8 @@ const QString& TextEngine::GetText(int category, TextArg o1, int k1, TextArg o2,
         if (cat->m_iId == category)
         {
             cat->get_text(*this, result, selector);
+            if (g_pSettings && g_pSettings->m_iLanguage == 2)
+                result = ElideFrenchBeforeVowels(result);
             return result;
         }
     }
