@@ -9,6 +9,7 @@
 #include "tests/core/development/DevelopmentTestSupport.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -131,4 +132,57 @@ TEST_F(ScoutingTexts, SentencesNameOnlyTheirObjects)
             }
         }
     }
+}
+
+// The German and French games write their reports in their language: every
+// category a report asks for is held by the language's file, and its
+// sentences, asked as the report asks, fill their tokens and hold no English.
+TEST_F(ScoutingTexts, TheGermanAndFrenchReportsAreWrittenInTheirLanguage)
+{
+    using namespace TextKind;
+    const QRegularExpression english(
+        QStringLiteral("\\b(the|he|his|is|and|of|our|not|with|player|good|level)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const struct
+    {
+        int language;
+        const char* file;
+    } languages[] = {{1, "german.xml"}, {2, "french.xml"}};
+    for (const auto& language : languages)
+    {
+        SCOPED_TRACE(language.file);
+        QFile file(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/") + QLatin1String(language.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        TextEngine own;
+        ASSERT_TRUE(own.ReadTextData(file.readAll(), QLatin1String(language.file)));
+        QFile again(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/text/") + QLatin1String(language.file));
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        TextEngine engine;
+        ASSERT_TRUE(engine.ReadTextData(m_Raw, QStringLiteral("english.xml")));
+        ASSERT_TRUE(engine.OverlayTextData(again.readAll(), QLatin1String(language.file)));
+        engine.ResetForGame();
+        m_Settings.m_iLanguage = static_cast<uint16_t>(language.language);
+        for (int id : kAboutThePlayer + kWithTeammate + kLevelLines)
+        {
+            const bool held = std::any_of(own.Categories().begin(), own.Categories().end(),
+                                          [id](const TEXT_CATEGORY* c) { return c->m_iId == id; });
+            EXPECT_TRUE(held) << "category " << id;
+            const bool withMate = kWithTeammate.contains(id) || kLevelLines.contains(id);
+            for (int round = 0; round < 4; ++round)
+            {
+                const QString text =
+                    withMate ? engine.GetText(id, m_pPlayer, Player, kLevelLines.contains(id) ? nullptr : m_pMate,
+                                              Player, m_pTeam, Team, m_pLeague, League, {}, None, -1)
+                             : engine.GetText(id, m_pPlayer, Player, m_pTeam, Team, m_pLeague, League, {}, None,
+                                              {}, None, -1);
+                SCOPED_TRACE(testing::Message() << id << ": " << text.toStdString());
+                EXPECT_FALSE(text.contains(QLatin1String("[%")));
+                EXPECT_FALSE(text.contains(QLatin1String("  ")));
+                EXPECT_TRUE(text.endsWith(QLatin1Char('.')));
+                static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+                EXPECT_FALSE(QString(text).remove(tag).contains(english)) << "English words";
+            }
+        }
+    }
+    m_Settings.m_iLanguage = 0;
 }
