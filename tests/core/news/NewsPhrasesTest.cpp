@@ -295,8 +295,10 @@ TEST_P(NewsPhrases, EveryPhraseReadsWellAndHasItsTurn)
                 EXPECT_EQ(text, text.trimmed());
                 // German keeps the English name of the Hall of Fame.
                 if (!english)
+                {
                     EXPECT_FALSE(Readable(text).remove(QStringLiteral("Hall of Fame")).contains(kEnglishWords))
                         << "English words: " << Readable(text).toStdString();
+                }
             }
         for (const TEXT_OBJECT* object : category->m_lObjects)
             EXPECT_GT(object->m_iUsesThisGame, 0) << "phrase " << object->m_iId << " never had its turn";
