@@ -13787,6 +13787,22 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 <context>
     <name>NewsInbox</name>
     <message>
+        <source>Respond to Message</source>
+        <translation>Nachricht beantworten</translation>
+    </message>
+    <message>
+        <source>READ ALL MESSAGES</source>
+        <translation>ALLE ALS GELESEN</translation>
+    </message>
+    <message>
+        <source>DELETE ALL MESSAGES</source>
+        <translation>ALLE LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>DELETE MESSAGE</source>
+        <translation>NACHRICHT LÖSCHEN</translation>
+    </message>
+    <message>
         <source>Answer it in your inbox</source>
         <translation>Beantworte sie in deinem Posteingang</translation>
     </message>

@@ -13787,6 +13787,22 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 <context>
     <name>NewsInbox</name>
     <message>
+        <source>Respond to Message</source>
+        <translation>Répondre au message</translation>
+    </message>
+    <message>
+        <source>READ ALL MESSAGES</source>
+        <translation>TOUT MARQUER LU</translation>
+    </message>
+    <message>
+        <source>DELETE ALL MESSAGES</source>
+        <translation>TOUT SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>DELETE MESSAGE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
         <source>Answer it in your inbox</source>
         <translation>Répondez-y dans votre boîte de réception</translation>
     </message>

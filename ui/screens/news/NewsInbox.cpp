@@ -91,15 +91,15 @@ void NewsInbox::Build(int listTop, int listBottom)
 
     // The bottom bar's buttons, right to left.
     const int buttonTop = h - 25;
-    m_pRespond = new QPushButton(QStringLiteral("Respond to Message"), s);
+    m_pRespond = new QPushButton(NewsInboxText::tr("Respond to Message"), s);
     m_pRespond->setObjectName(QStringLiteral("action_menu"));
     m_pRespond->setGeometry(w - 163, buttonTop, 160, 24);
-    const char* const actions[3][2] = {{"READ ALL MESSAGES", SLOT(readAllMessages())},
-                                       {"DELETE ALL MESSAGES", SLOT(deleteAllMessages())},
-                                       {"DELETE MESSAGE", SLOT(deleteMessage())}};
+    const char* const actions[3][2] = {{QT_TRANSLATE_NOOP("NewsInbox", "READ ALL MESSAGES"), SLOT(readAllMessages())},
+                                       {QT_TRANSLATE_NOOP("NewsInbox", "DELETE ALL MESSAGES"), SLOT(deleteAllMessages())},
+                                       {QT_TRANSLATE_NOOP("NewsInbox", "DELETE MESSAGE"), SLOT(deleteMessage())}};
     for (int i = 0; i < 3; ++i)
     {
-        auto* button = new QPushButton(QString::fromLatin1(actions[i][0]), s);
+        auto* button = new QPushButton(NewsInboxText::tr(actions[i][0]), s);
         button->setObjectName(QStringLiteral("action"));
         button->setGeometry(w - 163 - 155 * (i + 1), buttonTop, 150, 24);
         QObject::connect(button, SIGNAL(clicked()), s, actions[i][1]);

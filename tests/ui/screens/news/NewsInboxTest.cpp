@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <memory>
 
 namespace news_inbox_test
@@ -190,6 +191,41 @@ TEST_F(NewsInbox, TheNewestMessageIsShownAndReadAndItsRowMarked)
     screen.changeNewsItem(table->topLevelItem(2), 0);
     EXPECT_EQ(inbox.m_iSelected, general->m_iNumber);
     EXPECT_EQ(inbox.m_iRow, 2);
+}
+
+// The bottom bar's buttons are read in the player's language, as the rest of the page is.
+TEST_F(NewsInbox, TheBottomBarSpeaksThePlayersLanguage)
+{
+    struct Case
+    {
+        const char* file;
+        QStringList buttons; // right to left
+    };
+    const Case cases[] = {
+        {"rimeholt_de", {QStringLiteral("Nachricht beantworten"), QStringLiteral("ALLE ALS GELESEN"),
+                         QStringLiteral("ALLE LÖSCHEN"), QStringLiteral("NACHRICHT LÖSCHEN")}},
+        {"rimeholt_fr", {QStringLiteral("Répondre au message"), QStringLiteral("TOUT MARQUER LU"),
+                         QStringLiteral("TOUT SUPPRIMER"), QStringLiteral("SUPPRIMER")}},
+    };
+    for (const Case& c : cases)
+    {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(c.file))) << c.file;
+        QCoreApplication::installTranslator(&translator);
+        {
+            ManagerNewsScreen screen(nullptr, -1);
+            QStringList shown;
+            if (const auto* respond = screen.findChild<QPushButton*>(QStringLiteral("action_menu")))
+                shown << respond->text();
+            QList<QPushButton*> actions = screen.findChildren<QPushButton*>(QStringLiteral("action"));
+            std::sort(actions.begin(), actions.end(),
+                      [](const QPushButton* a, const QPushButton* b) { return a->x() > b->x(); });
+            for (const QPushButton* button : std::as_const(actions))
+                shown << button->text();
+            EXPECT_EQ(shown.mid(0, 4), c.buttons) << c.file;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(NewsInbox, AFilterKeepsTheShownMessageInThePane)
