@@ -5,6 +5,7 @@
 #include "app/Navigator.h"
 #include "app/ScreenRoutes.h"
 #include "app/ScreenTable.h"
+#include "app/ShippedTexts.h"
 #include "app/UpperArea.h"
 #include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
@@ -274,6 +275,11 @@ void BaseScreen::SetUpFolders()
         { openMessageDialog(title, text, QStringLiteral("OK"), QString(), QString()); };
         FolderSetup::Install(plan, progress, &g_strStartupLog);
     }
+    // Every start: sentence files the player never changed follow the installation's.
+    if (!plan.defaultData.isEmpty())
+        for (const QString& line : ShippedTexts::Refresh(plan.defaultData + QStringLiteral("/text"),
+                                                         g_FolderList.at(DMPT_CUST) + QStringLiteral("/text")))
+            LogLine(QStringLiteral("Startup - ") + line);
     DebugLogLine(g_strStartupLog);
 }
 
