@@ -26,6 +26,7 @@
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
+#include "ui/screens/history/HistoryLeagueScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/GameFlagLabel.h"
@@ -137,6 +138,14 @@ const Visit kCensusScreens[] = {
     SCREEN(HistoryStaffScreen),
     SCREEN(HistoryTeamScreen),
     SCREEN(HistoryLeagueScreen),
+    // The league's drafts side by side, each list headed by its draft's name.
+    {"HistoryLeagueScreenDraft",
+     [](BaseScreen* s)
+     {
+         s->openHistoryLeagueScreen(false);
+         if (auto* page = qobject_cast<HistoryLeagueScreen*>(s->CurrentScreen()))
+             page->setDraft();
+     }},
     SCREEN(HistoryLeaderboardsScreen),
     SCREEN(HistoryAwardsScreen),
     SCREEN(MilestoneWatchScreen),

@@ -577,6 +577,9 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
     for (int i = 0; i < table->topLevelItemCount(); ++i)
         teamRoom = std::max(teamRoom, metrics.horizontalAdvance(table->topLevelItem(i)->text(4)) + 16);
     table->header()->resizeSection(4, std::min(teamRoom, width / 2));
+    // Two drafts side by side in the narrowest window leave a long draft name
+    // less room than it needs: it ends with an ellipsis and its tip holds it whole.
+    TableWidgets::TipWholeHeading(table, 0);
     if (QTreeWidgetItem* row = table->topLevelItem(scrollRow))
         table->scrollToItem(row);
     return table;
@@ -597,7 +600,9 @@ void HistoryLeagueScreen::BuildDraft()
     // holds the draft of a season the summer after it.
     const bool historical = IsHistoricalGame();
     const int year = historical ? m_usSeason : m_usSeason + 1;
-    const int width = W / 2 - 5;
+    // A league with one draft gives its list the whole page; two share it.
+    const bool two = DATABASE::GetDraft(m_pLeague->GetDraftTwoId()) != nullptr;
+    const int width = two ? W / 2 - 5 : W;
     m_pDraftOneTable = BuildDraftTable(m_pLeague->GetDraftOneId(), 0, width, year, m_iDraftOneRow);
     if (!m_pDraftOneTable)
         return;

@@ -7,6 +7,7 @@
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/Table.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -270,6 +271,52 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, ADraftingClubsLongNameStandsWholeInTh
     EXPECT_EQ(name, club->GetFullName(-1));
     EXPECT_LE(QFontMetrics(draft->font()).horizontalAdvance(name) + 12, draft->columnWidth(4))
         << name.toStdString() << " in " << draft->columnWidth(4);
+}
+
+// The draft's name heads its list: a league with one draft gives the list the
+// whole page so that the name stands whole beside a long club name ("RIMEHOLT
+// ENTRY D" was cut in the narrowest window with half the page empty); two
+// drafts share the page and a name too long for its half keeps it in the tip.
+TEST_F_IN(HistoryLeagueScreen, LeagueTest, ADraftsNameHeadsItsListInTheNarrowestWindow)
+{
+    struct Case
+    {
+        const char* name;
+        bool twoDrafts;
+    } cases[] = {{"one draft", false}, {"two drafts", true}};
+    g_iScreenWidth = 1024;
+    CDraft* entry = AddDraft(QStringLiteral("Rimeholt Entry Draft"));
+    CDraft* second = AddDraft(QStringLiteral("Rimeholt Supplemental Draft"));
+    CTeam* club = AddClub(QStringLiteral("Lanterndale"));
+    club->m_sNickname = QStringLiteral("Thunderbirds of the North");
+    AddPick(AddPlayer(QStringLiteral("Pick")), entry->GetId(), 2013, 0, 0, club->m_iId, 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pLeague->m_iDraftOneId = entry->GetId();
+        m_pLeague->m_iDraftTwoId = c.twoDrafts ? second->GetId() : -1;
+        HistoryEntry left;
+        left.m_iScreenType = 64;
+        left.SetValues({m_pLeague->GetId(), 2, 2012, 0, 0});
+        HistoryLeagueScreen screen(left, nullptr);
+        screen.show();
+        QCoreApplication::processEvents();
+        Table* draft = screen.DraftTable(0);
+        ASSERT_NE(draft, nullptr);
+        const QString title = QStringLiteral("RIMEHOLT ENTRY DRAFT");
+        EXPECT_EQ(draft->headerItem()->data(0, Qt::ToolTipRole).toString(), title);
+        if (c.twoDrafts)
+        {
+            EXPECT_LE(draft->width() * 2, g_iScreenWidth);
+            continue;
+        }
+        EXPECT_GT(draft->width(), g_iScreenWidth - 10);
+        QFont bold = draft->header()->font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(title) + 12, draft->columnWidth(0))
+            << "in " << draft->columnWidth(0);
+        EXPECT_EQ(draft->headerItem()->text(0), title);
+    }
 }
 
 TEST_F_IN(HistoryLeagueScreen, LeagueTest, DraftListsThePicksOfTheYearAfterTheSeasonInPickOrder)
