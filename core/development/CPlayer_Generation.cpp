@@ -616,7 +616,7 @@ void CPlayer::GenerateProspect(int team, uint16_t age, int position)
 {
     m_bInactive = false;
     m_bRetired = false;
-    UnattachedPlayers::NoteRenewed();
+    UnattachedPlayers::NoteRenewed(m_iId);
     SetTeamId(team);
     SetFranchiseTeamId(team);
     SetRandomBirthDate(age);
@@ -669,7 +669,7 @@ void CPlayer::GenerateTryoutPlayer(int position, int team, bool nearProspectsAge
     m_iDislikedTeamId = -1;
     m_bInactive = false;
     m_bRetired = false;
-    UnattachedPlayers::NoteRenewed();
+    UnattachedPlayers::NoteRenewed(m_iId);
     m_iHappiness = 50;
     m_iContentment = 60;
     m_iTeamRole = RoleBackupPlayer;
@@ -823,7 +823,7 @@ void CPlayer::MakeFictional()
 {
     m_bInactive = false;
     m_bRetired = false;
-    UnattachedPlayers::NoteRenewed();
+    UnattachedPlayers::NoteRenewed(m_iId);
     SetTeamId(-1);
     SetFranchiseTeamId(-1);
     GenerateName();

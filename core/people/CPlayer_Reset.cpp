@@ -14,7 +14,7 @@ CPlayer& CPlayer::Reset()
 {
     // Nothing of the former player may show through in the one the record
     // becomes next: no statistics, reports, contracts, injuries or pictures.
-    UnattachedPlayers::NoteRenewed();
+    UnattachedPlayers::NoteRenewed(m_iId);
     m_pGameSkaterLine = nullptr;
     m_pGameGoalieLine = nullptr;
     m_lSkaterSeasonLines.clear();

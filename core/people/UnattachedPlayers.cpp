@@ -4,6 +4,7 @@
 #include "core/people/CPlayer.h"
 
 #include <QDate>
+#include <vector>
 
 namespace UnattachedPlayersLocal
 {
@@ -12,6 +13,9 @@ struct DayList
     QList<CPlayer*> players;
     unsigned long long changes = 0;
     unsigned long long renewals = 0;
+    unsigned long long closings = 0;
+    // Per record, how often it was made into a new player.
+    std::vector<unsigned> renewalsOf;
     unsigned long long madeAt = ~0ull;
     int worldSize = -1;
     QDate day;
@@ -46,11 +50,28 @@ void UnattachedPlayers::NoteChanged()
     ++UnattachedPlayersLocal::Store().changes;
 }
 
-void UnattachedPlayers::NoteRenewed()
+void UnattachedPlayers::NoteRenewed(int player)
 {
     UnattachedPlayersLocal::DayList& kept = UnattachedPlayersLocal::Store();
     ++kept.changes;
     ++kept.renewals;
+    if (player < 0)
+        return;
+    const size_t at = static_cast<size_t>(player);
+    if (at >= kept.renewalsOf.size())
+        kept.renewalsOf.resize(at + 1, 0);
+    ++kept.renewalsOf[at];
+}
+
+unsigned UnattachedPlayers::RenewalsOf(int player)
+{
+    const std::vector<unsigned>& of = UnattachedPlayersLocal::Store().renewalsOf;
+    return player >= 0 && static_cast<size_t>(player) < of.size() ? of[static_cast<size_t>(player)] : 0;
+}
+
+unsigned long long UnattachedPlayers::Closings()
+{
+    return UnattachedPlayersLocal::Store().closings;
 }
 
 unsigned long long UnattachedPlayers::Renewals()
@@ -65,4 +86,6 @@ void UnattachedPlayers::Forget()
     kept.players.clear();
     ++kept.changes;
     ++kept.renewals;
+    ++kept.closings;
+    kept.renewalsOf.clear();
 }

@@ -19,12 +19,19 @@ const QList<CPlayer*>& List();
 // A player left an organisation.
 void NoteChanged();
 
-// A record became a new player: he is on the list afresh, and whatever was
-// kept of the record's former player no longer holds.
-void NoteRenewed();
+// The record `player` became a new player: he is on the list afresh, and
+// whatever was kept of the record's former player no longer holds.
+void NoteRenewed(int player);
 
 // Counts the records made into new players and the player lists closed.
 unsigned long long Renewals();
+
+// How often the record `player` was made into a new player since the player
+// list last closed: what was kept of the record holds while this stands.
+unsigned RenewalsOf(int player);
+
+// Counts the player lists closed.
+unsigned long long Closings();
 
 // The player list closes: the records the list points to are freed.
 void Forget();

@@ -14,6 +14,9 @@ namespace MarketSalaryDayLocal
 struct Slot
 {
     unsigned stamp = 0;
+    // How often the record had been made into a new player when the weights
+    // were kept: a later one is somebody else.
+    unsigned renewals = 0;
     MarketSalaryDay::Performance weights;
 };
 
@@ -21,7 +24,8 @@ struct Kept
 {
     int open = 0;
     int season = -1;
-    unsigned long long renewals = ~0ull;
+    unsigned long long closings = ~0ull;
+    qsizetype worldSize = 0;
     unsigned stamp = 1;
     int leagues = 0;
     std::vector<Slot> table;
@@ -60,20 +64,24 @@ Kept& Store()
     return kept;
 }
 
-// The kept weights hold for the season and the records they were weighed on.
+// The kept weights hold for the season and the player list they were weighed
+// in; a record made into a new player drops only his own (the clubs of a day
+// make tryouts between their looks at the same thousands of free agents). A
+// list that lost records may give their places to others.
 Kept* Current()
 {
     Kept& kept = Store();
     if (kept.open <= 0)
         return nullptr;
     const int season = CPerson::CurrentSeason();
-    const unsigned long long renewals = UnattachedPlayers::Renewals();
-    if (kept.season != season || kept.renewals != renewals)
+    const unsigned long long closings = UnattachedPlayers::Closings();
+    if (kept.season != season || kept.closings != closings || g_Players.size() < kept.worldSize)
     {
         kept.Forget();
         kept.season = season;
-        kept.renewals = renewals;
+        kept.closings = closings;
     }
+    kept.worldSize = g_Players.size();
     return &kept;
 }
 } // namespace MarketSalaryDayLocal
@@ -98,7 +106,7 @@ bool MarketSalaryDay::Find(int player, int league, Performance& out)
 {
     MarketSalaryDayLocal::Kept* kept = MarketSalaryDayLocal::Current();
     const MarketSalaryDayLocal::Slot* slot = kept ? kept->At(player, league, false) : nullptr;
-    if (!slot || slot->stamp != kept->stamp)
+    if (!slot || slot->stamp != kept->stamp || slot->renewals != UnattachedPlayers::RenewalsOf(player))
         return false;
     out = slot->weights;
     return true;
@@ -110,6 +118,7 @@ void MarketSalaryDay::Keep(int player, int league, const Performance& weights)
     if (MarketSalaryDayLocal::Slot* slot = kept ? kept->At(player, league, true) : nullptr)
     {
         slot->stamp = kept->stamp;
+        slot->renewals = UnattachedPlayers::RenewalsOf(player);
         slot->weights = weights;
     }
 }

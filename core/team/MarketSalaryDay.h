@@ -3,8 +3,8 @@
 // What a player's recent seasons add to his market salary, weighed once per
 // asking league while a day's work runs rather than again for every club
 // that asks. Only the seasons before the current one count, and the day's
-// signings, call-ups and games leave them as they are; a record made into a
-// new player, a new season or another world makes the kept weights afresh.
+// signings, call-ups and games leave them as they are; a new season or another
+// world makes the kept weights afresh, a record made into a new player his own.
 namespace MarketSalaryDay
 {
 // The day's work holds one open while it runs; outside it every question is

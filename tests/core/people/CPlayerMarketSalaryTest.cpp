@@ -473,3 +473,26 @@ TEST_F(CPlayerMarketSalary, KeptSeasonWeightsEqualFreshOnesAfterADayOfChanges)
     EXPECT_EQ(kept, fresh);
     EXPECT_NE(morning, fresh) << "the day changed what some of them are worth";
 }
+
+// A tryout made during the day is a record made into a new player: his own
+// kept weights go, everybody else's stay for the clubs that look after him.
+TEST_F(CPlayerMarketSalary, ARenewedRecordDropsOnlyItsOwnKeptWeights)
+{
+    m_World.AddPlayerTemplate("Playmaker");
+    CPlayer* other = Signed(nullptr, nullptr, {});
+    for (CPlayer* p : {m_pPlayer, other})
+    {
+        p->m_iTemplateId = 0;
+        p->SetBirthDate(1984, 5, 5);
+        p->m_dAbility = p->m_dPotential = 8.0;
+    }
+    const MarketSalaryDay::Scope day;
+    MarketSalaryDay::Performance weights;
+    for (const CPlayer* p : {m_pPlayer, other})
+        p->GetMarketSalary(m_pLeague, m_pClub, true, false, false);
+    ASSERT_TRUE(MarketSalaryDay::Find(other->m_iId, m_pLeague->m_iId, weights));
+
+    m_pPlayer->Reset();
+    EXPECT_FALSE(MarketSalaryDay::Find(m_pPlayer->m_iId, m_pLeague->m_iId, weights)) << "a new man";
+    EXPECT_TRUE(MarketSalaryDay::Find(other->m_iId, m_pLeague->m_iId, weights)) << "still the same man";
+}
