@@ -283,7 +283,7 @@ void PersonalEditScreen::BuildContractBox(const QRect& box)
     m_pSalary->setGeometry(EditRow(this, box, 1, kLabel, tr("Salary")).adjusted(0, 0, -1, -1));
     m_pSalary->setRange(0, kMaxSalary);
     m_pSalary->setSingleStep(10000);
-    m_pSalary->setPrefix(g_pHelper ? g_pHelper->GetCurrencyPrefix() : QStringLiteral("US$ "));
+    m_pSalary->ShowChosenCurrency();
     m_pContractLength =
         EditSpinBox(this, "_ConLength", EditRow(this, box, 2, kLabel, tr("Contract Length")), 0, 10);
 }

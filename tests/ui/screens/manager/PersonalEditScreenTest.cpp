@@ -2,6 +2,7 @@
 
 #include "core/database/CNamePool.h"
 #include "core/database/CNation.h"
+#include "core/database/CSettings.h"
 #include "core/sim/NewGameFinish.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
@@ -257,6 +258,43 @@ TEST_F(PersonalEditScreen, TheFormShowsTheRecordAndTheSalaryItsCurrency)
     Find<QSpinBox>(*screen, "_CoachG")->setValue(3);
     screen->updateScreen();
     EXPECT_EQ(Find<QSpinBox>(*screen, "_CoachG")->value(), 17) << "unsaved changes give way to the record";
+}
+
+// The salary reads in the currency the club's money texts use, not as dollars
+// behind another currency's sign; what is typed is stored in dollars again,
+// and a salary saved untouched stays the one stored.
+TEST_F(PersonalEditScreen, TheSalaryReadsInTheChosenCurrency)
+{
+    struct Case
+    {
+        int currency;
+        const char* shown;
+        const char* typed;
+        int stored;
+    } const cases[] = {
+        {0, "US$ 300,000", "US$ 450,000", 450000},
+        {1, "C$ 282,000", "C$ 470,000", 500000},
+        {2, "\u20AC 207.000", "\u20AC 345.000", 500000},
+    };
+    CSettings* const savedSettings = g_pSettings;
+    CSettings settings;
+    g_pSettings = &settings;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        settings.m_iCurrency = c.currency;
+        staff->m_iSalary = 300000;
+        auto screen = Open();
+        auto* salary = Find<MoneySpinBox>(*screen, "_Salary");
+        EXPECT_EQ(salary->text(), QString::fromUtf8(c.shown));
+        screen->saveSlot();
+        EXPECT_EQ(staff->GetSalary(), 300000) << "saved untouched";
+        salary->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
+        salary->interpretText();
+        screen->saveSlot();
+        EXPECT_EQ(staff->GetSalary(), c.stored);
+    }
+    g_pSettings = savedSettings;
 }
 
 struct RenderCase
