@@ -345,9 +345,10 @@ HistoricalGameResult CreateHistoricalGame(const HistoricalGameOptions& options, 
     const QHash<int, int> leagueMap = TakeLeagues(set, season);
     TakePlayers(set, options, season);
     const QHash<int, int> clubMap = TakeClubs(set, season);
-    // What did not enter the world is let go.
-    set.Clear();
+    // The season's rules are found in the set's season table, so the set is
+    // let go (what did not enter the world, and the table) only afterwards.
     const int step = MapReferences(set, season, arenaMap, leagueMap, clubMap, report);
+    set.Clear();
     CutCareers(season, step, report);
     PrepareSeasonLeagues(season);
     SetAbilityLevels();

@@ -675,6 +675,50 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
     expectPool("two weeks in", 0);
 }
 
+// Each season plays under its own rules (its games, its minimum salary, its
+// free-agent market and trading deadline), not under those of the set's first
+// season, and every club of the league gets that season's games.
+TEST_P(StartRoutesHistorical, TheSeasonPlaysUnderItsOwnRules)
+{
+    InstallSet("Historical.quick");
+    HistoricalSet set;
+    m_Date.World().m_iSeasonYear = 2014;
+    ASSERT_EQ(ImportHistoricalSet(HistoricalSetFolder(), set), HistoricalImportResult::Loaded);
+    int seasonRules = -1;
+    for (const HistoricalSet::SeasonRecord& row : set.rules)
+        if (row.season == GetParam() && row.league == 0)
+            seasonRules = row.index;
+    const CRules* setRules = DATABASE::GetRules(seasonRules);
+    ASSERT_NE(setRules, nullptr);
+    const int games = setRules->GetRegularSeasonGames();
+    const int minimumSalary = setRules->GetMinSalary();
+    HistoricalGameOptions options;
+    options.season = GetParam();
+    options.name = QStringLiteral("Rules %1").arg(GetParam());
+    ASSERT_EQ(CreateHistoricalGame(options, set), HistoricalGameResult::Created);
+    const CLeague* league = DATABASE::GetLeague(0);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(static_cast<int>(league->GetRulesId()), seasonRules);
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->GetMinSalary(), minimumSalary);
+    EXPECT_EQ(rules->GetRegularSeasonGames(), games);
+    QMap<int, int> played;
+    for (int g = 0; g < league->GetGameCount(); ++g)
+        if (const CGame* game = league->GetGame(g))
+        {
+            ++played[game->GetHomeTeamId()];
+            ++played[game->GetAwayTeamId()];
+        }
+    for (const CTeam* club : g_Teams)
+    {
+        if (club && club->IsActive() && club->GetLeagueId() == league->GetId())
+        {
+            EXPECT_EQ(played.value(club->m_iId), games) << club->GetFullName().toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seasons, StartRoutesHistorical, ::testing::Values(1947, 1990, 2013),
                          [](const auto& info) { return "Season" + std::to_string(info.param); });
 
