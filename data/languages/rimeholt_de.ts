@@ -17363,6 +17363,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %5)  –  Gehälter: %3  (Obergrenze: %4 / Untergrenze: %7)</translation>
     </message>
     <message>
+        <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7 )</source>
+        <translation>Anzahl Spieler: %1 – aktiver Kader: %2 / %3 (im Aufgebot: %6)  –  Gehälter: %4  (Obergrenze: %5 / Untergrenze: %7)</translation>
+    </message>
+    <message>
+        <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %6 )</source>
+        <translation>Anzahl Spieler: %1 / %2 (im Aufgebot: %5)  –  Gehälter: %3  (Obergrenze: %4 / Untergrenze: %6)</translation>
+    </message>
+    <message>
         <source>RESERVE LIST</source>
         <translation>RESERVELISTE</translation>
     </message>

@@ -17363,6 +17363,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Nombre de joueurs : %1 / %2 (en uniforme : %5)  –  salaires : %3  (plafond : %4 / plancher : %7)</translation>
     </message>
     <message>
+        <source>Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: %4  ( Salary Cap: %5 / Floor: %7 )</source>
+        <translation>Nombre de joueurs : %1 – alignement actif : %2 / %3 (en uniforme : %6)  –  salaires : %4  (plafond : %5 / plancher : %7)</translation>
+    </message>
+    <message>
+        <source>Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: %4 / Floor: %6 )</source>
+        <translation>Nombre de joueurs : %1 / %2 (en uniforme : %5)  –  salaires : %3  (plafond : %4 / plancher : %6)</translation>
+    </message>
+    <message>
         <source>RESERVE LIST</source>
         <translation>LISTE DE RÉSERVE</translation>
     </message>

@@ -304,24 +304,20 @@ QString RosterScreen::HeaderLine() const
     const QString size = QString::number(rules ? rules->m_iActiveRoster : 0);
     const QString money = OfficeScreenFrame::Money(figures.footerSalary);
     const bool exemption = rules && rules->m_bRosterLimitRule;
-    if (m_iListCode >= 0)
-        return exemption
-                   ? FillInOrder(
-                         QStringLiteral("Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   "
-                                        "Salary: %4  ( Salary Cap: %5 / Floor: %7 )"),
-                         {QString::number(players), QString::number(headerClub->CountRosterPlayers()), size,
-                          money, cap, dressed, floor})
-                   : FillInOrder(QStringLiteral("Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( "
-                                                "Salary Cap: %4 / Floor: %6 )"),
-                                 {QString::number(players), size, money, cap, dressed, floor});
-    return exemption
-               ? FillInOrder(tr("Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   Salary: "
-                                "%4  ( Salary Cap: %5 / Floor: %7)"),
-                             {QString::number(players), QString::number(headerClub->CountRosterPlayers()),
-                              size, money, cap, dressed, floor})
-               : FillInOrder(tr("Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: "
-                                "%4 / Floor: %7 )"),
-                             {QString::number(players), size, money, cap, dressed, floor});
+    // A farm club's tab has footers of its own, in the player's language too.
+    const bool farm = m_iListCode >= 0;
+    if (exemption)
+        return FillInOrder(farm ? tr("Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   "
+                                     "Salary: %4  ( Salary Cap: %5 / Floor: %7 )")
+                                : tr("Number of players: %1 - Active Roster: %2 / %3 (Dressed: %6)  -   "
+                                     "Salary: %4  ( Salary Cap: %5 / Floor: %7)"),
+                           {QString::number(players), QString::number(headerClub->CountRosterPlayers()), size,
+                            money, cap, dressed, floor});
+    return FillInOrder(farm ? tr("Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( "
+                                 "Salary Cap: %4 / Floor: %6 )")
+                            : tr("Number of players: %1 / %2 (Dressed: %5)  -   Salary: %3  ( Salary Cap: "
+                                 "%4 / Floor: %7 )"),
+                       {QString::number(players), size, money, cap, dressed, floor});
 }
 
 QString RosterScreen::HeaderTip() const

@@ -13,8 +13,10 @@
 #include "ui/widgets/ContextMenu.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace roster_screen_test
 {
@@ -171,6 +173,36 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Rights", -11, false, "Number of players: 5 / 90 (Dressed: 1)"},
         HeaderCase{"InjuryList", -3, false, "Number of players: 1 / - (Dressed: 0)"}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+// A farm club's tab in a German or French game: its footer read English
+// ("Number of players ...") where the club's own tab spoke the language.
+TEST_F(RosterScreenPage, AFarmClubsFooterSpeaksThePlayersLanguage)
+{
+    struct Case
+    {
+        const char* file;
+        bool exemption;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"rimeholt_fr", false, "Nombre de joueurs : 1 / 25 (en uniforme : 0)"},
+        {"rimeholt_fr", true, "Nombre de joueurs : 1 – alignement actif : "},
+        {"rimeholt_de", false, "Anzahl Spieler: 1 / 25 (im Aufgebot: 0)"},
+        {"rimeholt_de", true, "Anzahl Spieler: 1 – aktiver Kader: "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + (c.exemption ? " with the exemption" : ""));
+        farmRules->m_bRosterLimitRule = c.exemption;
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(c.file)));
+        QCoreApplication::installTranslator(&translator);
+        const QString line = RosterScreen(nullptr, farms[0]->m_iId).HeaderLine();
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_TRUE(line.startsWith(QString::fromUtf8(c.start))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("Salary"))) << line.toStdString();
+    }
+}
 
 TEST_F(RosterScreenPage, TheOrganisationsFigureLeavesTryoutsOut)
 {
