@@ -505,6 +505,11 @@ public:
             if (m_log.isOpen())
                 m_log.write((day + QLatin1Char(' ') + f.Text() + QLatin1Char('\n')).toUtf8());
         }
+        // The excused findings too, marked, so that a temporary entry's
+        // days can be read off the log.
+        if (m_log.isOpen())
+            for (const WorldAudit::Finding& f : report.excused)
+                m_log.write((day + QStringLiteral(" excused ") + f.Text() + QLatin1Char('\n')).toUtf8());
         m_excused += report.excused.size();
     }
 
@@ -621,7 +626,8 @@ int main(int argc, char** argv)
                       QStringLiteral("Plays without the world's audit after every day; the season is the "
                                      "same with it.")});
     parser.addOption({QStringLiteral("audit-log"),
-                      QStringLiteral("Writes every finding of the world's audit here, a line each with its day."),
+                      QStringLiteral("Writes every finding of the world's audit here, a line each with its day, "
+                                     "the excused ones marked so."),
                       QStringLiteral("file")});
     parser.process(app);
     const bool morningChecks = !parser.isSet(QStringLiteral("no-morning-checks"));
