@@ -4,6 +4,7 @@
 #include "core/people/CPlayer.h"
 
 #include <QDate>
+#include <algorithm>
 #include <vector>
 
 namespace UnattachedPlayersLocal
@@ -11,13 +12,18 @@ namespace UnattachedPlayersLocal
 struct DayList
 {
     QList<CPlayer*> players;
-    unsigned long long changes = 0;
+    // Records that may have come free since the list was made, to be put in
+    // their places when it is next read.
+    std::vector<int> pending;
     unsigned long long renewals = 0;
     unsigned long long closings = 0;
     // Per record, how often it was made into a new player.
     std::vector<unsigned> renewalsOf;
-    unsigned long long madeAt = ~0ull;
-    int worldSize = -1;
+    bool made = false;
+    // Whether every record stands at its own number in the player list, so
+    // that a record's place in the list is told by his number.
+    bool numbered = false;
+    qsizetype worldSize = -1;
     QDate day;
 };
 
@@ -26,6 +32,61 @@ DayList& Store()
     static DayList kept;
     return kept;
 }
+
+bool Unattached(const CPlayer* p)
+{
+    return p && !p->m_bRetired && p->GetFranchiseTeamId() < 0;
+}
+
+void MakeAfresh(DayList& kept, const QDate& today)
+{
+    kept.players.clear();
+    kept.numbered = true;
+    for (qsizetype i = 0; i < g_Players.size(); ++i)
+        if (CPlayer* p = g_Players.at(i); Unattached(p))
+        {
+            kept.players.append(p);
+            kept.numbered = kept.numbered && p->m_iId == i;
+        }
+    kept.pending.clear();
+    kept.made = true;
+    kept.worldSize = g_Players.size();
+    kept.day = today;
+}
+
+bool ComesBefore(const CPlayer* p, int id)
+{
+    return p->m_iId < id;
+}
+
+// Puts the pending records that are free now in their places; false when a
+// record does not stand at its own place in the player list, so that the
+// list's order cannot be told by the records' numbers.
+bool PutInPending(DayList& kept)
+{
+    std::sort(kept.pending.begin(), kept.pending.end());
+    kept.pending.erase(std::unique(kept.pending.begin(), kept.pending.end()), kept.pending.end());
+    QList<CPlayer*> coming;
+    for (int id : kept.pending)
+    {
+        CPlayer* p = id >= 0 && id < g_Players.size() ? g_Players.at(id) : nullptr;
+        if (!Unattached(p))
+            continue;
+        if (p->m_iId != id)
+            return false;
+        const auto at = std::lower_bound(kept.players.cbegin(), kept.players.cend(), id, ComesBefore);
+        if (at == kept.players.cend() || *at != p)
+            coming.append(p);
+    }
+    kept.pending.clear();
+    if (coming.isEmpty())
+        return true;
+    QList<CPlayer*> merged(kept.players.size() + coming.size());
+    std::merge(kept.players.cbegin(), kept.players.cend(), coming.cbegin(), coming.cend(), merged.begin(),
+               [](const CPlayer* a, const CPlayer* b) { return a->m_iId < b->m_iId; });
+    kept.players = std::move(merged);
+    return true;
+}
 } // namespace UnattachedPlayersLocal
 
 const QList<CPlayer*>& UnattachedPlayers::List()
@@ -33,30 +94,31 @@ const QList<CPlayer*>& UnattachedPlayers::List()
     using namespace UnattachedPlayersLocal;
     DayList& kept = Store();
     const QDate today = CPerson::Today();
-    if (kept.madeAt == kept.changes && kept.worldSize == g_Players.size() && kept.day == today)
+    if (!kept.made || kept.day != today || g_Players.size() < kept.worldSize)
+    {
+        MakeAfresh(kept, today);
         return kept.players;
-    kept.players.clear();
-    for (CPlayer* p : g_Players)
-        if (p && !p->m_bRetired && p->GetFranchiseTeamId() < 0)
-            kept.players.append(p);
-    kept.madeAt = kept.changes;
+    }
+    for (qsizetype id = kept.worldSize; id < g_Players.size(); ++id)
+        kept.pending.push_back(static_cast<int>(id));
     kept.worldSize = g_Players.size();
-    kept.day = today;
+    if (!kept.pending.empty() && (!kept.numbered || !PutInPending(kept)))
+        MakeAfresh(kept, today);
     return kept.players;
 }
 
-void UnattachedPlayers::NoteChanged()
+void UnattachedPlayers::NoteChanged(int player)
 {
-    ++UnattachedPlayersLocal::Store().changes;
+    UnattachedPlayersLocal::Store().pending.push_back(player);
 }
 
 void UnattachedPlayers::NoteRenewed(int player)
 {
     UnattachedPlayersLocal::DayList& kept = UnattachedPlayersLocal::Store();
-    ++kept.changes;
     ++kept.renewals;
     if (player < 0)
         return;
+    kept.pending.push_back(player);
     const size_t at = static_cast<size_t>(player);
     if (at >= kept.renewalsOf.size())
         kept.renewalsOf.resize(at + 1, 0);
@@ -84,7 +146,8 @@ void UnattachedPlayers::Forget()
     using namespace UnattachedPlayersLocal;
     DayList& kept = Store();
     kept.players.clear();
-    ++kept.changes;
+    kept.pending.clear();
+    kept.made = false;
     ++kept.renewals;
     ++kept.closings;
     kept.renewalsOf.clear();

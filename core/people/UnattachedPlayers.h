@@ -9,15 +9,16 @@ class CPlayer;
 // joined a club since the list was made). Every club that looks for
 // free agents on a day reads the same list instead of walking the whole world
 // again; each use still checks the player as he stands at that moment. The list
-// is made afresh when the day turns, when a player leaves his organisation, when
-// a record comes into or goes out of the player list, or when a record is made
-// into a new player.
+// is made afresh when the day turns or a record goes out of the player list;
+// a player who leaves his organisation, a record that comes into the list and
+// a record made into a new player are put in their places in it, so that a
+// day of many tryouts does not walk the whole world for each of them.
 namespace UnattachedPlayers
 {
 const QList<CPlayer*>& List();
 
-// A player left an organisation.
-void NoteChanged();
+// The player `player` left an organisation.
+void NoteChanged(int player);
 
 // The record `player` became a new player: he is on the list afresh, and
 // whatever was kept of the record's former player no longer holds.

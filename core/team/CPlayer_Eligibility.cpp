@@ -269,7 +269,7 @@ void CPlayer::SetFranchiseTeamId(int team)
     // One who joins a club may stay in the day's lists of unattached players
     // (every use looks at his club again); one who leaves his club must come in.
     if (team < 0)
-        UnattachedPlayers::NoteChanged();
+        UnattachedPlayers::NoteChanged(m_iId);
     CTeam* now = DATABASE::GetTeam(team);
     if (!now)
         OpenRights::NoteLeftOrganisation(m_iId);

@@ -1,0 +1,116 @@
+#include "core/people/UnattachedPlayers.h"
+
+#include "core/database/RecordLists.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
+#include "support/GameDate.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+class UnattachedPlayers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pClub = m_World.AddTeam(m_World.AddLeague());
+        // Whatever lists an earlier world left for this day are not this one's.
+        ::UnattachedPlayers::Forget();
+        for (int i = 0; i < 6; ++i)
+            AddPlayer(i % 2 ? m_pClub->m_iId : -1);
+    }
+
+    CPlayer* AddPlayer(int club)
+    {
+        CPlayer* p = m_World.AddPlayer();
+        p->SetFranchiseTeamId(club);
+        return p;
+    }
+
+    // The day's list less those who joined a club or retired since it was
+    // made, which every use passes over.
+    static QList<const CPlayer*> FreeOnTheList()
+    {
+        QList<const CPlayer*> free;
+        for (const CPlayer* p : ::UnattachedPlayers::List())
+            if (!p->m_bRetired && p->GetFranchiseTeamId() < 0)
+                free.append(p);
+        return free;
+    }
+
+    static QList<const CPlayer*> Walk()
+    {
+        QList<const CPlayer*> free;
+        for (const CPlayer* p : g_Players)
+            if (p && !p->m_bRetired && p->GetFranchiseTeamId() < 0)
+                free.append(p);
+        return free;
+    }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2013, 11, 4)};
+    CTeam* m_pClub = nullptr;
+};
+} // namespace
+
+// Through a day of releases, signings, new records and records made into new
+// players, the kept list holds everyone a walk over the world finds, in the
+// world's order, and nobody twice.
+TEST_F(UnattachedPlayers, TheDaysListFollowsTheWorldThroughItsChanges)
+{
+    ASSERT_EQ(FreeOnTheList(), Walk());
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a player released", [&] { g_Players.at(3)->SetFranchiseTeamId(-1); }},
+        {"a player signed", [&] { g_Players.at(0)->SetFranchiseTeamId(m_pClub->m_iId); }},
+        {"a new record without a club", [&] { AddPlayer(-1); }},
+        {"a new record with a club", [&] { AddPlayer(m_pClub->m_iId); }},
+        {"a record made into a new free player",
+         [&]
+         {
+             g_Players.at(1)->Reset();
+             g_Players.at(1)->SetFranchiseTeamId(-1);
+         }},
+        {"two released at once, the later first",
+         [&]
+         {
+             g_Players.at(7)->SetFranchiseTeamId(-1);
+             g_Players.at(5)->SetFranchiseTeamId(-1);
+         }},
+        {"a player signed and released again",
+         [&]
+         {
+             g_Players.at(2)->SetFranchiseTeamId(m_pClub->m_iId);
+             g_Players.at(2)->SetFranchiseTeamId(-1);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        c.make();
+        const QList<CPlayer*>& list = ::UnattachedPlayers::List();
+        EXPECT_EQ(FreeOnTheList(), Walk()) << c.change;
+        EXPECT_TRUE(std::is_sorted(list.cbegin(), list.cend(),
+                                   [](const CPlayer* a, const CPlayer* b) { return a->m_iId < b->m_iId; }))
+            << c.change;
+        EXPECT_EQ(std::adjacent_find(list.cbegin(), list.cend()), list.cend()) << c.change;
+    }
+}
+
+// A new day's list holds nobody who joined a club the day before.
+TEST_F(UnattachedPlayers, ANewDaysListIsMadeAfresh)
+{
+    ::UnattachedPlayers::List();
+    g_Players.at(0)->SetFranchiseTeamId(m_pClub->m_iId);
+    m_Date.SetToday(QDate(2013, 11, 5));
+    const QList<CPlayer*>& list = ::UnattachedPlayers::List();
+    EXPECT_EQ(QList<const CPlayer*>(list.cbegin(), list.cend()), Walk());
+}
