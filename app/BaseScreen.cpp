@@ -397,17 +397,7 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
     const int type = static_cast<int>(id);
     bool built = false;
     bool retired = argument.value<PlayerRef>().retired;
-    // A screen of a record asked for while it shows another record is built
-    // anew, as it is for a step through the history (the entry holds its record).
-    // A player of the retired list is another record than the active player
-    // of the same index.
-    const int record = argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
-    const auto* shown = qobject_cast<const ScreenBase*>(m_pCurrentScreen.data());
-    const QVariant shownRef = shown ? shown->ShownRef() : QVariant();
-    const bool otherRecord =
-        (CurrentScreenRecord() >= 0 && (hist || (record >= 0 && CurrentScreenRecord() != record))) ||
-        (shownRef.isValid() &&
-         (hist || (shownRef.metaType() == argument.metaType() && shownRef != argument)));
+    const bool otherRecord = Navigator::ShowsAnother(m_pCurrentScreen, argument, hist);
     if (m_pCurrentScreen && (CurrentScreenType() != type || otherRecord))
     {
         if (!CanBuild(type, hist, &m_Navigation))
@@ -536,12 +526,12 @@ void BaseScreen::openLineupScreen(bool hist)
 
 void BaseScreen::openStandingsScreen(bool hist)
 {
-    OpenScreen(ScreenId::Standings, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::Standings, hist, g_Selection.LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openScheduleScreen(bool hist)
 {
-    OpenScreen(ScreenId::Schedule, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::Schedule, hist, g_Selection.LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openManagerNewsScreen(bool hist, int messageId)
@@ -634,7 +624,7 @@ void BaseScreen::openScoutingScreen(bool hist)
 
 void BaseScreen::openLeagueInfoScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueInfo, hist, QVariant(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueInfo, hist, g_Selection.LeagueArgument(), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openDraftScreen(DraftRef draft, bool hist)
@@ -664,25 +654,23 @@ void BaseScreen::openContractOfferScreen(int playerId, bool hist)
 
 void BaseScreen::openLeagueNewsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueNews, hist, QVariant::fromValue(LeagueRef{g_Selection.m_usSelectedLeagueId}),
-               TopBar::League, true);
+    OpenScreen(ScreenId::LeagueNews, hist, g_Selection.LeagueArgument(), TopBar::League, true);
 }
 
 void BaseScreen::openLeagueZevScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueZev, hist, QVariant::fromValue(LeagueRef{g_Selection.m_usSelectedLeagueId}),
-               TopBar::NewsNetwork, true);
+    OpenScreen(ScreenId::LeagueZev, hist, g_Selection.LeagueArgument(), TopBar::NewsNetwork, true);
 }
 
 void BaseScreen::openTeamNewsScreen(bool hist)
 {
-    OpenScreen(ScreenId::TeamNews, hist, QVariant::fromValue(ClubRef{g_Selection.m_iCurrentTeamId}),
-               TopBar::Club, false);
+    OpenScreen(ScreenId::TeamNews, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
 {
-    OpenScreen(ScreenId::LeagueRoster, hist, QVariant(roster), TopBar::League, false, roster);
+    OpenScreen(ScreenId::LeagueRoster, hist, QVariantList{g_Selection.LeagueArgument(), roster}, TopBar::League,
+               false, roster);
 }
 
 void BaseScreen::openProtectPlayersScreen(bool hist)
@@ -697,7 +685,7 @@ void BaseScreen::openRemovePlayersScreen(bool hist)
 
 void BaseScreen::openLeagueHomeScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueHome, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueHome, hist, g_Selection.LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openTeamHomeScreen(bool hist)
@@ -722,12 +710,12 @@ void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
 
 void BaseScreen::openLeagueEventsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueEvents, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueEvents, hist, g_Selection.LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openLeagueStatsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueStats, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueStats, hist, g_Selection.LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openUnsignedDrafteesScreen(bool hist)
@@ -749,7 +737,7 @@ void BaseScreen::openBoxscoreScreen(GameRef game, bool hist)
 
 void BaseScreen::openLeagueSettingsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueSettings, hist, QVariant(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueSettings, hist, g_Selection.LeagueArgument(), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openWorldScreen(bool hist)
@@ -1484,11 +1472,8 @@ void BaseScreen::UpdateUpperArea()
 
 void BaseScreen::updateAfterNewLeagueSelected()
 {
-    // Every screen that shows the selected league follows the choice.
-    static const int kLeagueScreens[] = {kStandingsScreen, kLeagueHomeScreen, 47, 46, 38, 29, 52};
-    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
-    if (std::find(std::begin(kLeagueScreens), std::end(kLeagueScreens), type) != std::end(kLeagueScreens))
-        updateMainScreen();
+    // A page of a league turns to the league chosen.
+    Navigator(*this).FollowSelection();
 }
 
 void BaseScreen::updateAfterNewTeamSelected()

@@ -135,12 +135,22 @@ template <class Screen> BaseScreen::ScreenFactory ScreenRow()
 }
 
 // The row of a screen built with the slot's int argument: a list code, or the
-// record the screen shows.
+// record the screen shows. A list page of a record (its class names the
+// reference type as Ref) is asked for with the record and the list code.
 template <class Screen> BaseScreen::ScreenFactory ListScreenRow(int fallback)
 {
-    return {[fallback](BaseScreen* parent, const QVariant& argument) -> QWidget* {
-                return Connected(
-                    parent, new Screen(parent, argument.canConvert<int>() ? argument.toInt() : fallback));
+    return {[fallback](BaseScreen* parent, const QVariant& argument) -> QWidget*
+            {
+                if constexpr (requires { typename Screen::Ref; })
+                {
+                    const QVariantList opening = argument.toList();
+                    const QVariant list = opening.value(1);
+                    return Connected(parent, new Screen(parent, opening.value(0).value<typename Screen::Ref>(),
+                                                        list.canConvert<int>() ? list.toInt() : fallback));
+                }
+                else
+                    return Connected(
+                        parent, new Screen(parent, argument.canConvert<int>() ? argument.toInt() : fallback));
             },
             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
             { return Connected(parent, new Screen(entry, parent)); }};

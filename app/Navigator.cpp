@@ -12,6 +12,7 @@
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/league/LeagueRosterScreen.h"
 
 #include <algorithm>
 
@@ -376,6 +377,20 @@ bool Navigator::OpenFromHistory(int screenType) const
     return Open(screenType, -1, true);
 }
 
+bool Navigator::ShowsAnother(const QWidget* screen, const QVariant& argument, bool hist)
+{
+    const auto* shown = qobject_cast<const ScreenBase*>(screen);
+    if (!shown)
+        return false;
+    const int shownRecord = shown->ShownRecord();
+    const int record = argument.typeId() == QMetaType::Int ? argument.toInt() : -1;
+    if (shownRecord >= 0 && (hist || (record >= 0 && shownRecord != record)))
+        return true;
+    const QVariant shownRef = shown->ShownRef();
+    const QVariant ref = argument.typeId() == QMetaType::QVariantList ? argument.toList().value(0) : argument;
+    return shownRef.isValid() && (hist || (shownRef.metaType() == ref.metaType() && shownRef != ref));
+}
+
 void Navigator::PutInView(const QWidget* screen)
 {
     const auto* shown = qobject_cast<const ScreenBase*>(screen);
@@ -394,7 +409,9 @@ bool Navigator::FollowSelection() const
                              ref.value<LeagueRef>().league != g_Selection.m_usSelectedLeagueId;
     const bool otherClub = ref.metaType() == QMetaType::fromType<ClubRef>() &&
                            ref.value<ClubRef>().club != g_Selection.m_iCurrentTeamId;
-    return (otherLeague || otherClub) && Open(shown->GetScreenType());
+    // A list page turns to the same list of the one in view.
+    const auto* leagueList = qobject_cast<const LeagueRosterScreen*>(shown);
+    return (otherLeague || otherClub) && Open(shown->GetScreenType(), leagueList ? leagueList->GetListCode() : -1);
 }
 
 std::optional<ScreenId> Navigator::FromType(int screenType)

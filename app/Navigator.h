@@ -37,6 +37,11 @@ public:
     // A page of a league or a club other than the one in view (the menu chose
     // another) gives way to the same page of the one in view; true when it did.
     bool FollowSelection() const;
+    // Whether the shown screen shows another record than the one it is asked
+    // for with: a step through the history always brings its own. A player of
+    // the retired list is another record than the active player of the same
+    // index; a list page is asked for with its record and the list to show.
+    static bool ShowsAnother(const QWidget* screen, const QVariant& argument, bool hist);
     // A page brought back from the history puts its league or club in view
     // again, before the top bar is drawn for it.
     static void PutInView(const QWidget* screen);

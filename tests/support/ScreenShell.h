@@ -52,8 +52,13 @@ protected:
             Screen::kScreenType,
             {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
              {
-                 // A screen of a record is built for the one asked for.
-                 if constexpr (requires { typename Screen::Ref; })
+                 // A screen of a record is built for the one asked for; a
+                 // list page of a record for the record and its list.
+                 if constexpr (requires(typename Screen::Ref ref) { new Screen(parent, ref, 0); })
+                     return Connected(parent,
+                                      new Screen(parent, argument.toList().value(0).value<typename Screen::Ref>(),
+                                                 argument.toList().value(1).toInt()));
+                 else if constexpr (requires { typename Screen::Ref; })
                      return Connected(parent, new Screen(parent, argument.value<typename Screen::Ref>()));
                  else if constexpr (std::is_constructible_v<Screen, BaseScreen*, PlayerRef>)
                      return Connected(parent, new Screen(parent, argument.value<PlayerRef>()));

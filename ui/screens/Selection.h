@@ -2,9 +2,11 @@
 
 #include "core/sortkeys/SortKey.h"
 #include "core/world/WorldChange.h"
-#include "ui/screens/Selection.h"
+#include "ui/screens/ClubRef.h"
+#include "ui/screens/LeagueRef.h"
 
 #include <QDate>
+#include <QVariant>
 #include <cstdint>
 
 // What the screens have in view: the club and the league their menus and
@@ -22,6 +24,12 @@ struct Selection
     // screen: a freshly opened schedule shows today, and a schedule refreshed
     // after a simulated day keeps its distance from the new today.
     int m_iScheduleDaysFromToday = 0;
+
+    // The league and the club in view, as the pages are opened for them.
+    LeagueRef League() const { return {m_usSelectedLeagueId}; }
+    ClubRef Club() const { return {m_iCurrentTeamId}; }
+    QVariant LeagueArgument() const { return QVariant::fromValue(League()); }
+    QVariant ClubArgument() const { return QVariant::fromValue(Club()); }
 
     // The day the league schedule shows.
     QDate ScheduleDay() const;

@@ -7,13 +7,12 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/sortkeys/RecordSortKeys.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/tables/Table.h"
 
 #include <algorithm>
 
-LeagueEventsScreen::LeagueEventsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
+LeagueEventsScreen::LeagueEventsScreen(QWidget* parent, LeagueRef league)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(league.league))
 {
     BuildLayout();
 }
@@ -48,7 +47,6 @@ void LeagueEventsScreen::BuildLayout()
 
 void LeagueEventsScreen::updateScreen()
 {
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
 
     m_pList->hide();

@@ -15,12 +15,16 @@ public:
     static constexpr int kScreenType = 46;
     static constexpr auto kEventList = "alternate_row_color";
 
-    explicit LeagueEventsScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    LeagueEventsScreen(QWidget* parent, LeagueRef league);
     LeagueEventsScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueEventsScreen() override;
 
     void SaveHistoryEntry() override;
     uint16_t GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
     // Every event of the league that still counts, done ones too, oldest
     // first: withdrawn events are left out, as the calendar reuses their places.
     static QList<const CLeagueEvent*> LeagueCalendar(int league);

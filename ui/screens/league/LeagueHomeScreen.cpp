@@ -2,7 +2,6 @@
 
 #include "core/database/GlobalState.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueHomeBoards.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/StandartLabel.h"
@@ -14,8 +13,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-LeagueHomeScreen::LeagueHomeScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
+LeagueHomeScreen::LeagueHomeScreen(QWidget* parent, LeagueRef league)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(league.league))
 {
     BuildLayout();
 }

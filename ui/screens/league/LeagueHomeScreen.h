@@ -47,13 +47,17 @@ public:
     static constexpr int kRetiredIdColumn = 4;
     static constexpr int kMessageColumn = 23;
 
-    explicit LeagueHomeScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    LeagueHomeScreen(QWidget* parent, LeagueRef league);
     LeagueHomeScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueHomeScreen() override;
 
     void SaveHistoryEntry() override;
 
     uint16_t GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
     uint16_t GetInfoTableKind() const { return m_iInfoTableKind; }
     int GetTableContent() const { return m_iTableContent; }
     int GetSelectedMessage() const { return m_iSelectedMessage; }

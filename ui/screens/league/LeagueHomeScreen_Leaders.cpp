@@ -7,7 +7,6 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueHomeBoards.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/widgets/ElidedName.h"
@@ -46,7 +45,6 @@ int PlayerValue(const CPlayer& player, int code)
 
 void LeagueHomeScreen::updateScreen()
 {
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     m_iNewsFilter = kAllNews;
     m_iSelectedMessage = -1;
     m_pLeague = DATABASE::GetLeague(m_iLeague);

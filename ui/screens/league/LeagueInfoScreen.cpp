@@ -10,7 +10,6 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QComboBox>
@@ -336,15 +335,15 @@ const Panel kPanels[6] = {
 };
 } // namespace LeagueInfoScreenLocal
 
-LeagueInfoScreen::LeagueInfoScreen(QWidget* parent)
-    : LeagueSetupScreen(parent, kScreenType, g_Selection.m_usSelectedLeagueId)
+LeagueInfoScreen::LeagueInfoScreen(QWidget* parent, LeagueRef league)
+    : LeagueSetupScreen(parent, kScreenType, league)
 {
     using namespace LeagueInfoScreenLocal;
     BuildLayout();
 }
 
 LeagueInfoScreen::LeagueInfoScreen(const HistoryEntry& entry, QWidget* parent)
-    : LeagueSetupScreen(parent, kScreenType, static_cast<uint16_t>(entry.GetValue(0).toInt()))
+    : LeagueSetupScreen(parent, kScreenType, LeagueRef{entry.GetValue(0).toInt()})
 {
     BuildLayout();
 }
@@ -388,7 +387,6 @@ void LeagueInfoScreen::BuildLayout()
 void LeagueInfoScreen::updateScreen()
 {
     using namespace LeagueInfoScreenLocal;
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league)
     {

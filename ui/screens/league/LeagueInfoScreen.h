@@ -13,7 +13,10 @@ class LeagueInfoScreen : public LeagueSetupScreen
 public:
     static constexpr int kScreenType = 29;
 
-    explicit LeagueInfoScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    LeagueInfoScreen(QWidget* parent, LeagueRef league);
     LeagueInfoScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueInfoScreen() override;
 

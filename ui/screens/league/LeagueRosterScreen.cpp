@@ -10,7 +10,6 @@
 #include "core/sim/CSim.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
@@ -49,8 +48,8 @@ const SubTab kSubTabs[5] = {
 };
 } // namespace LeagueRosterScreenLocal
 
-LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, int roster)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId), m_iListCode(roster)
+LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, LeagueRef league, int roster)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(league.league), m_iListCode(roster)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -185,7 +184,6 @@ void LeagueRosterScreen::BuildList()
 
 void LeagueRosterScreen::updateScreen()
 {
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     m_pTable->hide();
     m_pTable->clear();

@@ -47,7 +47,10 @@ public:
     };
     static constexpr int kPageSize = 100;
 
-    LeagueRosterScreen(QWidget* parent, int roster);
+    using Ref = LeagueRef;
+
+    // The list of the league it is opened for.
+    LeagueRosterScreen(QWidget* parent, LeagueRef league, int roster);
     LeagueRosterScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueRosterScreen() override;
 
@@ -58,6 +61,7 @@ public:
     QMenu* BuildContextMenu();
 
     int GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
     int GetListCode() const { return m_iListCode; }
     int GetContent() const { return m_iContent; }
     int GetSplit() const { return m_iSplit; }

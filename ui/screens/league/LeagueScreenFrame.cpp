@@ -239,7 +239,9 @@ void LeagueSetupScreen::SaveHistoryEntry()
 void LeagueSetupScreen::ChangeLeagueSlot(int iNumber)
 {
     using namespace LeagueScreenFrameLocal;
-    if (const auto* combo = findChild<QComboBox*>(QStringLiteral("LeagueCombo")))
-        LeagueScreenFrame::ChooseLeague(combo, iNumber);
+    // The league chosen becomes the one in view of the window too.
+    if (const auto* combo = findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
+        combo && LeagueScreenFrame::ChooseLeague(combo, iNumber))
+        m_iLeague = static_cast<uint16_t>(combo->itemData(iNumber).toInt());
     updateScreen();
 }

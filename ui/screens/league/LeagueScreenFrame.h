@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QRect>
@@ -107,13 +108,14 @@ class LeagueSetupScreen : public ScreenBase
 {
     Q_OBJECT
 public:
-    LeagueSetupScreen(QWidget* parent, int screenType, uint16_t league)
-        : ScreenBase(parent, screenType), m_iLeague(league)
+    LeagueSetupScreen(QWidget* parent, int screenType, LeagueRef league)
+        : ScreenBase(parent, screenType), m_iLeague(static_cast<uint16_t>(league.league))
     {
     }
 
     void SaveHistoryEntry() override;
     uint16_t GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
 
 signals:
     void openLeagueHomeScreen(bool hist);

@@ -8,7 +8,6 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "ui/widgets/StandartLabel.h"
 
@@ -85,14 +84,14 @@ const EngineRow kEngine[3] = {
 };
 } // namespace LeagueSettingsScreenLocal
 
-LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent)
-    : LeagueSetupScreen(parent, kScreenType, g_Selection.m_usSelectedLeagueId)
+LeagueSettingsScreen::LeagueSettingsScreen(QWidget* parent, LeagueRef league)
+    : LeagueSetupScreen(parent, kScreenType, league)
 {
     BuildLayout();
 }
 
 LeagueSettingsScreen::LeagueSettingsScreen(const HistoryEntry& entry, QWidget* parent)
-    : LeagueSetupScreen(parent, kScreenType, static_cast<uint16_t>(entry.GetValue(0).toInt()))
+    : LeagueSetupScreen(parent, kScreenType, LeagueRef{entry.GetValue(0).toInt()})
 {
     BuildLayout();
 }
@@ -162,7 +161,6 @@ void LeagueSettingsScreen::BuildLayout()
 void LeagueSettingsScreen::updateScreen()
 {
     using namespace LeagueSettingsScreenLocal;
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     const CPersonnel* manager = ActingManager();
     m_pStructure->setVisible(manager && manager->IsCommissionerMode());
     const CLeague* league = DATABASE::GetLeague(m_iLeague);

@@ -19,7 +19,10 @@ public:
     static constexpr double kGoalsPerGameMax = 15.0;
     static constexpr double kAssistsPerGoalMax = 2.0;
 
-    explicit LeagueSettingsScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    LeagueSettingsScreen(QWidget* parent, LeagueRef league);
     LeagueSettingsScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueSettingsScreen() override;
 

@@ -56,8 +56,8 @@ template <class Label> Label* MakeLabel(QWidget* page, const QString& name, cons
 }
 } // namespace LeagueStatsScreenLocal
 
-LeagueStatsScreen::LeagueStatsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
+LeagueStatsScreen::LeagueStatsScreen(QWidget* parent, LeagueRef league)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(league.league))
 {
     g_iRememberedSortColumn = -1;
     // A page opened anew lists every player.
@@ -276,7 +276,6 @@ void LeagueStatsScreen::ShowViewWidgets()
 
 void LeagueStatsScreen::updateScreen()
 {
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     ShowViewWidgets();
     switch (m_iView)
     {

@@ -57,7 +57,10 @@ public:
     // Box tables carry the player's index here.
     static constexpr int kBoxIdColumn = 4;
 
-    explicit LeagueStatsScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    LeagueStatsScreen(QWidget* parent, LeagueRef league);
     LeagueStatsScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueStatsScreen() override;
 
@@ -68,6 +71,7 @@ public:
     QMenu* BuildContextMenu();
 
     uint16_t GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
     uint16_t GetView() const { return m_iView; }
     uint16_t GetTeamScope() const { return m_iTeamScope; }
     uint16_t GetPlayerStatsSet() const { return m_iPlayerStatsSet; }

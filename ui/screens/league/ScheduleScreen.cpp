@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-ScheduleScreen::ScheduleScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iLeague(g_Selection.m_usSelectedLeagueId)
+ScheduleScreen::ScheduleScreen(QWidget* parent, LeagueRef league)
+    : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(league.league))
 {
     g_Selection.m_iScheduleDaysFromToday = 0;
     BuildLayout();
@@ -77,7 +77,6 @@ ScrollLabel* ScheduleScreen::GetScrollLabel() const
 
 void ScheduleScreen::updateScreen()
 {
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeague);
     const QDate day = g_Selection.ScheduleDay();
     m_pDateLabel->setText(QStringLiteral("%1 / %2 / %3").arg(day.month()).arg(day.day()).arg(day.year()));

@@ -21,12 +21,16 @@ public:
     static constexpr auto kDateLabel = "title_label_no_bg_white";
     static constexpr auto kDayButton = "action";
 
-    explicit ScheduleScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    ScheduleScreen(QWidget* parent, LeagueRef league);
     ScheduleScreen(const HistoryEntry& entry, QWidget* parent);
     ~ScheduleScreen() override;
 
     void SaveHistoryEntry() override;
     uint16_t GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
     int GetGameCount() const { return m_iGameCount; }
     ScrollLabel* GetScrollLabel() const;
 

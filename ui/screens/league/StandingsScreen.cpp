@@ -46,8 +46,8 @@ QString CompetitionTitle(const QString& pattern, const QString& plain, const CLe
 
 using namespace StandingsScreenLocal;
 
-StandingsScreen::StandingsScreen(QWidget* parent)
-    : LeagueTabScreen(parent, kScreenType), m_iView(ViewDivision), m_iLeague(g_Selection.m_usSelectedLeagueId)
+StandingsScreen::StandingsScreen(QWidget* parent, LeagueRef league)
+    : LeagueTabScreen(parent, kScreenType), m_iView(ViewDivision), m_iLeague(static_cast<uint16_t>(league.league))
 {
     BuildLayout();
 }
@@ -259,7 +259,6 @@ void StandingsScreen::BuildBracketBox(int box, const QRect& rect)
 
 void StandingsScreen::updateScreen()
 {
-    m_iLeague = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeague);
     for (uint16_t view = 0; view < 9; ++view)
         GetViewButton(view)->setDown(false);

@@ -49,13 +49,17 @@ public:
         ViewPreRelegation = 8,
     };
 
-    explicit StandingsScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    StandingsScreen(QWidget* parent, LeagueRef league);
     StandingsScreen(const HistoryEntry& entry, QWidget* parent);
     ~StandingsScreen() override;
 
     void SaveHistoryEntry() override;
     uint16_t GetView() const { return m_iView; }
     uint16_t GetLeague() const { return m_iLeague; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
     Table* GetTable() const { return m_pTable; }
     QWidget* GetTableArea() const { return m_pTableArea; }
     QWidget* GetBracketArea() const { return m_pBracketArea; }

@@ -8,8 +8,10 @@
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
+#include "ui/screens/league/LeagueRosterScreen.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/league/LeagueSettingsScreen.h"
+#include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/screens/league/ScheduleScreen.h"
 #include "ui/screens/league/SettingsScreen.h"
 #include "ui/screens/league/StandingsScreen.h"
@@ -38,7 +40,14 @@ void PrintTo(const ScreenCase& c, std::ostream* os)
 
 template <class Screen> ScreenCase Case(const char* name)
 {
-    return {name, Screen::kScreenType, [] { return new Screen(nullptr); },
+    return {name, Screen::kScreenType,
+            []
+            {
+                if constexpr (requires { typename Screen::Ref; })
+                    return new Screen(nullptr, g_Selection.League());
+                else
+                    return new Screen(nullptr);
+            },
             [](const HistoryEntry& entry) { return new Screen(entry, nullptr); }};
 }
 
@@ -122,6 +131,8 @@ protected:
         SetRow<SettingsScreen>();
         SetRow<StandingsScreen>();
         SetRow<ScheduleScreen>();
+        SetRow<LeagueStatsScreen>();
+        SetRow<LeagueRosterScreen>();
         BackToStart(true);
     }
     void TearDown() override { BackToStart(false); }
@@ -176,21 +187,65 @@ TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
     Button(QStringLiteral("tab_first"), QStringLiteral("STANDINGS"))->click();
     Settle();
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 7);
-    auto* standings = qobject_cast<StandingsScreen*>(s_pScreens->CurrentScreen());
-    ASSERT_NE(standings, nullptr);
+    ASSERT_NE(Shown<StandingsScreen>(), nullptr);
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     s_pScreens->updateAfterNewLeagueSelected();
-    EXPECT_EQ(standings->GetLeague(), minor->GetId());
+    Settle();
+    ASSERT_NE(Shown<StandingsScreen>(), nullptr);
+    EXPECT_EQ(Shown<StandingsScreen>()->GetLeague(), minor->GetId());
 }
 
-TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceRefreshesTheShownLeagueScreen)
+// The league the top bar chooses turns a league page to that league as a page
+// of its own, and Back brings the first league's page and puts that league in
+// view again (the pages used to take the window's league each time they were
+// drawn, so Back showed the league chosen last).
+TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceTurnsThePageAndBackKeepsTheFirstLeague)
 {
-    s_pScreens->openLeagueHomeScreen(false);
-    auto* home = qobject_cast<LeagueHomeScreen*>(s_pScreens->CurrentScreen());
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->GetLeague(), major->GetId());
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    s_pScreens->updateAfterNewLeagueSelected();
-    EXPECT_EQ(home->GetLeague(), minor->GetId());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"LeagueHome", [] { s_pScreens->openLeagueHomeScreen(false); }},
+        {"LeagueEvents", [] { s_pScreens->openLeagueEventsScreen(false); }},
+        {"LeagueInfo", [] { s_pScreens->openLeagueInfoScreen(false); }},
+        {"LeagueSettings", [] { s_pScreens->openLeagueSettingsScreen(false); }},
+        {"Standings", [] { s_pScreens->openStandingsScreen(false); }},
+        {"Schedule", [] { s_pScreens->openScheduleScreen(false); }},
+        {"LeagueStats", [] { s_pScreens->openLeagueStatsScreen(false); }},
+        {"WaiverList", [] { s_pScreens->openLeagueRosterScreen(false, LeagueRosterScreen::ListWaivers); }},
+    };
+    const auto shownLeague = []
+    {
+        const auto* shown = qobject_cast<ScreenBase*>(s_pScreens->CurrentScreen());
+        return shown ? shown->ShownRef().value<LeagueRef>().league : -1;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+        c.open();
+        Settle();
+        ASSERT_NE(s_pScreens->CurrentScreen(), nullptr);
+        const int type = s_pScreens->CurrentScreenType();
+        QWidget* first = s_pScreens->CurrentScreen();
+        EXPECT_EQ(shownLeague(), major->GetId());
+        // A redraw with the same league in view keeps the page.
+        s_pScreens->updateAfterNewLeagueSelected();
+        EXPECT_EQ(s_pScreens->CurrentScreen(), first);
+
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+        s_pScreens->updateAfterNewLeagueSelected();
+        Settle();
+        EXPECT_EQ(s_pScreens->CurrentScreenType(), type);
+        EXPECT_EQ(shownLeague(), minor->GetId());
+        Step(true);
+        EXPECT_EQ(s_pScreens->CurrentScreenType(), type);
+        EXPECT_EQ(shownLeague(), major->GetId());
+        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, major->GetId());
+        if (const auto* list = Shown<LeagueRosterScreen>())
+            EXPECT_EQ(list->GetListCode(), LeagueRosterScreen::ListWaivers);
+    }
 }
 } // namespace league_screens_test

@@ -98,7 +98,7 @@ TEST_F(ScheduleScreen, ListsTheLeaguesGamesThenItsCompetitionsWithTheirButtons)
     removed->m_bRemoved = true;
     CompetitionGame(removed, clubs[6]->m_iId, clubs[7]->m_iId);
 
-    ::ScheduleScreen screen(nullptr);
+    ::ScheduleScreen screen(nullptr, g_Selection.League());
     const QList<QPair<int, int>> expected{
         {0, -1}, {2, -1}, {3, -1}, {1, playoffs->m_iId}, {0, relegationUp->m_iId}, {0, cup->m_iId}};
     EXPECT_EQ(Listed(screen), expected);
@@ -127,7 +127,7 @@ TEST_F(ScheduleScreen, SeveralManagersAndNoneActiveGetNeitherPlayNorView)
     LeagueGame(0, 0, 1);
     m_Date.World().m_bSeveralHumanManagers = true;
     SetActingManager(kNoManager);
-    ::ScheduleScreen screen(nullptr);
+    ::ScheduleScreen screen(nullptr, g_Selection.League());
     ASSERT_EQ(screen.GetGameCount(), 1);
     EXPECT_EQ(ButtonText(screen.GetScrollLabel()->GetGameLabels()[0]), QString());
 }
@@ -154,7 +154,7 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
     Goal(regulation, away, 3);
     regulation.m_iAwayGoals = 1;
 
-    ::ScheduleScreen screen(nullptr);
+    ::ScheduleScreen screen(nullptr, g_Selection.League());
     const auto& labels = screen.GetScrollLabel()->GetGameLabels();
     ASSERT_EQ(labels.size(), 3);
     struct Row
@@ -187,7 +187,7 @@ TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
 {
     m_Date.SetToday(QDate(2016, 3, 1));
     g_Selection.ShowScheduleDay(QDate(2010, 1, 1));
-    ::ScheduleScreen screen(nullptr);
+    ::ScheduleScreen screen(nullptr, g_Selection.League());
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("3 / 1 / 2016"))
         << "a fresh schedule opens on today";
     screen.prevDaySlot();
@@ -196,12 +196,13 @@ TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
     screen.nextDaySlot();
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("1 / 1 / 2016"));
 
-    // The history brings back the day for the league shown now.
+    // The history brings back the day and the page's own league, whichever
+    // league is in view now.
     screen.SaveHistoryEntry();
     ASSERT_GE(Nav().m_iCount, 1);
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::ScheduleScreen restored(Nav().m_vEntries[Nav().m_iCount - 1], nullptr);
-    EXPECT_EQ(restored.GetLeague(), minor->GetId());
+    EXPECT_EQ(restored.GetLeague(), major->GetId());
     EXPECT_EQ(Text(restored, QStringLiteral("title_label_no_bg_white")), QStringLiteral("1 / 1 / 2016"));
 }
 
@@ -212,7 +213,7 @@ TEST_F(ScheduleScreen, AScheduleRefreshedAfterADayKeepsItsDistanceFromToday)
 {
     const QString label = QStringLiteral("title_label_no_bg_white");
     m_Date.SetToday(QDate(2014, 1, 31));
-    ::ScheduleScreen screen(nullptr);
+    ::ScheduleScreen screen(nullptr, g_Selection.League());
     screen.nextDaySlot();
     screen.nextDaySlot();
     EXPECT_EQ(Text(screen, label), QStringLiteral("2 / 2 / 2014"));
@@ -223,7 +224,7 @@ TEST_F(ScheduleScreen, AScheduleRefreshedAfterADayKeepsItsDistanceFromToday)
     screen.prevDaySlot();
     screen.prevDaySlot();
     EXPECT_EQ(Text(screen, label), QStringLiteral("1 / 31 / 2014")) << "a day behind the new today";
-    ::ScheduleScreen fresh(nullptr);
+    ::ScheduleScreen fresh(nullptr, g_Selection.League());
     EXPECT_EQ(Text(fresh, label), QStringLiteral("2 / 1 / 2014"));
     EXPECT_EQ(g_Selection.ScheduleDay(), QDate(2014, 2, 1));
 }
@@ -232,13 +233,13 @@ TEST_F(ScheduleScreen, TheContainerCoversTheGamesOrTheVisibleArea)
 {
     SetScreen(1280, 300);
     {
-        ::ScheduleScreen empty(nullptr);
+        ::ScheduleScreen empty(nullptr, g_Selection.League());
         EXPECT_EQ(empty.GetScrollLabel()->height(), 300 - 74);
         EXPECT_TRUE(empty.GetScrollLabel()->GetGameLabels().isEmpty());
     }
     for (int i = 0; i < 5; ++i)
         LeagueGame(0, 2 + i % 2, 4);
-    ::ScheduleScreen five(nullptr);
+    ::ScheduleScreen five(nullptr, g_Selection.League());
     EXPECT_EQ(five.GetScrollLabel()->geometry().size(), QSize(1280 - 13, 3 * 130 + 10));
     EXPECT_EQ(five.findChild<QScrollArea*>()->geometry(), QRect(0, 53, 1280, 300 - 82));
 }
@@ -279,7 +280,7 @@ TEST_F(ScheduleScreen, ViewPreparesTheGameUnderTheCompetitionsLeague)
     CompetitionGame(relegation, clubs[4]->m_iId, visitor->m_iId);
     const auto lines = clubs[4]->m_aLines;
 
-    ::ScheduleScreen screen(nullptr);
+    ::ScheduleScreen screen(nullptr, g_Selection.League());
     ASSERT_EQ(screen.GetGameCount(), 1);
     QSignalSpy preview(&screen, &::ScheduleScreen::openGamePreviewScreen);
     auto* view = screen.GetScrollLabel()->GetGameLabels()[0]->findChild<QPushButton*>();

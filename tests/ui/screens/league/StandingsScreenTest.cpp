@@ -106,7 +106,7 @@ TEST_P(StandingsScreenColumns, FollowThePointRulesAndAddUpToTheGames)
     r.m_iHomeRegulationWins = 2, r.m_iHomeRegulationLosses = 1, r.m_iHomeTies = 1;
     r.m_iCount[CStandingRecord::GoalsFor] = 10, r.m_iCount[CStandingRecord::GoalsAgainst] = 14;
 
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     screen.setLeague();
     const Table& table = *screen.GetTable();
     QStringList expected{QStringLiteral("POS"),   QStringLiteral(" "),    QStringLiteral("MAJOR LEAGUE"),
@@ -187,7 +187,7 @@ TEST_P(StandingsScreenCutOffs, MarkTheRowsWhereTheLeagueDivides)
     GrowToTwelve();
     RankClubs();
     GetParam().arrange(*this);
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     screen.updateScreen();
     switch (GetParam().view)
     {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StandingsScreen, TheManagersClubStandsOutAndARowOpensItsRoster)
 {
     RankClubs();
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     EXPECT_EQ(screen.GetView(), ::StandingsScreen::ViewDivision);
     const Table& table = *screen.GetTable();
     QTreeWidgetItem* own = RowOf(table, clubs[0]);
@@ -276,19 +276,18 @@ TEST_F(StandingsScreen, TheManagersClubStandsOutAndARowOpensItsRoster)
 
 TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)
 {
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     screen.setConference(); // no conferences: back to the divisions
     EXPECT_EQ(screen.GetView(), ::StandingsScreen::ViewDivision);
     EXPECT_FALSE(screen.GetViewButton(::StandingsScreen::ViewConference)->isEnabled());
     EXPECT_TRUE(screen.GetViewButton(::StandingsScreen::ViewDivision)->isDown());
 
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    screen.updateScreen();
-    EXPECT_EQ(screen.GetView(), ::StandingsScreen::ViewLeague);
-    EXPECT_FALSE(screen.GetViewButton(::StandingsScreen::ViewDivision)->isEnabled());
-    EXPECT_TRUE(screen.GetViewButton(::StandingsScreen::ViewLeague)->isDown());
+    // A league without divisions is shown as one table.
+    ::StandingsScreen other(nullptr, {minor->GetId()});
+    EXPECT_EQ(other.GetView(), ::StandingsScreen::ViewLeague);
+    EXPECT_FALSE(other.GetViewButton(::StandingsScreen::ViewDivision)->isEnabled());
+    EXPECT_TRUE(other.GetViewButton(::StandingsScreen::ViewLeague)->isDown());
     // A league not played game by game has no schedule to show.
-    ::StandingsScreen other(nullptr);
     for (QPushButton* tab : other.findChildren<QPushButton*>(QStringLiteral("tab_first")))
         EXPECT_EQ(tab->isEnabled(), tab->text() != QStringLiteral("SCHEDULE")) << tab->text().toStdString();
 
@@ -321,7 +320,7 @@ class StandingsScreenButtons : public StandingsScreen, public ::testing::WithPar
 TEST_P(StandingsScreenButtons, StandSideBySideForTheCompetitionsUnderWay)
 {
     GetParam().arrange(*this);
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     QList<std::tuple<uint16_t, int, QString>> shown;
     for (uint16_t view = ::StandingsScreen::ViewPlayoffs; view <= ::StandingsScreen::ViewPreRelegation;
          ++view)
@@ -380,7 +379,7 @@ TEST_F(StandingsScreen, TheBracketShowsTheRoundsThePlayoffsPlay)
     for (int s = 0; s < 8; ++s)
         playoffs->SetQuarterfinalSlot(s, 0, clubs[s]->m_iId), playoffs->SetQuarterfinalSlot(s, 1, 0);
 
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     screen.setPlayoffs();
     QWidget* bracket = screen.GetBracketArea();
     EXPECT_TRUE(bracket->isVisibleTo(&screen));
@@ -430,7 +429,7 @@ TEST_F(StandingsScreen, TheBracketsClubNamesReadOnTheirBoxes)
     QStringList unreadable;
     QStringList names;
     {
-        ::StandingsScreen screen(nullptr);
+        ::StandingsScreen screen(nullptr, g_Selection.League());
         screen.show();
         screen.setPlayoffs();
         QCoreApplication::processEvents();
@@ -464,7 +463,7 @@ TEST_F(StandingsScreen, ARoundRobinShowsOnlyItsTable)
     majorRules->SetPointsLossOvertime(-1);
     majorRules->SetPointsLossPenalties(0);
 
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     screen.setRelegation();
     EXPECT_TRUE(screen.GetTableArea()->isVisibleTo(&screen));
     EXPECT_FALSE(screen.GetBracketArea()->isVisibleTo(&screen));
@@ -495,7 +494,7 @@ TEST_F(StandingsScreen, AGroupStageSharesTheContentWithTheBracket)
     cup->SetCurrentRound(CTournament::RoundGroupStage);
     cup->m_lParticipants << clubs[0]->m_iId << clubs[1]->m_iId;
 
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     screen.setTournament();
     const int h = 720 - 83;
     EXPECT_EQ(screen.GetTableArea()->geometry(), QRect(0, 55, 1280, int(0.35 * h - 30)));
@@ -507,7 +506,7 @@ TEST_F(StandingsScreen, AGroupStageSharesTheContentWithTheBracket)
 
 TEST_F(StandingsScreen, TheBracketBoxesAreBuiltByTheirRules)
 {
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     QWidget* bracket = screen.GetBracketArea();
     EXPECT_EQ(bracket->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 98);
     EXPECT_EQ(screen.GetTableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -529,7 +528,7 @@ TEST_F(StandingsScreen, EveryViewRenders)
     CTournament* playoffs = AddCompetition(CTournament::KindPlayoffs, major);
     playoffs->m_lParticipants << clubs[0]->m_iId;
     AddCompetition(CTournament::KindRelegation, major)->m_bRoundRobin = true;
-    ::StandingsScreen screen(nullptr);
+    ::StandingsScreen screen(nullptr, g_Selection.League());
     for (auto slot :
          {&::StandingsScreen::setDivision, &::StandingsScreen::setConference, &::StandingsScreen::setLeague,
           &::StandingsScreen::setPlayoffs, &::StandingsScreen::setPrePlayoffs,

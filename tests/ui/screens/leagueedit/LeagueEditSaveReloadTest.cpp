@@ -4,6 +4,7 @@
 // league without a protected list or injury reserve the same way.
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
+#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/leagueedit/LeagueEditorWorld.h"
 #include "ui/screens/leagueedit/StructureSelector.h"
@@ -224,7 +225,7 @@ TEST_P(LeagueEditSaveReloadOffLimits, EditorAndRulesPageAgreeAndASaveKeepsIt)
     const OffLimitCase& c = GetParam();
     Store(c.stored);
     {
-        ::LeagueInfoScreen rulesPage(nullptr);
+        ::LeagueInfoScreen rulesPage(nullptr, g_Selection.League());
         EXPECT_EQ(rulesPage.findChild<StandartLabel*>(QLatin1String(c.widget))->text(),
                   QString::fromLatin1(c.rulesText));
     }
