@@ -38,19 +38,22 @@ TEST(UpperArea, CarriesTheCalendarStripAndPassesItsLinksOn)
     g_usWindowWidth = saved;
 }
 
-// The bar shows the league the window has selected: the world's own, whatever
-// an earlier test selected.
+// The bar shows the league and the club the window has selected: the world's
+// own, whatever an earlier test selected (a club screen's test left its club
+// selected, an index this world does not have, and the club button stayed
+// empty).
 class UpperAreaBar : public SimRunWorld
 {
 public:
-    UpperAreaBar() : m_usOldLeague(g_Selection.m_usSelectedLeagueId)
+    UpperAreaBar() : m_OldSelection(g_Selection)
     {
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
+        g_Selection.m_iCurrentTeamId = club->GetId();
     }
-    ~UpperAreaBar() override { g_Selection.m_usSelectedLeagueId = m_usOldLeague; }
+    ~UpperAreaBar() override { g_Selection = m_OldSelection; }
 
 private:
-    uint16_t m_usOldLeague;
+    Selection m_OldSelection;
 };
 
 TEST_F(UpperAreaBar, ALongLeagueNameIsCutToItsLabelAndAShortOneIsNot)

@@ -21,7 +21,10 @@ namespace team_home_screen_test
 class TeamHomeScreen : public PlayerScreenWorld
 {
 protected:
-    TeamHomeScreen() { g_Selection.m_iCurrentTeamId = alpha->GetId(); }
+    TeamHomeScreen() : m_OldSelection(g_Selection) { g_Selection.m_iCurrentTeamId = alpha->GetId(); }
+    // The selection is the window's, shared by every test of the run.
+    ~TeamHomeScreen() override { g_Selection = m_OldSelection; }
+    const Selection m_OldSelection;
 
     // A game of the Major League's schedule.
     void AddGame(const QDate& date, const CTeam* home, const CTeam* away, bool played = false)
