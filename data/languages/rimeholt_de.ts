@@ -7390,7 +7390,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Total Player Expenses</source>
-        <translation>Spielerausgaben gesamt</translation>
+        <translation>Spielerkosten gesamt</translation>
     </message>
     <message>
         <source>Balance</source>
@@ -7406,7 +7406,7 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
     <message>
         <source>Total Staff Expenses</source>
-        <translation>Betreuerausgaben gesamt</translation>
+        <translation>Betreuerkosten gesamt</translation>
     </message>
     <message>
         <source>SALARY CAP INFORMATION</source>

@@ -20,12 +20,15 @@
 #include "ui/tables/PersonnelTable.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
+#include "ui/app/GameSkin.h"
+#include "ui/widgets/StandartLabelHead.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <memory>
 
 namespace finance_tab_screens_test
@@ -561,6 +564,47 @@ TEST_F(FinanceTabScreensPage, TheRestoredSplitIsTheOneTheBoxShows)
     EXPECT_EQ(restored.SplitBox()->currentData().toInt(), 5);
     EXPECT_EQ(PossibleFreeAgentsScreen::PositionOf(10, true), 7)
         << "blind mode leaves the detailed ratings out";
+}
+
+// In the narrowest window every caption of the finance page leaves a gap
+// before the figure beside it, in each language ("Betreuerausgaben gesamt"
+// ran straight into its sum).
+TEST_F(FinanceTabScreensPage, EveryCaptionLeavesRoomBeforeItsFigureInEveryLanguage)
+{
+    const GameSkin skin;
+    ASSERT_TRUE(skin.Applied());
+    g_iScreenWidth = 1024;
+    QStringList crowded;
+    for (const char* language : {"", "rimeholt_de", "rimeholt_fr"})
+    {
+        QTranslator translator;
+        if (*language)
+        {
+            ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(language)))
+                << language;
+            QCoreApplication::installTranslator(&translator);
+        }
+        {
+            FinanceScreen page(nullptr);
+            page.show();
+            QCoreApplication::processEvents();
+            for (const StandartLabelHead* caption : page.findChildren<StandartLabelHead*>())
+            {
+                const QString text = caption->text();
+                if (text.isEmpty() || text.startsWith(QLatin1Char('<')))
+                    continue;
+                const int need = caption->fontMetrics().horizontalAdvance(text) + 6;
+                if (need > caption->contentsRect().width())
+                    crowded << QStringLiteral("%1 \"%2\": %3 of %4")
+                                   .arg(QLatin1String(*language ? language : "english"), text)
+                                   .arg(need)
+                                   .arg(caption->contentsRect().width());
+            }
+        }
+        if (*language)
+            QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_TRUE(crowded.isEmpty()) << crowded.join(QLatin1Char('\n')).toStdString();
 }
 
 // --- Every page ---
