@@ -96,7 +96,8 @@ bool CPlayer::IsLeagueDebut(int league) const
 {
     // Today's game is already counted when the preview asks: one game is still
     // a debut. Every dressed skater plays; of the goalies only the starter does,
-    // so a backup who has never played makes no debut by sitting on the bench.
+    // so a backup makes no debut by sitting on the bench, neither one who has
+    // never played nor one whose single game came in relief before today.
     const auto games = [league](const auto& lines)
     {
         int n = 0;
@@ -105,7 +106,10 @@ bool CPlayer::IsLeagueDebut(int league) const
                 n += line.m_iGamesPlayed;
         return n;
     };
-    return IsSkater() ? games(m_lSkaterSeasonLines) <= 1 : games(m_lGoalieSeasonLines) == 1;
+    if (IsSkater())
+        return games(m_lSkaterSeasonLines) <= 1;
+    const bool startsToday = m_pGameGoalieEntry && m_pGameGoalieEntry->m_iGamesPlayed > 0;
+    return startsToday && games(m_lGoalieSeasonLines) == 1;
 }
 
 CPlayer::FreeRecords::FreeRecords()

@@ -141,15 +141,19 @@ TEST_F(CPlayerReset, LeagueDebut)
         int position;
         int skaterGames, goalieGames; // in league 0; -1 no line
         int otherLeagueGames;
+        int today; // a goalie's entry of today's game: -1 none, 1 he starts, 0 he is the backup
         bool debut;
     } const cases[] = {
-        {"never played in the league", CPlayer::PosCentre, -1, -1, 50, true},
-        {"one game, today's, is still a debut", CPlayer::PosCentre, 1, -1, 0, true},
-        {"two games end it", CPlayer::PosCentre, 2, -1, 0, false},
-        {"a goalie starting his first game", CPlayer::PosGoalie, 5, 1, 0, true},
-        {"a backup goalie who has never played sits, he does not debut", CPlayer::PosGoalie, -1, 0, 0, false},
-        {"a goalie's skater lines do not count", CPlayer::PosGoalie, 5, -1, 0, false},
-        {"a goalie's own lines do", CPlayer::PosGoalie, -1, 3, 0, false},
+        {"never played in the league", CPlayer::PosCentre, -1, -1, 50, -1, true},
+        {"one game, today's, is still a debut", CPlayer::PosCentre, 1, -1, 0, -1, true},
+        {"two games end it", CPlayer::PosCentre, 2, -1, 0, -1, false},
+        {"a goalie starting his first game", CPlayer::PosGoalie, 5, 1, 0, 1, true},
+        {"a backup goalie who has never played sits, he does not debut", CPlayer::PosGoalie, -1, 0, 0, 0,
+         false},
+        {"a backup goalie with one game in relief sits, he does not debut", CPlayer::PosGoalie, -1, 1, 0, 0,
+         false},
+        {"a goalie's skater lines do not count", CPlayer::PosGoalie, 5, -1, 0, 1, false},
+        {"a goalie's own lines do", CPlayer::PosGoalie, -1, 3, 0, 1, false},
     };
     for (const Case& c : cases)
     {
@@ -170,6 +174,12 @@ TEST_F(CPlayerReset, LeagueDebut)
         p.m_lSkaterSeasonLines.emplace_back();
         p.m_lSkaterSeasonLines.back().m_iLeagueId = 7;
         p.m_lSkaterSeasonLines.back().m_iGamesPlayed = static_cast<uint16_t>(c.otherLeagueGames);
+        if (c.today >= 0)
+        {
+            p.m_lGoalieGameEntries.emplace_back();
+            p.m_lGoalieGameEntries.back().m_iGamesPlayed = static_cast<uint16_t>(c.today);
+            p.m_pGameGoalieEntry = &p.m_lGoalieGameEntries.back();
+        }
         EXPECT_EQ(p.IsLeagueDebut(0), c.debut) << c.what;
     }
 }
