@@ -343,6 +343,12 @@ void GameScreen::changeView()
 
 void GameScreen::ShowOnCardSlot(int playerId)
 {
+    if (!m_pPlayerInfoBox && m_pHighlightsBox)
+    {
+        CreateBox({QStringLiteral("playerinfobox"), m_pHighlightsBox->x(), m_pHighlightsBox->y()});
+        m_bCardInHighlightsPlace = !m_pPlayerInfoBox.isNull();
+        ApplyView();
+    }
     if (auto* card = qobject_cast<PlayerInfoBox*>(m_pPlayerInfoBox.data()))
         card->ShowPlayer(playerId);
 }
@@ -359,6 +365,11 @@ void GameScreen::ApplyView()
     // Without the player statistics the rink keeps its place in the second view.
     show(m_pFieldBox, m_uView == 1 || (m_uView == 2 && !m_pPlayerStatsBox));
     show(m_pPlayerStatsBox, m_uView == 2);
+    if (m_bCardInHighlightsPlace)
+    {
+        show(m_pPlayerInfoBox, m_uView == 2);
+        show(m_pHighlightsBox, m_uView != 2);
+    }
     show(m_pTextBoxSmall, m_uView != 0);
     if (m_uView == 0)
         CallBox(m_pTextBox, "updatePlayerLabel");

@@ -154,7 +154,9 @@ public slots:
     void simToEnd();
     void simToPeriodEnd();
     void changeView();
-    // A player clicked in the statistics view goes on the player card.
+    // A player clicked in the statistics view goes on the player card. A
+    // window too narrow for the card's column shows it in the highlights'
+    // place while the statistics are in view.
     void ShowOnCardSlot(int playerId);
     void SetTurnBasedMode(bool on);
     void SetWatchMode(int mode);
@@ -199,6 +201,8 @@ private:
     QPointer<QWidget> m_pHighlightsBox;
     QPointer<QWidget> m_pStatsBox;
     QPointer<QWidget> m_pPlayerInfoBox;
+    // The card stands in the highlights' place (a narrow window).
+    bool m_bCardInHighlightsPlace = false;
     QTimer* m_pGoalTimer = nullptr;
     QTimer* m_pTextTimer = nullptr;
     QTimer* m_pStepTimer = nullptr;

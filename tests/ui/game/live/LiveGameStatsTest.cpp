@@ -372,6 +372,36 @@ TEST_F(LiveGameStats, AClickedPlayerOfTheStatisticsViewGoesOnThePlayerCard)
     EXPECT_FALSE(card->Value("_Name").contains(QStringLiteral("Centre")));
 }
 
+// A window too narrow for the card's column shows the clicked player's card
+// in the highlights' place while the statistics are in view, and the
+// highlights come back with the other views (the click showed nothing there).
+TEST_F(LiveGameStats, ANarrowWindowShowsTheClickedPlayerInTheHighlightsPlace)
+{
+    Dressed("Gus", "Goalie", m_pAway, CPlayer::PosGoalie);
+    CPlayer* centre = Dressed("Cal", "Centre", m_pHome, CPlayer::PosCentre);
+    SetWindow(1024, 768);
+    GameScreen screen(nullptr);
+    screen.show();
+    ASSERT_EQ(screen.findChild<PlayerInfoBox*>(), nullptr) << "no card column in a narrow window";
+    auto* highlights = screen.findChild<HighlightsBox*>();
+    ASSERT_NE(highlights, nullptr);
+    while (screen.View() != 2)
+        screen.changeView();
+    auto* stats = screen.findChild<PlayerStatsBox*>();
+    ASSERT_NE(stats, nullptr);
+    emit stats->openPlayerInfoGameScreen(centre->m_iId);
+    auto* card = screen.findChild<PlayerInfoBox*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->Value("_Name").contains(QStringLiteral("Centre"))) << card->Value("_Name").toStdString();
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_FALSE(highlights->isVisible());
+    EXPECT_EQ(card->pos(), highlights->pos());
+    EXPECT_LE(card->geometry().right(), 1024);
+    screen.changeView();
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(highlights->isVisible());
+}
+
 // --- The player card ---
 TEST_F(LiveGameStats, TheCardsArrowsWalkTheSortedDressedListAndWrap)
 {
