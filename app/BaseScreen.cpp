@@ -419,6 +419,9 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
             {
                 ConnectManagerSignals(type, screen);
                 screen->show();
+                // A menu open over the page stays over the one that follows it.
+                if (m_pCurrentDialog)
+                    m_pCurrentDialog->raise();
                 built = true;
                 if (hist)
                     Navigator::PutInView(screen);
@@ -514,7 +517,7 @@ void BaseScreen::openTacticScreen(bool hist)
 
 void BaseScreen::openFinanceScreen(bool hist)
 {
-    OpenScreen(ScreenId::Finance, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::Finance, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openLineupScreen(bool hist)
@@ -609,7 +612,7 @@ void BaseScreen::openSearchScreen(bool hist)
 
 void BaseScreen::openTeamStaffScreen(bool hist)
 {
-    OpenScreen(ScreenId::TeamStaff, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamStaff, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openTrainingScreen(bool hist)
@@ -619,7 +622,7 @@ void BaseScreen::openTrainingScreen(bool hist)
 
 void BaseScreen::openScoutingScreen(bool hist)
 {
-    OpenScreen(ScreenId::Scouting, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::Scouting, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueInfoScreen(bool hist)
@@ -695,7 +698,7 @@ void BaseScreen::openTeamHomeScreen(bool hist)
 
 void BaseScreen::openSalaryObligationsScreen(bool hist)
 {
-    OpenScreen(ScreenId::SalaryObligations, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::SalaryObligations, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openTeamScheduleScreen(bool hist)
@@ -705,7 +708,7 @@ void BaseScreen::openTeamScheduleScreen(bool hist)
 
 void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
 {
-    OpenScreen(ScreenId::PossibleFreeAgents, hist, QVariant(-1), TopBar::Club, false);
+    OpenScreen(ScreenId::PossibleFreeAgents, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueEventsScreen(bool hist)
@@ -763,7 +766,7 @@ void BaseScreen::openApplyForJobScreen(bool hist)
 
 void BaseScreen::openTeamTransactionsScreen(bool hist)
 {
-    OpenScreen(ScreenId::TeamTransactions, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamTransactions, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openGameSettingsScreen(bool hist)

@@ -54,12 +54,17 @@ protected:
              {
                  // A screen of a record is built for the one asked for; a
                  // list page of a record for the record and its list.
-                 if constexpr (requires(typename Screen::Ref ref) { new Screen(parent, ref, 0); })
-                     return Connected(parent,
-                                      new Screen(parent, argument.toList().value(0).value<typename Screen::Ref>(),
-                                                 argument.toList().value(1).toInt()));
-                 else if constexpr (requires { typename Screen::Ref; })
-                     return Connected(parent, new Screen(parent, argument.value<typename Screen::Ref>()));
+                 if constexpr (requires { typename Screen::Ref; })
+                 {
+                     using Ref = typename Screen::Ref;
+                     const bool listed = argument.typeId() == QMetaType::QVariantList;
+                     const Ref ref = (listed ? argument.toList().value(0) : argument).template value<Ref>();
+                     if constexpr (requires(Ref r) { new Screen(parent, r, 0); })
+                         return Connected(parent,
+                                          new Screen(parent, ref, listed ? argument.toList().value(1).toInt() : -1));
+                     else
+                         return Connected(parent, new Screen(parent, ref));
+                 }
                  else if constexpr (std::is_constructible_v<Screen, BaseScreen*, PlayerRef>)
                      return Connected(parent, new Screen(parent, argument.value<PlayerRef>()));
                  else if constexpr (std::is_constructible_v<Screen, BaseScreen*, GameRef>)

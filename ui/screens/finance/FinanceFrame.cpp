@@ -32,8 +32,8 @@ constexpr FinanceTabRow kFinanceTabs[FinanceTabScreen::TabCount] = {
 
 using namespace FinanceFrameLocal;
 
-FinanceTabScreen::FinanceTabScreen(QWidget* parent, int screenType, int teamId)
-    : ScreenBase(parent, screenType), m_iTeamId(teamId)
+FinanceTabScreen::FinanceTabScreen(QWidget* parent, int screenType, ClubRef club)
+    : ScreenBase(parent, screenType), m_iTeamId(club.club)
 {
 }
 
@@ -100,19 +100,11 @@ void FinanceTabScreen::BuildFrame(Tab selected)
 
 CTeam* FinanceTabScreen::StartRefresh(bool tellTopBar)
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     if (tellTopBar)
         emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     OfficeScreenFrame::ApplyTeamColours(this, m_pTeam);
     return m_pTeam;
-}
-
-int FinanceTabScreen::SelectRestoredTeam(int team)
-{
-    if (DATABASE::GetTeam(team))
-        g_Selection.m_iCurrentTeamId = team;
-    return g_Selection.m_iCurrentTeamId;
 }
 
 CPersonnel* FinanceTabScreen::ActiveManager()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -10,8 +11,8 @@ class QTreeWidgetItem;
 // The six pages of a club's office (finances, salary obligations, possible
 // free agents, scouting, personnel, transactions) share one frame: the tab row
 // naming all six, the sub bar under it and the bottom bar. Every page shows
-// the selected club, read again at each refresh, so moving from tab to tab
-// (or back through the history) keeps the club that is selected.
+// the club it is opened for, and a page brought back from the history puts
+// its club in view again, so moving from tab to tab keeps the club.
 class FinanceTabScreen : public ScreenBase
 {
     Q_OBJECT
@@ -27,9 +28,12 @@ public:
         TabCount
     };
 
-    FinanceTabScreen(QWidget* parent, int screenType, int teamId);
+    using Ref = ClubRef;
+
+    FinanceTabScreen(QWidget* parent, int screenType, ClubRef club);
 
     int GetTeamId() const { return m_iTeamId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
     // The tab buttons left to right (object names "tab_first" and, for the
     // page's own, "tab_first_selected").
     static const char* TabText(Tab tab);
@@ -51,15 +55,11 @@ protected:
     // The screen's rectangle and object name, the tab row with the page's own
     // tab selected and disabled, the sub bar and the bottom bar.
     void BuildFrame(Tab selected);
-    // The start of every refresh: the selected club becomes the shown one, the
-    // top bar hears of it (tellTopBar) and the bars take its colours. Null when
-    // the selection names no club: the page then shows nothing.
+    // The start of every refresh: the top bar hears of the page's club
+    // (tellTopBar) and the bars take its colours. Null when the page names no
+    // club: it then shows nothing.
     CTeam* StartRefresh(bool tellTopBar);
 
-    // A page brought back from the history shows the club of its entry: that
-    // club becomes the selected one (the tabs then keep it). An entry naming no
-    // club leaves the selection as it is.
-    static int SelectRestoredTeam(int team);
     // The human manager who plays now; null when none is chosen.
     static CPersonnel* ActiveManager();
     // The staff member a list row names in its id column; -1 for a row that

@@ -61,14 +61,14 @@ QString FinanceMoney(qint64 amount)
 
 using namespace FinanceScreenLocal;
 
-FinanceScreen::FinanceScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
+FinanceScreen::FinanceScreen(QWidget* parent, ClubRef club)
+    : FinanceTabScreen(parent, kScreenType, club)
 {
     BuildPage();
 }
 
 FinanceScreen::FinanceScreen(const HistoryEntry& entry, QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, SelectRestoredTeam(entry.GetValue(0).toInt()))
+    : FinanceTabScreen(parent, kScreenType, ClubRef{entry.GetValue(0).toInt()})
 {
     BuildPage();
 }

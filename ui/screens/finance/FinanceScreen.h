@@ -14,7 +14,8 @@ class FinanceScreen : public FinanceTabScreen
 public:
     static constexpr int kScreenType = 4;
 
-    explicit FinanceScreen(QWidget* parent);
+    // The page of the club it is opened for.
+    FinanceScreen(QWidget* parent, ClubRef club);
     FinanceScreen(const HistoryEntry& entry, QWidget* parent);
     ~FinanceScreen() override;
 

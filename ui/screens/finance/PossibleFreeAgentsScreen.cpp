@@ -40,8 +40,8 @@ constexpr auto kFreeAgentContentSet = PlayerListContent::Set::Protection;
 
 using namespace PossibleFreeAgentsScreenLocal;
 
-PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent, int mode)
-    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId), m_iMode(mode)
+PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent, ClubRef club, int mode)
+    : FinanceTabScreen(parent, kScreenType, club), m_iMode(mode)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -52,7 +52,7 @@ PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent, int mode)
 }
 
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(const HistoryEntry& entry, QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, SelectRestoredTeam(entry.GetValue(0).toInt())),
+    : FinanceTabScreen(parent, kScreenType, ClubRef{entry.GetValue(0).toInt()}),
       m_iRosterTeam(entry.GetValue(1).toInt()), m_iMode(entry.GetValue(3).toInt()),
       m_usContent(static_cast<uint16_t>(entry.GetValue(4).toInt())),
       m_usIdColumn(static_cast<uint16_t>(entry.GetValue(5).toInt())),

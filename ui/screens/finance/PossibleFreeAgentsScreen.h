@@ -27,7 +27,8 @@ protected:
 public:
     static constexpr int kScreenType = 45;
 
-    explicit PossibleFreeAgentsScreen(QWidget* parent, int mode = -1);
+    // The page of the club it is opened for.
+    PossibleFreeAgentsScreen(QWidget* parent, ClubRef club, int mode = -1);
     PossibleFreeAgentsScreen(const HistoryEntry& entry, QWidget* parent);
     ~PossibleFreeAgentsScreen() override;
 

@@ -46,14 +46,14 @@ void SortBySalary(QList<CPlayer*>& players)
 
 using namespace SalaryObligationsScreenLocal;
 
-SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
+SalaryObligationsScreen::SalaryObligationsScreen(QWidget* parent, ClubRef club)
+    : FinanceTabScreen(parent, kScreenType, club)
 {
     BuildPage();
 }
 
 SalaryObligationsScreen::SalaryObligationsScreen(const HistoryEntry& entry, QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, SelectRestoredTeam(entry.GetValue(0).toInt())),
+    : FinanceTabScreen(parent, kScreenType, ClubRef{entry.GetValue(0).toInt()}),
       m_bSalary(entry.GetValue(1).toInt() != 0), m_iRow(entry.GetValue(2).toInt())
 {
     BuildPage();

@@ -26,7 +26,8 @@ public:
     static constexpr int kSeasons = 10;
     using Totals = std::array<qint64, kSeasons>;
 
-    explicit SalaryObligationsScreen(QWidget* parent);
+    // The page of the club it is opened for.
+    SalaryObligationsScreen(QWidget* parent, ClubRef club);
     SalaryObligationsScreen(const HistoryEntry& entry, QWidget* parent);
     ~SalaryObligationsScreen() override;
 

@@ -35,15 +35,15 @@ int FirstScoutOf(int team)
 
 using namespace ScoutingScreenLocal;
 
-ScoutingScreen::ScoutingScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId),
-      m_iScoutId(FirstScoutOf(g_Selection.m_iCurrentTeamId))
+ScoutingScreen::ScoutingScreen(QWidget* parent, ClubRef club)
+    : FinanceTabScreen(parent, kScreenType, club),
+      m_iScoutId(FirstScoutOf(club.club))
 {
     BuildPage();
 }
 
 ScoutingScreen::ScoutingScreen(const HistoryEntry& entry, QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, SelectRestoredTeam(entry.GetValue(2).toInt())),
+    : FinanceTabScreen(parent, kScreenType, ClubRef{entry.GetValue(2).toInt()}),
       m_iScoutId(entry.GetValue(0).toInt())
 {
     BuildPage();

@@ -21,7 +21,8 @@ public:
     static constexpr int kScreenType = 28;
     static constexpr uint16_t kIdColumn = 9;
 
-    explicit ScoutingScreen(QWidget* parent);
+    // The page of the club it is opened for.
+    ScoutingScreen(QWidget* parent, ClubRef club);
     ScoutingScreen(const HistoryEntry& entry, QWidget* parent);
     ~ScoutingScreen() override;
 

@@ -58,14 +58,14 @@ void ShowStaffNation(QLabel* label, const CPersonnel* person)
 
 using namespace TeamStaffScreenLocal;
 
-TeamStaffScreen::TeamStaffScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
+TeamStaffScreen::TeamStaffScreen(QWidget* parent, ClubRef club)
+    : FinanceTabScreen(parent, kScreenType, club)
 {
     BuildPage();
 }
 
 TeamStaffScreen::TeamStaffScreen(const HistoryEntry& entry, QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, SelectRestoredTeam(entry.GetValue(0).toInt())),
+    : FinanceTabScreen(parent, kScreenType, ClubRef{entry.GetValue(0).toInt()}),
       m_usScoutContent(static_cast<uint16_t>(entry.GetValue(2).toInt())),
       m_usStaffContent(static_cast<uint16_t>(entry.GetValue(1).toInt())),
       m_iScoutRow(entry.GetValue(3).toInt()), m_iStaffRow(entry.GetValue(4).toInt())
@@ -429,8 +429,3 @@ void TeamStaffScreen::ScoutTableContentSlot(int content)
     updateScreen();
 }
 
-void TeamStaffScreen::ChangeTeamSlot()
-{
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
-    updateScreen();
-}

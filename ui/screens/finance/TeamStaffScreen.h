@@ -21,7 +21,8 @@ public:
     static constexpr int kScreenType = 26;
     static constexpr uint16_t kIdColumn = 13;
 
-    explicit TeamStaffScreen(QWidget* parent);
+    // The page of the club it is opened for.
+    TeamStaffScreen(QWidget* parent, ClubRef club);
     TeamStaffScreen(const HistoryEntry& entry, QWidget* parent);
     ~TeamStaffScreen() override;
 
@@ -54,7 +55,6 @@ public slots:
     void ReleaseAssistantCoach();
     void StaffTableContentSlot(int content);
     void ScoutTableContentSlot(int content);
-    void ChangeTeamSlot();
 
 private:
     void BuildPage();

@@ -45,14 +45,14 @@ TableItem* ReportRow(Table* table, const QString (&cells)[4], int player, int re
 
 using namespace TeamTransactionsScreenLocal;
 
-TeamTransactionsScreen::TeamTransactionsScreen(QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, g_Selection.m_iCurrentTeamId)
+TeamTransactionsScreen::TeamTransactionsScreen(QWidget* parent, ClubRef club)
+    : FinanceTabScreen(parent, kScreenType, club)
 {
     BuildPage();
 }
 
 TeamTransactionsScreen::TeamTransactionsScreen(const HistoryEntry& entry, QWidget* parent)
-    : FinanceTabScreen(parent, kScreenType, SelectRestoredTeam(entry.GetValue(0).toInt())),
+    : FinanceTabScreen(parent, kScreenType, ClubRef{entry.GetValue(0).toInt()}),
       m_iRow(entry.GetValue(1).toInt())
 {
     BuildPage();

@@ -23,7 +23,8 @@ public:
     static constexpr int kPlayerColumn = 4;
     static constexpr int kRetiredColumn = 5;
 
-    explicit TeamTransactionsScreen(QWidget* parent);
+    // The page of the club it is opened for.
+    TeamTransactionsScreen(QWidget* parent, ClubRef club);
     TeamTransactionsScreen(const HistoryEntry& entry, QWidget* parent);
     ~TeamTransactionsScreen() override;
 

@@ -1,4 +1,5 @@
 #include "support/NavigationSupport.h"
+#include "support/ScreenShell.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 
 namespace finance_tab_screens_test
@@ -115,7 +117,7 @@ TEST_P(FinanceTabScreensVisibility, OnlyTheManagersOwnClubShowsItsBudgetDetails)
     for (CTeam* club : clubs)
         club->m_iBudget = 40000000;
     g_Selection.m_iCurrentTeamId = clubs[c.club]->m_iId;
-    FinanceScreen screen(nullptr);
+    FinanceScreen screen(nullptr, g_Selection.Club());
     const QString noInfo = QStringLiteral("No Info");
     for (const char* name : {"BudgetInfoValue", "RemainingExpenses", "ProjBudgetRoom", "ProjBudgetRoom2",
                              "CashValue", "TransferFeesInValue", "TransferFeesOutValue", "MoneyFasValue",
@@ -163,7 +165,7 @@ TEST_F(FinanceTabScreensPage, AttendanceSumsLeaguePrePlayoffAndPlayoffHomeGames)
     playoffs->m_iLeagueId = league->m_iId;
     game(playoffs->m_vGames[0], clubs[0]->m_iId, true, 10000);
 
-    FinanceScreen screen(nullptr);
+    FinanceScreen screen(nullptr, g_Selection.Club());
     EXPECT_EQ(Text(screen, "TotalAttendanceValue"), QStringLiteral("40,002"));
     EXPECT_EQ(Text(screen, "AverageAttendanceValue"), QStringLiteral("10,001")) << "10,000.5 rounds up";
     EXPECT_EQ(Text(screen, "GateRevenueValue"), Money(400));
@@ -174,7 +176,7 @@ TEST_F(FinanceTabScreensPage, AttendanceSumsLeaguePrePlayoffAndPlayoffHomeGames)
 TEST_F(FinanceTabScreensPage, AFigureFallingToZeroLosesItsColour)
 {
     clubs[0]->m_iBudget = -5;
-    FinanceScreen screen(nullptr);
+    FinanceScreen screen(nullptr, g_Selection.Club());
     const auto style = [&](const char* name)
     { return screen.findChild<QLabel*>(QLatin1String(name))->styleSheet(); };
     EXPECT_TRUE(style("ProjBudgetRoom").contains(QLatin1String("#ff7a7a")));
@@ -185,7 +187,7 @@ TEST_F(FinanceTabScreensPage, AFigureFallingToZeroLosesItsColour)
 
 TEST_F(FinanceTabScreensPage, TheOwnTabIsDisabledAndTheOthersOpenTheirPages)
 {
-    FinanceScreen screen(nullptr);
+    FinanceScreen screen(nullptr, g_Selection.Club());
     const QPushButton* own = screen.findChild<QPushButton*>(QStringLiteral("tab_first_selected"));
     ASSERT_TRUE(own);
     EXPECT_EQ(own->text(), QStringLiteral("FINANCES"));
@@ -200,12 +202,11 @@ TEST_F(FinanceTabScreensPage, TheOwnTabIsDisabledAndTheOthersOpenTheirPages)
 
 TEST_F(FinanceTabScreensPage, APageBroughtBackShowsTheClubOfItsEntry)
 {
-    auto screen = std::make_unique<FinanceScreen>(nullptr);
+    auto screen = std::make_unique<FinanceScreen>(nullptr, g_Selection.Club());
     screen.reset(); // left: its entry records club A
     g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
     FinanceScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetTeamId(), clubs[0]->m_iId);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId) << "the tabs keep the restored club";
 }
 
 // --- Salary obligations ---
@@ -232,7 +233,7 @@ protected:
 
 TEST_F(FinanceTabScreensObligations, AnExtensionFollowsTheLastSeasonOfTheContract)
 {
-    SalaryObligationsScreen screen(nullptr);
+    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
     const QTreeWidgetItem* row = Row(screen.Grid(), QStringLiteral("A. Forward"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->text(1), Money(1000000));
@@ -244,7 +245,7 @@ TEST_F(FinanceTabScreensObligations, AnExtensionFollowsTheLastSeasonOfTheContrac
 
 TEST_F(FinanceTabScreensObligations, AFarmedPlayerCountsOnlyInTheTeamTotal)
 {
-    SalaryObligationsScreen screen(nullptr);
+    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
     const QTreeWidgetItem* roster = Row(screen.Grid(), QStringLiteral("TOTAL ROSTER"));
     const QTreeWidgetItem* team = Row(screen.Grid(), QStringLiteral("TOTAL TEAM"));
     ASSERT_TRUE(roster && team);
@@ -263,7 +264,7 @@ TEST_F(FinanceTabScreensObligations, AFarmedPlayerCountsOnlyInTheTeamTotal)
 TEST_F(FinanceTabScreensObligations, WithoutACapThereIsNoCapHitView)
 {
     rules->SetSalaryCap(0);
-    SalaryObligationsScreen screen(nullptr);
+    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
     EXPECT_FALSE(screen.CapHitButton()->isEnabled());
     screen.setCapHit();
     EXPECT_TRUE(screen.IsSalaryView());
@@ -273,7 +274,7 @@ TEST_F(FinanceTabScreensObligations, WithoutACapThereIsNoCapHitView)
 TEST_F(FinanceTabScreensObligations, TheCapHitViewRepeatsOneFigureOverTheContract)
 {
     rules->SetSalaryCap(60000000);
-    SalaryObligationsScreen screen(nullptr);
+    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
     screen.setCapHit();
     const QTreeWidgetItem* row = Row(screen.Grid(), QStringLiteral("A. Defender"));
     ASSERT_TRUE(row);
@@ -289,7 +290,7 @@ TEST_F(FinanceTabScreensObligations, TheCapHitViewRepeatsOneFigureOverTheContrac
 
 TEST_F(FinanceTabScreensObligations, OnlyPlayerRowsOpenAPlayer)
 {
-    SalaryObligationsScreen screen(nullptr);
+    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
     QSignalSpy open(&screen, &FinanceTabScreen::openPlayerInfoScreen);
     screen.OpenPlayerSlot(Row(screen.Grid(), QStringLiteral("TOTAL TEAM")), 0);
     EXPECT_EQ(open.count(), 0);
@@ -333,7 +334,7 @@ TEST_P(FinanceTabScreensStaffMenu, OffersWhatTheManagerMayDo)
     const int team = c.club == 0 ? clubs[0]->m_iId : c.club == 1 ? otherClub->m_iId : -1;
     CPersonnel* staff =
         c.role == CPersonnel::RoleOwner && c.club == 0 ? owners[0] : world.AddStaff(c.role, team);
-    TeamStaffScreen screen(nullptr);
+    TeamStaffScreen screen(nullptr, g_Selection.Club());
     QMenu* menu = screen.BuildContextMenu(staff->m_iId);
     const QStringList texts = MenuTexts(menu);
     if (!*c.entry)
@@ -377,7 +378,7 @@ TEST_F(FinanceTabScreensPage, TheStaffPageNamesTheLeadersAndListsTheFreeStaff)
     CPersonnel* star = world.AddStaff(CPersonnel::RoleScout, -1);
     star->m_iReputation = 80;
     CPersonnel* freeOwner = world.AddStaff(CPersonnel::RoleOwner, -1);
-    TeamStaffScreen screen(nullptr);
+    TeamStaffScreen screen(nullptr, g_Selection.Club());
     EXPECT_TRUE(
         Text(screen, "GeneralManagerName").contains(QStringLiteral("personal#%1").arg(manager->m_iId)));
     EXPECT_TRUE(Text(screen, "CoachName").contains(QStringLiteral("personal#%1").arg(manager->m_iId)))
@@ -390,10 +391,9 @@ TEST_F(FinanceTabScreensPage, TheStaffPageNamesTheLeadersAndListsTheFreeStaff)
     EXPECT_FALSE(listed.contains(star->m_iId));
     EXPECT_FALSE(listed.contains(freeOwner->m_iId));
 
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    screen.updateScreen();
-    EXPECT_EQ(Text(screen, "CoachName"), QStringLiteral(" - ")) << "no head coach";
-    EXPECT_EQ(Text(screen, "GeneralManagerName"), QStringLiteral("-"));
+    TeamStaffScreen rival(nullptr, {clubs[1]->m_iId});
+    EXPECT_EQ(Text(rival, "CoachName"), QStringLiteral(" - ")) << "no head coach";
+    EXPECT_EQ(Text(rival, "GeneralManagerName"), QStringLiteral("-"));
 }
 
 TEST_F(FinanceTabScreensPage, TheGeneralManagersContractRunsThroughTheSeasonEnd)
@@ -407,7 +407,7 @@ TEST_F(FinanceTabScreensPage, TheGeneralManagersContractRunsThroughTheSeasonEnd)
 TEST_F(FinanceTabScreensPage, ScoutingActsOnlyOnTheManagersOwnClub)
 {
     CPersonnel* scout = world.AddStaff(CPersonnel::RoleScout, clubs[0]->m_iId);
-    ScoutingScreen own(nullptr);
+    ScoutingScreen own(nullptr, g_Selection.Club());
     EXPECT_EQ(own.GetScoutId(), scout->m_iId);
     EXPECT_TRUE(own.AssignButton()->isEnabled());
     EXPECT_FALSE(own.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->isVisibleTo(&own));
@@ -416,7 +416,7 @@ TEST_F(FinanceTabScreensPage, ScoutingActsOnlyOnTheManagersOwnClub)
     // Another human manager's club is his, not the active manager's.
     clubs[1]->m_bHumanManaged = true;
     g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    ScoutingScreen other(nullptr);
+    ScoutingScreen other(nullptr, g_Selection.Club());
     EXPECT_TRUE(other.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->isVisibleTo(&other));
     EXPECT_EQ(other.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->text(),
               QStringLiteral("NO INFO AVAILABLE"));
@@ -465,7 +465,7 @@ TEST_F(FinanceTabScreensTransactions, OneDateOfInterleavedClubsGivesOneHeading)
     Log(3, 15, a->m_iId, -1, clubs[0]->m_iId, QStringLiteral("Tryout Signing"));
     Log(3, 12, a->m_iId, clubs[0]->m_iId, clubs[0]->m_iId);
     Log(3, 12, 999, clubs[0]->m_iId, clubs[0]->m_iId); // names no player
-    TeamTransactionsScreen screen(nullptr);
+    TeamTransactionsScreen screen(nullptr, g_Selection.Club());
     const Table* report = screen.Report();
     EXPECT_EQ(Headings(report), 1);
     ASSERT_EQ(report->topLevelItemCount(), 4);
@@ -481,7 +481,7 @@ TEST_F(FinanceTabScreensTransactions, TheFirstEntryPastNinetyDaysIsTheLastRow)
     Log(120, 7, a->m_iId, clubs[0]->m_iId, -1, QStringLiteral("Released"));
     Log(91, 7, a->m_iId, clubs[0]->m_iId, -1, QStringLiteral("Released"));
     Log(90, 8, a->m_iId, clubs[0]->m_iId, -1);
-    TeamTransactionsScreen screen(nullptr);
+    TeamTransactionsScreen screen(nullptr, g_Selection.Club());
     const Table* report = screen.Report();
     EXPECT_EQ(Headings(report), 2);
     ASSERT_EQ(report->topLevelItemCount(), 4);
@@ -497,7 +497,7 @@ TEST_F(FinanceTabScreensTransactions, ARetirementOpensTheRetiredPlayersPage)
     retired->m_iId = g_RetiredPlayers.append(retired);
     Log(1, 6, active->m_iId, clubs[0]->m_iId, -1);
     Log(1, 14, retired->m_iId, clubs[0]->m_iId, -1);
-    TeamTransactionsScreen screen(nullptr);
+    TeamTransactionsScreen screen(nullptr, g_Selection.Club());
     const Table* report = screen.Report();
     ASSERT_EQ(report->topLevelItemCount(), 3);
     QSignalSpy open(&screen, &FinanceTabScreen::openPlayerInfoScreen);
@@ -521,7 +521,7 @@ TEST_F(FinanceTabScreensPage, PossibleFreeAgentsAreTheContractsEndingWithoutAnEx
     AddContract(longer, clubs[0], {900000, 900000});
     CPlayer* farmed = AddPlayer(QStringLiteral("Farmed"), CPlayer::PosCentre, clubs[1], clubs[0]);
     AddContract(farmed, clubs[0], {900000});
-    PossibleFreeAgentsScreen screen(nullptr);
+    PossibleFreeAgentsScreen screen(nullptr, g_Selection.Club());
     QList<int> listed;
     for (const CPlayer* p : screen.List()->m_PlayerList)
         listed << p->m_iId;
@@ -546,15 +546,15 @@ TEST_F(FinanceTabScreensPage, PossibleFreeAgentsAreTheContractsEndingWithoutAnEx
     EXPECT_TRUE(texts.contains(QStringLiteral("Add To Shortlist")));
 
     // A rival's list offers the shortlist only.
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    screen.updateScreen();
-    EXPECT_EQ(MenuTexts(screen.BuildContextMenu()), QStringList{QStringLiteral("Add To Shortlist")});
+    PossibleFreeAgentsScreen rival(nullptr, {clubs[1]->m_iId});
+    rival.SetMenuPlayer(ending->m_iId);
+    EXPECT_EQ(MenuTexts(rival.BuildContextMenu()), QStringList{QStringLiteral("Add To Shortlist")});
 }
 
 TEST_F(FinanceTabScreensPage, TheRestoredSplitIsTheOneTheBoxShows)
 {
     {
-        PossibleFreeAgentsScreen screen(nullptr);
+        PossibleFreeAgentsScreen screen(nullptr, g_Selection.Club());
         screen.TableContentSlot(PossibleFreeAgentsScreen::PositionOf(10, false));
         screen.TableSplitSlot(1);
     }
@@ -585,7 +585,7 @@ TEST_F(FinanceTabScreensPage, EveryCaptionLeavesRoomBeforeItsFigureInEveryLangua
             QCoreApplication::installTranslator(&translator);
         }
         {
-            FinanceScreen page(nullptr);
+            FinanceScreen page(nullptr, g_Selection.Club());
             page.show();
             QCoreApplication::processEvents();
             for (const StandartLabelHead* caption : page.findChildren<StandartLabelHead*>())
@@ -613,23 +613,96 @@ TEST_F(FinanceTabScreensPage, EveryPageRendersForAClubWithoutStaffGamesOrLog)
 {
     g_Selection.m_iCurrentTeamId = clubs[3]->m_iId;
     std::vector<std::unique_ptr<FinanceTabScreen>> pages;
-    pages.push_back(std::make_unique<FinanceScreen>(nullptr));
-    pages.push_back(std::make_unique<SalaryObligationsScreen>(nullptr));
-    pages.push_back(std::make_unique<PossibleFreeAgentsScreen>(nullptr));
-    pages.push_back(std::make_unique<ScoutingScreen>(nullptr));
-    pages.push_back(std::make_unique<TeamStaffScreen>(nullptr));
-    pages.push_back(std::make_unique<TeamTransactionsScreen>(nullptr));
+    pages.push_back(std::make_unique<FinanceScreen>(nullptr, g_Selection.Club()));
+    pages.push_back(std::make_unique<SalaryObligationsScreen>(nullptr, g_Selection.Club()));
+    pages.push_back(std::make_unique<PossibleFreeAgentsScreen>(nullptr, g_Selection.Club()));
+    pages.push_back(std::make_unique<ScoutingScreen>(nullptr, g_Selection.Club()));
+    pages.push_back(std::make_unique<TeamStaffScreen>(nullptr, g_Selection.Club()));
+    pages.push_back(std::make_unique<TeamTransactionsScreen>(nullptr, g_Selection.Club()));
     for (auto& page : pages)
     {
         page->updateScreen();
         EXPECT_FALSE(page->grab().isNull()) << page->metaObject()->className();
     }
-    // A selection naming no club: empty pages, no crash.
-    g_Selection.m_iCurrentTeamId = -1;
-    for (auto& page : pages)
+    // Pages opened for no club: empty pages, no crash.
+    std::vector<std::unique_ptr<FinanceTabScreen>> empty;
+    empty.push_back(std::make_unique<FinanceScreen>(nullptr, ClubRef{}));
+    empty.push_back(std::make_unique<SalaryObligationsScreen>(nullptr, ClubRef{}));
+    empty.push_back(std::make_unique<PossibleFreeAgentsScreen>(nullptr, ClubRef{}));
+    empty.push_back(std::make_unique<ScoutingScreen>(nullptr, ClubRef{}));
+    empty.push_back(std::make_unique<TeamStaffScreen>(nullptr, ClubRef{}));
+    empty.push_back(std::make_unique<TeamTransactionsScreen>(nullptr, ClubRef{}));
+    for (auto& page : empty)
     {
         page->updateScreen();
         EXPECT_FALSE(page->grab().isNull()) << page->metaObject()->className();
+    }
+}
+} // namespace finance_tab_screens_test
+
+namespace finance_tab_screens_test
+{
+class FinanceTabScreensShell : public ScreenShell<FinanceTabScreensPage>
+{
+protected:
+    void SetUp() override
+    {
+        SetRow<FinanceScreen>();
+        SetRow<SalaryObligationsScreen>();
+        SetRow<PossibleFreeAgentsScreen>();
+        SetRow<ScoutingScreen>();
+        SetRow<TeamStaffScreen>();
+        SetRow<TeamTransactionsScreen>();
+        BackToStart(true);
+    }
+    void TearDown() override { BackToStart(true); }
+};
+
+// The club the top bar chooses turns an office page to that club as a page of
+// its own, and Back brings the first club's page and puts that club in view
+// again, so its tabs keep it (the pages used to take the window's club each
+// time they were drawn, so Back showed the club chosen last).
+TEST_F(FinanceTabScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirstClub)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Finances", [] { Screens()->openFinanceScreen(false); }},
+        {"SalaryObligations", [] { Screens()->openSalaryObligationsScreen(false); }},
+        {"PossibleFreeAgents", [] { Screens()->openPossibleFreeAgentsScreen(false); }},
+        {"Scouting", [] { Screens()->openScoutingScreen(false); }},
+        {"Personnel", [] { Screens()->openTeamStaffScreen(false); }},
+        {"Transactions", [] { Screens()->openTeamTransactionsScreen(false); }},
+    };
+    const auto shownClub = []
+    {
+        const auto* page = qobject_cast<FinanceTabScreen*>(Screens()->CurrentScreen());
+        return page ? page->GetTeamId() : -2;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+        c.open();
+        Settle();
+        const int type = Screens()->CurrentScreenType();
+        QWidget* first = Screens()->CurrentScreen();
+        EXPECT_EQ(shownClub(), clubs[0]->m_iId);
+        Screens()->updateMainScreen();
+        EXPECT_EQ(Screens()->CurrentScreen(), first) << "the same club in view keeps the page";
+
+        g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+        Screens()->updateMainScreen();
+        Settle();
+        EXPECT_EQ(Screens()->CurrentScreenType(), type);
+        EXPECT_EQ(shownClub(), clubs[2]->m_iId);
+        Step(true);
+        EXPECT_EQ(Screens()->CurrentScreenType(), type);
+        EXPECT_EQ(shownClub(), clubs[0]->m_iId);
+        EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
     }
 }
 } // namespace finance_tab_screens_test

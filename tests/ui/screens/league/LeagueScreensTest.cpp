@@ -4,6 +4,7 @@
 #include "support/ScreenShell.h"
 #include "support/TestFolders.h"
 #include "ui/dialogs/ProgressDialog.h"
+#include "ui/game/ComplexMenuDialog.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
@@ -193,6 +194,25 @@ TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
     Settle();
     ASSERT_NE(Shown<StandingsScreen>(), nullptr);
     EXPECT_EQ(Shown<StandingsScreen>()->GetLeague(), minor->GetId());
+}
+
+// The league menu stays open over the page its league choice turns to (the
+// new page used to cover the menu, which then took no click).
+TEST_F(LeagueScreensShell, TheMenuStaysOverThePageItsLeagueChoiceTurnsTo)
+{
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+    s_pScreens->openStandingsScreen(false);
+    s_pScreens->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu);
+    QWidget* menu = s_pScreens->CurrentDialog();
+    ASSERT_NE(menu, nullptr);
+    QWidget* first = s_pScreens->CurrentScreen();
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    s_pScreens->updateMainScreen();
+    Settle();
+    ASSERT_NE(s_pScreens->CurrentScreen(), first);
+    const QObjectList& layers = s_pScreens->children();
+    EXPECT_GT(layers.indexOf(menu), layers.indexOf(s_pScreens->CurrentScreen()));
+    s_pScreens->closeDialog();
 }
 
 // The league the top bar chooses turns a league page to that league as a page
