@@ -973,9 +973,6 @@ const QVector<Exception>& Exceptions()
         {Rule::RosterMinimum, "the open places held by tryouts",
          "a club that finds no player who may and will sign for a place plays a tryout in it until one "
          "comes free; for a goalie it looks each day, at home and abroad"},
-        {Rule::RosterMinimum, "of RDL",
-         "temporary (issue 139): since the market has prices, minor-league clubs play weeks of the season "
-         "short of defencemen or forwards"},
     };
     return kTable;
 }

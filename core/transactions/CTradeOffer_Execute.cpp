@@ -190,12 +190,14 @@ void RepairAffiliate(int id, const CPersonnel* manager)
         return;
     if (affiliate->m_bHumanManaged && !affiliate->IsAiInCharge(CTeam::AiRosterMoves))
         return;
-    if (affiliate->HasIncompleteLines(false))
-        return;
-    if (affiliate->CheckRosterComposition())
-        affiliate->AutoLineup();
-    else
+    // A club the deal left short of a man it dressed fills his place that
+    // day, whatever hole its lines show: left to its next check, a farm club
+    // whose parent traded the goalie it had lent played days with one. A
+    // club still whole only sets its lines anew, once they are whole too.
+    if (!affiliate->CheckRosterComposition())
         affiliate->KiCheckRoster(manager);
+    else if (!affiliate->HasIncompleteLines(false))
+        affiliate->AutoLineup();
 }
 } // namespace TradeOfferExecuteLocal
 

@@ -182,3 +182,51 @@ TEST_F(CTradeOfferExecute, TransferToHumanBuyerOnlyAgreesTheFee)
     EXPECT_TRUE(m_pProposer->HasTransferFee(key->m_iId));
     EXPECT_EQ(m_pProposer->m_iTransferFeesPaid, 0);
 }
+
+// A farm club that loses the man its parent lent it when the parent trades
+// him puts its roster in order that day, though the lines he stood in are
+// left with a hole: it used to wait for its next check, and a minor-league
+// club played days with one goalie while a healthy one sat on its reserve list.
+TEST_F(CTradeOfferExecute, AFarmClubThatLosesAManInTheTradeFillsItsRosterThatDay)
+{
+    CLeague* farmLeague = m_World.AddLeague();
+    CRules* farmRules = m_World.AddRules(farmLeague);
+    farmLeague->m_bFullyManaged = true;
+    farmLeague->m_aiMinRoster[0] = 2;
+    farmLeague->m_aiMinRoster[1] = 0;
+    farmLeague->m_aiMinRoster[2] = 0;
+    farmRules->m_iPlayersDressed = 2;
+    CTeam* farm = m_World.AddTeam(farmLeague);
+    farm->m_iBudget = 100000000;
+    farm->m_aiAffiliates[0] = m_pProposer->m_iId;
+    const auto goalie = [this](CTeam* club, double ability)
+    {
+        CPlayer* p = Player(club, ability, CPlayer::PosGoalie);
+        p->SetPositionValue(CPlayer::PosGoalie, 0, 20);
+        p->m_bDressed = true;
+        return p;
+    };
+    CPlayer* lent = goalie(m_pProposer, 5.0);
+    lent->SetTeamId(farm->m_iId);
+    goalie(farm, 4.0);
+    CPlayer* reserve = goalie(farm, 4.0);
+    reserve->m_bDressed = false;
+    reserve->m_iRosterStatus = RosterReserveList;
+    // Its first forward line has a share of the ice and nobody on it.
+    farm->m_Tactics.IcetimeForwards[0] = 40;
+    ASSERT_TRUE(farm->HasIncompleteLines(false));
+    farm->UpdateRosterCounts(true);
+    CTradeOffer* offer = Offer({lent}, {goalie(m_pPartner, 5.0)});
+    offer->SetState(CTradeOffer::StateAccepted);
+
+    // The proposer's own set-up is its caller's, and left undone here: the
+    // farm club's repair after the deal is what puts it in order.
+    offer->Execute(ActingManager(), true);
+
+    ASSERT_EQ(lent->GetFranchiseTeamId(), m_pPartner->m_iId);
+    int inGoal = 0;
+    for (const CPlayer* p : g_Players)
+        if (p && !p->m_bRetired && !p->IsSkater() && p->GetTeamId() == farm->m_iId && p->GetRosterStatus() == 0)
+            ++inGoal;
+    EXPECT_GE(inGoal, 2) << "the farm club plays with one goalie";
+}
