@@ -79,18 +79,23 @@ int CPlayer::GetBestPosition(int) const
     // Asked for thousands of players at a time by the computer's searches: the
     // table is read in place. A position the table lacks rates 0 and is never best.
     const int16_t* table = m_vPositionTable.constData();
-    const qsizetype stored = std::min<qsizetype>(m_vPositionTable.size(), 2 * kPositions);
     int best = -1;
     int bestRating = 0;
-    for (int p = 0; 2 * p < stored; ++p)
+    const auto weigh = [&](int p)
     {
         const int rating = table[2 * p];
-        if (rating > bestRating)
-        {
-            bestRating = rating;
-            best = p;
-        }
+        best = rating > bestRating ? p : best;
+        bestRating = std::max(rating, bestRating);
+    };
+    // Every player's table is whole: its six ratings are read in one run.
+    if (m_vPositionTable.size() >= 2 * kPositions)
+    {
+        for (int p = 0; p < kPositions; ++p)
+            weigh(p);
+        return best;
     }
+    for (int p = 0; 2 * p < m_vPositionTable.size(); ++p)
+        weigh(p);
     return best;
 }
 
