@@ -776,12 +776,12 @@ void BaseScreen::openGameSettingsScreen(bool hist)
 
 void BaseScreen::openHistoryPlayerScreen(bool hist)
 {
-    OpenScreen(ScreenId::HistoryPlayer, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryPlayer, hist, g_Selection.LeagueArgument(), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryStaffScreen(bool hist)
 {
-    OpenScreen(ScreenId::HistoryStaff, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryStaff, hist, g_Selection.LeagueArgument(), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryTeamScreen(bool hist)
@@ -793,7 +793,7 @@ void BaseScreen::openHistoryLeagueScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryLeague, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeague, hist, g_Selection.LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 
@@ -801,7 +801,7 @@ void BaseScreen::openHistoryLeaderboardsScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryLeaderboards, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeaderboards, hist, g_Selection.LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 
@@ -809,14 +809,14 @@ void BaseScreen::openHistoryAwardsScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryAwards, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryAwards, hist, g_Selection.LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 
 void BaseScreen::openMilestoneWatchScreen(bool hist)
 {
     // The milestone watch fills its list once it is shown.
-    if (OpenScreen(ScreenId::MilestoneWatch, hist, QVariant(-1), TopBar::League, true))
+    if (OpenScreen(ScreenId::MilestoneWatch, hist, g_Selection.LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 

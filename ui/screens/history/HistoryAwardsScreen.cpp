@@ -12,7 +12,6 @@
 #include "core/tournament/CTournament.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -77,9 +76,9 @@ QList<int> HistoryAwardsScreen::TypesOfSubTab(int subTab)
     }
 }
 
-HistoryAwardsScreen::HistoryAwardsScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+HistoryAwardsScreen::HistoryAwardsScreen(QWidget* parent, LeagueRef league) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
+    m_iLeagueId = league.league;
     BuildForm();
 }
 
@@ -143,7 +142,6 @@ void HistoryAwardsScreen::updateScreen()
 
 void HistoryAwardsScreen::Rebuild()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pTable = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerRef.h"
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -31,7 +32,10 @@ public:
         SubTabMisc = 2,
     };
 
-    explicit HistoryAwardsScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    HistoryAwardsScreen(QWidget* parent, LeagueRef league);
     HistoryAwardsScreen(const HistoryEntry& entry, QWidget* parent);
     ~HistoryAwardsScreen() override;
 
@@ -39,6 +43,7 @@ public:
 
     uint16_t GetSubTab() const { return m_usSubTab; }
     int GetLeagueId() const { return m_iLeagueId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
     Table* GetTable() const { return m_pTable; }
     QWidget* Content() const { return m_pContent; }
     QPushButton* PageButton(int i) const { return m_PageButtons.value(i); }

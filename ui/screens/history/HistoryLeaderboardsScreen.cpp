@@ -12,7 +12,6 @@
 #include "core/sortkeys/RecordSortKeys.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"
@@ -151,9 +150,9 @@ struct HistoryLeaderboardsScreen::Record
     }
 };
 
-HistoryLeaderboardsScreen::HistoryLeaderboardsScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+HistoryLeaderboardsScreen::HistoryLeaderboardsScreen(QWidget* parent, LeagueRef league) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
+    m_iLeagueId = league.league;
     BuildForm();
 }
 
@@ -246,7 +245,6 @@ void HistoryLeaderboardsScreen::updateScreen()
 
 void HistoryLeaderboardsScreen::Rebuild()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pTable = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerRef.h"
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -37,7 +38,10 @@ public:
     static constexpr int kSeasonBoardShown = 34;
     static constexpr int kCareerBoardShown = 100;
 
-    explicit HistoryLeaderboardsScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    HistoryLeaderboardsScreen(QWidget* parent, LeagueRef league);
     // Restores league and mode; a board comes back without its statistic.
     HistoryLeaderboardsScreen(const HistoryEntry& entry, QWidget* parent);
     ~HistoryLeaderboardsScreen() override;
@@ -48,6 +52,7 @@ public:
     int GetBoardCode() const { return m_iBoardCode; }
     const QString& GetBoardName() const { return m_sBoardName; }
     int GetLeagueId() const { return m_iLeagueId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
     Table* GetTable() const { return m_pTable; }
     QWidget* Content() const { return m_pContent; }
     QPushButton* PageButton(int i) const { return m_PageButtons.value(i); }

@@ -167,9 +167,9 @@ bool BetterSeason(const CTeamHistoryEntry& a, const CTeamHistoryEntry& b)
 
 using namespace HistoryLeagueScreenLocal;
 
-HistoryLeagueScreen::HistoryLeagueScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+HistoryLeagueScreen::HistoryLeagueScreen(QWidget* parent, LeagueRef league) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
+    m_iLeagueId = league.league;
     BuildForm();
 }
 
@@ -240,7 +240,6 @@ void HistoryLeagueScreen::updateScreen()
 
 void HistoryLeagueScreen::Rebuild()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pIndexTable = m_pStatsTable = m_pDraftOneTable = m_pDraftTwoTable = nullptr;

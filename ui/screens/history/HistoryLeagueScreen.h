@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -30,7 +31,10 @@ public:
         ViewDraft = 2,
     };
 
-    explicit HistoryLeagueScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    HistoryLeagueScreen(QWidget* parent, LeagueRef league);
     // Restores the screen as it was left: league, view, chosen season and the
     // rows of the two drafts scrolled into view.
     HistoryLeagueScreen(const HistoryEntry& entry, QWidget* parent);
@@ -39,6 +43,7 @@ public:
     void SaveHistoryEntry() override;
 
     int GetLeagueId() const { return m_iLeagueId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
     uint16_t GetView() const { return m_usView; }
     uint16_t GetSeason() const { return m_usSeason; }
     QWidget* Content() const { return m_pContent; }

@@ -8,7 +8,6 @@
 #include "core/people/CPlayer.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
@@ -57,9 +56,9 @@ bool StartsWith(const CPlayer& p, const QString& letter)
 
 using namespace HistoryPlayerScreenLocal;
 
-HistoryPlayerScreen::HistoryPlayerScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+HistoryPlayerScreen::HistoryPlayerScreen(QWidget* parent, LeagueRef league) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
+    m_iLeagueId = league.league;
     BuildForm();
 }
 
@@ -105,7 +104,6 @@ void HistoryPlayerScreen::updateScreen()
 
 void HistoryPlayerScreen::Rebuild()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     delete m_pContent;
     m_pContent = HistoryFrame::MakeContent(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerRef.h"
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -29,7 +30,10 @@ public:
     static constexpr int kSkaterView = 25;
     static constexpr int kGoalieView = 26;
 
-    explicit HistoryPlayerScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    HistoryPlayerScreen(QWidget* parent, LeagueRef league);
     // Restores letter, register and the shared sort state as the screen was left.
     HistoryPlayerScreen(const HistoryEntry& entry, QWidget* parent);
     ~HistoryPlayerScreen() override;
@@ -37,6 +41,7 @@ public:
     void SaveHistoryEntry() override;
 
     int GetLeagueId() const { return m_iLeagueId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
     QString GetLetter() const { return m_sLetter; }
     bool ShowsSkaters() const { return m_bSkaters; }
     PlayerTable* List() const { return m_pList; }

@@ -5,7 +5,6 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PersonnelTable.h"
@@ -30,9 +29,9 @@ bool FitsRegister(const CPersonnel& staff, bool managers)
 
 using namespace HistoryStaffScreenLocal;
 
-HistoryStaffScreen::HistoryStaffScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+HistoryStaffScreen::HistoryStaffScreen(QWidget* parent, LeagueRef league) : ScreenBase(parent, kScreenType)
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
+    m_iLeagueId = league.league;
     BuildForm();
 }
 
@@ -81,7 +80,6 @@ void HistoryStaffScreen::BuildForm()
 
 void HistoryStaffScreen::updateScreen()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     showTable();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -23,13 +24,17 @@ public:
     // The list column that holds each row's staff index.
     static constexpr int kIdColumn = 26;
 
-    explicit HistoryStaffScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    HistoryStaffScreen(QWidget* parent, LeagueRef league);
     HistoryStaffScreen(const HistoryEntry& entry, QWidget* parent);
     ~HistoryStaffScreen() override;
 
     void SaveHistoryEntry() override;
 
     int GetLeagueId() const { return m_iLeagueId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
     bool ShowsManagers() const { return m_bManagers; }
     PersonnelTable* List() const { return m_pList; }
     QPushButton* PageButton(int i) const { return m_PageButtons.value(i); }

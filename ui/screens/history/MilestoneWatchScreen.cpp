@@ -192,12 +192,12 @@ int MilestoneWatchScreen::SumCount()
     return g_iSumCount;
 }
 
-MilestoneWatchScreen::MilestoneWatchScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+MilestoneWatchScreen::MilestoneWatchScreen(QWidget* parent, LeagueRef league) : ScreenBase(parent, kScreenType)
 {
+    m_iLeagueId = league.league;
     // Careers are kept while the screen is open: another game may stand in the
     // lists since it was last shown.
     TheCache().clear();
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     BuildForm();
 }
 
@@ -252,7 +252,6 @@ void MilestoneWatchScreen::updateScreen()
 
 void MilestoneWatchScreen::Rebuild()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     const bool goalies = m_usView == ViewGoalies;
     m_PageButtons[0]->setEnabled(goalies);
     m_PageButtons[1]->setEnabled(!goalies);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/PlayerRef.h"
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
 
@@ -29,13 +30,17 @@ public:
     };
 
     // Builds the form only: the screen manager fills it once it is shown.
-    explicit MilestoneWatchScreen(QWidget* parent);
+    using Ref = LeagueRef;
+
+    // The page of the league it is opened for.
+    MilestoneWatchScreen(QWidget* parent, LeagueRef league);
     MilestoneWatchScreen(const HistoryEntry& entry, QWidget* parent);
     ~MilestoneWatchScreen() override;
 
     void SaveHistoryEntry() override;
 
     int GetLeagueId() const { return m_iLeagueId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
     uint16_t GetView() const { return m_usView; }
     Table* List() const { return m_pList; }
     QPushButton* PageButton(int i) const { return m_PageButtons.value(i); }

@@ -1,4 +1,5 @@
 #include "ui/screens/history/HistoryFrame.h"
+#include "ui/screens/Selection.h"
 #include "app/UpperArea.h"
 #include "support/ScreenShell.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -38,12 +39,12 @@ QList<QPushButton*> Tabs(QWidget& screen)
 
 TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
 {
-    HistoryAwardsScreen awards(nullptr);
-    HistoryLeaderboardsScreen boards(nullptr);
-    HistoryLeagueScreen league(nullptr);
+    HistoryAwardsScreen awards(nullptr, g_Selection.League());
+    HistoryLeaderboardsScreen boards(nullptr, g_Selection.League());
+    HistoryLeagueScreen league(nullptr, g_Selection.League());
     HistoryTeamScreen teams(nullptr);
-    HistoryStaffScreen staff(nullptr);
-    HistoryPlayerScreen players(nullptr);
+    HistoryStaffScreen staff(nullptr, g_Selection.League());
+    HistoryPlayerScreen players(nullptr, g_Selection.League());
     const struct
     {
         ScreenBase* screen;
@@ -88,7 +89,7 @@ TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
 
 TEST_F(HistoryFrameTabs, TheMilestoneWatchAndTheHallOfFameStandOnATabOfTheirOwn)
 {
-    MilestoneWatchScreen milestones(nullptr);
+    MilestoneWatchScreen milestones(nullptr, g_Selection.League());
     HofScreen hof(nullptr);
     const QList<QPushButton*> watch = Tabs(milestones);
     ASSERT_EQ(watch.size(), 1);
@@ -133,6 +134,52 @@ TEST_F(HistoryFrameShell, TheScreenManagerOpensEveryHistoryScreen)
     auto* watch = qobject_cast<MilestoneWatchScreen*>(Screens()->CurrentScreen());
     ASSERT_NE(watch, nullptr);
     EXPECT_EQ(watch->List()->topLevelItemCount(), 4);
+    Screens()->openStartScreen();
+    Settle();
+}
+
+// The league the top bar chooses turns a history page to that league as a
+// page of its own, and Back brings the first league's page and puts that
+// league in view again (the pages used to take the window's league each time
+// they were rebuilt, so Back showed the league chosen last).
+TEST_F(HistoryFrameShell, TheLeagueChoiceTurnsAHistoryPageAndBackKeepsTheFirstLeague)
+{
+    CLeague* other = m_World.AddLeague();
+    other->m_sName = QStringLiteral("Southern League");
+    const int first = m_pLeague->GetId();
+    const struct
+    {
+        const char* name;
+        void (BaseScreen::*open)(bool);
+    } cases[] = {{"Players", &BaseScreen::openHistoryPlayerScreen},
+                 {"Staff", &BaseScreen::openHistoryStaffScreen},
+                 {"Leagues", &BaseScreen::openHistoryLeagueScreen},
+                 {"Leaderboards", &BaseScreen::openHistoryLeaderboardsScreen},
+                 {"Awards", &BaseScreen::openHistoryAwardsScreen},
+                 {"MilestoneWatch", &BaseScreen::openMilestoneWatchScreen}};
+    const auto shownLeague = []
+    {
+        const auto* shown = qobject_cast<ScreenBase*>(Screens()->CurrentScreen());
+        return shown ? shown->ShownRef().value<LeagueRef>().league : -1;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(first);
+        (Screens()->*c.open)(false);
+        Settle();
+        const int type = Screens()->CurrentScreenType();
+        EXPECT_EQ(shownLeague(), first);
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(other->GetId());
+        Screens()->updateMainScreen();
+        Settle();
+        EXPECT_EQ(Screens()->CurrentScreenType(), type);
+        EXPECT_EQ(shownLeague(), other->GetId());
+        Step(true);
+        EXPECT_EQ(Screens()->CurrentScreenType(), type);
+        EXPECT_EQ(shownLeague(), first);
+        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, first);
+    }
     Screens()->openStartScreen();
     Settle();
 }

@@ -1,4 +1,5 @@
 #include "ui/screens/history/HistoryLeagueScreen.h"
+#include "ui/screens/Selection.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "support/NavigationSupport.h"
@@ -45,7 +46,7 @@ TEST_P(HistoryLeagueScreenChampions, IndexNamesTheSeasonsChampion)
     CTeamHistoryEntry& a = AddSeason(AddClub(QStringLiteral("Alder")), 2012);
     CTeamHistoryEntry& b = AddSeason(AddClub(QStringLiteral("Birch")), 2012);
     c.season(a, b);
-    HistoryLeagueScreen screen(nullptr);
+    HistoryLeagueScreen screen(nullptr, g_Selection.League());
     Table* index = screen.IndexTable();
     ASSERT_NE(index, nullptr);
     if (!*c.champion)
@@ -138,7 +139,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, IndexListsPastSeasonsOnlyAndOpensASea
     club->m_sNickname = QStringLiteral("Owls");
     for (int season : {1900, 1995, 2013, 2014})
         AddSeason(club, season).m_sName = QStringLiteral("Old Alder");
-    HistoryLeagueScreen screen(nullptr);
+    HistoryLeagueScreen screen(nullptr, g_Selection.League());
     Table* index = screen.IndexTable();
     ASSERT_EQ(index->topLevelItemCount(), 2) << "not before 1901 and not the running season";
     EXPECT_EQ(index->topLevelItem(0)->text(0), QStringLiteral("1995/1996"));
@@ -167,7 +168,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, StandingsCountGamesWinsLossesAndOvert
     a.m_iShootoutLosses = 2;
     AddSeason(AddClub(QStringLiteral("Birch")), 2013, 80, 0);
     AddSeason(AddClub(QStringLiteral("Cedar")), 2013, 60, 1);
-    HistoryLeagueScreen screen(nullptr);
+    HistoryLeagueScreen screen(nullptr, g_Selection.League());
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     const QList<Table*> standings = screen.StandingsTables();
     ASSERT_EQ(standings.size(), 2);
@@ -193,7 +194,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, SeasonEndingAfterNewYearFindsItsStand
     // carry the year the season began, not the year it ended.
     ArchiveStructure(2013);
     AddSeason(AddClub(QStringLiteral("Alder")), 2013, 71);
-    HistoryLeagueScreen screen(nullptr);
+    HistoryLeagueScreen screen(nullptr, g_Selection.League());
     ASSERT_EQ(screen.IndexTable()->topLevelItemCount(), 1);
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     ASSERT_EQ(screen.StandingsTables().size(), 1);
@@ -210,7 +211,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, TeamStatisticTotalsDoNotWrap)
         e.m_Record.m_iCount[CStandingRecord::PenaltyMinutes] = 30000;
         e.m_Record.m_iCount[CStandingRecord::GoalsFor] = 250;
     }
-    HistoryLeagueScreen screen(nullptr);
+    HistoryLeagueScreen screen(nullptr, g_Selection.League());
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     Table* stats = screen.StatsTable();
     ASSERT_EQ(stats->topLevelItemCount(), 4);
@@ -230,7 +231,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, LeaderBoxesRankTheSeasonsPlayers)
     AddSkaterLine(AddRetired(QStringLiteral("Elder")), 2013, 12, 5, 5, -5);
     AddGoalieLine(AddPlayer(QStringLiteral("Steady"), true), 2013, 26, 1000, 22);
     AddGoalieLine(AddPlayer(QStringLiteral("Short"), true), 2013, 25, 1000, 10);
-    HistoryLeagueScreen screen(nullptr);
+    HistoryLeagueScreen screen(nullptr, g_Selection.League());
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     const QList<Table*> boxes = screen.LeaderTables();
     ASSERT_EQ(boxes.size(), 13);
@@ -370,7 +371,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, DraftListsThePicksOfTheYearAfterTheSe
     m_Date.World().m_iWorldKind = 0;
 }
 
-TEST_F_IN(HistoryLeagueScreen, LeagueTest, RestoredScreenShowsTheCurrentLeagueInItsViewAndRecordsItself)
+TEST_F_IN(HistoryLeagueScreen, LeagueTest, RestoredScreenShowsItsOwnLeagueInItsViewAndRecordsItself)
 {
     CLeague* other = m_World.AddLeague();
     HistoryEntry left;
@@ -378,7 +379,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, RestoredScreenShowsTheCurrentLeagueIn
     left.SetValues({other->GetId(), 1, 2011, 3, 4});
     {
         HistoryLeagueScreen screen(left, nullptr);
-        EXPECT_EQ(screen.GetLeagueId(), m_pLeague->GetId());
+        EXPECT_EQ(screen.GetLeagueId(), other->GetId()) << "its own league, not the one in view";
         EXPECT_EQ(screen.GetView(), HistoryLeagueScreen::ViewSeason);
         EXPECT_EQ(screen.GetSeason(), 2011);
         history_test::ExpectRenders(screen);
@@ -386,7 +387,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, RestoredScreenShowsTheCurrentLeagueIn
     ASSERT_EQ(Nav().m_iCount, 1);
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 64);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Nav().m_vEntries[0].GetValue(i).toInt(), (QList<int>{m_pLeague->GetId(), 1, 2011, 3, 4}[i])) << i;
+        EXPECT_EQ(Nav().m_vEntries[0].GetValue(i).toInt(), (QList<int>{other->GetId(), 1, 2011, 3, 4}[i])) << i;
 }
 
 TEST_F_IN(HistoryLeagueScreen, LeagueTest, EveryViewRendersAlsoWithoutHistory)
@@ -401,7 +402,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, EveryViewRendersAlsoWithoutHistory)
             CDraft* d = AddDraft(QStringLiteral("Entry Draft"));
             m_pLeague->m_iDraftOneId = d->GetId();
         }
-        HistoryLeagueScreen screen(nullptr);
+        HistoryLeagueScreen screen(nullptr, g_Selection.League());
         history_test::ExpectRenders(screen);
         screen.setSeason();
         history_test::ExpectRenders(screen);

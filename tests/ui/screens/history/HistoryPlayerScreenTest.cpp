@@ -63,7 +63,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheLetterIsMatchedWithoutCase
     AddSkaterLine(AddPlayer(QStringLiteral("Adams")), 2013, 10, 1);
     AddSkaterLine(AddPlayer(QStringLiteral("Dplayoff")), 2013, 4, 1, 0, 0, 5, 3); // playoff games only
     AddPlayer(QString());
-    HistoryPlayerScreen screen(nullptr);
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
     screen.TableContentSlot(3);
     EXPECT_EQ(screen.GetLetter(), QStringLiteral("D"));
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Dalton", "Dunn", "de Vries"}));
@@ -78,7 +78,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     AddSkaterLine(p, 2012, 70, 30, 5);
     AddSkaterLine(p, 2014, 5, 1, 0, 0, 0).m_iLeagueId = static_cast<uint16_t>(m_pLeague->GetId());
     AddSkaterLine(p, 2013, 12, 9, 0, 0, 5, 3); // playoffs
-    HistoryPlayerScreen screen(nullptr);
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
     ASSERT_EQ(screen.List()->topLevelItemCount(), 1);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
     EXPECT_EQ(row->text(2), QStringLiteral("2010-2012"));
@@ -92,7 +92,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TotalsSortHighestFirstWithLas
     AddSkaterLine(AddPlayer(QStringLiteral("Axel")), 2013, 50, 1);
     AddSkaterLine(AddRetired(QStringLiteral("Amos")), 2010, 90, 1);
     AddSkaterLine(AddPlayer(QStringLiteral("Abbot")), 2013, 10, 1);
-    HistoryPlayerScreen screen(nullptr);
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
     SortBy(screen.List(), 3, true);
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Amos", "Axel", "Ayres", "Abbot"}));
     SortBy(screen.List(), 3, false);
@@ -110,7 +110,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, FromToSortsByTheFirstSeasonTh
     AddSkaterLine(b, 2008, 10, 1);
     AddSkaterLine(b, 2010, 10, 1);
     AddSkaterLine(AddPlayer(QStringLiteral("Aspen")), 2011, 10, 1);
-    HistoryPlayerScreen screen(nullptr);
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
     SortBy(screen.List(), 2, true);
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Aspen", "Ash", "Alm"}));
     SortBy(screen.List(), 2, false);
@@ -124,7 +124,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     AddGoalieLine(AddPlayer(QStringLiteral("Brodeur"), true), 2013, 40, 1000, 90);
     AddGoalieLine(AddPlayer(QStringLiteral("Belfour"), true), 2013, 50, 1000, 90);
     AddSkaterLine(AddPlayer(QStringLiteral("Bure")), 2013, 50, 30);
-    HistoryPlayerScreen screen(nullptr);
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
     screen.TableContentSlot(1);
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Bure"}));
     g_iRememberedSortColumn = 15;
@@ -141,7 +141,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     AddSkaterLine(active, 2013, 10, 1);
     CPlayer* retired = AddRetired(QStringLiteral("Acorn"));
     AddSkaterLine(retired, 2010, 10, 1);
-    HistoryPlayerScreen screen(nullptr);
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
     QSignalSpy opened(&screen, &HistoryPlayerScreen::openPlayerInfoScreen);
     PlayerTable* list = screen.List();
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -164,7 +164,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheHistoryKeepsLetterRegister
 {
     AddGoalieLine(AddPlayer(QStringLiteral("Kane"), true), 2013, 40, 1000, 90);
     {
-        HistoryPlayerScreen screen(nullptr);
+        HistoryPlayerScreen screen(nullptr, g_Selection.League());
         screen.TableContentSlot(10);
         screen.setGoalies();
         SortBy(screen.List(), 3, false);
@@ -184,14 +184,14 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheHistoryKeepsLetterRegister
 
 TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, BothRegistersRenderForALeagueWithoutHistoryOrWithoutLeague)
 {
-    HistoryPlayerScreen screen(nullptr);
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
     history_test::ExpectRenders(screen);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
     screen.setGoalies();
     history_test::ExpectRenders(screen);
-    g_Selection.m_usSelectedLeagueId = 77;
-    screen.updateScreen();
-    EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
-    history_test::ExpectRenders(screen);
+    HistoryPlayerScreen none(nullptr, {77});
+    none.setGoalies();
+    EXPECT_EQ(none.List()->topLevelItemCount(), 0);
+    history_test::ExpectRenders(none);
 }
 } // namespace history_player_test

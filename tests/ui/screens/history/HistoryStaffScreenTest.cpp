@@ -73,7 +73,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, NewAndRestoredScreensShowTheManagersReg
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Manager")), 2013, 82, 40);
     AddLine(AddStaff(CPersonnel::RoleHeadCoach, QStringLiteral("Bench")), 2013, 82, 30);
     {
-        HistoryStaffScreen screen(nullptr);
+        HistoryStaffScreen screen(nullptr, g_Selection.League());
         EXPECT_TRUE(screen.ShowsManagers());
         EXPECT_EQ(Names(screen.List()), QStringList{QStringLiteral("Coach Manager")});
     }
@@ -89,7 +89,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheManagerWhoCoachesStandsInBothRegiste
     CPersonnel* both = AddStaff(CPersonnel::RoleManagerCoach, QStringLiteral("Double"));
     AddLine(both, 2012, 80, 44);
     AddLine(both, 2013, 82, 50);
-    HistoryStaffScreen screen(nullptr);
+    HistoryStaffScreen screen(nullptr, g_Selection.League());
     const auto row = [&]() -> QStringList
     {
         QStringList cells;
@@ -117,7 +117,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, OnlyRegularSeasonLinesOfTheLeagueCountA
     fired->m_bFlag3 = true;
     AddLine(s, 2013, 16, 12, 5); // playoffs
     AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("NoGames"));
-    HistoryStaffScreen screen(nullptr);
+    HistoryStaffScreen screen(nullptr, g_Selection.League());
     ASSERT_EQ(screen.List()->topLevelItemCount(), 1);
     QTreeWidgetItem* item = screen.List()->topLevelItem(0);
     EXPECT_EQ(item->text(1), QStringLiteral("2011-2012"));
@@ -134,7 +134,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, WinsSortHighestFirstWithLastNameTiesATo
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Abel")), 2013, 82, 30);
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Most")), 2013, 82, 50);
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Least")), 2013, 82, 10);
-    HistoryStaffScreen screen(nullptr);
+    HistoryStaffScreen screen(nullptr, g_Selection.League());
     SortBy(screen.List(), 3, true);
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Most", "Coach Abel", "Coach Young", "Coach Least"}));
     EXPECT_EQ(g_iRememberedSortColumn, 3);
@@ -153,7 +153,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheSeasonSpanSortsLatestFirstUnderTheAs
     CPersonnel* lateLonger = AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Longer"));
     AddLine(lateLonger, 2010, 82, 30);
     AddLine(lateLonger, 2013, 82, 30);
-    HistoryStaffScreen screen(nullptr);
+    HistoryStaffScreen screen(nullptr, g_Selection.League());
     SortBy(screen.List(), 1, true);
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Longer", "Coach Late", "Coach Early"}));
     SortBy(screen.List(), 1, false);
@@ -165,16 +165,16 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheRegisterOpensInTheSharedSortStateAnd
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Zed")), 2013, 82, 50);
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Abe")), 2013, 82, 10);
     {
-        HistoryStaffScreen screen(nullptr);
+        HistoryStaffScreen screen(nullptr, g_Selection.League());
         EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Abe", "Coach Zed"}));
     }
     g_iRememberedSortColumn = 3;
     {
-        HistoryStaffScreen screen(nullptr);
+        HistoryStaffScreen screen(nullptr, g_Selection.League());
         EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Zed", "Coach Abe"}));
     }
     g_iRememberedSortColumn = 20;
-    HistoryStaffScreen screen(nullptr);
+    HistoryStaffScreen screen(nullptr, g_Selection.League());
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Zed", "Coach Abe"}));
 }
 
@@ -182,7 +182,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothin
 {
     CPersonnel* s = AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Click"));
     AddLine(s, 2013, 82, 40);
-    HistoryStaffScreen screen(nullptr);
+    HistoryStaffScreen screen(nullptr, g_Selection.League());
     QSignalSpy opened(&screen, &HistoryStaffScreen::openStaffInfoScreen);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
     ASSERT_NE(row, nullptr);
@@ -200,14 +200,14 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothin
 
 TEST_F_IN(HistoryStaffScreen, StaffTest, BothRegistersRenderAlsoForALeagueWithoutHistory)
 {
-    HistoryStaffScreen screen(nullptr);
+    HistoryStaffScreen screen(nullptr, g_Selection.League());
     history_test::ExpectRenders(screen);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
     EXPECT_EQ(screen.List()->columnCount(), 13);
     screen.setCoaches();
     history_test::ExpectRenders(screen);
-    g_Selection.m_usSelectedLeagueId = 77;
-    screen.updateScreen();
-    EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
+    HistoryStaffScreen none(nullptr, {77});
+    none.setCoaches();
+    EXPECT_EQ(none.List()->topLevelItemCount(), 0);
 }
 } // namespace history_staff_test

@@ -79,7 +79,7 @@ TEST_P(MilestoneWatchScreenRule, ListsAPlayerOnlyNearAMilestoneAboveTheFloor)
     const MilestoneCase& c = GetParam();
     CPlayer* p = c.goalie ? AddPlayer(QStringLiteral("Watched"), true) : AddSkater(QStringLiteral("Watched"));
     c.career(p, *this);
-    MilestoneWatchScreen screen(nullptr);
+    MilestoneWatchScreen screen(nullptr, g_Selection.League());
     if (c.goalie)
         screen.setGoalies();
     else
@@ -175,7 +175,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, EqualPointsGoByGoalsThenFewerGame
     Skater(AddSkater(QStringLiteral("More")), 120, 200, 330);
     Skater(AddSkater(QStringLiteral("Goals")), 100, 210, 320);
     Skater(AddSkater(QStringLiteral("Alpha")), 120, 200, 330);
-    MilestoneWatchScreen screen(nullptr);
+    MilestoneWatchScreen screen(nullptr, g_Selection.League());
     screen.updateScreen();
     QStringList names;
     for (const QString& row : Sections(screen.List()).value(QStringLiteral("MILESTONE POINTS")))
@@ -186,7 +186,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, EqualPointsGoByGoalsThenFewerGame
 TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ASubTabClickedDuringTheRefreshWaitsAndTheGoalieViewFollows)
 {
     Goalie(AddPlayer(QStringLiteral("Keeper"), true), 10, 150);
-    MilestoneWatchScreen screen(nullptr);
+    MilestoneWatchScreen screen(nullptr, g_Selection.League());
     bool clicked = false;
     QObject::connect(&screen, &MilestoneWatchScreen::updateProgressDialog, &screen,
                      [&](int step, const QString&)
@@ -211,7 +211,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, CareersAreSummedOncePerDayUntilAL
 {
     CPlayer* p = AddSkater(QStringLiteral("Steady"));
     Skater(p, 700, 0);
-    MilestoneWatchScreen screen(nullptr);
+    MilestoneWatchScreen screen(nullptr, g_Selection.League());
     screen.updateScreen();
     const int sums = MilestoneWatchScreen::SumCount();
     screen.updateScreen();
@@ -227,7 +227,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ClicksOpenThePlayerOnlyFromAPlaye
 {
     CPlayer* p = AddSkater(QStringLiteral("Target"));
     Skater(p, 720, 0);
-    MilestoneWatchScreen screen(nullptr);
+    MilestoneWatchScreen screen(nullptr, g_Selection.League());
     screen.updateScreen();
     QSignalSpy opened(&screen, &MilestoneWatchScreen::openPlayerInfoScreen);
     QTreeWidgetItem* title = screen.List()->topLevelItem(0);
@@ -246,10 +246,10 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ClicksOpenThePlayerOnlyFromAPlaye
 }
 
 TEST_F_IN(MilestoneWatchScreen, MilestoneTest,
-          ARestoredScreenShowsItsViewOfTheCurrentLeagueAndEveryViewRenders)
+          ARestoredScreenShowsItsViewOfItsOwnLeagueAndEveryViewRenders)
 {
     {
-        MilestoneWatchScreen screen(nullptr);
+        MilestoneWatchScreen screen(nullptr, g_Selection.League());
         EXPECT_EQ(screen.List()->topLevelItemCount(), 0); // filled once shown
         screen.setGoalies();
         history_test::ExpectRenders(screen);
@@ -257,9 +257,11 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest,
     ASSERT_GT(Nav().m_iCurrent, 0);
     MilestoneWatchScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), MilestoneWatchScreen::ViewGoalies);
+    // Another league in view: the page brought back keeps its own.
+    const int own = g_Selection.m_usSelectedLeagueId;
     g_Selection.m_usSelectedLeagueId = 77;
     restored.updateScreen();
-    EXPECT_EQ(restored.GetLeagueId(), 77);
+    EXPECT_EQ(restored.GetLeagueId(), own);
     EXPECT_EQ(restored.List()->topLevelItemCount(), 4);
     restored.setSkater();
     history_test::ExpectRenders(restored);
