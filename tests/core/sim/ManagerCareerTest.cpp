@@ -574,10 +574,7 @@ const RouteCase kRoutes[] = {
     {"Database", Route::Database, {}},
     {"Historical1990",
      Route::Historical1990,
-     {{WorldAudit::Rule::RosterMinimum, "of DHL",
-       "temporary (issue 139): in the historical 1990 season computer clubs of the major league play weeks "
-       "of the regular season a forward short of the league's twelve"},
-      {WorldAudit::Rule::ScheduleBalance, "games where others play 80",
+     {{WorldAudit::Rule::ScheduleBalance, "games where others play 80",
        "the schedule generator's rule: the 1991 expansion gives the major league 23 clubs in conferences "
        "of 12 and 11, so every game moves into the conferences, and the division of six in the conference "
        "of eleven cannot reach 80 (its clubs play 64 or 68); the generator keeps such a schedule, judged "

@@ -666,12 +666,7 @@ TEST_P(StartRoutesHistorical, ASeasonOfTheSetPlays)
         EXPECT_LE(players, std::max<int>(rules->GetActiveRosterSize(), rules->m_iPlayersDressed + 3))
             << club->GetFullName().toStdString();
     }
-    PlayRoute({date,
-               true,
-               {{WorldAudit::Rule::RosterMinimum, "of DHL",
-                 "temporary (issue 139): in the 1990 season computer clubs of the major league play a "
-                 "forward short of the league's twelve"}}},
-              own);
+    PlayRoute({date, true, {}}, own);
     expectPool("two weeks in", 0);
 }
 
