@@ -15183,7 +15183,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>Jersey Number</source>
-        <translation>Numéro de chandail</translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Height</source>
@@ -15195,7 +15195,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>Birthplace</source>
-        <translation>Lieu de naissance</translation>
+        <translation>Né à</translation>
     </message>
     <message>
         <source>Shots</source>

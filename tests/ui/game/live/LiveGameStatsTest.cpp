@@ -7,6 +7,8 @@
 #include "ui/game/live/LiveGameFixture.h"
 #include "ui/game/live/PlayerInfoBox.h"
 #include "ui/game/live/PlayerStatsBox.h"
+#include "ui/app/GameSkin.h"
+#include "ui/widgets/GameInfoLabel.h"
 #include "ui/game/live/StatsBox.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -434,6 +437,49 @@ TEST_F(LiveGameStats, TheCardsArrowsWalkTheSortedDressedListAndWrap)
     box.PrevButton()->click();
     EXPECT_EQ(box.PlayerIndex(), 38);
     EXPECT_EQ(box.Value("_Birthplace"), QStringLiteral("-"));
+}
+
+// The card's captions stand whole before their values in every language, for
+// a goalie and a skater ("Numéro de chandail" and "Lieu de naissance" ran into
+// the number and the town in French).
+TEST_F(LiveGameStats, EveryCaptionOfTheCardStandsWholeInEveryLanguage)
+{
+    const GameSkin skin;
+    ASSERT_TRUE(skin.Applied());
+    CPlayer* goalie = Dressed("Gil", "Keeper", m_pHome, CPlayer::PosGoalie);
+    CPlayer* skater = Dressed("Sam", "Skate", m_pHome, CPlayer::PosLeftWing);
+    QStringList cut;
+    for (const char* language : {"", "rimeholt_de", "rimeholt_fr"})
+    {
+        QTranslator translator;
+        if (*language)
+        {
+            ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        for (CPlayer* p : {goalie, skater})
+        {
+            PlayerInfoBox box(nullptr);
+            box.show();
+            box.updateBox(p);
+            QCoreApplication::processEvents();
+            for (const GameInfoLabel* caption : box.findChildren<GameInfoLabel*>())
+            {
+                // The captions stand in the left column, the values right of them.
+                if (caption->x() > 10 || caption->text().isEmpty())
+                    continue;
+                const int need = caption->fontMetrics().horizontalAdvance(caption->text()) + 4;
+                if (need > caption->contentsRect().width())
+                    cut << QStringLiteral("%1 \"%2\": %3 of %4")
+                               .arg(QLatin1String(*language ? language : "english"), caption->text())
+                               .arg(need)
+                               .arg(caption->contentsRect().width());
+            }
+        }
+        if (*language)
+            QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(LiveGameStats, ACardWithoutPlayersStaysEmpty)
