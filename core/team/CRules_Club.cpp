@@ -12,7 +12,9 @@
 uint16_t CRules::GetMaxForeignDressed(const CTeam* team) const
 {
     uint16_t limit = m_iMaxForeignPlayers;
-    if (team)
+    // Where both limits are the same, where the club comes from changes
+    // nothing: the foreigner checks ask this for every player they weigh.
+    if (team && m_iMaxForeignPlayersAbroad != limit)
     {
         // A club from outside the league's nation plays under the limit for clubs abroad.
         const CNation* nation = team->GetNation();
