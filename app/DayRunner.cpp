@@ -14,6 +14,7 @@
 #include "core/sim/WorldAudit.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/NewsAnswers.h"
 #include "ui/screens/RunType.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -221,7 +222,7 @@ bool DayRunner::CheckUnansweredMessage(const CPersonnel& manager, UpperArea::Run
         // that day it no longer holds up the season.
         if (code == CMessage::AnswerOfferSheet || code == CMessage::AnswerCompensation ||
             (code == CMessage::AnswerJobOffer && manager.m_bBreakMessage &&
-             ManagerNewsScreen::IsJobOfferOpen(*message, CPerson::Today())))
+             NewsAnswers::IsJobOfferOpen(*message, CPerson::Today())))
         {
             if (manager.m_iTeamId >= 0)
                 g_Selection.m_iCurrentTeamId = manager.m_iTeamId;

@@ -55,15 +55,6 @@ void AddSideRow(Table* table, const QString& text, int player, int pickRow, int 
     item->setData(4, Qt::DisplayRole, pickTeam);
 }
 
-bool HoldsNothing(const CTradeOffer& offer)
-{
-    return offer.m_vecProposerPlayers.isEmpty() && offer.m_vecProposerRights.isEmpty() &&
-           offer.m_vecProposerPicks.isEmpty() && offer.m_vecProposerPicksTwo.isEmpty() &&
-           offer.m_iProposerMoney <= 0 && offer.m_vecPartnerPlayers.isEmpty() &&
-           offer.m_vecPartnerRights.isEmpty() && offer.m_vecPartnerPicks.isEmpty() &&
-           offer.m_vecPartnerPicksTwo.isEmpty() && offer.m_iPartnerMoney <= 0;
-}
-
 const CRules* RulesOf(const CTeam* club)
 {
     const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
@@ -106,12 +97,8 @@ TradeOfferScreen::~TradeOfferScreen()
 {
     // An offer left with nothing in it is not kept: each visit would leave
     // another record behind. Brought back, the screen starts a new one.
-    if (CTradeOffer* offer = Offer();
-        offer && offer->GetState() == CTradeOffer::StateOpen && HoldsNothing(*offer))
-    {
-        offer->SetState(CTradeOffer::StateFree);
+    if (CTradeOffer* offer = Offer(); offer && TradeMoves::DropIfEmpty(*offer))
         m_iOfferId = -1;
-    }
     SaveHistoryEntry();
 }
 
@@ -297,20 +284,16 @@ void TradeOfferScreen::IniNewTrade()
 {
     // The manager's club offers (the shown club in commissioner mode); a club
     // is only the partner once he picks one.
-    CTradeOffer* offer = DATABASE::NewTradeOffer();
-    offer->m_dateMade = CPerson::Today();
-    offer->m_iProposerId = m_pOwnTeam ? m_pOwnTeam->GetId() : g_Selection.m_iCurrentTeamId;
-    offer->m_iPartnerId = m_iPartnerId;
     if (const int index = m_iRememberedPartner >= 0 ? m_pTeamCombo->findData(m_iRememberedPartner) : -1;
-        offer->m_iPartnerId < 0 && index >= 0)
+        m_iPartnerId < 0 && index >= 0)
     {
-        offer->m_iPartnerId = m_iRememberedPartner;
         m_iPartnerId = m_iRememberedPartner;
         m_pTeamCombo->setCurrentIndex(index);
     }
     m_iRememberedPartner = -1;
-    offer->SetState(CTradeOffer::StateOpen);
-    m_iOfferId = offer->m_iId;
+    CTradeOffer* offer =
+        TradeMoves::Open(m_pOwnTeam ? m_pOwnTeam->GetId() : g_Selection.m_iCurrentTeamId, m_iPartnerId);
+    m_iOfferId = offer ? offer->m_iId : -1;
     UpdateCombos();
 }
 
@@ -687,12 +670,30 @@ void TradeOfferScreen::OpenContextTwoMenu()
         m_pTwoMenu->exec(QCursor::pos());
 }
 
-void TradeOfferScreen::Changed(CTradeOffer* offer)
+void TradeOfferScreen::Change(bool add, TradeMoves::Item item, int side)
 {
-    // A changed offer needs a new answer.
-    if (offer->GetState() == CTradeOffer::StateRejected || offer->GetState() == CTradeOffer::StateAccepted)
-        offer->SetState(CTradeOffer::StateOpen);
-    updateScreen();
+    CTradeOffer* offer = Offer();
+    if (!offer)
+        return;
+    TradeMoves::Change change;
+    change.item = item;
+    change.club = side == 0 ? offer->m_iProposerId : side == 1 ? offer->m_iPartnerId : m_iShownTeam;
+    change.id =
+        item == TradeMoves::Item::Player || item == TradeMoves::Item::Rights ? MenuPlayerId() : m_iPickRow;
+    change.pickTeam = m_iPickTeam;
+    if (item == TradeMoves::Item::Money)
+        change.amount = (side == 0 ? m_pMoneyOne : m_pMoneyTwo)->value();
+    if (add)
+    {
+        const QString refusal = TradeMoves::AddRefusal(*offer, change);
+        if (!refusal.isEmpty())
+        {
+            Refuse(refusal);
+            return;
+        }
+    }
+    if (add ? TradeMoves::Add(*offer, change) : TradeMoves::Remove(*offer, change))
+        updateScreen();
 }
 
 void TradeOfferScreen::Refuse(const QString& text)
@@ -718,102 +719,40 @@ bool TradeOfferScreen::ShownClubInTrade(CTradeOffer& offer)
     return false;
 }
 
-QString TradeOfferScreen::AddPlayerRefusal(const CPlayer& player, const CTradeOffer& offer)
-{
-    const CContract* contract = player.GetContract();
-    if (contract && (contract->m_bNoTradeClause || contract->m_bNoMovementClause) &&
-        contract->IsNoTradeTeam(offer.m_iPartnerId))
-        return tr("%1 is using his No Trade Clause!").arg(player.GetShortName());
-    return QString();
-}
-
 void TradeOfferScreen::AddPlayerSlot()
 {
-    CTradeOffer* offer = Offer();
-    const CPlayer* player = MenuPlayer();
-    if (!offer || !player || !ShownClubInTrade(*offer))
-        return;
-    const CPersonnel* manager = MarketListScreen::ActiveManager();
-    const bool skipGuards = HasSeveralHumanManagers() && !(manager && manager->IsCommissionerMode());
-    if (!skipGuards)
-    {
-        const QString refusal = AddPlayerRefusal(*player, *offer);
-        if (!refusal.isEmpty())
-        {
-            Refuse(refusal);
-            return;
-        }
-    }
-    if (m_iShownTeam == offer->m_iProposerId)
-        offer->m_vecProposerPlayers.append(player->GetId());
-    else if (m_iShownTeam == offer->m_iPartnerId)
-        offer->m_vecPartnerPlayers.append(player->GetId());
-    Changed(offer);
+    if (CTradeOffer* offer = Offer(); offer && MenuPlayer() && ShownClubInTrade(*offer))
+        Change(true, TradeMoves::Item::Player, -1);
 }
 
 void TradeOfferScreen::AddRightsSlot()
 {
-    CTradeOffer* offer = Offer();
-    if (!offer || !MenuPlayer() || !ShownClubInTrade(*offer))
-        return;
-    if (m_iShownTeam == offer->m_iProposerId)
-        offer->m_vecProposerRights.append(MenuPlayerId());
-    else if (m_iShownTeam == offer->m_iPartnerId)
-        offer->m_vecPartnerRights.append(MenuPlayerId());
-    Changed(offer);
+    if (CTradeOffer* offer = Offer(); offer && MenuPlayer() && ShownClubInTrade(*offer))
+        Change(true, TradeMoves::Item::Rights, -1);
 }
 
 void TradeOfferScreen::AddPickSlot()
 {
-    CTradeOffer* offer = Offer();
-    if (!offer || !ShownClubInTrade(*offer))
-        return;
-    if (m_iShownTeam == offer->m_iProposerId)
-        offer->AddProposerPick(m_iPickRow, m_iPickTeam);
-    else if (m_iShownTeam == offer->m_iPartnerId)
-        offer->AddPartnerPick(m_iPickRow, m_iPickTeam);
-    Changed(offer);
+    if (CTradeOffer* offer = Offer(); offer && ShownClubInTrade(*offer))
+        Change(true, TradeMoves::Item::FirstPick, -1);
 }
 
 void TradeOfferScreen::AddPickTwoSlot()
 {
-    CTradeOffer* offer = Offer();
-    if (!offer || !ShownClubInTrade(*offer))
-        return;
-    if (m_iShownTeam == offer->m_iProposerId)
-        offer->AddProposerPickTwo(m_iPickRow, m_iPickTeam);
-    else if (m_iShownTeam == offer->m_iPartnerId)
-        offer->AddPartnerPickTwo(m_iPickRow, m_iPickTeam);
-    Changed(offer);
+    if (CTradeOffer* offer = Offer(); offer && ShownClubInTrade(*offer))
+        Change(true, TradeMoves::Item::SecondPick, -1);
 }
 
 void TradeOfferScreen::Remove(int side)
 {
-    CTradeOffer* offer = Offer();
-    if (!offer)
-        return;
     if (MenuPlayerId() >= 0)
-    {
-        if (side == 0)
-        {
-            offer->RemoveProposerPlayer(MenuPlayerId());
-            offer->RemoveProposerRights(MenuPlayerId());
-        }
-        else
-        {
-            offer->RemovePartnerPlayer(MenuPlayerId());
-            offer->RemovePartnerRights(MenuPlayerId());
-        }
-    }
+        Change(false, TradeMoves::Item::Player, side);
     else if (MenuPlayerId() == kMoneyRow)
-        (side == 0 ? offer->m_iProposerMoney : offer->m_iPartnerMoney) = 0;
+        Change(false, TradeMoves::Item::Money, side);
     else if (m_iDraftNumber == 1)
-        side == 0 ? offer->RemoveProposerPick(m_iPickRow, m_iPickTeam)
-                  : offer->RemovePartnerPick(m_iPickRow, m_iPickTeam);
+        Change(false, TradeMoves::Item::FirstPick, side);
     else if (m_iDraftNumber == 2)
-        side == 0 ? offer->RemoveProposerPickTwo(m_iPickRow, m_iPickTeam)
-                  : offer->RemovePartnerPickTwo(m_iPickRow, m_iPickTeam);
-    Changed(offer);
+        Change(false, TradeMoves::Item::SecondPick, side);
 }
 
 void TradeOfferScreen::RemoveOneSlot()
@@ -846,20 +785,12 @@ void TradeOfferScreen::GenerateEvenNumber()
 
 void TradeOfferScreen::AddMoneyOneToTrade()
 {
-    if (CTradeOffer* offer = Offer())
-    {
-        offer->m_iProposerMoney = m_pMoneyOne->value();
-        Changed(offer);
-    }
+    Change(true, TradeMoves::Item::Money, 0);
 }
 
 void TradeOfferScreen::AddMoneyTwoToTrade()
 {
-    if (CTradeOffer* offer = Offer())
-    {
-        offer->m_iPartnerMoney = m_pMoneyTwo->value();
-        Changed(offer);
-    }
+    Change(true, TradeMoves::Item::Money, 1);
 }
 
 void TradeOfferScreen::SelectTeamSlot(int index)
@@ -868,16 +799,7 @@ void TradeOfferScreen::SelectTeamSlot(int index)
     if (!offer || index < 0)
         return;
     m_iPartnerId = m_pTeamCombo->itemData(index).toInt();
-    offer->m_iPartnerId = m_iPartnerId;
-    offer->m_vecPartnerPlayers.clear();
-    offer->m_vecPartnerRights.clear();
-    offer->m_vecPartnerPicks.clear();
-    offer->m_usPartnerPickCount = 0;
-    offer->m_vecPartnerPicksTwo.clear();
-    offer->m_usPartnerPickTwoCount = 0;
-    offer->m_vecProposerPlayers.clear();
-    // The subject player belonged to the old partner.
-    offer->m_iKeyPlayerId = -1;
+    TradeMoves::ChoosePartner(*offer, m_iPartnerId);
     UpdateCombos();
 }
 
@@ -888,14 +810,7 @@ void TradeOfferScreen::SelectTeamTwoSlot(int index)
         return;
     m_iShownTeam = m_pOwnCombo->itemData(index).toInt();
     m_pOwnTeam = DATABASE::GetTeam(m_iShownTeam);
-    offer->m_iProposerId = m_iShownTeam;
-    offer->m_vecProposerPlayers.clear();
-    offer->m_vecProposerRights.clear();
-    offer->m_vecProposerPicks.clear();
-    offer->m_usProposerPickCount = 0;
-    offer->m_vecProposerPicksTwo.clear();
-    offer->m_usProposerPickTwoCount = 0;
-    offer->m_vecPartnerPlayers.clear();
+    TradeMoves::ChooseProposer(*offer, m_iShownTeam);
     UpdateCombos();
     if (HasSeveralHumanManagers())
         TableContentSlot(0);

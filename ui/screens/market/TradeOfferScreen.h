@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/transactions/TradeMoves.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/TradeOfferRef.h"
@@ -53,10 +54,6 @@ public:
 
     // "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5" of a side's row.
     static QString TradeLine(const CPlayer& player);
-    // Why the player may not go into the offer from the shown club; empty
-    // when he may. The clause of his contract naming the receiving club
-    // refuses him.
-    static QString AddPlayerRefusal(const CPlayer& player, const CTradeOffer& offer);
     // What the manager is told once the offer is carried out: the players
     // each club received, the transfer's next step, or that it failed.
     static QString CompletedText(const CTradeOffer& offer);
@@ -132,16 +129,15 @@ private:
     void FillTeamCombos();
     void FillSide(Table* table, int side);
     void ShowInfoText();
-    void Changed(CTradeOffer* offer);
+    // The clicked item put into the offer or taken out of it: the shown
+    // club's side (side -1), or the proposer's (0) or partner's (1).
+    void Change(bool add, TradeMoves::Item item, int side);
     void Remove(int side);
     void Refuse(const QString& text);
     // Whether the club whose list is shown is a side of the offer; one looked
     // at before a partner is chosen becomes the partner, otherwise the
     // manager is told to choose the club first.
     bool ShownClubInTrade(CTradeOffer& offer);
-    // A computer club's proposal answered with the manager's own offer: the
-    // sides swap into a new record, sent; the old one is free.
-    CTradeOffer* Mirror(CTradeOffer* offer);
     bool CommissionerMode() const;
 
     // The offer shown; -1 until a new one is made.

@@ -99,11 +99,7 @@ void TradeOfferScreen::ShowInfoText()
         return;
     }
     const bool humanFirst = proposer->m_bHumanManaged;
-    QString report;
-    if (partner)
-        report = humanFirst
-                     ? TeamTrades::GetTradeInfoText(*partner, proposer->GetBestScoutIndex(true), offer)
-                     : TeamTrades::GetTradeInfoText(*proposer, partner->GetBestScoutIndex(true), offer);
+    QString report = TradeMoves::InfoText(*offer);
     // Names come from the world's files: shown as text, never as markup.
     report = report.toHtmlEscaped().replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
     const bool several = HasSeveralHumanManagers();
@@ -143,10 +139,7 @@ void TradeOfferScreen::ShowInfoText()
                 const QString key = OfferKey(*offer);
                 if (key != m_sAppraisalKey)
                 {
-                    const int reason = offer->m_iReason;
-                    m_sAppraisal =
-                        TeamTrades::GetScoutTradeAppraisal(*proposer, offer->m_iId).toHtmlEscaped();
-                    offer->m_iReason = reason;
+                    m_sAppraisal = TradeMoves::ScoutAppraisal(*offer).toHtmlEscaped();
                     m_sAppraisalKey = key;
                 }
                 text += m_sAppraisal + QStringLiteral("<br><br>");
@@ -161,13 +154,6 @@ void TradeOfferScreen::ShowInfoText()
     m_pTradeText->setHtml(text);
 }
 
-CTradeOffer* TradeOfferScreen::Mirror(CTradeOffer* offer)
-{
-    CTradeOffer* mirror = TradeAnswer::Mirror(*offer);
-    m_iOfferId = mirror->m_iId;
-    return mirror;
-}
-
 void TradeOfferScreen::OfferTradeSlot()
 {
     CTradeOffer* offer = Offer();
@@ -176,23 +162,19 @@ void TradeOfferScreen::OfferTradeSlot()
         return;
     if (m_bImmediate)
     {
-        if (!proposer->m_bHumanManaged)
-        {
-            offer = Mirror(offer);
-            proposer = DATABASE::GetTeam(offer->m_iProposerId);
-        }
-        CTeam* partner = DATABASE::GetTeam(offer->m_iPartnerId);
-        if (!partner)
+        const int shown = m_iOfferId;
+        const TradeMoves::Answer answer = TradeMoves::AnswerNow(*offer);
+        if (!answer.offer || !DATABASE::GetTeam(answer.offer->m_iPartnerId))
             return;
-        const uint16_t code = TradeAnswer::Grade(*partner, *offer);
-        m_pTradeText->setHtml(AnswerText(code, *offer));
-        if (TradeAnswer::VerdictOf(code) == TradeAnswer::Verdict::Deal && !HasSeveralHumanManagers())
-            m_pFinalizeButton->setEnabled(true);
-        if (offer->m_iId != m_iOfferId || offer->GetState() == CTradeOffer::StateHumanProposal)
+        m_iOfferId = answer.offer->m_iId;
+        if (answer.offer->m_iId != shown || answer.offer->GetState() == CTradeOffer::StateHumanProposal)
         {
             UpdateCombos();
             updateScreen();
         }
+        m_pTradeText->setHtml(AnswerText(answer.code, *answer.offer));
+        if (TradeAnswer::VerdictOf(answer.code) == TradeAnswer::Verdict::Deal && !HasSeveralHumanManagers())
+            m_pFinalizeButton->setEnabled(true);
         return;
     }
     CTradeOffer* sent = TradeMoves::Send(*offer, m_bTransferOnly, ActingManager());
@@ -214,10 +196,9 @@ void TradeOfferScreen::FinalizeTradeSlot()
     CTradeOffer* offer = Offer();
     if (!offer || !CheckContractMax())
         return;
-    offer->m_bTrade = !m_bTransferOnly;
     // An answer days old: the world may have moved on since.
     const QString refusal = TradeMoves::CompletionRefusal(*offer);
-    if (!TradeMoves::Complete(*offer, ActingManager()))
+    if (!TradeMoves::Complete(*offer, ActingManager(), m_bTransferOnly))
     {
         Refuse(refusal);
         emit openHomeScreen(false);

@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CTradeOffer.h"
+#include "core/transactions/NewsAnswers.h"
 #include "core/transactions/TradeMoves.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
@@ -44,26 +45,6 @@ CMessageLink* LinkOf(int number, const CPersonnel* manager)
     return manager && g_pDatabase ? g_pDatabase->FindMessageLink(number, manager->m_iId) : nullptr;
 }
 } // namespace ManagerNewsScreenLocal
-
-bool ManagerNewsScreen::IsJobOfferOpen(const CMessage& message, const QDate& today)
-{
-    return message.m_Date.isValid() && message.m_Date == today.addDays(-1);
-}
-
-CTradeOffer* ManagerNewsScreen::OfferToAnswer(const CMessage& message, const CTeam* managerClub)
-{
-    CTradeOffer* offer =
-        message.m_iAnswerCode >= 0 ? DATABASE::GetTradeOffer(message.m_iAnswerCode) : nullptr;
-    if (!offer || !managerClub || offer->m_usState == CTradeOffer::StateFree)
-        return nullptr;
-    // The offer's place may have been taken by another deal since the message
-    // was filed: it must still be between the two clubs the message is about.
-    const int club = managerClub->GetId();
-    const int other = message.m_iRefId;
-    const bool received = offer->m_iPartnerId == club && offer->m_iProposerId == other;
-    const bool proposed = offer->m_iProposerId == club && offer->m_iPartnerId == other;
-    return received || proposed ? offer : nullptr;
-}
 
 ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
     : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(g_Selection.m_iCurrentTeamId),
@@ -228,7 +209,7 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
             m_iMenuOffset = -48;
             break;
         case CMessage::AnswerJobOffer:
-            if (IsJobOfferOpen(*message, CPerson::Today()))
+            if (NewsAnswers::IsJobOfferOpen(*message, CPerson::Today()))
             {
                 add(tr("Negotiate Offer"), AnswerNegotiateJob);
                 add(tr("Reject Offer"), AnswerRejectJob);
@@ -261,7 +242,7 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
                     LogLine(QStringLiteral("Manager News Screen - Trade -> NULL "));
                     break;
                 }
-                const CTradeOffer* offer = OfferToAnswer(*message, club);
+                const CTradeOffer* offer = NewsAnswers::OfferToAnswer(*message, club);
                 if (!offer)
                     break;
                 const QString complete = offer->m_bTrade ? tr("Complete Trade") : tr("Finalize Offer");
@@ -305,12 +286,25 @@ void ManagerNewsScreen::openRespondMenu()
 
 void ManagerNewsScreen::CloseAnswer(bool refresh)
 {
-    using namespace ManagerNewsScreenLocal;
-    if (CMessageLink* link = LinkOf(m_Inbox.m_iSelected, ActingManager()))
-        link->m_bAnswered = true;
+    const CPersonnel* manager = ActingManager();
+    if (const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
+        message && manager)
+        NewsAnswers::MarkAnswered(*message, *manager);
     m_Inbox.RespondButton()->setEnabled(false);
     if (refresh)
         updateScreen();
+}
+
+bool ManagerNewsScreen::GiveAnswer(const CMessage& message, NewsAnswers::Answer answer)
+{
+    const NewsAnswers::Reply reply{&message, answer, ActingManager()};
+    const QString refusal = NewsAnswers::Check(reply);
+    const bool done = NewsAnswers::Execute(reply);
+    m_Inbox.RespondButton()->setEnabled(false);
+    if (!refusal.isEmpty())
+        emit openMessageDialog(TradeOfferScreen::tr("Trade"), refusal, TradeOfferScreen::tr("Ok"), QString(),
+                               QString());
+    return done;
 }
 
 void ManagerNewsScreen::respondToMessage(QAction* action)
@@ -321,7 +315,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
     if (!action || !manager || !message || !LinkOf(message->m_iNumber, manager))
         return;
     CTeam* club = DATABASE::GetTeam(manager->m_iTeamId);
-    CTradeOffer* offer = OfferToAnswer(*message, club);
+    CTradeOffer* offer = NewsAnswers::OfferToAnswer(*message, club);
     const int answer = action->data().toInt();
     if (message->m_iAnswerCode >= 0)
     {
@@ -337,15 +331,8 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             const bool humanBuyer = proposer && proposer->m_bHumanManaged;
             const int player = offer->m_iKeyPlayerId;
             // An answer days old: the world may have moved on since.
-            const QString refusal = TradeMoves::CompletionRefusal(*offer);
-            if (!TradeMoves::Complete(*offer, ActingManager()))
-            {
-                CloseAnswer(false);
-                emit openMessageDialog(TradeOfferScreen::tr("Trade"), refusal, TradeOfferScreen::tr("Ok"),
-                                       QString(), QString());
+            if (!GiveAnswer(*message, NewsAnswers::Answer::CompleteTrade))
                 break;
-            }
-            CloseAnswer(false);
             if (transfer && humanBuyer)
             {
                 emit openContractOfferScreen(player);
@@ -356,8 +343,7 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
             break;
         }
         case AnswerReject:
-            offer->m_usState = CTradeOffer::StateRejected;
-            CloseAnswer(false);
+            GiveAnswer(*message, NewsAnswers::Answer::RejectTrade);
             break;
         case AnswerDiscuss:
             emit openTradeOfferScreen({offer->m_iId});
@@ -370,24 +356,23 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
     switch (answer)
     {
     case AnswerMatch:
-        MatchOfferSheet(*message);
+        GiveAnswer(*message, NewsAnswers::Answer::MatchOfferSheet);
+        updateScreen();
         break;
     case AnswerDontMatch:
-        DontMatchOfferSheet(*message, club);
+        GiveAnswer(*message, NewsAnswers::Answer::DontMatchOfferSheet);
+        updateScreen();
         break;
     case AnswerNegotiateJob:
-        if (!IsJobOfferOpen(*message, CPerson::Today()))
+        if (!NewsAnswers::IsJobOfferOpen(*message, CPerson::Today()))
             return;
         g_Selection.m_iCurrentTeamId = message->m_iRefId;
         CloseAnswer(false);
         emit openApplyForJobScreen(false);
         break;
     case AnswerRejectJob:
-        if (const CTeam* offering = DATABASE::GetTeam(message->m_iRefId))
-            if (CPersonnel* owner = DATABASE::GetPersonnel(offering->GetOwnerIndex());
-                owner && owner->m_iConfidence > 25)
-                owner->m_iConfidence -= 25;
-        CloseAnswer(true);
+        GiveAnswer(*message, NewsAnswers::Answer::RejectJob);
+        updateScreen();
         break;
     case AnswerNegotiateContract:
         if (club && message->m_iRefId >= 0)
@@ -407,10 +392,12 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
         break;
     }
     case AnswerPayCompensation:
-        PayCompensation(*message, club, true);
+        GiveAnswer(*message, NewsAnswers::Answer::PayCompensation);
+        updateScreen();
         break;
     case AnswerWithdrawOffer:
-        PayCompensation(*message, club, false);
+        GiveAnswer(*message, NewsAnswers::Answer::WithdrawOffer);
+        updateScreen();
         break;
     default:
         break;
@@ -432,21 +419,12 @@ void ManagerNewsScreen::readAllMessages()
     m_Inbox.ReadAll(ActingManager());
 }
 
-void ManagerNewsScreen::DeleteFromInbox(const CMessage& message, const CPersonnel& manager)
-{
-    using namespace ManagerNewsScreenLocal;
-    if (CTradeOffer* offer = OfferToAnswer(message, DATABASE::GetTeam(manager.m_iTeamId)))
-        offer->m_usState = CTradeOffer::StateRejected;
-    if (CMessageLink* link = LinkOf(message.m_iNumber, &manager))
-        g_pDatabase->DeleteMessageLink(link);
-}
-
 void ManagerNewsScreen::deleteMessage()
 {
     const CPersonnel* manager = ActingManager();
     const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
     if (manager && message)
-        DeleteFromInbox(*message, *manager);
+        NewsAnswers::Delete(*message, *manager);
     m_Inbox.m_iSelected = -1;
     updateScreen();
 }
@@ -454,10 +432,12 @@ void ManagerNewsScreen::deleteMessage()
 void ManagerNewsScreen::deleteAllMessages()
 {
     const CPersonnel* manager = ActingManager();
+    // The inbox's own list, copied: the page refills it as it shows anew.
+    const QList<CMessage*> messages = m_Inbox.Messages();
     if (manager)
-        for (const CMessage* message : std::as_const(m_Inbox.Messages()))
+        for (const CMessage* message : messages)
             if (message)
-                DeleteFromInbox(*message, *manager);
+                NewsAnswers::Delete(*message, *manager);
     m_Inbox.m_iSelected = -1;
     updateScreen();
 }

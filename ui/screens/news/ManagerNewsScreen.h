@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transactions/NewsAnswers.h"
+
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/TradeOfferRef.h"
 #include "ui/screens/manager/ManagerScreenFrame.h"
@@ -42,12 +44,6 @@ public:
         AnswerPayCompensation = 10,
         AnswerWithdrawOffer = 11,
     };
-    // A job offer is answered on the day after it was filed; the run of days
-    // stops for it that day only.
-    static bool IsJobOfferOpen(const CMessage& message, const QDate& today);
-    // The trade offer a message carries, when it is still one to act on: not
-    // void, between the club the message names and the manager's club.
-    static CTradeOffer* OfferToAnswer(const CMessage& message, const CTeam* managerClub);
 
     ManagerNewsScreen(QWidget* parent, int message);
     ManagerNewsScreen(const HistoryEntry& entry, QWidget* parent);
@@ -94,14 +90,10 @@ private:
     void BuildSubscriptions(int top);
     void BuildMicroblog(int top);
     void ShowSubscriptions(const CPersonnel* manager);
-    // The manager's link of the message is deleted and the offer it carries,
-    // if still open, rejected.
-    void DeleteFromInbox(const CMessage& message, const CPersonnel& manager);
     // The answer ends the message's wait.
     void CloseAnswer(bool refresh);
-    void MatchOfferSheet(const CMessage& message);
-    void DontMatchOfferSheet(const CMessage& message, CTeam* managerClub);
-    void PayCompensation(const CMessage& message, CTeam* managerClub, bool pay);
+    // The engine's answer to the message, its refusal shown; true when given.
+    bool GiveAnswer(const CMessage& message, NewsAnswers::Answer answer);
 
     int m_iTeamCopy;
     int m_iManagerId;
