@@ -200,4 +200,27 @@ void Delete(const CMessage& message, const CPersonnel& manager)
     if (CMessageLink* link = LinkOf(message, manager))
         g_pDatabase->DeleteMessageLink(link);
 }
+
+void MarkRead(int message, const CPersonnel* manager)
+{
+    if (CMessageLink* link =
+            manager && g_pDatabase ? g_pDatabase->FindMessageLink(message, manager->m_iId) : nullptr)
+        link->m_bRead = true;
+}
+
+void Discard(int message)
+{
+    if (g_pDatabase && message >= 0)
+        g_pDatabase->DeleteMessage(message);
+}
+
+void NewsSeen(CTeam& club)
+{
+    club.m_bNewsArrived = false;
+}
+
+void TradeMessageSeen(CTeam& club)
+{
+    club.m_bInboxMessageArrived = false;
+}
 } // namespace NewsAnswers

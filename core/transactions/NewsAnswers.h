@@ -55,4 +55,13 @@ void MarkAnswered(const CMessage& message, const CPersonnel& manager);
 // The message leaves the manager's inbox; a trade it asked him to answer is
 // turned down.
 void Delete(const CMessage& message, const CPersonnel& manager);
+
+// The inbox's keeping, which moves nothing in the world and reports no
+// change: the message read by the manager; a message of the league's news
+// deleted for every reader; the club's marks of news and of a trade message
+// that arrived put down once the manager has seen them.
+void MarkRead(int message, const CPersonnel* manager);
+void Discard(int message);
+void NewsSeen(CTeam& club);
+void TradeMessageSeen(CTeam& club);
 } // namespace NewsAnswers

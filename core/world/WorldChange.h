@@ -19,6 +19,9 @@ enum class WorldChange
     Trades,
     // A draft pick made or a protected list changed.
     Draft,
+    // A human manager left an area of his club to his assistants or took it
+    // back, and the assistant did at once what the area asks.
+    Areas,
 };
 
 // The engine's moves report here what they changed. The running simulation

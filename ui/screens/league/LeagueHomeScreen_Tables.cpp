@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/NewsAnswers.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
@@ -362,8 +363,7 @@ void LeagueHomeScreen::ShowNewsTable()
 
     if (m_iSelectedMessage == -1)
         return;
-    if (CMessageLink* link = g_pDatabase->FindMessageLink(m_iSelectedMessage, ActingManagerId()))
-        link->m_bRead = true;
+    NewsAnswers::MarkRead(m_iSelectedMessage, ActingManager());
     CMessage* message = g_pDatabase->GetMessage(m_iSelectedMessage);
     // A number that names no message any more leaves the text empty.
     m_pNewsText->setText(message ? message->GetBody() : QString());

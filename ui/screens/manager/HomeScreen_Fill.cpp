@@ -17,6 +17,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
+#include "core/transactions/NewsAnswers.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/screens/office/ClubMoneyTips.h"
@@ -392,7 +393,7 @@ void HomeScreen::FillNews(const Context& c)
     if (!m_Messages.isEmpty() && m_iSelectedMessageId == -1)
         m_iSelectedMessageId = m_Messages.first();
     if (c.club)
-        c.club->m_bNewsArrived = false;
+        NewsAnswers::NewsSeen(*c.club);
 
     StartTable(table, {0, 90}, {tr("NEWS"), tr("DATE")});
     AlignHeader(table, 0, Qt::AlignLeft);

@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/ManagerSettings.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsSubscriptionBoxes.h"
 #include "ui/widgets/StandartLabel.h"
@@ -48,16 +49,6 @@ const AreaRow kAreaRows[ManagerOptionsScreen::kAreaCount] = {
     {"_ScoutingBox", QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Scouting"), CTeam::AiScouting},
     {"_TrainingBox", QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Setting Training"), CTeam::AiTraining},
 };
-
-// The manager's flag of an area: set while he runs it himself.
-bool& AreaFlag(CPersonnel& manager, int area)
-{
-    bool* const flags[ManagerOptionsScreen::kAreaCount] = {
-        &manager.m_bOwnLineups,  &manager.m_bOwnRosterMoves, &manager.m_bOwnTransactions,
-        &manager.m_bOwnTrades,   &manager.m_bOwnTactics,     &manager.m_bOwnDraft,
-        &manager.m_bOwnScouting, &manager.m_bOwnTraining};
-    return *flags[area];
-}
 
 // The stop boxes of the run of days: button ids 11 to 15.
 struct StopBox
@@ -428,38 +419,20 @@ void ManagerOptionsScreen::updateScreen()
 
     if (CPersonnel* manager = ActingManager())
         for (int area = 0; area < kAreaCount; ++area)
-            m_apAreaBoxes[area]->setCurrentIndex(AreaFlag(*manager, area) ? 0 : 1);
+            m_apAreaBoxes[area]->setCurrentIndex(ManagerSettings::RunsArea(*manager, area) ? 0 : 1);
     ShowPasswordWarning();
 }
+
+static_assert(ManagerOptionsScreen::kAreaCount == ManagerSettings::kAreaCount);
 
 namespace ManagerOptionsScreenLocal
 {
 // One area's combo: the assistant's item hands the area over, any other takes
-// it back. Returns the manager when the flag was written.
+// it back. Returns the manager when the area was set.
 CPersonnel* WriteArea(int area, int index)
 {
     CPersonnel* manager = ActingManager();
-    if (manager)
-        AreaFlag(*manager, area) = index != 1;
-    return manager;
-}
-
-CTeam* ManagerClub(const CPersonnel& manager)
-{
-    return DATABASE::GetTeam(manager.m_iTeamId);
-}
-
-// What the assistant does at once when an area becomes his: he closes the
-// offers the players have not agreed to, and picks training focuses.
-void HandOverNow(CPersonnel& manager)
-{
-    CTeam* club = ManagerClub(manager);
-    if (!club)
-        return;
-    if (!manager.m_bOwnTransactions)
-        club->CancelUnagreedOffers();
-    if (!manager.m_bOwnTraining)
-        club->PickTrainingFocusForAll(true);
+    return manager && ManagerSettings::SetArea(*manager, area, index != 1) ? manager : nullptr;
 }
 } // namespace ManagerOptionsScreenLocal
 
@@ -480,10 +453,7 @@ void ManagerOptionsScreen::changeRosterMovesSetting(int index)
 
 void ManagerOptionsScreen::changeTransactionSetting(int index)
 {
-    CPersonnel* manager = WriteArea(CTeam::AiTransactions, index);
-    if (manager && !manager->m_bOwnTransactions)
-        if (CTeam* club = ManagerClub(*manager))
-            club->CancelUnagreedOffers();
+    WriteArea(CTeam::AiTransactions, index);
 }
 
 void ManagerOptionsScreen::changeTradeSetting(int index)
@@ -504,10 +474,7 @@ void ManagerOptionsScreen::changeScoutingSetting(int index)
 
 void ManagerOptionsScreen::changeTrainingSetting(int index)
 {
-    CPersonnel* manager = WriteArea(CTeam::AiTraining, index);
-    if (manager && !manager->m_bOwnTraining)
-        if (CTeam* club = ManagerClub(*manager))
-            club->PickTrainingFocusForAll(true);
+    WriteArea(CTeam::AiTraining, index);
 }
 
 void ManagerOptionsScreen::setTeamControlToHuman()
@@ -525,11 +492,8 @@ void ManagerOptionsScreen::setTeamControl(bool human)
     CPersonnel* manager = ActingManager();
     if (!manager)
         return;
-    // Every area at once, whatever his role: a head coach's greyed areas go too.
-    for (int area = 0; area < kAreaCount; ++area)
-        AreaFlag(*manager, area) = human;
+    ManagerSettings::SetAllAreas(*manager, human);
     m_bAssignScoutsOnClose = !manager->m_bOwnScouting;
-    HandOverNow(*manager);
     updateScreen();
 }
 
@@ -608,10 +572,8 @@ void ManagerOptionsScreen::AssignScoutsIfHandedOver()
 {
     if (!m_bAssignScoutsOnClose)
         return;
-    CPersonnel* manager = ActingManager();
-    CTeam* club = manager ? ManagerClub(*manager) : nullptr;
-    if (club && !manager->m_bOwnScouting)
-        club->KiAssignScouts();
+    if (CPersonnel* manager = ActingManager())
+        ManagerSettings::AssignScouts(*manager);
     m_bAssignScoutsOnClose = false;
 }
 

@@ -9,6 +9,7 @@
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
+#include "core/transactions/NewsAnswers.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/news/NewsInbox.h"
@@ -132,9 +133,7 @@ void LeagueZevScreen::updateScreen()
     {
         m_pBody->setText(shown->GetBody());
         m_pBody->setFixedHeight(m_pBody->heightForWidth(bodyWidth));
-        if (CMessageLink* link =
-                manager ? g_pDatabase->FindMessageLink(shown->m_iNumber, manager->m_iId) : nullptr)
-            link->m_bRead = true;
+        NewsAnswers::MarkRead(shown->m_iNumber, manager);
         m_pHeader->setText(shown->GetSubject());
         m_pHeader->show();
         if (league && !league->GetLogo().isNull())
@@ -174,8 +173,7 @@ void LeagueZevScreen::deleteAllMessages()
 
 void LeagueZevScreen::deleteMessage()
 {
-    if (g_pDatabase && m_iShown != -1)
-        g_pDatabase->DeleteMessage(m_iShown);
+    NewsAnswers::Discard(m_iShown);
     updateScreen();
 }
 

@@ -172,7 +172,7 @@ void ManagerNewsScreen::updateScreen()
                                       ActingManager() ? manager : nullptr);
     if (manager)
         if (CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
-            club->m_bNewsArrived = false;
+            NewsAnswers::NewsSeen(*club);
     m_Inbox.Show(manager);
     if (m_Inbox.m_iSelected != -1)
         BuildRespondMenu();
@@ -236,7 +236,7 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
             {
                 CTeam* club = DATABASE::GetTeam(manager->m_iTeamId);
                 if (club)
-                    club->m_bInboxMessageArrived = false;
+                    NewsAnswers::TradeMessageSeen(*club);
                 if (!DATABASE::GetTradeOffer(code))
                 {
                     LogLine(QStringLiteral("Manager News Screen - Trade -> NULL "));

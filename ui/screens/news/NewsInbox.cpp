@@ -6,6 +6,7 @@
 #include "core/news/CMessageLink.h"
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
+#include "core/transactions/NewsAnswers.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ReadableColour.h"
@@ -318,9 +319,9 @@ void NewsInbox::ShowSelected(const CPersonnel* manager)
     m_pBody->setText(message->GetBody());
     m_pBody->adjustSize();
     m_pNumber->setText(QString::number(message->m_iNumber));
-    if (CMessageLink* link = LinkOf(*message, manager))
+    if (LinkOf(*message, manager))
     {
-        link->m_bRead = true;
+        NewsAnswers::MarkRead(message->m_iNumber, manager);
         Value("status_label")->setText(NewsInboxText::tr("Read"));
     }
     Value("message_type_label")->setText(GetNewsCategoryText(message->m_iCategory));
@@ -365,22 +366,19 @@ void NewsInbox::MarkRead(const QList<CMessage*>& messages, const CPersonnel* man
 {
     using namespace NewsInboxLocal;
     for (const CMessage* message : messages)
-        if (CMessageLink* link = message ? LinkOf(*message, manager) : nullptr)
-            link->m_bRead = true;
+        if (message)
+            NewsAnswers::MarkRead(message->m_iNumber, manager);
 }
 
 void NewsInbox::DeleteSelected()
 {
-    if (g_pDatabase && m_iSelected != -1)
-        g_pDatabase->DeleteMessage(m_iSelected);
+    NewsAnswers::Discard(m_iSelected);
     Refresh();
 }
 
 void NewsInbox::DeleteMessages(const QList<CMessage*>& messages)
 {
-    if (!g_pDatabase)
-        return;
     for (const CMessage* message : messages)
         if (message)
-            g_pDatabase->DeleteMessage(message->m_iNumber);
+            NewsAnswers::Discard(message->m_iNumber);
 }
