@@ -107,6 +107,19 @@ CPlayer* SurplusPlayer(const CTeam& club, const PositionCounts& counts)
     return weakest;
 }
 
+// The goalies under the club's contract who play for its farm club.
+int GoaliesAtFarm(const CTeam& club, const CTeam& farm)
+{
+    int goalies = 0;
+    for (int id : club.m_vOrganisationIds)
+        if (const CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && !p->m_bInactive &&
+                                                        p->GetFranchiseTeamId() == club.m_iId &&
+                                                        p->GetTeamId() == farm.m_iId &&
+                                                        p->m_iPosition == CPlayer::PosGoalie)
+            ++goalies;
+    return goalies;
+}
+
 // The club's first farm club that plays (a club that names it its parent).
 CTeam* FarmClub(const CTeam& club)
 {
@@ -162,11 +175,13 @@ int AddSpares(int season)
         // The player's full roster, which he keeps as it stands, still gets
         // its third goalie: under the club's contract, he plays for its farm
         // club, from where a call-up brings him the night a goalie is hurt.
+        // One already there counts, so a game started again from a set the
+        // player saved signs no goalie more.
         if (CTeam* farmClub = club->m_bHumanManaged ? FarmClub(*club) : nullptr; farmClub && players >= roster)
-            for (; counts[CPlayer::PosGoalie] < kGoalies; ++added)
+            for (int goalies = counts[CPlayer::PosGoalie] + GoaliesAtFarm(*club, *farmClub); goalies < kGoalies;
+                 ++goalies, ++added)
             {
                 club->SendDownToAffiliate(AddSpare(*club, CPlayer::PosGoalie, season), farmClub, false);
-                ++counts[CPlayer::PosGoalie];
                 sentDown = true;
                 farm = farmClub;
             }

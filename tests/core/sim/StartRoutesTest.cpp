@@ -766,6 +766,7 @@ TEST_P(StartRoutesOwnSet, AGameFromThePlayersOwnSetPlaysWithOneHumanManager)
     TakeActingManagerFromWorld();
     ASSERT_EQ(HumanManagers(), GetParam().managers);
     const int oldClub = clubs.first()->m_iId;
+    const QVector<int> savedOrganisation = clubs.first()->m_vOrganisationIds;
 
     QuickstartSetWriter writer;
     ASSERT_EQ(writer.Save(QStringLiteral("B_set"), QStringLiteral("mine"), {}), QuickstartSetWriter::Result::Written)
@@ -789,6 +790,9 @@ TEST_P(StartRoutesOwnSet, AGameFromThePlayersOwnSetPlaysWithOneHumanManager)
     const QDate date = CPerson::Today();
     CTeam* own = TakeClubAndFinish(DATABASE::GetTeam(oldClub));
     ASSERT_NE(own, nullptr);
+    // The saved game had its spares, the third goalie at the farm among them:
+    // the club starts again with the same men under contract, none more.
+    EXPECT_EQ(own->m_vOrganisationIds.size(), savedOrganisation.size());
     EXPECT_EQ(HumanManagers(), 1);
     ASSERT_NE(ActingManager(), nullptr);
     EXPECT_EQ(ActingManager()->m_iTeamId, own->m_iId);
