@@ -693,7 +693,7 @@ void BaseScreen::openLeagueHomeScreen(bool hist)
 
 void BaseScreen::openTeamHomeScreen(bool hist)
 {
-    OpenScreen(ScreenId::TeamHome, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::TeamHome, hist, g_Selection.ClubArgument(), TopBar::Club, true);
 }
 
 void BaseScreen::openSalaryObligationsScreen(bool hist)
@@ -703,7 +703,7 @@ void BaseScreen::openSalaryObligationsScreen(bool hist)
 
 void BaseScreen::openTeamScheduleScreen(bool hist)
 {
-    OpenScreen(ScreenId::TeamSchedule, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamSchedule, hist, g_Selection.ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openPossibleFreeAgentsScreen(bool hist)

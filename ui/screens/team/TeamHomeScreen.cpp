@@ -123,21 +123,18 @@ QLabel* HomeTitle(QWidget* parent, const QRect& box, const QString& text)
 
 using namespace TeamHomeScreenLocal;
 
-TeamHomeScreen::TeamHomeScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+TeamHomeScreen::TeamHomeScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iTeamId(club.club)
 {
     BuildLayout();
 }
 
 TeamHomeScreen::TeamHomeScreen(const HistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    // Going back shows the club the page showed: it becomes the selected club
-    // before the first rebuild reads the selection.
+    // Going back shows the club the page showed.
     bool ok = false;
     const int team = entry.GetValue(0).toInt(&ok);
-    if (ok && team >= 0)
-        g_Selection.m_iCurrentTeamId = team;
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
+    m_iTeamId = ok && team >= 0 ? team : -1;
     BuildLayout();
 }
 
@@ -384,7 +381,6 @@ void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
 
 void TeamHomeScreen::updateScreen()
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     m_pLeague = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;

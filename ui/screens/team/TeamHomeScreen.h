@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/Selection.h"
@@ -41,13 +42,16 @@ public:
     static constexpr auto kStandingsList = "TeamHomeStandings";
     static constexpr auto kNextGamesList = "TeamHomeNextGames";
 
-    // The page of the selected club (g_Selection.m_iCurrentTeamId).
-    explicit TeamHomeScreen(QWidget* parent);
-    // The page of the club the history entry names, which becomes the selected one.
+    using Ref = ClubRef;
+
+    // The page of the club it is opened for.
+    TeamHomeScreen(QWidget* parent, ClubRef club);
+    // The page of the club the history entry names.
     TeamHomeScreen(const HistoryEntry& entry, QWidget* parent);
     ~TeamHomeScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
 
     int GetTeamId() const { return m_iTeamId; }
     CTeam* GetTeam() const { return m_pTeam; }

@@ -38,8 +38,8 @@ QIcon ScheduleLogo(const CTeam* club)
 
 using namespace TeamScheduleScreenLocal;
 
-TeamScheduleScreen::TeamScheduleScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+TeamScheduleScreen::TeamScheduleScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iTeamId(club.club)
 {
     BuildPage();
 }
@@ -113,7 +113,6 @@ QList<TeamScheduleScreen::ScheduledGame> TeamScheduleScreen::CollectGames(const 
 
 void TeamScheduleScreen::updateScreen()
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     OfficeScreenFrame::ApplyTeamColours(this, m_pTeam);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -23,11 +24,15 @@ public:
     static constexpr int kGameColumn = 6;
     static constexpr int kCompetitionColumn = 7;
 
-    explicit TeamScheduleScreen(QWidget* parent);
+    using Ref = ClubRef;
+
+    // The schedule of the club it is opened for.
+    TeamScheduleScreen(QWidget* parent, ClubRef club);
     TeamScheduleScreen(const HistoryEntry& entry, QWidget* parent);
     ~TeamScheduleScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
     Table* Games() const { return m_pTable; }
     // A game of the club and where it stands: its index in its schedule and
     // its competition (-1 for the league's schedule).

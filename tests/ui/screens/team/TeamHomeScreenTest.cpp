@@ -70,7 +70,7 @@ TEST_F(TeamHomeScreen, ASharedRankReadsWithTAndALoneOneWithout)
     EXPECT_EQ(::TeamHomeScreen::RankText(3, false), QStringLiteral("3"));
 
     // Before the first game every club of the league shares the first place.
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     EXPECT_EQ(Text(screen, "_HeaderLeagueRankings"), QStringLiteral("ML RANKINGS"));
     EXPECT_EQ(Text(screen, "_TeamGoalsRank"), QStringLiteral("t-1"));
     EXPECT_EQ(Text(screen, "_TeamGoals"), QStringLiteral("0"));
@@ -91,9 +91,8 @@ TEST_F(TeamHomeScreen, ASharedRankReadsWithTAndALoneOneWithout)
 
     // A club alone in its league is simply first.
     farmTwo->m_bActive = false;
-    g_Selection.m_iCurrentTeamId = farmOne->GetId();
-    screen.updateScreen();
-    EXPECT_EQ(Text(screen, "_TeamGoalsRank"), QStringLiteral("1"));
+    ::TeamHomeScreen alone(nullptr, {farmOne->GetId()});
+    EXPECT_EQ(Text(alone, "_TeamGoalsRank"), QStringLiteral("1"));
 }
 
 TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPositionsAlone)
@@ -108,7 +107,7 @@ TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPos
     gamma->m_currentSeason.m_iPoints = 9;
     for (CTeam* club : {alpha, beta, gamma})
         club->m_currentSeason.m_iStandingPosition = 7;
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     const Table* list = screen.StandingsList();
     EXPECT_EQ(list->headerItem()->text(2), QStringLiteral("CONFERENCE"));
     EXPECT_EQ(Column(list, 2), QStringList({"Beta", "Alpha"}));
@@ -132,7 +131,7 @@ TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPos
 TEST_F(TeamHomeScreen, WithoutConferencesTheLeagueNamesTheStandings)
 {
     gamma->m_currentSeason.m_iPoints = 2;
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     EXPECT_EQ(screen.StandingsList()->headerItem()->text(2), QStringLiteral("ML"));
     EXPECT_EQ(Column(screen.StandingsList(), 2).first(), QStringLiteral("Gamma"));
     EXPECT_EQ(screen.StandingsList()->topLevelItemCount(), 3);
@@ -147,7 +146,7 @@ TEST_F(TeamHomeScreen, NextGamesSayTodayAndTomorrowAndFillTheListsHeight)
     AddGame(today.addDays(1), gamma, alpha);
     for (int d = 2; d < 40; ++d)
         AddGame(today.addDays(d), d % 2 ? alpha : beta, d % 2 ? beta : alpha);
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     const Table* list = screen.NextGamesList();
     ASSERT_GE(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Today"));
@@ -162,7 +161,7 @@ TEST_F(TeamHomeScreen, NextGamesSayTodayAndTomorrowAndFillTheListsHeight)
 TEST_F(TeamHomeScreen, ShortListsShowTheirFillIns)
 {
     g_pSettings->m_bTeamColors = false;
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     for (const char* name :
          {"_GoalsOne", "_GoalsOneNumber", "_PointsThree", "_PointsThreeNumber", "_InjuryOne", "_InjurySix"})
         EXPECT_EQ(Text(screen, name), QStringLiteral("-")) << name;
@@ -194,7 +193,7 @@ TEST_F(TeamHomeScreen, LeadersInjuriesAffiliatesAndProspectsComeFromTheClub)
         hurt->m_iInjuryDays = 3;
     }
     CPlayer::RebuildTeamIndexes();
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     EXPECT_TRUE(Text(screen, "_GoalsOne").contains(QStringLiteral("Sniper")));
     EXPECT_EQ(Text(screen, "_GoalsOneNumber"), QStringLiteral("9"));
     EXPECT_TRUE(Text(screen, "_AssistsOne").contains(QStringLiteral("Setup")));
@@ -240,7 +239,7 @@ TEST_F(TeamHomeScreen, HotAndColdFollowTheLastTwoWeeks)
     }
     play(once, 5, 1, 0);
     CPlayer::RebuildTeamIndexes();
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     EXPECT_EQ(screen.HotPlayers(), QList<int>({hot->GetId()}));
     EXPECT_EQ(screen.NotPlayers(), QList<int>({cold->GetId()}));
     EXPECT_TRUE(Text(screen, "_HotOne").contains(QStringLiteral("Hot")));
@@ -253,14 +252,13 @@ TEST_F(TeamHomeScreen, HotAndColdFollowTheLastTwoWeeks)
 TEST_F(TeamHomeScreen, TheScheduleTabFollowsTheShownClubsLeague)
 {
     major->m_bFullyManaged = true;
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     EXPECT_TRUE(screen.ScheduleTab()->isEnabled());
     QSignalSpy schedule(&screen, qOverload<bool>(&::TeamHomeScreen::openTeamScheduleScreen));
     screen.ScheduleTab()->click();
     EXPECT_EQ(schedule.size(), 1);
-    g_Selection.m_iCurrentTeamId = farmOne->GetId();
-    screen.updateScreen();
-    EXPECT_FALSE(screen.ScheduleTab()->isEnabled());
+    ::TeamHomeScreen farm(nullptr, {farmOne->GetId()});
+    EXPECT_FALSE(farm.ScheduleTab()->isEnabled());
 }
 
 TEST_F(TeamHomeScreen, GoingBackShowsTheClubOfTheEntryAndLeavingRecordsIt)
@@ -271,7 +269,6 @@ TEST_F(TeamHomeScreen, GoingBackShowsTheClubOfTheEntryAndLeavingRecordsIt)
     {
         ::TeamHomeScreen screen(entry, nullptr);
         EXPECT_EQ(screen.GetTeamId(), beta->GetId());
-        EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
     }
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, ::TeamHomeScreen::kScreenType);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), beta->GetId());
@@ -279,10 +276,9 @@ TEST_F(TeamHomeScreen, GoingBackShowsTheClubOfTheEntryAndLeavingRecordsIt)
 
 TEST_F(TeamHomeScreen, AMissingClubShowsEmptyBoxes)
 {
-    ::TeamHomeScreen screen(nullptr);
     for (const int missing : {-1, 40})
     {
-        g_Selection.m_iCurrentTeamId = missing;
+        ::TeamHomeScreen screen(nullptr, {missing});
         screen.updateScreen();
         EXPECT_EQ(screen.GetTeam(), nullptr);
         EXPECT_EQ(screen.StandingsList()->topLevelItemCount(), 0);
@@ -311,7 +307,7 @@ TEST_P(TeamHomeScreenRender, DrawsThePage)
     g_pSettings->m_bTeamColors = true;
     const CTeam* clubs[] = {alpha, gamma};
     g_Selection.m_iCurrentTeamId = GetParam().club < 0 ? -1 : clubs[GetParam().club]->GetId();
-    ::TeamHomeScreen screen(nullptr);
+    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
     screen.resize(1280, 768);
     EXPECT_FALSE(screen.grab().isNull());
 }

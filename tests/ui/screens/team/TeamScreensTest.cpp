@@ -1,5 +1,7 @@
+#include "support/ScreenShell.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/team/TeamHomeScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
 
@@ -61,7 +63,7 @@ TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
 
     g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
     g_Selection.m_iCurrentTeamId = home->m_iId;
-    TeamScheduleScreen screen(nullptr);
+    TeamScheduleScreen screen(nullptr, g_Selection.Club());
     const Table* games = screen.Games();
     ASSERT_EQ(games->topLevelItemCount(), 2);
     const QTreeWidgetItem* playoff = games->topLevelItem(0);
@@ -85,16 +87,15 @@ TEST_F(TeamScreensPage, AHumanClubStandsOutAndAnEmptyScheduleRenders)
     league->m_vSchedule.resize(1);
     SetGame(league->m_vSchedule[0], QDate(2014, 10, 1), clubs[0], clubs[1], false);
     g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
-    TeamScheduleScreen screen(nullptr);
+    TeamScheduleScreen screen(nullptr, g_Selection.Club());
     ASSERT_EQ(screen.Games()->topLevelItemCount(), 1);
     EXPECT_EQ(screen.Games()->topLevelItem(0)->foreground(4).color(), ClubMarkOnDark());
     EXPECT_NE(screen.Games()->topLevelItem(0)->foreground(2).color(), ClubMarkOnDark());
 
-    g_Selection.m_iCurrentTeamId = clubs[3]->m_iId;
-    screen.updateScreen();
-    EXPECT_EQ(screen.Games()->topLevelItemCount(), 0);
-    EXPECT_EQ(screen.Games()->headerItem()->text(5), QStringLiteral("SCORE"));
-    EXPECT_FALSE(screen.grab().isNull());
+    TeamScheduleScreen idle(nullptr, {clubs[3]->m_iId});
+    EXPECT_EQ(idle.Games()->topLevelItemCount(), 0);
+    EXPECT_EQ(idle.Games()->headerItem()->text(5), QStringLiteral("SCORE"));
+    EXPECT_FALSE(idle.grab().isNull());
 }
 
 struct AffiliationCase
@@ -147,5 +148,57 @@ TEST_F(TeamScreensPage, ThePopupShowsTheClubsFacts)
     QSignalSpy roster(&popup, &TeamInfoScreen::openRosterScreen);
     popup.openRosterWorldSlot();
     EXPECT_EQ(roster.count(), 1);
+}
+} // namespace team_screens_test
+
+namespace team_screens_test
+{
+class TeamScreensShell : public ScreenShell<TeamScreensPage>
+{
+protected:
+    void SetUp() override
+    {
+        SetRow<TeamHomeScreen>();
+        SetRow<TeamScheduleScreen>();
+        BackToStart(true);
+    }
+    void TearDown() override { BackToStart(true); }
+};
+
+// The club the top bar chooses turns the club's home page and schedule to
+// that club as a page of its own, and Back brings the first club's page and
+// puts that club in view again (the schedule brought back took the window's
+// club, so Back showed the club chosen last).
+TEST_F(TeamScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirstClub)
+{
+    const struct
+    {
+        const char* name;
+        void (BaseScreen::*open)(bool);
+    } cases[] = {{"TeamHome", &BaseScreen::openTeamHomeScreen},
+                 {"TeamSchedule", &BaseScreen::openTeamScheduleScreen}};
+    const auto shownClub = []
+    {
+        const auto* shown = qobject_cast<ScreenBase*>(Screens()->CurrentScreen());
+        return shown ? shown->ShownRef().value<ClubRef>().club : -2;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+        (Screens()->*c.open)(false);
+        Settle();
+        const int type = Screens()->CurrentScreenType();
+        EXPECT_EQ(shownClub(), clubs[0]->m_iId);
+        g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+        Screens()->updateMainScreen();
+        Settle();
+        EXPECT_EQ(Screens()->CurrentScreenType(), type);
+        EXPECT_EQ(shownClub(), clubs[2]->m_iId);
+        Step(true);
+        EXPECT_EQ(Screens()->CurrentScreenType(), type);
+        EXPECT_EQ(shownClub(), clubs[0]->m_iId);
+        EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+    }
 }
 } // namespace team_screens_test
