@@ -114,6 +114,10 @@ public:
     // a point under the league's rules.
     QString ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses, uint16_t otLosses,
                                           uint16_t ties) const;
+    // The same with the overtime and the shootout losses apart, each counted
+    // by its own points.
+    QString ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses, uint16_t otLosses,
+                                          uint16_t soLosses, uint16_t ties) const;
     QString GetPairText(int a, int b) const;
     QString GetScoreboardNumberText(uint16_t number) const;
     int GetNationFromFileValue(uint16_t value) const;

@@ -200,6 +200,17 @@ QString CHelper::GetSavePercentageText(double fraction) const
 QString CHelper::ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses,
                                                uint16_t otLosses, uint16_t ties) const
 {
+    // One figure for the overtime and shootout losses: it earns what the
+    // overtime loss earns, or, where only the shootout gives a point, that.
+    const CRules* rules = league ? DATABASE::GetLeagueRules(league) : nullptr;
+    const bool overtimePoint = rules && rules->GetPointsLossOvertime() > 0;
+    return ConvertHomeAwayRecordToString(league, wins, losses, overtimePoint ? otLosses : 0,
+                                         overtimePoint ? 0 : otLosses, ties);
+}
+
+QString CHelper::ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, uint16_t losses,
+                                               uint16_t otLosses, uint16_t soLosses, uint16_t ties) const
+{
     if (!league)
     {
         LogLine(QStringLiteral("ConvertHomeAwayRecordToString League -> NULL"));
@@ -209,17 +220,22 @@ QString CHelper::ConvertHomeAwayRecordToString(CLeague* league, uint16_t wins, u
     if (!rules)
         return QString();
     // The third column holds the results that earn a point; pointless results
-    // count as losses.
-    const bool lossPoints = rules->GetPointsLossOvertime() > 0 || rules->GetPointsLossPenalties() > 0;
-    const bool noLossPoints = rules->GetPointsLossOvertime() == 0 && rules->GetPointsLossPenalties() == 0;
+    // count as losses, each kind by its own points: a league that gives the
+    // shootout loser a point but not the overtime loser counts an overtime
+    // loss as a loss, as its standings do.
+    const bool overtimePoint = rules->GetPointsLossOvertime() > 0;
+    const bool shootoutPoint = rules->GetPointsLossPenalties() > 0;
+    const int pointed = (overtimePoint ? otLosses : 0) + (shootoutPoint ? soLosses : 0);
+    const int pointless = otLosses + soLosses - pointed;
+    const bool lossPoints = overtimePoint || shootoutPoint;
     const int draw = rules->GetPointsDraw();
     auto record = [](int w, int l, int x) { return QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(x); };
     if (lossPoints && draw > 0)
-        return record(wins, losses, otLosses + ties);
+        return record(wins, losses + pointless, pointed + ties);
     if (lossPoints && draw == 0)
-        return record(wins, losses + ties, otLosses);
-    if (noLossPoints && draw > 0)
-        return record(wins, losses + otLosses, ties);
+        return record(wins, losses + pointless + ties, pointed);
+    if (!lossPoints && draw > 0)
+        return record(wins, losses + pointless, ties);
     return QString();
 }
 

@@ -25,7 +25,7 @@ QString RecordText(const CTeam& team, CLeague* league)
     const CStandingRecord& r = team.m_currentSeason;
     return HelperOrDefault().ConvertHomeAwayRecordToString(
         league, static_cast<uint16_t>(r.GetStandingsLine().wins),
-        r.m_iRegulationLosses, static_cast<uint16_t>(r.m_iOvertimeLosses + r.m_iShootoutLosses), r.m_iTies);
+        r.m_iRegulationLosses, r.m_iOvertimeLosses, r.m_iShootoutLosses, r.m_iTies);
 }
 } // namespace CTeamNamesFileLocal
 

@@ -132,7 +132,7 @@ QString TEXT_CATEGORY::get_replacement_team(QString name) const
         const CStandingRecord& r = team->m_currentSeason;
         return HelperOrDefault().ConvertHomeAwayRecordToString(
             const_cast<CLeague*>(league), r.GetStandingsLine().wins,
-            r.m_iRegulationLosses, r.m_iOvertimeLosses + r.m_iShootoutLosses, r.m_iTies);
+            r.m_iRegulationLosses, r.m_iOvertimeLosses, r.m_iShootoutLosses, r.m_iTies);
     }
     if (name == u"team division")
     {

@@ -142,6 +142,29 @@ TEST_F(CHelperTextsRecords, RecordFollowsThePointsOfTheRules)
     EXPECT_EQ(m_Helper.ConvertHomeAwayRecordToString(nullptr, 1, 2, 3, 4), "");
 }
 
+TEST_F(CHelperTextsRecords, EachKindOfLossCountsByItsOwnPoints)
+{
+    struct Case
+    {
+        int iOvertime, iShootout, iDraw;
+        const char* pRecord;
+    };
+    // 10 wins, 14 losses in regulation, 1 in overtime, 2 in a shootout, 4 ties. A league
+    // of the early seventies plays overtime that can end in a draw and gives the overtime
+    // loser nothing: his loss is a loss, as the standings count it, not a third-column
+    // result beside the ties (the club read 10-15-5 and 24 points: five results worth one
+    // point each would be 25).
+    const Case cases[] = {{0, 1, 1, "10-15-6"}, {1, 0, 1, "10-16-5"}, {1, 1, 1, "10-14-7"},
+                          {0, 0, 1, "10-17-4"}, {0, 1, 0, "10-19-2"}, {1, 1, 0, "10-18-3"},
+                          {0, 0, 0, ""}};
+    for (const Case& c : cases)
+    {
+        Points(c.iOvertime, c.iShootout, c.iDraw);
+        EXPECT_EQ(m_Helper.ConvertHomeAwayRecordToString(m_pLeague, 10, 14, 1, 2, 4), c.pRecord)
+            << c.iOvertime << " " << c.iShootout << " " << c.iDraw;
+    }
+}
+
 TEST_F(CHelperTextsRecords, ScoutedRatingCarriesTheAccuracyLetter)
 {
     CPlayer* player = m_World.AddPlayer();

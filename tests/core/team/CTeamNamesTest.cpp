@@ -116,6 +116,8 @@ TEST_F(CTeamNames, NamesInLinksAreEscaped)
 
 TEST_F(CTeamNames, StandingTexts)
 {
+    // A point for the overtime and the shootout loser alike, as in today's leagues.
+    m_pRules->SetPointsLossPenalties(1);
     CStandingRecord& r = m_pTeam->m_currentSeason;
     r.m_iRegulationWins = 3;
     r.m_iOvertimeWins = 1;
@@ -149,6 +151,22 @@ TEST_F(CTeamNames, StandingTexts)
                   .arg(m_pLeague->GetId()));
     m_pTeam->m_iLeagueId = -1;
     EXPECT_TRUE(m_pTeam->GetStandingText().isEmpty()) << "a club without a league has no standing";
+}
+
+TEST_F(CTeamNames, AnOvertimeLossWithoutAPointIsALossInTheStandingText)
+{
+    // Overtime that may end in a draw, a point for a draw and for a shootout loss, none for
+    // an overtime loss: the record's third figure holds the draws alone.
+    m_pRules->SetPointsLossOvertime(0);
+    m_pRules->SetPointsLossPenalties(1);
+    m_pRules->SetPointsDraw(1);
+    CStandingRecord& r = m_pTeam->m_currentSeason;
+    r.m_iRegulationWins = 10;
+    r.m_iRegulationLosses = 15;
+    r.m_iOvertimeLosses = 1;
+    r.m_iTies = 4;
+    r.m_iPoints = 24;
+    EXPECT_EQ(m_pTeam->GetStandingText(), QLatin1String("10-16-4, 24 Points, NHL"));
 }
 
 TEST_F(CTeamNames, LogoFileNamesStayInTheirFolder)

@@ -241,18 +241,18 @@ int StandingsScreen::FillResultColumns(QTreeWidgetItem* row, const CStandingReco
     SetNumber(row, column++, goalsFor - goalsAgainst);
 
     const int homeWins = r.m_iHomeRegulationWins + r.m_iHomeOvertimeWins + r.m_iHomeShootoutWins;
-    const int homeOtLosses = r.m_iHomeOvertimeLosses + r.m_iHomeShootoutLosses;
-    const int otLosses = r.m_iOvertimeLosses + r.m_iShootoutLosses;
-    const auto record = [this](int w, int l, int o, int d)
+    const auto record = [this](int w, int l, int o, int s, int d)
     {
         return g_pHelper ? g_pHelper->ConvertHomeAwayRecordToString(
                                m_pLeague, static_cast<uint16_t>(w), static_cast<uint16_t>(l),
-                               static_cast<uint16_t>(o), static_cast<uint16_t>(d))
+                               static_cast<uint16_t>(o), static_cast<uint16_t>(s), static_cast<uint16_t>(d))
                          : QString();
     };
-    row->setText(column++, record(homeWins, r.m_iHomeRegulationLosses, homeOtLosses, r.m_iHomeTies));
+    row->setText(column++, record(homeWins, r.m_iHomeRegulationLosses, r.m_iHomeOvertimeLosses,
+                                  r.m_iHomeShootoutLosses, r.m_iHomeTies));
     row->setText(column++, record(wins - homeWins, r.m_iRegulationLosses - r.m_iHomeRegulationLosses,
-                                  otLosses - homeOtLosses, r.m_iTies - r.m_iHomeTies));
+                                  r.m_iOvertimeLosses - r.m_iHomeOvertimeLosses,
+                                  r.m_iShootoutLosses - r.m_iHomeShootoutLosses, r.m_iTies - r.m_iHomeTies));
     row->setText(column++, g_pHelper
                                ? g_pHelper->GetPairText(r.m_iShootoutWins, r.m_iShootoutLosses)
                                : QStringLiteral("%1-%2").arg(r.m_iShootoutWins).arg(r.m_iShootoutLosses));
