@@ -18,8 +18,10 @@
 #include "ui/game/ComplexMenuPanel.h"
 #include "ui/screens/RunType.h"
 #include "ui/screens/ShellState.h"
+#include "ui/widgets/FitCaption.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -74,6 +76,23 @@ QString EventName(const CLeagueEvent& event)
             shown != event.m_sText)
             return shown;
     return event.m_sText;
+}
+
+// An event's entry keeps its whole line: a long name ("Apr. 13th, 1973:
+// Association Trophy Playoffs") first takes a smaller type; what still runs
+// past the menu's edge ends in an ellipsis, with the whole line in its tip.
+void FitEventEntry(QPushButton* entry)
+{
+    FitCaption(entry);
+    entry->ensurePolished();
+    const QString whole = entry->text();
+    const QFontMetrics metrics(entry->font());
+    const int padding = std::max(0, entry->sizeHint().width() - metrics.horizontalAdvance(whole));
+    const int room = entry->width() - padding;
+    if (metrics.horizontalAdvance(whole) <= room)
+        return;
+    entry->setText(metrics.elidedText(whole, Qt::ElideRight, room));
+    entry->setToolTip(whole);
 }
 } // namespace SimMenuDialogLocal
 
@@ -254,6 +273,7 @@ void SimMenuDialog::updateDialog()
     QWidget* list = m_pEventArea->widget();
     if (runs && league && rules)
     {
+        list->resize(kEntryWidth, list->height());
         for (CLeagueEvent* event : UpcomingEvents(*league, rules, PlayMenuToday()))
         {
             auto* entry = new QPushButton(
@@ -261,6 +281,7 @@ void SimMenuDialog::updateDialog()
                 list);
             entry->setObjectName(QStringLiteral("complex_menu_button"));
             entry->setGeometry(0, m_lEventEntries.size() * MenuPanel::kRow, kEntryWidth, MenuPanel::kRow);
+            FitEventEntry(entry);
             for (const EventRun& run : kEventRuns)
                 if (run.kind == event->m_iType)
                     connect(entry, &QPushButton::clicked, this, run.slot);

@@ -53,5 +53,6 @@ void FitCaption(QWidget* caption)
     // needs to its right, as far as its parent has it.
     const int needed = caption->sizeHint().width();
     if (const QWidget* parent = caption->parentWidget(); parent && needed > caption->width())
-        caption->resize(std::min(needed, parent->width() - caption->x()), caption->height());
+        caption->resize(std::max(caption->width(), std::min(needed, parent->width() - caption->x())),
+                        caption->height());
 }

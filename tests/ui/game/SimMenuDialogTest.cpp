@@ -9,6 +9,7 @@
 #include "core/database/CState.h"
 #include "core/people/CPlayer.h"
 #include "core/tournament/CTournament.h"
+#include "ui/app/GameSkin.h"
 #include "ui/game/MenuTestWorld.h"
 #include "ui/screens/RunType.h"
 #include "ui/screens/ShellState.h"
@@ -107,6 +108,29 @@ TEST_F(SimMenuDialogCases, EventsAreListedEarliestFirst)
     AddEvent(QDate(2015, 2, 20), 5, QStringLiteral("Deadline"));
     SimMenuDialog menu(nullptr);
     EXPECT_EQ(EventTexts(menu), (QStringList{"Camp", "Deadline", "Playoffs"}));
+}
+
+// In the game's skin an event's entry shows its line within the menu: a long
+// name takes a smaller type ("Association Trophy Playoffs" ran past the edge),
+// and one longer still ends in an ellipsis with the whole line in its tip.
+TEST_F(SimMenuDialogCases, ALongEventNameStaysInsideTheMenu)
+{
+    const GameSkin skin;
+    ASSERT_TRUE(skin.Applied());
+    AddEvent(QDate(2015, 4, 13), 17, QStringLiteral("Association Trophy Playoffs"));
+    AddEvent(QDate(2015, 4, 20), 18,
+             QStringLiteral("The Free Hockey Association's Championship Trophy Qualifying Round"));
+    SimMenuDialog menu(nullptr);
+    ASSERT_EQ(menu.EventEntries().size(), 2);
+    for (const QPushButton* entry : menu.EventEntries())
+    {
+        EXPECT_LE(entry->sizeHint().width(), entry->width()) << entry->text().toStdString();
+        const QString whole = entry->toolTip().isEmpty() ? entry->text() : entry->toolTip();
+        EXPECT_TRUE(whole.endsWith(QLatin1String("Playoffs")) || whole.endsWith(QLatin1String("Round")))
+            << whole.toStdString();
+    }
+    EXPECT_TRUE(menu.EventEntries().first()->toolTip().isEmpty()) << "the smaller type holds it whole";
+    EXPECT_TRUE(menu.EventEntries().last()->text().endsWith(QChar(0x2026)));
 }
 
 TEST_F(SimMenuDialogCases, AnEventEntryRunsToItsKindAndClosesTheMenuFirst)
