@@ -369,6 +369,9 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
     team->m_iMarketSize = static_cast<uint16_t>(std::clamp(city->m_iPopulation / 400000, 0, 5));
     team->m_iFanLoyalty = static_cast<uint16_t>(g_Random.NextInt32() % 5);
     team->m_iBasisAttendance = league.m_bFullyManaged ? 12000 + 600 * team->m_iMarketSize : 4000;
+    // Every club charges its league's price from the first game the world
+    // plays, the games the Majors set plays before it is shipped included.
+    team->m_iTicketPrice = league.m_iAverageTicketPrice;
     team->m_iBudget = league.m_aiContractBasis[0] * 8;
     team->GenerateAbbreviation();
 

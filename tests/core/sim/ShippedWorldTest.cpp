@@ -608,8 +608,16 @@ TEST_F(ShippedWorld, TheMajorsSetIsDatedFifthOfMarchWithTheSeasonPlayed)
         const CGame* game = major->GetGame(g);
         EXPECT_EQ(game->m_bPlayed, game->m_dDate < CPerson::Today()) << g;
         played += game->m_bPlayed;
+        // The crowd of the games the set played paid at the gate: the clubs
+        // charged nothing while the set was made, so every club's finances
+        // read a gate of $0 beside half a season of spectators.
+        if (game->m_bPlayed && game->m_iAttendance > 0)
+            EXPECT_EQ(game->m_iGateRevenue, game->m_iAttendance * major->m_iAverageTicketPrice) << g;
     }
     EXPECT_GT(played, 0);
+    for (const CTeam* club : g_Teams)
+        if (club && club->GetLeagueId() == major->m_iId)
+            EXPECT_GT(club->m_iTicketPrice, 0) << club->GetFullName().toStdString();
 }
 
 // A few weeks from opening day: every game of those days played once, nobody
