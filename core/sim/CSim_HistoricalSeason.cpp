@@ -64,6 +64,7 @@ void LetStaffGo(CPersonnel& person, CTeam& club)
     {
         PostHumanManagerFiredNews(&club, &person);
         club.m_bHumanManaged = false;
+        club.RebookOfferMoney();
     }
     person.SetTeamId(-1);
     person.m_iSalary = 0;

@@ -28,6 +28,7 @@ int HandToComputer()
         if (CTeam* club = DATABASE::GetTeam(staff->m_iTeamId))
         {
             club->m_bHumanManaged = false;
+            club->RebookOfferMoney();
             // What his scouts filed was for his eyes; the computer works
             // from its own reports.
             club->RemoveScoutReports();

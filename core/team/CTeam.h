@@ -1179,6 +1179,9 @@ public:
     // offer is booked once. An offer of another club is left alone.
     void ReserveOfferMoney(const CContract& offer);
     void ReleaseOfferMoney(const CContract& offer);
+    // A human manager took over the club or left it: the money held becomes
+    // what its open offers hold under the new hands.
+    void RebookOfferMoney();
     // The club withdraws its open offer and gets its reserved money back.
     void WithdrawContractOffer(CContract& offer);
 

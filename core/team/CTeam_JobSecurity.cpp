@@ -447,6 +447,7 @@ void CTeam::FireManager()
         PostHumanManagerFiredNews(this, manager);
         manager->SetManagerStatus(CPersonnel::kManagerDismissed);
         m_bHumanManaged = false;
+        RebookOfferMoney();
     }
     else
         PostStaffFiredNews(this, manager, true);

@@ -182,6 +182,20 @@ void CTeam::ReleaseOfferMoney(const CContract& offer)
         m_iOfferedSalaryTotal -= offer.GetFirstYearSalary();
 }
 
+void CTeam::RebookOfferMoney()
+{
+    qint64 held = 0;
+    TeamOffersLocal::ForEachOpenOffer(
+        m_iId, [](const CPlayer* p) { return !p->m_bRetired; },
+        [&held](CPlayer*, CContract& c)
+        {
+            if (CPlayer::OfferHoldsClubMoney(c) && c.GetAverageSalary(false) > 0)
+                held += c.GetYearSalary(0, 0);
+            return false;
+        });
+    m_iOfferedSalaryTotal = static_cast<int32_t>(held);
+}
+
 void CTeam::WithdrawContractOffer(CContract& offer)
 {
     if (offer.m_iStatus != CContract::StatusOffer || offer.m_iContractTeamId != m_iId)

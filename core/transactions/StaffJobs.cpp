@@ -38,6 +38,7 @@ void TakeOverTeam(CPersonnel& manager, CTeam* team)
     const QDate today = CPerson::Today();
     manager.AddHistoryEntry(team->m_iId, manager.m_iSalary, today.year(), today.month(), today.day());
     team->m_bHumanManaged = true;
+    team->RebookOfferMoney();
     PostNewJobNews(team, &manager, league);
     if (PersonnelHooks().countRosterPlayers(team) > 0)
         PostLeagueRulesNews(team, &manager, league);
@@ -77,6 +78,7 @@ void TakeOverRunningTeam(CPersonnel& manager, CTeam* team)
         manager.SetTeamId(-1);
         CTeam::KiHireGeneralManagerChain(old, true);
         old->m_bHumanManaged = false;
+        old->RebookOfferMoney();
         // He coached the club as well: its bench needs a man of its own.
         if (!DATABASE::GetPersonnel(old->m_iHeadCoachId))
             CTeam::KiHireHeadCoachChain(old);
@@ -110,6 +112,7 @@ void TakeOverRunningTeam(CPersonnel& manager, CTeam* team)
     if (team->GetStaffBudgetLeft() < 0)
         team->m_iStaffBudget += team->m_iOtherStaffExpenses + 50000;
     team->m_bHumanManaged = true;
+    team->RebookOfferMoney();
 }
 
 int LeaveTeam(CPersonnel& manager)
@@ -124,6 +127,7 @@ int LeaveTeam(CPersonnel& manager)
     manager.SetTeamId(-1);
     ClearSlotsNaming(team, manager.m_iId);
     team->m_bHumanManaged = false;
+    team->RebookOfferMoney();
     team->RemoveScoutReports();
     manager.CloseHistoryEntry();
     CTeam::KiHireGeneralManagerChain(team, true);

@@ -4,9 +4,13 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/StaffJobs.h"
+
+#include <functional>
 
 namespace
 {
@@ -177,4 +181,53 @@ TEST_F(CPersonnelJobs, TrainingScheduleKeepsTheFocusPairsSwapped)
     EXPECT_EQ((std::vector<int>(t->m_aFocus, t->m_aFocus + 6)), (std::vector<int>{2, 1, 4, 3, 6, 5}));
     EXPECT_EQ(s.GetTrainingSchedule(1)->m_iIndex, 1);
     EXPECT_EQ(s.GetTrainingSchedule(2), nullptr);
+}
+
+// The money a club holds for its open offers is what those offers hold under
+// the hands that now run its transactions, also when those hands change while
+// an offer is open: a human's offer the player has not agreed to holds its
+// salary, the computer's does not.
+TEST_F(CPersonnelJobs, AChangeOfHandsKeepsTheHeldOfferMoneyToItsOpenOffers)
+{
+    struct Change
+    {
+        const char* name;
+        bool humanBefore;
+        std::function<void(CPersonnel& gm, CTeam& club)> change;
+    };
+    const Change changes[] = {
+        {"the human manager leaves", true, [](CPersonnel& gm, CTeam&) { StaffJobs::LeaveTeam(gm); }},
+        {"a human manager takes over", false,
+         [](CPersonnel& gm, CTeam& club) { StaffJobs::TakeOverTeam(gm, &club); }},
+    };
+    CLeague* league = m_world.AddLeague();
+    league->m_iSeasonPhase = 2;
+    for (const Change& c : changes)
+    {
+        CTeam* club = m_world.AddTeam();
+        club->m_iLeagueId = league->m_iId;
+        CPersonnel* gm = m_world.AddStaff(CPersonnel::RoleManagerCoach, c.humanBefore ? club->m_iId : -1);
+        gm->m_bHumanManager = true;
+        gm->m_bOwnTransactions = true;
+        if (c.humanBefore)
+        {
+            club->m_iGeneralManagerId = club->m_iHeadCoachId = gm->m_iId;
+            club->m_bHumanManaged = true;
+        }
+        CPlayer* player = m_world.AddPlayer();
+        CContract* offer = player->AppendContract();
+        offer->m_iStatus = CContract::StatusOffer;
+        offer->m_iContractTeamId = club->m_iId;
+        offer->m_bAgreed = false;
+        offer->SetYearSalary(0, 0, 750000);
+        offer->SetYearSalary(0, 1, 750000);
+        club->ReserveOfferMoney(*offer);
+        ASSERT_EQ(club->m_iOfferedSalaryTotal, c.humanBefore ? 750000 : 0) << c.name;
+
+        c.change(*gm, *club);
+        EXPECT_EQ(club->m_iOfferedSalaryTotal, CPlayer::OfferHoldsClubMoney(*offer) ? 750000 : 0) << c.name;
+        // However the offer ends afterwards, nothing stays held.
+        club->WithdrawContractOffer(*offer);
+        EXPECT_EQ(club->m_iOfferedSalaryTotal, 0) << c.name;
+    }
 }
