@@ -186,7 +186,8 @@ void TradeOfferScreen::BuildForm()
         box = new MoneySpinBox(this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(W - 252, y + 1, 150, 19);
-        box->setPrefix(g_pHelper ? g_pHelper->GetCurrencyPrefix() : QString());
+        // Stored dollars, shown and typed in the currency of the settings.
+        box->ShowChosenCurrency();
         box->setKeyboardTracking(false);
         box->setRange(0, 100000000);
         connect(box, &QSpinBox::valueChanged, this, &TradeOfferScreen::GenerateEvenNumber);

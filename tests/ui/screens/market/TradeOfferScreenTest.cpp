@@ -1,5 +1,6 @@
 #include "ui/screens/market/MarketWorld.h"
 
+#include "core/database/CSettings.h"
 #include "core/transactions/TradeMoves.h"
 #include "support/NavigationSupport.h"
 #include "support/ParameterNames.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/MoneySpinBox.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -156,6 +158,51 @@ INSTANTIATE_TEST_SUITE_P(States, TradeOfferScreenChange,
                                            ChangeCase{"AcceptedOpensAgain", 5, 0},
                                            ChangeCase{"SentStaysSent", 4, 4}),
                          PrintedParamName());
+
+// The money boxes show the amount in the currency of the settings and put
+// stored dollars into the offer: euros typed are not taken for dollars.
+TEST_F(TradeOfferScreenPage, TheMoneyBoxesShowAndTakeTheChosenCurrency)
+{
+    struct Case
+    {
+        int currency;
+        const char* shown; // 500,000 stored dollars
+        const char* typed;
+        int stored;
+    };
+    const Case cases[] = {
+        {0, "US$ 500,000", "US$ 300,000", 300000},
+        {1, "C$ 470,000", "C$ 282,000", 300000},
+        {2, "\u20AC 345.000", "\u20AC 207.000", 300000},
+    };
+    CSettings* const savedSettings = g_pSettings;
+    CSettings settings;
+    g_pSettings = &settings;
+    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    clubs[0]->m_iBudget = 50000000;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        settings.m_iCurrency = c.currency;
+        CTradeOffer* offer = OfferFor(wanted);
+        TradeOfferScreen screen(nullptr, {offer->m_iId});
+        for (int side = 0; side < 2; ++side)
+        {
+            MoneySpinBox* box = screen.MoneyBox(side);
+            box->setValue(500000);
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+            box->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
+            box->interpretText();
+            EXPECT_EQ(box->value(), c.stored);
+        }
+        screen.AddMoneyOneToTrade();
+        screen.AddMoneyTwoToTrade();
+        EXPECT_EQ(offer->m_iProposerMoney, c.stored);
+        EXPECT_EQ(offer->m_iPartnerMoney, c.stored);
+        offer->SetState(CTradeOffer::StateFree);
+    }
+    g_pSettings = savedSettings;
+}
 
 TEST_F(TradeOfferScreenPage, TheContractMaximumStopsATradeThatWouldPassIt)
 {
