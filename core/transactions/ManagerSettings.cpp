@@ -28,6 +28,16 @@ void TakeOver(CPersonnel& manager, int area)
     else if (area == CTeam::AiTraining)
         club->PickTrainingFocusForAll(true);
 }
+
+// What the manager takes back at once: his club's open offers hold their
+// money under his hands, the computer's offers the player has not agreed to
+// among them, which held nothing while the assistant ran them.
+void TakeBack(CPersonnel& manager, int area)
+{
+    CTeam* club = DATABASE::GetTeam(manager.m_iTeamId);
+    if (club && area == CTeam::AiTransactions)
+        club->RebookOfferMoney();
+}
 } // namespace ManagerSettingsLocal
 
 using namespace ManagerSettingsLocal;
@@ -46,7 +56,9 @@ bool SetArea(CPersonnel& manager, int area, bool own)
     if (!flag)
         return false;
     *flag = own;
-    if (!own)
+    if (own)
+        TakeBack(manager, area);
+    else
         TakeOver(manager, area);
     ReportWorldChange(WorldChange::Areas);
     return true;
@@ -56,7 +68,9 @@ void SetAllAreas(CPersonnel& manager, bool own)
 {
     for (int area = 0; area < kAreaCount; ++area)
         *AreaFlag(manager, area) = own;
-    if (!own)
+    if (own)
+        TakeBack(manager, CTeam::AiTransactions);
+    else
         for (int area : {int(CTeam::AiTransactions), int(CTeam::AiTraining)})
             TakeOver(manager, area);
     ReportWorldChange(WorldChange::Areas);

@@ -3,6 +3,7 @@
 #include "tests/core/transactions/TradeTestSupport.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <ostream>
 
 namespace manager_settings_test
@@ -119,6 +120,45 @@ TEST_F(ManagerSettingsWorld, EveryAreaAtOnce)
     ManagerSettings::SetAllAreas(*m_pManager, true);
     for (int area = 0; area < ManagerSettings::kAreaCount; ++area)
         EXPECT_TRUE(ManagerSettings::RunsArea(*m_pManager, area)) << area;
+}
+
+// Transactions taken back while the computer's offers are open: the club then
+// holds what each open offer holds under the manager's hands, the one the
+// player has not agreed to as well, and letting any of them go later takes
+// back no more than was held.
+TEST_F(ManagerSettingsWorld, TransactionsTakenBackHoldTheMoneyOfTheOpenOffers)
+{
+    struct Route
+    {
+        const char* name;
+        std::function<void(CPersonnel&, bool)> set;
+    };
+    const Route routes[] = {
+        {"the one area", [](CPersonnel& m, bool own) { ManagerSettings::SetArea(m, CTeam::AiTransactions, own); }},
+        {"every area at once", [](CPersonnel& m, bool own) { ManagerSettings::SetAllAreas(m, own); }},
+    };
+    for (const Route& r : routes)
+    {
+        SCOPED_TRACE(r.name);
+        for (CContract& c : m_pTarget->m_vContracts)
+            c.m_iStatus = CContract::StatusClosed;
+        m_pProposer->m_iOfferedSalaryTotal = 0;
+        r.set(*m_pManager, false);
+        // The assistant's offer the player has not answered yet.
+        CContract* offer = m_pTarget->AppendContract();
+        offer->m_iStatus = CContract::StatusOffer;
+        offer->m_iContractTeamId = m_pProposer->m_iId;
+        offer->SetYearSalary(0, 0, 650000);
+        offer->SetYearSalary(0, 1, 650000);
+        offer->m_bAgreed = false;
+        m_pProposer->ReserveOfferMoney(*offer);
+        ASSERT_EQ(m_pProposer->m_iOfferedSalaryTotal, 0) << "the computer's unagreed offer holds nothing";
+
+        r.set(*m_pManager, true);
+        EXPECT_EQ(m_pProposer->m_iOfferedSalaryTotal, 650000);
+        m_pProposer->WithdrawContractOffer(*offer);
+        EXPECT_EQ(m_pProposer->m_iOfferedSalaryTotal, 0);
+    }
 }
 
 // The scouts get their assignments only once scouting is the assistant's.
