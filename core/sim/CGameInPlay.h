@@ -887,6 +887,13 @@ struct CGameInPlay
     int quietSituation = -1;
     std::array<CPlayer*, 2> quietNets = {};
     std::array<int, 2> quietNetIndex = {-1, -1};
+    // The seconds every man of the clock's list may still skate before his
+    // legs reach their floor or his time runs out, as the last skate left
+    // them: while a quiet step stays within it, his meters go straight down.
+    // A move of the legs outside the clock (legsJolts) ends it.
+    int skateMargin = 0;
+    uint32_t skateMarginJolts = 0;
+    bool skateMarginKept = true; // off: every skate holds the meters to their floors
     // --- The held ratings' kept look at the legs on the ice ---
     // The seconds the men on the ice skated (every step of the clock), and
     // the moves of their legs outside it (a hit's cost in time, a stoppage's

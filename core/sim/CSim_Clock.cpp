@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -55,20 +56,39 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 }
 
 // The men of the clock's list skate the seconds given: their legs and their
-// time budgets go down.
-[[gnu::always_inline]] inline void SkateDown(const CGameInPlay& g, int s)
+// time budgets go down. Within the margin the last skate left, no meter can
+// reach its floor: each goes straight down. Only the clock's quiet steps take
+// that way, on the list the long way worked the margin out for (a new reading
+// of the slots makes a new list, and a long way after it); a move of the legs
+// outside the clock (a hit's cost in time) ends the margin.
+[[gnu::always_inline]] inline void SkateDown(CGameInPlay& g, int s, bool withinMargin)
 {
+    if (withinMargin && s <= g.skateMargin && g.skateMarginJolts == g.legsJolts)
+    {
+        g.skateMargin -= s;
+        for (const CGameInPlay::ClockMan& man : g.clockMen)
+        {
+            CGameDayCopy& d = man.player->m_Game;
+            d.m_iShiftEnergy -= s;
+            d.m_iGameTimeBudget = static_cast<uint16_t>(d.m_iGameTimeBudget - s);
+        }
+        return;
+    }
     // Each meter read once and written once; the floors are raised by the
     // seconds skated instead of lowered meters held against them.
     const int energyFloor = kEnergyFloor + s;
+    int margin = g.skateMarginKept ? INT_MAX : 0;
     for (const CGameInPlay::ClockMan& man : g.clockMen)
     {
         CGameDayCopy& d = man.player->m_Game;
-        const int energy = d.m_iShiftEnergy;
-        const int budget = d.m_iGameTimeBudget;
-        d.m_iShiftEnergy = std::max(energy, energyFloor) - s;
-        d.m_iGameTimeBudget = static_cast<uint16_t>(std::max(budget, s) - s);
+        const int energy = std::max<int>(d.m_iShiftEnergy, energyFloor) - s;
+        const int budget = std::max<int>(d.m_iGameTimeBudget, s) - s;
+        d.m_iShiftEnergy = energy;
+        d.m_iGameTimeBudget = static_cast<uint16_t>(budget);
+        margin = std::min(margin, std::min(energy - kEnergyFloor, budget));
     }
+    g.skateMargin = margin;
+    g.skateMarginJolts = g.legsJolts;
 }
 
 // As ChangeShiftEnergy rests him: up to the top of his legs, which are
@@ -324,7 +344,7 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
     g.LegsMoved(onIceBits);
     g.stint.seconds += s;
     g.iceSkated += static_cast<uint32_t>(s);
-    SkateDown(g, s);
+    SkateDown(g, s, true);
     std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = g.shiftSeconds.data();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (g.quietNetIndex[side] >= 0)
@@ -523,7 +543,7 @@ QStringList CSim::AdvanceClock()
             if (!stint.open || stint.even != even || stint.kinds != kinds)
                 OpenStint(even, kinds);
             stint.seconds += s;
-            SkateDown(g, s);
+            SkateDown(g, s, false);
             stintRuns = true;
         }
         else

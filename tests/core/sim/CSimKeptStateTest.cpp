@@ -425,6 +425,28 @@ TEST(CSimKeptState, RatingsHeldFromOnePlayStepToTheNextPlayAsRatingsGivenAnew)
                 ExpectSameGame(kept, anew);
             }
 }
+TEST(CSimKeptState, QuietStepsWithinTheSkatingMarginWearTheLegsAsStepsHeldToTheFloors)
+{
+    // Tired men whose legs reach their floor and whose time runs out on the
+    // ice, hits that cost a carrier time between the clock's steps, and
+    // fresh men; the bench on its clock, so that most steps run quietly.
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}, KeptRink::Men{12, false}})
+        for (uint32_t seed : {7621u, 7622u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            const auto within = [](CGameInPlay& g) { g.benchRestsOnClock = true; };
+            const auto floors = [](CGameInPlay& g)
+            {
+                g.benchRestsOnClock = true;
+                g.skateMarginKept = false;
+            };
+            const KeptRink::Run kept = PlayOnANewRink(seed, within, men);
+            EXPECT_GT(kept.quietSteps, 50);
+            ExpectSameGame(kept, PlayOnANewRink(seed, floors, men));
+        }
+}
+
 TEST(CSimKeptState, HeldMenWhoseLegsAreLookedAtOnlyNearTheNextBandPlayAsMenLookedAtEveryStep)
 {
     // Tired men whose legs sink band by band and whose time runs out, and
