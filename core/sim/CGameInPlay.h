@@ -888,9 +888,9 @@ struct CGameInPlay
     std::array<CPlayer*, 2> quietNets = {};
     std::array<int, 2> quietNetIndex = {-1, -1};
     // The seconds every man of the clock's list may still skate before his
-    // legs reach their floor or his time runs out, as the last skate left
-    // them: while a quiet step stays within it, his meters go straight down.
-    // A move of the legs outside the clock (legsJolts) ends it.
+    // legs reach their floor or his time runs out, as the last quiet step
+    // left them: while the next quiet step stays within it, his meters go
+    // straight down. Any other step, or a move of the legs (legsJolts), ends it.
     int skateMargin = 0;
     uint32_t skateMarginJolts = 0;
     bool skateMarginKept = true; // off: every skate holds the meters to their floors

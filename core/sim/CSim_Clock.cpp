@@ -56,14 +56,15 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
 }
 
 // The men of the clock's list skate the seconds given: their legs and their
-// time budgets go down. Within the margin the last skate left, no meter can
-// reach its floor: each goes straight down. Only the clock's quiet steps take
-// that way, on the list the long way worked the margin out for (a new reading
-// of the slots makes a new list, and a long way after it); a move of the legs
-// outside the clock (a hit's cost in time) ends the margin.
-[[gnu::always_inline]] inline void SkateDown(CGameInPlay& g, int s, bool withinMargin)
+// time budgets go down. A quiet step notes the margin its skate leaves, the
+// seconds in which no meter can reach its floor; while the next quiet steps
+// stay within it, each meter goes straight down. Only quiet steps in a row
+// keep it: any other step (a stoppage's rest, a new reading of the slots, a
+// meter set from outside the clock) comes between them, and a move of the
+// legs in play (a hit's cost in time) ends it.
+template <bool Quiet> [[gnu::always_inline]] inline void SkateDown(CGameInPlay& g, int s)
 {
-    if (withinMargin && s <= g.skateMargin && g.skateMarginJolts == g.legsJolts)
+    if (Quiet && s <= g.skateMargin && g.skateMarginJolts == g.legsJolts)
     {
         g.skateMargin -= s;
         for (const CGameInPlay::ClockMan& man : g.clockMen)
@@ -77,7 +78,7 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
     // Each meter read once and written once; the floors are raised by the
     // seconds skated instead of lowered meters held against them.
     const int energyFloor = kEnergyFloor + s;
-    int margin = g.skateMarginKept ? INT_MAX : 0;
+    int margin = Quiet && g.skateMarginKept ? INT_MAX : 0;
     for (const CGameInPlay::ClockMan& man : g.clockMen)
     {
         CGameDayCopy& d = man.player->m_Game;
@@ -85,7 +86,8 @@ int CountFilled(const QVector<CPlayer*>& unit, int first, int count)
         const int budget = std::max<int>(d.m_iGameTimeBudget, s) - s;
         d.m_iShiftEnergy = energy;
         d.m_iGameTimeBudget = static_cast<uint16_t>(budget);
-        margin = std::min(margin, std::min(energy - kEnergyFloor, budget));
+        if constexpr (Quiet)
+            margin = std::min(margin, std::min(energy - kEnergyFloor, budget));
     }
     g.skateMargin = margin;
     g.skateMarginJolts = g.legsJolts;
@@ -344,7 +346,7 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
     g.LegsMoved(onIceBits);
     g.stint.seconds += s;
     g.iceSkated += static_cast<uint32_t>(s);
-    SkateDown(g, s, true);
+    SkateDown<true>(g, s);
     std::array<int, CGameInPlay::ShiftTimeKinds>* shiftSeconds = g.shiftSeconds.data();
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         if (g.quietNetIndex[side] >= 0)
@@ -371,6 +373,8 @@ QStringList CSim::AdvanceClock()
     CGameInPlay& g = m_Play;
     CGame* game = g.game;
     g.clockSeconds += s;
+    // The quiet steps' margin holds only from one of them to the next.
+    g.skateMargin = 0;
 
     // Timers of the box. A misconduct that has run out sends its man back to the lines.
     // The bench rests; a stoppage rests everybody, a long one after a call more.
@@ -543,7 +547,7 @@ QStringList CSim::AdvanceClock()
             if (!stint.open || stint.even != even || stint.kinds != kinds)
                 OpenStint(even, kinds);
             stint.seconds += s;
-            SkateDown(g, s, false);
+            SkateDown<false>(g, s);
             stintRuns = true;
         }
         else
