@@ -82,6 +82,11 @@ void MoveBetweenClubs(const RosterMoves::Move& m, bool emergency)
         p.ChangeHappiness(CPlayer::ReasonSentDown, kHappinessStep);
         p.m_iTeamRole = CPlayer::RoleCorePlayer;
     }
+    // The farm club a man is called up from fills his place on the day's
+    // check: a human parent's call-up left a farm club a forward short for
+    // the last days of its season while its own forward sat on its reserve list.
+    if (up)
+        from->SetRosterChanged(true);
     if (!emergency)
     {
         if (fromLeague && fromLeague->IsPlayerForeigner(&p, from) && from->m_iForeignersCount > 0)

@@ -71,12 +71,14 @@ const Case kCases[] = {
          EXPECT_EQ(f.m_pFarmer->GetTeamId(), f.m_pClub->GetId());
          EXPECT_EQ(F::Log(f.m_pLeague), QStringList{QStringLiteral("Player Promoted:10")});
          EXPECT_EQ(f.m_pFarmer->m_iTeamRole, CPlayer::RoleBackupPlayer);
+         EXPECT_TRUE(f.m_pFarm->m_iRosterChanged) << "the farm club fills his place on the day's check";
      }},
     {"EmergencyCallUp", [](F& f) { RosterMoves::EmergencyCallUp(f.MoveOf(f.m_pFarmer, f.m_pClub)); },
      [](F& f)
      {
          EXPECT_EQ(f.m_pFarmer->GetTeamId(), f.m_pClub->GetId());
          EXPECT_EQ(F::Log(f.m_pLeague), QStringList{QStringLiteral("Player Promoted (Emer. Call up):10")});
+         EXPECT_TRUE(f.m_pFarm->m_iRosterChanged) << "the farm club fills his place on the day's check";
      }},
     {"ToReserveList", [](F& f) { RosterMoves::ToReserveList(f.MoveOf(f.Skater(), nullptr)); },
      [](F& f)
