@@ -276,7 +276,16 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
     for (int side = 0; side < 2; ++side)
         for (const std::array<int, 5>& entry : std::as_const(g.penaltyQueues[side]))
         {
-            const CPlayer* p = DATABASE::GetPlayer(entry[1]);
+            // A dressed man is found by his id in the game's own index, every
+            // step of a penalty; only anybody else is looked up in the world.
+            const int id = entry[1];
+            const int known = id >= 0 && id < g.gameIndex.size() ? g.gameIndex[id] : -1;
+            if (known >= 0 && known < count && men[known] && men[known]->GetId() == id)
+            {
+                timed |= uint64_t(1) << known;
+                continue;
+            }
+            const CPlayer* p = DATABASE::GetPlayer(id);
             const int index = g.GameIndexOf(p);
             if (!p || index < 0)
                 continue;

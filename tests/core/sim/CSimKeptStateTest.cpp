@@ -161,6 +161,44 @@ public:
         return run;
     }
 
+    // Quiet steps in a row, with a margin of seconds left; then a hit takes
+    // a man on the ice down to three seconds of time, and the next quiet
+    // step skates five: his time runs out, it does not wrap round.
+    struct AfterAHit
+    {
+        int marginBefore = 0;
+        bool quiet = false;
+        int timeLeft = -1;
+    };
+    AfterAHit QuietStepAfterAHit(uint32_t seed)
+    {
+        PrepareMen({});
+        StartSeededGame(seed);
+        CGameInPlay& g = Play();
+        g.benchRestsOnClock = true;
+        for (int step = 0; g.gameClock >= 0 && step < 5000; ++step)
+        {
+            const int quietBefore = g.quietSteps;
+            PlayStep();
+            if (g.quietSteps > quietBefore && g.skateMargin >= 10 && g.quietClock &&
+                g.phase == CGameInPlay::PhasePuckInPlay && g.gameClock > 10 && !g.clockMen.IsEmpty())
+                break;
+        }
+        AfterAHit after;
+        after.marginBefore = g.skateMargin;
+        if (g.clockMen.IsEmpty())
+            return after;
+        CPlayer* hit = g.clockMen[0].player;
+        hit->m_Game.m_iGameTimeBudget = 3;
+        Sim().MarkLegsMoved(hit);
+        g.stepSeconds = 5;
+        const int quietBefore = g.quietSteps;
+        Sim().AdvanceClock();
+        after.quiet = g.quietSteps == quietBefore + 1;
+        after.timeLeft = hit->m_Game.m_iGameTimeBudget;
+        return after;
+    }
+
     // A seeded game whose coaches change a line tactic of the lines on the
     // ice every few steps, as the live tactics screen lets them; the step's
     // tactic factors kept or worked out every step.
@@ -445,6 +483,15 @@ TEST(CSimKeptState, QuietStepsWithinTheSkatingMarginWearTheLegsAsStepsHeldToTheF
             EXPECT_GT(kept.quietSteps, 50);
             ExpectSameGame(kept, PlayOnANewRink(seed, floors, men));
         }
+}
+
+TEST(CSimKeptState, AHitsCostInTimeEndsTheSkatingMarginOfTheQuietSteps)
+{
+    KeptRink rink;
+    const KeptRink::AfterAHit after = rink.QuietStepAfterAHit(7631);
+    ASSERT_GE(after.marginBefore, 10);
+    EXPECT_TRUE(after.quiet);
+    EXPECT_EQ(after.timeLeft, 0);
 }
 
 TEST(CSimKeptState, HeldMenWhoseLegsAreLookedAtOnlyNearTheNextBandPlayAsMenLookedAtEveryStep)
