@@ -10,6 +10,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
+#include "core/team/LeastMarketSalary.h"
 
 #include <algorithm>
 
@@ -22,6 +23,10 @@ int TowardZero(int value, int step)
         return std::max(0, value - step);
     return std::min(0, value + step);
 }
+
+// No computer club's scouts see a player's ability further than this from
+// what it is.
+constexpr double kFurthestMiss = 0.5;
 
 const CLeague* LeagueOf(const CTeam* team, const CLeague* league)
 {
@@ -144,8 +149,13 @@ double CPlayer::GetAbilityAsSeenBy(const CTeam* team, const CLeague* league) con
     const double g = GetLeagueStrength(league);
     const double a = m_dAbility;
     const double err = ErrorFor(team, m_iScoutingError, team ? team->m_iAbilityScouting : 0);
-    const double c = std::clamp(a + a / 100 * err, a - 0.5, a + 0.5);
+    const double c = std::clamp(a + a / 100 * err, a - kFurthestMiss, a + kFurthestMiss);
     return g / 25 * 0.4 + c;
+}
+
+double LeastAbilitySeenByComputer(const CPlayer& player, const CLeague& league)
+{
+    return player.GetLeagueStrength(&league) / 25 * 0.4 + (player.m_dAbility - kFurthestMiss);
 }
 
 double CPlayer::GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) const

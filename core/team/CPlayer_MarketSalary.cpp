@@ -15,6 +15,8 @@
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
+#include "core/team/ForeignerCheck.h"
+#include "core/team/LeastMarketSalary.h"
 #include "core/team/MarketSalaryDay.h"
 #include "core/world/CWorld.h"
 
@@ -206,44 +208,37 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
 }
 } // namespace PlayerMarketSalaryLocal
 
-int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool teamView, bool ownLeagueBasis,
-                             bool noExperienceCut) const
+namespace PlayerMarketSalaryLocal
 {
-    using namespace PlayerMarketSalaryLocal;
-    // 1. The ability the salary is measured by, and the league whose scale measures it.
-    double x = 0;
-    const CLeague* basisLeague = league;
-    const WorldScale world = ScaleOfWorld();
-    const double shift = world.shift;
-    if (teamView)
-    {
-        x = GetAbilityAsSeenBy(team, league);
-        const int preference = team ? team->GetHomeNationPreference() : 0;
-        if (team && league && preference > 0 && league->IsPlayerForeigner(this, team))
-            x -= x / 100 * (5 * preference);
-    }
-    else if (m_dAbility + shift >= 6.0 && !ownLeagueBasis)
-    {
-        // An established player knows what he is worth, whatever a club's
-        // scouts make of him, and asks it on the scale of the league that
-        // asks: priced on the weakest league's scale he would ask the top
-        // league's minimum whatever his class. A call without a league
-        // prices him on the weakest league's scale.
-        x = m_dAbility;
-        if (!basisLeague)
-            basisLeague = HelperOrDefault().GetWeakestLeague();
-    }
-    else
-        x = GetAbilityAsSeenBy(nullptr, league);
+// What the steps after the ability read of the question.
+struct Ask
+{
+    const CLeague* league = nullptr;
+    // The league whose salary scale measures him.
+    const CLeague* basisLeague = nullptr;
+    const CTeam* team = nullptr;
+    bool teamView = false;
+    bool noExperienceCut = false;
+    // The least any club of the league could ask of him at an ability of x
+    // or more: the scale read as its lowest from x up, and what lies past
+    // the scale's top taken at its least.
+    bool least = false;
+};
+
+// The salary of a player measured at ability x, from the youth term on.
+int PriceAt(const CPlayer& player, double x, const Ask& ask, const WorldScale& world)
+{
+    const CLeague* league = ask.league;
+    const CTeam* team = ask.team;
 
     // 2. The young are paid for what they will become.
-    const int age = GetAge();
+    const int age = player.GetAge();
     if (age <= YoungPlayerAge())
-        x += (25 - age) * 0.075 * (m_dPotential - m_dAbility);
+        x += (25 - age) * 0.075 * (player.m_dPotential - player.m_dAbility);
 
     // 3. The league's salary scale, read where the world's abilities lie.
-    x += shift;
-    const Basis b = BasisOf(basisLeague);
+    x += world.shift;
+    const Basis b = BasisOf(ask.basisLeague);
     const double upper = (b.max + b.good) / 2;
     const double middle = (b.avg + b.good) / 2;
     double s = 0;
@@ -259,53 +254,62 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
         s = b.min + (b.avg - b.min) * (x - 6);
     else
         s = b.min;
+    // The scale climbs past good on its way to 8.5 and starts from good again
+    // above it.
+    if (ask.least && x <= 8.5)
+        s = std::min(s, b.good);
     s = double(qint64(s));
 
     // 4. Greed.
-    s = double(qint64(s * (0.9 + GetAttribute(AttrGreed) / 100.0)));
+    s = double(qint64(s * (0.9 + player.GetAttribute(CPlayer::AttrGreed) / 100.0)));
 
     // 5. What he thinks of the club that asks.
-    if (team && !teamView)
+    if (team && !ask.teamView)
     {
-        if (team->GetId() == m_iTeamId)
-            s = double(qint64(s * (1.1 - GetAttribute(AttrLoyalty) / 100.0)));
-        if (team->GetId() == m_iFavouriteTeamId)
+        if (team->GetId() == player.GetTeamId())
+            s = double(qint64(s * (1.1 - player.GetAttribute(CPlayer::AttrLoyalty) / 100.0)));
+        if (team->GetId() == player.GetFavouriteTeamId())
             s = double(qint64(s * 0.9));
-        if (team->GetId() == m_iDislikedTeamId)
+        if (team->GetId() == player.m_iDislikedTeamId)
             s = double(qint64(s * 1.3));
-        if (const CTeamHistoryEntry* last = team->FindHistoryEntry(Today().year() - 1))
+        if (const CTeamHistoryEntry* last = team->FindHistoryEntry(CPerson::Today().year() - 1))
         {
             const int games = last->GetResultGames();
             if (games > 0)
-                s = double(
-                    qint64(s * (1 - GetAttribute(AttrCoachability) / 200.0 * last->GetResultWins() / games)));
+                s = double(qint64(s * (1 - player.GetAttribute(CPlayer::AttrCoachability) / 200.0 *
+                                               last->GetResultWins() / games)));
         }
         if (const CPersonnel* manager = DATABASE::GetPersonnel(team->m_iGeneralManagerId))
             s = double(qint64(s * (1.1 - manager->m_iNegotiating / 100.0)));
         const CNation* home = team->GetNation();
-        if (home && (home->m_iId == m_iNationId || home->m_iId == m_iSecondNationId))
+        if (home && (home->m_iId == player.m_iNationId || home->m_iId == player.m_iSecondNationId))
             s = double(qint64(s * 0.9));
-        else if (home && league && league->GetLeagueValue() < 1 && OnOtherContinent(home, m_iNationId) &&
-                 (m_iSecondNationId == kNoNation || OnOtherContinent(home, m_iSecondNationId)))
+        else if (home && league && league->GetLeagueValue() < 1 &&
+                 OnOtherContinent(home, player.m_iNationId) &&
+                 (player.m_iSecondNationId == CPerson::kNoNation ||
+                  OnOtherContinent(home, player.m_iSecondNationId)))
             s = double(qint64(s * 1.2));
     }
 
     // 6. His recent seasons in leagues at least as strong.
     double experience = 0;
-    if (GetTemplate() && s < 10000000)
+    const bool weighed = player.GetTemplate() && s < 10000000;
+    if (weighed)
     {
         MarketSalaryDay::Performance weights;
         const int leagueKey = league ? league->GetId() : -1;
-        if (!MarketSalaryDay::Find(m_iId, leagueKey, weights))
+        if (!MarketSalaryDay::Find(player.m_iId, leagueKey, weights))
         {
             const double value = league ? league->GetLeagueValue() : 0;
-            const int season = CurrentSeason();
-            const bool scorer = m_iTemplateId == 0 || m_iTemplateId == 2;
-            if (IsSkater())
-                WalkPerformance(m_lSkaterSeasonLines, scorer, value, season, weights.factor, weights.experience);
+            const int season = CPerson::CurrentSeason();
+            const bool scorer = player.m_iTemplateId == 0 || player.m_iTemplateId == 2;
+            if (player.IsSkater())
+                WalkPerformance(player.m_lSkaterSeasonLines, scorer, value, season, weights.factor,
+                                weights.experience);
             else
-                WalkPerformance(m_lGoalieSeasonLines, scorer, value, season, weights.factor, weights.experience);
-            MarketSalaryDay::Keep(m_iId, leagueKey, weights);
+                WalkPerformance(player.m_lGoalieSeasonLines, scorer, value, season, weights.factor,
+                                weights.experience);
+            MarketSalaryDay::Keep(player.m_iId, leagueKey, weights);
         }
         const double factor = weights.factor;
         experience = weights.experience;
@@ -317,22 +321,64 @@ int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool team
     // world with fewer seasons on record, what he played of them counts for
     // the seasons the world has not had.
     const CRules* rules = DATABASE::GetLeagueRules(league);
-    if (!noExperienceCut)
+    if (!ask.noExperienceCut)
     {
         experience *= 3.0 / world.seasonsOnRecord;
         const int seasonGames = rules ? rules->GetRegularSeasonGames() : 0;
         if (age < YoungPlayerAge() ||
-            (rules && rules->HasRestrictedFreeAgents() && !m_bUnrestrictedFreeAgent) ||
+            (rules && rules->HasRestrictedFreeAgents() && !player.m_bUnrestrictedFreeAgent) ||
             experience < 2.0 * seasonGames)
         {
-            const double w = std::clamp(experience / (IsSkater() ? 215.0 : 125.0), 0.5, 1.0);
+            const double w = std::clamp(experience / (player.IsSkater() ? 215.0 : 125.0), 0.5, 1.0);
             s = double(qint64(s * w));
         }
     }
+    // A higher ability may put him past ten million, which no season weighs
+    // and a newcomer's cut halves at the most.
+    if (ask.least && weighed)
+        s = std::min(s, 5000000.0);
 
     // 8. Never below the league's minimum salary.
     const int minimum = rules ? rules->m_iMinimumSalary : 0;
     return std::max(TruncateToInt(s), minimum);
+}
+} // namespace PlayerMarketSalaryLocal
+
+int CPlayer::GetMarketSalary(const CLeague* league, const CTeam* team, bool teamView, bool ownLeagueBasis,
+                             bool noExperienceCut) const
+{
+    using namespace PlayerMarketSalaryLocal;
+    // 1. The ability the salary is measured by, and the league whose scale measures it.
+    double x = 0;
+    const CLeague* basisLeague = league;
+    const WorldScale world = ScaleOfWorld();
+    if (teamView)
+    {
+        x = GetAbilityAsSeenBy(team, league);
+        const int preference = team ? team->GetHomeNationPreference() : 0;
+        if (team && league && preference > 0 && league->IsPlayerForeigner(this, team))
+            x -= x / 100 * (5 * preference);
+    }
+    else if (m_dAbility + world.shift >= 6.0 && !ownLeagueBasis)
+    {
+        // An established player knows what he is worth, whatever a club's
+        // scouts make of him, and asks it on the scale of the league that
+        // asks: priced on the weakest league's scale he would ask the top
+        // league's minimum whatever his class. A call without a league
+        // prices him on the weakest league's scale.
+        x = m_dAbility;
+        if (!basisLeague)
+            basisLeague = HelperOrDefault().GetWeakestLeague();
+    }
+    else
+        x = GetAbilityAsSeenBy(nullptr, league);
+    Ask ask;
+    ask.league = league;
+    ask.basisLeague = basisLeague;
+    ask.team = team;
+    ask.teamView = teamView;
+    ask.noExperienceCut = noExperienceCut;
+    return PriceAt(*this, x, ask, world);
 }
 
 int CPlayer::GetContractDemand(const CLeague* league, const CTeam* team, bool ownLeagueBasis,
@@ -441,4 +487,148 @@ int CPlayer::GetTransferValue(const CTeam* team, double bonus) const
     const int asking =
         valueIn(DATABASE::GetLeague(team->GetLeagueId()), "Get Transfer Value - Team -> No League 2");
     return HelperOrDefault().RoundMoney(std::max(own, asking), true);
+}
+
+namespace PlayerMarketSalaryLocal
+{
+// Everything of the world and the league a least price reads besides the
+// player: the season, the league's scale, rules and strength, how many
+// seasons the world has on record, and the worth and length of every league's
+// season (his recent seasons are weighed by them). The clubs' taste for their
+// own is asked player by player, and the shift of the world's scale is kept
+// apart.
+struct LeagueTerms
+{
+    int season = -1;
+    int basis[4] = {};
+    int minimum = 0;
+    int games = 0;
+    bool restricted = false;
+    uint16_t gaps[CLeague::AreaCount] = {};
+    int youngAge = 0;
+    int seasonsOnRecord = 0;
+    std::vector<std::pair<double, int>> seasons;
+    bool operator==(const LeagueTerms&) const = default;
+};
+
+LeagueTerms TermsOf(const CLeague& league)
+{
+    LeagueTerms terms;
+    terms.season = CPerson::CurrentSeason();
+    std::copy(std::begin(league.m_aiContractBasis), std::end(league.m_aiContractBasis), terms.basis);
+    if (const CRules* rules = DATABASE::GetLeagueRules(&league))
+    {
+        terms.minimum = rules->m_iMinimumSalary;
+        terms.games = rules->GetRegularSeasonGames();
+        terms.restricted = rules->HasRestrictedFreeAgents();
+    }
+    std::copy(std::begin(league.m_aiLevelGaps), std::end(league.m_aiLevelGaps), terms.gaps);
+    terms.youngAge = YoungPlayerAge();
+    const WorldScale world = ScaleOfWorld();
+    terms.seasonsOnRecord = world.seasonsOnRecord;
+    terms.seasons.reserve(static_cast<size_t>(g_Leagues.size()));
+    for (const CLeague* other : g_Leagues)
+    {
+        const CRules* rules = DATABASE::GetLeagueRules(other);
+        terms.seasons.emplace_back(other ? other->GetLeagueValue() : -1.0,
+                                   rules ? rules->GetRegularSeasonGames() : -1);
+    }
+    return terms;
+}
+
+// The number of the league's terms as they stand: a change gives a number
+// never given before, so that no kept price read from older terms holds.
+unsigned TermsNumber(const CLeague& league, const LeagueTerms& terms)
+{
+    struct Numbered
+    {
+        LeagueTerms terms;
+        unsigned number = 0;
+    };
+    static std::vector<Numbered> known;
+    static unsigned last = 0;
+    const int id = league.GetId();
+    if (id < 0)
+        return ++last;
+    if (known.size() <= static_cast<size_t>(id))
+        known.resize(static_cast<size_t>(id) + 1);
+    Numbered& entry = known[static_cast<size_t>(id)];
+    if (entry.number == 0 || !(entry.terms == terms))
+    {
+        entry.terms = terms;
+        entry.number = ++last;
+    }
+    return entry.number;
+}
+} // namespace PlayerMarketSalaryLocal
+
+namespace PlayerMarketSalaryLocal
+{
+// How far below the world's scale as it stands a least price is read, in
+// twentieths.
+constexpr int kShiftRoom = 4;
+} // namespace PlayerMarketSalaryLocal
+
+LeastMarketSalary::LeastMarketSalary(const CLeague& league) : m_League(league)
+{
+    using namespace PlayerMarketSalaryLocal;
+    // The clubs that think less of a foreigner, each with its idea of one.
+    const CRules* rules = DATABASE::GetLeagueRules(&league);
+    for (const CTeam* club : g_Teams)
+        if (club && club->GetLeagueId() == league.GetId() && club->GetHomeNationPreference() > 0 &&
+            (!rules || rules->GetMaxForeignDressed(club) < 99))
+            m_vPreferring.push_back({ForeignerCheck(league, club), club->GetHomeNationPreference()});
+    m_uTerms = TermsNumber(league, TermsOf(league));
+    m_Today = CPerson::Today();
+    m_iShift = static_cast<int>(std::lround(ScaleOfWorld().shift * 20));
+    // Only a scale that rises from poor to star gives more to a better player.
+    const Basis b = BasisOf(&league);
+    m_bRising = 0 <= b.min && b.min <= b.avg && b.avg <= b.good && b.good <= b.max;
+}
+
+int LeastMarketSalary::Of(const CPlayer& player) const
+{
+    using namespace PlayerMarketSalaryLocal;
+    if (!m_bRising)
+        return 0;
+    MarketSalaryDay::FloorKey key;
+    key.ability = player.m_dAbility;
+    key.potential = player.m_dPotential;
+    key.terms = m_uTerms;
+    key.age = static_cast<int16_t>(std::min<int>(player.GetAgeAt(m_Today), 30000));
+    key.greed = static_cast<int16_t>(player.GetAttribute(CPlayer::AttrGreed));
+    key.templateId = player.m_iTemplateId;
+    key.lines = static_cast<int16_t>(
+        std::min<qsizetype>(player.m_lSkaterSeasonLines.size() + player.m_lGoalieSeasonLines.size(), 30000));
+    key.skater = player.IsSkater();
+    key.unrestricted = player.m_bUnrestrictedFreeAgent;
+    // The most any club that sees him as a foreigner takes off.
+    int preference = 0;
+    for (const Preferring& club : m_vPreferring)
+        if (club.preference > preference && club.foreigner.IsForeign(player))
+            preference = club.preference;
+    key.preference = static_cast<uint16_t>(preference);
+    const int leagueId = m_League.GetId();
+    int price = 0;
+    if (m_Kept.Find(player.m_iId, leagueId, key, m_iShift, price))
+        return price;
+    double x = LeastAbilitySeenByComputer(player, m_League);
+    if (preference > 0)
+        x = std::min(x, x - x / 100 * (5 * preference));
+    // A hair lower still, for the rounding of the clubs' own sums.
+    x -= 1e-6;
+    Ask ask;
+    ask.league = &m_League;
+    ask.basisLeague = &m_League;
+    ask.teamView = true;
+    ask.least = true;
+    // The world's scale moves by twentieths as the strongest league's middle
+    // player does, to and fro over a season: a price read a few twentieths
+    // low holds while it stays above that.
+    const int lowShift = m_iShift - kShiftRoom;
+    WorldScale world = ScaleOfWorld();
+    world.shift = lowShift / 20.0;
+    price = PriceAt(player, x, ask, world);
+    m_Kept.Keep(player.m_iId, leagueId, key, lowShift, price);
+    return price;
 }

@@ -4,6 +4,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/UnattachedPlayers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace MarketSalaryDayLocal
@@ -20,15 +21,23 @@ struct Slot
     MarketSalaryDay::Performance weights;
 };
 
-struct Kept
+struct FloorSlot
 {
-    int open = 0;
+    unsigned stamp = 0;
+    unsigned renewals = 0;
+    MarketSalaryDay::FloorKey key;
+    int shift = 0;
+    int price = 0;
+};
+
+template <class SlotKind> struct Kept
+{
     int season = -1;
     unsigned long long closings = ~0ull;
     qsizetype worldSize = 0;
     unsigned stamp = 1;
     int leagues = 0;
-    std::vector<Slot> table;
+    std::vector<SlotKind> table;
 
     // Every slot kept so far stops counting.
     void Forget()
@@ -41,8 +50,25 @@ struct Kept
         leagues = static_cast<int>(g_Leagues.size()) + 1;
     }
 
+    // The slots hold for the season and the player list they were kept in;
+    // a record made into a new player drops only his own (the clubs of a day
+    // make tryouts between their looks at the same thousands of free agents).
+    // A list that lost records may give their places to others.
+    void Check()
+    {
+        const int now = CPerson::CurrentSeason();
+        const unsigned long long closed = UnattachedPlayers::Closings();
+        if (season != now || closings != closed || g_Players.size() < worldSize)
+        {
+            Forget();
+            season = now;
+            closings = closed;
+        }
+        worldSize = g_Players.size();
+    }
+
     // The slot of the player and league, or null for one the table does not hold.
-    Slot* At(int player, int league, bool grow)
+    SlotKind* At(int player, int league, bool grow)
     {
         const int column = league + 1;
         if (player < 0 || column < 0 || column >= leagues)
@@ -52,37 +78,65 @@ struct Kept
         {
             if (!grow)
                 return nullptr;
-            table.resize((static_cast<size_t>(player) + 1) * static_cast<size_t>(leagues));
+            // Room for the world's players and a few more at once: grown a
+            // slot at a time the table would stand at up to twice its size.
+            const size_t rows = static_cast<size_t>(player) + 1;
+            const size_t room = std::max(rows, static_cast<size_t>(g_Players.size()) * 17 / 16);
+            if (table.capacity() < rows * static_cast<size_t>(leagues))
+                table.reserve(room * static_cast<size_t>(leagues));
+            table.resize(rows * static_cast<size_t>(leagues));
         }
         return &table[at];
     }
+
+    // The player's slot when it still holds.
+    const SlotKind* Holding(int player, int league)
+    {
+        const SlotKind* slot = At(player, league, false);
+        if (!slot || slot->stamp != stamp || slot->renewals != UnattachedPlayers::RenewalsOf(player))
+            return nullptr;
+        return slot;
+    }
+
+    SlotKind* Keeping(int player, int league)
+    {
+        SlotKind* slot = At(player, league, true);
+        if (slot)
+        {
+            slot->stamp = stamp;
+            slot->renewals = UnattachedPlayers::RenewalsOf(player);
+        }
+        return slot;
+    }
 };
 
-Kept& Store()
+struct DayKept : Kept<Slot>
 {
-    static Kept kept;
+    int open = 0;
+};
+
+DayKept& Store()
+{
+    static DayKept kept;
     return kept;
 }
 
-// The kept weights hold for the season and the player list they were weighed
-// in; a record made into a new player drops only his own (the clubs of a day
-// make tryouts between their looks at the same thousands of free agents). A
-// list that lost records may give their places to others.
-Kept* Current()
+// The season weights hold while the day's work runs.
+DayKept* Current()
 {
-    Kept& kept = Store();
+    DayKept& kept = Store();
     if (kept.open <= 0)
         return nullptr;
-    const int season = CPerson::CurrentSeason();
-    const unsigned long long closings = UnattachedPlayers::Closings();
-    if (kept.season != season || kept.closings != closings || g_Players.size() < kept.worldSize)
-    {
-        kept.Forget();
-        kept.season = season;
-        kept.closings = closings;
-    }
-    kept.worldSize = g_Players.size();
+    kept.Check();
     return &kept;
+}
+
+using FloorTable = Kept<FloorSlot>;
+
+FloorTable& Floors()
+{
+    static FloorTable kept;
+    return kept;
 }
 } // namespace MarketSalaryDayLocal
 
@@ -93,7 +147,7 @@ MarketSalaryDay::Scope::Scope()
 
 MarketSalaryDay::Scope::~Scope()
 {
-    MarketSalaryDayLocal::Kept& kept = MarketSalaryDayLocal::Store();
+    MarketSalaryDayLocal::DayKept& kept = MarketSalaryDayLocal::Store();
     if (--kept.open <= 0)
     {
         kept.open = 0;
@@ -104,9 +158,9 @@ MarketSalaryDay::Scope::~Scope()
 
 bool MarketSalaryDay::Find(int player, int league, Performance& out)
 {
-    MarketSalaryDayLocal::Kept* kept = MarketSalaryDayLocal::Current();
-    const MarketSalaryDayLocal::Slot* slot = kept ? kept->At(player, league, false) : nullptr;
-    if (!slot || slot->stamp != kept->stamp || slot->renewals != UnattachedPlayers::RenewalsOf(player))
+    MarketSalaryDayLocal::DayKept* kept = MarketSalaryDayLocal::Current();
+    const MarketSalaryDayLocal::Slot* slot = kept ? kept->Holding(player, league) : nullptr;
+    if (!slot)
         return false;
     out = slot->weights;
     return true;
@@ -114,11 +168,36 @@ bool MarketSalaryDay::Find(int player, int league, Performance& out)
 
 void MarketSalaryDay::Keep(int player, int league, const Performance& weights)
 {
-    MarketSalaryDayLocal::Kept* kept = MarketSalaryDayLocal::Current();
-    if (MarketSalaryDayLocal::Slot* slot = kept ? kept->At(player, league, true) : nullptr)
-    {
-        slot->stamp = kept->stamp;
-        slot->renewals = UnattachedPlayers::RenewalsOf(player);
+    MarketSalaryDayLocal::DayKept* kept = MarketSalaryDayLocal::Current();
+    if (MarketSalaryDayLocal::Slot* slot = kept ? kept->Keeping(player, league) : nullptr)
         slot->weights = weights;
+}
+
+MarketSalaryDay::FloorLook::FloorLook()
+{
+    MarketSalaryDayLocal::FloorTable& table = MarketSalaryDayLocal::Floors();
+    table.Check();
+    m_pTable = &table;
+}
+
+bool MarketSalaryDay::FloorLook::Find(int player, int league, const FloorKey& key, int shift,
+                                      int& price) const
+{
+    const MarketSalaryDayLocal::FloorSlot* slot =
+        static_cast<MarketSalaryDayLocal::FloorTable*>(m_pTable)->Holding(player, league);
+    if (!slot || slot->shift > shift || !(slot->key == key))
+        return false;
+    price = slot->price;
+    return true;
+}
+
+void MarketSalaryDay::FloorLook::Keep(int player, int league, const FloorKey& key, int shift, int price) const
+{
+    if (MarketSalaryDayLocal::FloorSlot* slot =
+            static_cast<MarketSalaryDayLocal::FloorTable*>(m_pTable)->Keeping(player, league))
+    {
+        slot->key = key;
+        slot->shift = shift;
+        slot->price = price;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // What a player's recent seasons add to his market salary, weighed once per
 // asking league while a day's work runs rather than again for every club
 // that asks. Only the seasons before the current one count, and the day's
@@ -28,4 +30,41 @@ struct Performance
 // open and they were weighed before.
 bool Find(int player, int league, Performance& out);
 void Keep(int player, int league, const Performance& weights);
+
+// What a player's least price for a league's computer clubs was read from.
+struct FloorKey
+{
+    double ability = 0;
+    double potential = 0;
+    // The league's terms, numbered afresh whenever they change.
+    unsigned terms = 0;
+    int16_t age = 0;
+    int16_t greed = 0;
+    int templateId = 0;
+    // His season lines: what his past seasons add is read from them.
+    int16_t lines = 0;
+    // The most a club of the league that sees him as a foreigner takes off.
+    uint16_t preference = 0;
+    bool skater = false;
+    bool unrestricted = false;
+    bool operator==(const FloorKey&) const = default;
+};
+
+// The least prices are kept for the season, not only the day: the key holds
+// everything they were read from that a day may change. One look at the
+// table checks once that it still holds for the season and the player list:
+// keep a look for a walk over many players, and let it go before the world
+// changes.
+class FloorLook
+{
+public:
+    FloorLook();
+    // A price kept at a shift of the world's scale (in twentieths) holds at
+    // any shift from there up.
+    bool Find(int player, int league, const FloorKey& key, int shift, int& price) const;
+    void Keep(int player, int league, const FloorKey& key, int shift, int price) const;
+
+private:
+    void* m_pTable = nullptr;
+};
 } // namespace MarketSalaryDay

@@ -17,10 +17,12 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/ForeignerCheck.h"
+#include "core/team/LeastMarketSalary.h"
 #include "core/transactions/FreeAgentPool.h"
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace TeamCallUpsLocal
 {
@@ -437,10 +439,17 @@ void CallUps::SignFreeAgents()
 {
     // Only the players who could fill a need still open are put in order:
     // the others would be passed over at their turn.
+    // Nor those whom no computer club of the league could price within the
+    // club's limit: most of the list's best are beyond it. A human club's
+    // scouts see by their reports instead.
+    std::optional<LeastMarketSalary> least;
+    if (!m_club.m_bHumanManaged)
+        least.emplace(*m_pLeague);
     QList<CPlayer*> open;
     open.reserve(m_lFreeAgents.size());
     for (CPlayer* p : std::as_const(m_lFreeAgents))
-        if (m_Needs.MayStillFill(p))
+        if (m_Needs.MayStillFill(p) &&
+            (!least || m_lFreeAgentsAsked.contains(p) || least->Of(*p) < m_iMarketLimit))
             open.append(p);
     PlayersInOrder best(open, ComparePlayerAbilityDesc);
     int openPositions = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards);
