@@ -595,11 +595,16 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     key.ability = player.m_dAbility;
     key.potential = player.m_dPotential;
     key.terms = m_uTerms;
-    key.age = static_cast<int16_t>(std::min<int>(player.GetAgeAt(m_Today), 30000));
-    key.greed = static_cast<int16_t>(player.GetAttribute(CPlayer::AttrGreed));
-    key.templateId = player.m_iTemplateId;
-    key.lines = static_cast<int16_t>(
-        std::min<qsizetype>(player.m_lSkaterSeasonLines.size() + player.m_lGoalieSeasonLines.size(), 30000));
+    const int age = player.GetAgeAt(m_Today);
+    const qsizetype lines = player.m_lSkaterSeasonLines.size() + player.m_lGoalieSeasonLines.size();
+    const int greed = player.GetAttribute(CPlayer::AttrGreed);
+    key.age = static_cast<int16_t>(age);
+    key.greed = static_cast<int16_t>(greed);
+    key.templateId = static_cast<int16_t>(player.m_iTemplateId);
+    key.lines = static_cast<int16_t>(lines);
+    // The key keeps these small: a value beyond it is priced afresh each time.
+    const bool keyed =
+        key.age == age && key.greed == greed && key.templateId == player.m_iTemplateId && key.lines == lines;
     key.skater = player.IsSkater();
     key.unrestricted = player.m_bUnrestrictedFreeAgent;
     // The most any club that sees him as a foreigner takes off.
@@ -610,7 +615,7 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     key.preference = static_cast<uint16_t>(preference);
     const int leagueId = m_League.GetId();
     int price = 0;
-    if (m_Kept.Find(player.m_iId, leagueId, key, m_iShift, price))
+    if (keyed && m_Kept.Find(player.m_iId, leagueId, key, m_iShift, price))
         return price;
     double x = LeastAbilitySeenByComputer(player, m_League);
     if (preference > 0)
@@ -629,6 +634,7 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     WorldScale world = ScaleOfWorld();
     world.shift = lowShift / 20.0;
     price = PriceAt(player, x, ask, world);
-    m_Kept.Keep(player.m_iId, leagueId, key, lowShift, price);
+    if (keyed)
+        m_Kept.Keep(player.m_iId, leagueId, key, lowShift, price);
     return price;
 }

@@ -29,8 +29,12 @@ struct FloorSlot
     int shift = 0;
     int price = 0;
 };
+// A long career's world keeps one for each of ten thousand players and each league.
+static_assert(sizeof(FloorSlot) <= 48);
 
-template <class SlotKind> struct Kept
+// A table of slots by player and league; `noLeague` tells whether it holds a
+// column for a question without a league too.
+template <class SlotKind, bool noLeague> struct Kept
 {
     int season = -1;
     unsigned long long closings = ~0ull;
@@ -47,7 +51,7 @@ template <class SlotKind> struct Kept
             table.clear();
             stamp = 1;
         }
-        leagues = static_cast<int>(g_Leagues.size()) + 1;
+        leagues = static_cast<int>(g_Leagues.size()) + int(noLeague);
     }
 
     // The slots hold for the season and the player list they were kept in;
@@ -70,7 +74,7 @@ template <class SlotKind> struct Kept
     // The slot of the player and league, or null for one the table does not hold.
     SlotKind* At(int player, int league, bool grow)
     {
-        const int column = league + 1;
+        const int column = league + int(noLeague);
         if (player < 0 || column < 0 || column >= leagues)
             return nullptr;
         const size_t at = static_cast<size_t>(player) * static_cast<size_t>(leagues) + column;
@@ -110,7 +114,7 @@ template <class SlotKind> struct Kept
     }
 };
 
-struct DayKept : Kept<Slot>
+struct DayKept : Kept<Slot, true>
 {
     int open = 0;
 };
@@ -131,7 +135,7 @@ DayKept* Current()
     return &kept;
 }
 
-using FloorTable = Kept<FloorSlot>;
+using FloorTable = Kept<FloorSlot, false>;
 
 FloorTable& Floors()
 {

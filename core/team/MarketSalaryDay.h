@@ -40,7 +40,7 @@ struct FloorKey
     unsigned terms = 0;
     int16_t age = 0;
     int16_t greed = 0;
-    int templateId = 0;
+    int16_t templateId = 0;
     // His season lines: what his past seasons add is read from them.
     int16_t lines = 0;
     // The most a club of the league that sees him as a foreigner takes off.
