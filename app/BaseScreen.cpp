@@ -74,7 +74,6 @@
 #include "ui/screens/DraftLogScreen.h"
 #include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"
@@ -352,10 +351,10 @@ void BaseScreen::RefreshTopBar(TopBar context, bool retired)
     switch (context)
     {
     case TopBar::Club:
-        team = g_Selection.m_iCurrentTeamId;
+        team = Navigator::InView().Club().club;
         break;
     case TopBar::League:
-        league = g_Selection.m_usSelectedLeagueId;
+        league = Navigator::InView().League().league;
         break;
     case TopBar::Player:
         player = CurrentScreenRecord();
@@ -413,6 +412,8 @@ bool BaseScreen::OpenScreen(ScreenId id, bool hist, const QVariant& argument, To
         {
             m_pCurrentScreen->close();
             UpdateScreenArea();
+            if (!hist)
+                Navigator::PutInView(argument);
             QWidget* screen = BuildScreen(type, hist, argument);
             m_pCurrentScreen = screen;
             if (screen)
@@ -477,6 +478,7 @@ void BaseScreen::openHomeScreen(bool hist)
         {
             CloseCurrentScreen();
             UpdateScreenArea();
+            Navigator::ViewManagersClub();
             QWidget* screen = BuildScreen(kHomeScreen, hist, QVariant());
             m_pCurrentScreen = screen;
             if (screen)
@@ -504,8 +506,11 @@ void BaseScreen::openHomeScreen(bool hist)
         openSelectGmDialog(true);
 }
 
-void BaseScreen::openRosterScreen(bool hist, int roster)
+void BaseScreen::openRosterScreen(bool hist, int roster, ClubRef club)
 {
+    // The roster page lists the club in view: a club asked for comes into view.
+    if (!hist)
+        Navigator::PutInView(QVariant::fromValue(club));
     OpenScreen(ScreenId::Roster, hist, QVariant(roster), TopBar::Club, false, roster);
 }
 
@@ -515,9 +520,9 @@ void BaseScreen::openTacticScreen(bool hist)
     OpenScreen(ScreenId::Tactic, hist, QVariant(), TopBar::Club, true);
 }
 
-void BaseScreen::openFinanceScreen(bool hist)
+void BaseScreen::openFinanceScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::Finance, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::Finance, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openLineupScreen(bool hist)
@@ -529,12 +534,12 @@ void BaseScreen::openLineupScreen(bool hist)
 
 void BaseScreen::openStandingsScreen(bool hist)
 {
-    OpenScreen(ScreenId::Standings, hist, g_Selection.LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::Standings, hist, Navigator::LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openScheduleScreen(bool hist)
 {
-    OpenScreen(ScreenId::Schedule, hist, g_Selection.LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::Schedule, hist, Navigator::LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openManagerNewsScreen(bool hist, int messageId)
@@ -610,9 +615,9 @@ void BaseScreen::openSearchScreen(bool hist)
     OpenScreen(ScreenId::Search, hist, QVariant(), TopBar::ManagersClub, true);
 }
 
-void BaseScreen::openTeamStaffScreen(bool hist)
+void BaseScreen::openTeamStaffScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::TeamStaff, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamStaff, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openTrainingScreen(bool hist)
@@ -620,14 +625,14 @@ void BaseScreen::openTrainingScreen(bool hist)
     OpenScreen(ScreenId::Training, hist, QVariant(), TopBar::Club, false);
 }
 
-void BaseScreen::openScoutingScreen(bool hist)
+void BaseScreen::openScoutingScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::Scouting, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::Scouting, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueInfoScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueInfo, hist, g_Selection.LeagueArgument(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueInfo, hist, Navigator::LeagueArgument(), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openDraftScreen(DraftRef draft, bool hist)
@@ -657,22 +662,22 @@ void BaseScreen::openContractOfferScreen(int playerId, bool hist)
 
 void BaseScreen::openLeagueNewsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueNews, hist, g_Selection.LeagueArgument(), TopBar::League, true);
+    OpenScreen(ScreenId::LeagueNews, hist, Navigator::LeagueArgument(), TopBar::League, true);
 }
 
 void BaseScreen::openLeagueZevScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueZev, hist, g_Selection.LeagueArgument(), TopBar::NewsNetwork, true);
+    OpenScreen(ScreenId::LeagueZev, hist, Navigator::LeagueArgument(), TopBar::NewsNetwork, true);
 }
 
-void BaseScreen::openTeamNewsScreen(bool hist)
+void BaseScreen::openTeamNewsScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::TeamNews, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamNews, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
 {
-    OpenScreen(ScreenId::LeagueRoster, hist, QVariantList{g_Selection.LeagueArgument(), roster}, TopBar::League,
+    OpenScreen(ScreenId::LeagueRoster, hist, QVariantList{Navigator::LeagueArgument(), roster}, TopBar::League,
                false, roster);
 }
 
@@ -688,37 +693,37 @@ void BaseScreen::openRemovePlayersScreen(bool hist)
 
 void BaseScreen::openLeagueHomeScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueHome, hist, g_Selection.LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueHome, hist, Navigator::LeagueArgument(), TopBar::League, false);
 }
 
-void BaseScreen::openTeamHomeScreen(bool hist)
+void BaseScreen::openTeamHomeScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::TeamHome, hist, g_Selection.ClubArgument(), TopBar::Club, true);
+    OpenScreen(ScreenId::TeamHome, hist, Navigator::ClubArgument(club), TopBar::Club, true);
 }
 
-void BaseScreen::openSalaryObligationsScreen(bool hist)
+void BaseScreen::openSalaryObligationsScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::SalaryObligations, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::SalaryObligations, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
-void BaseScreen::openTeamScheduleScreen(bool hist)
+void BaseScreen::openTeamScheduleScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::TeamSchedule, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamSchedule, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
-void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
+void BaseScreen::openPossibleFreeAgentsScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::PossibleFreeAgents, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::PossibleFreeAgents, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openLeagueEventsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueEvents, hist, g_Selection.LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueEvents, hist, Navigator::LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openLeagueStatsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueStats, hist, g_Selection.LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueStats, hist, Navigator::LeagueArgument(), TopBar::League, false);
 }
 
 void BaseScreen::openUnsignedDrafteesScreen(bool hist)
@@ -740,7 +745,7 @@ void BaseScreen::openBoxscoreScreen(GameRef game, bool hist)
 
 void BaseScreen::openLeagueSettingsScreen(bool hist)
 {
-    OpenScreen(ScreenId::LeagueSettings, hist, g_Selection.LeagueArgument(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueSettings, hist, Navigator::LeagueArgument(), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openWorldScreen(bool hist)
@@ -758,15 +763,15 @@ void BaseScreen::openJobOffersScreen(bool hist)
     OpenScreen(ScreenId::JobOffers, hist, QVariant(-1), TopBar::Manager, false);
 }
 
-void BaseScreen::openApplyForJobScreen(bool hist)
+void BaseScreen::openApplyForJobScreen(bool hist, ClubRef club)
 {
     // Asked for again while shown, the page only refreshes.
-    OpenScreen(ScreenId::ApplyForJob, hist, QVariant(), TopBar::None, true);
+    OpenScreen(ScreenId::ApplyForJob, hist, Navigator::ClubArgument(club), TopBar::None, true);
 }
 
-void BaseScreen::openTeamTransactionsScreen(bool hist)
+void BaseScreen::openTeamTransactionsScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::TeamTransactions, hist, g_Selection.ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamTransactions, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openGameSettingsScreen(bool hist)
@@ -776,12 +781,12 @@ void BaseScreen::openGameSettingsScreen(bool hist)
 
 void BaseScreen::openHistoryPlayerScreen(bool hist)
 {
-    OpenScreen(ScreenId::HistoryPlayer, hist, g_Selection.LeagueArgument(), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryPlayer, hist, Navigator::LeagueArgument(), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryStaffScreen(bool hist)
 {
-    OpenScreen(ScreenId::HistoryStaff, hist, g_Selection.LeagueArgument(), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryStaff, hist, Navigator::LeagueArgument(), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryTeamScreen(bool hist)
@@ -793,7 +798,7 @@ void BaseScreen::openHistoryLeagueScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryLeague, hist, g_Selection.LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeague, hist, Navigator::LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 
@@ -801,7 +806,7 @@ void BaseScreen::openHistoryLeaderboardsScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryLeaderboards, hist, g_Selection.LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeaderboards, hist, Navigator::LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 
@@ -809,14 +814,14 @@ void BaseScreen::openHistoryAwardsScreen(bool hist)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryAwards, hist, g_Selection.LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryAwards, hist, Navigator::LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 
 void BaseScreen::openMilestoneWatchScreen(bool hist)
 {
     // The milestone watch fills its list once it is shown.
-    if (OpenScreen(ScreenId::MilestoneWatch, hist, g_Selection.LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::MilestoneWatch, hist, Navigator::LeagueArgument(), TopBar::League, true))
         updateMainScreen();
 }
 
@@ -1050,7 +1055,7 @@ void BaseScreen::finishMatch()
                             DATABASE::GetLeague(game->m_iLeagueId)->GetGame(game->m_iGameNumber) == game;
     const GameRef played{leagueGame ? game->m_iLeagueId : -1, -1, leagueGame ? game->m_iGameNumber : -1};
     if (leagueGame)
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(game->m_iLeagueId);
+        Navigator::PutInView(QVariant::fromValue(LeagueRef{game->m_iLeagueId}));
     closeGameScreen();
     if (leagueGame)
         openGameFinalScreen(played);

@@ -163,9 +163,10 @@ public slots:
     void openStartScreen();
     void openCreditsScreen();
     void openHomeScreen(bool hist = false);
-    void openRosterScreen(bool hist = false, int roster = -1);
+    // A club's page opens for the club given, or for the club in view.
+    void openRosterScreen(bool hist = false, int roster = -1, ClubRef club = {});
     void openTacticScreen(bool hist = false);
-    void openFinanceScreen(bool hist = false);
+    void openFinanceScreen(bool hist = false, ClubRef club = {});
     void openLineupScreen(bool hist = false);
     void openStandingsScreen(bool hist = false);
     void openScheduleScreen(bool hist = false);
@@ -185,9 +186,9 @@ public slots:
     void openTeamEditScreen(bool hist = false);
     void openTradeOfferScreen(TradeOfferRef offer = {}, bool hist = false);
     void openSearchScreen(bool hist = false);
-    void openTeamStaffScreen(bool hist = false);
+    void openTeamStaffScreen(bool hist = false, ClubRef club = {});
     void openTrainingScreen(bool hist = false);
-    void openScoutingScreen(bool hist = false);
+    void openScoutingScreen(bool hist = false, ClubRef club = {});
     void openLeagueInfoScreen(bool hist = false);
     void openDraftScreen(DraftRef draft = {}, bool hist = false);
     void openStaffInfoScreen(int staffId = -1, bool hist = false);
@@ -196,15 +197,15 @@ public slots:
     void openContractOfferScreen(int playerId, bool hist = false);
     void openLeagueNewsScreen(bool hist = false);
     void openLeagueZevScreen(bool hist = false);
-    void openTeamNewsScreen(bool hist = false);
+    void openTeamNewsScreen(bool hist = false, ClubRef club = {});
     void openLeagueRosterScreen(bool hist = false, int roster = -1);
     void openProtectPlayersScreen(bool hist = false);
     void openRemovePlayersScreen(bool hist = false);
     void openLeagueHomeScreen(bool hist = false);
-    void openTeamHomeScreen(bool hist = false);
-    void openSalaryObligationsScreen(bool hist = false);
-    void openTeamScheduleScreen(bool hist = false);
-    void openPossibleFreeAgentsScreen(bool hist = false);
+    void openTeamHomeScreen(bool hist = false, ClubRef club = {});
+    void openSalaryObligationsScreen(bool hist = false, ClubRef club = {});
+    void openTeamScheduleScreen(bool hist = false, ClubRef club = {});
+    void openPossibleFreeAgentsScreen(bool hist = false, ClubRef club = {});
     void openLeagueEventsScreen(bool hist = false);
     void openLeagueStatsScreen(bool hist = false);
     void openUnsignedDrafteesScreen(bool hist = false);
@@ -215,8 +216,8 @@ public slots:
     void openWorldScreen(bool hist = false);
     void openTransferSummaryScreen(bool hist = false);
     void openJobOffersScreen(bool hist = false);
-    void openApplyForJobScreen(bool hist = false);
-    void openTeamTransactionsScreen(bool hist = false);
+    void openApplyForJobScreen(bool hist = false, ClubRef club = {});
+    void openTeamTransactionsScreen(bool hist = false, ClubRef club = {});
     void openGameSettingsScreen(bool hist = false);
     void openHistoryPlayerScreen(bool hist = false);
     void openHistoryStaffScreen(bool hist = false);
@@ -310,6 +311,9 @@ public slots:
     void UpdateUpperArea();
     void updateAfterNewLeagueSelected();
     void updateAfterNewTeamSelected();
+    // A club chosen in a menu or taken over comes into view; the pages opened
+    // after it without a club of their own show it.
+    void showClub(ClubRef club);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -51,7 +51,6 @@
 #include "ui/screens/DraftLogScreen.h"
 #include "ui/screens/DraftScreen.h"
 #include "ui/screens/ScreenBase.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/finance/FinanceScreen.h"

@@ -16,7 +16,7 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/NewsAnswers.h"
 #include "ui/screens/RunType.h"
-#include "ui/screens/Selection.h"
+#include "app/Navigator.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/news/ManagerNewsScreen.h"
 
@@ -224,8 +224,7 @@ bool DayRunner::CheckUnansweredMessage(const CPersonnel& manager, UpperArea::Run
             (code == CMessage::AnswerJobOffer && manager.m_bBreakMessage &&
              NewsAnswers::IsJobOfferOpen(*message, CPerson::Today())))
         {
-            if (manager.m_iTeamId >= 0)
-                g_Selection.m_iCurrentTeamId = manager.m_iTeamId;
+            Navigator::PutInView(QVariant::fromValue(ClubRef{manager.m_iTeamId}));
             emit m_Bar.openManagerNewsScreen(false, -1);
             StopWithMessage(pass, UpperArea::tr("Attention!"), UpperArea::tr("You have to answer a PM!"));
             return true;

@@ -16,7 +16,7 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
+#include "app/Navigator.h"
 #include "ui/screens/ShellState.h"
 
 #include <QCloseEvent>
@@ -193,7 +193,7 @@ void Main::Init()
             {
                 if (change != WorldChange::Leagues)
                     return;
-                g_Selection.Follow(change);
+                Navigator::FollowWorld(change);
                 emit screens->ReloadUpperArea();
             });
     // A run of several days feeds the sim page.

@@ -95,8 +95,8 @@ void SelectManagersLeague()
 {
     const CPersonnel* manager = ActingManager();
     const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
-    if (club && DATABASE::GetLeague(club->GetLeagueId()))
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+    if (club)
+        Navigator::PutInView(QVariant::fromValue(LeagueRef{club->GetLeagueId()}));
 }
 
 // Whether the record a link names exists; a value that names none is ignored
@@ -108,7 +108,7 @@ bool LinkedRecordExists(const LabelLink& target)
     case LabelLink::Kind::Draft:
         return DATABASE::GetDraft(target.value) != nullptr;
     case LabelLink::Kind::Game:
-        return DATABASE::GetGame(g_Selection.m_usSelectedLeagueId, target.tournament, target.value) !=
+        return DATABASE::GetGame(Navigator::InView().m_usSelectedLeagueId, target.tournament, target.value) !=
                nullptr;
     case LabelLink::Kind::TeamHome:
     case LabelLink::Kind::Team:
@@ -127,21 +127,19 @@ bool LinkedRecordExists(const LabelLink& target)
     }
 }
 
-// The selection the linked screen shows.
-void SelectLinkedRecord(const LabelLink& target)
+// The record the linked screen shows.
+QVariant LinkedRecord(const LabelLink& target)
 {
     switch (target.kind)
     {
     case LabelLink::Kind::TeamHome:
     case LabelLink::Kind::Team:
-        g_Selection.m_iCurrentTeamId = target.value;
-        break;
+        return QVariant::fromValue(ClubRef{target.value});
     case LabelLink::Kind::Standings:
     case LabelLink::Kind::League:
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(target.value);
-        break;
+        return QVariant::fromValue(LeagueRef{target.value});
     default:
-        break;
+        return {};
     }
 }
 } // namespace NavigatorLocal
@@ -230,7 +228,7 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
     case ScreenId::Draft:
         // A draft's room in the league in view; a page link names none and
         // opens the league's room of today.
-        m_Screens.openDraftScreen(DraftRooms::RoomOf(argument, g_Selection.m_usSelectedLeagueId),
+        m_Screens.openDraftScreen(DraftRooms::RoomOf(argument, InView().m_usSelectedLeagueId),
                                   fromHistory);
         return true;
     case ScreenId::StaffInfo:
@@ -288,13 +286,13 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openUnsignedDrafteesScreen(fromHistory);
         return true;
     case ScreenId::DraftLog:
-        m_Screens.openDraftLogScreen(DraftRooms::RoomOf(argument, g_Selection.m_usSelectedLeagueId),
+        m_Screens.openDraftLogScreen(DraftRooms::RoomOf(argument, InView().m_usSelectedLeagueId),
                                      fromHistory);
         return true;
     case ScreenId::Boxscore:
         // A game of the selected league's own schedule; the history's entry
         // holds its game.
-        m_Screens.openBoxscoreScreen({g_Selection.m_usSelectedLeagueId, -1, argument}, fromHistory);
+        m_Screens.openBoxscoreScreen({InView().m_usSelectedLeagueId, -1, argument}, fromHistory);
         return true;
     case ScreenId::LeagueSettings:
         m_Screens.openLeagueSettingsScreen(fromHistory);
@@ -394,11 +392,46 @@ bool Navigator::ShowsAnother(const QWidget* screen, const QVariant& argument, bo
 void Navigator::PutInView(const QWidget* screen)
 {
     const auto* shown = qobject_cast<const ScreenBase*>(screen);
-    const QVariant ref = shown ? shown->ShownRef() : QVariant();
-    if (ref.metaType() == QMetaType::fromType<LeagueRef>())
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(std::max(0, ref.value<LeagueRef>().league));
-    else if (ref.metaType() == QMetaType::fromType<ClubRef>())
+    if (shown)
+        PutInView(shown->ShownRef());
+}
+
+void Navigator::PutInView(const QVariant& ref)
+{
+    if (ref.metaType() == QMetaType::fromType<LeagueRef>() && DATABASE::GetLeague(ref.value<LeagueRef>().league))
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueRef>().league);
+    else if (ref.metaType() == QMetaType::fromType<ClubRef>() && DATABASE::GetTeam(ref.value<ClubRef>().club))
         g_Selection.m_iCurrentTeamId = ref.value<ClubRef>().club;
+}
+
+const Selection& Navigator::InView()
+{
+    return g_Selection;
+}
+
+QVariant Navigator::ClubArgument(ClubRef club)
+{
+    return QVariant::fromValue(DATABASE::GetTeam(club.club) ? club : g_Selection.Club());
+}
+
+void Navigator::ViewManagersClub()
+{
+    const CPersonnel* manager = ActingManager();
+    if (const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr)
+    {
+        PutInView(QVariant::fromValue(ClubRef{club->m_iId}));
+        PutInView(QVariant::fromValue(LeagueRef{club->m_iLeagueId}));
+    }
+}
+
+void Navigator::FollowWorld(WorldChange change)
+{
+    g_Selection.Follow(change);
+}
+
+QVariant Navigator::LeagueArgument()
+{
+    return g_Selection.LeagueArgument();
 }
 
 bool Navigator::FollowSelection() const
@@ -406,9 +439,9 @@ bool Navigator::FollowSelection() const
     const auto* shown = qobject_cast<const ScreenBase*>(m_Screens.CurrentScreen());
     const QVariant ref = shown ? shown->ShownRef() : QVariant();
     const bool otherLeague = ref.metaType() == QMetaType::fromType<LeagueRef>() &&
-                             ref.value<LeagueRef>().league != g_Selection.m_usSelectedLeagueId;
+                             ref.value<LeagueRef>().league != InView().m_usSelectedLeagueId;
     const bool otherClub = ref.metaType() == QMetaType::fromType<ClubRef>() &&
-                           ref.value<ClubRef>().club != g_Selection.m_iCurrentTeamId;
+                           ref.value<ClubRef>().club != InView().m_iCurrentTeamId;
     // A list page turns to the same list of the one in view.
     const auto* leagueList = qobject_cast<const LeagueRosterScreen*>(shown);
     return (otherLeague || otherClub) && Open(shown->GetScreenType(), leagueList ? leagueList->GetListCode() : -1);
@@ -458,13 +491,13 @@ void Navigator::OpenLink(const QString& link) const
     if (target.kind == LabelLink::Kind::Draft)
     {
         // The draft's room opens for it, built anew when it shows another.
-        m_Screens.openDraftScreen(DraftRooms::RoomOf(target.value, g_Selection.m_usSelectedLeagueId));
+        m_Screens.openDraftScreen(DraftRooms::RoomOf(target.value, InView().m_usSelectedLeagueId));
         return;
     }
     if (target.kind == LabelLink::Kind::Game)
     {
         // Its box score opens for it, built anew when it shows another game.
-        m_Screens.openBoxscoreScreen({g_Selection.m_usSelectedLeagueId, target.tournament, target.value});
+        m_Screens.openBoxscoreScreen({Navigator::InView().m_usSelectedLeagueId, target.tournament, target.value});
         return;
     }
     if (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer)
@@ -473,18 +506,24 @@ void Navigator::OpenLink(const QString& link) const
         m_Screens.openPlayerInfoScreen({target.value, target.kind == LabelLink::Kind::RetiredPlayer});
         return;
     }
-    SelectLinkedRecord(target);
+    const QVariant record = LinkedRecord(target);
     if (m_Screens.CurrentScreen() && m_Screens.CurrentScreenType() == target.screenType)
     {
+        // The shown page turns to the linked record as a page of its own.
+        PutInView(record);
         m_Screens.updateMainScreen();
         return;
     }
     switch (target.kind)
     {
     case LabelLink::Kind::Team:
-        m_Screens.openRosterScreen(false, -1);
+        m_Screens.openRosterScreen(false, -1, record.value<ClubRef>());
+        break;
+    case LabelLink::Kind::TeamHome:
+        m_Screens.openTeamHomeScreen(false, record.value<ClubRef>());
         break;
     default:
+        PutInView(record);
         Open(target.screenType);
         break;
     }

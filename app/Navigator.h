@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/ScreenId.h"
+#include "core/world/WorldChange.h"
+#include "ui/screens/ClubRef.h"
 
 #include <QString>
 #include <optional>
 
 class BaseScreen;
+struct Selection;
 class QWidget;
 
 // Opens the screens for the screen manager: by id, from a clicked link and
@@ -42,9 +45,26 @@ public:
     // the retired list is another record than the active player of the same
     // index; a list page is asked for with its record and the list to show.
     static bool ShowsAnother(const QWidget* screen, const QVariant& argument, bool hist);
-    // A page brought back from the history puts its league or club in view
-    // again, before the top bar is drawn for it.
+    // A page opened for a league or a club, or brought back from the history,
+    // puts its league or club in view, before the top bar is drawn for it.
     static void PutInView(const QWidget* screen);
+    // The league or club of a reference comes into view; a reference to no
+    // record (a club of -1, a league of no index) leaves the view as it is.
+    static void PutInView(const QVariant& ref);
+    // What the top bar and its menus have in view: the club and league the
+    // pages opened without a record of their own show. The window is its one
+    // writer (PutInView); the screens read it.
+    static const Selection& InView();
+    // The argument a club's or a league's page opens with: the record given,
+    // else the one in view.
+    static QVariant ClubArgument(ClubRef club = {});
+    static QVariant LeagueArgument();
+    // The manager's club and its league come into view, as his home page and
+    // a new game show them; without a club the view stays.
+    static void ViewManagersClub();
+    // Follows a change the engine made to the world (the leagues changed: the
+    // first league comes into view).
+    static void FollowWorld(WorldChange change);
 
     // The id of a screen type number; none for a number no screen has.
     static std::optional<ScreenId> FromType(int screenType);

@@ -163,7 +163,8 @@
     X(closeDialog)                                                                                           \
     X(UpdateUpperArea)                                                                                       \
     X(updateAfterNewLeagueSelected)                                                                          \
-    X(updateAfterNewTeamSelected)
+    X(updateAfterNewTeamSelected)                                                                            \
+    X(showClub)
 
 // The top bar's slots a screen's signal may reach (the bar's slots the
 // window has too, UpdateUpperArea and openSearchScreen, are the window's).

@@ -1,5 +1,6 @@
 #include "app/UpperArea.h"
 #include "app/Navigation.h"
+#include "app/Navigator.h"
 #include "app/TopBarIcons.h"
 
 #include "core/database/ActingManager.h"
@@ -308,16 +309,17 @@ bool UpperArea::SetUpperArea(uint16_t screen, int id)
     Q_UNUSED(id);
     const CPersonnel* manager = ActingManager();
     const CTeam* club = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
-    g_Selection.m_iCurrentTeamId = club ? club->GetId() : 0;
-    g_Selection.m_usSelectedLeagueId =
-        club && club->GetLeagueId() >= 0 ? static_cast<uint16_t>(club->GetLeagueId()) : 0;
-    if (const CTeam* selected = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
+    // A new game has the manager's club in view, else the first club.
+    Navigator::PutInView(QVariant::fromValue(ClubRef{club ? club->GetId() : 0}));
+    Navigator::PutInView(QVariant::fromValue(LeagueRef{club && club->GetLeagueId() >= 0 ? club->GetLeagueId() : 0}));
+    const Selection& view = Navigator::InView();
+    if (const CTeam* selected = DATABASE::GetTeam(view.m_iCurrentTeamId))
     {
         SetClubButtonText(*m_pTeamButton, selected->GetFullName(-1).toUpper());
         m_pTeamButton->setIcon(QIcon(QPixmap::fromImage(selected->GetLogo())));
         m_pTeamButton->show();
     }
-    if (const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId))
+    if (const CLeague* league = DATABASE::GetLeague(view.m_usSelectedLeagueId))
     {
         m_pLeagueButton->setText(league->GetAbbreviation());
         m_pLeagueButton->show();
@@ -339,10 +341,11 @@ void UpperArea::RefreshTexts()
 {
     if (m_bRunning)
         ++m_iRunRefreshes;
-    if (g_Selection.m_iCurrentTeamId == -1)
-        g_Selection.m_iCurrentTeamId = 0;
-    const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
-    const CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    // With no club in view the bar shows the first.
+    if (Navigator::InView().m_iCurrentTeamId == -1)
+        Navigator::PutInView(QVariant::fromValue(ClubRef{0}));
+    const CLeague* league = DATABASE::GetLeague(Navigator::InView().m_usSelectedLeagueId);
+    const CTeam* team = DATABASE::GetTeam(Navigator::InView().m_iCurrentTeamId);
     const CPersonnel* manager = ActingManager();
     const CTeam* managersClub = manager ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;
     const CLeague* managersLeague = managersClub ? DATABASE::GetLeague(managersClub->GetLeagueId()) : nullptr;
@@ -441,8 +444,8 @@ UpperArea::Shown UpperArea::ShownNow(const Info& info) const
     Shown shown;
     shown.info = info;
     shown.today = g_pSim ? g_pSim->World().GetDate() : QDate();
-    shown.team = g_Selection.m_iCurrentTeamId;
-    shown.league = g_Selection.m_usSelectedLeagueId;
+    shown.team = Navigator::InView().m_iCurrentTeamId;
+    shown.league = Navigator::InView().m_usSelectedLeagueId;
     shown.colours = TeamColours();
     const CPersonnel* manager = ActingManager();
     shown.manager = manager ? manager->m_iId : -1;

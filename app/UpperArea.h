@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/DraftRef.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/PlayerRef.h"
@@ -111,7 +112,7 @@ signals:
 
     // --- The screens the run and the history steps open ---
     void openHomeScreen(bool hist);
-    void openRosterScreen(bool hist, int roster);
+    void openRosterScreen(bool hist, int roster, ClubRef club = {});
     void openTacticScreen(bool hist);
     void openGameTacticScreen(bool hist);
     void openFinanceScreen(bool hist);

@@ -1,8 +1,8 @@
 #include "app/UpperArea.h"
+#include "app/Navigator.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/MorningChecks.h"
 #include "ui/screens/DraftRooms.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 // The morning checks of a human manager's club, as the window shows them: the
@@ -16,14 +16,14 @@ void UpperArea::ShowMorningStop(const MorningStop& stop)
     // that Finish Today leaves open is not left drawn over them.
     if (stop.screen != Screen::None || !stop.title.isEmpty() || !stop.text.isEmpty())
         emit closeDialog();
-    if (stop.teamId >= 0)
-        g_Selection.m_iCurrentTeamId = stop.teamId;
+    // The stop's pages show its club.
+    Navigator::PutInView(QVariant::fromValue(ClubRef{stop.teamId}));
     switch (stop.screen)
     {
     case Screen::None:
         break;
     case Screen::Roster:
-        emit openRosterScreen(false, -1);
+        emit openRosterScreen(false, -1, {stop.teamId});
         break;
     case Screen::Lineup:
         emit openLineupScreen(false);
@@ -35,7 +35,7 @@ void UpperArea::ShowMorningStop(const MorningStop& stop)
         emit openManagerNewsScreen(false, stop.messageNumber);
         break;
     case Screen::ReleaseDecision:
-        emit openRosterScreen(false, -1);
+        emit openRosterScreen(false, -1, {stop.teamId});
         emit openRosterLimitDialog(20, -1, stop.playerId);
         break;
     case Screen::ProtectPlayers:
@@ -45,7 +45,7 @@ void UpperArea::ShowMorningStop(const MorningStop& stop)
         emit openRemovePlayersScreen(false);
         break;
     case Screen::Draft:
-        emit openDraftScreen(DraftRooms::RoomOf(stop.draftId, g_Selection.m_usSelectedLeagueId));
+        emit openDraftScreen(DraftRooms::RoomOf(stop.draftId, Navigator::InView().m_usSelectedLeagueId));
         break;
     }
     if (!stop.title.isEmpty() || !stop.text.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
@@ -69,9 +70,9 @@ public:
     QPushButton* SubTab(int kind) const { return kind >= 0 && kind < 4 ? m_apSubTabs[kind] : nullptr; }
 
 signals:
-    void openRosterScreen(bool hist, int roster);
+    void openRosterScreen(bool hist, int roster, ClubRef club = {});
     void openPlayerInfoScreen(PlayerRef player);
-    void openTeamHomeScreen(bool hist);
+    void openTeamHomeScreen(bool hist, ClubRef club = {});
 
 public slots:
     void updateScreen() override;

@@ -14,7 +14,6 @@
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/NewsAnswers.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
@@ -437,8 +436,7 @@ void LeagueHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int team = item->text(kTeamIdColumn).toInt(&ok);
     if (!ok || team < 0)
         return;
-    g_Selection.m_iCurrentTeamId = team;
-    emit openRosterScreen(false, -1);
+    emit openRosterScreen(false, -1, {team});
 }
 
 void LeagueHomeScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
@@ -473,6 +471,5 @@ void LeagueHomeScreen::OpenTeamSlot(int team)
     using namespace LeagueHomeTablesLocal;
     if (team < 0)
         return;
-    g_Selection.m_iCurrentTeamId = team;
-    emit openTeamHomeScreen(false);
+    emit openTeamHomeScreen(false, {team});
 }

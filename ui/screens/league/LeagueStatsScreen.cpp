@@ -5,7 +5,6 @@
 #include "core/sim/CSim.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
 #include "ui/tables/Header.h"
@@ -380,8 +379,7 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
     {
         if (id < 0 || !DATABASE::GetTeam(id))
             return;
-        g_Selection.m_iCurrentTeamId = id;
-        emit openRosterScreen(false, -1);
+        emit openRosterScreen(false, -1, {id});
         return;
     }
     if (!DATABASE::GetPlayer(id))

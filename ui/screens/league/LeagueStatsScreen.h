@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/TradeOfferRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
@@ -93,7 +94,7 @@ public:
 signals:
     void openLeagueInfoScreen(bool hist);
     void openLeagueZevScreen(bool hist);
-    void openRosterScreen(bool hist, int roster);
+    void openRosterScreen(bool hist, int roster, ClubRef club = {});
     void openRosterLimitDialog(int answer, int team, int player);
     void openPlayerInfoScreen(PlayerRef player);
     void openTeamHomeScreen(bool hist);

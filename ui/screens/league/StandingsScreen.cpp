@@ -8,7 +8,6 @@
 #include "core/tournament/CTournament.h"
 #include "ui/screens/DraftRooms.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/PlayoffLabel.h"
@@ -410,6 +409,5 @@ void StandingsScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     const int team = item->text(kTeamColumn).toInt();
     if (team < 0)
         return;
-    g_Selection.m_iCurrentTeamId = team;
-    emit openRosterScreen(false, -1);
+    emit openRosterScreen(false, -1, {team});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/DraftRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
@@ -73,7 +74,7 @@ signals:
     void openTeamHomeScreen(bool hist);
     void openLeagueInfoScreen(bool hist);
     void openLeagueZevScreen(bool hist);
-    void openRosterScreen(bool hist, int roster);
+    void openRosterScreen(bool hist, int roster, ClubRef club = {});
     void openDraftScreen(DraftRef draft);
     void openHelpDialog(int id);
 

@@ -6,7 +6,6 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -208,14 +207,6 @@ void HomeScreen::BuildLayout()
 
     if (ActingManagerId() == kNoManager)
         return;
-    if (const CPersonnel* manager = ActingManager())
-    {
-        if (const CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
-        {
-            g_Selection.m_iCurrentTeamId = club->m_iId;
-            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
-        }
-    }
     updateScreen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/TradeOfferRef.h"
 #include "ui/screens/manager/ManagerScreenFrame.h"
@@ -105,7 +106,8 @@ public:
 
 signals:
     void openPlayerInfoScreen(PlayerRef player);
-    void openRosterScreen(bool hist, int roster);
+    void openRosterScreen(bool hist, int roster, ClubRef club = {});
+    void showClub(ClubRef club);
     void openContractOfferScreen(int playerId);
     void openTradeOfferScreen(TradeOfferRef offer);
 
@@ -129,6 +131,8 @@ public slots:
     void offerContractSlot();
     void apply_slot();
     void take_over_slot();
+    // A commissioner takes the club over; it comes into view.
+    void TakeOver(ClubRef club);
 
 private:
     // What one fill works on, looked up afresh each time.
@@ -205,5 +209,7 @@ private:
     int m_iTasksHeight = 0;
     int m_iNewsRow = 0;
     int m_iWaiverRow = 0;
+    // The club of the open job last clicked, which the job's menu is for.
+    int m_iJobClub = -1;
     bool m_bShowMenus = true;
 };

@@ -13,7 +13,6 @@
 #include "core/team/TeamOffers.h"
 #include "core/transactions/PlayerMoves.h"
 #include "core/transactions/WaiverClaims.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/tables/Table.h"
@@ -68,9 +67,9 @@ void HomeScreen::OpenPlayerOfferSlot(QTreeWidgetItem* item, int button)
         return;
     }
     // Without a club the rows are the open jobs.
-    g_Selection.m_iCurrentTeamId = id;
+    m_iJobClub = id;
     if (button == 0)
-        emit openRosterScreen(false, -1);
+        emit openRosterScreen(false, -1, {id});
     else
         openContextMenuOffers();
 }
@@ -91,8 +90,7 @@ void HomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     const int team = HomeScreenActionsLocal::IdOf(item, kTeamColumn);
     if (team < 0)
         return;
-    g_Selection.m_iCurrentTeamId = team;
-    emit openRosterScreen(false, -1);
+    emit openRosterScreen(false, -1, {team});
 }
 
 void HomeScreen::changeNewsItem(QTreeWidgetItem* item, int)
@@ -313,15 +311,21 @@ void HomeScreen::openTransferSlot()
 
 void HomeScreen::apply_slot()
 {
-    emit openApplyForJobScreen(false);
+    emit openApplyForJobScreen(false, {m_iJobClub});
 }
 
 void HomeScreen::take_over_slot()
 {
+    TakeOver({m_iJobClub});
+}
+
+void HomeScreen::TakeOver(ClubRef chosen)
+{
     CPersonnel* manager = ActingManager();
-    CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    CTeam* club = DATABASE::GetTeam(chosen.club);
     if (!manager || !club || !JobOffersScreen::TakeOverTeam(*this, *manager, *club))
         return;
+    emit showClub({club->m_iId});
     emit UpdateUpperArea();
     emit UpdateUpperAreaInfo(-1, -1, -1, -1, manager->m_iId);
     updateScreen();

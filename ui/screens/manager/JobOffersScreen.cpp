@@ -10,7 +10,6 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/StaffJobs.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/history/HistoryFrame.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
@@ -124,9 +123,9 @@ void JobOffersScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
 {
     if (!item)
         return;
-    g_Selection.m_iCurrentTeamId = item->text(kTeamColumn).toInt();
+    m_iClub = item->text(kTeamColumn).toInt();
     if (button == 0)
-        emit openTeamHomeScreen(false);
+        emit openTeamHomeScreen(false, {m_iClub});
     else
         openContextMenu();
 }
@@ -151,15 +150,16 @@ void JobOffersScreen::openContextMenu()
 
 void JobOffersScreen::apply_slot()
 {
-    emit openApplyForJobScreen(false);
+    emit openApplyForJobScreen(false, {m_iClub});
 }
 
 void JobOffersScreen::take_over_slot()
 {
     CPersonnel* manager = ActingManager();
-    CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    CTeam* club = DATABASE::GetTeam(m_iClub);
     if (!manager || !club || !TakeOverTeam(*this, *manager, *club))
         return;
+    emit showClub({club->m_iId});
     // The list and the top bar show the manager's new place at once.
     updateScreen();
     emit UpdateUpperArea();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/manager/ManagerScreenFrame.h"
 
 class CPersonnel;
@@ -43,7 +44,8 @@ public:
     void SetMenuShown(bool shown) { m_bShowMenu = shown; }
 
 signals:
-    void openTeamHomeScreen(bool hist);
+    void openTeamHomeScreen(bool hist, ClubRef club = {});
+    void showClub(ClubRef club);
 
 public slots:
     void updateScreen() override;
@@ -58,4 +60,6 @@ private:
     Table* m_pTable = nullptr;
     QMenu* m_pMenu = nullptr;
     bool m_bShowMenu = true;
+    // The club of the row last clicked, which the row's menu is for.
+    int m_iClub = -1;
 };

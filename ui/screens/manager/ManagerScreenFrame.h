@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ signals:
     void openManagerOptionsScreen(bool hist);
     void openManagerNewsScreen(bool hist, int message);
     void openJobOffersScreen(bool hist);
-    void openApplyForJobScreen(bool hist);
+    void openApplyForJobScreen(bool hist, ClubRef club = {});
     void openLabelLink(QString link);
     void BackSlotClicked();
     void NextSlotClicked();

@@ -14,7 +14,6 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/manager/StaffScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -495,6 +494,5 @@ void StaffInfoScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     const int team = item->text(column).toInt(&ok);
     if (!ok || !DATABASE::GetTeam(team))
         return;
-    g_Selection.m_iCurrentTeamId = team;
-    emit openTeamHomeScreen(false);
+    emit openTeamHomeScreen(false, {team});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/player/RatingBarRow.h"
 
@@ -47,7 +48,7 @@ public:
 
 signals:
     void openPersonalEditScreen(int staffId);
-    void openTeamHomeScreen(bool hist);
+    void openTeamHomeScreen(bool hist, ClubRef club = {});
     void BackSlotClicked();
     void NextSlotClicked();
 

@@ -272,8 +272,7 @@ void TransferSummaryScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int club = item->data(2, Qt::UserRole).toInt();
     if (club < 0 || !DATABASE::GetTeam(club))
         return;
-    g_Selection.m_iCurrentTeamId = club;
-    emit openRosterScreen(false, -1);
+    emit openRosterScreen(false, -1, {club});
 }
 
 void TransferSummaryScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)

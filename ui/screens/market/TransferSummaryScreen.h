@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -49,7 +50,7 @@ public:
 signals:
     void openTransferCenterScreen(bool hist = false);
     void openPlayerInfoScreen(PlayerRef player);
-    void openRosterScreen(bool hist, int roster);
+    void openRosterScreen(bool hist, int roster, ClubRef club = {});
     void BackSlotClicked();
     void NextSlotClicked();
 

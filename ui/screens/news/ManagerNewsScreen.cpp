@@ -14,7 +14,6 @@
 #include "core/transactions/NewsAnswers.h"
 #include "core/transactions/TradeMoves.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/market/TradeOfferScreen.h"
@@ -47,7 +46,7 @@ CMessageLink* LinkOf(int number, const CPersonnel* manager)
 } // namespace ManagerNewsScreenLocal
 
 ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
-    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(g_Selection.m_iCurrentTeamId),
+    : ManagerTabScreen(parent, kScreenType), m_iClubSlot(-1),
       m_iManagerId(ActingManagerId()), m_Inbox(this, NewsInbox::ManagerInbox)
 {
     m_Inbox.m_iSelected = message;
@@ -55,7 +54,7 @@ ManagerNewsScreen::ManagerNewsScreen(QWidget* parent, int message)
 }
 
 ManagerNewsScreen::ManagerNewsScreen(const HistoryEntry& entry, QWidget* parent)
-    : ManagerTabScreen(parent, kScreenType), m_iTeamCopy(entry.GetIntValue(0, g_Selection.m_iCurrentTeamId)),
+    : ManagerTabScreen(parent, kScreenType), m_iClubSlot(entry.GetIntValue(0, -1)),
       m_iManagerId(entry.GetIntValue(1, ActingManagerId())), m_Inbox(this, NewsInbox::ManagerInbox)
 {
     m_Inbox.m_iSelected = entry.GetIntValue(2, -1);
@@ -72,7 +71,7 @@ ManagerNewsScreen::~ManagerNewsScreen()
 void ManagerNewsScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType,
-                     {m_iTeamCopy, m_iManagerId, m_Inbox.m_iSelected, m_Inbox.m_iFilter, m_Inbox.m_iRow});
+                     {m_iClubSlot, m_iManagerId, m_Inbox.m_iSelected, m_Inbox.m_iFilter, m_Inbox.m_iRow});
 }
 
 void ManagerNewsScreen::BuildLayout()
@@ -366,9 +365,8 @@ void ManagerNewsScreen::respondToMessage(QAction* action)
     case AnswerNegotiateJob:
         if (!NewsAnswers::IsJobOfferOpen(*message, CPerson::Today()))
             return;
-        g_Selection.m_iCurrentTeamId = message->m_iRefId;
         CloseAnswer(false);
-        emit openApplyForJobScreen(false);
+        emit openApplyForJobScreen(false, {message->m_iRefId});
         break;
     case AnswerRejectJob:
         GiveAnswer(*message, NewsAnswers::Answer::RejectJob);

@@ -95,7 +95,9 @@ private:
     // The engine's answer to the message, its refusal shown; true when given.
     bool GiveAnswer(const CMessage& message, NewsAnswers::Answer answer);
 
-    int m_iTeamCopy;
+    // The inbox shows the manager's own news, whatever club is in view; the
+    // entry keeps its first value for the entries already laid out.
+    int m_iClubSlot;
     int m_iManagerId;
     int m_iMenuOffset = 0;
     bool m_bShowMenu = true;

@@ -18,7 +18,6 @@
 #include "core/transactions/JobOffer.h"
 #include "core/transactions/StaffJobs.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -51,13 +50,14 @@ QString PlainAnswer(QString text)
 
 using namespace ApplyForJobScreenLocal;
 
-ApplyForJobScreen::ApplyForJobScreen(QWidget* parent) : ScreenBase(parent, kScreenType), m_bFirstView(true)
+ApplyForJobScreen::ApplyForJobScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iClub(club.club), m_bFirstView(true)
 {
     BuildPage();
 }
 
 ApplyForJobScreen::ApplyForJobScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_bFirstView(entry.GetValue(0).toInt() != 0)
+    : ScreenBase(parent, kScreenType), m_iClub(entry.GetIntValue(1, -1)), m_bFirstView(entry.GetValue(0).toInt() != 0)
 {
     BuildPage();
 }
@@ -69,13 +69,13 @@ ApplyForJobScreen::~ApplyForJobScreen()
 
 void ApplyForJobScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {m_bFirstView});
+    PushHistoryEntry(kScreenType, {m_bFirstView, m_iClub});
 }
 
 void ApplyForJobScreen::BuildPage()
 {
     m_bDisplayOnly = true;
-    m_pTeam = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    m_pTeam = DATABASE::GetTeam(m_iClub);
     m_pManager = ActingManager();
     m_pOwner = m_pTeam ? DATABASE::GetPersonnel(m_pTeam->GetOwnerIndex()) : nullptr;
     m_pLeague = m_pTeam ? m_pTeam->GetLeague() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/ScreenBase.h"
 
 class CLeague;
@@ -19,7 +20,10 @@ class ApplyForJobScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 57;
 
-    explicit ApplyForJobScreen(QWidget* parent);
+    // The page is opened for the club whose job it is.
+    using Ref = ClubRef;
+
+    ApplyForJobScreen(QWidget* parent, ClubRef club);
     ApplyForJobScreen(const HistoryEntry& entry, QWidget* parent);
     ~ApplyForJobScreen() override;
 
@@ -52,6 +56,7 @@ private:
     void TakeNewJob(CPersonnel& manager, int salary, int years);
     void MakeScoutingReports(CPersonnel& manager);
 
+    int m_iClub = -1;
     bool m_bFirstView;
     bool m_bDisplayOnly = true;
     CTeam* m_pTeam = nullptr;

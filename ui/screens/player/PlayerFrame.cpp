@@ -13,7 +13,6 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/widgets/StandardButton.h"
@@ -373,6 +372,5 @@ void PlayerFrame::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int team = item->text(m_iTeamColumn).toInt(&ok);
     if (!ok || team < 0)
         return;
-    g_Selection.m_iCurrentTeamId = team;
-    emit openRosterScreen(false, -1);
+    emit openRosterScreen(false, -1, {team});
 }

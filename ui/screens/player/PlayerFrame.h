@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/TradeOfferRef.h"
@@ -115,7 +116,7 @@ signals:
     void openRosterLimitDialog(int answer, int team, int player);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
-    void openRosterScreen(bool hist = false, int roster = -1);
+    void openRosterScreen(bool hist = false, int roster = -1, ClubRef club = {});
     void openLabelLink(QString link);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void BackSlotClicked();

@@ -219,7 +219,7 @@ void TeamHomeScreen::BuildLayout()
     m_pStandings->m_SortColumns = TableSortColumns::None();
     m_pStandings->m_SortColumns.m_aiNumeric[0] = 0;
     connect(m_pStandings, qOverload<QTreeWidgetItem*, int>(&QTreeWidget::itemClicked), this,
-            qOverload<QTreeWidgetItem*, int>(&TeamHomeScreen::OpenTeamSlot));
+            &TeamHomeScreen::OpenTeamSlot);
     m_pNextGames =
         LeagueScreenFrame::BuildList(this, box(0, false), QLatin1String(kNextGamesList), QSize(25, 25), true);
     m_pNextGames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -359,12 +359,6 @@ void TeamHomeScreen::OpenPlayerSlot(int player)
     emit openPlayerInfoScreen({player});
 }
 
-void TeamHomeScreen::OpenTeamSlot(int team)
-{
-    if (team >= 0)
-        g_Selection.m_iCurrentTeamId = team;
-}
-
 void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
 {
     if (column != 0 || !item)
@@ -373,8 +367,7 @@ void TeamHomeScreen::OpenTeamSlot(QTreeWidgetItem* item, int column)
     const int team = item->text(kClubColumn).toInt(&ok);
     if (!ok || team < 0)
         return;
-    g_Selection.m_iCurrentTeamId = team;
-    emit openRosterScreen(false, -1);
+    emit openRosterScreen(false, -1, {team});
 }
 
 // --- The rebuild ---

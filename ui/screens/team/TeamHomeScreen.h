@@ -71,14 +71,13 @@ signals:
     void openPlayerInfoScreen(PlayerRef player);
     void openLabelLink(QString link);
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
-    void openRosterScreen(bool hist = false, int roster = -1);
+    void openRosterScreen(bool hist = false, int roster = -1, ClubRef club = {});
     void BackSlotClicked();
     void NextSlotClicked();
 
 public slots:
     void updateScreen() override;
     void OpenPlayerSlot(int player);
-    void OpenTeamSlot(int team);
     void OpenTeamSlot(QTreeWidgetItem* item, int column);
 
 private:

@@ -232,7 +232,8 @@ TEST_F(LeagueHomeScreen, StandingsSumTheResultsAndAClickOpensTheRoster)
     ASSERT_EQ(roster.count(), 1);
     EXPECT_EQ(roster.at(0).at(0).toBool(), false);
     EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, clubs[0]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, -1) << "the club in view is the window's to change";
 
     // The same list showing the injuries takes no click.
     screen.openInjuriesSlot();

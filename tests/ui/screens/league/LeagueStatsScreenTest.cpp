@@ -185,7 +185,7 @@ TEST_F(LeagueStatsScreen, AClickOnATeamRowOpensItsRoster)
     QSignalSpy roster(&screen, &::LeagueStatsScreen::openRosterScreen);
     screen.OpenPlayerTableSlot(screen.TeamTable()->topLevelItem(3), 1);
     ASSERT_EQ(roster.count(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[3]->m_iId);
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, clubs[3]->m_iId);
     EXPECT_EQ(screen.GetIdColumn(), ::LeagueStatsScreen::kTeamIdColumn);
 }
 

@@ -271,7 +271,7 @@ TEST_F(StandingsScreen, TheManagersClubStandsOutAndARowOpensItsRoster)
     ASSERT_EQ(roster.count(), 1);
     EXPECT_FALSE(roster.at(0).at(0).toBool());
     EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[3]->m_iId);
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, clubs[3]->m_iId);
 }
 
 TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)

@@ -144,8 +144,8 @@ TEST_F(JobOffersScreen, ALeftClickOpensTheClubsHomePage)
     ::JobOffersScreen screen(nullptr);
     QSignalSpy opened(&screen, &::JobOffersScreen::openTeamHomeScreen);
     screen.OpenTeamSlot(screen.JobsTable()->topLevelItem(0), 0);
-    EXPECT_EQ(opened.size(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, open->m_iId);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.at(0).at(1).value<ClubRef>().club, open->m_iId);
 }
 
 TEST_F(JobOffersScreen, TakingOverSwapsTheClubsAndScoutsTheLeague)
@@ -162,13 +162,15 @@ TEST_F(JobOffersScreen, TakingOverSwapsTheClubsAndScoutsTheLeague)
     // A second take-over asked for while the first lets the window breathe is refused.
     bool second = true;
     SetProgressHook([&] { second = ::JobOffersScreen::TakeOverTeam(home, *manager, *clubs[3]); });
-    g_Selection.m_iCurrentTeamId = open->m_iId;
-    home.take_over_slot();
+    QSignalSpy inView(&home, &::HomeScreen::showClub);
+    home.TakeOver({open->m_iId});
     SetProgressHook({});
     EXPECT_FALSE(second);
 
-    // The manager's new club, contract and career.
+    // The manager's new club, contract and career; the club comes into view.
     EXPECT_EQ(manager->GetTeamId(), open->m_iId);
+    ASSERT_EQ(inView.size(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<ClubRef>().club, open->m_iId);
     EXPECT_EQ(open->m_iGeneralManagerId, manager->m_iId);
     EXPECT_EQ(open->m_iHeadCoachId, manager->m_iId);
     EXPECT_TRUE(open->m_bHumanManaged);

@@ -313,7 +313,7 @@ TEST_F(StaffInfoScreen, NamesShowAsTextAndARowOpensItsClub)
     QSignalSpy opened(screen.get(), &::StaffInfoScreen::openTeamHomeScreen);
     screen->OpenTeamSlot(screen->HistoryTable()->topLevelItem(0), 0);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[1]->m_iId);
+    EXPECT_EQ(opened.at(0).at(1).value<ClubRef>().club, clubs[1]->m_iId);
 }
 
 TEST_F(StaffInfoScreen, TheHistoryEntryKeepsTheStaffIndex)

@@ -329,8 +329,8 @@ TEST_F(ManagerNewsScreen, NegotiatingAJobOfferOpensTheApplicationForTheClub)
     ::ManagerNewsScreen screen(nullptr, message->m_iNumber);
     QSignalSpy apply(&screen, &::ManagerNewsScreen::openApplyForJobScreen);
     screen.respondToMessage(Entry(screen.RespondMenu(), QStringLiteral("Negotiate Offer")));
-    EXPECT_EQ(apply.count(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[2]->m_iId);
+    ASSERT_EQ(apply.count(), 1);
+    EXPECT_EQ(apply.at(0).at(1).value<ClubRef>().club, clubs[2]->m_iId);
     EXPECT_TRUE(Link(message)->m_bAnswered);
 }
 

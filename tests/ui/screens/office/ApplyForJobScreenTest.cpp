@@ -29,8 +29,7 @@ protected:
 
     std::unique_ptr<ApplyForJobScreen> Open(int team)
     {
-        g_Selection.m_iCurrentTeamId = team;
-        return std::make_unique<ApplyForJobScreen>(nullptr);
+        return std::make_unique<ApplyForJobScreen>(nullptr, ClubRef{team});
     }
     QPushButton* Accept(const ApplyForJobScreen& screen)
     {
@@ -173,5 +172,26 @@ TEST_F(ApplyForJobScreenPage, RendersWithoutSkinFilesAndWithoutAnOwner)
     auto ownerless = Open(clubs[3]->m_iId);
     EXPECT_FALSE(Accept(*ownerless)->isEnabled());
     EXPECT_FALSE(ownerless->grab().isNull());
+}
+} // namespace apply_for_job_screen_test
+
+namespace apply_for_job_screen_test
+{
+// The job page brought back from the history is the job of its own club: the
+// entry keeps the club, so another club in view since then changes nothing.
+TEST_F(ApplyForJobScreenPage, TheHistoryEntryKeepsTheClubOfTheJob)
+{
+    QString club;
+    {
+        ApplyForJobScreen screen(nullptr, ClubRef{clubs[1]->m_iId});
+        club = Text(screen, "_Team");
+    }
+    EXPECT_TRUE(club.contains(clubs[1]->m_sName)) << club.toStdString();
+    ASSERT_EQ(Nav().m_iCount, 1);
+    const HistoryEntry entry = Nav().m_vEntries.at(0);
+    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+    ApplyForJobScreen back(entry, nullptr);
+    EXPECT_EQ(Text(back, "_Team"), club);
+    g_Selection.m_iCurrentTeamId = -1;
 }
 } // namespace apply_for_job_screen_test

@@ -321,10 +321,10 @@ TEST_F(PlayerCareerstatsScreen, SeasonRowsOpenTheirClubsRoster)
     EXPECT_EQ(roster.size(), 0);
     click(0, Qt::LeftButton);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, farmTwo->GetId());
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, farmTwo->GetId());
     click(1, Qt::LeftButton);
     ASSERT_EQ(roster.size(), 2);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, farmOne->GetId());
+    EXPECT_EQ(roster.at(1).at(2).value<ClubRef>().club, farmOne->GetId());
     for (int row = 2; row < 6; ++row)
         click(row, Qt::LeftButton);
     EXPECT_EQ(roster.size(), 2);

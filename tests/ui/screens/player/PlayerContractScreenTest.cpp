@@ -192,7 +192,7 @@ TEST_F(PlayerContractScreen, RightsRowsFollowEachLeaguesRulesAndOnlyAClubRowOpen
     EXPECT_EQ(roster.size(), 0) << "a right click opens nothing";
     screen.OpenTeamSlot(club, 0);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, gamma->GetId());
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, gamma->GetId());
 }
 
 TEST_F(PlayerContractScreen, DraftRowsNameTheDraftAndCountPicksFromOne)
@@ -218,7 +218,7 @@ TEST_F(PlayerContractScreen, DraftRowsNameTheDraftAndCountPicksFromOne)
     QSignalSpy roster(&screen, &::PlayerFrame::openRosterScreen);
     screen.OpenTeamSlot(screen.DraftTable()->topLevelItem(0), 0);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, beta->GetId());
 }
 
 // --- Personal rows that depend on the player ---

@@ -193,7 +193,7 @@ TEST_F(PlayerFrame, ClubRowOpensTheRosterFromItsFirstCellOnly)
     EXPECT_EQ(roster.size(), 0);
     screen.OpenTeamSlot(&item, 0);
     ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, beta->GetId());
     QTreeWidgetItem none;
     none.setData(13, Qt::DisplayRole, -1);
     screen.OpenTeamSlot(&none, 0);

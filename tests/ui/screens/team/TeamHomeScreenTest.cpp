@@ -118,14 +118,17 @@ TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPos
     for (const CTeam* club : {alpha, beta, gamma})
         EXPECT_EQ(club->m_currentSeason.m_iStandingPosition, 7) << club->m_sName.toStdString();
 
-    // A left click on a row opens that club's roster; another button nothing.
-    QSignalSpy roster(&screen, qOverload<bool, int>(&::TeamHomeScreen::openRosterScreen));
+    // A left click on a row opens that club's roster, passing the club (the
+    // club in view stays as it is); another button nothing.
+    const int inView = g_Selection.m_iCurrentTeamId;
+    QSignalSpy roster(&screen, &::TeamHomeScreen::openRosterScreen);
     emit screen.StandingsList()->itemClicked(screen.StandingsList()->topLevelItem(0), 1);
     EXPECT_EQ(roster.size(), 0);
     emit screen.StandingsList()->itemClicked(screen.StandingsList()->topLevelItem(0), 0);
     ASSERT_EQ(roster.size(), 1);
     EXPECT_EQ(roster[0][1].toInt(), -1);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, beta->GetId());
+    EXPECT_EQ(roster[0][2].value<ClubRef>().club, beta->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, inView);
 }
 
 TEST_F(TeamHomeScreen, WithoutConferencesTheLeagueNamesTheStandings)

@@ -174,7 +174,7 @@ TEST_F(TeamScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirstClub)
     const struct
     {
         const char* name;
-        void (BaseScreen::*open)(bool);
+        void (BaseScreen::*open)(bool, ClubRef);
     } cases[] = {{"TeamHome", &BaseScreen::openTeamHomeScreen},
                  {"TeamSchedule", &BaseScreen::openTeamScheduleScreen}};
     const auto shownClub = []
@@ -186,7 +186,7 @@ TEST_F(TeamScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirstClub)
     {
         SCOPED_TRACE(c.name);
         g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
-        (Screens()->*c.open)(false);
+        (Screens()->*c.open)(false, {});
         Settle();
         const int type = Screens()->CurrentScreenType();
         EXPECT_EQ(shownClub(), clubs[0]->m_iId);
@@ -200,5 +200,36 @@ TEST_F(TeamScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirstClub)
         EXPECT_EQ(shownClub(), clubs[0]->m_iId);
         EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
     }
+}
+} // namespace team_screens_test
+
+namespace team_screens_test
+{
+// A club's page asked for with its club (a link, a row of a list) shows that
+// club and puts it in view for the top bar and its menus; Back brings the
+// page of the club shown before, with that club in view again.
+TEST_F(TeamScreensShell, AClubPassedWithThePageComesIntoViewAndBackKeepsTheFirst)
+{
+    const auto shownClub = []
+    {
+        const auto* shown = qobject_cast<ScreenBase*>(Screens()->CurrentScreen());
+        return shown ? shown->ShownRef().value<ClubRef>().club : -2;
+    };
+    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+    Screens()->openTeamHomeScreen(false);
+    Settle();
+    EXPECT_EQ(shownClub(), clubs[0]->m_iId);
+    Screens()->openTeamHomeScreen(false, {clubs[3]->m_iId});
+    Settle();
+    EXPECT_EQ(shownClub(), clubs[3]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[3]->m_iId);
+    // A club that does not exist opens the page of the club in view.
+    Screens()->openTeamScheduleScreen(false, {99});
+    Settle();
+    EXPECT_EQ(shownClub(), clubs[3]->m_iId);
+    Step(true);
+    Step(true);
+    EXPECT_EQ(shownClub(), clubs[0]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
 }
 } // namespace team_screens_test
