@@ -532,14 +532,14 @@ void BaseScreen::openLineupScreen(bool hist)
     OpenScreen(ScreenId::Lineup, hist, QVariant(), TopBar::Club, true);
 }
 
-void BaseScreen::openStandingsScreen(bool hist)
+void BaseScreen::openStandingsScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::Standings, hist, Navigator::LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::Standings, hist, Navigator::LeagueArgument(league), TopBar::League, false);
 }
 
-void BaseScreen::openScheduleScreen(bool hist)
+void BaseScreen::openScheduleScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::Schedule, hist, Navigator::LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::Schedule, hist, Navigator::LeagueArgument(league), TopBar::League, false);
 }
 
 void BaseScreen::openManagerNewsScreen(bool hist, int messageId)
@@ -630,9 +630,9 @@ void BaseScreen::openScoutingScreen(bool hist, ClubRef club)
     OpenScreen(ScreenId::Scouting, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
-void BaseScreen::openLeagueInfoScreen(bool hist)
+void BaseScreen::openLeagueInfoScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueInfo, hist, Navigator::LeagueArgument(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueInfo, hist, Navigator::LeagueArgument(league), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openDraftScreen(DraftRef draft, bool hist)
@@ -660,14 +660,14 @@ void BaseScreen::openContractOfferScreen(int playerId, bool hist)
     OpenScreen(ScreenId::ContractOffer, hist, QVariant(playerId), TopBar::Player, false);
 }
 
-void BaseScreen::openLeagueNewsScreen(bool hist)
+void BaseScreen::openLeagueNewsScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueNews, hist, Navigator::LeagueArgument(), TopBar::League, true);
+    OpenScreen(ScreenId::LeagueNews, hist, Navigator::LeagueArgument(league), TopBar::League, true);
 }
 
-void BaseScreen::openLeagueZevScreen(bool hist)
+void BaseScreen::openLeagueZevScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueZev, hist, Navigator::LeagueArgument(), TopBar::NewsNetwork, true);
+    OpenScreen(ScreenId::LeagueZev, hist, Navigator::LeagueArgument(league), TopBar::NewsNetwork, true);
 }
 
 void BaseScreen::openTeamNewsScreen(bool hist, ClubRef club)
@@ -675,9 +675,9 @@ void BaseScreen::openTeamNewsScreen(bool hist, ClubRef club)
     OpenScreen(ScreenId::TeamNews, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
-void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
+void BaseScreen::openLeagueRosterScreen(bool hist, int roster, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueRoster, hist, QVariantList{Navigator::LeagueArgument(), roster}, TopBar::League,
+    OpenScreen(ScreenId::LeagueRoster, hist, QVariantList{Navigator::LeagueArgument(league), roster}, TopBar::League,
                false, roster);
 }
 
@@ -691,9 +691,9 @@ void BaseScreen::openRemovePlayersScreen(bool hist)
     OpenScreen(ScreenId::RemovePlayers, hist, QVariant(-1), TopBar::League, false);
 }
 
-void BaseScreen::openLeagueHomeScreen(bool hist)
+void BaseScreen::openLeagueHomeScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueHome, hist, Navigator::LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueHome, hist, Navigator::LeagueArgument(league), TopBar::League, false);
 }
 
 void BaseScreen::openTeamHomeScreen(bool hist, ClubRef club)
@@ -716,14 +716,14 @@ void BaseScreen::openPossibleFreeAgentsScreen(bool hist, ClubRef club)
     OpenScreen(ScreenId::PossibleFreeAgents, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
-void BaseScreen::openLeagueEventsScreen(bool hist)
+void BaseScreen::openLeagueEventsScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueEvents, hist, Navigator::LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueEvents, hist, Navigator::LeagueArgument(league), TopBar::League, false);
 }
 
-void BaseScreen::openLeagueStatsScreen(bool hist)
+void BaseScreen::openLeagueStatsScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueStats, hist, Navigator::LeagueArgument(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueStats, hist, Navigator::LeagueArgument(league), TopBar::League, false);
 }
 
 void BaseScreen::openUnsignedDrafteesScreen(bool hist)
@@ -743,9 +743,9 @@ void BaseScreen::openBoxscoreScreen(GameRef game, bool hist)
                TopBar::League, true);
 }
 
-void BaseScreen::openLeagueSettingsScreen(bool hist)
+void BaseScreen::openLeagueSettingsScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueSettings, hist, Navigator::LeagueArgument(), TopBar::GameMenu, false);
+    OpenScreen(ScreenId::LeagueSettings, hist, Navigator::LeagueArgument(league), TopBar::GameMenu, false);
 }
 
 void BaseScreen::openWorldScreen(bool hist)
@@ -779,14 +779,14 @@ void BaseScreen::openGameSettingsScreen(bool hist)
     OpenScreen(ScreenId::GameSettings, hist, QVariant(), TopBar::GameMenu, false);
 }
 
-void BaseScreen::openHistoryPlayerScreen(bool hist)
+void BaseScreen::openHistoryPlayerScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::HistoryPlayer, hist, Navigator::LeagueArgument(), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryPlayer, hist, Navigator::LeagueArgument(league), TopBar::League, true);
 }
 
-void BaseScreen::openHistoryStaffScreen(bool hist)
+void BaseScreen::openHistoryStaffScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::HistoryStaff, hist, Navigator::LeagueArgument(), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryStaff, hist, Navigator::LeagueArgument(league), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryTeamScreen(bool hist)
@@ -794,34 +794,34 @@ void BaseScreen::openHistoryTeamScreen(bool hist)
     OpenScreen(ScreenId::HistoryTeam, hist, QVariant(-1), TopBar::League, true);
 }
 
-void BaseScreen::openHistoryLeagueScreen(bool hist)
+void BaseScreen::openHistoryLeagueScreen(bool hist, LeagueRef league)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryLeague, hist, Navigator::LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeague, hist, Navigator::LeagueArgument(league), TopBar::League, true))
         updateMainScreen();
 }
 
-void BaseScreen::openHistoryLeaderboardsScreen(bool hist)
+void BaseScreen::openHistoryLeaderboardsScreen(bool hist, LeagueRef league)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryLeaderboards, hist, Navigator::LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryLeaderboards, hist, Navigator::LeagueArgument(league), TopBar::League, true))
         updateMainScreen();
 }
 
-void BaseScreen::openHistoryAwardsScreen(bool hist)
+void BaseScreen::openHistoryAwardsScreen(bool hist, LeagueRef league)
 {
     // The history pages build their content once they are shown; a page already
     // shown is rebuilt.
-    if (OpenScreen(ScreenId::HistoryAwards, hist, Navigator::LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::HistoryAwards, hist, Navigator::LeagueArgument(league), TopBar::League, true))
         updateMainScreen();
 }
 
-void BaseScreen::openMilestoneWatchScreen(bool hist)
+void BaseScreen::openMilestoneWatchScreen(bool hist, LeagueRef league)
 {
     // The milestone watch fills its list once it is shown.
-    if (OpenScreen(ScreenId::MilestoneWatch, hist, Navigator::LeagueArgument(), TopBar::League, true))
+    if (OpenScreen(ScreenId::MilestoneWatch, hist, Navigator::LeagueArgument(league), TopBar::League, true))
         updateMainScreen();
 }
 

@@ -168,8 +168,8 @@ public slots:
     void openTacticScreen(bool hist = false);
     void openFinanceScreen(bool hist = false, ClubRef club = {});
     void openLineupScreen(bool hist = false);
-    void openStandingsScreen(bool hist = false);
-    void openScheduleScreen(bool hist = false);
+    void openStandingsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openScheduleScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openManagerNewsScreen(bool hist = false, int messageId = -1);
     // The player pages open for the player they show.
     void openPlayerInfoScreen(PlayerRef player, bool hist = false);
@@ -189,43 +189,43 @@ public slots:
     void openTeamStaffScreen(bool hist = false, ClubRef club = {});
     void openTrainingScreen(bool hist = false);
     void openScoutingScreen(bool hist = false, ClubRef club = {});
-    void openLeagueInfoScreen(bool hist = false);
+    void openLeagueInfoScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openDraftScreen(DraftRef draft = {}, bool hist = false);
     void openStaffInfoScreen(int staffId = -1, bool hist = false);
     void openNextSeasonScreen(bool hist = false);
     void openManagerOptionsScreen(bool hist = false);
     void openContractOfferScreen(int playerId, bool hist = false);
-    void openLeagueNewsScreen(bool hist = false);
-    void openLeagueZevScreen(bool hist = false);
+    void openLeagueNewsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openLeagueZevScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openTeamNewsScreen(bool hist = false, ClubRef club = {});
-    void openLeagueRosterScreen(bool hist = false, int roster = -1);
+    void openLeagueRosterScreen(bool hist = false, int roster = -1, LeagueRef league = kLeagueInView);
     void openProtectPlayersScreen(bool hist = false);
     void openRemovePlayersScreen(bool hist = false);
-    void openLeagueHomeScreen(bool hist = false);
+    void openLeagueHomeScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openTeamHomeScreen(bool hist = false, ClubRef club = {});
     void openSalaryObligationsScreen(bool hist = false, ClubRef club = {});
     void openTeamScheduleScreen(bool hist = false, ClubRef club = {});
     void openPossibleFreeAgentsScreen(bool hist = false, ClubRef club = {});
-    void openLeagueEventsScreen(bool hist = false);
-    void openLeagueStatsScreen(bool hist = false);
+    void openLeagueEventsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openLeagueStatsScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openUnsignedDrafteesScreen(bool hist = false);
     void openDraftLogScreen(DraftRef draft = {}, bool hist = false);
     // The box score of the game (none: the game played live).
     void openBoxscoreScreen(GameRef game = {}, bool hist = false);
-    void openLeagueSettingsScreen(bool hist = false);
+    void openLeagueSettingsScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openWorldScreen(bool hist = false);
     void openTransferSummaryScreen(bool hist = false);
     void openJobOffersScreen(bool hist = false);
     void openApplyForJobScreen(bool hist = false, ClubRef club = {});
     void openTeamTransactionsScreen(bool hist = false, ClubRef club = {});
     void openGameSettingsScreen(bool hist = false);
-    void openHistoryPlayerScreen(bool hist = false);
-    void openHistoryStaffScreen(bool hist = false);
+    void openHistoryPlayerScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openHistoryStaffScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openHistoryTeamScreen(bool hist = false);
-    void openHistoryLeagueScreen(bool hist = false);
-    void openHistoryLeaderboardsScreen(bool hist = false);
-    void openHistoryAwardsScreen(bool hist = false);
-    void openMilestoneWatchScreen(bool hist = false);
+    void openHistoryLeagueScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openHistoryLeaderboardsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openHistoryAwardsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openMilestoneWatchScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openHofScreen(bool hist = false);
     void openBoardConfidenceScreen(bool hist = false);
     void openTransferCenterScreen(bool hist = false, bool start_sim = false);
@@ -314,6 +314,8 @@ public slots:
     // A club chosen in a menu or taken over comes into view; the pages opened
     // after it without a club of their own show it.
     void showClub(ClubRef club);
+    // A league chosen in a menu comes into view.
+    void showLeague(LeagueRef league);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

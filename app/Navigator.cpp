@@ -396,8 +396,10 @@ void Navigator::PutInView(const QWidget* screen)
         PutInView(shown->ShownRef());
 }
 
-void Navigator::PutInView(const QVariant& ref)
+void Navigator::PutInView(const QVariant& argument)
 {
+    // A list page is asked for with its record first.
+    const QVariant ref = argument.typeId() == QMetaType::QVariantList ? argument.toList().value(0) : argument;
     if (ref.metaType() == QMetaType::fromType<LeagueRef>() && DATABASE::GetLeague(ref.value<LeagueRef>().league))
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueRef>().league);
     else if (ref.metaType() == QMetaType::fromType<ClubRef>() && DATABASE::GetTeam(ref.value<ClubRef>().club))
@@ -429,9 +431,9 @@ void Navigator::FollowWorld(WorldChange change)
     g_Selection.Follow(change);
 }
 
-QVariant Navigator::LeagueArgument()
+QVariant Navigator::LeagueArgument(LeagueRef league)
 {
-    return g_Selection.LeagueArgument();
+    return QVariant::fromValue(DATABASE::GetLeague(league.league) ? league : g_Selection.League());
 }
 
 bool Navigator::FollowSelection() const

@@ -3,6 +3,7 @@
 #include "app/ScreenId.h"
 #include "core/world/WorldChange.h"
 #include "ui/screens/ClubRef.h"
+#include "ui/screens/LeagueRef.h"
 
 #include <QString>
 #include <optional>
@@ -58,7 +59,7 @@ public:
     // The argument a club's or a league's page opens with: the record given,
     // else the one in view.
     static QVariant ClubArgument(ClubRef club = {});
-    static QVariant LeagueArgument();
+    static QVariant LeagueArgument(LeagueRef league = kLeagueInView);
     // The manager's club and its league come into view, as his home page and
     // a new game show them; without a club the view stays.
     static void ViewManagersClub();

@@ -164,7 +164,8 @@
     X(UpdateUpperArea)                                                                                       \
     X(updateAfterNewLeagueSelected)                                                                          \
     X(updateAfterNewTeamSelected)                                                                            \
-    X(showClub)
+    X(showClub)                                                                                              \
+    X(showLeague)
 
 // The top bar's slots a screen's signal may reach (the bar's slots the
 // window has too, UpdateUpperArea and openSearchScreen, are the window's).

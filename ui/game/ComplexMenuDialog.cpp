@@ -19,6 +19,8 @@
 // pop-up's own restyling of the top bar, ReloadUpperArea, is the host's to do
 // when the menu closes).
 #define RIMEHOLT_MENU_ROUTES(X)                                                                              \
+    X(showClub)                                                                                              \
+    X(showLeague)                                                                                            \
     X(openLeagueInfoScreen)                                                                                  \
     X(openLeagueSettingsScreen)                                                                              \
     X(openLeagueHomeScreen)                                                                                  \

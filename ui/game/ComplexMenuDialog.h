@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/DraftRef.h"
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/TradeOfferRef.h"
 
 #include <QWidget>
@@ -35,32 +37,34 @@ public:
 
 signals:
     void ReloadUpperArea();
-    void openLeagueInfoScreen(bool hist);
-    void openLeagueSettingsScreen(bool hist);
-    void openLeagueHomeScreen(bool hist);
-    void openStandingsScreen(bool hist);
+    void showClub(ClubRef club);
+    void showLeague(LeagueRef league);
+    void openLeagueInfoScreen(bool hist, LeagueRef league = kLeagueInView);
+    void openLeagueSettingsScreen(bool hist, LeagueRef league = kLeagueInView);
+    void openLeagueHomeScreen(bool hist, LeagueRef league = kLeagueInView);
+    void openStandingsScreen(bool hist, LeagueRef league = kLeagueInView);
     void openNextSeasonScreen(bool hist);
-    void openScheduleScreen(bool hist);
+    void openScheduleScreen(bool hist, LeagueRef league = kLeagueInView);
     void openDraftScreen(DraftRef draft);
-    void openRosterScreen(bool hist, int roster);
-    void openLeagueRosterScreen(bool hist, int roster);
+    void openRosterScreen(bool hist, int roster, ClubRef club = {});
+    void openLeagueRosterScreen(bool hist, int roster, LeagueRef league = kLeagueInView);
     void openLineupScreen(bool hist);
     void openTrainingScreen(bool hist);
-    void openScoutingScreen(bool hist);
+    void openScoutingScreen(bool hist, ClubRef club = {});
     void openTacticScreen(bool hist);
     void openNewsScreen(bool hist);
     void openManagerNewsScreen(bool hist, int messageId);
-    void openLeagueNewsScreen(bool hist);
-    void openLeagueZevScreen(bool hist);
-    void openLeagueStatsScreen(bool hist);
-    void openLeagueEventsScreen(bool hist);
-    void openTeamNewsScreen(bool hist);
-    void openFinanceScreen(bool hist);
-    void openTeamStaffScreen(bool hist);
-    void openTeamHomeScreen(bool hist);
-    void openTeamScheduleScreen(bool hist);
-    void openSalaryObligationsScreen(bool hist);
-    void openPossibleFreeAgentsScreen(bool hist);
+    void openLeagueNewsScreen(bool hist, LeagueRef league = kLeagueInView);
+    void openLeagueZevScreen(bool hist, LeagueRef league = kLeagueInView);
+    void openLeagueStatsScreen(bool hist, LeagueRef league = kLeagueInView);
+    void openLeagueEventsScreen(bool hist, LeagueRef league = kLeagueInView);
+    void openTeamNewsScreen(bool hist, ClubRef club = {});
+    void openFinanceScreen(bool hist, ClubRef club = {});
+    void openTeamStaffScreen(bool hist, ClubRef club = {});
+    void openTeamHomeScreen(bool hist, ClubRef club = {});
+    void openTeamScheduleScreen(bool hist, ClubRef club = {});
+    void openSalaryObligationsScreen(bool hist, ClubRef club = {});
+    void openPossibleFreeAgentsScreen(bool hist, ClubRef club = {});
     void openUnsignedDrafteesScreen(bool hist);
     void openTradeOfferScreen(TradeOfferRef offer);
     void openDraftLogScreen(DraftRef draft);
@@ -81,7 +85,7 @@ signals:
     void openJobOffersScreen(bool hist);
     void openGmRankingsScreen(bool hist);
     void openQuestionDialog(int question);
-    void openTeamTransactionsScreen(bool hist);
+    void openTeamTransactionsScreen(bool hist, ClubRef club = {});
     void openGameSettingsScreen(bool hist);
     void openTeamEditScreen(bool hist);
     void openLeagueEditScreen(bool hist);
@@ -90,9 +94,9 @@ signals:
     void openCreateTeamFileDialog();
     void openSelectGmDialog(bool start);
     void openAddRemoveGmDialog();
-    void openHistoryLeagueScreen(bool hist);
+    void openHistoryLeagueScreen(bool hist, LeagueRef league = kLeagueInView);
     void openHistoryTeamScreen(bool hist);
-    void openMilestoneWatchScreen(bool hist);
+    void openMilestoneWatchScreen(bool hist, LeagueRef league = kLeagueInView);
     void openProtectPlayersScreen(bool hist);
     void openRemovePlayersScreen(bool hist);
     void updateSimMenu();

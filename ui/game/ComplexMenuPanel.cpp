@@ -28,20 +28,13 @@ bool TradingOpen(const CRules* rules)
     return !rules->HasTradingDeadline() || rules->GetTradingDeadlineDate() >= today;
 }
 
-CLeague* SelectedLeague()
+CLeague* MenuLeague(int league)
 {
-    if (CLeague* league = g_Selection.m_usSelectedLeagueId < 9999
-                              ? DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId)
-                              : nullptr)
-        return league;
+    if (CLeague* given = league >= 0 && league < 9999 ? DATABASE::GetLeague(league) : nullptr)
+        return given;
     for (CLeague* candidate : g_Leagues)
-    {
         if (candidate && candidate->IsActive())
-        {
-            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(candidate->GetId());
             return candidate;
-        }
-    }
     return nullptr;
 }
 

@@ -34,10 +34,10 @@ QString MenuText(const QString& text);
 // deadline, if it has one, is today or later (false without rules).
 bool TradingOpen(const CRules* rules);
 
-// The league the league and team menus show: the selected one, or when that
-// names no league the first active league, which becomes the selection.
-// Null when no league is active.
-CLeague* SelectedLeague();
+// The league the league and team menus show: the league given (the one in
+// view), or when that names no league the first active league. Null when no
+// league is active.
+CLeague* MenuLeague(int league);
 
 // Makes the widget the pop-up panel "menu_popup_bg": width x height, its
 // right part xOffset pixels from the window's right edge.

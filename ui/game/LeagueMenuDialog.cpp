@@ -84,7 +84,9 @@ LeagueMenuDialog::LeagueMenuDialog(QWidget* parent) : QWidget(parent)
 
 void LeagueMenuDialog::createDialog()
 {
-    const CLeague* league = MenuPanel::SelectedLeague();
+    // The menu opens on the league in view.
+    const CLeague* league = MenuPanel::MenuLeague(g_Selection.m_usSelectedLeagueId);
+    m_iLeague = league ? league->GetId() : -1;
     m_pChooser = new QPushButton(league ? MenuPanel::MenuText(league->GetName()) : QString(), this);
     m_pChooser->setObjectName(QStringLiteral("LeagueCombo"));
     m_pChooser->setGeometry(20, 10, 265, 26);
@@ -196,7 +198,7 @@ void LeagueMenuDialog::FillChooser()
 
 void LeagueMenuDialog::updateDialog()
 {
-    const CLeague* league = MenuPanel::SelectedLeague();
+    const CLeague* league = MenuPanel::MenuLeague(m_iLeague);
     const CPersonnel* manager = LeagueMenuManager();
     const bool commissioner = LeagueMenuCommissioner();
     const bool hasClub = manager && manager->GetTeamId() >= 0;
@@ -274,7 +276,8 @@ void LeagueMenuDialog::SelectLeague(QAction* action)
     const CLeague* league = action ? DATABASE::GetLeague(action->data().toInt()) : nullptr;
     if (!league)
         return;
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
+    m_iLeague = league->GetId();
+    emit showLeague({m_iLeague});
     m_pChooser->setText(MenuPanel::MenuText(league->GetName()));
     if (g_sUpperAreaInfoMode == 1)
         emit updateUpperArea(-1, league->GetId(), -1, -1, -1);
@@ -286,37 +289,40 @@ void LeagueMenuDialog::SelectLeague(QAction* action)
 
 void LeagueMenuDialog::Leave()
 {
+    // The page chosen shows the menu's league, also one without a league of
+    // its own (the draft's screens, the lists of protected and released).
+    emit showLeague({m_iLeague});
     emit closeComplexMenu();
 }
 
 void LeagueMenuDialog::openInfoSlot()
 {
     Leave();
-    emit openLeagueInfoScreen(false);
+    emit openLeagueInfoScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openSettingsSlot()
 {
     Leave();
-    emit openLeagueSettingsScreen(false);
+    emit openLeagueSettingsScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openHomeSlot()
 {
     Leave();
-    emit openLeagueHomeScreen(false);
+    emit openLeagueHomeScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openStandingsSlot()
 {
     Leave();
-    emit openStandingsScreen(false);
+    emit openStandingsScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openScheduleSlot()
 {
     Leave();
-    emit openScheduleScreen(false);
+    emit openScheduleScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openDraftProtectionSlot()
@@ -334,50 +340,50 @@ void LeagueMenuDialog::openEditReleasePlayersSlot()
 void LeagueMenuDialog::openLeagueNewsSlot()
 {
     Leave();
-    emit openLeagueNewsScreen(false);
+    emit openLeagueNewsScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openLeagueEventsSlot()
 {
     Leave();
-    emit openLeagueEventsScreen(false);
+    emit openLeagueEventsScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openLeagueStatsSlot()
 {
     Leave();
-    emit openLeagueStatsScreen(false);
+    emit openLeagueStatsScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openFreeAgentsSlot()
 {
     Leave();
-    emit openLeagueRosterScreen(false, -5);
+    emit openLeagueRosterScreen(false, -5, {m_iLeague});
 }
 
 void LeagueMenuDialog::openWaiverSlot()
 {
     Leave();
-    emit openLeagueRosterScreen(false, -4);
+    emit openLeagueRosterScreen(false, -4, {m_iLeague});
 }
 
 void LeagueMenuDialog::openOfferSheetsSlot()
 {
     Leave();
-    emit openLeagueRosterScreen(false, -12);
+    emit openLeagueRosterScreen(false, -12, {m_iLeague});
 }
 
 void LeagueMenuDialog::openTradeListSlot()
 {
     Leave();
-    emit openLeagueRosterScreen(false, -8);
+    emit openLeagueRosterScreen(false, -8, {m_iLeague});
 }
 
 void LeagueMenuDialog::OpenLog(int entry)
 {
     // Each log entry opens the log of the draft it names, in the league whose
     // menu it is.
-    const CLeague* league = MenuPanel::SelectedLeague();
+    const CLeague* league = MenuPanel::MenuLeague(m_iLeague);
     const DraftRef log{DATABASE::GetDraft(m_aiLogDraft[entry]) ? m_aiLogDraft[entry] : -1,
                        league ? league->GetId() : 0};
     Leave();
@@ -401,7 +407,7 @@ void LeagueMenuDialog::openDraftLogThreeSlot()
 
 void LeagueMenuDialog::openDraftScreen()
 {
-    const CLeague* league = MenuPanel::SelectedLeague();
+    const CLeague* league = MenuPanel::MenuLeague(m_iLeague);
     const DraftRef room = league ? DraftRooms::TodaysRoom(*league) : DraftRef{};
     Leave();
     emit openDraftScreen(room);
@@ -416,11 +422,11 @@ void LeagueMenuDialog::openLeagueEditSlot()
 void LeagueMenuDialog::openHistoryLeagueSlot()
 {
     Leave();
-    emit openHistoryLeagueScreen(false);
+    emit openHistoryLeagueScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openMilestoneWatchSlot()
 {
     Leave();
-    emit openMilestoneWatchScreen(false);
+    emit openMilestoneWatchScreen(false, {m_iLeague});
 }

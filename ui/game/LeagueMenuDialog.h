@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/DraftRef.h"
+#include "ui/screens/LeagueRef.h"
 
 #include <QWidget>
 
@@ -19,6 +20,8 @@ class LeagueMenuDialog : public QWidget
     Q_OBJECT
 public:
     explicit LeagueMenuDialog(QWidget* parent);
+    // The league whose pages the menu opens.
+    LeagueRef League() const { return {m_iLeague}; }
 
     QMenu* Chooser() const { return m_pMenu; }
     QPushButton* ChooserButton() const { return m_pChooser; }
@@ -32,17 +35,19 @@ public:
 
 signals:
     void ReloadUpperArea();
-    void openLeagueRosterScreen(bool hist = false, int roster = -1);
-    void openLeagueInfoScreen(bool hist = false);
-    void openLeagueSettingsScreen(bool hist = false);
-    void openLeagueEventsScreen(bool hist = false);
-    void openLeagueStatsScreen(bool hist = false);
-    void openLeagueHomeScreen(bool hist = false);
-    void openStandingsScreen(bool hist = false);
-    void openScheduleScreen(bool hist = false);
+    void openLeagueRosterScreen(bool hist = false, int roster = -1, LeagueRef league = kLeagueInView);
+    // The league chosen comes into view.
+    void showLeague(LeagueRef league);
+    void openLeagueInfoScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openLeagueSettingsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openLeagueEventsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openLeagueStatsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openLeagueHomeScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openStandingsScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openScheduleScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openNextSeasonScreen(bool hist = false);
     void openDraftScreen(DraftRef draft);
-    void openLeagueNewsScreen(bool hist = false);
+    void openLeagueNewsScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openLeagueZevScreen(bool hist = false);
     void openDraftLogScreen(DraftRef draft);
     void updateUpperArea(int nation, int league, int team, int player, int personal);
@@ -50,8 +55,8 @@ signals:
     void closeComplexMenu();
     void updateUpperAreaButtons();
     void openLeagueEditScreen(bool hist = false);
-    void openHistoryLeagueScreen(bool hist = false);
-    void openMilestoneWatchScreen(bool hist = false);
+    void openHistoryLeagueScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openMilestoneWatchScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openProtectPlayersScreen(bool hist = false);
     void openRemovePlayersScreen(bool hist = false);
 
@@ -99,4 +104,7 @@ private:
     ComplexMenuHeaderLabel* m_pEventsHeader = nullptr;
     // The draft each log entry shows (its index in the draft list), -1 none.
     int m_aiLogDraft[3] = {-1, -1, -1};
+    // The league whose pages the menu opens: the league in view when it
+    // opened (else the first active one), then the one chosen.
+    int m_iLeague = -1;
 };

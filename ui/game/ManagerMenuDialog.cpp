@@ -77,11 +77,10 @@ void ManagerMenuDialog::openManagerOptionsSlot()
 
 void ManagerMenuDialog::openHomeScreenSlot()
 {
+    // His club's home page; without a club the home page of the club in view.
     const CPersonnel* manager = ActingManager();
-    if (manager && manager->GetTeamId() >= 0)
-        g_Selection.m_iCurrentTeamId = manager->GetTeamId();
     emit closeComplexMenu();
-    emit openTeamHomeScreen(false);
+    emit openTeamHomeScreen(false, {manager ? manager->GetTeamId() : -1});
 }
 
 void ManagerMenuDialog::openWorldScreenSlot()

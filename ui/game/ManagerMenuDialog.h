@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
+
 #include <QWidget>
 
 // The manager menu: the active manager's home page, options and inbox, his
@@ -17,7 +19,7 @@ signals:
     void openManagerNewsScreen(bool hist = false, int messageId = -1);
     void openHomeScreen(bool hist = false);
     void openManagerOptionsScreen(bool hist = false);
-    void openTeamHomeScreen(bool hist = false);
+    void openTeamHomeScreen(bool hist = false, ClubRef club = {});
     void openBoardConfidenceScreen(bool hist = false);
     void openWorldScreen(bool hist = false);
     void openHofScreen(bool hist = false);

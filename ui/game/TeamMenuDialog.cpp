@@ -44,7 +44,7 @@ void TeamMenuDialog::createDialog()
     auto* chooser = new QComboBox(this);
     chooser->setObjectName(QStringLiteral("complexMenu"));
     chooser->setGeometry(20, 10, 265, 26);
-    const CLeague* league = MenuPanel::SelectedLeague();
+    const CLeague* league = MenuPanel::MenuLeague(g_Selection.m_usSelectedLeagueId);
     for (int i = 0; i < g_Teams.size(); ++i)
     {
         const CTeam* club = g_Teams.at(i);
@@ -54,8 +54,9 @@ void TeamMenuDialog::createDialog()
     chooser->setMaxVisibleItems(std::max(1, chooser->count()));
     // Alphabetical by the clubs' names, sorted in the combo's own model.
     chooser->model()->sort(0);
-    chooser->setCurrentIndex(
-        g_Selection.m_iCurrentTeamId < 0 ? 0 : chooser->findData(g_Selection.m_iCurrentTeamId));
+    // The menu opens on the club in view.
+    m_iClub = g_Selection.m_iCurrentTeamId;
+    chooser->setCurrentIndex(m_iClub < 0 ? 0 : chooser->findData(m_iClub));
     connect(chooser, &QComboBox::activated, this, &TeamMenuDialog::selectTeam);
 
     MenuPanel::AddRule(this, 20, 46, 600, 1);
@@ -107,9 +108,10 @@ void TeamMenuDialog::selectTeam(int iNumber)
     const QVariant data = chooser ? chooser->itemData(iNumber) : QVariant();
     if (!data.isValid())
         return;
-    g_Selection.m_iCurrentTeamId = data.toInt();
+    m_iClub = data.toInt();
+    emit showClub({m_iClub});
     if (g_sUpperAreaInfoMode == 2)
-        emit updateUpperArea(-1, -1, g_Selection.m_iCurrentTeamId, -1, -1);
+        emit updateUpperArea(-1, -1, m_iClub, -1, -1);
     else
         emit updateUpperAreaButtons();
     emit updateMainScreen();
@@ -119,14 +121,14 @@ void TeamMenuDialog::selectTeam(int iNumber)
 void TeamMenuDialog::updateDialog()
 {
     // A club that is gone or out of play gives way to the first active one.
-    CTeam* shown = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    CTeam* shown = DATABASE::GetTeam(m_iClub);
     if (!shown || !shown->IsActive())
     {
         for (int i = 0; i < g_Teams.size(); ++i)
         {
             if (g_Teams.at(i) && g_Teams.at(i)->IsActive())
             {
-                g_Selection.m_iCurrentTeamId = i;
+                m_iClub = i;
                 shown = g_Teams.at(i);
                 break;
             }
@@ -154,124 +156,131 @@ void TeamMenuDialog::updateDialog()
     m_pFreeAgents->setEnabled(acting && acting == shown);
 }
 
+void TeamMenuDialog::Leave()
+{
+    // The page chosen shows the menu's club, also one without a club of its own.
+    emit showClub({m_iClub});
+    emit closeComplexMenu();
+}
+
 void TeamMenuDialog::openRosterSlot()
 {
-    emit closeComplexMenu();
-    emit openRosterScreen(false, -1);
+    Leave();
+    emit openRosterScreen(false, -1, {m_iClub});
 }
 
 void TeamMenuDialog::openFreeAgentsSlot()
 {
-    emit closeComplexMenu();
+    Leave();
     emit openTransferCenterScreen(false);
 }
 
 void TeamMenuDialog::openInjuryListSlot()
 {
-    emit closeComplexMenu();
-    emit openRosterScreen(false, -3);
+    Leave();
+    emit openRosterScreen(false, -3, {m_iClub});
 }
 
 void TeamMenuDialog::openWaiverSlot()
 {
-    emit closeComplexMenu();
-    emit openRosterScreen(false, -4);
+    Leave();
+    emit openRosterScreen(false, -4, {m_iClub});
 }
 
 void TeamMenuDialog::openTradeListSlot()
 {
-    emit closeComplexMenu();
-    emit openRosterScreen(false, -8);
+    Leave();
+    emit openRosterScreen(false, -8, {m_iClub});
 }
 
 void TeamMenuDialog::openTradePlayersSlot()
 {
     // The trade offer screen starts a new offer.
-    emit closeComplexMenu();
+    Leave();
     emit openTradeOfferScreen(TradeOfferRef{});
 }
 
 void TeamMenuDialog::openLineupSlot()
 {
-    emit closeComplexMenu();
+    Leave();
     emit openLineupScreen(false);
 }
 
 void TeamMenuDialog::openScoutingSlot()
 {
-    emit closeComplexMenu();
-    emit openScoutingScreen(false);
+    Leave();
+    emit openScoutingScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openTacticSlot()
 {
-    emit closeComplexMenu();
+    Leave();
     emit openTacticScreen(false);
 }
 
 void TeamMenuDialog::openFinanceSlot()
 {
-    emit closeComplexMenu();
-    emit openFinanceScreen(false);
+    Leave();
+    emit openFinanceScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openTeamStaffSlot()
 {
-    emit closeComplexMenu();
-    emit openTeamStaffScreen(false);
+    Leave();
+    emit openTeamStaffScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openTeamNewsSlot()
 {
-    emit closeComplexMenu();
-    emit openTeamNewsScreen(false);
+    Leave();
+    emit openTeamNewsScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openTeamHomeSlot()
 {
-    emit closeComplexMenu();
-    emit openTeamHomeScreen(false);
+    Leave();
+    emit openTeamHomeScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openSalaryObligationsSlot()
 {
-    emit closeComplexMenu();
-    emit openSalaryObligationsScreen(false);
+    Leave();
+    emit openSalaryObligationsScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openTeamScheduleSlot()
 {
-    emit closeComplexMenu();
-    emit openTeamScheduleScreen(false);
+    Leave();
+    emit openTeamScheduleScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openPossibleFreeAgentsSlot()
 {
-    emit closeComplexMenu();
-    emit openPossibleFreeAgentsScreen(false);
+    Leave();
+    emit openPossibleFreeAgentsScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openUnsignedDrafteesSlot()
 {
-    emit closeComplexMenu();
+    Leave();
     emit openUnsignedDrafteesScreen(false);
 }
 
 void TeamMenuDialog::openTeamTransactionsSlot()
 {
-    emit closeComplexMenu();
-    emit openTeamTransactionsScreen(false);
+    Leave();
+    emit openTeamTransactionsScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openTeamEditSlot()
 {
-    emit closeComplexMenu();
+    Leave();
     emit openTeamEditScreen(false);
 }
 
 void TeamMenuDialog::openHistoryTeamSlot()
 {
-    emit closeComplexMenu();
+    Leave();
     HistoryTeamScreen::OpenNextOnClub();
     emit openHistoryTeamScreen(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/TradeOfferRef.h"
 
 #include <QWidget>
@@ -7,8 +8,8 @@
 class QComboBox;
 class QPushButton;
 
-// The team menu: a chooser of the selected club among the active clubs of the
-// selected league, and three columns of the club's screens. Trading, the
+// The team menu: a chooser of the club among the active clubs of the league
+// in view, and three columns of the club's screens. Trading, the
 // trading block and the free-agent centre are open as the league's rules and
 // the acting manager allow. A pop-up of the menu host (ComplexMenuDialog);
 // its entries only emit signals.
@@ -19,6 +20,9 @@ public:
     explicit TeamMenuDialog(QWidget* parent);
 
     QComboBox* Chooser() const;
+    // The club whose pages the menu opens: the club in view when it opened,
+    // then the one chosen; a club out of play gives way to the first active.
+    ClubRef Club() const { return {m_iClub}; }
     QPushButton* TradePlayersEntry() const { return m_pTradePlayers; }
     QPushButton* TradingBlockEntry() const { return m_pTradingBlock; }
     QPushButton* FreeAgentsEntry() const { return m_pFreeAgents; }
@@ -26,26 +30,28 @@ public:
 
 signals:
     void ReloadUpperArea();
-    void openRosterScreen(bool hist = false, int roster = -1);
+    void openRosterScreen(bool hist = false, int roster = -1, ClubRef club = {});
+    // The club chosen comes into view.
+    void showClub(ClubRef club);
     void openLineupScreen(bool hist = false);
     void openTrainingScreen(bool hist = false);
-    void openScoutingScreen(bool hist = false);
+    void openScoutingScreen(bool hist = false, ClubRef club = {});
     void openTacticScreen(bool hist = false);
-    void openFinanceScreen(bool hist = false);
-    void openTeamStaffScreen(bool hist = false);
-    void openTeamNewsScreen(bool hist = false);
-    void openTeamHomeScreen(bool hist = false);
+    void openFinanceScreen(bool hist = false, ClubRef club = {});
+    void openTeamStaffScreen(bool hist = false, ClubRef club = {});
+    void openTeamNewsScreen(bool hist = false, ClubRef club = {});
+    void openTeamHomeScreen(bool hist = false, ClubRef club = {});
     void openTradeOfferScreen(TradeOfferRef offer);
-    void openSalaryObligationsScreen(bool hist = false);
-    void openTeamScheduleScreen(bool hist = false);
-    void openPossibleFreeAgentsScreen(bool hist = false);
+    void openSalaryObligationsScreen(bool hist = false, ClubRef club = {});
+    void openTeamScheduleScreen(bool hist = false, ClubRef club = {});
+    void openPossibleFreeAgentsScreen(bool hist = false, ClubRef club = {});
     void openUnsignedDrafteesScreen(bool hist = false);
     void openTransferCenterScreen(bool hist = false);
     void updateUpperArea(int nation, int league, int team, int player, int personal);
     void closeComplexMenu();
     void updateMainScreen();
     void updateUpperAreaButtons();
-    void openTeamTransactionsScreen(bool hist = false);
+    void openTeamTransactionsScreen(bool hist = false, ClubRef club = {});
     void openTeamEditScreen(bool hist = false);
     void openHistoryTeamScreen(bool hist = false);
 
@@ -75,8 +81,11 @@ public slots:
     void openHistoryTeamSlot();
 
 private:
+    void Leave();
+
     QPushButton* m_pTradePlayers = nullptr;
     QPushButton* m_pTradingBlock = nullptr;
     QPushButton* m_pFreeAgents = nullptr;
     QPushButton* m_pEditTeam = nullptr;
+    int m_iClub = -1;
 };

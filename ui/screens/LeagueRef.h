@@ -10,3 +10,6 @@ struct LeagueRef
     friend bool operator==(const LeagueRef&, const LeagueRef&) = default;
 };
 Q_DECLARE_METATYPE(LeagueRef)
+
+// No league of its own: a league's page asked for with it shows the league in view.
+inline constexpr LeagueRef kLeagueInView{-1};

@@ -183,9 +183,14 @@ TEST_F(LeagueMenuDialogCases, ChoosingALeagueSelectsItAndRefreshesInPlace)
         QSignalSpy buttons(&menu, &LeagueMenuDialog::updateUpperAreaButtons);
         QSignalSpy screen(&menu, &LeagueMenuDialog::updateMainScreen);
         QSignalSpy close(&menu, &LeagueMenuDialog::closeComplexMenu);
-        // The chooser's drop-down reports the league picked in any of its submenus.
+        QSignalSpy inView(&menu, &LeagueMenuDialog::showLeague);
+        // The chooser's drop-down reports the league picked in any of its
+        // submenus; the window puts it in view.
         menu.SelectLeague(menu.Chooser()->actions().last()->menu()->actions().first());
-        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, second->GetId());
+        EXPECT_EQ(menu.League().league, second->GetId());
+        ASSERT_EQ(inView.count(), 1);
+        EXPECT_EQ(inView.at(0).at(0).value<LeagueRef>().league, second->GetId());
+        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, league->GetId()) << "the menu writes nothing itself";
         EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Second"));
         EXPECT_EQ(info.count(), mode == 1 ? 1 : 0);
         if (mode == 1)
@@ -313,8 +318,17 @@ TEST_F(LeagueMenuDialogCases, ASelectionThatNamesNoLeagueFallsBackToTheFirstActi
 {
     g_Selection.m_usSelectedLeagueId = 9999;
     LeagueMenuDialog menu(nullptr);
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, league->GetId());
+    EXPECT_EQ(menu.League().league, league->GetId());
     EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Main League"));
+    // Its pages are asked for with that league, which comes into view with them.
+    QSignalSpy inView(&menu, &LeagueMenuDialog::showLeague);
+    QSignalSpy standings(&menu, &LeagueMenuDialog::openStandingsScreen);
+    Entry(menu, QStringLiteral("Standings"))->click();
+    ASSERT_EQ(standings.count(), 1);
+    EXPECT_EQ(standings.at(0).at(1).value<LeagueRef>().league, league->GetId());
+    ASSERT_EQ(inView.count(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<LeagueRef>().league, league->GetId());
+    g_Selection.m_usSelectedLeagueId = 0;
 }
 
 TEST_F(LeagueMenuDialogCases, EntriesOpenTheirScreensWithTheirListCodes)

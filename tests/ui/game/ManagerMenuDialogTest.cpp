@@ -59,9 +59,9 @@ TEST_F(ManagerMenuDialogCases, TheClubHomeEntrySelectsTheManagersClub)
     QSignalSpy close(&menu, &ManagerMenuDialog::closeComplexMenu);
     QSignalSpy open(&menu, &ManagerMenuDialog::openTeamHomeScreen);
     Entry(menu, QStringLiteral("Rivertown Home Screen"))->click();
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
     EXPECT_EQ(close.count(), 1);
-    EXPECT_EQ(open.count(), 1);
+    ASSERT_EQ(open.count(), 1);
+    EXPECT_EQ(open.at(0).at(1).value<ClubRef>().club, club->GetId());
 }
 
 TEST_F(ManagerMenuDialogCases, ResigningAsksTheResignationQuestion)

@@ -40,8 +40,12 @@ TEST_F(TeamMenuDialogCases, TheChooserListsTheLeaguesActiveClubsAlphabetically)
 
     QSignalSpy buttons(&menu, &TeamMenuDialog::updateUpperAreaButtons);
     QSignalSpy screen(&menu, &TeamMenuDialog::updateMainScreen);
+    QSignalSpy inView(&menu, &TeamMenuDialog::showClub);
     menu.selectTeam(0);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, third->GetId());
+    EXPECT_EQ(menu.Club().club, third->GetId());
+    ASSERT_EQ(inView.count(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<ClubRef>().club, third->GetId());
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, other->GetId()) << "the menu writes nothing itself";
     EXPECT_EQ(buttons.count(), 1);
     EXPECT_EQ(screen.count(), 1);
 }
@@ -71,10 +75,18 @@ TEST_F(TeamMenuDialogCases, AClubOutOfPlayGivesWayToTheFirstActiveClub)
     club->m_bActive = false;
     g_Selection.m_iCurrentTeamId = club->GetId();
     TeamMenuDialog menu(nullptr);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, other->GetId());
+    EXPECT_EQ(menu.Club().club, other->GetId());
+    // Its pages are asked for with that club, which comes into view with them.
+    QSignalSpy inView(&menu, &TeamMenuDialog::showClub);
+    QSignalSpy finances(&menu, &TeamMenuDialog::openFinanceScreen);
+    menu.openFinanceSlot();
+    ASSERT_EQ(finances.count(), 1);
+    EXPECT_EQ(finances.at(0).at(1).value<ClubRef>().club, other->GetId());
+    ASSERT_EQ(inView.count(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<ClubRef>().club, other->GetId());
     g_Selection.m_iCurrentTeamId = 4711;
     TeamMenuDialog again(nullptr);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, other->GetId());
+    EXPECT_EQ(again.Club().club, other->GetId());
 }
 
 struct ActCase

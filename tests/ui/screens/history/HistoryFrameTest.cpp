@@ -115,16 +115,16 @@ TEST_F(HistoryFrameShell, TheScreenManagerOpensEveryHistoryScreen)
 {
     const struct
     {
-        void (BaseScreen::*open)(bool);
+        void (*open)();
         int type;
-    } openers[] = {{&BaseScreen::openHistoryPlayerScreen, HistoryPlayerScreen::kScreenType},
-                   {&BaseScreen::openHistoryStaffScreen, HistoryStaffScreen::kScreenType},
-                   {&BaseScreen::openHistoryTeamScreen, HistoryTeamScreen::kScreenType},
-                   {&BaseScreen::openMilestoneWatchScreen, MilestoneWatchScreen::kScreenType},
-                   {&BaseScreen::openHofScreen, HofScreen::kScreenType}};
+    } openers[] = {{[] { Screens()->openHistoryPlayerScreen(false); }, HistoryPlayerScreen::kScreenType},
+                   {[] { Screens()->openHistoryStaffScreen(false); }, HistoryStaffScreen::kScreenType},
+                   {[] { Screens()->openHistoryTeamScreen(false); }, HistoryTeamScreen::kScreenType},
+                   {[] { Screens()->openMilestoneWatchScreen(false); }, MilestoneWatchScreen::kScreenType},
+                   {[] { Screens()->openHofScreen(false); }, HofScreen::kScreenType}};
     for (const auto& s : openers)
     {
-        (Screens()->*s.open)(false);
+        s.open();
         Settle();
         EXPECT_EQ(Screens()->CurrentScreenType(), s.type);
     }
@@ -150,7 +150,7 @@ TEST_F(HistoryFrameShell, TheLeagueChoiceTurnsAHistoryPageAndBackKeepsTheFirstLe
     const struct
     {
         const char* name;
-        void (BaseScreen::*open)(bool);
+        void (BaseScreen::*open)(bool, LeagueRef);
     } cases[] = {{"Players", &BaseScreen::openHistoryPlayerScreen},
                  {"Staff", &BaseScreen::openHistoryStaffScreen},
                  {"Leagues", &BaseScreen::openHistoryLeagueScreen},
@@ -166,7 +166,7 @@ TEST_F(HistoryFrameShell, TheLeagueChoiceTurnsAHistoryPageAndBackKeepsTheFirstLe
     {
         SCOPED_TRACE(c.name);
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(first);
-        (Screens()->*c.open)(false);
+        (Screens()->*c.open)(false, kLeagueInView);
         Settle();
         const int type = Screens()->CurrentScreenType();
         EXPECT_EQ(shownLeague(), first);

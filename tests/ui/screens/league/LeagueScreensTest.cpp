@@ -5,6 +5,7 @@
 #include "support/TestFolders.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
+#include "ui/game/LeagueMenuDialog.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
@@ -18,6 +19,7 @@
 #include "ui/screens/league/StandingsScreen.h"
 #include "ui/screens/league/WorldScreen.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -267,5 +269,44 @@ TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceTurnsThePageAndBackKeepsTheFirs
         if (const auto* list = Shown<LeagueRosterScreen>())
             EXPECT_EQ(list->GetListCode(), LeagueRosterScreen::ListWaivers);
     }
+}
+} // namespace league_screens_test
+
+namespace league_screens_test
+{
+// The league menu writes nothing itself: the league chosen comes into view
+// through the window, which turns the page, and an entry opens its page for
+// the menu's league; Back brings the first league's page with that league.
+TEST_F(LeagueScreensShell, TheLeagueMenuPassesItsLeagueThroughTheWindow)
+{
+    const auto shownLeague = []
+    {
+        const auto* shown = qobject_cast<ScreenBase*>(s_pScreens->CurrentScreen());
+        return shown ? shown->ShownRef().value<LeagueRef>().league : -1;
+    };
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+    s_pScreens->openStandingsScreen(false);
+    Settle();
+    s_pScreens->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu);
+    auto* host = qobject_cast<ComplexMenuDialog*>(s_pScreens->CurrentDialog());
+    ASSERT_NE(host, nullptr);
+    auto* menu = qobject_cast<LeagueMenuDialog*>(host->Popup());
+    ASSERT_NE(menu, nullptr);
+    QAction pick;
+    pick.setData(minor->GetId());
+    menu->SelectLeague(&pick);
+    Settle();
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, minor->GetId());
+    EXPECT_EQ(s_pScreens->CurrentScreenType(), StandingsScreen::kScreenType);
+    EXPECT_EQ(shownLeague(), minor->GetId());
+    menu->openScheduleSlot();
+    Settle();
+    EXPECT_EQ(s_pScreens->CurrentScreenType(), ScheduleScreen::kScreenType);
+    EXPECT_EQ(shownLeague(), minor->GetId());
+    Step(true);
+    Step(true);
+    EXPECT_EQ(s_pScreens->CurrentScreenType(), StandingsScreen::kScreenType);
+    EXPECT_EQ(shownLeague(), major->GetId());
+    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, major->GetId());
 }
 } // namespace league_screens_test

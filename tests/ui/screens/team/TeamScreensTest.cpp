@@ -1,4 +1,6 @@
 #include "support/ScreenShell.h"
+#include "ui/game/ComplexMenuDialog.h"
+#include "ui/game/TeamMenuDialog.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/TeamHomeScreen.h"
@@ -12,6 +14,7 @@
 #include "ui/tables/Table.h"
 #include "ui/widgets/ClubMarkColour.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -229,6 +232,46 @@ TEST_F(TeamScreensShell, AClubPassedWithThePageComesIntoViewAndBackKeepsTheFirst
     EXPECT_EQ(shownClub(), clubs[3]->m_iId);
     Step(true);
     Step(true);
+    EXPECT_EQ(shownClub(), clubs[0]->m_iId);
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+}
+} // namespace team_screens_test
+
+namespace team_screens_test
+{
+// The team menu writes nothing itself: the club chosen comes into view
+// through the window, which turns the page, and an entry opens its page for
+// the menu's club; Back brings the first club's page with that club.
+TEST_F(TeamScreensShell, TheTeamMenuPassesItsClubThroughTheWindow)
+{
+    const auto shownClub = []
+    {
+        const auto* shown = qobject_cast<ScreenBase*>(Screens()->CurrentScreen());
+        return shown ? shown->ShownRef().value<ClubRef>().club : -2;
+    };
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
+    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+    Screens()->openTeamHomeScreen(false);
+    Settle();
+    Screens()->openComplexMenuDialog(ComplexMenuDialog::TeamMenu);
+    auto* host = qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog());
+    ASSERT_NE(host, nullptr);
+    auto* menu = qobject_cast<TeamMenuDialog*>(host->Popup());
+    ASSERT_NE(menu, nullptr);
+    const int index = menu->Chooser()->findData(clubs[2]->m_iId);
+    ASSERT_GE(index, 0);
+    menu->selectTeam(index);
+    Settle();
+    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[2]->m_iId);
+    EXPECT_EQ(Screens()->CurrentScreenType(), TeamHomeScreen::kScreenType);
+    EXPECT_EQ(shownClub(), clubs[2]->m_iId);
+    menu->openTeamScheduleSlot();
+    Settle();
+    EXPECT_EQ(Screens()->CurrentScreenType(), TeamScheduleScreen::kScreenType);
+    EXPECT_EQ(shownClub(), clubs[2]->m_iId);
+    Step(true);
+    Step(true);
+    EXPECT_EQ(Screens()->CurrentScreenType(), TeamHomeScreen::kScreenType);
     EXPECT_EQ(shownClub(), clubs[0]->m_iId);
     EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
 }
