@@ -153,9 +153,20 @@ double CPlayer::GetAbilityAsSeenBy(const CTeam* team, const CLeague* league) con
     return g / 25 * 0.4 + c;
 }
 
-double LeastAbilitySeenByComputer(const CPlayer& player, const CLeague& league)
+double LeastAbilitySeenByComputer(const CPlayer& player, const CLeague& league, int leastScouting,
+                                  int mostScouting)
 {
-    return player.GetLeagueStrength(&league) / 25 * 0.4 + (player.m_dAbility - kFurthestMiss);
+    const double a = player.m_dAbility;
+    const int error = player.m_iScoutingError;
+    double c = a - kFurthestMiss;
+    // An error below nought weighs most with the weakest scouts, one above
+    // with the strongest; the share of a negative ability turns the other way.
+    if (a >= 0)
+    {
+        const double err = (40.0 - (error < 0 ? leastScouting : mostScouting)) * error / 40;
+        c = std::clamp(a + a / 100 * err, a - kFurthestMiss, a + kFurthestMiss);
+    }
+    return player.GetLeagueStrength(&league) / 25 * 0.4 + c;
 }
 
 double CPlayer::GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) const

@@ -492,7 +492,7 @@ int CPlayer::GetTransferValue(const CTeam* team, double bonus) const
 namespace PlayerMarketSalaryLocal
 {
 // Everything of the world and the league a least price reads besides the
-// player: the season, the league's scale, rules and strength, how many
+// player: the season, the league's scale, rules, strength and scouting, how many
 // seasons the world has on record, and the worth and length of every league's
 // season (his recent seasons are weighed by them). The clubs' taste for their
 // own is asked player by player, and the shift of the world's scale is kept
@@ -507,13 +507,17 @@ struct LeagueTerms
     uint16_t gaps[CLeague::AreaCount] = {};
     int youngAge = 0;
     int seasonsOnRecord = 0;
+    int leastScouting = 0;
+    int mostScouting = 0;
     std::vector<std::pair<double, int>> seasons;
     bool operator==(const LeagueTerms&) const = default;
 };
 
-LeagueTerms TermsOf(const CLeague& league)
+LeagueTerms TermsOf(const CLeague& league, int leastScouting, int mostScouting)
 {
     LeagueTerms terms;
+    terms.leastScouting = leastScouting;
+    terms.mostScouting = mostScouting;
     terms.season = CPerson::CurrentSeason();
     std::copy(std::begin(league.m_aiContractBasis), std::end(league.m_aiContractBasis), terms.basis);
     if (const CRules* rules = DATABASE::GetLeagueRules(&league))
@@ -574,11 +578,22 @@ LeastMarketSalary::LeastMarketSalary(const CLeague& league) : m_League(league)
     using namespace PlayerMarketSalaryLocal;
     // The clubs that think less of a foreigner, each with its idea of one.
     const CRules* rules = DATABASE::GetLeagueRules(&league);
+    // And the weakest and strongest scouting among the computer's clubs.
+    m_iLeastScouting = 40;
+    m_iMostScouting = 0;
     for (const CTeam* club : g_Teams)
-        if (club && club->GetLeagueId() == league.GetId() && club->GetHomeNationPreference() > 0 &&
-            (!rules || rules->GetMaxForeignDressed(club) < 99))
+    {
+        if (!club || club->GetLeagueId() != league.GetId())
+            continue;
+        if (club->GetHomeNationPreference() > 0 && (!rules || rules->GetMaxForeignDressed(club) < 99))
             m_vPreferring.push_back({ForeignerCheck(league, club), club->GetHomeNationPreference()});
-    m_uTerms = TermsNumber(league, TermsOf(league));
+        if (!club->m_bHumanManaged)
+        {
+            m_iLeastScouting = std::min<int>(m_iLeastScouting, club->m_iAbilityScouting);
+            m_iMostScouting = std::max<int>(m_iMostScouting, club->m_iAbilityScouting);
+        }
+    }
+    m_uTerms = TermsNumber(league, TermsOf(league, m_iLeastScouting, m_iMostScouting));
     m_Today = CPerson::Today();
     m_iShift = static_cast<int>(std::lround(ScaleOfWorld().shift * 20));
     // Only a scale that rises from poor to star gives more to a better player.
@@ -599,12 +614,13 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     const qsizetype lines = player.m_lSkaterSeasonLines.size() + player.m_lGoalieSeasonLines.size();
     const int greed = player.GetAttribute(CPlayer::AttrGreed);
     key.age = static_cast<int16_t>(age);
-    key.greed = static_cast<int16_t>(greed);
+    key.greed = static_cast<uint8_t>(greed);
+    key.scoutingError = static_cast<int16_t>(player.m_iScoutingError);
     key.templateId = static_cast<int16_t>(player.m_iTemplateId);
     key.lines = static_cast<int16_t>(lines);
     // The key keeps these small: a value beyond it is priced afresh each time.
-    const bool keyed =
-        key.age == age && key.greed == greed && key.templateId == player.m_iTemplateId && key.lines == lines;
+    bool keyed = key.age == age && key.greed == greed && key.templateId == player.m_iTemplateId &&
+                 key.lines == lines && key.scoutingError == player.m_iScoutingError;
     key.skater = player.IsSkater();
     key.unrestricted = player.m_bUnrestrictedFreeAgent;
     // The most any club that sees him as a foreigner takes off.
@@ -612,12 +628,13 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     for (const Preferring& club : m_vPreferring)
         if (club.preference > preference && club.foreigner.IsForeign(player))
             preference = club.preference;
-    key.preference = static_cast<uint16_t>(preference);
+    key.preference = static_cast<uint8_t>(preference);
+    keyed = keyed && key.preference == preference;
     const int leagueId = m_League.GetId();
     int price = 0;
     if (keyed && m_Kept.Find(player.m_iId, leagueId, key, m_iShift, price))
         return price;
-    double x = LeastAbilitySeenByComputer(player, m_League);
+    double x = LeastAbilitySeenByComputer(player, m_League, m_iLeastScouting, m_iMostScouting);
     if (preference > 0)
         x = std::min(x, x - x / 100 * (5 * preference));
     // A hair lower still, for the rounding of the clubs' own sums.

@@ -12,7 +12,8 @@ class CPlayer;
 
 // The least salary a computer club of a league can put on a player when it
 // weighs signing him (his market salary in the club's own view): its scouts
-// see him at most half a point below his ability, its preference for the
+// see him as low as the league's weakest or strongest scouting takes his
+// error, and never more than half a point below his ability, its preference for the
 // country's own players takes its share off a foreigner, and from there up the
 // league's scale and his own terms ask no less. Kept per player and league for
 // the season while what it is read from stands (his ability, potential, age
@@ -41,10 +42,14 @@ private:
     QDate m_Today;
     // The shift of the world's scale, in twentieths.
     int m_iShift = 0;
+    int m_iLeastScouting = 0;
+    int m_iMostScouting = 0;
     unsigned m_uTerms = 0;
     bool m_bRising = false;
 };
 
-// The least ability any computer club (which reads no scout report) can see
-// the player at, in the league.
-double LeastAbilitySeenByComputer(const CPlayer& player, const CLeague& league);
+// The least ability a computer club (which reads no scout report) of the
+// league can see the player at, its scouting (0..40) between the least and
+// the most given.
+double LeastAbilitySeenByComputer(const CPlayer& player, const CLeague& league, int leastScouting,
+                                  int mostScouting);

@@ -39,12 +39,14 @@ struct FloorKey
     // The league's terms, numbered afresh whenever they change.
     unsigned terms = 0;
     int16_t age = 0;
-    int16_t greed = 0;
+    uint8_t greed = 0;
+    // The most a club of the league that sees him as a foreigner takes off.
+    uint8_t preference = 0;
     int16_t templateId = 0;
     // His season lines: what his past seasons add is read from them.
     int16_t lines = 0;
-    // The most a club of the league that sees him as a foreigner takes off.
-    uint16_t preference = 0;
+    // How far off the scouts' view of him is.
+    int16_t scoutingError = 0;
     bool skater = false;
     bool unrestricted = false;
     bool operator==(const FloorKey&) const = default;

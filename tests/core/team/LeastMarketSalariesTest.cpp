@@ -77,19 +77,15 @@ protected:
         return p->GetMarketSalary(m_pLeague, club, true, false, false);
     }
 
-    // What the club that scouts nothing and prefers nobody asks of a man its
-    // scouts put half a point low, on the world's scale read a fifth of a
-    // point low (as the scale may stand later in the season).
-    int LeastAskedPrice(CPlayer* p) const
+    // What the club asks of him on the world's scale read a fifth of a point
+    // low (as the scale may stand later in the season).
+    int LeastAskedPrice(CPlayer* p, const CTeam* club) const
     {
-        const int error = p->m_iScoutingError;
-        p->m_iScoutingError = -100;
         p->m_dAbility -= 0.2;
         p->m_dPotential -= 0.2;
-        const int price = Price(p, m_pClub);
+        const int price = Price(p, club);
         p->m_dAbility += 0.2;
         p->m_dPotential += 0.2;
-        p->m_iScoutingError = error;
         return price;
     }
 
@@ -101,7 +97,8 @@ protected:
 
 // Whatever its scouts make of him and whatever its taste for Swedes, no club
 // of the league prices a player below his least price, and the club whose
-// scouts see him at his lowest prices him near it.
+// scouts see him at his lowest prices him within a hundredth of it (a club
+// may see him past the scale's turn at 8.5, where it starts from good again).
 TEST_F(LeastMarketSalaries, NoClubPricesAPlayerBelowHisLeastPrice)
 {
     struct Case
@@ -135,17 +132,20 @@ TEST_F(LeastMarketSalaries, NoClubPricesAPlayerBelowHisLeastPrice)
         p->SetAttribute(CPlayer::AttrGreed, static_cast<uint16_t>(c.greed));
         for (int s = 1; s <= c.seasons; ++s)
             AddLine(p, s, 82, 82);
-        const int least = LeastMarketSalary(*m_pLeague).Of(*p);
         for (int error : {-100, -30, -5, -4, -3, 0, 5, 30, 100})
         {
             p->m_iScoutingError = error;
+            const int least = LeastMarketSalary(*m_pLeague).Of(*p);
             for (const CTeam* club : std::as_const(m_lClubs))
                 EXPECT_LE(least, Price(p, club)) << "scouting error " << error << ", club " << club->m_iId;
-        }
-        if (c.tight)
-        {
-            const int lowest = LeastAskedPrice(p);
-            EXPECT_GE(least, lowest - lowest / 1000) << "the least price is the lowest club's";
+            // Underrated, the club that scouts nothing sees him lowest;
+            // overrated, the one that scouts best.
+            if (c.tight && (error == -100 || error == 30))
+            {
+                const int lowest = LeastAskedPrice(p, error < 0 ? m_pClub : m_pRival);
+                EXPECT_GE(least, lowest - lowest / 100)
+                    << "the least price is the lowest club's, error " << error;
+            }
         }
     }
 }
@@ -162,6 +162,7 @@ TEST_F(LeastMarketSalaries, AKeptLeastPriceFollowsWhatMakesHimCheaper)
     };
     const Case cases[] = {
         {"his ability falls", [](CPlayer* p) { p->m_dAbility -= 0.7; }},
+        {"his scouts' error turns against him", [](CPlayer* p) { p->m_iScoutingError = -30; }},
         {"his potential falls", [](CPlayer* p) { p->m_dPotential -= 1.5; }},
         {"he is a year older", [](CPlayer* p) { p->SetBirthDate(1991, 3, 3); }},
         {"he grows less greedy", [](CPlayer* p) { p->SetAttribute(CPlayer::AttrGreed, 0); }},
@@ -180,12 +181,8 @@ TEST_F(LeastMarketSalaries, AKeptLeastPriceFollowsWhatMakesHimCheaper)
         c.change(p);
         const int after = LeastMarketSalary(*m_pLeague).Of(*p);
         EXPECT_LT(after, before) << "the change makes him cheaper";
-        for (int error : {-100, 0, 100})
-        {
-            p->m_iScoutingError = error;
-            for (const CTeam* club : std::as_const(m_lClubs))
-                EXPECT_LE(after, Price(p, club)) << "scouting error " << error << ", club " << club->m_iId;
-        }
+        for (const CTeam* club : std::as_const(m_lClubs))
+            EXPECT_LE(after, Price(p, club)) << "club " << club->m_iId;
     }
 }
 
@@ -223,11 +220,11 @@ TEST_F(LeastMarketSalaries, AKeptLeastPriceFollowsTheWorldsScale)
             regular->m_dAbility = c.regulars;
         // A new record in the world makes the scale read afresh.
         FreeAgent(5.0, 5.0, 1990, false);
-        const int after = LeastMarketSalary(*m_pLeague).Of(*p);
-        EXPECT_LE(after, before);
+        EXPECT_LE(LeastMarketSalary(*m_pLeague).Of(*p), before);
         for (int error : {-100, 0, 100})
         {
             p->m_iScoutingError = error;
+            const int after = LeastMarketSalary(*m_pLeague).Of(*p);
             for (const CTeam* club : std::as_const(m_lClubs))
                 EXPECT_LE(after, Price(p, club)) << "scouting error " << error << ", club " << club->m_iId;
         }
