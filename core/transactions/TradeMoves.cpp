@@ -30,12 +30,6 @@ struct TradeText
 // The inbox's trade messages, the ones that ask for an offer.
 constexpr int kTradeMessages = 2010;
 
-const CRules* RulesOf(const CTeam* club)
-{
-    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
-    return league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
-}
-
 // The newest unread message of the manager that asked for the offer.
 void AnswerAskingMessage(int offerId, const CPersonnel* manager)
 {
@@ -278,7 +272,7 @@ QString Check(const CTradeOffer& offer)
 {
     const CTeam* one = DATABASE::GetTeam(offer.m_iProposerId);
     const CTeam* two = DATABASE::GetTeam(offer.m_iPartnerId);
-    const CRules* rules = RulesOf(one);
+    const CRules* rules = one ? DATABASE::GetLeagueRules(DATABASE::GetLeague(one->GetLeagueId())) : nullptr;
     const int maximum = rules ? rules->GetContractMaximum() : 0;
     if (maximum == 0 || !one || !two)
         return QString();

@@ -22,6 +22,9 @@ enum class WorldChange
     // A human manager left an area of his club to his assistants or took it
     // back, and the assistant did at once what the area asks.
     Areas,
+    // A human manager took over a club or left it, joined the game or handed
+    // his place to the computer.
+    Managers,
 };
 
 // The engine's moves report here what they changed. The running simulation

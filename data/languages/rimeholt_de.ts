@@ -906,14 +906,6 @@
         <translation>SCHLIESSEN</translation>
     </message>
     <message>
-        <source>The active manager cannot be removed.</source>
-        <translation>Der aktive Manager kann nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The game needs at least one human manager.</source>
-        <translation>Die Partie braucht mindestens einen menschlichen Manager.</translation>
-    </message>
-    <message>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
@@ -22080,6 +22072,21 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Players</source>
         <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerJobs</name>
+    <message>
+        <source>The active manager cannot be removed.</source>
+        <translation>Der aktive Manager kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The game needs at least one human manager.</source>
+        <translation>Die Partie braucht mindestens einen menschlichen Manager.</translation>
+    </message>
+    <message>
+        <source>Another human manager runs this club.</source>
+        <translation>Ein anderer menschlicher Manager führt diesen Verein.</translation>
     </message>
 </context>
 </TS>

@@ -906,14 +906,6 @@
         <translation>FERMER</translation>
     </message>
     <message>
-        <source>The active manager cannot be removed.</source>
-        <translation>Le manager actif ne peut pas être retiré.</translation>
-    </message>
-    <message>
-        <source>The game needs at least one human manager.</source>
-        <translation>La partie exige au moins un manager humain.</translation>
-    </message>
-    <message>
         <source>Remove %1</source>
         <translation>Retirer %1</translation>
     </message>
@@ -22080,6 +22072,21 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Players</source>
         <translation>Joueurs</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerJobs</name>
+    <message>
+        <source>The active manager cannot be removed.</source>
+        <translation>Le manager actif ne peut pas être retiré.</translation>
+    </message>
+    <message>
+        <source>The game needs at least one human manager.</source>
+        <translation>La partie exige au moins un manager humain.</translation>
+    </message>
+    <message>
+        <source>Another human manager runs this club.</source>
+        <translation>Un autre manager humain dirige ce club.</translation>
     </message>
 </context>
 </TS>

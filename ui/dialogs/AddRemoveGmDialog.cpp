@@ -6,11 +6,10 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
-#include "core/sim/NewGameFinish.h"
+#include "core/sim/ManagerJobs.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/StaffJobs.h"
 #include "ui/dialogs/SelectGmDialog.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -77,14 +76,7 @@ void AddRemoveGmDialog::OpenManagerSlot(QTreeWidgetItem* item, int column)
 
 QString AddRemoveGmDialog::RemoveRefusal(const CPersonnel& manager)
 {
-    if (manager.m_iId == ActingManagerId())
-        return tr("The active manager cannot be removed.");
-    int humans = 0;
-    for (const CPersonnel* person : g_Personnel)
-        humans += person && person->m_bHumanManager;
-    if (manager.m_bHumanManager && humans < 2)
-        return tr("The game needs at least one human manager.");
-    return QString();
+    return ManagerJobs::CheckHandOver(manager, ActingManagerId());
 }
 
 void AddRemoveGmDialog::openContextMenu(bool show)
@@ -123,7 +115,7 @@ void AddRemoveGmDialog::openContextMenu(bool show)
                                              AddRemoveGmDialogLocal::MenuText(team->GetFullName(-1)));
             action->setData(team->m_iId);
             // A club another human manager runs is not to be had.
-            action->setEnabled(!NewGame::HasOtherHumanManager(*team, m_pSelected));
+            action->setEnabled(ManagerJobs::CheckTakeOver(*m_pSelected, *team).isEmpty());
         }
     }
     if (show)
@@ -132,13 +124,8 @@ void AddRemoveGmDialog::openContextMenu(bool show)
 
 void AddRemoveGmDialog::SetGmToAISlot()
 {
-    if (!m_pSelected || !RemoveRefusal(*m_pSelected).isEmpty())
-        return;
-    m_pSelected->m_bHumanManager = false;
-    m_pSelected->m_bUsePassword = false;
-    m_pSelected->SetPassword(QString());
-    g_HumanManagers.removeAll(m_pSelected);
-    StaffJobs::LeaveTeam(*m_pSelected);
+    if (m_pSelected)
+        ManagerJobs::HandOver(*m_pSelected, ActingManagerId());
     updateDialog();
 }
 
@@ -146,29 +133,20 @@ void AddRemoveGmDialog::ChangeTeam(QAction* action)
 {
     if (!action || !m_pSelected)
         return;
-    CTeam* team = DATABASE::GetTeam(action->data().toInt());
-    if (team && team->m_iId != m_pSelected->m_iTeamId && !NewGame::HasOtherHumanManager(*team, m_pSelected))
+    if (CTeam* team = DATABASE::GetTeam(action->data().toInt()))
     {
-        StaffJobs::TakeOverRunningTeam(*m_pSelected, team);
-        NewGame::Progress progress;
+        ManagerJobs::Progress progress;
         progress.open = [this](int max) { emit OpenProgressBar(max); };
-        progress.update = [this](int step, const QString& text) { emit UpdateProgressBar(step, text); };
-        progress.close = [this] { emit CloseProgressBar(); };
-        NewGame::ScoutLeagueForNewManager(*team, progress);
+        progress.step = [this](int step) { emit UpdateProgressBar(step, tr("Create Scouting Reports")); };
+        if (ManagerJobs::TakeOver(*m_pSelected, *team, progress))
+            emit CloseProgressBar();
     }
     updateDialog();
 }
 
 void AddRemoveGmDialog::AddManagerSlot()
 {
-    CPersonnel* manager = NewGame::AppendHumanManager();
-    manager->m_iRole = CPersonnel::RoleManagerCoach;
-    manager->m_bOwnLineups = manager->m_bOwnRosterMoves = manager->m_bOwnTransactions = true;
-    manager->m_bOwnTrades = manager->m_bOwnTactics = true;
-    manager->SetBirthDate(1980, 1, 1);
-    if (!g_HumanManagers.contains(manager))
-        g_HumanManagers.append(manager);
-    m_pSelected = manager;
+    m_pSelected = &ManagerJobs::Join();
     updateDialog();
 }
 

@@ -9,7 +9,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
-#include "core/transactions/StaffJobs.h"
+#include "core/sim/ManagerJobs.h"
 #include "core/transactions/StaffMoves.h"
 #include "ui/screens/Selection.h"
 
@@ -207,7 +207,7 @@ void QuestionDialog::okReactionSlot()
     case kResign:
         if (move.manager)
         {
-            StaffJobs::LeaveTeam(*move.manager);
+            ManagerJobs::Resign(*move.manager);
             emit openHomeScreen(false);
             emit updateUpperArea(-1, -1, -1, -1, ActingManagerId());
         }

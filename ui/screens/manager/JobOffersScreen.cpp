@@ -4,11 +4,10 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
-#include "core/development/ScoutReports.h"
+#include "core/sim/ManagerJobs.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/StaffJobs.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/history/HistoryFrame.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
@@ -173,13 +172,13 @@ bool JobOffersScreen::TakeOverTeam(ManagerTabScreen& screen, CPersonnel& manager
     s_bTakingOver = true;
     // The club's manager and head coach go, the club he leaves hires, he signs
     // for five years and the news is filed.
-    StaffJobs::TakeOverRunningTeam(manager, &club);
-    ScoutReports::Progress progress;
+    ManagerJobs::Progress progress;
     progress.open = [&screen](int steps) { emit screen.openProgressDialog(steps); };
     progress.step = [&screen](int step)
     { emit screen.updateProgressDialog(step, tr("Create Scouting Reports")); };
-    ScoutReports::ScoutLeagueForNewManager(club, progress);
-    emit screen.closeProgressDialog();
+    const bool taken = ManagerJobs::TakeOver(manager, club, progress);
+    if (taken)
+        emit screen.closeProgressDialog();
     s_bTakingOver = false;
-    return true;
+    return taken;
 }

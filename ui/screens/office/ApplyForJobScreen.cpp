@@ -8,15 +8,10 @@
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
-#include "core/news/CMessage.h"
-#include "core/news/CMessageLink.h"
-#include "core/news/StaffNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/people/CScoutReport.h"
 #include "core/team/CTeam.h"
-#include "core/transactions/JobOffer.h"
-#include "core/transactions/StaffJobs.h"
+#include "core/sim/ManagerJobs.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -177,6 +172,9 @@ void ApplyForJobScreen::BuildPage()
                 w->hide();
     lengths->hide();
     salary->hide();
+    // The owner names his terms once, when the talk opens.
+    if (m_pTeam && m_pOwner && m_pManager && ManagerJobs::AskOwnersTerms(*m_pOwner, *m_pManager, *m_pTeam))
+        m_bFirstView = true;
     updateScreen();
 }
 
@@ -191,11 +189,6 @@ void ApplyForJobScreen::updateScreen()
         // Only clubs with an owner offer jobs; nothing here can be accepted.
         m_pAcceptButton->setEnabled(false);
         return;
-    }
-    if (m_pOwner->m_iOfferSalary == 0)
-    {
-        JobOffer::Make(*m_pOwner, *m_pManager, *m_pTeam);
-        m_bFirstView = true;
     }
     {
         const QSignalBlocker blockSalary(salary);
@@ -298,74 +291,16 @@ void ApplyForJobScreen::ContinueSlot()
     // The events run while the reports are made: a second click must not
     // take the job again.
     m_pAcceptButton->setEnabled(false);
-    const bool renewal = m_pManager && m_pManager->GetTeamId() == m_pOwner->GetTeamId();
-    if (renewal)
-        JobOffer::AcceptRenewal(*m_pOwner, *manager, *m_pTeam);
-    else
-        TakeNewJob(*manager, m_pOwner->m_iOfferSalary, m_pOwner->m_iOfferYears);
-
-    // Every job offer he had waits for no answer any more.
-    QList<CMessage*> inbox;
-    if (g_pDatabase)
-        g_pDatabase->GetInboxMessages(inbox, 2010, false, ActingManager() ? manager : nullptr);
-    for (const CMessage* message : inbox)
+    ManagerJobs::Progress progress;
+    progress.open = [this](int steps)
     {
-        if (!message || message->m_iAnswerCode != CMessage::AnswerJobOffer || message->m_bDeleted)
-            continue;
-        if (CMessageLink* link = g_pDatabase->FindMessageLink(message->m_iNumber, manager->m_iId);
-            link && link->m_bAwaitsAnswer && !link->m_bAnswered)
-            link->m_bAnswered = true;
-    }
+        emit openProgressDialog(steps);
+        QCoreApplication::processEvents();
+    };
+    progress.step = [this](int step) { emit updateProgressDialog(step, tr("Create Scouting Reports")); };
+    const bool newClub = manager->GetTeamId() != m_pOwner->GetTeamId();
+    ManagerJobs::AcceptOwnersTerms(*manager, *m_pOwner, *m_pTeam, progress);
+    if (newClub)
+        emit closeProgressDialog();
     emit openHomeScreen(false);
-}
-
-void ApplyForJobScreen::TakeNewJob(CPersonnel& manager, int salary, int years)
-{
-    if (CPersonnel* dismissed = DATABASE::GetPersonnel(m_pTeam->GetManagerIndex());
-        dismissed && dismissed != &manager)
-        PostStaffFiredNews(m_pTeam, dismissed, true);
-    // The bench changes hands with the office: a head coach of his own leaves too.
-    if (CPersonnel* coach = DATABASE::GetPersonnel(m_pTeam->m_iHeadCoachId); coach && coach != &manager)
-        coach->SetTeamId(-1);
-    // The take-over dismisses the club's manager, gives the old club a computer
-    // manager, files the new job's news and resets the owner's talks.
-    StaffJobs::TakeOverRunningTeam(manager, m_pTeam);
-    MakeScoutingReports(manager);
-    manager.m_iContractYears = static_cast<uint16_t>(years);
-    manager.SetSalary(salary);
-    manager.SetLastHistorySalary(salary);
-}
-
-void ApplyForJobScreen::MakeScoutingReports(CPersonnel& manager)
-{
-    const int count = g_Players.size();
-    emit openProgressDialog(count / 100);
-    QCoreApplication::processEvents();
-    const CPersonnel* scout = DATABASE::GetPersonnel(m_pTeam->GetBestScoutIndex(true));
-    const int league = m_pTeam->GetLeagueId();
-    for (int i = 0; i < count; ++i)
-    {
-        if (i % 100 == 0)
-        {
-            emit updateProgressDialog(i / 100, tr("Create Scouting Reports"));
-            QCoreApplication::processEvents();
-        }
-        CPlayer* player = g_Players.at(i);
-        if (!player || player->m_bRetired || player->m_bInactive)
-            continue;
-        const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseTeamId());
-        if (!organisation || organisation->GetLeagueId() != league || !scout)
-            continue;
-        const bool ownPlayer =
-            player->GetFranchiseTeamId() == manager.GetTeamId() || player->GetTeamId() == manager.GetTeamId();
-        const int passes = JobOffer::ScoutingPasses(ownPlayer);
-        bool created = false;
-        CScoutReport* report = CScoutReport::FindOrCreate(*player, *m_pTeam, &created);
-        for (int pass = 0; pass < passes && report; ++pass)
-            report->Generate(player, m_pTeam, scout, created && pass == 0, true);
-    }
-    for (CPlayer* player : g_Players)
-        if (CScoutReport* report = player ? m_pTeam->GetScoutReport(player) : nullptr)
-            report->WriteSummary();
-    emit closeProgressDialog();
 }

@@ -53,8 +53,6 @@ public slots:
 
 private:
     void BuildPage();
-    void TakeNewJob(CPersonnel& manager, int salary, int years);
-    void MakeScoutingReports(CPersonnel& manager);
 
     int m_iClub = -1;
     bool m_bFirstView;
