@@ -1,11 +1,15 @@
 #include "core/sim/NewGameLeagues.h"
 
+#include "core/database/CNation.h"
+#include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+
+#include <algorithm>
 
 namespace NewGame
 {
@@ -78,5 +82,41 @@ void ApplyPlayableLeagues(const QList<CLeague*>& listed, const QHash<int, bool>&
         if (team && team->IsActive() && league && !league->IsFullyManaged() && !team->m_lPlayers.isEmpty())
             team->m_lPlayers.clear();
     }
+}
+
+void SetLeaguePlayable(CLeague& league, bool playable)
+{
+    league.m_bFullyManaged = playable;
+}
+
+void SetDetailLevel(CLeague& league, int level)
+{
+    league.SetDetailLevel(static_cast<uint16_t>(level));
+}
+
+void LoadFlags(const QString& customFolder)
+{
+    for (CNation* nation : g_Nations)
+        if (nation)
+            nation->LoadFlag(customFolder);
+}
+
+void PlayByRulesFigures(CLeague& league, const CRules& rules)
+{
+    league.SetGoalsPerGame(rules.m_dGoalsPerGame);
+    league.SetPenaltiesPerGame(rules.m_dPenaltiesPerGame);
+    league.SetAssistsPerGoal(rules.m_dAssistsPerGoal);
+    league.SetEngineFactor(rules.m_dEngineFactor);
+}
+
+void HoldContractBasisWithin(CLeague& minor, const CLeague& major)
+{
+    for (int i = 0; i < 4; ++i)
+        minor.m_aiContractBasis[i] = std::min(minor.m_aiContractBasis[i], major.m_aiContractBasis[i]);
+}
+
+void SetSeasonGames(CRules& rules, int games)
+{
+    rules.SetRegularSeasonGames(games);
 }
 } // namespace NewGame

@@ -4,6 +4,8 @@
 #include <QList>
 
 class CLeague;
+class CRules;
+class QString;
 
 // The choice of the leagues a new game plays game by game, made after the
 // set is loaded and before the managers are set up.
@@ -21,4 +23,21 @@ QHash<int, bool> PlayableFlags();
 // leagues kept on, among `listed` and every league whose flag differs from
 // `before`, get their competitions placed after their last game.
 void ApplyPlayableLeagues(const QList<CLeague*>& listed, const QHash<int, bool>& before);
+
+// The league is played game by game, or in the background.
+void SetLeaguePlayable(CLeague& league, bool playable);
+// How much of the league the new world takes from the database (its detail
+// level, 0 the most).
+void SetDetailLevel(CLeague& league, int level);
+// Every nation of the new world shows its flag from the custom folder or the
+// installation's.
+void LoadFlags(const QString& customFolder);
+
+// A fictional league: the engine plays it by its rules' figures (goals,
+// penalties and assists per game, the engine's factor).
+void PlayByRulesFigures(CLeague& league, const CRules& rules);
+// The minor league never pays more than the major league at any level.
+void HoldContractBasisWithin(CLeague& minor, const CLeague& major);
+// The schedule follows from the chosen structure: each club's games.
+void SetSeasonGames(CRules& rules, int games);
 } // namespace NewGame

@@ -10,6 +10,7 @@
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/NewGameFolder.h"
+#include "core/sim/NewGameManagerForm.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/TeamSortKeys.h"
 #include "core/team/CTeam.h"
@@ -214,8 +215,9 @@ AddManagerDialog::AddManagerDialog(QWidget* parent, int width, int height, QStri
     connect(m_pAddButton, &QPushButton::clicked, this, &AddManagerDialog::addManagerSlot);
 
     BuildTeamMenu(false);
-    if (CWorld* current = AddManagerDialogLocal::World())
-        current->m_bExpandIn2015 = false;
+    // The expansion is chosen anew for each game.
+    if (const CWorld* current = AddManagerDialogLocal::World())
+        NewGame::ChooseWorldOptions(current->m_bBlindMode, false);
     addManagerSlot();
 }
 
@@ -319,7 +321,6 @@ void AddManagerDialog::SelectTeam(QAction* action)
     const int team = action->data().toInt(&ok);
     selectedTeam = ok && DATABASE::GetTeam(team) ? team : -1;
     m_pTeamButton->setText(AddManagerDialogLocal::TeamText(selectedTeam));
-    NewGame::SetStartTeam(*currentManager, selectedTeam);
     change_rep_combo();
     saveChanges(true);
     updateTeamMenu();
@@ -358,35 +359,20 @@ void AddManagerDialog::saveChanges(bool refresh)
     if (!currentManager)
         return;
     CPersonnel& manager = *currentManager;
-    const QString last = AddManagerDialogLocal::Field(*this, "_LastName")->text();
-    const QString first = AddManagerDialogLocal::Field(*this, "_FirstName")->text();
-    NewGame::SetPoolName(manager, NewGame::NamePart::Last,
-                         last.isEmpty() ? QString::fromLatin1(NewGame::kDefaultLastName) : last);
-    NewGame::SetPoolName(manager, NewGame::NamePart::First,
-                         first.isEmpty() ? QString::fromLatin1(NewGame::kDefaultFirstName) : first);
-    NewGame::SetPoolName(manager, NewGame::NamePart::Nick,
-                         AddManagerDialogLocal::Field(*this, "_NickName")->text());
-    manager.SetBirthDate(birthday.year(), birthday.month(), birthday.day());
+    NewGame::ManagerForm values;
+    values.firstName = AddManagerDialogLocal::Field(*this, "_FirstName")->text();
+    values.lastName = AddManagerDialogLocal::Field(*this, "_LastName")->text();
+    values.nickName = AddManagerDialogLocal::Field(*this, "_NickName")->text();
+    values.birthday = birthday;
     // Without any nation to choose the manager keeps the one he has.
     const QComboBox* nations = AddManagerDialogLocal::NationCombo(*this);
     if (nations->currentIndex() >= 0)
-        manager.SetNationality(static_cast<uint16_t>(nations->currentData().toInt()));
-    manager.m_bHumanManager = true;
-    manager.m_bCommissionerMode = m_pCommissionerBox->isChecked();
-    if (CWorld* world = AddManagerDialogLocal::World())
-    {
-        world->m_bBlindMode = m_pBlindModeBox->isChecked();
-        world->m_bExpandIn2015 = m_pExpansionBox->isChecked();
-    }
-    manager.m_iRole = CPersonnel::RoleManagerCoach;
-    if (const CTeam* team = DATABASE::GetTeam(selectedTeam))
-    {
-        const CLeague* league = team->GetLeague();
-        manager.m_iReputation = static_cast<uint16_t>(league ? league->GetPrestigeLevel() : 0);
-    }
-    else if (m_pReputationList->currentIndex() >= 0)
-        manager.m_iReputation = static_cast<uint16_t>(m_pReputationList->currentData().toInt());
-    manager.SetCanBeFired(!m_pCannotBeFiredBox->isChecked());
+        values.nation = nations->currentData().toInt();
+    values.commissioner = m_pCommissionerBox->isChecked();
+    values.team = selectedTeam;
+    values.reputation = m_pReputationList->currentIndex() >= 0 ? m_pReputationList->currentData().toInt()
+                                                               : int(manager.m_iReputation);
+    values.canBeFired = !m_pCannotBeFiredBox->isChecked();
 
     // The record takes a password only when it was typed twice alike; the
     // rows keep what was typed until then, and the dialog says what is wrong.
@@ -399,11 +385,9 @@ void AddManagerDialog::saveChanges(bool refresh)
                 !manager.m_sPasswordHash.isEmpty();
     m_hPasswordForms.insert(currentManagerIndex, form);
     if (!form.kept)
-    {
-        const bool valid = form.use && PasswordProblem(form).isEmpty();
-        manager.m_bUsePassword = valid;
-        manager.SetPassword(valid ? form.first : QString());
-    }
+        values.password = form.use && PasswordProblem(form).isEmpty() ? form.first : QString();
+    NewGame::ApplyManagerForm(manager, values);
+    NewGame::ChooseWorldOptions(m_pBlindModeBox->isChecked(), m_pExpansionBox->isChecked());
     m_pPasswordRefusal->setText(PasswordProblem(form));
     if (refresh)
         updateDialog();

@@ -138,7 +138,7 @@ SelectLeaguesDialog::SelectLeaguesDialog(QWidget* parent, int width, int height,
 
 void SelectLeaguesDialog::SetLeaguePlayable(CLeague* league, bool playable)
 {
-    league->m_bFullyManaged = playable;
+    NewGame::SetLeaguePlayable(*league, playable);
     if (auto* box =
             contentLabel->findChild<CheckBoxWhite*>(SelectLeaguesDialogLocal::BoxName(league->GetId())))
         box->setChecked(playable);
@@ -151,7 +151,7 @@ void SelectLeaguesDialog::changePlayable(int val)
     if (!league || !box)
         return;
     const bool flag = box->isChecked();
-    league->m_bFullyManaged = flag;
+    NewGame::SetLeaguePlayable(*league, flag);
     const QString& abbreviation = league->GetAbbreviation();
     for (const LeagueLink& link : LeagueLinks())
     {

@@ -12,6 +12,7 @@
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
 #include "core/sim/FictionalLeague.h"
+#include "core/sim/NewGameLeagues.h"
 #include "core/sim/FictionalNamesRefusal.h"
 #include "core/sim/NewGameFolder.h"
 #include "core/team/CTeam.h"
@@ -814,6 +815,8 @@ void StartFictionalDialog::BuildSettingsPage()
     // The minor league never pays more than the major league at any level.
     const CLeague* major = DATABASE::GetLeague(m_Settings.majorLeague);
     const bool capped = major && league != major;
+    if (capped)
+        NewGame::HoldContractBasisWithin(*league, *major);
     const QString salaryLabels[4] = {tr("Typical Salary (Star)"), tr("Typical Salary (Good)"),
                                      tr("Typical Salary (Average)"), tr("Typical Salary (Poor)")};
     void (StartFictionalDialog::*salarySlots[4])() = {
@@ -833,11 +836,7 @@ void StartFictionalDialog::BuildSettingsPage()
             box->ShowChosenCurrency();
         }
         if (capped)
-        {
             box->setMaximum(major->m_aiContractBasis[i]);
-            league->m_aiContractBasis[i] =
-                std::min(league->m_aiContractBasis[i], major->m_aiContractBasis[i]);
-        }
         box->setValue(league->m_aiContractBasis[i]);
         connect(box, &QSpinBox::valueChanged, this, salarySlots[i], Qt::UniqueConnection);
         Placed(box, fieldX, y, fieldW);
@@ -869,7 +868,7 @@ void StartFictionalDialog::BuildSettingsPage()
     // The schedule follows from the chosen structure: its fields stay hidden.
     y -= 20;
     if (rules)
-        rules->SetRegularSeasonGames(m_Settings.gamesPerTeam);
+        NewGame::SetSeasonGames(*rules, m_Settings.gamesPerTeam);
     QList<QWidget*> hidden;
     hidden << AddTitle(page, tr("SCHEDULE SETTINGS"), 5, y, w);
     hidden << label(tr("Games per Team"), y);

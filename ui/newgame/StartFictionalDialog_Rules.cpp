@@ -6,6 +6,7 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
+#include "core/sim/NewGameLeagues.h"
 #include "ui/widgets/MoneySpinBox.h"
 #include "ui/widgets/StandartLabel.h"
 
@@ -115,10 +116,7 @@ void StartFictionalDialog::BuildRulesPage()
         return;
     }
     // The engine plays the league by its rules' figures.
-    league->SetGoalsPerGame(rules->m_dGoalsPerGame);
-    league->SetPenaltiesPerGame(rules->m_dPenaltiesPerGame);
-    league->SetAssistsPerGoal(rules->m_dAssistsPerGoal);
-    league->SetEngineFactor(rules->m_dEngineFactor);
+    NewGame::PlayByRulesFigures(*league, *rules);
 
     const QString l = QString::number(league->GetId());
     const bool minor = m_iCurrentLeague == m_Settings.minorLeague;

@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFinish.h"
+#include "core/sim/NewGameLeagues.h"
 #include "core/sim/NewGameFolder.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/store/DatabaseStart.h"
@@ -810,7 +811,7 @@ void StartGameDialog::LeaveLeagueDetailPage()
         {
             const auto* combo = qobject_cast<QComboBox*>(m_pLeagueDetailTable->cellWidget(i, 1));
             if (CLeague* league = m_pImport->Staging().leagues.at(i); league && combo)
-                league->SetDetailLevel(static_cast<uint16_t>(combo->currentIndex()));
+                NewGame::SetDetailLevel(*league, combo->currentIndex());
         }
         m_pLeagueDetailTable->hide();
         m_pLeagueDetailTable->deleteLater();
@@ -906,22 +907,11 @@ void StartGameDialog::StartTheGame()
     }
     TakeActingManagerFromWorld();
     CPersonnel* manager = NewGame::AppendHumanManager();
-    NewGame::SetPoolName(*manager, NewGame::NamePart::First,
-                         m_Form.firstName.isEmpty() ? QString::fromLatin1(NewGame::kDefaultFirstName)
-                                                    : m_Form.firstName);
-    NewGame::SetPoolName(*manager, NewGame::NamePart::Last,
-                         m_Form.lastName.isEmpty() ? QString::fromLatin1(NewGame::kDefaultLastName) : m_Form.lastName);
-    NewGame::SetPoolName(*manager, NewGame::NamePart::Nick, m_Form.nickName);
-    manager->SetBirthDate(m_Form.birthday.year(), m_Form.birthday.month(), m_Form.birthday.day());
-    if (DATABASE::GetNation(m_Form.nation))
-        manager->SetNationality(static_cast<uint16_t>(m_Form.nation));
-    manager->m_bHumanManager = true;
-    manager->m_iRole = CPersonnel::RoleManagerCoach;
-    manager->SetCanBeFired(m_Form.canBeFired);
-    // The face chosen on the form is his from now on: the game keeps it with his name.
+    NewGame::ManagerForm form = m_Form;
+    form.team = m_iTeam;
     if (m_iPicture < m_lManagerPics.size())
-        manager->KeepPicture(QImage(m_lManagerPics.at(m_iPicture)));
-    NewGame::SetStartTeam(*manager, DATABASE::GetTeam(m_iTeam) ? m_iTeam : -1);
+        form.picture = QImage(m_lManagerPics.at(m_iPicture));
+    NewGame::ApplyManagerForm(*manager, form);
     NewGame::FinishNewGame(manager->m_iId, progress);
     TakeActingManagerFromWorld();
     m_bStarted = true;
@@ -970,8 +960,7 @@ bool StartGameDialog::import()
             m_bWorldRead = true;
             // The nations show their flags from the dialog's first page on, as
             // those of a loaded game do.
-            for (CNation* nation : g_Nations)
-                nation->LoadFlag(custom);
+            NewGame::LoadFlags(custom);
             delete g_pDatabase;
             g_pDatabase = new DATABASE(QStringLiteral("test"));
         }

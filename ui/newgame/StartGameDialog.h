@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/DatabaseImport.h"
+#include "core/sim/NewGameManagerForm.h"
 #include "core/store/DatabaseStart.h"
 
 #include <QDate>
@@ -60,16 +61,10 @@ public:
         PageSelectTeam = 8
     };
 
-    // What the create-user page collected; it becomes the human manager.
-    struct ManagerForm
+    // What the create-user page collected: the game's name and the human manager.
+    struct ManagerForm : NewGame::ManagerForm
     {
         QString gameName;
-        QString firstName;
-        QString lastName;
-        QString nickName;
-        QDate birthday;
-        int nation = -1;
-        bool canBeFired = true;
     };
 
     explicit StartGameDialog(QWidget* parent = nullptr);

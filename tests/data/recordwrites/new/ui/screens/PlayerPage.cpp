@@ -1,4 +1,5 @@
 #include "core/people/CPlayer.h"
+#include "core/sim/NewGameFinish.h"
 #include "core/transactions/TradeMoves.h"
 
 void Show(CPlayer* player)
@@ -10,4 +11,5 @@ void Show(CPlayer* player)
     player->m_iAge = age + 1;
     player->SetAge(30);
     TradeRules::Shuffle(*player);
+    NewGame::SetStartTeam(*player, 1);
 }

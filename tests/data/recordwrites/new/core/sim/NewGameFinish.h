@@ -1,0 +1,8 @@
+#pragma once
+
+class CPlayer;
+
+namespace NewGame
+{
+void SetStartTeam(CPlayer& player, int team);
+}
