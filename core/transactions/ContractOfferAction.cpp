@@ -5,9 +5,11 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/TeamOffers.h"
 #include "core/transactions/ContractNegotiation.h"
 #include "core/transactions/OfferDecision.h"
 #include "core/world/CWorld.h"
+#include "core/world/WorldChange.h"
 
 #include <QCoreApplication>
 
@@ -215,4 +217,12 @@ void ContractOfferAction::MatchOfferSheet(int sheetIndex)
         m_Club.WithdrawContractOffer(*own);
     CContract* sheet = m_Player.GetContractAt(static_cast<uint16_t>(sheetIndex));
     m_Club.match_offer_sheet(&m_Player, sheet, m_pManager);
+}
+
+bool ContractOfferAction::Withdraw(CTeam& club, CPlayer& player)
+{
+    if (!TeamOffers::RemoveContractOffer(club, player))
+        return false;
+    ReportWorldChange(WorldChange::Offers);
+    return true;
 }

@@ -71,6 +71,12 @@ public:
     // becomes his contract with the club.
     void MatchOfferSheet(int sheetIndex);
 
+    // REMOVE OFFER on the lists of the club's offers: the open offer to the
+    // player is taken back with the money it held, the talks closed as ended
+    // by the club (reported as WorldChange::Offers). False when the club had
+    // no open offer to him.
+    static bool Withdraw(CTeam& club, CPlayer& player);
+
 private:
     // The terms into the offer; the minor-league salaries as set on the page
     // (asking) or none (a signing at once).

@@ -25,6 +25,8 @@ enum class WorldChange
     // A human manager took over a club or left it, joined the game or handed
     // his place to the computer.
     Managers,
+    // A club's contract offer taken back.
+    Offers,
 };
 
 // The engine's moves report here what they changed. The running simulation

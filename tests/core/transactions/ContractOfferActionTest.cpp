@@ -2,9 +2,11 @@
 
 #include "../people/NegotiationTestSupport.h"
 
+#include "core/sim/CSim.h"
 #include "core/transactions/ContractNegotiation.h"
 #include "support/SuiteNames.h"
 
+#include <QSignalSpy>
 #include <vector>
 
 namespace
@@ -225,5 +227,17 @@ TEST_F_IN(ContractOfferAction, OfferPage, OpeningThePageTakesUpTheClubsOfferOrSt
     ASSERT_GE(fresh.offerIndex, 0);
     EXPECT_NE(fresh.offerIndex, m_iOffer);
     EXPECT_EQ(At(fresh.offerIndex).m_iContractTeamId, m_pClub->m_iId);
+}
+// REMOVE OFFER on the club's lists takes the open offer back once and tells
+// the screens.
+TEST_F_IN(ContractOfferAction, OfferPage, WithdrawingTakesTheOpenOfferBackOnce)
+{
+    QSignalSpy changed(g_pSim, &CSim::WorldChanged);
+    EXPECT_TRUE(ContractOfferAction::Withdraw(*m_pClub, *m_pPlayer));
+    EXPECT_NE(At(m_iOffer).m_iStatus, CContract::StatusOffer);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<WorldChange>(), WorldChange::Offers);
+    EXPECT_FALSE(ContractOfferAction::Withdraw(*m_pClub, *m_pPlayer));
+    EXPECT_EQ(changed.size(), 1);
 }
 } // namespace

@@ -10,7 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "core/team/TeamOffers.h"
+#include "core/transactions/ContractOfferAction.h"
 #include "core/transactions/PlayerMoves.h"
 #include "core/transactions/WaiverClaims.h"
 #include "ui/screens/ShellState.h"
@@ -249,7 +249,7 @@ void HomeScreen::RemoveOfferSlot()
 {
     CTeam* club = ManagersClub();
     CPlayer* player = MenuPlayer();
-    if (!club || !player || !TeamOffers::RemoveContractOffer(*club, *player))
+    if (!club || !player || !ContractOfferAction::Withdraw(*club, *player))
         return;
     updateScreen();
 }

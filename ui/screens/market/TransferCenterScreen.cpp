@@ -13,7 +13,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
-#include "core/team/TeamOffers.h"
+#include "core/transactions/ContractOfferAction.h"
 #include "core/transactions/PlayerMoves.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
@@ -459,7 +459,7 @@ void TransferCenterScreen::RemoveOfferSlot()
     // The shared withdrawal closes the talks as ended by the club, so the
     // day's contract work does not reopen them.
     CPlayer* player = MenuPlayer();
-    if (!player || !m_pTeam || !TeamOffers::RemoveContractOffer(*m_pTeam, *player))
+    if (!player || !m_pTeam || !ContractOfferAction::Withdraw(*m_pTeam, *player))
         return;
     updateScreen();
 }
