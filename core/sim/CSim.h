@@ -82,8 +82,15 @@ public:
     // the human manager at the keys, handed on to the roster check.
     static void RepairLinesForGame(CTeam* team, const CPersonnel* manager);
     // One step of the game in play: its play-by-play lines. Lines starting with
-    // "**" are the step's own announcements.
-    QStringList SimStep();
+    // "**" are the step's own announcements. Into: added to the lines given
+    // (the game run to its final horn keeps one list for all its steps).
+    QStringList SimStep()
+    {
+        QStringList lines;
+        SimStepInto(lines);
+        return lines;
+    }
+    void SimStepInto(QStringList& lines);
     // The side of the rink of the next faceoff: true for the third column.
     bool ChooseFaceoffSide();
     // Who takes the draw for a side whose lined-up centre cannot; none when the
@@ -122,12 +129,24 @@ public:
     // step: penalties go into the box, the manpower is set at a faceoff, the
     // sides are asked whether their players on the ice stay, and a trailing
     // side pulls its goalie. The line "EXTRAATTACKER" when a goalie came off.
-    QStringList ChangeLines();
+    QStringList ChangeLines()
+    {
+        QStringList lines;
+        ChangeLinesInto(lines);
+        return lines;
+    }
+    void ChangeLinesInto(QStringList& lines);
     // The step's seconds on everything that runs on time (CSim_Clock.cpp), the
     // third call of every step: penalty and misconduct timers, ice time,
     // energy, releases from the box, in-game injuries and goalie changes. The
     // injury lines.
-    QStringList AdvanceClock();
+    QStringList AdvanceClock()
+    {
+        QStringList lines;
+        AdvanceClockInto(lines);
+        return lines;
+    }
+    void AdvanceClockInto(QStringList& lines);
     // Each slot's game index and a bit for each man on the ice, kept until
     // the slots change.
     const CGameInPlay::ClockIce& ReadSlots();

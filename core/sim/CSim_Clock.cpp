@@ -363,17 +363,15 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
     return true;
 }
 
-QStringList CSim::AdvanceClock()
+void CSim::AdvanceClockInto(QStringList& lines)
 {
     CGameInPlay& g = m_Play;
-    QStringList lines;
     const int s = std::max(0, g.stepSeconds);
     // A quiet step is a step of play in a game: the tests of the long way below hold.
     if (g.quietClock && g.phase == CGameInPlay::PhasePuckInPlay && g.game && RunQuietClock(s))
         DrawInGameInjury(lines);
     else if (g.game && g.phase != CGameInPlay::PhaseShootout && g.phase != CGameInPlay::PhaseShootoutDecided)
         RunLongClock(s, lines);
-    return lines;
 }
 
 // Out of line: the quiet steps above keep to the few registers they need.

@@ -32,13 +32,12 @@ bool PlaysPlayoffRules(int type)
 
 using namespace CSimGameStepLocal;
 
-QStringList CSim::SimStep()
+void CSim::SimStepInto(QStringList& lines)
 {
     CGameInPlay& g = m_Play;
-    QStringList lines;
     g.stepResult = -1;
     if (!g.game)
-        return lines;
+        return;
     // Only a play step takes over the ratings of the moment the last one
     // held: every other step puts them back first. The play step, nearly
     // every step of a game, goes first.
@@ -66,7 +65,7 @@ QStringList CSim::SimStep()
             }
         }
         UpdateStepClock();
-        return lines;
+        return;
     }
     if (g.ratingsHeld)
         PutBackHeldRatings();
@@ -74,7 +73,6 @@ QStringList CSim::SimStep()
     // step, finding the clock at 0, ends the period.
     if (g.gameClock == 0)
         EndPeriod(lines);
-    return lines;
 }
 
 void CSim::UpdateStepClock()

@@ -842,18 +842,17 @@ void CSim::RemoveExtraAttacker(int side)
         m_Play.onIce.Write(side)[5] = nullptr;
 }
 
-QStringList CSim::ChangeLines()
+void CSim::ChangeLinesInto(QStringList& lines)
 {
     CGameInPlay& g = m_Play;
-    QStringList lines;
     g.stepSeconds = 0;
     if (!g.game)
-        return lines;
+        return;
     if (g.phase == CGameInPlay::PhaseSuddenDeathGoal || g.phase == CGameInPlay::PhaseShootout ||
         g.phase == CGameInPlay::PhaseShootoutDecided)
     {
         g.shotFlag = false;
-        return lines;
+        return;
     }
     const bool faceoff = g.phase == CGameInPlay::PhaseFaceoff;
     if (g.penaltyStoppage || faceoff)
@@ -885,7 +884,6 @@ QStringList CSim::ChangeLines()
     PullOrReturnGoalie(goalieReturns, lines);
     g.penaltyStoppage = false;
     g.shotFlag = false;
-    return lines;
 }
 
 void CSim::EnterPenaltyBox()

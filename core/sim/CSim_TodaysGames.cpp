@@ -90,15 +90,20 @@ CRules* CSim::PrepareSimGame(CLeague*& league, CGame* game, CTournament* competi
 bool CSim::PlayToFinalHorn(QByteArray* text)
 {
     CGameInPlay& g = m_Play;
-    auto write = [text](const QStringList& lines)
+    // One list for the lines of every step, written out and emptied after
+    // each; the clock's injury lines are nobody's in a game run headless.
+    QStringList lines;
+    auto write = [text, &lines]
     {
-        if (!text)
+        if (lines.isEmpty())
             return;
-        for (const QString& line : lines)
-        {
-            *text += line.toUtf8();
-            *text += '\n';
-        }
+        if (text)
+            for (const QString& line : std::as_const(lines))
+            {
+                *text += line.toUtf8();
+                *text += '\n';
+            }
+        lines.clear();
     };
 
     // Nobody looks at the bench's off-ice counts while a headless game runs.
@@ -113,11 +118,13 @@ bool CSim::PlayToFinalHorn(QByteArray* text)
     int steps = 0;
     while (g.gameClock >= 0 && ++steps <= kMaxSteps)
     {
-        write(ChangeLines());
-        write(SimStep());
+        ChangeLinesInto(lines);
+        SimStepInto(lines);
+        write();
         if (g.gameClock == -1)
             break;
-        AdvanceClock();
+        AdvanceClockInto(lines);
+        lines.clear();
     }
     RestBenchOnClock(false);
     BookOffIceCounts();
