@@ -595,6 +595,10 @@ LeastMarketSalary::LeastMarketSalary(const CLeague& league) : m_League(league)
     }
     m_uTerms = TermsNumber(league, TermsOf(league, m_iLeastScouting, m_iMostScouting));
     m_Today = CPerson::Today();
+    // Past the age the market pays for growth his age no longer enters his
+    // price: a birth date this long ago is surely past it (no year has more
+    // days), and the table of ages is not asked.
+    m_iGrownBirthLimit = m_Today.toJulianDay() - qint64(YoungPlayerAge() + 2) * 366;
     m_iShift = static_cast<int>(std::lround(ScaleOfWorld().shift * 20));
     // Only a scale that rises from poor to star gives more to a better player.
     const Basis b = BasisOf(&league);
@@ -610,7 +614,9 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     key.ability = player.m_dAbility;
     key.potential = player.m_dPotential;
     key.terms = m_uTerms;
-    const int age = player.GetAgeAt(m_Today);
+    const QDate& birth = player.GetBirthDate();
+    const bool grown = m_Today.isValid() && birth.isValid() && birth.toJulianDay() <= m_iGrownBirthLimit;
+    const int age = grown ? -1 : player.GetAgeAt(m_Today);
     const qsizetype lines = player.m_lSkaterSeasonLines.size() + player.m_lGoalieSeasonLines.size();
     const int greed = player.GetAttribute(CPlayer::AttrGreed);
     key.age = static_cast<int16_t>(age);

@@ -40,6 +40,8 @@ private:
     std::vector<Preferring> m_vPreferring;
     MarketSalaryDay::FloorLook m_Kept;
     QDate m_Today;
+    // Born on this day or before, a player is past the young players' age.
+    qint64 m_iGrownBirthLimit = 0;
     // The shift of the world's scale, in twentieths.
     int m_iShift = 0;
     int m_iLeastScouting = 0;

@@ -186,6 +186,25 @@ TEST_F(LeastMarketSalaries, AKeptLeastPriceFollowsWhatMakesHimCheaper)
     }
 }
 
+// The market pays a player for what he will become until the young players'
+// age (25 here): the least price kept while he is 24 drops with the birthday
+// that makes him 25, and a man long past it keeps his least price whatever
+// his age.
+TEST_F(LeastMarketSalaries, TheBirthdayPastTheYoungPlayersAgeEndsThePayForGrowth)
+{
+    CPlayer* p = FreeAgent(7.6, 9.0, 1989, false); // 24 on 15 October 2013
+    for (int s = 1; s <= 3; ++s)
+        AddLine(p, s, 82, 40);
+    const int young = LeastMarketSalary(*m_pLeague).Of(*p);
+    p->SetBirthDate(1988, 3, 3);
+    const int grown = LeastMarketSalary(*m_pLeague).Of(*p);
+    EXPECT_LT(grown, young) << "no more pay for growth";
+    for (const CTeam* club : std::as_const(m_lClubs))
+        EXPECT_LE(grown, Price(p, club)) << "club " << club->m_iId;
+    p->SetBirthDate(1960, 3, 3);
+    EXPECT_EQ(LeastMarketSalary(*m_pLeague).Of(*p), grown) << "his age no longer counts";
+}
+
 // The world's scale moves as the strongest league's middle player does: a
 // least price kept from before holds only while the scale stands no more
 // than a little below where it was read.
