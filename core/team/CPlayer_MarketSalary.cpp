@@ -18,6 +18,7 @@
 #include "core/team/ForeignerCheck.h"
 #include "core/team/LeastMarketSalary.h"
 #include "core/team/MarketSalaryDay.h"
+#include "core/team/WorldAbilityScale.h"
 #include "core/world/CWorld.h"
 
 #include <algorithm>
@@ -207,6 +208,11 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
                            });
 }
 } // namespace PlayerMarketSalaryLocal
+
+double WorldAbilityScale::Shift()
+{
+    return PlayerMarketSalaryLocal::ScaleOfWorld().shift;
+}
 
 namespace PlayerMarketSalaryLocal
 {

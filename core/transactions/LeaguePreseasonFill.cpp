@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
+#include "core/team/WorldAbilityScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,13 +108,18 @@ void FillTeamRosterBeforeSeason(CLeague& league, CTeam& team, const CRules& rule
 {
 
     // Hopeless players are let go first; the roster is walked on a copy since
-    // each release takes the player off it.
+    // each release takes the player off it. Hopeless is read on the scale the
+    // market reads the world's abilities at: in a world whose regulars stand
+    // far below the rules' points, the line taken as it stands let a third of
+    // every club's men go on the eve of the season, regulars among them, to be
+    // signed back by other clubs at the minimum a fortnight later.
     const QVector<int> roster = team.m_vOrganisationIds;
+    const double shift = WorldAbilityScale::Shift();
     for (const int id : roster)
     {
         CPlayer* player = DATABASE::GetPlayer(id);
         if (player && player->m_iInjuryId < 0 && !player->IsOnLoan() && !player->HasTryoutContract() &&
-            player->GetPotentialInLeague(&league) <= kHopelessPotential)
+            player->GetPotentialInLeague(&league) + shift <= kHopelessPotential)
             team.ReleasePlayer(player, false);
     }
 

@@ -50,14 +50,18 @@ TEST_F(SummerMarketSeason, FreeAgentsSalariesSpreadWithTheirQuality)
     ASSERT_NO_FATAL_FAILURE(PlayUntil(QDate(year, 10, 1)));
     const SummerMarket market = SummerMarket::Take(*major, QDate(year, 7, 1), QDate(year, 9, 30));
     ASSERT_GT(market.minimumSalary, 0);
-    ASSERT_GE(market.signings, 30) << "the league's clubs sign free agents over the summer";
+    // The clubs keep their men over the summer and sign a few dozen free
+    // agents between them, besides their own draft picks.
+    ASSERT_GE(market.signings, 15) << "the league's clubs sign free agents over the summer";
     // Before, every one of them signed at the league's minimum: the better
     // free agents asked on the weakest league's scale, and the scale read the
     // world's abilities where only its best few dozen players reach; in the
-    // world's first summer everybody was a newcomer besides. The best fifth
-    // now earn three times the minimum and a third at most sign at it (46 of
-    // 138 this summer, the human club's games no longer keeping a backup
-    // goalie the day's dressing left out on the bench).
+    // world's first summer everybody was a newcomer besides. Later a third of
+    // them still did: the clubs let a third of their men go as hopeless on the
+    // last day of August and signed each other's back at the minimum on the
+    // eve of the season. The best fifth now earn three times the minimum and
+    // a third at most sign at it (6 of 24 this summer, newcomers from weaker
+    // leagues and the eve's fringe fills).
     const QString figures =
         QStringLiteral("median %1, 90th percentile %2, best fifth %3, at the floor %4, own picks %5")
             .arg(market.median)

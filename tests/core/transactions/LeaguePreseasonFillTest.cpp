@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 // A major-junior league with one computer-run club on 31 August; the club holds
@@ -125,6 +127,47 @@ TEST_F(LeaguePreseasonFillClubs, ReleasesEveryHopelessHealthyPlayerButNotTheInju
     EXPECT_EQ(second->GetFranchiseTeamId(), -1);
     EXPECT_EQ(hurt->GetFranchiseTeamId(), m_pClub->m_iId);
     EXPECT_EQ(keeper->GetFranchiseTeamId(), m_pClub->m_iId);
+}
+
+// A professional league whose middle player stands at 3.5, far below the
+// regular the rules read at 7.3: hopeless is read on that scale too, so the
+// club keeps its regulars and its fringe and lets go only a player as far below
+// its regulars as the rules' hopeless line lies below theirs.
+TEST_F(LeaguePreseasonFillClubs, HopelessIsReadWhereTheWorldsAbilitiesLie)
+{
+    m_pLeague->m_iJuniorType = CLeague::KindProfessional;
+    m_pRules->m_bLeagueRights = false;
+    QList<CPlayer*> regulars;
+    for (int i = 0; i < 120; ++i)
+    {
+        CPlayer* p = AddRosterPlayer(3.6);
+        p->m_dAbility = 3.5;
+        p->GetContract()->m_iKind = CContract::KindStandard;
+        regulars.append(p);
+    }
+    struct Case
+    {
+        const char* name;
+        double potential;
+        bool released;
+    };
+    const Case cases[] = {{"a fringe player", 2.8, false}, {"a hopeless one", 0.15, true}};
+    QList<CPlayer*> players;
+    for (const Case& c : cases)
+    {
+        CPlayer* p = AddRosterPlayer(c.potential);
+        p->m_dAbility = c.potential;
+        p->GetContract()->m_iKind = CContract::KindStandard;
+        players.append(p);
+    }
+
+    LeaguePreseasonFill::FillRostersBeforeSeason(*m_pLeague, ActingManager());
+
+    for (int i = 0; i < players.size(); ++i)
+        EXPECT_EQ(players.at(i)->GetFranchiseTeamId(), cases[i].released ? -1 : m_pClub->m_iId) << cases[i].name;
+    EXPECT_TRUE(std::all_of(regulars.cbegin(), regulars.cend(),
+                            [this](const CPlayer* p) { return p->GetFranchiseTeamId() == m_pClub->m_iId; }))
+        << "the regulars stay";
 }
 
 TEST_F(LeaguePreseasonFillClubs, OnlyTheClubsOwnRightsAreCandidates)
