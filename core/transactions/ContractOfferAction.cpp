@@ -10,6 +10,7 @@
 #include "core/transactions/OfferDecision.h"
 #include "core/world/CWorld.h"
 #include "core/world/WorldChange.h"
+#include "core/world/WorldDate.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,56 @@ QString ContractOfferAction::Check(const ContractTerms& terms) const
         terms.years < 1 || terms.years > CContract::kYearSlots)
         return OfferActionText::tr("I'm not interested in further negotiations!");
     return QString();
+}
+
+ContractOfferAction::Standing ContractOfferAction::TalksStanding(int minLength, int maxLength)
+{
+    // The page's words, kept with the page's translations.
+    const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_Club.GetLeagueId()));
+    const bool own = IsOwnPlayer();
+    const QString name = m_Player.GetFullName();
+    const int contractMax = rules ? rules->GetContractMaximum() : 0;
+    Standing standing;
+    standing.kind = Standing::Kind::Refused;
+    if (!own && !m_Club.IsCountedOnProtectedList(&m_Player) &&
+        !m_Club.HasProtectedListRoom(static_cast<uint16_t>(m_Club.CountPendingContractOffers() + 1)))
+        standing.refusal = QCoreApplication::translate("ContractOfferScreen", "Not enough free space on the Protected List.");
+    else if (!own && contractMax > 0 && contractMax < 99 &&
+             m_Club.CountContractedPlayers(false) + m_Club.CountPendingContractOffers() >= contractMax)
+        standing.refusal = QCoreApplication::translate("ContractOfferScreen", "Contract Maximum Limit reached.");
+    else if (m_Club.IsPlayerFromAnotherContinent(&m_Player) &&
+             [&]
+             {
+                 if (m_Player.m_iContinentMove == 99)
+                     m_Player.DecideContinentMove(&m_Club);
+                 return m_Player.m_iContinentMove == 0 && !own;
+             }())
+        standing.refusal =
+            QCoreApplication::translate("ContractOfferScreen", "%1 is not willing to consider overseas offers right now.")
+                .arg(name);
+    else if (!m_Club.KiCheckPlayerMinMaxAge(&m_Player, false) || maxLength <= 0)
+    {
+        if (rules && m_Player.GetAgeInSeason(WorldSeason()) < rules->GetMinAge())
+            standing.refusal = QCoreApplication::translate("ContractOfferScreen", "%1 is too young!").arg(name);
+        else if (maxLength <= 0)
+            standing.refusal = QCoreApplication::translate("ContractOfferScreen", "%1 is too old!").arg(name);
+        else
+            standing.kind = Standing::Kind::Unchanged;
+    }
+    else if (minLength > maxLength)
+        // The rules' shortest length for him is longer than the club may offer.
+        standing.refusal = QCoreApplication::translate("ContractOfferScreen",
+                                                       "No contract possible: %1 must sign for at least %2 years.")
+                               .arg(name)
+                               .arg(minLength);
+    else
+        standing.kind = Standing::Kind::Open;
+    return standing;
+}
+
+QString ContractOfferAction::Answer()
+{
+    return ContractNegotiation::GetNegotiationAnswerText(m_Player, m_iOfferIndex, m_pManager);
 }
 
 void ContractOfferAction::WriteTerms(CContract& offer, const ContractTerms& terms, bool minors) const

@@ -40,6 +40,31 @@ public:
 
     // Why the terms cannot be asked about or submitted; empty when they can.
     QString Check(const ContractTerms& terms) const;
+
+    // Where the talks stand before the player answers, in the page's words.
+    struct Standing
+    {
+        enum class Kind
+        {
+            Open,      // he will answer the offer
+            Refused,   // the page is closed to the offer: `refusal` says why
+            Unchanged, // the club's age limits stop the talk, and the page says nothing new
+        };
+        Kind kind = Kind::Open;
+        QString refusal;
+    };
+    // Refused, for a player of another organisation, when the protected list
+    // has no room for one more pending offer or the contract maximum is
+    // reached; for any player, when he comes from another continent and will
+    // not consider the club's offers (he decides that once, by a draw, the
+    // first time such a club talks to him), when he is too young for the
+    // league or too old for any length (maxLength below 1), or when the
+    // shortest length the rules ask is longer than the longest the club may
+    // offer.
+    Standing TalksStanding(int minLength, int maxLength);
+    // What he says about the offer now; talks he refuses are closed, and the
+    // average salary offered is remembered.
+    QString Answer();
     // ASK FOR RESPONSE: the terms become a new round of the talks; true when
     // the player accepts them.
     bool AskForResponse(const ContractTerms& terms);

@@ -240,4 +240,36 @@ TEST_F_IN(ContractOfferAction, OfferPage, WithdrawingTakesTheOpenOfferBackOnce)
     EXPECT_FALSE(ContractOfferAction::Withdraw(*m_pClub, *m_pPlayer));
     EXPECT_EQ(changed.size(), 1);
 }
+// The talks' standing before the player answers: the page shows the refusal
+// and closes, or waits for his words.
+TEST_F_IN(ContractOfferAction, OfferPage, TheTalksStandingNamesWhyThePageCloses)
+{
+    using Kind = ContractOfferAction::Standing::Kind;
+    struct Case
+    {
+        const char* name;
+        int minAge;
+        uint16_t contractMax;
+        int minLength;
+        int maxLength;
+        Kind kind;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"open talks", 18, 0, 1, 3, Kind::Open, ""},
+        {"too young for the league", 30, 0, 1, 3, Kind::Refused, "Ola Nordmann is too young!"},
+        {"too old for any length", 18, 0, 1, 0, Kind::Refused, "Ola Nordmann is too old!"},
+        {"a shortest length longer than the longest", 18, 0, 4, 2, Kind::Refused,
+         "No contract possible: Ola Nordmann must sign for at least 4 years."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pRules->SetMinAge(c.minAge);
+        m_pRules->SetContractMaximum(c.contractMax);
+        const ContractOfferAction::Standing standing = Action().TalksStanding(c.minLength, c.maxLength);
+        EXPECT_EQ(standing.kind, c.kind);
+        EXPECT_EQ(standing.refusal, QLatin1String(c.refusal));
+    }
+}
 } // namespace

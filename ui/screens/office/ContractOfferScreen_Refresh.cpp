@@ -14,7 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
-#include "core/transactions/ContractNegotiation.h"
+#include "core/transactions/ContractOfferAction.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/ContractOfferScreen.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -296,50 +296,22 @@ void ContractOfferScreen::ShowComment()
     CContract& offer = *Offer();
     CPlayer& p = *m_pPlayer;
     const CTeam& team = *m_pTeam;
-    const bool own = IsOwnPlayer();
     const QString name = p.GetFullName();
     SetText(this, "CommentBoxHeader", tr("%1:").arg(name.toUpper()));
     if (auto* mood = findChild<QLabel*>(QStringLiteral("_HeaderBox3")))
         mood->setPixmap(QPixmap::fromImage(CPerson::GetMoodIcon(offer.m_iRoundsLeft)));
 
-    QString text;
-    bool refused = true;
-    const int contractMax = m_pRules->GetContractMaximum();
-    if (!own && !team.IsCountedOnProtectedList(&p) &&
-        !team.HasProtectedListRoom(static_cast<uint16_t>(team.CountPendingContractOffers() + 1)))
-        text = tr("Not enough free space on the Protected List.");
-    else if (!own && contractMax > 0 && contractMax < 99 &&
-             team.CountContractedPlayers(false) + team.CountPendingContractOffers() >= contractMax)
-        text = tr("Contract Maximum Limit reached.");
-    else if (team.IsPlayerFromAnotherContinent(&p) &&
-             [&]
-             {
-                 if (p.m_iContinentMove == 99)
-                     p.DecideContinentMove(&team);
-                 return p.m_iContinentMove == 0 && !own;
-             }())
-        text = tr("%1 is not willing to consider overseas offers right now.").arg(name);
-    else if (!team.KiCheckPlayerMinMaxAge(&p, false) || m_iMaxLength <= 0)
+    ContractOfferAction talks(p, *m_pTeam, m_iOfferIndex, m_pManager);
+    const ContractOfferAction::Standing standing = talks.TalksStanding(m_iMinLength, m_iMaxLength);
+    if (standing.kind == ContractOfferAction::Standing::Kind::Unchanged)
+        return; // the box keeps its text
+    if (standing.kind == ContractOfferAction::Standing::Kind::Refused)
     {
-        const int season = g_pSim ? g_pSim->World().m_iSeasonYear : CPerson::Today().year();
-        if (p.GetAgeInSeason(season) < m_pRules->GetMinAge())
-            text = tr("%1 is too young!").arg(name);
-        else if (m_iMaxLength <= 0)
-            text = tr("%1 is too old!").arg(name);
-        else
-            return; // the box keeps its text
-    }
-    else if (m_iMinLength > m_iMaxLength)
-        // The rules' shortest length for him is longer than the club may offer.
-        text = tr("No contract possible: %1 must sign for at least %2 years.").arg(name).arg(m_iMinLength);
-    else
-        refused = false;
-    if (refused)
-    {
-        SetText(this, "clip_content_background", text);
+        SetText(this, "clip_content_background", standing.refusal);
         Refuse();
         return;
     }
+    QString text;
     const int rights = p.GetRightsHolder(m_pLeague->GetId());
     const bool drafts = m_pLeague->GetDraftOneId() >= 0 || m_pLeague->GetDraftTwoId() >= 0;
     if (rights != -2 && rights != team.GetId() && drafts)
@@ -358,7 +330,7 @@ void ContractOfferScreen::ShowComment()
         {
             // An offer sheet may still be made: the talks go on.
             text += QLatin1Char('\n') +
-                    ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex, m_pManager);
+                    talks.Answer();
             if (!offer.m_bAgreed && offer.m_bAnswerReady)
                 text += QLatin1Char('\n') + GlobalTr("Please submit your offer sheet!");
             SetText(this, "clip_content_background", text);
@@ -382,7 +354,7 @@ void ContractOfferScreen::ShowComment()
         SetText(this, "clip_content_background", text);
         return;
     }
-    text = ContractNegotiation::GetNegotiationAnswerText(p, m_iOfferIndex, m_pManager);
+    text = talks.Answer();
     if (!Offer()->m_bAgreed && Offer()->m_bAnswerReady)
         text += QLatin1Char('\n') + GlobalTr("Please submit your offer!");
     SetText(this, "clip_content_background", text);
