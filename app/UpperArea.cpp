@@ -357,6 +357,12 @@ void UpperArea::RefreshTexts()
         m_pPlayButton->setEnabled(manager->IsCommissionerMode());
     else if (!HasSeveralHumanManagers() && !m_bRunning)
         m_pPlayButton->setEnabled(true);
+    // A button that stays off says why, or a game of managers none of whom is
+    // a commissioner could not be played on and would not tell.
+    m_pPlayButton->setToolTip(HasSeveralHumanManagers() && manager && !manager->IsCommissionerMode()
+                                  ? tr("In a game of several managers only a commissioner plays the days on: "
+                                       "tick \"Commissioner Mode\" in the Manager Options.")
+                                  : QString());
     if (league)
     {
         const bool logo = !league->m_Logo.isNull();

@@ -21819,6 +21819,10 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
 <context>
     <name>UpperArea</name>
     <message>
+        <source>In a game of several managers only a commissioner plays the days on: tick &quot;Commissioner Mode&quot; in the Manager Options.</source>
+        <translation>In einem Spiel mehrerer Manager spielt nur ein Kommissar die Tage weiter: Setze den Haken bei „Kommissar-Modus“ in den Manager-Optionen.</translation>
+    </message>
+    <message>
         <source>Search player</source>
         <translation>Spieler suchen</translation>
     </message>

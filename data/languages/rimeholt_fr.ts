@@ -21819,6 +21819,10 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
 <context>
     <name>UpperArea</name>
     <message>
+        <source>In a game of several managers only a commissioner plays the days on: tick &quot;Commissioner Mode&quot; in the Manager Options.</source>
+        <translation>Dans une partie à plusieurs directeurs, seul un commissaire fait avancer les jours : cochez « Mode commissaire » dans les Options du directeur.</translation>
+    </message>
+    <message>
         <source>Search player</source>
         <translation>Chercher un joueur</translation>
     </message>

@@ -226,9 +226,12 @@ TEST_F(UpperAreaBar, ThePlayButtonFollowsTheGameOpenNow)
     m_Date.World().m_bSeveralHumanManagers = true;
     bar.UpdateUpperArea();
     EXPECT_FALSE(play->isEnabled()) << "several managers, none a commissioner";
+    EXPECT_TRUE(play->toolTip().contains(QStringLiteral("Commissioner Mode")))
+        << "the button that stays off says how to play on";
     m_Date.World().m_bSeveralHumanManagers = false;
     bar.UpdateUpperArea();
     EXPECT_TRUE(play->isEnabled()) << "his game alone";
+    EXPECT_TRUE(play->toolTip().isEmpty());
     bar.SetRunning(true);
     bar.DisableButtons();
     bar.UpdateUpperArea();
