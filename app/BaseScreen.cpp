@@ -46,7 +46,6 @@
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/RosterLimitDialog.h"
 #include "ui/dialogs/SaveAsDialog.h"
-#include "ui/dialogs/SelectGmDialog.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/SimToDateDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
@@ -597,9 +596,9 @@ void BaseScreen::openLeagueEditScreen(bool hist)
     OpenScreen(ScreenId::LeagueEdit, hist, QVariant(), TopBar::League, false);
 }
 
-void BaseScreen::openTeamEditScreen(bool hist)
+void BaseScreen::openTeamEditScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::TeamEdit, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::TeamEdit, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openTradeOfferScreen(TradeOfferRef offer, bool hist)
@@ -755,7 +754,7 @@ void BaseScreen::openWorldScreen(bool hist)
 
 void BaseScreen::openTransferSummaryScreen(bool hist)
 {
-    OpenScreen(ScreenId::TransferSummary, hist, QVariant(-1), TopBar::Club, false);
+    OpenScreen(ScreenId::TransferSummary, hist, Navigator::ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openJobOffersScreen(bool hist)
@@ -850,7 +849,7 @@ void BaseScreen::openTeamInfoScreen()
     UpdateScreenArea();
     if (!CanBuild(kTeamInfoKey, false))
         LogLine(QStringLiteral("Screens - openTeamInfoScreen: no club page in this version"));
-    else if (QWidget* popup = BuildScreen(kTeamInfoKey, false, QVariant()))
+    else if (QWidget* popup = BuildScreen(kTeamInfoKey, false, Navigator::ClubArgument()))
     {
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->show();
@@ -904,7 +903,7 @@ void BaseScreen::openGamePreviewScreen()
     CloseCurrentScreen();
     HideUpperAreaForGame();
     UpdateScreenArea();
-    QWidget* screen = BuildScreen(kGamePreviewScreen, false, QVariant());
+    QWidget* screen = BuildScreen(kGamePreviewScreen, false, Navigator::ClubArgument());
     m_pCurrentScreen = screen;
     if (screen)
     {
@@ -947,7 +946,7 @@ void BaseScreen::OpenInGameScreen(int key)
         m_pGameScreen->show();
         return;
     }
-    QWidget* screen = BuildScreen(key, false, QVariant());
+    QWidget* screen = BuildScreen(key, false, Navigator::ClubArgument());
     if (!screen)
         return;
     m_pGameScreen->hide();
@@ -1285,19 +1284,6 @@ void BaseScreen::openExpandLeagueDialog(int league)
     connect(dialog, &ExpandLeagueDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &ExpandLeagueDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     connect(dialog, &ExpandLeagueDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
-    ShowDialog(dialog);
-}
-
-void BaseScreen::openSelectGmDialog(bool start)
-{
-    // From the home screen with no manager active the user must choose.
-    auto* dialog =
-        new SelectGmDialog(this, 600, 510, tr("Select General Manager"), QString(), QStringLiteral("OK"),
-                           start ? QString() : QStringLiteral("CANCEL"), QString());
-    connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
-    connect(dialog, &SelectGmDialog::updateMainScreen, this, &BaseScreen::updateMainScreen);
-    connect(dialog, &SelectGmDialog::UpdateUpperAreaInfo, this, &BaseScreen::updateUpperArea);
-    connect(dialog, &SelectGmDialog::updateUpperAreaButtons, this, &BaseScreen::updateUpperAreaButtons);
     ShowDialog(dialog);
 }
 

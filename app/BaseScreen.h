@@ -183,7 +183,7 @@ public slots:
     // The staff pages open for the staff member they show.
     void openPersonalEditScreen(int staffId = -1, bool hist = false);
     void openLeagueEditScreen(bool hist = false);
-    void openTeamEditScreen(bool hist = false);
+    void openTeamEditScreen(bool hist = false, ClubRef club = {});
     void openTradeOfferScreen(TradeOfferRef offer = {}, bool hist = false);
     void openSearchScreen(bool hist = false);
     void openTeamStaffScreen(bool hist = false, ClubRef club = {});

@@ -1,5 +1,6 @@
 #include "app/BaseScreen.h"
 #include "app/DayRunner.h"
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
@@ -40,7 +41,7 @@ void BaseScreen::openSimScreen()
             CloseCurrentScreen();
             UpdateScreenArea();
             closeDialog();
-            QWidget* screen = BuildScreen(kSimScreen, false, QVariant());
+            QWidget* screen = BuildScreen(kSimScreen, false, Navigator::LeagueArgument());
             m_pSimScreen = m_pCurrentScreen = screen;
             if (screen)
             {

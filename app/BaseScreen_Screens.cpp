@@ -207,17 +207,20 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
         {ProtectPlayersScreen::kScreenType, ListScreenRow<ProtectPlayersScreen>(-1)},
         {RemovePlayersScreen::kScreenType, ListScreenRow<RemovePlayersScreen>(-1)},
         {BaseScreen::kSimScreen,
-         {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new SimScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& league)
+          { return Connected(parent, new SimScreen(parent, league.value<LeagueRef>())); },
           nullptr}},
         {BaseScreen::kTeamInfoKey,
-         {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new TeamInfoScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& club)
+          { return Connected(parent, new TeamInfoScreen(parent, club.value<ClubRef>())); },
           nullptr}},
         {BaseScreen::kGameScreen,
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameScreen(parent)); },
           nullptr}},
         {BoxscoreScreen::kScreenType, ScreenRow<BoxscoreScreen>()},
         {BaseScreen::kGameReportScreen,
-         {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameReportScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& club)
+          { return Connected(parent, new GameReportScreen(parent, club.value<ClubRef>())); },
           nullptr}},
         {BaseScreen::kGameStatsScreen,
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameStatsScreen(parent)); },
@@ -255,8 +258,8 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
          {[](BaseScreen* parent, const QVariant&) { return Connected(parent, new GameLineupScreen(parent)); },
           nullptr}},
         {BaseScreen::kGamePreviewScreen,
-         {[](BaseScreen* parent, const QVariant&)
-          { return Connected(parent, new GamePreviewScreen(parent)); },
+         {[](BaseScreen* parent, const QVariant& club)
+          { return Connected(parent, new GamePreviewScreen(parent, club.value<ClubRef>())); },
           nullptr}},
         {DraftScreen::kScreenType, ScreenRow<DraftScreen>()},
         {DraftLogScreen::kScreenType, ScreenRow<DraftLogScreen>()},

@@ -400,7 +400,10 @@ void Navigator::PutInView(const QVariant& argument)
 {
     // A list page is asked for with its record first.
     const QVariant ref = argument.typeId() == QMetaType::QVariantList ? argument.toList().value(0) : argument;
-    if (ref.metaType() == QMetaType::fromType<LeagueRef>() && DATABASE::GetLeague(ref.value<LeagueRef>().league))
+    // A game's box score shows its league.
+    if (ref.metaType() == QMetaType::fromType<GameRef>() && DATABASE::GetLeague(ref.value<GameRef>().league))
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<GameRef>().league);
+    else if (ref.metaType() == QMetaType::fromType<LeagueRef>() && DATABASE::GetLeague(ref.value<LeagueRef>().league))
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueRef>().league);
     else if (ref.metaType() == QMetaType::fromType<ClubRef>() && DATABASE::GetTeam(ref.value<ClubRef>().club))
         g_Selection.m_iCurrentTeamId = ref.value<ClubRef>().club;

@@ -138,11 +138,11 @@ void SelectGmDialog::okReactionSlot()
         return;
     const int index = m_pSelected->m_iId;
     SetActingManager(static_cast<uint16_t>(index));
+    // His club and its league come into view.
     if (const CTeam* team = DATABASE::GetTeam(m_pSelected->m_iTeamId))
     {
-        g_Selection.m_iCurrentTeamId = team->m_iId;
-        if (team->m_iLeagueId >= 0)
-            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(team->m_iLeagueId);
+        emit showClub({team->m_iId});
+        emit showLeague({team->m_iLeagueId});
     }
     emit UpdateUpperAreaInfo(-1, -1, -1, -1, index);
     emit updateUpperAreaButtons();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
+#include "ui/screens/LeagueRef.h"
 #include "ui/dialogs/BaseDialog.h"
 
 class CPersonnel;
@@ -32,6 +34,8 @@ public:
     QLabel* PasswordRefusal() const { return m_pPasswordRefusal; }
 
 signals:
+    void showClub(ClubRef club);
+    void showLeague(LeagueRef league);
     void updateMainScreen();
     void UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal);
     void updateUpperAreaButtons();

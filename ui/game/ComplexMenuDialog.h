@@ -87,7 +87,7 @@ signals:
     void openQuestionDialog(int question);
     void openTeamTransactionsScreen(bool hist, ClubRef club = {});
     void openGameSettingsScreen(bool hist);
-    void openTeamEditScreen(bool hist);
+    void openTeamEditScreen(bool hist, ClubRef club = {});
     void openLeagueEditScreen(bool hist);
     void openSaveQuickstartDialog();
     void openSaveAsDialog();

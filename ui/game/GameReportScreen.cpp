@@ -9,14 +9,13 @@
 #include "ui/game/ScrollBoxGameLabel.h"
 #include "ui/game/live/GameDayTabBar.h"
 #include "ui/game/live/LiveGameEngine.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QPushButton>
 #include <QScrollArea>
 
-GameReportScreen::GameReportScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iSelectedTeam(g_Selection.m_iCurrentTeamId)
+GameReportScreen::GameReportScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iSelectedTeam(club.club)
 {
     BuildLayout();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/ScreenBase.h"
 
 class BoxscorePage;
@@ -15,7 +16,8 @@ class GameReportScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 24;
 
-    explicit GameReportScreen(QWidget* parent);
+    // The report as the club in view sees it (its colours on the tabs).
+    GameReportScreen(QWidget* parent, ClubRef club);
     ~GameReportScreen() override;
 
     // The tabs are rebuilt with the live game, which the back step cannot

@@ -275,7 +275,7 @@ void TeamMenuDialog::openTeamTransactionsSlot()
 void TeamMenuDialog::openTeamEditSlot()
 {
     Leave();
-    emit openTeamEditScreen(false);
+    emit openTeamEditScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openHistoryTeamSlot()

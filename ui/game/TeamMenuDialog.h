@@ -52,7 +52,7 @@ signals:
     void updateMainScreen();
     void updateUpperAreaButtons();
     void openTeamTransactionsScreen(bool hist = false, ClubRef club = {});
-    void openTeamEditScreen(bool hist = false);
+    void openTeamEditScreen(bool hist = false, ClubRef club = {});
     void openHistoryTeamScreen(bool hist = false);
 
 public slots:

@@ -5,24 +5,18 @@
 
 Selection g_Selection;
 
-QDate Selection::ScheduleDay() const
+SortContext ShownContext(int club, int league)
 {
-    return CPerson::Today().addDays(m_iScheduleDaysFromToday);
-}
-
-void Selection::ShowScheduleDay(const QDate& day)
-{
-    const QDate today = CPerson::Today();
-    m_iScheduleDaysFromToday = day.isValid() && today.isValid() ? static_cast<int>(today.daysTo(day)) : 0;
+    SortContext context = SortContext::OfWorld();
+    context.m_iCurrentTeamId = club;
+    context.m_pCurrentTeam = DATABASE::GetTeam(club);
+    context.m_pSelectedLeague = DATABASE::GetLeague(league);
+    return context;
 }
 
 SortContext Selection::InView() const
 {
-    SortContext context = SortContext::OfWorld();
-    context.m_iCurrentTeamId = m_iCurrentTeamId;
-    context.m_pCurrentTeam = DATABASE::GetTeam(m_iCurrentTeamId);
-    context.m_pSelectedLeague = DATABASE::GetLeague(m_usSelectedLeagueId);
-    return context;
+    return ShownContext(m_iCurrentTeamId, m_usSelectedLeagueId);
 }
 
 void Selection::Follow(WorldChange change)

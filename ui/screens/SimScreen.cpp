@@ -15,7 +15,6 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -25,6 +24,7 @@
 #include "ui/widgets/StandartLabel.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -79,7 +79,8 @@ constexpr int kLogoRole = Qt::UserRole + 1;
 
 using namespace SimScreenLocal;
 
-SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+SimScreen::SimScreen(QWidget* parent, LeagueRef league)
+    : ScreenBase(parent, kScreenType), m_usLeagueId(static_cast<uint16_t>(std::max(0, league.league)))
 {
     const int w = g_iScreenWidth;
     const int h = g_iScreenHeight;
@@ -108,7 +109,6 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
     connect(m_pStopButton, &QPushButton::clicked, this, &SimScreen::StopSim);
     label(QStringLiteral("bottom_bar_bg"), QRect(0, h - 26, w, 26));
 
-    m_usLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_usLeagueId);
     const CPersonnel* manager = ActingManager();
     if (manager && manager->m_iTeamId > -1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QDir>
@@ -35,7 +36,8 @@ class SimScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 51;
 
-    explicit SimScreen(QWidget* parent);
+    // The page of a run of days, opened on the league in view.
+    SimScreen(QWidget* parent, LeagueRef league);
     ~SimScreen() override;
 
     void SaveHistoryEntry() override {}

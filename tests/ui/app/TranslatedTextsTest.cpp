@@ -45,7 +45,7 @@ QString RosterMessage(int code)
 // The caption of the club page's open tab.
 QString TeamInfoTab()
 {
-    TeamInfoScreen popup(nullptr);
+    TeamInfoScreen popup(nullptr, {});
     const auto* tab = popup.findChild<QPushButton*>(QStringLiteral("tabdown"));
     return tab ? tab->text() : QString();
 }

@@ -95,9 +95,11 @@ TEST_F(SelectGmDialogFixture, ThePasswordMustMatchExactly)
 
     QSignalSpy closed(dialog.get(), &BaseDialog::closeDialog);
     QSignalSpy info(dialog.get(), &SelectGmDialog::UpdateUpperAreaInfo);
+    QSignalSpy inView(dialog.get(), &SelectGmDialog::showClub);
     dialog->okReactionSlot();
     EXPECT_EQ(ActingManagerId(), m_pAnn->m_iId);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, 0);
+    ASSERT_EQ(inView.count(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<ClubRef>().club, 0);
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(info.count(), 1);
     EXPECT_EQ(info.at(0).at(4).toInt(), m_pAnn->m_iId);
@@ -134,12 +136,12 @@ TEST_F(SelectGmDialogFixture, AWrongPasswordIsSaidSo)
 
 TEST_F(SelectGmDialogFixture, AManagerWithoutAClubLeavesTheSelectionAlone)
 {
-    g_Selection.m_iCurrentTeamId = 7;
     auto dialog = Open(false);
     Choose(*dialog, 1);
+    QSignalSpy inView(dialog.get(), &SelectGmDialog::showClub);
     dialog->okReactionSlot();
     EXPECT_EQ(ActingManagerId(), m_pBob->m_iId);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, 7);
+    EXPECT_EQ(inView.count(), 0);
 }
 
 TEST_F(SelectGmDialogFixture, FromTheHomeScreenThereIsNoCancel)

@@ -1,5 +1,5 @@
 // What the screens have in view: the sort context their lists are sorted
-// with, the schedule's day and the league selection after the leagues changed.
+// with and the league selection after the leagues changed.
 #include "ui/screens/Selection.h"
 
 #include "core/league/CLeague.h"
@@ -42,19 +42,6 @@ TEST(Selection, AListOnAScreenIsSortedWithWhatIsInView)
     EXPECT_EQ(none.m_pCurrentTeam, nullptr);
     EXPECT_EQ(none.m_pSelectedLeague, nullptr);
     EXPECT_EQ(none.m_pManager, manager) << "the manager at the keys comes from the world";
-}
-
-TEST(Selection, TheScheduleDayIsADistanceFromToday)
-{
-    GameDate date(QDate(2014, 2, 27));
-    Selection selection;
-    EXPECT_EQ(selection.ScheduleDay(), QDate(2014, 2, 27));
-    selection.ShowScheduleDay(QDate(2014, 3, 2));
-    EXPECT_EQ(selection.m_iScheduleDaysFromToday, 3);
-    date.SetToday(QDate(2014, 2, 28));
-    EXPECT_EQ(selection.ScheduleDay(), QDate(2014, 3, 3));
-    selection.ShowScheduleDay(QDate());
-    EXPECT_EQ(selection.ScheduleDay(), QDate(2014, 2, 28)) << "an invalid day shows today";
 }
 
 TEST(Selection, AfterTheLeaguesChangedTheFirstLeagueIsSelected)

@@ -12,7 +12,6 @@
 #include "core/text/GameFacts.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -97,8 +96,8 @@ const CHelper& PreviewHelper()
 
 using namespace GamePreviewScreenLocal;
 
-GamePreviewScreen::GamePreviewScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iSelectedTeamId(g_Selection.m_iCurrentTeamId)
+GamePreviewScreen::GamePreviewScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iSelectedTeamId(club.club)
 {
     BuildLayout();
     updateScreen();

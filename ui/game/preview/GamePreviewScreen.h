@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ class GamePreviewScreen : public ScreenBase
 public:
     static constexpr int kScreenType = 25;
 
-    explicit GamePreviewScreen(QWidget* parent);
+    // The preview as the club in view sees it (its colours, its side).
+    GamePreviewScreen(QWidget* parent, ClubRef club);
     ~GamePreviewScreen() override;
 
     void SaveHistoryEntry() override;

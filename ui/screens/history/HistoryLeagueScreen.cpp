@@ -467,7 +467,7 @@ void HistoryLeagueScreen::BuildSeason()
             goaliesMade = true;
         }
         QList<CPlayer*> list = box.goalie ? goalies : skaters;
-        SortPlayers(list, PlayerLeaderComparator(box.code), g_Selection.InView());
+        SortPlayers(list, PlayerLeaderComparator(box.code), ShownContext(-1, m_iLeagueId));
         Table* table = MakeTable(this, canvas, true);
         m_LeaderTables << table;
         table->setColumnCount(3);

@@ -522,7 +522,7 @@ int HistoryTeamScreen::BuildLeaders(QWidget* canvas, int y, bool goalies)
     {
         const TeamLeader& leader = leaders[i];
         QList<CPlayer*> ordered = qualified;
-        SortPlayers(ordered, leader.order, g_Selection.InView());
+        SortPlayers(ordered, leader.order, ShownContext(m_pClub ? m_pClub->m_iId : -1, m_iLeagueId));
         const auto found = std::find_if(ordered.cbegin(), ordered.cend(),
                                         [&](const CPlayer* p)
                                         {

@@ -273,7 +273,7 @@ void MilestoneWatchScreen::Rebuild()
     {
         const Section& section = sections[s];
         emit updateProgressDialog(s + 1, tr("Processing"));
-        SortPlayers(players, section.order, g_Selection.InView());
+        SortPlayers(players, section.order, ShownContext(-1, m_iLeagueId));
         auto* head = new TableItem(m_pList);
         for (int c = 0; c < 6; ++c)
         {

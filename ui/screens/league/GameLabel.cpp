@@ -12,7 +12,6 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/world/CWorld.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>
@@ -95,7 +94,7 @@ void GameLabel::SetBackgroundPic(QPixmap& pic)
 CGame* GameLabel::FindGame() const
 {
     if (m_iCompetition == -1)
-        return DATABASE::GetGame(g_Selection.m_usSelectedLeagueId, -1, m_iGame);
+        return DATABASE::GetGame(m_iLeague, -1, m_iGame);
     CTournament* competition = DATABASE::GetTournament(m_iCompetition);
     return competition && m_iGame >= 0 ? competition->GetGame(static_cast<uint16_t>(m_iGame)) : nullptr;
 }
@@ -198,7 +197,7 @@ void GameLabel::BuildPlayed(const CGame& game, const CTeam* away, const CTeam* h
 
 void GameLabel::openReportScreenSlot()
 {
-    emit openBoxscoreScreen({g_Selection.m_usSelectedLeagueId, m_iCompetition, m_iGame});
+    emit openBoxscoreScreen({m_iLeague, m_iCompetition, m_iGame});
 }
 
 void GameLabel::openGameSlot()
@@ -211,7 +210,7 @@ void GameLabel::openGameSlot()
     // it is watched from the partner league's schedule.
     CLeague* league = competition ? CSim::LeagueOfCompetition(competition) : nullptr;
     if (!league)
-        league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
+        league = DATABASE::GetLeague(m_iLeague);
 
     // Lines are mended as for every game of the day; the manager's own club
     // must then pass the play menu's tests.

@@ -28,6 +28,8 @@ public:
     // game of the shown league's own schedule), which the container sets first.
     void BuildLabel();
 
+    // The league whose schedule shows the game.
+    int m_iLeague = 0;
     int m_iGame = -1;
     int m_iCompetition = -1;
 

@@ -223,10 +223,7 @@ bool ChooseLeague(const QComboBox* combo, int entry)
 {
     using namespace LeagueScreenFrameLocal;
     const QVariant data = combo->itemData(entry);
-    if (!data.isValid() || !DATABASE::GetLeague(data.toInt()))
-        return false;
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(data.toInt());
-    return true;
+    return data.isValid() && DATABASE::GetLeague(data.toInt());
 }
 } // namespace LeagueScreenFrame
 
@@ -242,6 +239,9 @@ void LeagueSetupScreen::ChangeLeagueSlot(int iNumber)
     // The league chosen becomes the one in view of the window too.
     if (const auto* combo = findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
         combo && LeagueScreenFrame::ChooseLeague(combo, iNumber))
+    {
         m_iLeague = static_cast<uint16_t>(combo->itemData(iNumber).toInt());
+        emit showLeague({m_iLeague});
+    }
     updateScreen();
 }

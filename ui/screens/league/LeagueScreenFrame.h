@@ -118,6 +118,8 @@ public:
     QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
 
 signals:
+    // The league chosen in the page's chooser comes into view.
+    void showLeague(LeagueRef league);
     void openLeagueHomeScreen(bool hist);
     void openLeagueInfoScreen(bool hist);
     void openLeagueSettingsScreen(bool hist);

@@ -180,7 +180,7 @@ void LeagueStatsScreen::FillLeaderBoards(bool goalies)
         const Category& category = categories[i];
         const QString n = QString::number(kBoxes[i]);
         QList<CPlayer*> ordered = candidates;
-        SortPlayers(ordered, category.order, g_Selection.InView());
+        SortPlayers(ordered, category.order, ShownContext(-1, m_iLeague));
         if (!goalies && kBoxes[i] == 7)
             ordered.removeIf([faceoffMinimum](const CPlayer* p)
                              { return p->SkaterTotals().m_iFaceoffsTaken <= faceoffMinimum; });

@@ -4,7 +4,6 @@
 #include "core/league/CLeague.h"
 #include "ui/screens/DraftRooms.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/ScrollLabel.h"
 
 #include <QLabel>
@@ -14,15 +13,13 @@
 ScheduleScreen::ScheduleScreen(QWidget* parent, LeagueRef league)
     : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(league.league))
 {
-    g_Selection.m_iScheduleDaysFromToday = 0;
     BuildLayout();
 }
 
 ScheduleScreen::ScheduleScreen(const HistoryEntry& entry, QWidget* parent)
     : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(entry.GetValue(0).toInt()))
 {
-    g_Selection.ShowScheduleDay(
-        QDate(entry.GetValue(1).toInt(), entry.GetValue(2).toInt(), entry.GetValue(3).toInt()));
+    m_Day.Show(QDate(entry.GetValue(1).toInt(), entry.GetValue(2).toInt(), entry.GetValue(3).toInt()));
     BuildLayout();
 }
 
@@ -33,7 +30,7 @@ ScheduleScreen::~ScheduleScreen()
 
 void ScheduleScreen::SaveHistoryEntry()
 {
-    const QDate day = g_Selection.ScheduleDay();
+    const QDate day = m_Day.Day();
     PushHistoryEntry(kScreenType, {QVariant(int(m_iLeague)), QVariant(day.year()), QVariant(day.month()),
                                    QVariant(day.day())});
 }
@@ -78,10 +75,10 @@ ScrollLabel* ScheduleScreen::GetScrollLabel() const
 void ScheduleScreen::updateScreen()
 {
     m_pLeague = DATABASE::GetLeague(m_iLeague);
-    const QDate day = g_Selection.ScheduleDay();
+    const QDate day = m_Day.Day();
     m_pDateLabel->setText(QStringLiteral("%1 / %2 / %3").arg(day.month()).arg(day.day()).arg(day.year()));
 
-    auto* container = new ScrollLabel(this);
+    auto* container = new ScrollLabel(this, m_iLeague, day);
     m_iGameCount = static_cast<uint16_t>(container->GetGameLabels().size());
     const int w = LeagueScreenFrame::ScreenWidth();
     // Room for two labels a row, and never less than the visible area.
@@ -99,15 +96,21 @@ void ScheduleScreen::updateScreen()
     m_pScrollArea->setWidget(container);
 }
 
+void ScheduleScreen::ShowDay(const QDate& day)
+{
+    m_Day.Show(day);
+    updateScreen();
+}
+
 void ScheduleScreen::prevDaySlot()
 {
-    --g_Selection.m_iScheduleDaysFromToday;
+    --m_Day.m_iDaysFromToday;
     updateScreen();
 }
 
 void ScheduleScreen::nextDaySlot()
 {
-    ++g_Selection.m_iScheduleDaysFromToday;
+    ++m_Day.m_iDaysFromToday;
     updateScreen();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/screens/DraftRef.h"
 #include "ui/screens/GameRef.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/screens/league/ScheduleDay.h"
 
 class CLeague;
 class HistoryEntry;
@@ -32,6 +33,9 @@ public:
     uint16_t GetLeague() const { return m_iLeague; }
     QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeague}); }
     int GetGameCount() const { return m_iGameCount; }
+    // The day shown, and a day to show (an invalid one shows today).
+    QDate Day() const { return m_Day.Day(); }
+    void ShowDay(const QDate& day);
     ScrollLabel* GetScrollLabel() const;
 
 signals:
@@ -57,6 +61,7 @@ private:
     void BuildLayout();
 
     uint16_t m_iLeague;
+    ScheduleDay m_Day;
     QScrollArea* m_pScrollArea = nullptr;
     QLabel* m_pDateLabel = nullptr;
     uint16_t m_iGameCount = 0;

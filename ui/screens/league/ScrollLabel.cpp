@@ -5,15 +5,14 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/tournament/CTournament.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/GameLabel.h"
 
 #include <QDate>
 
-ScrollLabel::ScrollLabel(QWidget* parent) : QWidget(parent)
+ScrollLabel::ScrollLabel(QWidget* parent, int league, const QDate& day) : QWidget(parent)
 {
-    SetGameLabel();
+    SetGameLabel(league, day);
 }
 
 QVector<QPair<int, int>> ScrollLabel::GamesOfDay(int league, const QDate& day)
@@ -44,12 +43,12 @@ QVector<QPair<int, int>> ScrollLabel::GamesOfDay(int league, const QDate& day)
     return games;
 }
 
-void ScrollLabel::SetGameLabel()
+void ScrollLabel::SetGameLabel(int league, const QDate& day)
 {
-    for (const auto& [game, competition] :
-         GamesOfDay(g_Selection.m_usSelectedLeagueId, g_Selection.ScheduleDay()))
+    for (const auto& [game, competition] : GamesOfDay(league, day))
     {
         auto* label = new GameLabel(this);
+        label->m_iLeague = league;
         label->m_iGame = game;
         label->m_iCompetition = competition;
         label->BuildLabel();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class GameLabel;
+class QDate;
 
 // The schedule screen's container: the game labels of the shown day of the
 // shown league, placed in rows inside the screen's scroll area. Its labels'
@@ -18,7 +19,8 @@ public:
     static constexpr int kColumnPitch = 460;
     static constexpr int kRowPitch = 130;
 
-    explicit ScrollLabel(QWidget* parent);
+    // The labels of the league's games of the day.
+    ScrollLabel(QWidget* parent, int league, const QDate& day);
 
     const QVector<GameLabel*>& GetGameLabels() const { return m_GameLabels; }
     // The games of the day for the league, in label order: (game index,
@@ -33,10 +35,9 @@ signals:
     void openGamePreviewScreen();
     void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
 
-public slots:
-    void SetGameLabel();
-
 private:
+    void SetGameLabel(int league, const QDate& day);
+
     QVector<GameLabel*> m_GameLabels;
     uint16_t m_iPlaceIndex = 0;
 };

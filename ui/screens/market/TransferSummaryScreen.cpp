@@ -8,7 +8,6 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/market/MarketListScreen.h"
@@ -48,8 +47,8 @@ QLabel* Cell(QTreeWidget* tree, QTreeWidgetItem* item, int column, const QString
 
 using namespace TransferSummaryScreenLocal;
 
-TransferSummaryScreen::TransferSummaryScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+TransferSummaryScreen::TransferSummaryScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iTeamId(club.club)
 {
     BuildLayout();
 }

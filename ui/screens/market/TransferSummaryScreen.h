@@ -40,7 +40,10 @@ public:
     static QList<Move> Lost(const CLeague& league, const CTeam& club);
     static int ValueOf(int player);
 
-    explicit TransferSummaryScreen(QWidget* parent);
+    // The page is opened for the club whose moves it shows first.
+    using Ref = ClubRef;
+
+    TransferSummaryScreen(QWidget* parent, ClubRef club);
     TransferSummaryScreen(const HistoryEntry& entry, QWidget* parent);
     ~TransferSummaryScreen() override;
 

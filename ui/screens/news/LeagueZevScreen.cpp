@@ -187,7 +187,10 @@ void LeagueZevScreen::ChangeLeagueSlot(int iNumber)
 {
     // The league chosen becomes the one in view of the window too.
     if (LeagueScreenFrame::ChooseLeague(m_pLeagueBox, iNumber))
+    {
         m_iLeague = m_pLeagueBox->itemData(iNumber).toInt();
+        emit showLeague({m_iLeague});
+    }
     m_iShown = -1;
     updateScreen();
 }

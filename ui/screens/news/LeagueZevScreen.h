@@ -41,6 +41,8 @@ public:
     const QList<CMessage*>& Messages() const { return m_lMessages; }
 
 signals:
+    // The league chosen in the page's chooser comes into view.
+    void showLeague(LeagueRef league);
     void openLabelLink(QString link);
     void BackSlotClicked();
     void NextSlotClicked();

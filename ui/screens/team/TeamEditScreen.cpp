@@ -12,7 +12,6 @@
 #include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/player/PlayerEditFields.h"
@@ -106,9 +105,9 @@ QString PickName(bool second, int n)
 
 namespace tesl = TeamEditScreenLocal;
 
-TeamEditScreen::TeamEditScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+TeamEditScreen::TeamEditScreen(QWidget* parent, ClubRef club) : ScreenBase(parent, kScreenType)
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
+    m_iTeamId = club.club;
     BuildPage();
 }
 
@@ -116,10 +115,9 @@ TeamEditScreen::TeamEditScreen(const HistoryEntry& entry, QWidget* parent) : Scr
 {
     bool ok = false;
     const int id = entry.GetValue(0).toInt(&ok);
+    // Going back to the editor brings back the club it edited (and the window
+    // puts that club in view).
     m_iTeamId = ok ? id : -1;
-    // Going back to the editor brings back the club it edited.
-    if (m_iTeamId >= 0 && DATABASE::GetTeam(m_iTeamId))
-        g_Selection.m_iCurrentTeamId = m_iTeamId;
     BuildPage();
 }
 
@@ -271,7 +269,6 @@ void TeamEditScreen::BuildArena()
 
 void TeamEditScreen::updateScreen()
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = m_iTeamId >= 0 ? DATABASE::GetTeam(m_iTeamId) : nullptr;
     if (!m_pTeam)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/player/PlayerEditFields.h"
 
 #include "ui/screens/ScreenBase.h"
@@ -38,7 +39,10 @@ public:
     // still to come.
     static constexpr int kPickSeasons = 3;
 
-    explicit TeamEditScreen(QWidget* parent);
+    // The editor of the club it is opened for; the club the top bar chooses
+    // opens an editor of its own.
+    using Ref = ClubRef;
+    TeamEditScreen(QWidget* parent, ClubRef club);
     // Restored from the history, the editor shows the club of its entry.
     TeamEditScreen(const HistoryEntry& entry, QWidget* parent);
     ~TeamEditScreen() override;
@@ -47,6 +51,7 @@ public:
     void SaveHistoryEntry() override;
 
     int GetTeamId() const { return m_iTeamId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
     QColor GetPendingColour(int slot) const { return m_aPendingColours.at(slot); }
     Table* GetDraftTable(bool second) const { return second ? m_pSecondDraftTable : m_pFirstDraftTable; }
 

@@ -436,7 +436,7 @@ void TeamHomeScreen::FillLeaders()
     for (const HomeLeaderBlock& block : kHomeLeaderBlocks)
     {
         if (PlayerComparator compare = PlayerLeaderComparator(block.code))
-            SortPlayers(players, compare, g_Selection.InView());
+            SortPlayers(players, compare, ShownContext(m_iTeamId, m_pLeague ? m_pLeague->GetId() : -1));
         HomeShowPicture(Find(QLatin1String(block.picture)),
                         players.isEmpty() ? QImage() : players[0]->GetPicture());
         for (int row = 0; row < 3; ++row)
@@ -528,11 +528,11 @@ void TeamHomeScreen::PickHotAndNot()
     }
     // Hot: the most points over the span, at least kHomeHotPoints of them; not: the
     // most games over it without a point.
-    SortPlayers(skaters, PlayerLeaderComparator(521), g_Selection.InView());
+    SortPlayers(skaters, PlayerLeaderComparator(521), ShownContext(m_iTeamId, m_pLeague ? m_pLeague->GetId() : -1));
     for (const CPlayer* p : std::as_const(skaters))
         if (m_lHot.size() < kHotRows && p->SkaterTotals().m_iPoints >= kHomeHotPoints)
             m_lHot.append(p->GetId());
-    SortPlayers(skaters, PlayerLeaderComparator(520), g_Selection.InView());
+    SortPlayers(skaters, PlayerLeaderComparator(520), ShownContext(m_iTeamId, m_pLeague ? m_pLeague->GetId() : -1));
     for (const CPlayer* p : std::as_const(skaters))
         if (m_lNot.size() < kHotRows && p->SkaterTotals().m_iPoints == 0 &&
             p->SkaterTotals().m_iGamesPlayed >= kHomeColdGames)

@@ -6,7 +6,6 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 
@@ -58,7 +57,7 @@ QString InfoMoney(int amount)
 
 using namespace TeamInfoScreenLocal;
 
-TeamInfoScreen::TeamInfoScreen(QWidget* parent) : QWidget(parent)
+TeamInfoScreen::TeamInfoScreen(QWidget* parent, ClubRef club) : QWidget(parent), m_iClub(club.club)
 {
     BuildPage();
 }
@@ -80,7 +79,7 @@ void TeamInfoScreen::BuildPage()
     roster->setGeometry(125, 25, 100, 30);
     connect(roster, &QPushButton::clicked, this, &TeamInfoScreen::openRosterWorldSlot);
 
-    const CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    const CTeam* club = DATABASE::GetTeam(m_iClub);
     QLabel* header = OfficeScreenFrame::MakeLabel(this, QStringLiteral("header"), QRect(35, 62, 900, 30));
     header->setTextFormat(Qt::PlainText);
     if (!club)
@@ -139,5 +138,5 @@ void TeamInfoScreen::BuildPage()
 void TeamInfoScreen::openRosterWorldSlot()
 {
     close();
-    emit openRosterScreen();
+    emit openRosterScreen(false, -1, {m_iClub});
 }

@@ -9,7 +9,6 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -161,7 +160,6 @@ void TeamScheduleScreen::OpenReportSlot(QTreeWidgetItem* item, int column)
         return;
     const GameRef shown{m_pTeam->GetLeagueId(), item->text(kCompetitionColumn).toInt(),
                         item->text(kGameColumn).toInt()};
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(shown.league);
     const CGame* game = DATABASE::GetGame(shown.league, shown.competition, shown.game);
     if (game && game->IsPlayed())
         emit openBoxscoreScreen(shown);

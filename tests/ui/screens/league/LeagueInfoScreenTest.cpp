@@ -184,8 +184,10 @@ TEST_F(LeagueInfoScreen, TheLeagueChoiceListsPlayableLeaguesAndSwitchesTheShownL
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_EQ(combo->geometry(), QRect(1280 - 253, 29, 250, 23));
 
+    QSignalSpy inView(&screen, &::LeagueSetupScreen::showLeague);
     screen.ChangeLeagueSlot(1);
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, another->GetId());
+    ASSERT_EQ(inView.count(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<LeagueRef>().league, another->GetId());
     EXPECT_EQ(screen.GetLeague(), another->GetId());
     EXPECT_EQ(combo->currentText(), QStringLiteral("alpha league"));
 

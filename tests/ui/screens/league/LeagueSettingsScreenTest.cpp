@@ -77,8 +77,10 @@ TEST_F(LeagueSettingsScreen, ChoosingAnotherLeagueDropsTheEdit)
     ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
     Box(screen, "value_three")->setValue(12);
     auto* combo = screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
+    QSignalSpy inView(&screen, &::LeagueSetupScreen::showLeague);
     screen.ChangeLeagueSlot(combo->findData(other->GetId()));
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, other->GetId());
+    ASSERT_EQ(inView.count(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<LeagueRef>().league, other->GetId());
     EXPECT_DOUBLE_EQ(Box(screen, "value_three")->value(), 4.5);
     EXPECT_DOUBLE_EQ(majorRules->GetPenaltiesPerGame(), CRules().GetPenaltiesPerGame());
 

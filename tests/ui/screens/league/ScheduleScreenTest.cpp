@@ -186,13 +186,12 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
 TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
 {
     m_Date.SetToday(QDate(2016, 3, 1));
-    g_Selection.ShowScheduleDay(QDate(2010, 1, 1));
     ::ScheduleScreen screen(nullptr, g_Selection.League());
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("3 / 1 / 2016"))
         << "a fresh schedule opens on today";
     screen.prevDaySlot();
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("2 / 29 / 2016"));
-    g_Selection.ShowScheduleDay(QDate(2015, 12, 31));
+    screen.ShowDay(QDate(2015, 12, 31));
     screen.nextDaySlot();
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("1 / 1 / 2016"));
 
@@ -226,7 +225,8 @@ TEST_F(ScheduleScreen, AScheduleRefreshedAfterADayKeepsItsDistanceFromToday)
     EXPECT_EQ(Text(screen, label), QStringLiteral("1 / 31 / 2014")) << "a day behind the new today";
     ::ScheduleScreen fresh(nullptr, g_Selection.League());
     EXPECT_EQ(Text(fresh, label), QStringLiteral("2 / 1 / 2014"));
-    EXPECT_EQ(g_Selection.ScheduleDay(), QDate(2014, 2, 1));
+    EXPECT_EQ(fresh.Day(), QDate(2014, 2, 1));
+    EXPECT_EQ(screen.Day(), QDate(2014, 1, 31)) << "each schedule keeps its own day";
 }
 
 TEST_F(ScheduleScreen, TheContainerCoversTheGamesOrTheVisibleArea)
@@ -295,4 +295,26 @@ TEST_F(ScheduleScreen, ViewPreparesTheGameUnderTheCompetitionsLeague)
     EXPECT_EQ(clubs[4]->m_aLines, lines) << "playable lines stay as the manager set them";
 }
 
+} // namespace schedule_screen_test
+
+namespace schedule_screen_test
+{
+// A schedule lists the games of the league it is opened for, whichever league
+// is in view (the games came from the league in view, so a schedule brought
+// back from the history for one league listed another's games), and its
+// labels open their box scores in that league.
+TEST_F(ScheduleScreen, ListsTheGamesOfItsOwnLeagueWhateverLeagueIsInView)
+{
+    LeagueGame(0, 2, 3).m_bPlayed = true;
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    ::ScheduleScreen screen(nullptr, {major->GetId()});
+    EXPECT_EQ(Listed(screen), (QList<QPair<int, int>>{{0, -1}}));
+    QSignalSpy report(&screen, &::ScheduleScreen::openBoxscoreScreen);
+    const auto& labels = screen.GetScrollLabel()->GetGameLabels();
+    ASSERT_EQ(labels.size(), 1);
+    labels[0]->findChild<QPushButton*>()->click();
+    ASSERT_EQ(report.count(), 1);
+    EXPECT_EQ(report.at(0).at(0).value<GameRef>(), (GameRef{major->GetId(), -1, 0}));
+    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+}
 } // namespace schedule_screen_test

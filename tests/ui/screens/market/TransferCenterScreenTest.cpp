@@ -1,3 +1,4 @@
+#include "ui/screens/Selection.h"
 #include "ui/screens/market/MarketWorld.h"
 
 #include "core/league/CTransaction.h"
@@ -142,7 +143,7 @@ TEST_F(TransferCenterScreenPage, ASigningThenATradeCountsOnceAtEachClub)
     EXPECT_EQ(TransferSummaryScreen::Lost(*league, *clubs[1]),
               (QList<Move>{{left->GetId(), false, value}, {moved->GetId(), true, value}}));
 
-    TransferSummaryScreen screen(nullptr);
+    TransferSummaryScreen screen(nullptr, g_Selection.Club());
     QTreeWidget* ranking = screen.Ranking();
     ASSERT_EQ(ranking->topLevelItemCount(), 4);
     EXPECT_EQ(ranking->topLevelItem(0)->text(2), clubs[2]->GetFullName());

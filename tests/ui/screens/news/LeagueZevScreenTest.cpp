@@ -6,6 +6,7 @@
 #include "ui/screens/news/LeagueNewsScreen.h"
 #include "ui/screens/news/NewsWorld.h"
 
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QGraphicsColorizeEffect>
 
@@ -71,8 +72,10 @@ TEST_F(LeagueZevScreen, TheComboOffersPlayableLeaguesAndSwitchesTheShellsLeague)
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Major League"));
     EXPECT_EQ(combo->currentIndex(), 0);
+    QSignalSpy inView(&screen, &::LeagueZevScreen::showLeague);
     screen.ChangeLeagueSlot(1);
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, minor->GetId()) << "the league chosen is the one in view";
+    ASSERT_EQ(inView.count(), 1);
+    EXPECT_EQ(inView.at(0).at(0).value<LeagueRef>().league, minor->GetId()) << "the league chosen comes into view";
     EXPECT_EQ(screen.ShownRef().value<LeagueRef>(), LeagueRef{minor->GetId()});
     EXPECT_EQ(Subjects(screen.ReportList()), QStringList({"Minor report"}));
     EXPECT_EQ(screen.ShownReport(), minorReport->m_iNumber);

@@ -81,7 +81,6 @@ TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
     EXPECT_EQ(report.count(), 0) << "a right click";
     screen.OpenReportSlot(games->topLevelItem(0), 0);
     ASSERT_EQ(report.count(), 1);
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, other->m_iId);
     EXPECT_EQ(report.at(0).at(0).value<GameRef>(), (GameRef{other->m_iId, playoffs->m_iId, 0}));
 }
 
@@ -122,8 +121,7 @@ TEST_P(TeamScreensAffiliations, NameTheParentAndTheFirstFarmClub)
     // Club B is Club A's farm club: B's slots name A.
     clubs[1]->m_aiAffiliates[0] = clubs[0]->m_iId;
     clubs[1]->m_bAffiliation = true;
-    g_Selection.m_iCurrentTeamId = clubs[GetParam().club]->m_iId;
-    TeamInfoScreen popup(nullptr);
+    TeamInfoScreen popup(nullptr, {clubs[GetParam().club]->m_iId});
     EXPECT_EQ(Value(popup, QStringLiteral("Affiliation")), QLatin1String(GetParam().affiliation));
     EXPECT_EQ(Value(popup, QStringLiteral("Affiliation From")), QLatin1String(GetParam().affiliationFrom));
 }
@@ -141,8 +139,7 @@ TEST_F(TeamScreensPage, ThePopupShowsTheClubsFacts)
     arena->SetCapacity(18500);
     arena->SetLuxuryBoxes(80);
     clubs[2]->m_iArenaId = arena->GetId();
-    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
-    TeamInfoScreen popup(nullptr);
+    TeamInfoScreen popup(nullptr, {clubs[2]->m_iId});
     EXPECT_EQ(Text(popup, "header"), QStringLiteral("%1:  Team Info").arg(clubs[2]->GetFullName(-1)));
     EXPECT_EQ(Value(popup, QStringLiteral("Capacity")), QStringLiteral("18,500"));
     EXPECT_EQ(Value(popup, QStringLiteral("Club Seats")), QStringLiteral("80"));
@@ -150,7 +147,8 @@ TEST_F(TeamScreensPage, ThePopupShowsTheClubsFacts)
     EXPECT_EQ(Value(popup, QStringLiteral("Conference")), QStringLiteral("-"));
     QSignalSpy roster(&popup, &TeamInfoScreen::openRosterScreen);
     popup.openRosterWorldSlot();
-    EXPECT_EQ(roster.count(), 1);
+    ASSERT_EQ(roster.count(), 1);
+    EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, clubs[2]->m_iId) << "the popup's own club";
 }
 } // namespace team_screens_test
 
