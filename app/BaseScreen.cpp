@@ -528,7 +528,7 @@ void BaseScreen::openLineupScreen(bool hist)
 {
     // Asked for while shown (an injury reported by the day's run), it shows
     // the club's lines as they are now.
-    OpenScreen(ScreenId::Lineup, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::Lineup, hist, g_Selection.ClubArgument(), TopBar::Club, true);
 }
 
 void BaseScreen::openStandingsScreen(bool hist, LeagueRef league)

@@ -27,6 +27,8 @@ enum class WorldChange
     Managers,
     // A club's contract offer taken back.
     Offers,
+    // A club's lines drawn up, emptied or left to the assistant.
+    Lines,
 };
 
 // The engine's moves report here what they changed. The running simulation

@@ -11859,6 +11859,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 <context>
     <name>LineupScreen</name>
     <message>
+        <source>Scratch Player</source>
+        <translation>Aus dem Aufgebot nehmen</translation>
+    </message>
+    <message>
+        <source>Dress Player</source>
+        <translation>Ins Aufgebot nehmen</translation>
+    </message>
+    <message>
         <source>ROSTER</source>
         <translation>KADER</translation>
     </message>

@@ -11859,6 +11859,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 <context>
     <name>LineupScreen</name>
     <message>
+        <source>Scratch Player</source>
+        <translation>Retirer de la formation</translation>
+    </message>
+    <message>
+        <source>Dress Player</source>
+        <translation>Mettre en uniforme</translation>
+    </message>
+    <message>
         <source>ROSTER</source>
         <translation>EFFECTIF</translation>
     </message>

@@ -24,6 +24,7 @@
 #include "ui/widgets/LineupLabel.h"
 
 #include <QAbstractItemView>
+#include <QCursor>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -41,8 +42,7 @@ bool IsColumnMode(int mode)
 
 using namespace LineupScreenLocal;
 
-LineupScreen::LineupScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+LineupScreen::LineupScreen(QWidget* parent, ClubRef club) : ScreenBase(parent, kScreenType), m_iTeamId(club.club)
 {
     // A fresh lineup lists every dressed player of the club.
     if (g_pSim)
@@ -51,7 +51,7 @@ LineupScreen::LineupScreen(QWidget* parent)
 }
 
 LineupScreen::LineupScreen(const HistoryEntry& entry, QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+    : ScreenBase(parent, kScreenType), m_iTeamId(entry.GetIntValue(0, -1))
 {
     // The in-game lineup records entries of this type too, with fewer values:
     // what an entry does not hold keeps the fresh screen's value.
@@ -104,6 +104,7 @@ void LineupScreen::BuildLayout()
     m_pActionMenu = new QMenu(this);
     // As wide as its button at least, and as wide as its longest entry.
     m_pActionMenu->setMinimumWidth(160);
+    m_pContextMenu = new QMenu(this);
     connect(m_pActionMenu, &QMenu::triggered, this, &LineupScreen::setAction);
 
     // The frames: the dressed list down the left, the units in two columns.
@@ -181,7 +182,6 @@ void LineupScreen::BuildLayout()
 
 bool LineupScreen::ReadClub()
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     m_pLeague = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
     m_pRules = m_pLeague ? DATABASE::GetRules(m_pLeague->GetRulesId()) : nullptr;
@@ -190,11 +190,7 @@ bool LineupScreen::ReadClub()
 
 bool LineupScreen::CanEdit(const CTeam* club, const CPersonnel* manager)
 {
-    if (!club || !manager)
-        return false;
-    return manager->GetTeamId() == club->m_iId ||
-           (manager->IsCommissionerMode() && HasSeveralHumanManagers()) ||
-           club->IsAffiliate(manager->GetTeamId());
+    return LineupMoves::MayEdit(club, manager);
 }
 
 void LineupScreen::updateScreen()
@@ -202,12 +198,13 @@ void LineupScreen::updateScreen()
     ReadClub();
     // Showing the lineup answers the injury alert of the last simulated days.
     if (m_pTeam)
-        m_pTeam->m_iInjuredPlayerToReport = -1;
+        LineupMoves::ReadInjuryReport(*m_pTeam);
     const CPersonnel* manager = ActingManager();
     emit UpdateUpperAreaInfo(-1, -1, m_iTeamId, -1, -1);
     emit updateActionMenu(kScreenType, -1);
 
     m_pActionMenu->clear();
+    m_pDressMenu = nullptr;
     // Without its league or rules the club cannot be dressed: shown, not edited.
     m_bEditable = m_pLeague && m_pRules && CanEdit(m_pTeam, manager);
     m_pTable->setDragEnabled(m_bEditable);
@@ -216,6 +213,7 @@ void LineupScreen::updateScreen()
         m_pActionMenu->addAction(tr("Clear Lines"))->setData(0);
         m_pActionMenu->addAction(tr("Ask Assistant"))->setData(1);
         m_pActionMenu->addAction(tr("AI Setup Organization"))->setData(2);
+        FillDressMenu();
     }
     for (const QList<LineupLabel*>& unit : m_aSlots)
         for (LineupLabel* slot : unit)
@@ -272,7 +270,7 @@ void LineupScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     m_iSelectedRow = m_pTable->currentIndex().row();
     if (item)
-        ClickRow({item->text(kIdColumn).toInt()}, column, m_pTable);
+        ClickRow({item->text(kIdColumn).toInt()}, column, m_pTable, [this] { openContextMenu(); });
 }
 
 void LineupScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
@@ -340,7 +338,52 @@ void LineupScreen::openActionMenu()
     m_pActionMenu->exec(m_pActionButton->mapToGlobal(QPoint(0, -70)));
 }
 
-void LineupScreen::openContextMenu() {}
+void LineupScreen::openContextMenu()
+{
+    const CPlayer* player = MenuPlayer();
+    if (!m_bEditable || !player)
+        return;
+    m_pContextMenu->clear();
+    // The dressed list holds the dressed: each of them can be scratched.
+    if (player->m_bDressed)
+        connect(m_pContextMenu->addAction(tr("Scratch Player")), &QAction::triggered, this,
+                &LineupScreen::ScratchPlayerSlot);
+    else
+        connect(m_pContextMenu->addAction(tr("Dress Player")), &QAction::triggered, this,
+                &LineupScreen::DressPlayerSlot);
+    m_pContextMenu->popup(QCursor::pos());
+}
+
+void LineupScreen::FillDressMenu()
+{
+    // The players of the active roster who are not dressed, by name; the
+    // dressed list cannot show them.
+    QList<CPlayer*> undressed;
+    if (m_pTeam)
+        for (int id : m_pTeam->m_vPlayingIds)
+            if (CPlayer* p = DATABASE::GetPlayer(id);
+                p && !p->m_bRetired && !p->m_bDressed && p->GetTeamId() == m_iTeamId &&
+                p->GetRosterStatus() == RosterActive)
+                undressed << p;
+    if (undressed.isEmpty())
+        return;
+    std::stable_sort(undressed.begin(), undressed.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return a->GetFullName() < b->GetFullName(); });
+    m_pDressMenu = m_pActionMenu->addMenu(tr("Dress Player"));
+    for (CPlayer* p : undressed)
+    {
+        const int id = p->GetId();
+        QAction* entry = m_pDressMenu->addAction(QStringLiteral("%1 (%2)").arg(p->GetFullName(), p->GetPositionShort()));
+        // Not one of the action menu's own entries.
+        entry->setData(-1);
+        connect(entry, &QAction::triggered, this,
+                [this, id]
+                {
+                    SetMenuPlayer(id);
+                    DressPlayerSlot();
+                });
+    }
+}
 
 void LineupScreen::openRosterSlot()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/team/CTeam.h"
+#include "core/transactions/LineupMoves.h"
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/widgets/DragText.h"
@@ -51,15 +53,24 @@ public:
     static const QString kSlotStyle;
     static const QString kHighlightedSlotStyle;
 
-    explicit LineupScreen(QWidget* parent);
+    using Ref = ClubRef;
+
+    // The lines of the club it is opened for.
+    LineupScreen(QWidget* parent, ClubRef club);
+    // The lines of the club the history entry names.
     LineupScreen(const HistoryEntry& entry, QWidget* parent);
     ~LineupScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
 
     // What a test and the skin reach.
     PlayerTable* DressedList() const { return m_pTable; }
     QMenu* ActionMenu() const { return m_pActionMenu; }
+    // The menu of a dressed player's row, and the action menu's list of the
+    // players who may be dressed (null when there are none).
+    QMenu* ContextMenu() const { return m_pContextMenu; }
+    QMenu* DressMenu() const { return m_pDressMenu; }
     QComboBox* ContentBox() const { return m_pContentBox; }
     const QList<LineupLabel*>& Slots(CTeam::LineUnit unit) const { return m_aSlots[unit]; }
     bool IsEditable() const { return m_bEditable; }
@@ -158,6 +169,7 @@ public slots:
 
 private:
     void BuildLayout();
+    void FillDressMenu();
     // Looks up the shown club and what belongs to it; false without a club.
     bool ReadClub();
     // The unit's slot of that number; null when the unit has none.
@@ -165,7 +177,12 @@ private:
     void DropOnSlot(CTeam::LineUnit unit, USHORT label);
     void ClearSlot(CTeam::LineUnit unit, USHORT label);
     void HighlightSlot(CTeam::LineUnit unit, USHORT label);
-    void Attention(const QString& text, const QString& button);
+    LineupMoves::Move MoveOf(LineupMoves::Kind kind, CTeam::LineUnit unit = CTeam::LinesForwards, int slot = 0,
+                             int player = -1) const;
+    // Checks and makes the move; a refusal, or what the move tells, comes up
+    // in a message with the title and button given. True when it was made
+    // (the page shows it anew).
+    bool Make(const LineupMoves::Move& move, const QString& title, const QString& button);
 
     // The slots of each unit, in slot order, and the grid's other labels.
     std::array<QList<LineupLabel*>, CTeam::LineUnitCount> m_aSlots;
@@ -177,6 +194,8 @@ private:
     QComboBox* m_pSplitBox = nullptr;
     QPushButton* m_pActionButton = nullptr;
     QMenu* m_pActionMenu = nullptr;
+    QMenu* m_pContextMenu = nullptr;
+    QMenu* m_pDressMenu = nullptr;
 
     uint16_t m_usColumnMode = kInfoColumns;
     uint16_t m_usStatsSplit = 1;

@@ -1,48 +1,13 @@
 // What the lineup screen's slots and line commands do to the club's lines.
 
 #include "core/database/ActingManager.h"
-#include "core/database/CRules.h"
-#include "core/database/DATABASE.h"
-#include "core/people/CPersonnel.h"
-#include "core/people/CPlayer.h"
-#include "core/team/OrganisationMoves.h"
+#include "core/transactions/LineupMoves.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/widgets/LineupLabel.h"
-
-#include <algorithm>
 
 namespace LineupScreenActionsLocal
 {
 using U = CTeam::LineUnit;
-using Setter = void (CTeam::*)(int, uint16_t);
-
-// The club's setter of each unit's slots.
-Setter SetterOf(U unit)
-{
-    switch (unit)
-    {
-    case U::LinesForwards:
-        return &CTeam::SetOffenceLineSlot;
-    case U::LinesDefence:
-        return &CTeam::SetDefenceLineSlot;
-    case U::LinesPowerPlay54:
-        return &CTeam::SetPowerPlayOnePlayer;
-    case U::LinesPowerPlay53:
-        return &CTeam::SetPowerPlayTwoPlayer;
-    case U::LinesPenaltyKill45:
-        return &CTeam::SetPenaltyKillOnePlayer;
-    case U::LinesPenaltyKill35:
-        return &CTeam::SetPenaltyKillTwoPlayer;
-    case U::LinesFourOnFour:
-        return &CTeam::SetFourOnFourPlayer;
-    case U::LinesExtraAttackers:
-        return &CTeam::SetExtraAttackerPlayer;
-    case U::LinesShootout:
-        return &CTeam::SetShootoutPlayer;
-    default:
-        return &CTeam::SetGoaliePlayer;
-    }
-}
 } // namespace LineupScreenActionsLocal
 
 using namespace LineupScreenActionsLocal;
@@ -53,43 +18,43 @@ LineupLabel* LineupScreen::SlotOf(CTeam::LineUnit unit, USHORT label) const
     return label < unitSlots.size() ? unitSlots.at(label) : nullptr;
 }
 
-void LineupScreen::Attention(const QString& text, const QString& button)
+LineupMoves::Move LineupScreen::MoveOf(LineupMoves::Kind kind, CTeam::LineUnit unit, int slot, int player) const
 {
-    emit openMessageDialog(tr("Attention!"), text, button, QString(), QString());
+    return {kind, m_pTeam, ActingManager(), unit, slot, player};
+}
+
+bool LineupScreen::Make(const LineupMoves::Move& move, const QString& title, const QString& button)
+{
+    if (const QString refusal = LineupMoves::Check(move); !refusal.isEmpty())
+    {
+        emit openMessageDialog(tr("Attention!"), refusal, button, QString(), QString());
+        return false;
+    }
+    const LineupMoves::Outcome done = LineupMoves::Execute(move);
+    // The page shows the move made at once, also where no engine passes the
+    // world's changes on.
+    if (done.made)
+        updateScreen();
+    if (!done.message.isEmpty())
+        emit openMessageDialog(title, done.message, button, QString(), QString());
+    return done.made;
 }
 
 void LineupScreen::DropOnSlot(CTeam::LineUnit unit, USHORT label)
 {
-    LineupLabel* slot = SlotOf(unit, label);
-    if (!slot)
-        return;
-    const int id = slot->m_iPlayerId;
-    const CPlayer* player = DATABASE::GetPlayer(id);
+    const LineupLabel* slot = SlotOf(unit, label);
     // Only a player of the world goes onto the lines of a club the manager may
     // edit; anything else (an empty slot dragged over, a stale id) leaves the
     // lines as they are and the slot as it was drawn.
-    if (!m_bEditable || !m_pTeam || id < 0 || !player)
-    {
+    if (!slot || !m_bEditable || !Make(MoveOf(LineupMoves::Kind::Place, unit, label, slot->m_iPlayerId),
+                                       tr("Attention!"), QStringLiteral("OK")))
         ShowPlayer();
-        return;
-    }
-    if (unit == U::LinesGoalies && player->IsSkater())
-    {
-        emit openMessageDialog(tr("Attention!"), tr("Not possible to assign a skater."), QStringLiteral("OK"),
-                               QString(), QString());
-        ShowPlayer();
-        return;
-    }
-    (m_pTeam->*SetterOf(unit))(id, label);
-    ShowPlayer();
 }
 
 void LineupScreen::ClearSlot(CTeam::LineUnit unit, USHORT label)
 {
-    if (!SlotOf(unit, label) || !m_bEditable || !m_pTeam)
-        return;
-    m_pTeam->ClearLineSlot(unit, label);
-    ShowPlayer();
+    if (SlotOf(unit, label) && m_bEditable)
+        Make(MoveOf(LineupMoves::Kind::ClearSlot, unit, label), tr("Attention!"), QStringLiteral("Ok"));
 }
 
 void LineupScreen::HighlightSlot(CTeam::LineUnit unit, USHORT label)
@@ -106,59 +71,20 @@ void LineupScreen::HighlightPlayerSlot(int player)
 
 void LineupScreen::ClearLinesSlot()
 {
-    if (!m_bEditable || !m_pTeam)
-        return;
-    for (int u = 0; u < CTeam::LineUnitCount; ++u)
-        for (const LineupLabel* slot : m_aSlots[u])
-            m_pTeam->ClearLineSlot(static_cast<U>(u), slot->m_usLabel);
-    ShowPlayer();
+    if (m_bEditable)
+        Make(MoveOf(LineupMoves::Kind::ClearLines), tr("Attention!"), QStringLiteral("Ok"));
 }
 
 void LineupScreen::SetupOrgSlot()
 {
-    if (!m_bEditable || !m_pTeam)
-        return;
-    const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*m_pTeam);
-    m_pTeam->SetupOrganisation(false, ActingManager());
-    m_pTeam->AutoLineup();
-    updateScreen();
-    emit openMessageDialog(tr("Setup Organization"),
-                           OrganisationMoves::MessageText(OrganisationMoves::Describe(before)), tr("Ok"),
-                           QString(), QString());
+    if (m_bEditable)
+        Make(MoveOf(LineupMoves::Kind::SetupOrganisation), tr("Setup Organization"), tr("Ok"));
 }
 
 void LineupScreen::AskAssistantSlot()
 {
-    if (!m_bEditable || !m_pTeam)
-        return;
-    if (!DATABASE::GetPersonnel(m_pTeam->GetAssistantCoachIndex()))
-    {
-        Attention(tr("No Assistant Coach available!"), QStringLiteral("Ok"));
-        return;
-    }
-    if (!m_pTeam->IsRosterComplete())
-    {
-        Attention(tr("Not enough players to create lineup!"), QStringLiteral("Ok"));
-        return;
-    }
-    m_pTeam->UndressUnfitPlayers();
-    // The assistant builds on the full dressed team the rules allow, the best
-    // goalie among them; any other set he dresses anew before he draws up the
-    // lines.
-    if (!m_pTeam->HasMinimumDressed() || !m_pTeam->IsDressedInFull())
-    {
-        m_pTeam->AutoDressPlayers();
-        m_pTeam->DressTheBestGoalie();
-        if (!m_pTeam->HasMinimumDressed())
-        {
-            // The undressing and the automatic dressing stay; the lines do not change.
-            Attention(tr("Not enough players dressed!"), QStringLiteral("Ok"));
-            updateScreen();
-            return;
-        }
-    }
-    m_pTeam->AskAssistantLines(nullptr);
-    updateScreen();
+    if (m_bEditable)
+        Make(MoveOf(LineupMoves::Kind::AskAssistant), tr("Attention!"), QStringLiteral("Ok"));
 }
 
 // --- The handlers each slot label reaches ---

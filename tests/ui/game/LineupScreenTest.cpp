@@ -88,7 +88,7 @@ protected:
     LineupScreen* Open()
     {
         m_pScreen.reset();
-        m_pScreen = std::make_unique<LineupScreen>(nullptr);
+        m_pScreen = std::make_unique<LineupScreen>(nullptr, g_Selection.Club());
         return m_pScreen.get();
     }
     LineupLabel* Slot(U unit, int slot) const { return m_pScreen->Slots(unit).at(slot); }
@@ -587,6 +587,73 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, ScratchingTakesThePlayerOffTheListA
     EXPECT_EQ(m_Lines.m_pTeam->GetOffenceLineSlot(0), -1);
     EXPECT_EQ(m_Lines.m_pTeam->GetPowerPlayOnePlayer(1), -1);
     EXPECT_FALSE(screen->DressedList()->m_PlayerList.contains(m_pPlayers[Centre]));
+}
+
+// The dressed list's menu scratches the player of the row; the action menu
+// names the players of the active roster who are not dressed and dresses the
+// one chosen. Neither leaves the menus' other entries to run.
+TEST_F_IN(LineupScreen, LineupScreenFixture, TheMenusScratchAndDressAPlayer)
+{
+    PutIntoLines({{U::LinesForwards, 1, Centre}});
+    CPlayer* scratched = ClubScreenTest::Listable(m_Lines.Add(5, 500, QStringLiteral("Zetterberg")));
+    LineupScreen* screen = Open();
+    ASSERT_NE(screen->DressMenu(), nullptr);
+    ASSERT_EQ(screen->DressMenu()->actions().size(), 1);
+    QAction* dress = screen->DressMenu()->actions().at(0);
+    EXPECT_TRUE(dress->text().contains(scratched->GetFullName())) << dress->text().toStdString();
+    dress->trigger();
+    EXPECT_TRUE(scratched->m_bDressed);
+    EXPECT_TRUE(screen->DressedList()->m_PlayerList.contains(scratched));
+    EXPECT_EQ(m_Lines.m_pTeam->GetOffenceLineSlot(1), Id(Centre)) << "the lines are not cleared";
+    EXPECT_EQ(screen->DressMenu(), nullptr) << "nobody is left to dress";
+
+    int row = 0;
+    while (screen->DressedList()->topLevelItem(row)->text(LineupScreen::kIdColumn) != QString::number(Id(Centre)))
+        ++row;
+    screen->OpenPlayerSlot(screen->DressedList()->topLevelItem(row), 1);
+    ASSERT_EQ(screen->ContextMenu()->actions().size(), 1);
+    QAction* scratch = screen->ContextMenu()->actions().at(0);
+    EXPECT_EQ(scratch->text(), QStringLiteral("Scratch Player"));
+    scratch->trigger();
+    EXPECT_FALSE(m_pPlayers[Centre]->m_bDressed);
+    EXPECT_EQ(m_Lines.m_pTeam->GetOffenceLineSlot(1), -1);
+    EXPECT_FALSE(screen->DressedList()->m_PlayerList.contains(m_pPlayers[Centre]));
+    ASSERT_NE(screen->DressMenu(), nullptr);
+    EXPECT_TRUE(screen->DressMenu()->actions().at(0)->text().contains(m_pPlayers[Centre]->GetFullName()));
+}
+
+// A club's lines the manager may not change offer neither menu.
+TEST_F_IN(LineupScreen, LineupScreenFixture, AnotherClubsLinesOfferNoDressingMenus)
+{
+    CTeam* other = m_Lines.m_World.AddTeam(m_Lines.m_pLeague);
+    ClubScreenTest::Listable(m_Lines.Add(5, 500, QStringLiteral("Zetterberg")))->SetTeamId(other->m_iId);
+    CPlayer* dressed = ClubScreenTest::Listable(m_Lines.AddDressed(4, QStringLiteral("Forsberg")));
+    dressed->SetTeamId(other->m_iId);
+    g_Selection.m_iCurrentTeamId = other->m_iId;
+    LineupScreen* screen = Open();
+    EXPECT_EQ(screen->DressMenu(), nullptr);
+    screen->SetMenuPlayer(dressed->GetId());
+    screen->openContextMenu();
+    EXPECT_TRUE(screen->ContextMenu()->actions().isEmpty());
+}
+
+// The page shows the club it was opened for, and brought back from the
+// history the club it showed, whichever club the window has in view since.
+TEST_F_IN(LineupScreen, LineupScreenFixture, ShowsTheClubItWasOpenedFor)
+{
+    CTeam* other = m_Lines.m_World.AddTeam(m_Lines.m_pLeague);
+    Nav().Reset();
+    LineupScreen* screen = Open();
+    g_Selection.m_iCurrentTeamId = other->m_iId;
+    screen->updateScreen();
+    EXPECT_TRUE(screen->IsEditable());
+    EXPECT_EQ(screen->DressedList()->m_PlayerList.size(), 4);
+    EXPECT_EQ(screen->ShownRef().value<ClubRef>().club, m_Lines.m_pTeam->m_iId);
+    m_pScreen.reset();
+    ASSERT_EQ(Nav().m_iCount, 1);
+    m_pScreen = std::make_unique<LineupScreen>(Nav().m_vEntries[0], nullptr);
+    EXPECT_TRUE(m_pScreen->IsEditable());
+    EXPECT_EQ(m_pScreen->DressedList()->m_PlayerList.size(), 4);
 }
 
 TEST_F_IN(LineupScreen, LineupScreenFixture, AFreshScreenListsTheDressedPlayersByPosition)

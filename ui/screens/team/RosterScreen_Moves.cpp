@@ -18,6 +18,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/OrganisationMoves.h"
+#include "core/transactions/LineupMoves.h"
 #include "core/transactions/PlayerChoices.h"
 #include "core/transactions/PlayerMoves.h"
 #include "core/transactions/RosterQuestions.h"
@@ -754,21 +755,12 @@ void RosterScreen::removeFromShortListSlot()
 
 void RosterScreen::SetupOrg()
 {
-    QStringList moves;
-    if (CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId))
-    {
-        const OrganisationMoves::Places before = OrganisationMoves::Snapshot(*team);
-        team->SetupOrganisation(false, ActingManager());
-        team->KiCheckRoster(ActingManager());
-        team->AutoLineup();
-        // The notices about the injury list are answered by the new set-up.
-        team->m_iInjuredPlayerToReport = -1;
-        team->m_bInjuryReturnDue = false;
-        moves = OrganisationMoves::Describe(before);
-    }
+    const LineupMoves::Outcome done = LineupMoves::Execute(
+        {LineupMoves::Kind::SetupRosters, DATABASE::GetTeam(g_Selection.m_iCurrentTeamId), ActingManager()});
     updateScreen();
-    emit openMessageDialog(tr("Setup Organization"), OrganisationMoves::MessageText(moves), tr("Ok"),
-                           QString(), QString());
+    emit openMessageDialog(tr("Setup Organization"),
+                           done.made ? done.message : OrganisationMoves::MessageText({}), tr("Ok"), QString(),
+                           QString());
 }
 
 // --- Offers and scouting ---
