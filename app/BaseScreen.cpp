@@ -510,13 +510,14 @@ void BaseScreen::openRosterScreen(bool hist, int roster, ClubRef club)
     // The roster page lists the club in view: a club asked for comes into view.
     if (!hist)
         Navigator::PutInView(QVariant::fromValue(club));
-    OpenScreen(ScreenId::Roster, hist, QVariant(roster), TopBar::Club, false, roster);
+    OpenScreen(ScreenId::Roster, hist, QVariantList{Navigator::ClubArgument(club), roster}, TopBar::Club, false,
+               roster);
 }
 
 void BaseScreen::openTacticScreen(bool hist)
 {
     // Asked for while shown, it shows the club's tactics as they are now.
-    OpenScreen(ScreenId::Tactic, hist, QVariant(), TopBar::Club, true);
+    OpenScreen(ScreenId::Tactic, hist, Navigator::ClubArgument(), TopBar::Club, true);
 }
 
 void BaseScreen::openFinanceScreen(bool hist, ClubRef club)
@@ -528,7 +529,7 @@ void BaseScreen::openLineupScreen(bool hist)
 {
     // Asked for while shown (an injury reported by the day's run), it shows
     // the club's lines as they are now.
-    OpenScreen(ScreenId::Lineup, hist, g_Selection.ClubArgument(), TopBar::Club, true);
+    OpenScreen(ScreenId::Lineup, hist, Navigator::ClubArgument(), TopBar::Club, true);
 }
 
 void BaseScreen::openStandingsScreen(bool hist, LeagueRef league)
@@ -621,7 +622,7 @@ void BaseScreen::openTeamStaffScreen(bool hist, ClubRef club)
 
 void BaseScreen::openTrainingScreen(bool hist)
 {
-    OpenScreen(ScreenId::Training, hist, QVariant(), TopBar::Club, false);
+    OpenScreen(ScreenId::Training, hist, Navigator::ClubArgument(), TopBar::Club, false);
 }
 
 void BaseScreen::openScoutingScreen(bool hist, ClubRef club)

@@ -29,6 +29,10 @@ enum class WorldChange
     Offers,
     // A club's lines drawn up, emptied or left to the assistant.
     Lines,
+    // A club's training schedules renamed or given to another assistant.
+    Training,
+    // A club's scouts given their assignments or called back.
+    Scouting,
 };
 
 // The engine's moves report here what they changed. The running simulation

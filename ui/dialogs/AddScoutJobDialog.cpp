@@ -8,6 +8,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/ScoutingMoves.h"
 #include "ui/widgets/HeaderLabel.h"
 
 #include <QButtonGroup>
@@ -418,14 +419,27 @@ void AddScoutJobDialog::okReactionSlot()
         const bool years = m_pUseBirthYear->isChecked();
         // A league without a draft leaves the combo empty: no draft is asked for.
         const int draft = m_pUseDraft->isChecked() ? DataOf(m_pDraft, m_pDraft->currentIndex()) : -1;
-        m_pScout->AssignScoutJob(m_iRegion, m_iLeague, m_iTeam, draft, years ? m_pMinYear->value() : -1,
-                                 years ? m_pMaxYear->value() : -1,
-                                 m_pUsePosition->isChecked() ? m_pPosition->currentIndex() + 1 : -1,
-                                 m_pRights->isChecked(), !m_pPotential->isChecked(), m_pMinAbility->value(),
-                                 m_pMaxAbility->value(), m_pMinPotential->value(), m_pMaxPotential->value(),
-                                 7 * (m_pLength->currentIndex() + 1), !m_pQuantity->isChecked(),
-                                 m_pForeigners->isChecked(), m_pShortlist->isChecked(),
-                                 m_pFeedback->currentIndex(), m_pFreeAgents->isChecked());
+        ScoutingMoves::Job job;
+        job.region = m_iRegion;
+        job.league = m_iLeague;
+        job.team = m_iTeam;
+        job.draft = draft;
+        job.minBirthYear = years ? m_pMinYear->value() : -1;
+        job.maxBirthYear = years ? m_pMaxYear->value() : -1;
+        job.position = m_pUsePosition->isChecked() ? m_pPosition->currentIndex() + 1 : -1;
+        job.rightsOnly = m_pRights->isChecked();
+        job.focusAbility = !m_pPotential->isChecked();
+        job.minAbility = m_pMinAbility->value();
+        job.maxAbility = m_pMaxAbility->value();
+        job.minPotential = m_pMinPotential->value();
+        job.maxPotential = m_pMaxPotential->value();
+        job.days = 7 * (m_pLength->currentIndex() + 1);
+        job.rescanWeekly = !m_pQuantity->isChecked();
+        job.noForeigners = m_pForeigners->isChecked();
+        job.shortlist = m_pShortlist->isChecked();
+        job.interval = m_pFeedback->currentIndex();
+        job.freeAgents = m_pFreeAgents->isChecked();
+        ScoutingMoves::Assign(m_pScout, job);
         emit updateMainScreen();
     }
     emit closeDialog();

@@ -10,7 +10,7 @@
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ClubTacticsTarget.h"
-#include "ui/game/LineupScreen.h"
+#include "core/transactions/LineupMoves.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -21,17 +21,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-TacticsScreen::TacticsScreen(QWidget* parent)
-    : TacticsPage(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+TacticsScreen::TacticsScreen(QWidget* parent, ClubRef club) : TacticsPage(parent, kScreenType), m_iTeamId(club.club)
 {
     BuildLayout();
 }
 
 TacticsScreen::TacticsScreen(const HistoryEntry& entry, QWidget* parent)
-    : TacticsPage(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+    : TacticsPage(parent, kScreenType), m_iTeamId(entry.GetIntValue(0, -1))
 {
-    // The entry's line comes back; the club is the one shown now, and the map
-    // starts again on zone 0.
+    // The entry's club and line come back; the map starts again on zone 0.
     const int line = entry.GetIntValue(1, 0);
     if (line >= 0 && line < TacticsTarget::kLines)
         m_usSelectedLine = static_cast<uint16_t>(line);
@@ -95,14 +93,13 @@ void TacticsScreen::BuildLayout()
 
 void TacticsScreen::updateScreen()
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     const CPersonnel* manager = ActingManager();
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;
     const CRules* rules = league ? DATABASE::GetRules(league->GetRulesId()) : nullptr;
     m_pTarget = m_pTeam ? std::make_unique<ClubTacticsTarget>(*m_pTeam) : nullptr;
     // Without its league's rules the club's minutes have no total: shown, not edited.
-    m_bEditable = m_pTeam && rules && LineupScreen::CanEdit(m_pTeam, manager);
+    m_bEditable = m_pTeam && rules && LineupMoves::MayEdit(m_pTeam, manager);
     m_usRegulationTotal = rules ? static_cast<uint16_t>(3 * rules->GetPeriodLength()) : 60;
     m_pTemplateCombo->setEnabled(m_bEditable);
     m_pSaveTemplateButton->setEnabled(m_bEditable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/game/TacticsPage.h"
+#include "ui/screens/ClubRef.h"
 
 class CTeam;
 class HistoryEntry;
@@ -16,11 +17,16 @@ class TacticsScreen : public TacticsPage
 public:
     static constexpr int kScreenType = 2;
 
-    explicit TacticsScreen(QWidget* parent);
+    using Ref = ClubRef;
+
+    // The tactics of the club it is opened for.
+    TacticsScreen(QWidget* parent, ClubRef club);
+    // The tactics of the club the history entry names.
     TacticsScreen(const HistoryEntry& entry, QWidget* parent);
     ~TacticsScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
 
     QComboBox* TemplateSelector() const { return m_pTemplateCombo; }
     QPushButton* SaveTemplateButton() const { return m_pSaveTemplateButton; }

@@ -11,7 +11,7 @@
 #include "core/people/CTrainingSchedule.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
-#include "ui/game/LineupScreen.h"
+#include "core/transactions/LineupMoves.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
@@ -73,8 +73,8 @@ QString AssistantName(const CTrainingSchedule& schedule)
 
 using namespace TrainingScreenLocal;
 
-TrainingScreen::TrainingScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId)
+TrainingScreen::TrainingScreen(QWidget* parent, ClubRef club)
+    : ScreenBase(parent, kScreenType), m_iTeamId(club.club)
 {
     g_bRememberedSortAscending = true;
     BuildPage();
@@ -83,7 +83,7 @@ TrainingScreen::TrainingScreen(QWidget* parent)
 
 TrainingScreen::TrainingScreen(const HistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScreenType)
 {
-    m_iTeamId = entry.GetIntValue(0, g_Selection.m_iCurrentTeamId);
+    m_iTeamId = entry.GetIntValue(0, -1);
     const int content = entry.GetIntValue(1, 0);
     m_usContent =
         content == 0 || PlayerListContent::PositionOf(PlayerListContent::Set::Protection, content, false) > 0
@@ -107,6 +107,17 @@ void TrainingScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType, {m_iTeamId, int(m_usContent), m_iFilter, int(m_usSplit),
                                    g_iRememberedSortColumn, g_bRememberedSortAscending});
+}
+
+TrainingMoves::Move TrainingScreen::ScheduleMove(TrainingMoves::Kind kind) const
+{
+    TrainingMoves::Move move;
+    move.kind = kind;
+    move.club = m_pTeam;
+    move.manager = ActingManager();
+    // The rows are the head coach's schedules.
+    move.schedule = m_iScheduleStaff == CoachIndex() ? m_iScheduleIndex : -1;
+    return move;
 }
 
 int TrainingScreen::CoachIndex() const
@@ -293,7 +304,7 @@ void TrainingScreen::updateScreen()
 {
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     const CPersonnel* manager = ActingManager();
-    m_bEditable = LineupScreen::CanEdit(m_pTeam, manager);
+    m_bEditable = LineupMoves::MayEdit(m_pTeam, manager);
     // A selection that no longer names a schedule (the coach left, the list
     // shrank) falls back to the coach's first one.
     if (!SelectedSchedule())
@@ -414,8 +425,11 @@ void TrainingScreen::SetArea(const char* sliderName, int area)
     const auto* slider = findChild<QSlider*>(QLatin1String(sliderName));
     if (!schedule || !slider || !m_bEditable)
         return;
-    schedule->m_aValues[area] = static_cast<uint16_t>(slider->value());
-    UpdateIntensity();
+    TrainingMoves::Move move = ScheduleMove(TrainingMoves::Kind::SetArea);
+    move.area = area;
+    move.value = slider->value();
+    if (TrainingMoves::Execute(move))
+        UpdateIntensity();
 }
 
 void TrainingScreen::SetPhysicalSlot()
@@ -508,24 +522,21 @@ void TrainingScreen::AssignNewCoach(QAction* action)
 {
     if (!action || !m_bEditable)
         return;
-    const CPersonnel* chosen = DATABASE::GetPersonnel(action->data().toInt());
-    if (const CPersonnel* coach = DATABASE::GetPersonnel(CoachIndex()); coach && chosen)
-        for (int i = 0; i < static_cast<int>(coach->m_vTrainingSchedules.size()); ++i)
-            if (CTrainingSchedule* schedule = coach->GetTrainingSchedule(i);
-                schedule && schedule->m_iClosing == chosen->GetId())
-                schedule->m_iClosing = -1;
-    if (CTrainingSchedule* selected = SelectedSchedule(); selected && chosen)
-        selected->m_iClosing = chosen->GetId();
+    TrainingMoves::Move move = ScheduleMove(TrainingMoves::Kind::AssignAssistant);
+    move.assistant = DATABASE::GetPersonnel(action->data().toInt());
+    TrainingMoves::Execute(move);
     updateScreen();
 }
 
 void TrainingScreen::SetScheduleName()
 {
-    CTrainingSchedule* schedule = SelectedSchedule();
-    if (!schedule || !m_bEditable || schedule->m_sName == m_pScheduleName->text())
+    if (!m_bEditable)
         return;
-    schedule->m_sName = m_pScheduleName->text();
-    updateScreen();
+    const QString name = m_pScheduleName->text();
+    TrainingMoves::Move move = ScheduleMove(TrainingMoves::Kind::Rename);
+    move.name = &name;
+    if (TrainingMoves::Execute(move))
+        updateScreen();
 }
 
 void TrainingScreen::openContextMenu() {}
@@ -568,12 +579,6 @@ void TrainingScreen::SetActiveFilter(int iNumber)
 {
     m_pFilter->SetFilter(iNumber);
     m_iFilter = m_pFilter->m_iFilter;
-    updateScreen();
-}
-
-void TrainingScreen::ChangeTeamSlot()
-{
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     updateScreen();
 }
 

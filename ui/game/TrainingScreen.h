@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transactions/TrainingMoves.h"
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -39,13 +41,18 @@ public:
     // The schedule list's column with the schedule's place in its list.
     static constexpr int kScheduleIndexColumn = 5;
     // Each training area runs from nothing to 10.
-    static constexpr int kAreaMaximum = 10;
+    static constexpr int kAreaMaximum = TrainingMoves::kAreaMaximum;
 
-    explicit TrainingScreen(QWidget* parent);
+    using Ref = ClubRef;
+
+    // The schedules of the club it is opened for.
+    TrainingScreen(QWidget* parent, ClubRef club);
+    // The schedules of the club the history entry names.
     TrainingScreen(const HistoryEntry& entry, QWidget* parent);
     ~TrainingScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
 
     // What tests and the skin reach.
     PlayerTable* Players() const { return m_pTable; }
@@ -107,7 +114,6 @@ public slots:
     void openStaffSlot();
     void openNewsSlot();
     void setCoachSlot();
-    void ChangeTeamSlot();
     void SetActiveFilter(int iNumber);
     void TableSplitSlot(int number);
 
@@ -118,6 +124,8 @@ private:
     void SelectFirstSchedule();
     // The staff index of the club's coach, whose schedules the page lists.
     int CoachIndex() const;
+    // A move on the selected schedule.
+    TrainingMoves::Move ScheduleMove(TrainingMoves::Kind kind) const;
     // Stores the named slider's value into one area of the selected schedule.
     void SetArea(const char* sliderName, int area);
     void FillPlayers();

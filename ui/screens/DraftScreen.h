@@ -164,12 +164,6 @@ private:
     // Before a pick of a run: the 1967 expansion stops it to let the manager
     // protect one more player.
     bool StopsForProtection() const;
-    // The computer (or nobody, for an order entry without a club) makes the
-    // pick on the clock, then the clock moves on.
-    void ComputerPick();
-    // The end of the draft once every pick is made: news, the calendar, the
-    // draft's own conclusion. Nothing for a draft already finished.
-    void ConcludeIfThrough();
     // CPU FINISH DRAFT (managerPasses false) and FINISH DRAFT.
     void RunToEnd(bool managerPasses);
     // Buttons and context menu stay shut while a run processes events.

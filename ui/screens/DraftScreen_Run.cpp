@@ -10,9 +10,8 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
-#include "core/team/TeamTrades.h"
 #include "core/transactions/CDraft.h"
-#include "core/transactions/CTradeOffer.h"
+#include "core/transactions/DraftRoomRun.h"
 #include "ui/screens/ShellState.h"
 
 #include <QCoreApplication>
@@ -95,20 +94,6 @@ void DraftScreen::SetButtonStates(const CTeam* managerClub, int clockClub)
     }
 }
 
-void DraftScreen::ComputerPick()
-{
-    // An order entry without a club lets its pick pass.
-    if (CTeam* club = DATABASE::GetTeam(ClockClub()))
-        club->KiMakeDraftPick(m_pDraft->GetId());
-    m_pDraft->NextPick(false);
-}
-
-void DraftScreen::ConcludeIfThrough()
-{
-    if (m_pDraft && m_pDraft->IsThrough() && !m_pDraft->m_bFinished)
-        m_pDraft->Conclude(ManagerClub(), m_pLeague, ActingManager());
-}
-
 void DraftScreen::SetRunning(bool running)
 {
     m_bRunning = running;
@@ -125,8 +110,7 @@ void DraftScreen::ContinueSlot()
     const CTeam* club = ManagerClub();
     if (club && ClockClub() == club->GetId())
         return;
-    ComputerPick();
-    ConcludeIfThrough();
+    DraftRoomRun::ComputerPick(Room());
     updateScreen();
 }
 
@@ -152,11 +136,8 @@ void DraftScreen::ClearDraftListSlot()
     LookUpRecords();
     if (m_bRunning)
         return;
-    CTeam* club = DATABASE::GetTeam(ClockClub());
-    if (!club)
-        return;
-    club->m_lDraftList.clear();
-    updateScreen();
+    if (DraftRoomRun::ClearList(DATABASE::GetTeam(ClockClub())))
+        updateScreen();
 }
 
 void DraftScreen::ContinueUntilHumanSlot()
@@ -164,14 +145,7 @@ void DraftScreen::ContinueUntilHumanSlot()
     LookUpRecords();
     if (m_bRunning || !m_pDraft)
         return;
-    const CTeam* club = ManagerClub();
-    while (m_pDraft->IsRunningToday() && !StopsForProtection())
-    {
-        if (club && ClockClub() == club->GetId())
-            break;
-        ComputerPick();
-    }
-    ConcludeIfThrough();
+    DraftRoomRun::RunToManagersTurn(Room(), [this] { return StopsForProtection(); });
     updateScreen();
 }
 
@@ -181,26 +155,13 @@ void DraftScreen::RunToEnd(bool managerPasses)
     if (m_bRunning || !m_pDraft || !m_pDraft->IsRunningToday())
         return;
     SetRunning(true);
-    const CTeam* club = ManagerClub();
     const int draftId = m_iDraftId;
     emit openProgressDialog(m_pDraft->GetRounds() - m_pDraft->GetCurrentRound());
     int completed = 0;
     bool stopped = false;
     while (!stopped && m_pDraft && m_pDraft->IsRunningToday())
     {
-        const int round = m_pDraft->GetCurrentRound();
-        while (m_pDraft->IsRunningToday() && m_pDraft->GetCurrentRound() == round)
-        {
-            if (StopsForProtection())
-            {
-                stopped = true;
-                break;
-            }
-            if (managerPasses && club && ClockClub() == club->GetId())
-                m_pDraft->NextPick(false);
-            else
-                ComputerPick();
-        }
+        stopped = !DraftRoomRun::RunRound(Room(), managerPasses, [this] { return StopsForProtection(); });
         if (stopped)
             break;
         emit updateProgressDialog(++completed, tr("Drafting"));
@@ -209,8 +170,8 @@ void DraftScreen::RunToEnd(bool managerPasses)
         if (DATABASE::GetDraft(draftId) != m_pDraft)
             m_pDraft = nullptr;
     }
-    if (!stopped && m_pDraft)
-        ConcludeIfThrough();
+    if (m_pDraft)
+        DraftRoomRun::Close(Room());
     emit closeProgressDialog();
     SetRunning(false);
     updateScreen();
@@ -259,17 +220,5 @@ void DraftScreen::FinalizePick()
 void DraftScreen::CheckTradeOffers()
 {
     LookUpRecords();
-    const CTeam* own = ManagerClub();
-    for (CTradeOffer* offer : g_TradeOffers)
-    {
-        if (!offer)
-            continue;
-        const CTeam* offering = DATABASE::GetTeam(offer->m_iProposerId);
-        CTeam* receiving = DATABASE::GetTeam(offer->m_iPartnerId);
-        if (!offering || !receiving || offering->GetLeagueId() != m_usLeagueId)
-            continue;
-        if ((own && offering == own && offer->GetState() == 4) ||
-            (offering != own && offer->GetState() == 1 && receiving != own))
-            TeamTrades::ProcessTradeOffer(*receiving, offer->m_iId, ActingManager());
-    }
+    DraftRoomRun::AnswerTradeOffers(m_usLeagueId, ManagerClub(), ActingManager());
 }

@@ -75,12 +75,14 @@ protected:
             {[type](BaseScreen* parent, const QVariant& argument)
              {
                  // A player page's argument is its player, active or retired;
-                 // a box score's its game.
+                 // a box score's its game; a list page's its record and list.
                  const bool player = argument.metaType() == QMetaType::fromType<PlayerRef>();
                  const bool game = argument.metaType() == QMetaType::fromType<GameRef>();
+                 const bool listed = argument.typeId() == QMetaType::QVariantList;
                  auto* screen = new TestScreen(parent, type,
                                                player               ? argument.value<PlayerRef>().id
                                                : game               ? argument.value<GameRef>().game
+                                               : listed             ? argument.toList().value(1).toInt()
                                                : argument.isValid() ? argument.toInt()
                                                                     : 0);
                  screen->setProperty("retired", player && argument.value<PlayerRef>().retired);

@@ -37,7 +37,7 @@ protected:
     TacticsScreen* Open()
     {
         m_pScreen.reset();
-        m_pScreen = std::make_unique<TacticsScreen>(nullptr);
+        m_pScreen = std::make_unique<TacticsScreen>(nullptr, g_Selection.Club());
         return m_pScreen.get();
     }
     TacticBlock& Club() { return m_pAway->m_Tactics; }
@@ -496,10 +496,11 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, RecordsAndRestoresTheLine)
     EXPECT_EQ(entry.GetIntValue(1, -1), 9);
     EXPECT_EQ(entry.GetIntValue(2, -1), 17);
 
+    // The club it showed comes back, whichever the window has in view now.
     g_Selection.m_iCurrentTeamId = m_pHome->m_iId;
     m_pScreen = std::make_unique<TacticsScreen>(entry, nullptr);
     s = m_pScreen.get();
-    EXPECT_EQ(s->ShownTeamId(), m_pHome->m_iId);
+    EXPECT_EQ(s->ShownTeamId(), m_pAway->m_iId);
     EXPECT_EQ(s->SelectedLine(), 9);
     EXPECT_EQ(s->LineSelector()->currentIndex(), 12);
     EXPECT_EQ(s->ActiveZone(), 0);

@@ -98,7 +98,7 @@ TEST_P(TacticsTargetIcetime, KeepsTheGroupsTotal)
     const auto away = Play().icetimeTargets[G::Away];
 
     if (p.where == Where::Club)
-        m_pPage = std::make_unique<TacticsScreen>(nullptr);
+        m_pPage = std::make_unique<TacticsScreen>(nullptr, g_Selection.Club());
     else
         m_pPage = std::make_unique<GameTacticsScreen>(nullptr);
     ChooseLine(m_pPage.get(), c.line);

@@ -69,7 +69,7 @@ protected:
     TrainingScreen* Open()
     {
         m_pScreen.reset();
-        m_pScreen = std::make_unique<TrainingScreen>(nullptr);
+        m_pScreen = std::make_unique<TrainingScreen>(nullptr, g_Selection.Club());
         return m_pScreen.get();
     }
     QTreeWidgetItem* ScheduleRow(int i) const { return m_pScreen->Schedules()->topLevelItem(i); }

@@ -5,6 +5,7 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/ScoutingMoves.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -93,8 +94,7 @@ void ScoutingScreen::BuildPage()
 
 bool ScoutingScreen::IsOwnClub() const
 {
-    const CPersonnel* manager = ActiveManager();
-    return m_pTeam && manager && manager->m_iTeamId == m_iTeamId;
+    return ScoutingMoves::MayDirect(m_pTeam, ActiveManager());
 }
 
 void ScoutingScreen::updateScreen()
@@ -166,8 +166,8 @@ void ScoutingScreen::AddNewJobSlot()
 
 void ScoutingScreen::ClearJobSlot()
 {
-    if (CPersonnel* scout = DATABASE::GetPersonnel(m_iScoutId); scout && IsOwnClub())
-        scout->ClearScoutJob();
+    if (IsOwnClub())
+        ScoutingMoves::Recall(DATABASE::GetPersonnel(m_iScoutId));
     updateScreen();
 }
 
@@ -178,14 +178,12 @@ void ScoutingScreen::ReloadScoutScreenSlot()
 
 void ScoutingScreen::AssignScouts()
 {
-    if (IsOwnClub())
-        m_pTeam->KiAssignScouts();
+    ScoutingMoves::AssignAll(m_pTeam, ActiveManager());
     updateScreen();
 }
 
 void ScoutingScreen::ClearScouts()
 {
-    if (IsOwnClub())
-        m_pTeam->ClearScoutJobs();
+    ScoutingMoves::RecallAll(m_pTeam, ActiveManager());
     updateScreen();
 }

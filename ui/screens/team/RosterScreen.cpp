@@ -57,8 +57,8 @@ int CountWithoutTryouts(const QList<CPlayer*>& players)
 
 using namespace RosterScreenLocal;
 
-RosterScreen::RosterScreen(QWidget* parent, int listCode)
-    : ScreenBase(parent, kScreenType), m_iTeamId(g_Selection.m_iCurrentTeamId), m_iListCode(listCode)
+RosterScreen::RosterScreen(QWidget* parent, ClubRef club, int listCode)
+    : ScreenBase(parent, kScreenType), m_iTeamId(club.club), m_iListCode(listCode)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -75,8 +75,6 @@ RosterScreen::RosterScreen(const HistoryEntry& entry, QWidget* parent)
       m_usSplit(static_cast<uint16_t>(entry.GetValue(7).toInt())), m_iRow(entry.GetValue(9).toInt())
 {
     // The page shows the club it was left with, not whichever is selected now.
-    if (DATABASE::GetTeam(m_iTeamId))
-        g_Selection.m_iCurrentTeamId = m_iTeamId;
     // A detailed rating group saved before blind mode was chosen has no entry
     // any more: the list shows its first set instead of ratings it must hide.
     if (!PlayerListContent::HasEntry(kRosterContentSet, m_usContent, PlayerListContent::Blind()))
@@ -187,7 +185,6 @@ void RosterScreen::BuildLayout()
 
 void RosterScreen::updateScreen()
 {
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
     m_pTeam = DATABASE::GetTeam(m_iTeamId);
     const CPersonnel* manager = ActingManager();
     const CLeague* league = m_pTeam ? DATABASE::GetLeague(m_pTeam->GetLeagueId()) : nullptr;

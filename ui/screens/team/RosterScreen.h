@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/TradeOfferRef.h"
@@ -70,9 +71,14 @@ public:
         SubTabCount
     };
 
-    RosterScreen(QWidget* parent, int listCode = ListActiveRoster);
+    using Ref = ClubRef;
+
+    // The list of the club it is opened for.
+    RosterScreen(QWidget* parent, ClubRef club, int listCode = ListActiveRoster);
+    // The list of the club the history entry names.
     RosterScreen(const HistoryEntry& entry, QWidget* parent);
     ~RosterScreen() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
 
     void SaveHistoryEntry() override;
 

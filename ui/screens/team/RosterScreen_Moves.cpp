@@ -83,7 +83,7 @@ using MoveSlot = void (RosterScreen::*)();
 RosterScreen::MoveContext RosterScreen::Context() const
 {
     MoveContext c;
-    c.screenTeam = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    c.screenTeam = DATABASE::GetTeam(m_iTeamId);
     c.player = MenuPlayer();
     c.manager = ActingManager();
     if (c.manager && c.manager->m_iTeamId >= 0)
@@ -682,7 +682,7 @@ void RosterScreen::MoveToMinorsFromDFA()
 void RosterScreen::Choose(PlayerChoices::Kind kind, int value)
 {
     if (CPlayer* p = MenuPlayer())
-        PlayerChoices::Execute({kind, p, DATABASE::GetTeam(g_Selection.m_iCurrentTeamId), value});
+        PlayerChoices::Execute({kind, p, DATABASE::GetTeam(m_iTeamId), value});
 }
 
 void RosterScreen::AssignPrimaryTraining(QAction* action)
@@ -756,7 +756,7 @@ void RosterScreen::removeFromShortListSlot()
 void RosterScreen::SetupOrg()
 {
     const LineupMoves::Outcome done = LineupMoves::Execute(
-        {LineupMoves::Kind::SetupRosters, DATABASE::GetTeam(g_Selection.m_iCurrentTeamId), ActingManager()});
+        {LineupMoves::Kind::SetupRosters, DATABASE::GetTeam(m_iTeamId), ActingManager()});
     updateScreen();
     emit openMessageDialog(tr("Setup Organization"),
                            done.made ? done.message : OrganisationMoves::MessageText({}), tr("Ok"), QString(),

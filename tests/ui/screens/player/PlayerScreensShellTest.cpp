@@ -22,14 +22,7 @@ protected:
         // Another suite of this program may stand in screens of its own.
         SetRow<PlayerInfoScreen>();
         SetRow<PlayerContractScreen>();
-        BaseScreen::SetScreenFactory(
-            RosterScreen::kScreenType,
-            {[](BaseScreen* parent, const QVariant& argument) -> QWidget* {
-                 return Connected(parent,
-                                  new RosterScreen(parent, argument.isValid() ? argument.toInt() : -1));
-             },
-             [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
-             { return Connected(parent, new RosterScreen(entry, parent)); }});
+        SetRow<RosterScreen>();
         BackToStart(true);
         first = AddPlayer(QStringLiteral("First"), CPlayer::PosCentre, clubs[0]);
         second = AddPlayer(QStringLiteral("Second"), CPlayer::PosLeftWing, clubs[0]);

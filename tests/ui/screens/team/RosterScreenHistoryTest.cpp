@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         // Another suite of this program may stand in screens of its own.
-        SetListRow<RosterScreen>();
+        SetRow<RosterScreen>();
         SetListRow<ProtectPlayersScreen>();
         SetListRow<RemovePlayersScreen>();
         BackToStart(true);

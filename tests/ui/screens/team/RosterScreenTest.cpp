@@ -65,7 +65,7 @@ TEST_P(RosterScreenLists, ShowTheListsRowsWithItsTabDown)
 {
     const ListCase& c = GetParam();
     const int list = c.list == -100 ? farms[0]->m_iId : c.list;
-    RosterScreen screen(nullptr, list);
+    RosterScreen screen(nullptr, g_Selection.Club(), list);
     EXPECT_EQ(screen.ListCode(), list);
     EXPECT_EQ(screen.List()->topLevelItemCount(), c.rows);
     for (int t = 0; t < RosterScreen::SubTabCount; ++t)
@@ -86,49 +86,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, RosterScreenLists,
 
 TEST_F(RosterScreenPage, TheFarmTabsNameTheAffiliatesOrTheReserveList)
 {
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     EXPECT_EQ(screen.Tab(RosterScreen::TabFirstMinor)->text(), QStringLiteral("FARM E (FL)"));
     EXPECT_EQ(screen.Tab(RosterScreen::TabSecondMinor)->text(), QStringLiteral("FARM F (FL)"));
     EXPECT_FALSE(screen.Tab(RosterScreen::TabSecondMinor)->isHidden());
 
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    screen.updateScreen();
-    EXPECT_EQ(screen.Tab(RosterScreen::TabFirstMinor)->text(), QStringLiteral("RESERVE LIST"));
-    EXPECT_TRUE(screen.Tab(RosterScreen::TabSecondMinor)->isHidden());
-    screen.setMinorAffiliation();
-    EXPECT_EQ(screen.ListCode(), RosterScreen::ListReserve);
+    RosterScreen other(nullptr, ClubRef{clubs[1]->m_iId});
+    EXPECT_EQ(other.Tab(RosterScreen::TabFirstMinor)->text(), QStringLiteral("RESERVE LIST"));
+    EXPECT_TRUE(other.Tab(RosterScreen::TabSecondMinor)->isHidden());
+    other.setMinorAffiliation();
+    EXPECT_EQ(other.ListCode(), RosterScreen::ListReserve);
 }
 
 TEST_F(RosterScreenPage, AFarmListFollowsTheClubOrFallsBackToTheActiveRoster)
 {
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     screen.setMinorAffiliationTwo();
     EXPECT_EQ(screen.ListCode(), farms[1]->m_iId);
     EXPECT_TRUE(screen.Tab(RosterScreen::TabSecondMinor)->isDown());
     // Club B has no farm clubs: its second tab has no list.
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    screen.updateScreen();
-    EXPECT_EQ(screen.ListCode(), RosterScreen::ListActiveRoster);
-    EXPECT_TRUE(screen.Tab(RosterScreen::TabActiveRoster)->isDown());
+    RosterScreen other(nullptr, ClubRef{clubs[1]->m_iId});
+    other.setMinorAffiliationTwo();
+    EXPECT_EQ(other.ListCode(), RosterScreen::ListActiveRoster);
+    EXPECT_TRUE(other.Tab(RosterScreen::TabActiveRoster)->isDown());
 }
 
 TEST_F(RosterScreenPage, AnotherClubHasNoShortListAndItsSetUpNeedsTheCommissioner)
 {
-    RosterScreen screen(nullptr, RosterScreen::ListShortList);
+    RosterScreen screen(nullptr, g_Selection.Club(), RosterScreen::ListShortList);
     EXPECT_TRUE(screen.Tab(RosterScreen::TabShortList)->isEnabled());
     EXPECT_TRUE(screen.SetupButton()->isEnabled());
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    screen.updateScreen();
-    EXPECT_FALSE(screen.Tab(RosterScreen::TabShortList)->isEnabled());
-    EXPECT_EQ(screen.ListCode(), RosterScreen::ListActiveRoster);
-    EXPECT_FALSE(screen.SetupButton()->isEnabled());
+    RosterScreen other(nullptr, ClubRef{clubs[1]->m_iId}, RosterScreen::ListShortList);
+    EXPECT_FALSE(other.Tab(RosterScreen::TabShortList)->isEnabled());
+    EXPECT_EQ(other.ListCode(), RosterScreen::ListActiveRoster);
+    EXPECT_FALSE(other.SetupButton()->isEnabled());
 }
 
 TEST_F(RosterScreenPage, TheTradeBlockTabFollowsTheRulesAtEveryRebuild)
 {
     rules->m_bTrading = false;
     rules->m_bBuyPlayers = false;
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     EXPECT_FALSE(screen.Tab(RosterScreen::TabTradeBlock)->isEnabled());
     rules->m_bBuyPlayers = true;
     screen.updateScreen();
@@ -157,7 +155,7 @@ TEST_P(RosterScreenHeaderLine, HasTheFormOfTheList)
     rules->m_bRosterLimitRule = c.exemption;
     farmRules->m_bRosterLimitRule = c.exemption;
     skater->m_bDressed = true;
-    RosterScreen screen(nullptr, c.list == -100 ? farms[0]->m_iId : c.list);
+    RosterScreen screen(nullptr, g_Selection.Club(), c.list == -100 ? farms[0]->m_iId : c.list);
     EXPECT_TRUE(screen.HeaderLine().startsWith(QLatin1String(c.start))) << screen.HeaderLine().toStdString();
     EXPECT_EQ(screen.NumberLabel()->text(), screen.HeaderLine());
 }
@@ -197,7 +195,7 @@ TEST_F(RosterScreenPage, AFarmClubsFooterSpeaksThePlayersLanguage)
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(c.file)));
         QCoreApplication::installTranslator(&translator);
-        const QString line = RosterScreen(nullptr, farms[0]->m_iId).HeaderLine();
+        const QString line = RosterScreen(nullptr, g_Selection.Club(), farms[0]->m_iId).HeaderLine();
         QCoreApplication::removeTranslator(&translator);
         EXPECT_TRUE(line.startsWith(QString::fromUtf8(c.start))) << line.toStdString();
         EXPECT_FALSE(line.contains(QLatin1String("Salary"))) << line.toStdString();
@@ -207,7 +205,7 @@ TEST_F(RosterScreenPage, AFarmClubsFooterSpeaksThePlayersLanguage)
 TEST_F(RosterScreenPage, TheOrganisationsFigureLeavesTryoutsOut)
 {
     AddPlayer(QStringLiteral("Tryout"), CPlayer::PosCentre, clubs[0], 1, CContract::KindTryout);
-    RosterScreen screen(nullptr, RosterScreen::ListContracts);
+    RosterScreen screen(nullptr, g_Selection.Club(), RosterScreen::ListContracts);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 6);
     EXPECT_TRUE(screen.HeaderLine().startsWith(QStringLiteral("Number of players: 5 / 50")));
 }
@@ -215,7 +213,7 @@ TEST_F(RosterScreenPage, TheOrganisationsFigureLeavesTryoutsOut)
 TEST_F(RosterScreenPage, ADetailedRatingSetRestoredInBlindModeShowsInfo)
 {
     {
-        RosterScreen screen(nullptr);
+        RosterScreen screen(nullptr, g_Selection.Club());
         screen.TableContentSlot(9); // "Physical Ratings" in normal mode
         EXPECT_EQ(screen.Content(), 6);
     }
@@ -227,7 +225,7 @@ TEST_F(RosterScreenPage, ADetailedRatingSetRestoredInBlindModeShowsInfo)
 
 TEST_F(RosterScreenPage, ChangingTheContentResetsTheSortColumn)
 {
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     g_iRememberedSortColumn = 4;
     screen.TableSplitSlot(1);
     EXPECT_EQ(g_iRememberedSortColumn, 4);
@@ -242,7 +240,7 @@ TEST_F(RosterScreenPage, ChangingTheContentResetsTheSortColumn)
 
 TEST_F(RosterScreenPage, ALeftClickOpensThePlayerWithTheSortedList)
 {
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     QSignalSpy opened(&screen, &RosterScreen::openPlayerInfoScreen);
     QTreeWidgetItem* row = screen.List()->topLevelItem(1);
     screen.OpenPlayerSlot(row, 0);
@@ -261,7 +259,7 @@ TEST_F(RosterScreenPage, SetupOrganizationTellsWhatItMoved)
     healed->m_iRosterStatus = 1;
     healed->m_iInjuryId = -1;
     healed->m_iIrlDaysLeft = 0;
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     QSignalSpy message(&screen, &RosterScreen::openMessageDialog);
     screen.SetupOrg();
     EXPECT_EQ(healed->GetRosterStatus(), 0);
@@ -293,7 +291,7 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
     clubs[0]->m_iRunningSalaryCeiling = 60302490;
     league->SetSeasonPhase(0);
 
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     qint64 listed = 0;
     for (int row = 0; row < screen.List()->topLevelItemCount(); ++row)
         listed += Dollars(screen.List()->topLevelItem(row)->text(12));
@@ -331,7 +329,7 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
 // salary: the tip gives his part apart, and the list's part is what its rows show.
 TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
 {
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     const QString whole = screen.HeaderLine();
     CurrentWorld()->m_abFilterPositions[CPlayer::PosGoalie] = false;
     screen.updateScreen();
@@ -359,11 +357,10 @@ TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
 
 TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)
 {
-    RosterScreen screen(nullptr);
+    RosterScreen screen(nullptr, g_Selection.Club());
     EXPECT_FALSE(screen.grab().isNull());
-    g_Selection.m_iCurrentTeamId = clubs[3]->m_iId;
-    screen.updateScreen();
-    EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
-    EXPECT_FALSE(screen.grab().isNull());
+    RosterScreen empty(nullptr, ClubRef{clubs[3]->m_iId});
+    EXPECT_EQ(empty.List()->topLevelItemCount(), 0);
+    EXPECT_FALSE(empty.grab().isNull());
 }
 } // namespace roster_screen_test

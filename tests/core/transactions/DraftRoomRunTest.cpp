@@ -1,0 +1,157 @@
+#include "core/transactions/DraftRoomRun.h"
+#include "core/database/ActingManager.h"
+#include "core/database/RecordLists.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
+#include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "core/transactions/CDraft.h"
+#include "support/GameDate.h"
+#include "support/StoreInUse.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <functional>
+#include <ostream>
+
+namespace draft_room_run_test
+{
+// An amateur draft of two rounds of two picks, today: the other club picks
+// first in each round, the manager's club second; four prospects in the class.
+class DraftRoomRunWorld : public ::testing::Test
+{
+public:
+    DraftRoomRunWorld()
+    {
+        m_World.AddRules(m_pLeague);
+        m_pDraft->m_iId = g_Drafts.append(m_pDraft);
+        m_pDraft->SetDate(QDate(2014, 6, 25));
+        m_pDraft->m_usRounds = 2;
+        m_pDraft->m_usPicksPerRound = 2;
+        m_pDraft->m_usGoalieRounds = 0;
+        m_pDraft->m_usSkaterRounds = 0;
+        m_pLeague->m_iDraftOneId = m_pDraft->m_iId;
+        m_pDraft->m_vecOrder = {m_pOther->m_iId, m_pOwn->m_iId, m_pOther->m_iId, m_pOwn->m_iId};
+        for (int position : {CPlayer::PosGoalie, CPlayer::PosCentre, CPlayer::PosLeftWing, CPlayer::PosRightDefence})
+        {
+            CPlayer* p = m_World.AddPlayer();
+            p->m_vLeagueRights = {-1};
+            p->m_iPosition = position;
+            p->SetPositionValue(position, 0, 20);
+            m_pDraft->m_lstClass.append(p);
+        }
+    }
+    DraftRoomMoves::Room Room() const { return {m_pDraft, m_pLeague, m_pOwn, ActingManager()}; }
+    int OwnedBy(const CTeam* club) const
+    {
+        int owned = 0;
+        for (const CPlayer* p : g_Players)
+            owned += p && p->GetRightsHolder(m_pLeague->m_iId) == club->m_iId;
+        return owned;
+    }
+
+    TestWorld m_World;
+    GameDate m_Date{QDate(2014, 6, 25)};
+    StoreInUse m_Store{QStringLiteral("draftroomrun")};
+    CLeague* m_pLeague = m_World.AddLeague();
+    CTeam* m_pOwn = m_World.AddTeam(m_pLeague);
+    CTeam* m_pOther = m_World.AddTeam(m_pLeague);
+    CDraft* m_pDraft = new CDraft;
+};
+
+using F = DraftRoomRunWorld;
+
+struct Case
+{
+    const char* name;
+    std::function<void(F&)> run;
+    int round; // where the clock stands after the run
+    int pick;
+    int ownPicks; // players drafted by the manager's club, and by the other
+    int otherPicks;
+    bool finished;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DraftRoomRunCases : public DraftRoomRunWorld, public ::testing::WithParamInterface<Case>
+{
+};
+
+// The run as the room's buttons make it: where the clock stands, who picked,
+// whether the draft closed; each run is told once.
+TEST_P(DraftRoomRunCases, MoveTheClock)
+{
+    const Case& c = GetParam();
+    QSignalSpy changed(g_pSim, &CSim::WorldChanged);
+    c.run(*this);
+    EXPECT_EQ(m_pDraft->GetCurrentRound(), c.round);
+    EXPECT_EQ(m_pDraft->GetCurrentPick(), c.pick);
+    EXPECT_EQ(OwnedBy(m_pOwn), c.ownPicks);
+    EXPECT_EQ(OwnedBy(m_pOther), c.otherPicks);
+    EXPECT_EQ(m_pDraft->m_bFinished, c.finished);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<WorldChange>(), WorldChange::Draft);
+}
+
+const Case kCases[] = {
+    {"OnePickOfTheClubOnTheClock", [](F& f) { DraftRoomRun::ComputerPick(f.Room()); }, 0, 1, 0, 1, false},
+    {"UpToTheManagersTurn", [](F& f) { DraftRoomRun::RunToManagersTurn(f.Room(), {}); }, 0, 1, 0, 1, false},
+    {"AtHisTurnNothingMoves",
+     [](F& f)
+     {
+         f.m_pDraft->NextPick(false);
+         DraftRoomRun::RunToManagersTurn(f.Room(), {});
+     },
+     0, 1, 0, 0, false},
+    {"AStopBeforeAnyPick", [](F& f) { DraftRoomRun::RunToManagersTurn(f.Room(), [] { return true; }); }, 0, 0, 0,
+     0, false},
+    {"ARoundHisPicksPassedIn",
+     [](F& f)
+     {
+         EXPECT_TRUE(DraftRoomRun::RunRound(f.Room(), true, {}));
+         DraftRoomRun::Close(f.Room());
+     },
+     1, 0, 0, 1, false},
+    {"ARoundTheComputerPicksForHim",
+     [](F& f)
+     {
+         EXPECT_TRUE(DraftRoomRun::RunRound(f.Room(), false, {}));
+         DraftRoomRun::Close(f.Room());
+     },
+     1, 0, 1, 1, false},
+    {"ARoundStoppedAtItsStart",
+     [](F& f)
+     {
+         EXPECT_FALSE(DraftRoomRun::RunRound(f.Room(), false, [] { return true; }));
+         DraftRoomRun::Close(f.Room());
+     },
+     0, 0, 0, 0, false},
+    {"ThroughToTheClose",
+     [](F& f)
+     {
+         while (f.m_pDraft->IsRunningToday())
+             DraftRoomRun::RunRound(f.Room(), false, {});
+         DraftRoomRun::Close(f.Room());
+     },
+     2, 0, 2, 2, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(DraftRoomRun, DraftRoomRunCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST_F(DraftRoomRunWorld, TheClubOnTheClockEmptiesItsList)
+{
+    m_pOwn->m_lDraftList = {m_pDraft->m_lstClass.at(0)};
+    QSignalSpy changed(g_pSim, &CSim::WorldChanged);
+    EXPECT_TRUE(DraftRoomRun::ClearList(m_pOwn));
+    EXPECT_TRUE(m_pOwn->m_lDraftList.isEmpty());
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(DraftRoomRun::ClearList(nullptr));
+}
+} // namespace draft_room_run_test
