@@ -556,6 +556,9 @@ public:
     // Once the game is over: the bench time, the result into the books, the
     // board's reaction and the players' game. live: called by the live view.
     void FinishGame(bool live);
+    // The game the manager watched, once it is over: booked as FinishGame has
+    // it, and it keeps the play-by-play he was shown for its report.
+    void FinishLiveGame(const QStringList& report);
     // The player whose goal put the winner one past the loser's final total; none for a tie or a shootout.
     CPlayer* FindGameWinningScorer() const;
     CPlayer* FindGameTyingScorer() const;

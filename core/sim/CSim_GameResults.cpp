@@ -144,6 +144,15 @@ void CSim::FinishGame(bool live)
         RunProgressHook();
 }
 
+void CSim::FinishLiveGame(const QStringList& report)
+{
+    CGame* game = m_Play.game;
+    if (!game)
+        return;
+    FinishGame(true);
+    game->m_lTexts = report;
+}
+
 void CSim::RecordGameResult()
 {
     CGameInPlay& g = m_Play;

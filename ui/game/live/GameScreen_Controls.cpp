@@ -177,12 +177,7 @@ void GameScreen::FinishGame()
     m_bFinished = true;
     StopTimers();
     m_bRunning = false;
-    engine.FinishGame();
-    if (g.game)
-    {
-        g.game->m_bPlayed = true;
-        g.game->m_lTexts = m_ReportLines;
-    }
+    engine.FinishGame(m_ReportLines);
     emit finishMatch();
 }
 

@@ -9,7 +9,6 @@
 #include "core/team/CTeam.h"
 #include "ui/game/live/GameDayTabBar.h"
 #include "ui/game/live/LiveGameEngine.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -17,8 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-GameStatsScreen::GameStatsScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_iSelectedTeamId(g_Selection.m_iCurrentTeamId)
+GameStatsScreen::GameStatsScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
 {
     BuildLayout();
 }
@@ -40,7 +38,7 @@ void GameStatsScreen::BuildLayout()
                                    {tr("TACTICS"), 100, false, locked},
                                    {tr("STATS"), 90, true, true},
                                    {tr("BOX SCORE"), 90, false, false}},
-                                  DATABASE::GetTeam(m_iSelectedTeamId));
+                                  GameDayTabBar::ChooseColourTeam().team);
     m_Tabs[3]->setObjectName(QStringLiteral("style_active"));
     connect(m_Tabs[0], &QPushButton::clicked, this, &GameStatsScreen::openGameScreen);
     connect(m_Tabs[1], &QPushButton::clicked, this, &GameStatsScreen::openGameLineupScreen);

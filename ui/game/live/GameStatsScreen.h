@@ -42,7 +42,6 @@ public slots:
 private:
     void BuildLayout();
 
-    int m_iSelectedTeamId = -1;
     Header* m_pHeader = nullptr;
     Table* m_pTable = nullptr;
     const CGame* m_pGame = nullptr;

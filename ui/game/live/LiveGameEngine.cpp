@@ -14,10 +14,10 @@ public:
     QStringList ChangeLines() override { return g_pSim ? g_pSim->ChangeLines() : QStringList(); }
     QStringList SimStep() override { return g_pSim ? g_pSim->SimStep() : QStringList(); }
     QStringList AdvanceClock() override { return g_pSim ? g_pSim->AdvanceClock() : QStringList(); }
-    void FinishGame() override
+    void FinishGame(const QStringList& report) override
     {
         if (g_pSim)
-            g_pSim->FinishGame(true);
+            g_pSim->FinishLiveGame(report);
     }
     void SelectThreeStars() override
     {

@@ -19,8 +19,9 @@ public:
     virtual QStringList ChangeLines() = 0;
     virtual QStringList SimStep() = 0;
     virtual QStringList AdvanceClock() = 0;
-    // The post-game books of a game played live.
-    virtual void FinishGame() = 0;
+    // The post-game books of a game played live, and the play-by-play the
+    // manager was shown, which the game keeps for its report.
+    virtual void FinishGame(const QStringList& report) = 0;
     virtual void SelectThreeStars() = 0;
     // The period as the scoreboard shows it: "1" to "3", "OT", or nothing.
     virtual QString PeriodText() = 0;

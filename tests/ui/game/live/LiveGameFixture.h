@@ -53,7 +53,16 @@ public:
         ++clockCalls;
         return m_Current.clock;
     }
-    void FinishGame() override { ++finishCalls; }
+    // As the engine books it: the game played, with the report handed over.
+    void FinishGame(const QStringList& report) override
+    {
+        ++finishCalls;
+        if (m_pState->game)
+        {
+            m_pState->game->m_bPlayed = true;
+            m_pState->game->m_lTexts = report;
+        }
+    }
     void SelectThreeStars() override { ++starCalls; }
     QString PeriodText() override
     {

@@ -1,4 +1,5 @@
 #include "core/people/CPlayer.h"
+#include "ui/game/live/GameDayTabBar.h"
 #include "ui/game/live/GameFieldBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/GameStatsScreen.h"
@@ -9,7 +10,9 @@
 #include "ui/game/live/PlayerStatsBox.h"
 #include "ui/app/GameSkin.h"
 #include "ui/widgets/GameInfoLabel.h"
+#include "ui/game/live/LiveViewStyle.h"
 #include "ui/game/live/StatsBox.h"
+#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/GameFlagLabel.h"
@@ -668,3 +671,20 @@ INSTANTIATE_TEST_SUITE_P(, LiveGameStatsPictures,
                          [](const ::testing::TestParamInfo<WindowCase>& info)
                          { return std::string(info.param.name); });
 } // namespace
+
+// The statistics page's tabs wear the colours of the game's club, as the
+// game's other pages do, whichever club the window had in view.
+TEST_F(LiveGameStats, TheTabsWearTheColoursOfTheGamesClub)
+{
+    LiveViewStyle::Settings().m_bTeamColors = true;
+    m_World.AddActiveManager(m_pAway);
+    CTeam* inView = m_World.AddTeam();
+    inView->m_cPrimary = QColor(0x44, 0x55, 0x66);
+    g_Selection.m_iCurrentTeamId = inView->m_iId;
+    {
+        GameStatsScreen screen(nullptr);
+        EXPECT_EQ(screen.Tabs().at(0)->styleSheet(), GameDayTabBar::MakeStyles(m_pAway).normal);
+        EXPECT_NE(screen.Tabs().at(0)->styleSheet(), GameDayTabBar::MakeStyles(inView).normal);
+    }
+    LiveViewStyle::Settings().m_bTeamColors = false;
+}
