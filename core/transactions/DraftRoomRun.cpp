@@ -31,6 +31,15 @@ using namespace DraftRoomRunLocal;
 
 namespace DraftRoomRun
 {
+void OpenRoom(const CDraft* draft)
+{
+    if (!draft || draft->GetCurrentRound() != 0 || draft->GetCurrentPick() != 0)
+        return;
+    for (CTeam* team : g_Teams)
+        if (team)
+            team->m_bExpansionLoss = false;
+}
+
 void Close(const DraftRoomMoves::Room& room)
 {
     if (!room.draft)

@@ -32,6 +32,10 @@ void RunToManagersTurn(const DraftRoomMoves::Room& room, const Stop& stop);
 // when the stop said so (the round is not through).
 bool RunRound(const DraftRoomMoves::Room& room, bool managerPasses, const Stop& stop);
 
+// A draft the room opens before its first pick: no club has lost a player to
+// it yet. Nothing for a draft under way.
+void OpenRoom(const CDraft* draft);
+
 // The draft closes once it is through, and the run is reported.
 void Close(const DraftRoomMoves::Room& room);
 

@@ -14,6 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/DraftRoomRun.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
@@ -366,12 +367,7 @@ void DraftScreen::BuildPage()
     }
     m_pContextMenu = new QMenu(this);
 
-    // A draft that has not started yet: no club has lost a player to it.
-    if (const CDraft* draft = m_iDraftId >= 0 ? DATABASE::GetDraft(m_iDraftId) : nullptr)
-        if (draft->GetCurrentRound() == 0 && draft->GetCurrentPick() == 0)
-            for (CTeam* team : g_Teams)
-                if (team)
-                    team->m_bExpansionLoss = false;
+    DraftRoomRun::OpenRoom(m_iDraftId >= 0 ? DATABASE::GetDraft(m_iDraftId) : nullptr);
     updateScreen();
 }
 

@@ -155,3 +155,21 @@ TEST_F(DraftRoomRunWorld, TheClubOnTheClockEmptiesItsList)
     EXPECT_FALSE(DraftRoomRun::ClearList(nullptr));
 }
 } // namespace draft_room_run_test
+
+namespace draft_room_run_test
+{
+// The room opened before the first pick clears the clubs' expansion losses;
+// opened once the draft is under way it leaves them.
+TEST_F(DraftRoomRunWorld, ARoomOpenedBeforeTheFirstPickClearsTheExpansionLosses)
+{
+    m_pOwn->m_bExpansionLoss = true;
+    DraftRoomRun::OpenRoom(m_pDraft);
+    EXPECT_FALSE(m_pOwn->m_bExpansionLoss);
+
+    m_pDraft->NextPick(false);
+    m_pOwn->m_bExpansionLoss = true;
+    DraftRoomRun::OpenRoom(m_pDraft);
+    EXPECT_TRUE(m_pOwn->m_bExpansionLoss) << "the draft is under way";
+    DraftRoomRun::OpenRoom(nullptr);
+}
+} // namespace draft_room_run_test
