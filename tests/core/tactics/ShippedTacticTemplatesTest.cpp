@@ -89,4 +89,56 @@ TEST(ShippedTacticTemplates, TheCoachsTemplatesRollFourLines)
         rolling += t->SituationCode != CTacticTemplate::kNoSituation && t->m_Tactics.IcetimeForwards[3] > 0;
     EXPECT_EQ(rolling, 10) << "every situation but the all-out attack rolls four lines";
 }
+
+// The coach's templates play the score: a side a goal or two ahead keeps its
+// defence home, a side behind sends its defence up the ice to join the rush,
+// and a close game is played from the balanced tables. When every side stood
+// on the same tables whatever the score, a goal down took half the shots of
+// the third period, and too few games were tied after sixty minutes.
+TEST(ShippedTacticTemplates, TheCoachsTemplatesPlayTheScore)
+{
+    // The mean band of the ice (0 own goal line .. 7 the other's) where the
+    // given skaters of the even-strength offensive tables stand.
+    const auto band = [](const TacticBlock& b, std::initializer_list<int> columns)
+    {
+        double sum = 0;
+        int count = 0;
+        for (int table = 0; table < 4; ++table)
+            for (const auto& row : b.ZoneAssignment[table])
+                for (int column : columns)
+                    if (row[column] >= 1)
+                    {
+                        sum += (row[column] - 1) / 3;
+                        ++count;
+                    }
+        return count ? sum / count : 0.0;
+    };
+    TacticBlock balanced;
+    balanced.SetDefaultZones();
+    const double defence = band(balanced, {3, 4}), forwards = band(balanced, {0, 1, 2});
+    struct Case
+    {
+        uint16_t code;
+        int defenceMoves; // -1 back, 0 the balanced tables, +1 up the ice
+        int forwardsMove;
+    };
+    const Case cases[] = {{1, -1, 0}, {2, -1, 0}, {3, -1, 0}, {4, 0, 0}, {5, 0, 0},
+                          {6, 0, 0},  {7, 1, 0},  {8, 1, 0},  {9, 1, 0}};
+    const auto templates = MakeShippedTacticTemplates();
+    const auto sign = [](double d) { return d > 1e-9 ? 1 : d < -1e-9 ? -1 : 0; };
+    for (const Case& c : cases)
+    {
+        int found = 0;
+        for (const auto& t : templates)
+        {
+            if (t->SituationCode != c.code)
+                continue;
+            ++found;
+            const std::string name = t->m_sName.toStdString();
+            EXPECT_EQ(sign(band(t->m_Tactics, {3, 4}) - defence), c.defenceMoves) << name;
+            EXPECT_EQ(sign(band(t->m_Tactics, {0, 1, 2}) - forwards), c.forwardsMove) << name;
+        }
+        EXPECT_EQ(found, 1) << "situation " << c.code;
+    }
+}
 } // namespace
