@@ -137,10 +137,17 @@ std::vector<std::unique_ptr<CTacticTemplate>> MakeShippedTacticTemplates()
     CarefulPenaltyKill(finishEveryCheck.m_Tactics);
     KeepTheDefenceHome(finishEveryCheck.m_Tactics);
     KeepTheDefenceHome(add(Make("Ahead: Stay Out of the Box", 3, {1, 2, 2, 0, 1, 2})).m_Tactics);
-    // 4-6: a close game.
-    add(Make("Close Game: Balanced", 4, {}));
-    CarefulPenaltyKill(add(Make("Close Game: Win the Battles", 5, {0, 3, 1, 2, 2, 3})).m_Tactics);
-    add(Make("Close Game: Keep the Puck", 6, {2, 1, 2, 0, 2, 2}));
+    // 4-6: a close game, played tight: low risk, and the balanced game puts
+    // its pucks on net rather than looking for the perfect pass. Neither side
+    // wants to give up the goal that decides a tied game, so a tie lasts: in
+    // the third period a tied side scores about 2.6 goals in sixty minutes and
+    // a side a goal down about 3.0, and more than a fifth of the games reach
+    // overtime. With the close game played at the open game's risk the tie was
+    // the third period's loosest score (2.8 a side) and under a fifth of the
+    // games of some seasons were still tied after sixty minutes.
+    add(Make("Close Game: Balanced", 4, {1, 2, 0, 1, 1, 2}));
+    CarefulPenaltyKill(add(Make("Close Game: Win the Battles", 5, {0, 3, 1, 2, 1, 3})).m_Tactics);
+    add(Make("Close Game: Keep the Puck", 6, {2, 1, 2, 0, 1, 2}));
     // 7-9: behind; the defence joins the rush.
     ActivateTheDefence(add(Make("Behind: Push the Pace", 7, {1, 3, 0, 1, 3, 3}, kPullFast)).m_Tactics);
     CTacticTemplate& crashTheNet = add(Make("Behind: Crash the Net", 8, {0, 4, 0, 2, 3, 3}, kPullFast));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -140,5 +141,35 @@ TEST(ShippedTacticTemplates, TheCoachsTemplatesPlayTheScore)
         }
         EXPECT_EQ(found, 1) << "situation " << c.code;
     }
+}
+
+// A close game is played tight: every even-strength line of the coach's
+// close-game templates takes less risk than a new template's and than a side
+// that trails, as little as a side that leads, so a tied game stays tied more
+// often than an open one would.
+TEST(ShippedTacticTemplates, ACloseGameIsPlayedTight)
+{
+    const auto templates = MakeShippedTacticTemplates();
+    // The highest and the lowest risk of the even-strength lines (units 0-3).
+    const auto risk = [](const CTacticTemplate& t, bool highest)
+    {
+        const auto& r = t.m_Tactics.OffenseRiskTaking;
+        return int(highest ? *std::max_element(r.begin(), r.begin() + 4) : *std::min_element(r.begin(), r.begin() + 4));
+    };
+    int closeRisk = -1, leadingRisk = -1, trailingRisk = 99;
+    for (const auto& t : templates)
+    {
+        const uint16_t code = t->SituationCode;
+        if (code >= 4 && code <= 6)
+            closeRisk = std::max(closeRisk, risk(*t, true));
+        else if (code >= 1 && code <= 3)
+            leadingRisk = std::max(leadingRisk, risk(*t, true));
+        else if (code >= 7 && code <= 9)
+            trailingRisk = std::min(trailingRisk, risk(*t, false));
+    }
+    ASSERT_GE(closeRisk, 0) << "no close-game template";
+    EXPECT_LT(closeRisk, TacticBlock::TemplateDefaults().OffenseRiskTaking[0]) << "a close game plays the open game's risk";
+    EXPECT_LT(closeRisk, trailingRisk) << "a close game takes the risk of a side a goal down";
+    EXPECT_LE(closeRisk, leadingRisk) << "a close game takes more risk than a side that leads";
 }
 } // namespace
