@@ -5,6 +5,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/DraftRoomTestSupport.h"
 #include "support/GameDate.h"
 #include "support/StoreInUse.h"
 #include "support/TestWorld.h"
@@ -24,27 +25,12 @@ class DraftRoomMovesWorld : public ::testing::Test
 public:
     DraftRoomMovesWorld()
     {
-        m_pDraft->m_iId = g_Drafts.append(m_pDraft);
-        m_pDraft->SetDate(QDate(2014, 6, 25));
-        m_pDraft->m_usRounds = 2;
-        m_pDraft->m_usPicksPerRound = 2;
         // Rounds open to any position unless a case sets them.
-        m_pDraft->m_usGoalieRounds = 0;
-        m_pDraft->m_usSkaterRounds = 0;
-        m_pLeague->m_iDraftOneId = m_pDraft->m_iId;
-        m_pDraft->m_vecOrder = {m_pFirst->m_iId, m_pSecond->m_iId, m_pFirst->m_iId, m_pSecond->m_iId};
+        SetUpTwoRoundDraft(*m_pDraft, *m_pLeague, *m_pFirst, *m_pSecond);
         m_pGoalie = Prospect(CPlayer::PosGoalie);
         m_pCentre = Prospect(CPlayer::PosCentre);
     }
-    CPlayer* Prospect(int position)
-    {
-        CPlayer* p = m_World.AddPlayer();
-        p->m_vLeagueRights = {-1};
-        p->m_iPosition = position;
-        p->SetPositionValue(position, 0, 20);
-        m_pDraft->m_lstClass.append(p);
-        return p;
-    }
+    CPlayer* Prospect(int position) { return AddDraftProspect(m_World, *m_pDraft, position); }
     DraftRoomMoves::Room Room() const { return {m_pDraft, m_pLeague, m_pFirst, ActingManager()}; }
 
     TestWorld m_World;

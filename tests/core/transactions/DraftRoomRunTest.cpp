@@ -6,6 +6,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
+#include "core/transactions/DraftRoomTestSupport.h"
 #include "support/GameDate.h"
 #include "support/StoreInUse.h"
 #include "support/TestWorld.h"
@@ -26,22 +27,9 @@ public:
     DraftRoomRunWorld()
     {
         m_World.AddRules(m_pLeague);
-        m_pDraft->m_iId = g_Drafts.append(m_pDraft);
-        m_pDraft->SetDate(QDate(2014, 6, 25));
-        m_pDraft->m_usRounds = 2;
-        m_pDraft->m_usPicksPerRound = 2;
-        m_pDraft->m_usGoalieRounds = 0;
-        m_pDraft->m_usSkaterRounds = 0;
-        m_pLeague->m_iDraftOneId = m_pDraft->m_iId;
-        m_pDraft->m_vecOrder = {m_pOther->m_iId, m_pOwn->m_iId, m_pOther->m_iId, m_pOwn->m_iId};
+        SetUpTwoRoundDraft(*m_pDraft, *m_pLeague, *m_pOther, *m_pOwn);
         for (int position : {CPlayer::PosGoalie, CPlayer::PosCentre, CPlayer::PosLeftWing, CPlayer::PosRightDefence})
-        {
-            CPlayer* p = m_World.AddPlayer();
-            p->m_vLeagueRights = {-1};
-            p->m_iPosition = position;
-            p->SetPositionValue(position, 0, 20);
-            m_pDraft->m_lstClass.append(p);
-        }
+            AddDraftProspect(m_World, *m_pDraft, position);
     }
     DraftRoomMoves::Room Room() const { return {m_pDraft, m_pLeague, m_pOwn, ActingManager()}; }
     int OwnedBy(const CTeam* club) const
