@@ -22101,4 +22101,15 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
         <translation>Ein anderer menschlicher Manager führt diesen Verein.</translation>
     </message>
 </context>
+<context>
+    <name>ShippedSets</name>
+    <message>
+        <source>Opening day of the %1-%2 season: every club ready for its first game, the rosters set, the schedule ahead.</source>
+        <translation>Der erste Spieltag der Saison %1-%2: alle Vereine bereit für ihr erstes Spiel, die Kader stehen, der Spielplan liegt vor ihnen.</translation>
+    </message>
+    <message>
+        <source>The %1-%2 season as of 5 March: the standings taking shape, the trading deadline near, the playoff race on.</source>
+        <translation>Die Saison %1-%2 am 5. März: die Tabelle nimmt Gestalt an, die Trade-Deadline naht, das Rennen um die Playoffs läuft.</translation>
+    </message>
+</context>
 </TS>

@@ -22101,4 +22101,15 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
         <translation>Un autre manager humain dirige ce club.</translation>
     </message>
 </context>
+<context>
+    <name>ShippedSets</name>
+    <message>
+        <source>Opening day of the %1-%2 season: every club ready for its first game, the rosters set, the schedule ahead.</source>
+        <translation>Le match d&apos;ouverture de la saison %1-%2 : chaque club prêt pour son premier match, les alignements arrêtés, le calendrier devant lui.</translation>
+    </message>
+    <message>
+        <source>The %1-%2 season as of 5 March: the standings taking shape, the trading deadline near, the playoff race on.</source>
+        <translation>La saison %1-%2 au 5 mars : le classement se dessine, la date limite des échanges approche, la course aux séries éliminatoires bat son plein.</translation>
+    </message>
+</context>
 </TS>

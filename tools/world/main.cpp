@@ -9,6 +9,7 @@
 #include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/sim/ShippedSetTexts.h"
 #include "core/store/DatabaseFolderWriter.h"
 #include "tools/world/HistoricalWorld.h"
 #include "tools/world/ShippedWorld.h"
@@ -73,11 +74,7 @@ int main(int argc, char** argv)
     };
     if (status == 0)
     {
-        write("OpeningDay.quick",
-              QStringLiteral("Opening day of the %1-%2 season: every club ready for its first "
-                             "game, the rosters set, the schedule ahead.")
-                  .arg(options.startYear)
-                  .arg(options.startYear + 1));
+        write("OpeningDay.quick", ShippedSetTexts::English(QStringLiteral("OpeningDay"), options.startYear));
         const QString database = parser.value(QStringLiteral("database"));
         if (status == 0 && !database.isEmpty())
         {
@@ -94,11 +91,7 @@ int main(int argc, char** argv)
         if (parser.isSet(QStringLiteral("opening-only")))
             return status;
         PlayShippedWorldUntil(QDate(options.startYear + 1, 3, 5));
-        write("Majors.quick",
-              QStringLiteral("The %1-%2 season as of 5 March: the standings taking shape, the "
-                             "trading deadline near, the playoff race on.")
-                  .arg(options.startYear)
-                  .arg(options.startYear + 1));
+        write("Majors.quick", ShippedSetTexts::English(QStringLiteral("Majors"), options.startYear));
 
         HistoricalWorldOptions historical;
         historical.nameFolder = options.nameFolder;

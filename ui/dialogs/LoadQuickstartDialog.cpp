@@ -3,6 +3,7 @@
 #include "core/database/FolderSwap.h"
 #include "core/database/GlobalState.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/sim/ShippedSetTexts.h"
 #include "ui/dialogs/GameNameLine.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -121,7 +122,7 @@ void LoadQuickstartDialog::updateDialog()
                                      QLatin1Char('/') + kSetInfoFile,
                                  m_sDescription, m_sStoredName);
     }
-    m_pDescription->setPlainText(m_sDescription);
+    m_pDescription->setPlainText(ShippedSetTexts::Shown(m_sStoredName, m_sDescription));
     if (OkButton())
         OkButton()->setEnabled(true);
 }

@@ -8,6 +8,7 @@
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/ShippedSetTexts.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "support/TestWorld.h"
@@ -125,6 +126,16 @@ const ShownText kShownTexts[] = {
      "Gehaltsobergrenze überschritten!", "Plafond salarial dépassé !"},
     {"the club page's tab", TeamInfoTab, "Teaminfo", "Infos équipe"},
     {"the top bar's last game", LostAtHomeLink, "NIEDERL. GG. KES, 6-2", "PERDU C. KES, 6-2"},
+    {"a shipped quick-start set",
+     [] { return ShippedSetTexts::Shown("Majors", ShippedSetTexts::English("Majors", 2014)); },
+     "Die Saison 2014-2015 am 5. März: die Tabelle nimmt Gestalt an, die Trade-Deadline naht, das Rennen um die "
+     "Playoffs läuft.",
+     "La saison 2014-2015 au 5 mars : le classement se dessine, la date limite des échanges approche, la course "
+     "aux séries éliminatoires bat son plein."},
+    // A set the player saved under a shipped name keeps his own words.
+    {"a set of the player's own under a shipped name",
+     [] { return ShippedSetTexts::Shown("OpeningDay", QStringLiteral("My 2014-2015 opening day, traded for Ward")); },
+     "My 2014-2015 opening day, traded for Ward", "My 2014-2015 opening day, traded for Ward"},
 };
 
 QString ShownIn(const char* file, const ShownText& text)

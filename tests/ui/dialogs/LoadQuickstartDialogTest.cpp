@@ -5,6 +5,7 @@
 
 #include "core/database/GlobalState.h"
 #include "core/sim/QuickstartGame.h"
+#include "core/sim/ShippedSetTexts.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/tables/Table.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace
@@ -99,5 +101,23 @@ TEST_F(LoadQuickstartDialogList, ADamagedDescriptionReadsEmpty)
     dialog.OpenGameSlot(dialog.SetList()->topLevelItem(0), 0);
     EXPECT_TRUE(dialog.DescriptionView()->toPlainText().isEmpty());
     EXPECT_TRUE(dialog.StoredName().isEmpty());
+}
+
+// The game's own sets speak the player's language; the description on file
+// stays the English one the set was shipped with.
+TEST_F(LoadQuickstartDialogList, AShippedSetIsDescribedInThePlayersLanguage)
+{
+    AddSet("OpeningDay.quick",
+           QuickstartGame::InfoFile(ShippedSetTexts::English("OpeningDay", 2014), "OpeningDay"));
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("./data/languages/rimeholt_de")));
+    QCoreApplication::installTranslator(&german);
+    LoadQuickstartDialog dialog(&m_Parent, 600, 500, "Load a Quickstart Game", "", "CREATE GAME", "CANCEL",
+                                "");
+    dialog.OpenGameSlot(dialog.SetList()->topLevelItem(0), 0);
+    const QString shown = dialog.DescriptionView()->toPlainText();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Der erste Spieltag der Saison 2014-2015"))) << shown.toStdString();
+    EXPECT_EQ(dialog.StoredName(), "OpeningDay");
 }
 } // namespace
