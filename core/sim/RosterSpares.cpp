@@ -23,13 +23,21 @@ constexpr int kGoalies = 3;
 constexpr int kDefencemen = 7;
 constexpr int kForwards = 13;
 
+// A man who takes a place of the club's active roster as the league counts
+// it: one on the injury list, on waivers or on the reserve list holds none,
+// and a spare beside him is what the club needs the nights he is out.
+bool HoldsRosterPlace(const CTeam& club, const CPlayer* p)
+{
+    return p && !p->m_bRetired && !p->m_bInactive && p->GetTeamId() == club.m_iId &&
+           p->GetRosterStatus() == RosterActive && p->CountsAgainstRosterLimit(&club);
+}
+
 PositionCounts CountPositions(const CTeam& club)
 {
     PositionCounts counts{};
     for (int id : club.m_vPlayingIds)
-        if (const CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && !p->m_bInactive &&
-                                                        p->GetTeamId() == club.m_iId && p->m_iPosition >= 0 &&
-                                                        p->m_iPosition < CPlayer::kPositions)
+        if (const CPlayer* p = DATABASE::GetPlayer(id);
+            HoldsRosterPlace(club, p) && p->m_iPosition >= 0 && p->m_iPosition < CPlayer::kPositions)
             ++counts[p->m_iPosition];
     return counts;
 }
@@ -97,8 +105,7 @@ CPlayer* SurplusPlayer(const CTeam& club, const PositionCounts& counts)
     for (int id : club.m_vPlayingIds)
     {
         CPlayer* p = DATABASE::GetPlayer(id);
-        if (!p || p->m_bRetired || p->m_bInactive || p->GetTeamId() != club.m_iId ||
-            p->m_iPosition == CPlayer::PosGoalie)
+        if (!HoldsRosterPlace(club, p) || p->m_iPosition == CPlayer::PosGoalie)
             continue;
         if ((p->IsDefenceman() && defence) || (!p->IsDefenceman() && forwards))
             if (!weakest || p->m_iOverall < weakest->m_iOverall)
