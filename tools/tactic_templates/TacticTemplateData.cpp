@@ -38,12 +38,15 @@ constexpr Pull kPullVeryFast{120, 150}, kPullFast{90, 120}, kPullNormal{60, 90},
 // faceoff, so these are the minutes every computer-run club plays: with a
 // first line of twenty and a first unit of three quarters the top six of
 // every club took the points, and a season gave five to seven men of 100.
+// The first pair carries the defence as a real one does, and its men take
+// most of the advantage: the league's busiest defenceman plays about 26
+// minutes a game, where pairs of 24, 20 and 16 minutes gave him 25.
 void SpreadTheIcetime(TacticBlock& b)
 {
     b.IcetimeForwards = {19, 17, 14, 10};
-    b.IcetimeDefender = {24, 20, 16, 0};
+    b.IcetimeDefender = {28, 19, 13, 0};
     b.IcetimeForwardsPP54 = {65, 35};
-    b.IcetimeDefenderPP54 = {60, 40};
+    b.IcetimeDefenderPP54 = {70, 30};
     b.IcetimeForwardsPP53 = b.IcetimeForwardsPP54;
     b.IcetimeDefenderPP53 = b.IcetimeDefenderPP54;
 }

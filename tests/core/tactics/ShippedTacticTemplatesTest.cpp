@@ -81,7 +81,8 @@ TEST(ShippedTacticTemplates, TheCoachsTemplatesRollFourLines)
         const std::string name = t->m_sName.toStdString();
         EXPECT_LE(b.IcetimeForwards[0], 19) << name << ": the first line plays under a third";
         EXPECT_GE(b.IcetimeForwards[3], 10) << name << ": the fourth line plays a real shift";
-        EXPECT_LE(b.IcetimeDefender[0], 24) << name;
+        EXPECT_LE(b.IcetimeDefender[0], 28) << name << ": the first pair plays under half the game";
+        EXPECT_GE(b.IcetimeDefender[2], 12) << name << ": the third pair plays a real shift";
         EXPECT_LE(b.IcetimeForwardsPP54[0], 65) << name << ": the second unit gets its share of the advantage";
         EXPECT_LE(b.IcetimeForwardsPP53[0], 65) << name;
     }
