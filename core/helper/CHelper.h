@@ -45,6 +45,12 @@ public:
     // What one stored dollar is worth in the currency of the settings (the
     // money texts and the money boxes convert with it).
     double GetCurrencyRate() const;
+    // A stored amount of dollars at a rate, as the money texts show it (cut
+    // toward zero at the rate in hundredths), and the stored amount nearest
+    // zero that shows as the given one: an amount typed in the currency comes
+    // back as typed.
+    static qint64 ShownAtRate(qint64 amount, double rate);
+    static qint64 StoredAtRate(qint64 shown, double rate);
     // The digit group separator of the chosen currency's money texts: ","
     // for the dollars, "." for the euro.
     QChar GetCurrencySeparator() const;

@@ -2,6 +2,7 @@
 #include "core/helper/CHelper.h"
 
 #include <QChar>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -9,12 +10,12 @@ namespace
 {
 const QChar kEuroSign(0x20AC);
 
-// The amount at the currency's rate in hundredths, cut toward zero: whole
-// numbers keep the exact product ($72,000,000 is 49,680,000 euros), where
-// the double product falls a dollar short.
-int64_t AtRate(int amount, int64_t hundredths)
+// The currency's rate in hundredths: amounts are converted by whole numbers,
+// cut toward zero, which keeps the exact product ($72,000,000 is 49,680,000
+// euros), where the double product falls a dollar short.
+int64_t Hundredths(double rate)
 {
-    return static_cast<int64_t>(amount) * hundredths / 100;
+    return std::llround(rate * 100.0);
 }
 
 int Currency()
@@ -73,6 +74,24 @@ double CHelper::GetCurrencyRate() const
     }
 }
 
+qint64 CHelper::ShownAtRate(qint64 amount, double rate)
+{
+    const int64_t hundredths = Hundredths(rate);
+    return hundredths == 100 ? amount : amount * hundredths / 100;
+}
+
+qint64 CHelper::StoredAtRate(qint64 shown, double rate)
+{
+    const int64_t hundredths = Hundredths(rate);
+    if (hundredths == 100 || hundredths <= 0)
+        return shown;
+    // The smallest amount whose cut product reaches the shown one; a
+    // negative amount mirrors a positive one, as the cut does.
+    const int64_t magnitude = shown < 0 ? -shown : shown;
+    const int64_t stored = (magnitude * 100 + hundredths - 1) / hundredths;
+    return shown < 0 ? -stored : stored;
+}
+
 int CHelper::RoundMoney(int amount, bool up) const
 {
     int64_t step = 100;
@@ -111,9 +130,9 @@ QString CHelper::GetMoneyText(int amount) const
     case 0:
         return QStringLiteral("$%1").arg(GroupDigits(amount, QLatin1Char(',')));
     case 1:
-        return QStringLiteral("$%1").arg(GroupDigits(AtRate(amount, 94), QLatin1Char(',')));
+        return QStringLiteral("$%1").arg(GroupDigits(ShownAtRate(amount, GetCurrencyRate()), QLatin1Char(',')));
     case 2:
-        return GroupDigits(AtRate(amount, 69), QLatin1Char('.')) + kEuroSign;
+        return GroupDigits(ShownAtRate(amount, GetCurrencyRate()), QLatin1Char('.')) + kEuroSign;
     default:
         return QString();
     }

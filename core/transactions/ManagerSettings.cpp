@@ -4,6 +4,9 @@
 #include "core/team/CTeam.h"
 #include "core/world/WorldChange.h"
 
+#include <QCoreApplication>
+#include <array>
+
 namespace ManagerSettingsLocal
 {
 // The manager's flag of an area, set while he runs it himself; null for an
@@ -15,6 +18,47 @@ template <typename Manager> auto AreaFlag(Manager& manager, int area) -> decltyp
         &manager.m_bOwnTrades,   &manager.m_bOwnTactics,     &manager.m_bOwnDraft,
         &manager.m_bOwnScouting, &manager.m_bOwnTraining};
     return area >= 0 && area < ManagerSettings::kAreaCount ? flags[area] : nullptr;
+}
+
+// The manager's flags of the news groups (the categories, the shortlist
+// last) and of the stops of a run of days, in the form's order.
+template <typename Manager> auto NewsFlags(Manager& m)
+{
+    return std::array{&m.m_bNewsGeneral,          &m.m_bNewsTrades,          &m.m_bNewsContracts,
+                      &m.m_bNewsStories,          &m.m_bNewsGamePerformances, &m.m_bNewsAccomplishments,
+                      &m.m_bNewsMajorAwards,      &m.m_bNewsMinorAwards,      &m.m_bNewsInjuries,
+                      &m.m_bNewsShortlisted};
+}
+
+template <typename Manager> auto StopFlags(Manager& m)
+{
+    return std::array{&m.m_bBreakInjury, &m.m_bBreakDtdInjury, &m.m_bBreakDisabledList, &m.m_bBreakMessage,
+                      &m.m_bBreakTradeProposal};
+}
+
+void Keep(int& stored, int value, int count)
+{
+    if (value >= 0 && value < count)
+        stored = value;
+}
+
+void HandOver(CPersonnel& manager, const ManagerSettings::PasswordForm& form)
+{
+    if (!form.use)
+    {
+        manager.SetPassword(QString());
+        manager.m_bUsePassword = false;
+    }
+    else if (form.typed == form.again && !form.typed.isEmpty())
+    {
+        manager.SetPassword(form.typed);
+        manager.m_bUsePassword = true;
+    }
+    else if (form.typed.isEmpty() && form.again.isEmpty())
+    {
+        // Asking for a password at login makes sense only once one is stored.
+        manager.m_bUsePassword = !manager.m_sPasswordHash.isEmpty();
+    }
 }
 
 // What the assistant does at once when the area becomes his.
@@ -84,5 +128,54 @@ bool AssignScouts(CPersonnel& manager)
     club->KiAssignScouts();
     ReportWorldChange(WorldChange::Areas);
     return true;
+}
+
+Options OptionsOf(const CPersonnel& manager)
+{
+    Options o;
+    o.newsLevel = manager.m_iNewsLevel;
+    const auto news = NewsFlags(manager);
+    for (int i = 0; i < kNewsGroups; ++i)
+        o.news[i] = *news[i];
+    const auto stops = StopFlags(manager);
+    for (int i = 0; i < kStops; ++i)
+        o.stops[i] = *stops[i];
+    o.injuryBreakLimit = manager.m_iInjuryBreakLimit;
+    o.dtdBreakLimit = manager.m_iDtdBreakLimit;
+    o.commissionerMode = manager.m_bCommissionerMode;
+    o.keepTradingBlock = manager.m_bKeepTradingBlock;
+    o.keepProtectedList = manager.m_bKeepProtectedList;
+    return o;
+}
+
+void Apply(CPersonnel& manager, const Options& o)
+{
+    int level = manager.m_iNewsLevel;
+    Keep(level, o.newsLevel, kNewsLevels);
+    manager.m_iNewsLevel = level;
+    const auto news = NewsFlags(manager);
+    for (int i = 0; i < kNewsGroups; ++i)
+        *news[i] = o.news[i];
+    const auto stops = StopFlags(manager);
+    for (int i = 0; i < kStops; ++i)
+        *stops[i] = o.stops[i];
+    Keep(manager.m_iInjuryBreakLimit, o.injuryBreakLimit, kInjuryLimits);
+    Keep(manager.m_iDtdBreakLimit, o.dtdBreakLimit, kDtdLimits);
+    manager.m_bCommissionerMode = o.commissionerMode;
+    manager.m_bKeepTradingBlock = o.keepTradingBlock;
+    manager.m_bKeepProtectedList = o.keepProtectedList;
+    if (o.password)
+        HandOver(manager, *o.password);
+}
+
+QString PasswordWarning(const CPersonnel& manager, const PasswordForm& form)
+{
+    if (!form.use)
+        return QString();
+    if (form.typed != form.again)
+        return QCoreApplication::translate("ManagerOptionsScreen", "The passwords differ: the old one stays");
+    if (form.typed.isEmpty() && manager.m_sPasswordHash.isEmpty())
+        return QCoreApplication::translate("ManagerOptionsScreen", "Type a password twice to log in with it");
+    return QString();
 }
 } // namespace ManagerSettings

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 class CPersonnel;
 
 // The areas of his club a human manager runs himself or leaves to his
@@ -10,11 +13,52 @@ class CPersonnel;
 //
 // His other settings (the news he reads, the stops of a run of days, the
 // commissioner's mode, the lists kept through the summer, his password) are
-// his own record, written as he edits them on his options page: they move
-// nothing in the world.
+// his own record: his options page and his inbox save them through Apply as
+// he edits them; they move nothing in the world.
 namespace ManagerSettings
 {
 constexpr int kAreaCount = 8;
+constexpr int kNewsLevels = 6;      // 0 personal messages only ... 5 the whole world
+constexpr int kNewsGroups = 10;     // the categories of news, the shortlist last
+constexpr int kStops = 5;           // injury, day-to-day injury, off the DL, message, trade proposal
+constexpr int kInjuryLimits = 8;    // any injury, then out for at least 3 ... 60 days
+constexpr int kDtdLimits = 7;       // any, then a drop of at least 5 ... 30 percent
+
+// The password as the form holds it: asked at login or not, and the new one
+// typed twice (both empty: the stored one stays).
+struct PasswordForm
+{
+    bool use = false;
+    QString typed;
+    QString again;
+};
+
+// The manager's own settings as his options page edits them.
+struct Options
+{
+    int newsLevel = 3;
+    bool news[kNewsGroups] = {};
+    bool stops[kStops] = {};
+    int injuryBreakLimit = 0;
+    int dtdBreakLimit = 0;
+    bool commissionerMode = false;
+    bool keepTradingBlock = false;
+    bool keepProtectedList = false;
+    // The password is handed over only when the form gives one.
+    std::optional<PasswordForm> password;
+};
+
+// His settings as they stand (no password).
+Options OptionsOf(const CPersonnel& manager);
+// The settings saved; a level or limit out of its range keeps the stored
+// one. A password form: not used, the stored password goes; typed twice the
+// same, it becomes his (hashed, never kept in the clear); both empty, he is
+// asked at login only if a password is stored; typed differently, the old
+// one stays.
+void Apply(CPersonnel& manager, const Options& options);
+// What the form's password would leave wrong: typed differently, or used
+// with none typed and none stored. Empty when the form is fine.
+QString PasswordWarning(const CPersonnel& manager, const PasswordForm& form);
 
 // Whether he runs the area himself; false for an area that is not one.
 bool RunsArea(const CPersonnel& manager, int area);

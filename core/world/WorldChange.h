@@ -33,6 +33,8 @@ enum class WorldChange
     Training,
     // A club's scouts given their assignments or called back.
     Scouting,
+    // A league's competition taken out by the league's editor.
+    Competitions,
 };
 
 // The engine's moves report here what they changed. The running simulation

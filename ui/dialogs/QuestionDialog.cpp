@@ -10,8 +10,8 @@
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
 #include "core/sim/ManagerJobs.h"
+#include "core/transactions/CompetitionMoves.h"
 #include "core/transactions/StaffMoves.h"
-#include "ui/screens/Selection.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -133,7 +133,8 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
         {
             if (question == kPickPlayerWithContract)
             {
-                const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
+                // The pick plays in the league of the manager's club, whose draft it is.
+                const CLeague* league = move.club ? DATABASE::GetLeague(move.club->m_iLeagueId) : nullptr;
                 int salary = pick->GetMarketSalary(league, move.club, true, false, true);
                 if (g_pHelper)
                     salary = g_pHelper->RoundMoney(salary, true);
@@ -160,6 +161,8 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
     }
     if (StaffMoveOf(question))
         lines[2] = StaffMoves::Check(move, terms);
+    else if (question == kDeleteTournament && DATABASE::GetTournament(m_iSubject))
+        lines[2] = CompetitionMoves::RemoveRefusal(ActingManager(), DATABASE::GetTournament(m_iSubject));
     const bool short_of_money = !lines[2].isEmpty();
 
     // Staff, player and competition names are shown as they are, never as markup.
@@ -213,8 +216,7 @@ void QuestionDialog::okReactionSlot()
         }
         break;
     case kDeleteTournament:
-        if (CTournament* tournament = DATABASE::GetTournament(m_iSubject))
-            tournament->m_bRemoved = true;
+        CompetitionMoves::Remove(ActingManager(), DATABASE::GetTournament(m_iSubject));
         break;
     case kPickPlayer:
     case kPickPlayerWithContract:

@@ -2,7 +2,6 @@
 
 #include "core/helper/CHelper.h"
 
-#include <cmath>
 
 MoneySpinBox::MoneySpinBox(QWidget* parent) : QSpinBox(parent), m_Locale(QLocale::system()) {}
 
@@ -15,10 +14,19 @@ void MoneySpinBox::ShowChosenCurrency()
     setPrefix(g_pHelper->GetCurrencyPrefix());
 }
 
+qint64 MoneySpinBox::ShownOf(qint64 value) const
+{
+    return m_dDisplayRate <= 0 ? value : CHelper::ShownAtRate(value, m_dDisplayRate);
+}
+
+qint64 MoneySpinBox::ValueOfShown(qint64 shown) const
+{
+    return m_dDisplayRate <= 0 ? shown : CHelper::StoredAtRate(shown, m_dDisplayRate);
+}
+
 QString MoneySpinBox::textFromValue(int value) const
 {
-    const qint64 shown =
-        m_dDisplayRate == 1.0 ? qint64(value) : static_cast<qint64>(std::llround(value * m_dDisplayRate));
+    const qint64 shown = ShownOf(value);
     if (!m_cGroupSeparator.isNull())
         return CHelper::GroupDigits(shown, m_cGroupSeparator);
     return m_Locale.toString(shown);
@@ -50,9 +58,7 @@ int MoneySpinBox::valueFromText(const QString& text) const
     qint64 shown = 0;
     if (!ReadShown(text, shown))
         return QSpinBox::valueFromText(text);
-    if (m_dDisplayRate <= 0 || m_dDisplayRate == 1.0)
-        return static_cast<int>(shown);
-    return static_cast<int>(std::llround(shown / m_dDisplayRate));
+    return static_cast<int>(ValueOfShown(shown));
 }
 
 QValidator::State MoneySpinBox::validate(QString& text, int& pos) const

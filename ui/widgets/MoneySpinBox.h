@@ -17,6 +17,11 @@ public:
     // dollars, "." for the euro), behind the currency's prefix.
     void ShowChosenCurrency();
 
+    // A stored amount as the box shows it, and the stored amount of a shown
+    // one (the money texts' conversion: what is typed reads back as typed).
+    qint64 ShownOf(qint64 value) const;
+    qint64 ValueOfShown(qint64 shown) const;
+
     QLocale m_Locale;
     // The box holds stored dollars and shows them times this rate (the
     // currency of the settings); what the user types is converted back.

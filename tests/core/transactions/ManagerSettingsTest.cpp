@@ -168,4 +168,93 @@ TEST_F(ManagerSettingsWorld, TheScoutsAreAssignedOnlyOnceScoutingIsTheAssistants
     ManagerSettings::SetArea(*m_pManager, CTeam::AiScouting, false);
     EXPECT_TRUE(ManagerSettings::AssignScouts(*m_pManager));
 }
+// The password form handed over with the options: hashed when typed twice the
+// same, gone when not used, the stored one kept otherwise; the warning the
+// form shows beside it.
+TEST_F(ManagerSettingsWorld, ThePasswordFormIsHandedOverHashed)
+{
+    struct Case
+    {
+        const char* name;
+        bool stored; // "old" was his password before
+        ManagerSettings::PasswordForm form;
+        bool use;          // asked at login after
+        const char* opens; // the password that opens after, "" none
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"typed twice", false, {true, "secret", "secret"}, true, "secret", ""},
+        {"typed twice over an old one", true, {true, "secret", "secret"}, true, "secret", ""},
+        {"typed differently", true, {true, "secret", "secreT"}, true, "old",
+         "The passwords differ: the old one stays"},
+        {"nothing typed, one stored", true, {true, "", ""}, true, "old", ""},
+        {"nothing typed, none stored", false, {true, "", ""}, false, "",
+         "Type a password twice to log in with it"},
+        {"not used", true, {false, "secret", "secret"}, false, "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pManager->SetPassword(c.stored ? QStringLiteral("old") : QString());
+        m_pManager->m_bUsePassword = c.stored;
+        EXPECT_EQ(ManagerSettings::PasswordWarning(*m_pManager, c.form).toStdString(), c.warning);
+        ManagerSettings::Options options = ManagerSettings::OptionsOf(*m_pManager);
+        options.password = c.form;
+        ManagerSettings::Apply(*m_pManager, options);
+        EXPECT_EQ(m_pManager->m_bUsePassword, c.use);
+        EXPECT_FALSE(m_pManager->m_sPasswordHash.contains(QStringLiteral("secret")));
+        if (*c.opens)
+            EXPECT_TRUE(m_pManager->CheckPassword(QString::fromUtf8(c.opens)));
+        else
+            EXPECT_TRUE(m_pManager->m_sPasswordHash.isEmpty());
+    }
+}
+
+// The options saved as the page edits them come back as they were saved; a
+// level or a limit out of its range keeps the stored one.
+TEST_F(ManagerSettingsWorld, TheOptionsAreSavedWithinTheirRanges)
+{
+    ManagerSettings::Options options = ManagerSettings::OptionsOf(*m_pManager);
+    options.newsLevel = 5;
+    options.news[9] = false;
+    options.stops[4] = false;
+    options.injuryBreakLimit = 7;
+    options.dtdBreakLimit = 6;
+    options.commissionerMode = true;
+    options.keepTradingBlock = true;
+    options.keepProtectedList = true;
+    ManagerSettings::Apply(*m_pManager, options);
+    EXPECT_EQ(m_pManager->m_iNewsLevel, 5);
+    EXPECT_FALSE(m_pManager->m_bNewsShortlisted);
+    EXPECT_TRUE(m_pManager->m_bNewsGeneral);
+    EXPECT_FALSE(m_pManager->m_bBreakTradeProposal);
+    EXPECT_TRUE(m_pManager->m_bBreakInjury);
+    EXPECT_EQ(m_pManager->m_iInjuryBreakLimit, 7);
+    EXPECT_EQ(m_pManager->m_iDtdBreakLimit, 6);
+    EXPECT_TRUE(m_pManager->m_bCommissionerMode);
+    EXPECT_TRUE(m_pManager->m_bKeepTradingBlock);
+    EXPECT_TRUE(m_pManager->m_bKeepProtectedList);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(ManagerSettings::Options&)> edit;
+    };
+    const Case beyond[] = {
+        {"news level", [](ManagerSettings::Options& o) { o.newsLevel = ManagerSettings::kNewsLevels; }},
+        {"news level below", [](ManagerSettings::Options& o) { o.newsLevel = -1; }},
+        {"injury limit", [](ManagerSettings::Options& o) { o.injuryBreakLimit = ManagerSettings::kInjuryLimits; }},
+        {"day-to-day limit", [](ManagerSettings::Options& o) { o.dtdBreakLimit = ManagerSettings::kDtdLimits; }},
+    };
+    for (const Case& c : beyond)
+    {
+        SCOPED_TRACE(c.name);
+        ManagerSettings::Options edited = ManagerSettings::OptionsOf(*m_pManager);
+        c.edit(edited);
+        ManagerSettings::Apply(*m_pManager, edited);
+        EXPECT_EQ(m_pManager->m_iNewsLevel, 5);
+        EXPECT_EQ(m_pManager->m_iInjuryBreakLimit, 7);
+        EXPECT_EQ(m_pManager->m_iDtdBreakLimit, 6);
+    }
+}
 } // namespace manager_settings_test

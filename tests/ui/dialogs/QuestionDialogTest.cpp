@@ -102,7 +102,6 @@ TEST_P(QuestionDialogTexts, TitleAndLinesFollowTheNumber)
     cup->m_sName = "Spring Cup";
     CPlayer* player = m_World.AddPlayer();
     m_World.SetName(player, "Ake", "Holm");
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
 
     // Each question names its own subject: the cup, the player or the candidate.
     const bool aboutPlayer = c.question == QuestionDialog::kPickPlayer ||
@@ -142,7 +141,6 @@ TEST_F(QuestionDialogStaff, APickWithAContractStatesTheDemandAboveTheQuestion)
 {
     CPlayer* player = m_World.AddPlayer();
     m_World.SetName(player, "Ake", "Holm");
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
     auto dialog = Ask(QuestionDialog::kPickPlayerWithContract, player->m_iId);
     EXPECT_TRUE(dialog->Line(0)->text().startsWith("Ake Holm demands a yearly salary of "))
         << dialog->Line(0)->text().toStdString();
@@ -159,11 +157,30 @@ TEST_F(QuestionDialogStaff, AMissingCompetitionIsNamedAndItsOkDoesNothing)
 TEST_F(QuestionDialogStaff, DeletingACompetitionMarksItRemoved)
 {
     CTournament* cup = m_World.AddTournament();
+    cup->SetLeagueId(m_pLeague->m_iId);
+    m_pManager->m_bCommissionerMode = true;
     auto dialog = Ask(QuestionDialog::kDeleteTournament, cup->m_iId);
+    EXPECT_EQ(dialog->Line(2), nullptr);
     QSignalSpy refresh(dialog.get(), &QuestionDialog::updateMainScreen);
     dialog->OkButton()->click();
     EXPECT_TRUE(cup->m_bRemoved);
     EXPECT_EQ(refresh.count(), 1);
+}
+
+// A competition the manager may not take out is named with the reason, and
+// the question offers no OK.
+TEST_F(QuestionDialogStaff, ACompetitionOfALeagueInSeasonIsNotDeleted)
+{
+    CTournament* cup = m_World.AddTournament();
+    cup->SetLeagueId(m_pLeague->m_iId);
+    m_pManager->m_bCommissionerMode = true;
+    m_pLeague->m_iSeasonPhase = CLeague::PhaseRegularSeason;
+    auto dialog = Ask(QuestionDialog::kDeleteTournament, cup->m_iId);
+    ASSERT_NE(dialog->Line(2), nullptr);
+    EXPECT_EQ(dialog->Line(2)->text(), "Competitions can be deleted only in the off-season, after the playoffs.");
+    EXPECT_FALSE(OkShown(*dialog));
+    dialog->okReactionSlot();
+    EXPECT_FALSE(cup->m_bRemoved);
 }
 
 TEST_F(QuestionDialogStaff, HiringAHeadCoachReleasesTheOldOneAndFillsTheSlot)

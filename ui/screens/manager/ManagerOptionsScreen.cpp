@@ -67,32 +67,6 @@ const StopBox kStopBoxes[5] = {
     {15, "_Trade_Break", QT_TRANSLATE_NOOP("ManagerOptionsScreen", "When you receive a trade proposal")},
 };
 
-bool* StopFlag(CPersonnel& manager, int id)
-{
-    switch (id)
-    {
-    case 11:
-        return &manager.m_bBreakInjury;
-    case 12:
-        return &manager.m_bBreakDtdInjury;
-    case 13:
-        return &manager.m_bBreakDisabledList;
-    case 14:
-        return &manager.m_bBreakMessage;
-    case 15:
-        return &manager.m_bBreakTradeProposal;
-    default:
-        return nullptr;
-    }
-}
-
-// Every flag of the button group: the news boxes, then the stops.
-bool* GroupFlag(CPersonnel& manager, int id)
-{
-    bool* flag = NewsSubscriptionBoxes::Flag(manager, id);
-    return flag ? flag : StopFlag(manager, id);
-}
-
 const char* const kInjuryFilters[8] = {QT_TRANSLATE_NOOP("ManagerOptionsScreen", "No Injury Limit"),
                                        QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 3 days"),
                                        QT_TRANSLATE_NOOP("ManagerOptionsScreen", "Out for at least 5 days"),
@@ -292,8 +266,7 @@ void ManagerOptionsScreen::BuildNewsBox(const QRect& box)
         const bool left = entry.id % 2 == 1;
         check->setGeometry(left ? box.x() : box.x() + labelWidth, box.y() + (3 + rowIndex) * kOptionRow,
                            left ? labelWidth : fieldWidth, kOptionRow);
-        const bool* flag = Flag(*m_pManager, entry.id);
-        check->setChecked(flag && *flag);
+        check->setChecked(NewsSubscriptionBoxes::IsOn(*m_pManager, entry.id));
         check->setEnabled(entry.id == kShortlistBox || m_pManager->m_iNewsLevel != 0);
         m_pBoxes->addButton(check, entry.id);
     }
@@ -311,7 +284,7 @@ void ManagerOptionsScreen::BuildStopsBox(const QRect& box)
         check->setObjectName(QLatin1String(entry.name));
         const int y = box.y() + (i + 1) * kOptionRow;
         check->setGeometry(box.x(), y, box.width(), kOptionRow);
-        check->setChecked(*StopFlag(*m_pManager, entry.id));
+        check->setChecked(ManagerSettings::OptionsOf(*m_pManager).stops[i]);
         m_pBoxes->addButton(check, entry.id);
         if (i < 2)
         {
@@ -499,10 +472,9 @@ void ManagerOptionsScreen::setTeamControl(bool human)
 
 void ManagerOptionsScreen::changeNewsSubsription(int level)
 {
-    CPersonnel* manager = ActingManager();
-    if (!manager || level < 0)
+    if (level < 0)
         return;
-    manager->m_iNewsLevel = level;
+    Save([level](ManagerSettings::Options& o) { o.newsLevel = level; });
     for (const NewsSubscriptionBoxes::Box& entry : NewsSubscriptionBoxes::kBoxes)
         if (entry.id != NewsSubscriptionBoxes::kShortlistBox)
             m_pBoxes->button(entry.id)->setEnabled(level != 0);
@@ -510,60 +482,53 @@ void ManagerOptionsScreen::changeNewsSubsription(int level)
 
 void ManagerOptionsScreen::changeSubsciptions(int id)
 {
-    CPersonnel* manager = ActingManager();
     QAbstractButton* check = m_pBoxes ? m_pBoxes->button(id) : nullptr;
-    bool* flag = manager ? GroupFlag(*manager, id) : nullptr;
-    if (!flag || !check)
+    if (!check)
         return;
-    *flag = check->isChecked();
+    const bool on = check->isChecked();
+    Save(
+        [id, on](ManagerSettings::Options& o)
+        {
+            const int stop = id - kStopBoxes[0].id;
+            if (!NewsSubscriptionBoxes::Turn(o, id, on) && stop >= 0 && stop < ManagerSettings::kStops)
+                o.stops[stop] = on;
+        });
     // A stop box enables or greys its filter at once.
     updateScreen();
 }
 
 void ManagerOptionsScreen::changeInjuryFilter(int index)
 {
-    if (m_pManager && index >= 0)
-        m_pManager->m_iInjuryBreakLimit = index;
+    if (index >= 0)
+        Save([index](ManagerSettings::Options& o) { o.injuryBreakLimit = index; });
 }
 
 void ManagerOptionsScreen::changeDtdFilter(int index)
 {
-    if (m_pManager && index >= 0)
-        m_pManager->m_iDtdBreakLimit = index;
+    if (index >= 0)
+        Save([index](ManagerSettings::Options& o) { o.dtdBreakLimit = index; });
 }
 
 void ManagerOptionsScreen::changeCommishState(int state)
 {
-    if (CPersonnel* manager = ActingManager())
-        manager->m_bCommissionerMode = state != Qt::Unchecked;
+    Save([state](ManagerSettings::Options& o) { o.commissionerMode = state != Qt::Unchecked; });
 }
 
 void ManagerOptionsScreen::changeKeepTradingBlock(int state)
 {
-    if (CPersonnel* manager = ActingManager())
-        manager->m_bKeepTradingBlock = state != Qt::Unchecked;
+    Save([state](ManagerSettings::Options& o) { o.keepTradingBlock = state != Qt::Unchecked; });
 }
 
 void ManagerOptionsScreen::changeKeepProtectedList(int state)
 {
-    if (CPersonnel* manager = ActingManager())
-        manager->m_bKeepProtectedList = state != Qt::Unchecked;
+    Save([state](ManagerSettings::Options& o) { o.keepProtectedList = state != Qt::Unchecked; });
 }
 
 void ManagerOptionsScreen::ShowPasswordWarning()
 {
     if (!m_pPasswordWarning || !m_pManager)
         return;
-    QString warning;
-    if (m_pUsePassword->isChecked())
-    {
-        const QString one = m_pPasswordOne->text();
-        const QString two = m_pPasswordTwo->text();
-        if (one != two)
-            warning = tr("The passwords differ: the old one stays");
-        else if (one.isEmpty() && m_pManager->m_sPasswordHash.isEmpty())
-            warning = tr("Type a password twice to log in with it");
-    }
+    const QString warning = ManagerSettings::PasswordWarning(*m_pManager, PasswordTyped());
     m_pPasswordWarning->setText(warning);
     m_pPasswordWarning->setVisible(!warning.isEmpty());
 }
@@ -579,27 +544,30 @@ void ManagerOptionsScreen::AssignScoutsIfHandedOver()
 
 void ManagerOptionsScreen::HandOverPassword()
 {
-    CPersonnel* manager = ActingManager();
-    if (!manager || !m_pUsePassword)
+    if (!ActingManager() || !m_pUsePassword)
         return;
-    const QString one = m_pPasswordOne->text();
-    const QString two = m_pPasswordTwo->text();
-    if (!m_pUsePassword->isChecked())
-    {
-        manager->SetPassword(QString());
-        manager->m_bUsePassword = false;
-    }
-    else if (one == two && !one.isEmpty())
-    {
-        manager->SetPassword(one);
-        manager->m_bUsePassword = true;
-    }
-    else if (one.isEmpty() && two.isEmpty())
-    {
-        // Asking for a password at login makes sense only once one is stored.
-        manager->m_bUsePassword = !manager->m_sPasswordHash.isEmpty();
-    }
+    const ManagerSettings::PasswordForm form = PasswordTyped();
+    Save([&form](ManagerSettings::Options& o) { o.password = form; });
     // The typed text leaves no copy in the form.
     m_pPasswordOne->clear();
     m_pPasswordTwo->clear();
+}
+
+void ManagerOptionsScreen::Save(const std::function<void(ManagerSettings::Options&)>& edit)
+{
+    CPersonnel* manager = ActingManager();
+    if (!manager)
+        return;
+    ManagerSettings::Options options = ManagerSettings::OptionsOf(*manager);
+    edit(options);
+    ManagerSettings::Apply(*manager, options);
+}
+
+ManagerSettings::PasswordForm ManagerOptionsScreen::PasswordTyped() const
+{
+    ManagerSettings::PasswordForm form;
+    form.use = m_pUsePassword && m_pUsePassword->isChecked();
+    form.typed = m_pPasswordOne ? m_pPasswordOne->text() : QString();
+    form.again = m_pPasswordTwo ? m_pPasswordTwo->text() : QString();
+    return form;
 }

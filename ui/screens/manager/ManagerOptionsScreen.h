@@ -2,6 +2,14 @@
 
 #include "ui/screens/manager/ManagerScreenFrame.h"
 
+#include <functional>
+
+namespace ManagerSettings
+{
+struct Options;
+struct PasswordForm;
+} // namespace ManagerSettings
+
 class CPersonnel;
 class HistoryEntry;
 class QButtonGroup;
@@ -69,6 +77,9 @@ private:
     void BuildTeamControlBox(const QRect& box);
     void BuildSeasonChangeBox(const QRect& box);
     void ShowPasswordWarning();
+    // The manager at the keys has his settings saved with one edit.
+    void Save(const std::function<void(ManagerSettings::Options&)>& edit);
+    ManagerSettings::PasswordForm PasswordTyped() const;
     // The steps of leaving the page: the scouts, then the password.
     void AssignScoutsIfHandedOver();
     void HandOverPassword();

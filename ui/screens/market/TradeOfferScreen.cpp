@@ -776,7 +776,11 @@ void TradeOfferScreen::GenerateEvenNumber()
         const int value = boxes[i]->value();
         if (value == m_iPreviousAmount[i])
             continue;
-        const int rounded = g_pHelper->RoundMoney(value, value > m_iPreviousAmount[i]);
+        // The amount is rounded as the manager reads it, in the chosen
+        // currency: 150.000 euros typed stay 150.000 euros.
+        const qint64 shown = boxes[i]->ShownOf(value);
+        const int rounded = static_cast<int>(boxes[i]->ValueOfShown(
+            g_pHelper->RoundMoney(static_cast<int>(shown), value > m_iPreviousAmount[i])));
         m_iPreviousAmount[i] = rounded;
         const bool blocked = boxes[i]->blockSignals(true);
         boxes[i]->setValue(rounded);

@@ -33,12 +33,6 @@ namespace ManagerNewsScreenLocal
 using NewsSubscriptionBoxes::kBoxes;
 using NewsSubscriptionBoxes::kLevels;
 using SubscriptionBox = NewsSubscriptionBoxes::Box;
-// The manager's flag behind a subscription box.
-inline bool* SubscriptionFlag(CPersonnel& manager, int id)
-{
-    return NewsSubscriptionBoxes::Flag(manager, id);
-}
-
 CMessageLink* LinkOf(int number, const CPersonnel* manager)
 {
     return manager && g_pDatabase ? g_pDatabase->FindMessageLink(number, manager->m_iId) : nullptr;
@@ -155,8 +149,7 @@ void ManagerNewsScreen::ShowSubscriptions(const CPersonnel* manager)
     for (const SubscriptionBox& box : kBoxes)
     {
         QAbstractButton* check = m_pBoxes->button(box.id);
-        const bool* flag = manager ? SubscriptionFlag(const_cast<CPersonnel&>(*manager), box.id) : nullptr;
-        check->setChecked(flag && *flag);
+        check->setChecked(manager && NewsSubscriptionBoxes::IsOn(*manager, box.id));
         check->setEnabled(box.id == 10 || level != 0);
     }
 }
@@ -454,8 +447,12 @@ void ManagerNewsScreen::closeScreen()
 void ManagerNewsScreen::subscriptionsFilterSlot(int level)
 {
     // The level is the manager's own choice, as on his options page.
-    if (CPersonnel* manager = ActingManager(); manager && level >= 0 && level <= 5)
-        manager->m_iNewsLevel = level;
+    if (CPersonnel* manager = ActingManager(); manager && level >= 0 && level < ManagerSettings::kNewsLevels)
+    {
+        ManagerSettings::Options options = ManagerSettings::OptionsOf(*manager);
+        options.newsLevel = level;
+        ManagerSettings::Apply(*manager, options);
+    }
     ShowSubscriptions(ActingManager());
 }
 
@@ -464,9 +461,11 @@ void ManagerNewsScreen::changeSubsciptions(int id)
     using namespace ManagerNewsScreenLocal;
     CPersonnel* manager = ActingManager();
     QAbstractButton* check = m_pBoxes->button(id);
-    bool* flag = manager ? SubscriptionFlag(*manager, id) : nullptr;
-    if (flag && check)
-        *flag = check->isChecked();
-    else if (check)
+    if (!check)
+        return;
+    ManagerSettings::Options options = manager ? ManagerSettings::OptionsOf(*manager) : ManagerSettings::Options();
+    if (manager && NewsSubscriptionBoxes::Turn(options, id, check->isChecked()))
+        ManagerSettings::Apply(*manager, options);
+    else
         check->setChecked(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/people/CPersonnel.h"
+#include "core/transactions/ManagerSettings.h"
 
 #include <QtGlobal>
 
@@ -38,15 +39,20 @@ inline constexpr const char* kLevels[6] = {
     QT_TRANSLATE_NOOP("ManagerNewsScreen", "News from your league & organization"),
     QT_TRANSLATE_NOOP("ManagerNewsScreen", "News from the entire world")};
 
-// The manager's flag behind a box (1..9 the categories 0..8, 10 the
-// shortlist); null for any other id.
-inline bool* Flag(CPersonnel& manager, int id)
+// Whether the manager reads the news of a box (1..9 the categories 0..8, 10
+// the shortlist); false for any other id.
+inline bool IsOn(const CPersonnel& manager, int id)
 {
-    bool* const flags[10] = {&manager.m_bNewsGeneral,          &manager.m_bNewsTrades,
-                             &manager.m_bNewsContracts,        &manager.m_bNewsStories,
-                             &manager.m_bNewsGamePerformances, &manager.m_bNewsAccomplishments,
-                             &manager.m_bNewsMajorAwards,      &manager.m_bNewsMinorAwards,
-                             &manager.m_bNewsInjuries,         &manager.m_bNewsShortlisted};
-    return id >= 1 && id <= 10 ? flags[id - 1] : nullptr;
+    return id >= 1 && id <= ManagerSettings::kNewsGroups && ManagerSettings::OptionsOf(manager).news[id - 1];
+}
+
+// The manager's settings with the box turned on or off (a box of no news
+// group changes nothing); false for such a box.
+inline bool Turn(ManagerSettings::Options& options, int id, bool on)
+{
+    if (id < 1 || id > ManagerSettings::kNewsGroups)
+        return false;
+    options.news[id - 1] = on;
+    return true;
 }
 } // namespace NewsSubscriptionBoxes

@@ -34,6 +34,21 @@ protected:
         offer->m_iKeyPlayerId = player->GetId();
         return offer;
     }
+    // The settings' currency, chosen for a test and put back after it.
+    struct ChosenCurrency
+    {
+        CSettings settings;
+        CSettings* const saved = g_pSettings;
+        ChosenCurrency() { g_pSettings = &settings; }
+        ~ChosenCurrency() { g_pSettings = saved; }
+    };
+    // A player of the second club wanted by the manager's club, which has
+    // money enough for any amount typed.
+    CPlayer* MoneyTrade()
+    {
+        clubs[0]->m_iBudget = 50000000;
+        return AddPlayer(QStringLiteral("Wanted"), clubs[1]);
+    }
 };
 
 TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPartnerYet)
@@ -172,18 +187,15 @@ TEST_F(TradeOfferScreenPage, TheMoneyBoxesShowAndTakeTheChosenCurrency)
     };
     const Case cases[] = {
         {0, "US$ 500,000", "US$ 300,000", 300000},
-        {1, "C$ 470,000", "C$ 282,000", 300000},
-        {2, "\u20AC 345.000", "\u20AC 207.000", 300000},
+        {1, "C$ 470,000", "C$ 47,000", 50000},
+        {2, "\u20AC 345.000", "\u20AC 69.000", 100000},
     };
-    CSettings* const savedSettings = g_pSettings;
-    CSettings settings;
-    g_pSettings = &settings;
-    CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
-    clubs[0]->m_iBudget = 50000000;
+    ChosenCurrency currency;
+    CPlayer* wanted = MoneyTrade();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.shown);
-        settings.m_iCurrency = c.currency;
+        currency.settings.m_iCurrency = c.currency;
         CTradeOffer* offer = OfferFor(wanted);
         TradeOfferScreen screen(nullptr, {offer->m_iId});
         for (int side = 0; side < 2; ++side)
@@ -201,7 +213,44 @@ TEST_F(TradeOfferScreenPage, TheMoneyBoxesShowAndTakeTheChosenCurrency)
         EXPECT_EQ(offer->m_iPartnerMoney, c.stored);
         offer->SetState(CTradeOffer::StateFree);
     }
-    g_pSettings = savedSettings;
+}
+
+// The box rounds what is typed to the money step as the manager reads it, in
+// the chosen currency: a round amount stays as typed, on the box and on the
+// offer's money line, and an odd one goes to the next step in that currency.
+TEST_F(TradeOfferScreenPage, TypedMoneyKeepsItsAmountInTheChosenCurrency)
+{
+    struct Case
+    {
+        int currency;
+        const char* typed;
+        const char* shown; // the box after the rounding
+        const char* line;  // the offer's money text
+    };
+    const Case cases[] = {
+        {2, "\u20AC 150.000", "\u20AC 150.000", "150.000\u20AC"},
+        {2, "\u20AC 205.000", "\u20AC 205.000", "205.000\u20AC"},
+        {2, "\u20AC 151.234", "\u20AC 155.000", "155.000\u20AC"},
+        {1, "C$ 150,000", "C$ 150,000", "$150,000"},
+        {1, "C$ 47,000", "C$ 47,000", "$47,000"},
+        {0, "US$ 150,000", "US$ 150,000", "$150,000"},
+    };
+    ChosenCurrency currency;
+    CPlayer* wanted = MoneyTrade();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        currency.settings.m_iCurrency = c.currency;
+        CTradeOffer* offer = OfferFor(wanted);
+        TradeOfferScreen screen(nullptr, {offer->m_iId});
+        MoneySpinBox* box = screen.MoneyBox(0);
+        box->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
+        box->interpretText();
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+        screen.AddMoneyOneToTrade();
+        EXPECT_EQ(g_pHelper->GetMoneyText(offer->m_iProposerMoney).toStdString(), c.line);
+        offer->SetState(CTradeOffer::StateFree);
+    }
 }
 
 TEST_F(TradeOfferScreenPage, TheContractMaximumStopsATradeThatWouldPassIt)
