@@ -11,6 +11,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RunControl.h"
 #include "core/sim/WorldAudit.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -81,16 +82,6 @@ bool IsEventCode(int type)
     return std::find(std::begin(kCodes), std::end(kCodes), type) != std::end(kCodes);
 }
 
-QDate ExpansionDay()
-{
-    return QDate(2015, 7, 1);
-}
-
-bool IsExpansionDay(const CWorld& world)
-{
-    return world.m_iWorldKind == 0 && world.m_bExpandIn2015 && world.GetDate() == ExpansionDay();
-}
-
 // While a run of several days is on screen, the window takes no input but
 // Escape and a click on the stop button the shown screen handed over, which
 // ask the run to stop after the day in progress; closing the window asks the
@@ -158,8 +149,7 @@ protected:
 private:
     static void RequestStop()
     {
-        if (CPersonnel* manager = ActingManager())
-            manager->RequestStop();
+        RunControl::Stop(ActingManager());
     }
     const DayRunner& m_Runner;
     std::function<void()> m_Saved;
@@ -242,8 +232,7 @@ void DayRunner::Run(int type)
     if (!manager || !g_pSim || m_bRunning)
         return;
     // A dismissal that waits to be told outlives the new run's start.
-    if (manager->GetManagerStatus() == CPersonnel::kStopRequested)
-        manager->SetManagerStatus(0);
+    RunControl::Start(*manager);
     CTeam* club = DATABASE::GetTeam(manager->m_iTeamId);
     // The next game of a manager without a club: one day.
     if (type == RunToNextGame && !club)
@@ -276,7 +265,7 @@ void DayRunner::Run(int type)
         pass.stop = true;
     while (!pass.stop)
     {
-        if (manager->GetManagerStatus() == CPersonnel::kStopRequested)
+        if (RunControl::StopAsked(*manager))
             pass.stop = true;
         CheckUnansweredMessage(*manager, pass);
         if (type == RunToNextGame && !pass.stop && club->HasGameToday(true))
@@ -315,7 +304,7 @@ void DayRunner::Run(int type)
             else if (IsEventCode(type))
                 reached = event;
         }
-        if (reached || IsExpansionDay(world))
+        if (reached || RunControl::ExpansionOffered(world))
             break;
     }
 
@@ -337,10 +326,10 @@ void DayRunner::Run(int type)
         emit m_Bar.updateMainScreen();
         emit m_Bar.updateSimMenu();
     }
-    if (IsExpansionDay(world))
+    if (RunControl::ExpansionOffered(world))
     {
         emit m_Bar.openExpandLeagueDialog(0);
-        world.m_bExpandIn2015 = false;
+        RunControl::ExpansionOfferMade(world);
     }
 }
 

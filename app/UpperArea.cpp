@@ -12,6 +12,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RunControl.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/screens/Selection.h"
@@ -685,8 +686,7 @@ void UpperArea::EnableButtons()
 void UpperArea::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
-        if (CPersonnel* manager = ActingManager())
-            manager->RequestStop();
+        RunControl::Stop(ActingManager());
     event->accept();
 }
 

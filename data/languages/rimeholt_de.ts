@@ -22112,4 +22112,19 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
         <translation>Die Saison %1-%2 am 5. März: die Tabelle nimmt Gestalt an, die Trade-Deadline naht, das Rennen um die Playoffs läuft.</translation>
     </message>
 </context>
+<context>
+    <name>CompetitionMoves</name>
+    <message>
+        <source>There is no such competition to delete.</source>
+        <translation>Diesen Wettbewerb gibt es nicht mehr zu löschen.</translation>
+    </message>
+    <message>
+        <source>Only a manager in commissioner mode can change the league: switch it on in the manager options.</source>
+        <translation>Nur ein Manager im Kommissar-Modus kann die Liga ändern: Schalten Sie ihn in den Manager-Optionen ein.</translation>
+    </message>
+    <message>
+        <source>Competitions can be deleted only in the off-season, after the playoffs.</source>
+        <translation>Wettbewerbe können nur in der Saisonpause nach den Playoffs gelöscht werden.</translation>
+    </message>
+</context>
 </TS>

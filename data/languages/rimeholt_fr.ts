@@ -22112,4 +22112,19 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
         <translation>La saison %1-%2 au 5 mars : le classement se dessine, la date limite des échanges approche, la course aux séries éliminatoires bat son plein.</translation>
     </message>
 </context>
+<context>
+    <name>CompetitionMoves</name>
+    <message>
+        <source>There is no such competition to delete.</source>
+        <translation>Cette compétition n'existe plus, rien à supprimer.</translation>
+    </message>
+    <message>
+        <source>Only a manager in commissioner mode can change the league: switch it on in the manager options.</source>
+        <translation>Seul un manager en mode commissaire peut modifier la ligue : activez-le dans les options du manager.</translation>
+    </message>
+    <message>
+        <source>Competitions can be deleted only in the off-season, after the playoffs.</source>
+        <translation>Les compétitions ne peuvent être supprimées qu'en intersaison, après les séries éliminatoires.</translation>
+    </message>
+</context>
 </TS>

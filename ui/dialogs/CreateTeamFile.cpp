@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
+#include "core/world/TeamFileAccount.h"
 #include "export/LeagueExport.h"
 #include "export/TeamFile.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -49,13 +50,10 @@ QLineEdit* Field(QWidget* parent, const char* name, const QString& text, int x, 
 
 // The server's folders are kept in the program's settings with the host they
 // belong to, so that the league's address reads whole when the dialog opens
-// again; the world keeps only the host, and the password never goes there.
+// again; the game keeps only the host (and the password only protected).
 const char* const kAddressKey = "online_league/ftp_address";
 
-QString HostOf(const QString& address)
-{
-    return address.trimmed().section(QLatin1Char('/'), 0, 0);
-}
+using TeamFileAccount::HostOf;
 
 QString RememberedAddress(const QString& host)
 {
@@ -112,18 +110,19 @@ CreateTeamFile::CreateTeamFile(QWidget* parent, int width, int height, const QSt
     header->setGeometry(30, 125, w, 20);
     // An empty user name becomes the anonymous login, and stays so.
     CWorld* world = g_pSim ? &g_pSim->World() : nullptr;
+    const TeamFileAccount::Account account = world ? TeamFileAccount::Of(*world) : TeamFileAccount::Account();
     if (world && world->m_sFtpUserName.isEmpty())
-        world->m_sFtpUserName = QStringLiteral("anonymous");
+        TeamFileAccount::Save(*world, account);
     const int fieldX = 30 + int(0.4 * w) + 2;
     Label(m_pBox, tr("Enter Address"), "entry_label", 30, 145, int(0.4 * w));
-    m_pAddress = Field(m_pBox, "ftp_address", RememberedAddress(world ? world->m_sFtpAddress : QString()),
+    m_pAddress = Field(m_pBox, "ftp_address", RememberedAddress(account.host),
                        fieldX, 145, int(0.6 * w));
     Label(m_pBox, tr("User Name"), "entry_label", 30, 165, int(0.4 * w));
     m_pUser =
-        Field(m_pBox, "user_name", world ? world->m_sFtpUserName : QString(), fieldX, 165, int(0.6 * w));
+        Field(m_pBox, "user_name", account.user, fieldX, 165, int(0.6 * w));
     Label(m_pBox, tr("Password"), "entry_label", 30, 185, int(0.4 * w));
     m_pPassword =
-        Field(m_pBox, "password", world ? world->m_sFtpPassword : QString(), fieldX, 185, int(0.6 * w));
+        Field(m_pBox, "password", account.password, fieldX, 185, int(0.6 * w));
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_pProgress = Label(m_pBox, QString(), "entry_label", 32, 205, int(0.4 * w));
     m_pDownload = Button(m_pBox, tr("Download"), 30 + int(0.6 * w), 205, int(0.2 * w));
@@ -208,12 +207,7 @@ FtpTransfer::Endpoint CreateTeamFile::TakeEndpoint()
     endpoint.password = m_pPassword->text();
     RememberAddress(m_pAddress->text());
     if (g_pSim)
-    {
-        CWorld& world = g_pSim->World();
-        world.m_sFtpAddress = HostOf(m_pAddress->text());
-        world.m_sFtpUserName = endpoint.user;
-        world.m_sFtpPassword = endpoint.password;
-    }
+        TeamFileAccount::Save(g_pSim->World(), {m_pAddress->text(), endpoint.user, endpoint.password});
     return endpoint;
 }
 

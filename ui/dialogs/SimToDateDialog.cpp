@@ -2,6 +2,7 @@
 
 #include "core/helper/CHelper.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RunControl.h"
 #include "ui/screens/RunType.h"
 
 #include <QAbstractItemView>
@@ -122,7 +123,7 @@ void SimToDateDialog::updateDateCombos()
 void SimToDateDialog::okReactionSlot()
 {
     if (g_pSim)
-        g_pSim->World().m_dSimTarget = m_Target;
+        RunControl::SetTarget(g_pSim->World(), m_Target);
     // The dialog closes before the run starts: the top bar queues the run.
     close();
     emit progressWorld(RunToDate);

@@ -11,6 +11,7 @@
 #include "core/news/CLeagueEvent.h"
 #include "core/people/CPersonnel.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RunControl.h"
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -363,7 +364,7 @@ void SimMenuDialog::simNewSeasonSlot()
     const QDate turn = league && g_pSim ? NewSeasonDay(*league, PlayMenuToday()) : QDate();
     if (!turn.isValid())
         return;
-    g_pSim->World().m_dSimTarget = turn;
+    RunControl::SetTarget(g_pSim->World(), turn);
     RunUntil(RunToDate);
 }
 

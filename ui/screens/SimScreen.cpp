@@ -12,6 +12,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RunControl.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -325,8 +326,7 @@ SimScreen::Marks SimScreen::StandingsMarks(const CLeague& league, int clubs)
 
 void SimScreen::StopSim()
 {
-    if (CPersonnel* manager = ActingManager())
-        manager->RequestStop();
+    RunControl::Stop(ActingManager());
 }
 
 void SimScreen::UpdateSimScreen(QString step)

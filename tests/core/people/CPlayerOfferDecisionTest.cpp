@@ -1,6 +1,7 @@
 #include "NegotiationTestSupport.h"
 
 #include "core/database/ActingManager.h"
+#include "core/database/CRegion.h"
 #include "core/team/TeamDraftPicks.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/OfferDecision.h"

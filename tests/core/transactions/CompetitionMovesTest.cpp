@@ -68,7 +68,9 @@ TEST_P(CompetitionMovesCases, RemoveACompetition)
     EXPECT_EQ(m_pCup->m_bRemoved, refused ? wasRemoved : true);
     ASSERT_EQ(changed.size(), refused ? 0 : 1);
     if (!refused)
+    {
         EXPECT_EQ(changed.at(0).at(0).value<WorldChange>(), WorldChange::Competitions);
+    }
 }
 
 const char* const kNotCommissioner =

@@ -102,6 +102,8 @@ TEST_P(QuestionDialogTexts, TitleAndLinesFollowTheNumber)
     cup->m_sName = "Spring Cup";
     CPlayer* player = m_World.AddPlayer();
     m_World.SetName(player, "Ake", "Holm");
+    // The league editor's commissioner asks to delete the cup.
+    m_pManager->m_bCommissionerMode = c.question == QuestionDialog::kDeleteTournament;
 
     // Each question names its own subject: the cup, the player or the candidate.
     const bool aboutPlayer = c.question == QuestionDialog::kPickPlayer ||

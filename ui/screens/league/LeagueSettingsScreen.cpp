@@ -80,7 +80,8 @@ const EngineRow kEngine[3] = {
      LeagueSettingsScreen::kGoalsPerGameMin, LeagueSettingsScreen::kGoalsPerGameMax},
     {QT_TRANSLATE_NOOP("LeagueSettingsScreen", "Assists/Goal"), "value_two", 0.0,
      LeagueSettingsScreen::kAssistsPerGoalMax},
-    {QT_TRANSLATE_NOOP("LeagueSettingsScreen", "Penalties/Game"), "value_three", 0.0, 100.0},
+    {QT_TRANSLATE_NOOP("LeagueSettingsScreen", "Penalties/Game"), "value_three", 0.0,
+     LeagueRules::kPenaltiesPerGameMax},
 };
 } // namespace LeagueSettingsScreenLocal
 
@@ -205,23 +206,15 @@ void LeagueSettingsScreen::saveSlot()
         LogLine(QStringLiteral("League Settings Screen - League -> NULL "));
         return;
     }
-    CRules* rules = DATABASE::GetRules(league->GetRulesId());
-    if (!rules)
-    {
-        LogLine(QStringLiteral("League Settings Screen - Rules -> NULL "));
-        return;
-    }
     const auto value = [this](const char* name)
     {
         const auto* box = findChild<QDoubleSpinBox*>(QLatin1String(name));
         return box ? box->value() : 0.0;
     };
-    rules->SetGoalsPerGame(value(kEngine[0].value));
-    league->SetGoalsPerGame(rules->GetGoalsPerGame());
-    rules->SetAssistsPerGoal(value(kEngine[1].value));
-    league->SetAssistsPerGoal(rules->GetAssistsPerGoal());
-    rules->SetPenaltiesPerGame(value(kEngine[2].value));
-    league->SetPenaltiesPerGame(rules->GetPenaltiesPerGame());
+    const LeagueRules::EngineAverages typed{value(kEngine[0].value), value(kEngine[1].value),
+                                            value(kEngine[2].value)};
+    if (!LeagueRules::Apply(*league, typed))
+        return;
     emit openMessageDialog(
         tr("Saved"),
         tr("The game engine settings of the %1 are saved.").arg(league->GetName().toHtmlEscaped()),

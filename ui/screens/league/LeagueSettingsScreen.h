@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/league/LeagueRules.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 
 class HistoryEntry;
@@ -15,9 +16,9 @@ public:
     static constexpr int kScreenType = 52;
     // The boxes keep the averages where the engine can play them: a game has
     // at least one goal on average and a goal at most two assists.
-    static constexpr double kGoalsPerGameMin = 1.0;
-    static constexpr double kGoalsPerGameMax = 15.0;
-    static constexpr double kAssistsPerGoalMax = 2.0;
+    static constexpr double kGoalsPerGameMin = LeagueRules::kGoalsPerGameMin;
+    static constexpr double kGoalsPerGameMax = LeagueRules::kGoalsPerGameMax;
+    static constexpr double kAssistsPerGoalMax = LeagueRules::kAssistsPerGoalMax;
 
     using Ref = LeagueRef;
 

@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/RunControl.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/transactions/ContractOfferAction.h"
@@ -511,6 +512,5 @@ void TransferCenterScreen::UpdateTransferCenterTables()
 
 void TransferCenterScreen::StopSim()
 {
-    if (CPersonnel* manager = ActiveManager())
-        manager->RequestStop();
+    RunControl::Stop(ActiveManager());
 }
