@@ -3,6 +3,7 @@
 #include "core/database/CSettings.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/KeptBestPositions.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -54,8 +55,14 @@ void CPlayer::SetPositionValue(int position, int kind, int16_t value)
 
 void CPlayer::SetPositionTableEntry(int index, int16_t value)
 {
-    if (index >= 0 && index < m_vPositionTable.size())
-        m_vPositionTable[index] = value;
+    if (index < 0 || index >= m_vPositionTable.size())
+        return;
+    // The even entries are the ratings that tell his best position; only a
+    // free player's counts for the free agents' kept positions (one who
+    // comes free again is told to them when he does).
+    if (index % 2 == 0 && m_iFranchiseTeamId < 0 && m_vPositionTable.at(index) != value)
+        KeptBestPositions::NoteChange();
+    m_vPositionTable[index] = value;
 }
 
 namespace

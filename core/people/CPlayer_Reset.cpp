@@ -6,6 +6,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/KeptBestPositions.h"
 #include "core/people/UnattachedPlayers.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ CPlayer& CPlayer::Reset()
     m_vInjuryHistory.clear();
     m_iInjuryHistoryCount = 0;
     m_vPositionTable.fill(0, 2 * kPositions);
+    KeptBestPositions::NoteChange();
     m_sTextId.clear();
     ClearExtraTexts();
     m_pPicture = QImage();

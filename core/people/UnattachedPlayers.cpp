@@ -2,6 +2,7 @@
 
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
+#include "core/people/KeptBestPositions.h"
 
 #include <QDate>
 #include <algorithm>
@@ -77,6 +78,10 @@ bool PutInPending(DayList& kept)
         const auto at = std::lower_bound(kept.players.cbegin(), kept.players.cend(), id, ComesBefore);
         if (at == kept.players.cend() || *at != p)
             coming.append(p);
+        else
+            // Back on the list he never left: what was kept of him while a
+            // club held him is old.
+            KeptBestPositions::NoteChange();
     }
     kept.pending.clear();
     if (coming.isEmpty())

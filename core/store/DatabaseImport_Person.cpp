@@ -5,6 +5,7 @@
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CGoalieSeasonLine.h"
+#include "core/people/KeptBestPositions.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CStaffSeasonLine.h"
 
@@ -164,6 +165,7 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
     p.m_vPositionTable.resize(12);
     for (int i = 0; i < std::min<qsizetype>(positions.size(), 12); ++i)
         p.m_vPositionTable[i] = static_cast<int16_t>(positions.at(i));
+    KeptBestPositions::NoteChange();
     // The team pick lists each player at the position his ratings give him;
     // the world's build settles it again once missing ratings are filled.
     p.m_iPosition = p.GetBestPosition();

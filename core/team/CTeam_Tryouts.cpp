@@ -17,6 +17,7 @@
 #include "core/league/TransactionLog.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/people/KeptBestPositions.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/LeavingClub.h"
 
@@ -102,9 +103,17 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
     CPlayer* regional = nullptr;
     // Only a player without a club and without an organisation comes free,
     // so the day's list of unattached players (in the world's order) serves
-    // instead of the whole world: a club short of players asks several times.
-    for (CPlayer* p : UnattachedPlayers::List())
+    // instead of the whole world: a club short of players asks several times,
+    // and what is kept of their best positions passes over the other
+    // positions at once.
+    const QList<CPlayer*>& unattached = UnattachedPlayers::List();
+    static KeptBestPositions keptPositions;
+    const std::vector<KeptBestPositions::Entry>& kept = keptPositions.For(unattached);
+    for (qsizetype i = 0; i < unattached.size(); ++i)
     {
+        if (kept[static_cast<size_t>(i)].best != position)
+            continue;
+        CPlayer* p = unattached.at(i);
         if (!p || p->m_bRetired || p->GetTeamId() != -1 || p->GetFranchiseTeamId() != -1 ||
             p->m_iInjuryId >= 0 || p->GetRosterStatus() == RosterInjuredReserve ||
             p->GetBestPosition() != position)

@@ -14,6 +14,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/people/KeptBestPositions.h"
 #include "core/team/CTeam.h"
 
 #include <QDate>
@@ -276,7 +277,10 @@ void CHelper::SetPlayerNextSeason() const
         p->m_iSortValue = 0;
         p->m_bMovedThisRollover = false;
         if (p->m_iContinentMove == 0)
+        {
             p->m_iContinentMove = 99;
+            KeptBestPositions::NoteChange();
+        }
         p->ReduceScoutingError();
 
         bool agedOut = false;

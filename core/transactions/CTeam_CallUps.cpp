@@ -65,23 +65,31 @@ struct Needs
     int& prospects;
     bool SkatersMet() const { return goalies <= 0 && defence <= 0 && forwards <= 0; }
     bool AllMet() const { return SkatersMet() && prospects <= 0; }
-    // The need still open at the player's best position, if any.
-    int* OpenNeedOf(const CPlayer* p) const
+    // The need still open at the position, if any.
+    int* OpenNeedAt(int position) const
     {
-        const int best = PositionOf(p);
-        if (goalies > 0 && best == CPlayer::PosGoalie)
+        if (goalies > 0 && position == CPlayer::PosGoalie)
             return &goalies;
-        if (defence > 0 && (best == CPlayer::PosLeftDefence || best == CPlayer::PosRightDefence))
+        if (defence > 0 && (position == CPlayer::PosLeftDefence || position == CPlayer::PosRightDefence))
             return &defence;
-        if (forwards > 0 && best > CPlayer::PosRightDefence)
+        if (forwards > 0 && position > CPlayer::PosRightDefence)
             return &forwards;
         return nullptr;
     }
+    // The need still open at the player's best position, if any.
+    int* OpenNeedOf(const CPlayer* p) const { return OpenNeedAt(PositionOf(p)); }
     // Whether the player could still fill a need: one of his position, or
     // the prospects'. The needs only go down during a call, so a player who
     // could fill none now never will before it ends; the pool of free agents
     // holds thousands, most of them at positions the club no longer needs.
     bool MayStillFill(const CPlayer* p) const { return prospects > 0 || OpenNeedOf(p); }
+    // The same asked of what is kept of his best position: false only when
+    // he could fill none; a player without a rated position plays his own
+    // and is asked in full.
+    bool MayStillFill(const KeptBestPositions::Entry& kept) const
+    {
+        return prospects > 0 || kept.best < 0 || OpenNeedAt(kept.best);
+    }
     // Lowers the need the player fills at his best position; asProspect tells
     // whether he counted for the prospect need. False when he fills none.
     bool TakeAgainstNeed(const CPlayer* p, bool prospect, bool& asProspect)
@@ -356,10 +364,13 @@ void CallUps::GatherFreeAgents()
         return;
     m_iMarketLimit = m_iTotalNeed > 1 ? m_pLeague->m_aiContractBasis[2] : m_pLeague->m_aiContractBasis[1];
     const ForeignerCheck foreigner(*m_pLeague, &m_club);
-    FreeAgentPool::ForEach([&](CPlayer* p)
+    FreeAgentPool::ForEachWithPosition([&](CPlayer* p, const KeptBestPositions::Entry& kept)
     {
-        // The organisation first, which rules out most of the world at
-        // once, then the contract and fitness, then the list of candidates.
+        // What is kept of his position rules out most of the pool at once,
+        // then the organisation, then the contract and fitness, then the list
+        // of candidates.
+        if (!kept.undecidedMove && !m_Needs.MayStillFill(kept))
+            return;
         if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
             return;
         // A player who has yet to decide on another continent is asked below

@@ -36,6 +36,12 @@ QList<CPlayer*> FreeAgentPool::Candidates()
     return pool;
 }
 
+const std::vector<KeptBestPositions::Entry>& FreeAgentPool::BestPositionsOf(const QList<CPlayer*>& pool)
+{
+    static KeptBestPositions kept;
+    return kept.For(pool);
+}
+
 QVector<int> FreeAgentPool::RightsCandidates(const CTeam& club, int league)
 {
     // Every club of the league asks each day, so the world is not walked: the

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/database/RecordLists.h"
+#include "core/people/KeptBestPositions.h"
 #include "core/people/UnattachedPlayers.h"
 
 #include <QList>
+
+#include <vector>
 
 class CPlayer;
 class CTeam;
@@ -37,5 +40,19 @@ template <class Visit> void ForEach(Visit&& visit)
     const QList<CPlayer*> pool = Candidates();
     for (CPlayer* p : pool)
         visit(p);
+}
+
+// The pool's best positions, kept over the day's looks while the pool and the
+// players' ratings stand.
+const std::vector<KeptBestPositions::Entry>& BestPositionsOf(const QList<CPlayer*>& pool);
+
+// As ForEach, with what is kept of each player's best position, so that a
+// look at a few positions passes over the others without weighing them.
+template <class Visit> void ForEachWithPosition(Visit&& visit)
+{
+    const QList<CPlayer*> pool = Candidates();
+    const std::vector<KeptBestPositions::Entry> kept = BestPositionsOf(pool);
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        visit(pool.at(i), kept[static_cast<size_t>(i)]);
 }
 } // namespace FreeAgentPool

@@ -5,6 +5,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CTransaction.h"
 #include "core/people/CPersonnel.h"
+#include "core/people/KeptBestPositions.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDraws.h"
 #include "tests/core/team/ContractsTestSupport.h"
@@ -484,4 +485,20 @@ TEST_F(CHelperNextSeasonStaffPool, AHistoricalWorldsNewcomersComeFromNorthAmeric
         ASSERT_TRUE(city);
         EXPECT_EQ(city->GetNationId(), s->GetNationId());
     }
+}
+
+// A free agent who had said no to another continent may be asked again in the
+// new season: the clubs' looks at the pool, which pass over a player of a
+// position they do not need unless he has yet to decide, see him as open.
+TEST_F(CHelperNextSeason, AnOpenDecisionOnAnotherContinentIsSeenByTheKeptPool)
+{
+    CPlayer* p = Signed(nullptr, nullptr, {});
+    p->m_iContinentMove = 0;
+    const QList<CPlayer*> pool = {p};
+    KeptBestPositions kept;
+    ASSERT_FALSE(kept.For(pool).at(0).undecidedMove);
+    g_Random.ScriptReals(Draws({}, 4, 0.99));
+    m_Helper.SetPlayerNextSeason();
+    ASSERT_EQ(p->m_iContinentMove, 99);
+    EXPECT_TRUE(kept.For(pool).at(0).undecidedMove);
 }
