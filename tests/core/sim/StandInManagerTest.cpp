@@ -12,7 +12,8 @@
 
 namespace
 {
-struct Case
+// Named apart: a unity build may put this file beside another table of cases.
+struct StandInCase
 {
     const char* name;
     // The man at the keys is a human manager whose club is his own to run.
@@ -21,12 +22,12 @@ struct Case
     bool calledUp;
 };
 
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const StandInCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class StandInManager : public RosterWorld, public ::testing::WithParamInterface<Case>
+class StandInManager : public RosterWorld, public ::testing::WithParamInterface<StandInCase>
 {
 public:
     void SetUp() override
@@ -71,11 +72,11 @@ TEST_P(StandInManager, DecidesWhetherTheDaysWorkMakesTheClubsRosterMoves)
     ExpectConsistentWorld();
 }
 
-const Case kCases[] = {
+const StandInCase kStandInCases[] = {
     {"AStaffMemberTheComputerHired", false, true},
     {"AHumanManagerWhoMakesHisOwnMoves", true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(StandInManager, StandInManager, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(StandInManager, StandInManager, ::testing::ValuesIn(kStandInCases),
                          [](const auto& info) { return std::string(info.param.name); });
 } // namespace
