@@ -514,10 +514,10 @@ void BaseScreen::openRosterScreen(bool hist, int roster, ClubRef club)
                roster);
 }
 
-void BaseScreen::openTacticScreen(bool hist)
+void BaseScreen::openTacticScreen(bool hist, ClubRef club)
 {
     // Asked for while shown, it shows the club's tactics as they are now.
-    OpenScreen(ScreenId::Tactic, hist, Navigator::ClubArgument(), TopBar::Club, true);
+    OpenScreen(ScreenId::Tactic, hist, Navigator::ClubArgument(club), TopBar::Club, true);
 }
 
 void BaseScreen::openFinanceScreen(bool hist, ClubRef club)
@@ -525,11 +525,11 @@ void BaseScreen::openFinanceScreen(bool hist, ClubRef club)
     OpenScreen(ScreenId::Finance, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
-void BaseScreen::openLineupScreen(bool hist)
+void BaseScreen::openLineupScreen(bool hist, ClubRef club)
 {
     // Asked for while shown (an injury reported by the day's run), it shows
     // the club's lines as they are now.
-    OpenScreen(ScreenId::Lineup, hist, Navigator::ClubArgument(), TopBar::Club, true);
+    OpenScreen(ScreenId::Lineup, hist, Navigator::ClubArgument(club), TopBar::Club, true);
 }
 
 void BaseScreen::openStandingsScreen(bool hist, LeagueRef league)
@@ -620,9 +620,9 @@ void BaseScreen::openTeamStaffScreen(bool hist, ClubRef club)
     OpenScreen(ScreenId::TeamStaff, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
-void BaseScreen::openTrainingScreen(bool hist)
+void BaseScreen::openTrainingScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::Training, hist, Navigator::ClubArgument(), TopBar::Club, false);
+    OpenScreen(ScreenId::Training, hist, Navigator::ClubArgument(club), TopBar::Club, false);
 }
 
 void BaseScreen::openScoutingScreen(bool hist, ClubRef club)
@@ -789,9 +789,9 @@ void BaseScreen::openHistoryStaffScreen(bool hist, LeagueRef league)
     OpenScreen(ScreenId::HistoryStaff, hist, Navigator::LeagueArgument(league), TopBar::League, true);
 }
 
-void BaseScreen::openHistoryTeamScreen(bool hist)
+void BaseScreen::openHistoryTeamScreen(bool hist, LeagueClubRef at)
 {
-    OpenScreen(ScreenId::HistoryTeam, hist, QVariant(-1), TopBar::League, true);
+    OpenScreen(ScreenId::HistoryTeam, hist, Navigator::LeagueClubArgument(at), TopBar::League, true);
 }
 
 void BaseScreen::openHistoryLeagueScreen(bool hist, LeagueRef league)

@@ -3,10 +3,12 @@
 #include "app/Navigation.h"
 #include "app/ScreenId.h"
 #include "app/SimPagePace.h"
+#include "core/world/WorldChange.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/screens/ClubRef.h"
 #include "ui/screens/DraftRef.h"
 #include "ui/screens/GameRef.h"
+#include "ui/screens/LeagueClubRef.h"
 #include "ui/screens/LeagueRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/TradeOfferRef.h"
@@ -19,6 +21,7 @@
 #include <QWidget>
 #include <functional>
 
+class CSim;
 class DayRunner;
 class QLabel;
 class ScreenBase;
@@ -165,9 +168,9 @@ public slots:
     void openHomeScreen(bool hist = false);
     // A club's page opens for the club given, or for the club in view.
     void openRosterScreen(bool hist = false, int roster = -1, ClubRef club = {});
-    void openTacticScreen(bool hist = false);
+    void openTacticScreen(bool hist = false, ClubRef club = {});
     void openFinanceScreen(bool hist = false, ClubRef club = {});
-    void openLineupScreen(bool hist = false);
+    void openLineupScreen(bool hist = false, ClubRef club = {});
     void openStandingsScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openScheduleScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openManagerNewsScreen(bool hist = false, int messageId = -1);
@@ -187,7 +190,7 @@ public slots:
     void openTradeOfferScreen(TradeOfferRef offer = {}, bool hist = false);
     void openSearchScreen(bool hist = false);
     void openTeamStaffScreen(bool hist = false, ClubRef club = {});
-    void openTrainingScreen(bool hist = false);
+    void openTrainingScreen(bool hist = false, ClubRef club = {});
     void openScoutingScreen(bool hist = false, ClubRef club = {});
     void openLeagueInfoScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openDraftScreen(DraftRef draft = {}, bool hist = false);
@@ -221,7 +224,8 @@ public slots:
     void openGameSettingsScreen(bool hist = false);
     void openHistoryPlayerScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openHistoryStaffScreen(bool hist = false, LeagueRef league = kLeagueInView);
-    void openHistoryTeamScreen(bool hist = false);
+    // The league's club history; with a club, that club's seasons.
+    void openHistoryTeamScreen(bool hist = false, LeagueClubRef at = {});
     void openHistoryLeagueScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openHistoryLeaderboardsScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openHistoryAwardsScreen(bool hist = false, LeagueRef league = kLeagueInView);
@@ -316,6 +320,14 @@ public slots:
     void showClub(ClubRef club);
     // A league chosen in a menu comes into view.
     void showLeague(LeagueRef league);
+    // The window follows what the engine changed outside the run of days: the
+    // leagues changed bring the first league into view, and the top bar shows
+    // anew what it shows (a take-over changes the club under the manager's name).
+    void FollowWorld(WorldChange change);
+
+public:
+    // The window listens to the engine's reports of what it changed.
+    void FollowEngine(CSim& sim);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,7 +1,10 @@
 // The club and the league the top bar's menus have in view, as a menu, a move
-// of the manager's or the choice of the manager at the keys puts them there.
+// of the manager's or the choice of the manager at the keys puts them there,
+// and the window following the engine's changes of the world.
 #include "app/BaseScreen.h"
 #include "app/Navigator.h"
+#include "app/UpperArea.h"
+#include "core/sim/CSim.h"
 #include "ui/dialogs/SelectGmDialog.h"
 
 void BaseScreen::showClub(ClubRef club)
@@ -12,6 +15,22 @@ void BaseScreen::showClub(ClubRef club)
 void BaseScreen::showLeague(LeagueRef league)
 {
     Navigator::PutInView(QVariant::fromValue(league));
+}
+
+void BaseScreen::FollowWorld(WorldChange change)
+{
+    Navigator::FollowWorld(change);
+    if (!m_pUpperArea)
+        return;
+    const UpperArea::Info shown = m_pUpperArea->GetInfo();
+    m_pUpperArea->UpdateUpperAreaInfo(shown.nation, shown.league, shown.team, shown.player, shown.personal,
+                                      shown.gameMenu, shown.retired, shown.zev);
+}
+
+void BaseScreen::FollowEngine(CSim& sim)
+{
+    // A manager's move shows anew on the screen shown too (ScreenBase).
+    connect(&sim, &CSim::WorldChanged, this, &BaseScreen::FollowWorld);
 }
 
 void BaseScreen::openSelectGmDialog(bool start)

@@ -16,7 +16,6 @@
 #include "core/people/CPersonnelHooks.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
-#include "app/Navigator.h"
 #include "ui/screens/ShellState.h"
 
 #include <QCloseEvent>
@@ -186,16 +185,7 @@ void Main::Init()
     connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
     connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);
-    // The selection follows the changed leagues, and the top bar shows them
-    // anew (a manager's move shows anew on the screen, ScreenBase).
-    connect(g_pSim, &CSim::WorldChanged, screens,
-            [screens](WorldChange change)
-            {
-                if (change != WorldChange::Leagues)
-                    return;
-                Navigator::FollowWorld(change);
-                emit screens->ReloadUpperArea();
-            });
+    screens->FollowEngine(*g_pSim);
     // A run of several days feeds the sim page.
     connect(g_pSim, &CSim::UpdateSimScreen, screens, &BaseScreen::updateSimScreen);
     connect(g_pSim, &CSim::openSimScreen, screens, &BaseScreen::openSimScreen);

@@ -405,6 +405,9 @@ void Navigator::PutInView(const QVariant& argument)
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<GameRef>().league);
     else if (ref.metaType() == QMetaType::fromType<LeagueRef>() && DATABASE::GetLeague(ref.value<LeagueRef>().league))
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueRef>().league);
+    else if (ref.metaType() == QMetaType::fromType<LeagueClubRef>() &&
+             DATABASE::GetLeague(ref.value<LeagueClubRef>().league))
+        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueClubRef>().league);
     else if (ref.metaType() == QMetaType::fromType<ClubRef>() && DATABASE::GetTeam(ref.value<ClubRef>().club))
         g_Selection.m_iCurrentTeamId = ref.value<ClubRef>().club;
 }
@@ -439,12 +442,24 @@ QVariant Navigator::LeagueArgument(LeagueRef league)
     return QVariant::fromValue(DATABASE::GetLeague(league.league) ? league : g_Selection.League());
 }
 
+QVariant Navigator::LeagueClubArgument(LeagueClubRef at)
+{
+    // A club's own history is of the league it plays in.
+    if (const CTeam* club = DATABASE::GetTeam(at.club); club && DATABASE::GetLeague(club->m_iLeagueId))
+        at.league = club->m_iLeagueId;
+    else if (!DATABASE::GetLeague(at.league))
+        at.league = g_Selection.m_usSelectedLeagueId;
+    return QVariant::fromValue(at);
+}
+
 bool Navigator::FollowSelection() const
 {
     const auto* shown = qobject_cast<const ScreenBase*>(m_Screens.CurrentScreen());
     const QVariant ref = shown ? shown->ShownRef() : QVariant();
-    const bool otherLeague = ref.metaType() == QMetaType::fromType<LeagueRef>() &&
-                             ref.value<LeagueRef>().league != InView().m_usSelectedLeagueId;
+    const bool otherLeague = (ref.metaType() == QMetaType::fromType<LeagueRef>() &&
+                              ref.value<LeagueRef>().league != InView().m_usSelectedLeagueId) ||
+                             (ref.metaType() == QMetaType::fromType<LeagueClubRef>() &&
+                              ref.value<LeagueClubRef>().league != InView().m_usSelectedLeagueId);
     const bool otherClub = ref.metaType() == QMetaType::fromType<ClubRef>() &&
                            ref.value<ClubRef>().club != InView().m_iCurrentTeamId;
     // A list page turns to the same list of the one in view.

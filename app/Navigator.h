@@ -3,6 +3,7 @@
 #include "app/ScreenId.h"
 #include "core/world/WorldChange.h"
 #include "ui/screens/ClubRef.h"
+#include "ui/screens/LeagueClubRef.h"
 #include "ui/screens/LeagueRef.h"
 
 #include <QString>
@@ -60,6 +61,9 @@ public:
     // else the one in view.
     static QVariant ClubArgument(ClubRef club = {});
     static QVariant LeagueArgument(LeagueRef league = kLeagueInView);
+    // The argument of a league's club history: a club's own is of the league
+    // it plays in; a league of none is the one in view.
+    static QVariant LeagueClubArgument(LeagueClubRef at);
     // The manager's club and its league come into view, as his home page and
     // a new game show them; without a club the view stays.
     static void ViewManagersClub();

@@ -21115,6 +21115,10 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Taktik</translation>
     </message>
     <message>
+        <source>Training</source>
+        <translation>Training</translation>
+    </message>
+    <message>
         <source>TRANSACTIONS</source>
         <translation>TRANSAKTIONEN</translation>
     </message>

@@ -21115,6 +21115,10 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Tactique</translation>
     </message>
     <message>
+        <source>Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
         <source>TRANSACTIONS</source>
         <translation>TRANSACTIONS</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "ui/screens/ClubRef.h"
 #include "ui/screens/DraftRef.h"
+#include "ui/screens/LeagueClubRef.h"
 #include "ui/screens/LeagueRef.h"
 #include "ui/screens/TradeOfferRef.h"
 
@@ -48,10 +49,10 @@ signals:
     void openDraftScreen(DraftRef draft);
     void openRosterScreen(bool hist, int roster, ClubRef club = {});
     void openLeagueRosterScreen(bool hist, int roster, LeagueRef league = kLeagueInView);
-    void openLineupScreen(bool hist);
-    void openTrainingScreen(bool hist);
+    void openLineupScreen(bool hist, ClubRef club = {});
+    void openTrainingScreen(bool hist, ClubRef club = {});
     void openScoutingScreen(bool hist, ClubRef club = {});
-    void openTacticScreen(bool hist);
+    void openTacticScreen(bool hist, ClubRef club = {});
     void openNewsScreen(bool hist);
     void openManagerNewsScreen(bool hist, int messageId);
     void openLeagueNewsScreen(bool hist, LeagueRef league = kLeagueInView);
@@ -95,7 +96,7 @@ signals:
     void openSelectGmDialog(bool start);
     void openAddRemoveGmDialog();
     void openHistoryLeagueScreen(bool hist, LeagueRef league = kLeagueInView);
-    void openHistoryTeamScreen(bool hist);
+    void openHistoryTeamScreen(bool hist, LeagueClubRef at = {});
     void openMilestoneWatchScreen(bool hist, LeagueRef league = kLeagueInView);
     void openProtectPlayersScreen(bool hist);
     void openRemovePlayersScreen(bool hist);

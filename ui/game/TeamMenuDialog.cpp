@@ -11,7 +11,6 @@
 #include "ui/game/ComplexMenuPanel.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
-#include "ui/screens/history/HistoryTeamScreen.h"
 
 #include <QComboBox>
 #include <QPixmap>
@@ -75,6 +74,7 @@ void TeamMenuDialog::createDialog()
     left.Entry(tr("Roster Overview"), this, &TeamMenuDialog::openRosterSlot);
     left.Entry(tr("Lines Setup"), this, &TeamMenuDialog::openLineupSlot);
     left.Entry(tr("Tactics"), this, &TeamMenuDialog::openTacticSlot);
+    left.Entry(tr("Training"), this, &TeamMenuDialog::openTrainingSlot);
     left.Gap(3);
     left.Header(MenuPanel::kIconTransactions, tr("TRANSACTIONS"));
     m_pFreeAgents = left.Entry(tr("Free Agent Center"), this, &TeamMenuDialog::openFreeAgentsSlot);
@@ -203,7 +203,7 @@ void TeamMenuDialog::openTradePlayersSlot()
 void TeamMenuDialog::openLineupSlot()
 {
     Leave();
-    emit openLineupScreen(false);
+    emit openLineupScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openScoutingSlot()
@@ -215,7 +215,13 @@ void TeamMenuDialog::openScoutingSlot()
 void TeamMenuDialog::openTacticSlot()
 {
     Leave();
-    emit openTacticScreen(false);
+    emit openTacticScreen(false, {m_iClub});
+}
+
+void TeamMenuDialog::openTrainingSlot()
+{
+    Leave();
+    emit openTrainingScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openFinanceSlot()
@@ -281,6 +287,5 @@ void TeamMenuDialog::openTeamEditSlot()
 void TeamMenuDialog::openHistoryTeamSlot()
 {
     Leave();
-    HistoryTeamScreen::OpenNextOnClub();
-    emit openHistoryTeamScreen(false);
+    emit openHistoryTeamScreen(false, {-1, m_iClub});
 }

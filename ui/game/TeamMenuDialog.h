@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/ClubRef.h"
+#include "ui/screens/LeagueClubRef.h"
 #include "ui/screens/TradeOfferRef.h"
 
 #include <QWidget>
@@ -33,10 +34,10 @@ signals:
     void openRosterScreen(bool hist = false, int roster = -1, ClubRef club = {});
     // The club chosen comes into view.
     void showClub(ClubRef club);
-    void openLineupScreen(bool hist = false);
-    void openTrainingScreen(bool hist = false);
+    void openLineupScreen(bool hist = false, ClubRef club = {});
+    void openTrainingScreen(bool hist = false, ClubRef club = {});
     void openScoutingScreen(bool hist = false, ClubRef club = {});
-    void openTacticScreen(bool hist = false);
+    void openTacticScreen(bool hist = false, ClubRef club = {});
     void openFinanceScreen(bool hist = false, ClubRef club = {});
     void openTeamStaffScreen(bool hist = false, ClubRef club = {});
     void openTeamNewsScreen(bool hist = false, ClubRef club = {});
@@ -53,7 +54,7 @@ signals:
     void updateUpperAreaButtons();
     void openTeamTransactionsScreen(bool hist = false, ClubRef club = {});
     void openTeamEditScreen(bool hist = false, ClubRef club = {});
-    void openHistoryTeamScreen(bool hist = false);
+    void openHistoryTeamScreen(bool hist = false, LeagueClubRef at = {});
 
 public slots:
     void createDialog();
@@ -68,6 +69,7 @@ public slots:
     void openLineupSlot();
     void openScoutingSlot();
     void openTacticSlot();
+    void openTrainingSlot();
     void openFinanceSlot();
     void openTeamStaffSlot();
     void openTeamNewsSlot();

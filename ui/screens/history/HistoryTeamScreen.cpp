@@ -13,7 +13,6 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
@@ -138,20 +137,17 @@ bool TakeLine(QList<Line> lines, Totals& totals, Accumulate accumulate, int club
 
 using namespace HistoryTeamScreenLocal;
 
-namespace HistoryTeamScreenOpenLocal
+HistoryTeamScreen::HistoryTeamScreen(QWidget* parent, LeagueClubRef at) : ScreenBase(parent, kScreenType)
 {
-// Set by the team menu: the next fresh page opens on the shown club's seasons.
-bool g_bNextOnClub = false;
-} // namespace HistoryTeamScreenOpenLocal
-
-void HistoryTeamScreen::OpenNextOnClub()
-{
-    HistoryTeamScreenOpenLocal::g_bNextOnClub = true;
-}
-
-HistoryTeamScreen::HistoryTeamScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
-{
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
+    m_iLeagueId = at.league;
+    // A club's own history opens on its seasons in the league it plays in.
+    if (const CTeam* club = DATABASE::GetTeam(at.club))
+    {
+        m_iClubId = at.club;
+        m_usView = ViewTeamIndex;
+        if (DATABASE::GetLeague(club->m_iLeagueId))
+            m_iLeagueId = club->m_iLeagueId;
+    }
     BuildForm();
 }
 
@@ -161,7 +157,7 @@ HistoryTeamScreen::HistoryTeamScreen(const HistoryEntry& entry, QWidget* parent)
     m_iLeagueId = entry.GetValue(0).toInt();
     const int view = entry.GetValue(1).toInt();
     m_usView = static_cast<uint16_t>(view >= ViewLeagueIndex && view <= ViewGoalies ? view : ViewLeagueIndex);
-    g_Selection.m_iCurrentTeamId = entry.GetValue(2).toInt();
+    m_iClubId = entry.GetValue(2).toInt();
     m_usSeason = static_cast<uint16_t>(entry.GetValue(3).toInt());
     BuildForm();
 }
@@ -173,8 +169,12 @@ HistoryTeamScreen::~HistoryTeamScreen()
 
 void HistoryTeamScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType,
-                     {m_iLeagueId, int(m_usView), g_Selection.m_iCurrentTeamId, int(m_usSeason)});
+    PushHistoryEntry(kScreenType, {m_iLeagueId, int(m_usView), m_iClubId, int(m_usSeason)});
+}
+
+QVariant HistoryTeamScreen::ShownRef() const
+{
+    return QVariant::fromValue(LeagueClubRef{m_iLeagueId, m_usView == ViewLeagueIndex ? -1 : m_iClubId});
 }
 
 void HistoryTeamScreen::BuildForm()
@@ -220,18 +220,8 @@ void HistoryTeamScreen::updateScreen()
 
 void HistoryTeamScreen::Rebuild()
 {
-    // The club's own history, asked for by the team menu (on a fresh page or
-    // on this one), opens in the league the club plays in.
-    if (std::exchange(HistoryTeamScreenOpenLocal::g_bNextOnClub, false))
-        if (const CTeam* club = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
-            club && DATABASE::GetLeague(club->m_iLeagueId))
-        {
-            m_usView = ViewTeamIndex;
-            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
-        }
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
-    m_pClub = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    m_pClub = DATABASE::GetTeam(m_iClubId);
     delete m_pContent;
     m_pIndexTable = m_pSeasonsTable = m_pLeadersTable = nullptr;
     m_pPlayerList = nullptr;
@@ -557,7 +547,7 @@ void HistoryTeamScreen::OpenTeamSlot(QTreeWidgetItem* item, int button)
     // A key that names no club opens nothing.
     if (!ok || !DATABASE::GetTeam(club))
         return;
-    g_Selection.m_iCurrentTeamId = club;
+    m_iClubId = club;
     m_usView = ViewTeamIndex;
     updateScreen();
 }
@@ -596,7 +586,7 @@ void HistoryTeamScreen::openLabelLinkSlot(QString text)
     const int club = text.mid(hash + 1).toInt(&ok);
     if (!ok || !DATABASE::GetTeam(club))
         return;
-    g_Selection.m_iCurrentTeamId = club;
+    m_iClubId = club;
     m_usView = ViewTeamIndex;
     updateScreen();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueClubRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/history/HistoryFrame.h"
@@ -41,18 +42,21 @@ public:
     static constexpr int kSeasonIdColumn = 9;
     static constexpr int kPlayerIdColumn = 26;
 
-    explicit HistoryTeamScreen(QWidget* parent);
-    // The next build of the page (fresh or a refresh of the shown one) shows
-    // the shown club's seasons (the team menu's "Team History") instead of
-    // the league's index of clubs.
-    static void OpenNextOnClub();
-    // Restores the view, the club (as the shell's current club) and the season.
+    using Ref = LeagueClubRef;
+
+    // The league's index of its clubs, or with a club the club's seasons in
+    // the league (the team menu's "Team History").
+    HistoryTeamScreen(QWidget* parent, LeagueClubRef at);
+    // Restores the league, the view, the club and the season.
     HistoryTeamScreen(const HistoryEntry& entry, QWidget* parent);
     ~HistoryTeamScreen() override;
 
     void SaveHistoryEntry() override;
+    // The league and, on a club's pages, the club shown.
+    QVariant ShownRef() const override;
 
     int GetLeagueId() const { return m_iLeagueId; }
+    int GetClubId() const { return m_iClubId; }
     uint16_t GetView() const { return m_usView; }
     uint16_t GetSeason() const { return m_usSeason; }
     int GetIdColumn() const { return m_iIdColumn; }
@@ -104,6 +108,8 @@ private:
     bool TakeSeasonLine(CPlayer* player, bool goalies) const;
 
     int m_iLeagueId = 0;
+    // The club whose seasons the club views show; -1 before one is chosen.
+    int m_iClubId = -1;
     CLeague* m_pLeague = nullptr;
     CTeam* m_pClub = nullptr;
     uint16_t m_usView = ViewLeagueIndex;

@@ -1,5 +1,6 @@
 #include "ui/screens/history/HistoryFrame.h"
 #include "ui/screens/Selection.h"
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "support/ScreenShell.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -42,7 +43,7 @@ TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
     HistoryAwardsScreen awards(nullptr, g_Selection.League());
     HistoryLeaderboardsScreen boards(nullptr, g_Selection.League());
     HistoryLeagueScreen league(nullptr, g_Selection.League());
-    HistoryTeamScreen teams(nullptr);
+    HistoryTeamScreen teams(nullptr, {g_Selection.League().league, -1});
     HistoryStaffScreen staff(nullptr, g_Selection.League());
     HistoryPlayerScreen players(nullptr, g_Selection.League());
     const struct
@@ -180,6 +181,50 @@ TEST_F(HistoryFrameShell, TheLeagueChoiceTurnsAHistoryPageAndBackKeepsTheFirstLe
         EXPECT_EQ(shownLeague(), first);
         EXPECT_EQ(g_Selection.m_usSelectedLeagueId, first);
     }
+    Screens()->openStartScreen();
+    Settle();
+}
+
+// The club history opens with its league and club: from the team menu on the
+// club's own seasons in the club's league, from the history tabs on the index
+// of the league in view. Back brings each page with its own league and club
+// (the page used to take the window's club when it was rebuilt), and a league
+// chosen in the top bar turns the page to that league's index.
+TEST_F(HistoryFrameShell, TheClubHistoryKeepsItsLeagueAndClubOnTheWayBack)
+{
+    CLeague* other = m_World.AddLeague();
+    other->m_sName = QStringLiteral("Southern League");
+    CTeam* oaks = AddClub(QStringLiteral("Oaks"));
+    AddSeason(oaks, 2011, 90);
+    CTeam* pines = m_World.AddTeam(other);
+    const auto shown = []
+    {
+        const auto* page = qobject_cast<HistoryTeamScreen*>(Screens()->CurrentScreen());
+        return page ? LeagueClubRef{page->GetLeagueId(), page->GetView() == HistoryTeamScreen::ViewLeagueIndex
+                                                             ? -1
+                                                             : page->GetClubId()}
+                    : LeagueClubRef{-2, -2};
+    };
+    const int first = m_pLeague->GetId();
+    Navigator::PutInView(QVariant::fromValue(LeagueRef{other->GetId()}));
+    Navigator::PutInView(QVariant::fromValue(ClubRef{pines->GetId()}));
+    Screens()->openHistoryTeamScreen(false, {-1, oaks->GetId()});
+    Settle();
+    EXPECT_EQ(shown(), (LeagueClubRef{first, oaks->GetId()}));
+    EXPECT_EQ(Navigator::InView().m_usSelectedLeagueId, first);
+    Screens()->openHistoryTeamScreen(false, {other->GetId(), -1});
+    Settle();
+    EXPECT_EQ(shown(), (LeagueClubRef{other->GetId(), -1}));
+    Step(true);
+    EXPECT_EQ(shown(), (LeagueClubRef{first, oaks->GetId()}));
+    EXPECT_EQ(Navigator::InView().m_usSelectedLeagueId, first);
+    // Another league in view: the club's page gives way to that league's index.
+    Navigator::PutInView(QVariant::fromValue(LeagueRef{other->GetId()}));
+    Screens()->updateAfterNewLeagueSelected();
+    Settle();
+    EXPECT_EQ(shown(), (LeagueClubRef{other->GetId(), -1}));
+    Step(true);
+    EXPECT_EQ(shown(), (LeagueClubRef{first, oaks->GetId()}));
     Screens()->openStartScreen();
     Settle();
 }

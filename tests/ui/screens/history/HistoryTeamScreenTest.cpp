@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         HistoryScreenTest::SetUp();
-        m_iSavedTeam = g_Selection.m_iCurrentTeamId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
         g_iRememberedSortColumn = 1;
@@ -34,16 +33,16 @@ protected:
     void TearDown() override
     {
         CLeague::ClearLeaderCache();
-        g_Selection.m_iCurrentTeamId = m_iSavedTeam;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;
         HistoryScreenTest::TearDown();
     }
+    // The page on the league's index of its clubs.
+    LeagueClubRef Index() const { return {m_pLeague->GetId(), -1}; }
     // The screen on a club's season, skaters or goalies.
     void ShowSeason(HistoryTeamScreen& screen, const CTeam* club, int season, bool goalies)
     {
-        g_Selection.m_iCurrentTeamId = club->GetId();
-        screen.setTeamIndex();
+        screen.openLabelLinkSlot(QStringLiteral("team#%1").arg(club->GetId()));
         QTreeWidgetItem* row = nullptr;
         for (int r = 0; screen.SeasonsTable() && r < screen.SeasonsTable()->topLevelItemCount(); ++r)
             if (screen.SeasonsTable()->topLevelItem(r)->text(HistoryTeamScreen::kSeasonIdColumn).toInt() ==
@@ -75,7 +74,6 @@ protected:
                 return CellText(leaders, r, 1);
         return QString();
     }
-    int m_iSavedTeam = -1;
     int m_iSavedColumn = 1;
     bool m_bSavedAscending = true;
 };
@@ -98,7 +96,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, TheLeagueIndexSumsEachClubsSeasonsInTheLe
     b.m_bChampion = true;
     b.m_iRegulationWins = 10;
     AddClub(QStringLiteral("Newcomers")); // no season yet
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, Index());
     Table* index = screen.IndexTable();
     ASSERT_NE(index, nullptr);
     ASSERT_EQ(index->topLevelItemCount(), 1);
@@ -120,7 +118,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, FormerNamesLeaveOutTheNameTheClubBearsNow
                             QStringLiteral("<Pike>")};
     club->m_iFormerNameCount = 2;
     AddSeason(club, 2012);
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, Index());
     const QString text = CellText(screen.IndexTable(), 0, 1);
     EXPECT_TRUE(text.endsWith(QStringLiteral("<br>Lakes &lt;Pike&gt;<br>"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("<br>Rivers Otters")));
@@ -140,12 +138,12 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, AClubsSeasonsListTheirRecordFinishAndTitl
     a.m_iReserved2 = 3;
     a.m_bMadePlayoffs = true;
     AddSeason(club, 2012, 70).m_iReserved2 = 9999;
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, Index());
     screen.OpenTeamSlot(screen.IndexTable()->topLevelItem(0), 1);
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewLeagueIndex);
     screen.OpenTeamSlot(screen.IndexTable()->topLevelItem(0), 0);
     ASSERT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
+    EXPECT_EQ(screen.GetClubId(), club->GetId());
     EXPECT_EQ(screen.PageButton(1)->text(), QStringLiteral("Oaks"));
     Table* seasons = screen.SeasonsTable();
     ASSERT_NE(seasons, nullptr);
@@ -162,8 +160,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, ALinkOrRowThatNamesNoClubOpensNothing)
 {
     CTeam* club = AddClub(QStringLiteral("Oaks"));
     AddSeason(club, 2012);
-    HistoryTeamScreen screen(nullptr);
-    g_Selection.m_iCurrentTeamId = -1;
+    HistoryTeamScreen screen(nullptr, Index());
     screen.openLabelLinkSlot(QStringLiteral("team#99"));
     screen.openLabelLinkSlot(QStringLiteral("team#"));
     screen.openLabelLinkSlot(QStringLiteral("player#%1").arg(club->GetId()));
@@ -171,10 +168,10 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, ALinkOrRowThatNamesNoClubOpensNothing)
     row->setText(HistoryTeamScreen::kClubIdColumn, QStringLiteral("99"));
     screen.OpenTeamSlot(row, 0);
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewLeagueIndex);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, -1);
+    EXPECT_EQ(screen.GetClubId(), -1);
     screen.openLabelLinkSlot(QStringLiteral("team#%1").arg(club->GetId()));
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
+    EXPECT_EQ(screen.GetClubId(), club->GetId());
 }
 
 TEST_F_IN(HistoryTeamScreen, TeamTest, TheSkaterListShowsTheFirstStintAndTheTotalsRow)
@@ -188,7 +185,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, TheSkaterListShowsTheFirstStintAndTheTota
     CPlayer* retired = AddRetired(QStringLiteral("Gone"));
     Line(retired, oaks, 2013, 10, 1);
     Line(AddPlayer(QStringLiteral("Elsewhere")), elms, 2013, 80, 40);
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, Index());
     ShowSeason(screen, oaks, 2013, false);
     ASSERT_EQ(screen.GetView(), HistoryTeamScreen::ViewSkaters);
     EXPECT_EQ(screen.PageButton(2)->text(), QStringLiteral("Oaks Skater"));
@@ -233,7 +230,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, ATradedPlayerLeadsForHisFirstClubOfTheSea
     CPlayer* arrived = AddPlayer(QStringLiteral("Arrived"));
     Line(arrived, elms, 2013, 10, 1, 0);
     Line(arrived, oaks, 2013, 60, 30, 1);
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, Index());
     ShowSeason(screen, oaks, 2013, false);
     // 25 goals in 70 games of the season: more than any other Oak's first club.
     EXPECT_TRUE(LeaderOf(screen.LeadersTable(), QStringLiteral("Goals")).contains(QStringLiteral("Traded")));
@@ -250,7 +247,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, GoalieRatesNeedTwentyFiveAndTwentySixGame
     AddSeason(oaks, 2013);
     CPlayer* g = AddPlayer(QStringLiteral("Keeper"), true);
     AddGoalieLine(g, 2013, 25, 1000, 85).m_iTeamId = static_cast<uint16_t>(oaks->GetId());
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, Index());
     ShowSeason(screen, oaks, 2013, true);
     ASSERT_EQ(screen.GetView(), HistoryTeamScreen::ViewGoalies);
     QStringList rows = LeaderRows(screen.LeadersTable());
@@ -269,10 +266,10 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, GoalieRatesNeedTwentyFiveAndTwentySixGame
 TEST_F_IN(HistoryTeamScreen, TeamTest, EveryViewRendersAlsoForALeagueWithoutHistoryAndIsRestored)
 {
     CTeam* club = AddClub(QStringLiteral("Oaks"));
-    g_Selection.m_iCurrentTeamId = club->GetId();
     {
-        HistoryTeamScreen screen(nullptr);
+        HistoryTeamScreen screen(nullptr, Index());
         EXPECT_EQ(screen.IndexTable()->topLevelItemCount(), 0);
+        screen.openLabelLinkSlot(QStringLiteral("team#%1").arg(club->GetId()));
         for (auto set : {&HistoryTeamScreen::setIndex, &HistoryTeamScreen::setTeamIndex,
                          &HistoryTeamScreen::setSkaterIndex, &HistoryTeamScreen::setGoalieIndex})
         {
@@ -282,41 +279,37 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, EveryViewRendersAlsoForALeagueWithoutHist
         EXPECT_EQ(screen.PlayerList()->topLevelItemCount(), 0);
         EXPECT_EQ(screen.TotalsLabels()[2]->text(), QStringLiteral("0"));
     }
-    g_Selection.m_iCurrentTeamId = -1;
     ASSERT_GT(Nav().m_iCurrent, 0);
     HistoryTeamScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), HistoryTeamScreen::ViewGoalies);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, club->GetId());
-    g_Selection.m_usSelectedLeagueId = 77;
-    restored.updateScreen();
-    history_test::ExpectRenders(restored);
+    EXPECT_EQ(restored.GetClubId(), club->GetId());
+    EXPECT_EQ(restored.GetLeagueId(), m_pLeague->GetId());
+    // A league that is not in the game shows an empty page.
+    HistoryTeamScreen nowhere(nullptr, {77, -1});
+    history_test::ExpectRenders(nowhere);
 }
-// "Team History" of the team menu shows the club's own seasons, on a fresh
-// page and on the page already shown; an index without rows says why.
+// "Team History" of the team menu shows the club's own seasons, in the
+// league the club plays in whatever league is asked for; an index without
+// rows says why.
 TEST_F_IN(HistoryTeamScreen, TeamTest, TheTeamMenuOpensTheClubsOwnSeasons)
 {
     CTeam* club = AddClub(QStringLiteral("Oaks"));
     AddSeason(club, 2011, 90);
-    g_Selection.m_iCurrentTeamId = club->GetId();
-    HistoryTeamScreen::OpenNextOnClub();
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, {77, club->GetId()});
     EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
+    EXPECT_EQ(screen.GetLeagueId(), m_pLeague->GetId());
     ASSERT_NE(screen.SeasonsTable(), nullptr);
     EXPECT_EQ(screen.SeasonsTable()->topLevelItemCount(), 1);
-    // The request is taken once.
+    EXPECT_EQ(screen.ShownRef().value<LeagueClubRef>(), (LeagueClubRef{m_pLeague->GetId(), club->GetId()}));
+    // Back on the league's index the page shows the league alone.
     screen.setIndex();
-    screen.updateScreen();
-    EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewLeagueIndex);
-    HistoryTeamScreen::OpenNextOnClub();
-    screen.updateScreen();
-    EXPECT_EQ(screen.GetView(), HistoryTeamScreen::ViewTeamIndex);
+    EXPECT_EQ(screen.ShownRef().value<LeagueClubRef>(), (LeagueClubRef{m_pLeague->GetId(), -1}));
 }
 
 TEST_F_IN(HistoryTeamScreen, TeamTest, AnEmptyIndexSaysWhenTheHistoryBegins)
 {
     CTeam* club = AddClub(QStringLiteral("Oaks"));
-    g_Selection.m_iCurrentTeamId = club->GetId();
-    HistoryTeamScreen screen(nullptr);
+    HistoryTeamScreen screen(nullptr, Index());
     auto* note = screen.Content()->findChild<QLabel*>(QStringLiteral("EmptyIndexNote"));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->text().contains(QLatin1String("when this season is over")));

@@ -1,14 +1,17 @@
 #include "ui/screens/manager/JobOffersScreen.h"
 
+#include "app/UpperArea.h"
 #include "core/database/ShellServices.h"
 #include "core/people/CScoutReport.h"
 #include "support/ParameterNames.h"
+#include "support/ScreenShell.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/tables/Table.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -218,5 +221,49 @@ TEST_F(JobOffersScreen, RendersWithAndWithoutAClub)
     EXPECT_FALSE(screen.grab().isNull());
     EXPECT_EQ(screen.findChild<QPushButton*>(QStringLiteral("tab_first_selected"))->text(),
               QStringLiteral("AVAILABLE JOBS"));
+}
+
+// The window's top bar over the jobs page: a take-over is a change of the
+// world, and the line under the manager's name shows his new club at once
+// (it kept the club he left until a tab was turned).
+class JobOffersScreenShell : public ScreenShell<JobOffersScreen>
+{
+protected:
+    void SetUp() override
+    {
+        SetRow<::JobOffersScreen>();
+        BackToStart(true);
+        manager->m_bCommissionerMode = true;
+        Screens()->FollowEngine(*g_pSim);
+    }
+    void TearDown() override { BackToStart(true); }
+    // The line under the name of the one the bar shows.
+    static QString Subline()
+    {
+        for (const QLabel* label :
+             Screens()->GetUpperArea()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->geometry().y() == 130)
+                return label->text();
+        return QStringLiteral("<no line>");
+    }
+};
+
+TEST_F(JobOffersScreenShell, ATakeOverShowsTheNewClubUnderTheManagersName)
+{
+    Screens()->openJobOffersScreen(false);
+    Settle();
+    auto* page = Shown<::JobOffersScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Subline().contains(clubs[0]->GetLink(false, false).toUpper())) << Subline().toStdString();
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < page->JobsTable()->topLevelItemCount(); ++i)
+        if (page->JobsTable()->topLevelItem(i)->text(::JobOffersScreen::kTeamColumn).toInt() == open->m_iId)
+            row = page->JobsTable()->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    page->SetMenuShown(false);
+    page->OpenTeamSlot(row, 1);
+    page->take_over_slot();
+    ASSERT_EQ(manager->GetTeamId(), open->m_iId);
+    EXPECT_TRUE(Subline().contains(open->GetLink(false, false).toUpper())) << Subline().toStdString();
 }
 } // namespace job_offers_screen_test

@@ -1,8 +1,13 @@
 #include "support/ScreenShell.h"
+#include "app/Navigator.h"
 #include "ui/game/ComplexMenuDialog.h"
+#include "ui/game/LineupScreen.h"
+#include "ui/game/TacticsScreen.h"
 #include "ui/game/TeamMenuDialog.h"
+#include "ui/game/TrainingScreen.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/history/HistoryTeamScreen.h"
 #include "ui/screens/team/TeamHomeScreen.h"
 #include "ui/screens/team/TeamInfoScreen.h"
 #include "ui/screens/team/TeamScheduleScreen.h"
@@ -16,6 +21,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace team_screens_test
@@ -272,5 +278,66 @@ TEST_F(TeamScreensShell, TheTeamMenuPassesItsClubThroughTheWindow)
     EXPECT_EQ(Screens()->CurrentScreenType(), TeamHomeScreen::kScreenType);
     EXPECT_EQ(shownClub(), clubs[0]->m_iId);
     EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+}
+} // namespace team_screens_test
+
+namespace team_screens_test
+{
+// The team menu's club pages open for the menu's club: the lines, the
+// tactics, the training schedules (which had no entry a player could reach)
+// and the club's own history; Back brings the history page with its club.
+TEST_F(TeamScreensShell, TheTeamMenusEntriesOpenTheirPagesForItsClub)
+{
+    SetRow<LineupScreen>();
+    SetRow<TacticsScreen>();
+    SetRow<TrainingScreen>();
+    SetRow<HistoryTeamScreen>();
+    const struct
+    {
+        const char* entry;
+        int type;
+    } cases[] = {{"Lines Setup", LineupScreen::kScreenType},
+                 {"Tactics", TacticsScreen::kScreenType},
+                 {"Training", TrainingScreen::kScreenType},
+                 {"Team History", HistoryTeamScreen::kScreenType}};
+    const auto shownClub = []
+    {
+        const auto* shown = qobject_cast<ScreenBase*>(Screens()->CurrentScreen());
+        const QVariant ref = shown ? shown->ShownRef() : QVariant();
+        return ref.canConvert<LeagueClubRef>() ? ref.value<LeagueClubRef>().club : ref.value<ClubRef>().club;
+    };
+    Navigator::PutInView(QVariant::fromValue(LeagueRef{league->m_iId}));
+    Navigator::PutInView(QVariant::fromValue(ClubRef{clubs[0]->m_iId}));
+    Screens()->openTeamHomeScreen(false);
+    Settle();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        Screens()->openComplexMenuDialog(ComplexMenuDialog::TeamMenu);
+        auto* host = qobject_cast<ComplexMenuDialog*>(Screens()->CurrentDialog());
+        ASSERT_NE(host, nullptr);
+        auto* menu = qobject_cast<TeamMenuDialog*>(host->Popup());
+        ASSERT_NE(menu, nullptr);
+        menu->selectTeam(menu->Chooser()->findData(clubs[2]->m_iId));
+        QPushButton* entry = nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == QString::fromLatin1(c.entry))
+                entry = button;
+        ASSERT_NE(entry, nullptr);
+        entry->click();
+        Settle();
+        EXPECT_EQ(Screens()->CurrentScreenType(), c.type);
+        EXPECT_EQ(shownClub(), clubs[2]->m_iId);
+    }
+    auto* history = qobject_cast<HistoryTeamScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->GetView(), HistoryTeamScreen::ViewTeamIndex);
+    Screens()->openTeamHomeScreen(false, {clubs[0]->m_iId});
+    Settle();
+    Step(true);
+    history = qobject_cast<HistoryTeamScreen*>(Screens()->CurrentScreen());
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->GetClubId(), clubs[2]->m_iId);
+    EXPECT_EQ(history->GetView(), HistoryTeamScreen::ViewTeamIndex);
 }
 } // namespace team_screens_test
