@@ -144,6 +144,15 @@ void Place(CPlayer* player, const CTeam* club)
     player->m_iRosterStatus = RosterActive;
 }
 
+// A prospect the club holds on a junior contract plays his junior hockey away
+// from the organisation until those years end: he is no newcomer waiting for
+// a place, though he plays for none of its clubs.
+bool PlaysJuniorHockey(const CPlayer& player)
+{
+    const CContract* contract = player.GetContract();
+    return contract && contract->GetKind() == CContract::KindJunior;
+}
+
 void LeaveFranchiseRoster(CPlayer* player)
 {
     if (CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseTeamId()))
@@ -191,8 +200,8 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
     if (placeNewPlayers)
     {
         for (int id : m_vOrganisationIds)
-            if (CPlayer* p = DATABASE::GetPlayer(id);
-                p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId && p->GetTeamId() == -1)
+            if (CPlayer* p = DATABASE::GetPlayer(id); p && !p->m_bRetired && p->GetFranchiseTeamId() == m_iId &&
+                                                      p->GetTeamId() == -1 && !PlaysJuniorHockey(*p))
                 collected.append(p);
     }
     else

@@ -54,6 +54,23 @@ TEST_F(CTeamOrganisationSetup, ABetterNewcomerTakesTheWeakestPlaceAndAWeakerOneG
     ExpectConsistentWorld();
 }
 
+// The club's prospects on junior contracts play their junior hockey away from
+// the organisation; a newcomer's placing (a trade, a signing, a claim) leaves
+// them there, or every trade day pulled a club's juniors onto its roster.
+TEST_F(CTeamOrganisationSetup, AProspectOnAJuniorContractStaysAwayWhenNewcomersArePlaced)
+{
+    AddFarm();
+    Fill(2, 8, 13);
+    CPlayer* prospect = Newcomer(CPlayer::PosCentre, 9.0);
+    prospect->GetContract()->m_iKind = CContract::KindJunior;
+    CPlayer* newcomer = Newcomer(CPlayer::PosCentre, 9.5);
+    m_pClub->SetupOrganisation(true, ActingManager());
+    EXPECT_EQ(newcomer->GetTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(prospect->GetTeamId(), -1);
+    EXPECT_TRUE(m_pClub->m_lPlayers.contains(prospect)) << "the club still holds him";
+    ExpectConsistentWorld();
+}
+
 TEST_F(CTeamOrganisationSetup, APlayerBackFromTheInjuryListSendsHisReplacementDown)
 {
     AddFarm();
