@@ -174,6 +174,10 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
             r.mostPenaltyFights = sum.fights;
             r.mostPenaltyMinors = sum.minors;
             r.mostPenaltyMisconducts = sum.misconducts;
+            r.mostPenaltyAggression = player->GetAttribute(CPlayer::AttrAggression);
+            r.mostPenaltyFighting = player->GetAttribute(CPlayer::AttrFighting);
+            r.mostPenaltyAge = player->GetAge();
+            r.mostPenaltyIceMinutes = sum.games ? sum.seconds / 60.0 / sum.games : 0.0;
         }
         r.penaltyMinutes100 += sum.penaltyMinutes >= 100;
         if (player->IsDefenceman())
@@ -381,13 +385,14 @@ QByteArray LeagueRealism::Pairs() const
                "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
                "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
                "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f "
-               "late_goals=%d/%d",
+               "late_goals=%d/%d most_pim_man=%d/%d/%d/%.1f",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
                leastClubPoints, mostClubPoints, qPrintable(leastClub.isEmpty() ? QStringLiteral("-") : leastClub),
                leastClubRoster, leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie,
                thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare,
-               lateLeadingGoals, lateTyingGoals)
+               lateLeadingGoals, lateTyingGoals, mostPenaltyAggression, mostPenaltyFighting, mostPenaltyAge,
+               mostPenaltyIceMinutes)
         .toUtf8();
 }

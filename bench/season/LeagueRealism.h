@@ -39,6 +39,11 @@ struct LeagueRealism
     int mostPenaltyFights = 0;
     int mostPenaltyMinors = 0;
     int mostPenaltyMisconducts = 0;
+    // Who he is: his aggression and fighting, his age and his ice time a game.
+    int mostPenaltyAggression = 0;
+    int mostPenaltyFighting = 0;
+    int mostPenaltyAge = 0;
+    double mostPenaltyIceMinutes = 0;
     int penaltyMinutes100 = 0;
     double topDefenceIceMinutes = 0;
     // Score effects in the third period: the goals a side scores in sixty
