@@ -31,11 +31,6 @@ public:
     // T0..T15. T1..T9 give the strength level, T5 is the nation's factor in a
     // region's weighted pick and T9 the bar of a strong nation.
     double m_dStrength[kStrengthCount] = {};
-    // The world page's counts of the nation's leagues, clubs and players, made
-    // when the page opens; not saved.
-    int m_iLeagueCount = 0;
-    int m_iTeamCount = 0;
-    int m_iPlayerCount = 0;
 
     QString GetAbbreviation() const { return m_sAbbreviation; }
     const QString& GetName() const { return m_sName; }

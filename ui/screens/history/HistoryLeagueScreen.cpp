@@ -515,10 +515,12 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
     AlignHeader(table,
                 {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter});
 
+    // A pick with its overall place, kept here for the order of the list.
     struct Pick
     {
         CPlayer* player;
         int row;
+        int overall;
     };
     std::vector<Pick> picks;
     ClearBrowsePlayers();
@@ -531,9 +533,7 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
                 break;
             if (p->m_lDraftRecords.at(at) != draft->GetId() || p->m_lDraftRecords.at(at + 1) != year)
                 continue;
-            p->m_iSortValue = p->m_lDraftRecords.at(at + 5);
-            p->m_iSecondSortValue = row;
-            picks.push_back({p, row});
+            picks.push_back({p, row, p->m_lDraftRecords.at(at + 5)});
         }
     };
     // The world's players (not the records left behind by retirements), then the retired.
@@ -543,13 +543,14 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
     for (int i = 0; i < g_RetiredPlayers.size(); ++i)
         if (CPlayer* p = g_RetiredPlayers.at(i))
             collect(p);
-    // A player picked twice in one draft keeps his rows in their order.
+    // By the overall pick; a player picked twice in one draft keeps his rows
+    // in their order.
     std::stable_sort(picks.begin(), picks.end(),
                      [](const Pick& a, const Pick& b)
                      {
-                         if (a.player == b.player)
-                             return a.row < b.row;
-                         return ComparePlayerSortValueAsc(a.player, b.player);
+                         if (a.overall != b.overall)
+                             return a.overall < b.overall;
+                         return a.row < b.row;
                      });
     for (const Pick& pick : picks)
     {

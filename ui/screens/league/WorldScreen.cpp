@@ -1,17 +1,13 @@
 #include "ui/screens/league/WorldScreen.h"
 
-#include "core/database/CCity.h"
 #include "core/database/CContinent.h"
 #include "core/database/CNation.h"
-#include "core/database/CState.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
-#include "core/league/CLeague.h"
-#include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
+#include "core/team/NationCensus.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -22,14 +18,6 @@
 
 namespace WorldScreenLocal
 {
-// The nation a city lies in through its state; null when the chain breaks.
-CNation* NationOfCity(int city)
-{
-    const CCity* c = city >= 0 ? DATABASE::GetCity(city) : nullptr;
-    const CState* state = c ? DATABASE::GetState(c->GetStateId()) : nullptr;
-    return state ? DATABASE::GetNation(state->GetNationId()) : nullptr;
-}
-
 QString Grouped(int number)
 {
     return g_pHelper ? g_pHelper->GetGroupedNumberText(number) : QString::number(number);
@@ -38,15 +26,14 @@ QString Grouped(int number)
 
 using namespace WorldScreenLocal;
 
-WorldScreen::WorldScreen(QWidget* parent) : ScreenBase(parent, kScreenType)
+WorldScreen::WorldScreen(QWidget* parent) : ScreenBase(parent, kScreenType), m_vFigures(CountNationFigures())
 {
-    CountNationFigures();
     BuildLayout();
 }
 
-WorldScreen::WorldScreen(const HistoryEntry&, QWidget* parent) : ScreenBase(parent, kScreenType)
+WorldScreen::WorldScreen(const HistoryEntry&, QWidget* parent)
+    : ScreenBase(parent, kScreenType), m_vFigures(CountNationFigures())
 {
-    CountNationFigures();
     BuildLayout();
 }
 
@@ -58,25 +45,6 @@ WorldScreen::~WorldScreen()
 void WorldScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType, {});
-}
-
-void WorldScreen::CountNationFigures()
-{
-    for (CNation* nation : g_Nations)
-        if (nation)
-            nation->m_iLeagueCount = nation->m_iTeamCount = nation->m_iPlayerCount = 0;
-    for (const CLeague* league : g_Leagues)
-        if (league && league->IsActive())
-            if (CNation* nation = DATABASE::GetNation(league->GetNationId()))
-                ++nation->m_iLeagueCount;
-    for (const CTeam* team : g_Teams)
-        if (team && team->IsActive())
-            if (CNation* nation = NationOfCity(team->m_iCityId))
-                ++nation->m_iTeamCount;
-    for (const CPlayer* player : g_Players)
-        if (player && !player->m_bInactive && !player->m_bRetired)
-            if (CNation* nation = NationOfCity(player->GetBirthCityId()))
-                ++nation->m_iPlayerCount;
 }
 
 void WorldScreen::BuildLayout()
@@ -122,9 +90,10 @@ void WorldScreen::updateScreen()
             row->setIcon(2, QPixmap::fromImage(nation->GetFlag()));
         row->setText(3, continent ? continent->GetName() : QStringLiteral("-"));
         row->setText(4, Grouped(nation->GetPopulation()));
-        row->setText(5, Grouped(nation->m_iLeagueCount));
-        row->setText(6, Grouped(nation->m_iTeamCount));
-        row->setText(7, Grouped(nation->m_iPlayerCount));
+        const NationFigures figures = i < static_cast<int>(m_vFigures.size()) ? m_vFigures[i] : NationFigures{};
+        row->setText(5, Grouped(figures.m_iLeagues));
+        row->setText(6, Grouped(figures.m_iClubs));
+        row->setText(7, Grouped(figures.m_iPlayers));
         row->setText(8, QString::number(nation->m_iId));
         for (int column = 4; column <= 7; ++column)
             row->setTextAlignment(column, Qt::AlignCenter);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/team/NationCensus.h"
 #include "ui/screens/ScreenBase.h"
+
+#include <vector>
 
 class Header;
 class HistoryEntry;
@@ -22,9 +25,6 @@ public:
     ~WorldScreen() override;
 
     void SaveHistoryEntry() override;
-    // Writes every nation's counts of active leagues, active clubs (by their
-    // city) and active players (by their city of birth): one walk of each list.
-    static void CountNationFigures();
 
 signals:
     void BackSlotClicked();
@@ -39,4 +39,7 @@ private:
 
     Table* m_pTable = nullptr;
     Header* m_pHeader = nullptr;
+    // The nations' counts, made when the page opens (a refresh shows the
+    // same), kept by the page rather than in the nations' records.
+    std::vector<NationFigures> m_vFigures;
 };

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <vector>
 
 namespace TransferSummaryScreenLocal
 {
@@ -198,11 +199,19 @@ void TransferSummaryScreen::updateScreen()
     const CLeague* league = own ? DATABASE::GetLeague(own->GetLeagueId()) : nullptr;
     OfficeScreenFrame::ApplyTeamColours(this, own);
 
+    // Each club with the value it gained over the summer, kept here for the
+    // ranking's order.
+    struct Ranked
+    {
+        const CTeam* club;
+        int gained;
+    };
     QList<CTeam*> clubs;
     if (league)
         for (CTeam* club : g_Teams)
             if (club && club->IsActive() && club->GetLeagueId() == league->GetId())
                 clubs << club;
+    std::vector<Ranked> ranking;
     // Rebuilt from scratch: the blocks of the last fill go with their label.
     delete m_pScroll->takeWidget();
     m_pInner = new QLabel();
@@ -229,19 +238,19 @@ void TransferSummaryScreen::updateScreen()
             gained += move.value;
         for (const Move& move : lost)
             gained -= move.value;
-        club->SetSortValue(gained);
+        ranking.push_back({club, gained});
     }
     m_pScroll->setWidget(m_pInner);
 
-    std::stable_sort(clubs.begin(), clubs.end(),
-                     [](const CTeam* a, const CTeam* b) { return a->GetSortValue() > b->GetSortValue(); });
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.gained > b.gained; });
     m_pRanking->clear();
     m_pRanking->setColumnCount(4);
     m_pRanking->SetColumns({35, 23, -1, 50}, {});
     m_pRanking->header()->hide();
-    for (int i = 0; i < clubs.size(); ++i)
+    for (int i = 0; i < static_cast<int>(ranking.size()); ++i)
     {
-        const CTeam* club = clubs[i];
+        const CTeam* club = ranking[i].club;
         auto* item = new QTreeWidgetItem(m_pRanking);
         item->setText(0, QString::number(i + 1));
         item->setTextAlignment(0, Qt::AlignCenter);
@@ -249,7 +258,7 @@ void TransferSummaryScreen::updateScreen()
         item->setText(2, club->GetFullName());
         item->setToolTip(2, club->GetFullName());
         item->setData(2, Qt::UserRole, club->GetId());
-        item->setText(3, QString::number(club->GetSortValue()));
+        item->setText(3, QString::number(ranking[i].gained));
         item->setTextAlignment(3, Qt::AlignCenter);
     }
     if (QTreeWidgetItem* item = m_pRanking->topLevelItem(m_iTeamRow))

@@ -126,6 +126,14 @@ protected:
         d->m_strName = name;
         return d;
     }
+    // The league's page left on the drafts of season 2012.
+    HistoryEntry DraftPageOf2012() const
+    {
+        HistoryEntry left;
+        left.m_iScreenType = 64;
+        left.SetValues({m_pLeague->GetId(), 2, 2012, 0, 0});
+        return left;
+    }
     void AddPick(CPlayer* p, int draft, int year, int round, int pick, int team, int overall)
     {
         p->m_lDraftRecords << draft << year << round << pick << team << overall << -1;
@@ -261,10 +269,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, ADraftingClubsLongNameStandsWholeInTh
     club->m_sNickname = QStringLiteral("Thunderbirds of the North");
     CPlayer* pick = AddPlayer(QStringLiteral("Pick"));
     AddPick(pick, entry->GetId(), 2013, 0, 0, club->m_iId, 0);
-    HistoryEntry left;
-    left.m_iScreenType = 64;
-    left.SetValues({m_pLeague->GetId(), 2, 2012, 0, 0});
-    HistoryLeagueScreen screen(left, nullptr);
+    HistoryLeagueScreen screen(DraftPageOf2012(), nullptr);
     Table* draft = screen.DraftTable(0);
     ASSERT_NE(draft, nullptr);
     ASSERT_EQ(draft->topLevelItemCount(), 1);
@@ -341,10 +346,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, DraftListsThePicksOfTheYearAfterTheSe
     AddPick(gone, entry->GetId(), 2013, 0, 2, club->m_iId, 2);
     AddPick(junior, second->GetId(), 2013, 0, 0, club->m_iId, 0);
 
-    HistoryEntry left;
-    left.m_iScreenType = 64;
-    left.SetValues({m_pLeague->GetId(), 2, 2012, 0, 0});
-    HistoryLeagueScreen screen(left, nullptr);
+    HistoryLeagueScreen screen(DraftPageOf2012(), nullptr);
     Table* draft = screen.DraftTable(0);
     ASSERT_NE(draft, nullptr);
     EXPECT_EQ(draft->headerItem()->text(0), QStringLiteral("ENTRY DRAFT"));
@@ -369,6 +371,47 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, DraftListsThePicksOfTheYearAfterTheSe
     ASSERT_EQ(screen.DraftTable(0)->topLevelItemCount(), 1);
     EXPECT_TRUE(CellText(screen.DraftTable(0), 0, 0).contains(QLatin1String("Early")));
     m_Date.World().m_iWorldKind = 0;
+}
+
+// The list orders the picks by a key of its own: a player picked twice in one
+// draft stands at each of his two picks, and the players' records keep the
+// values other lists left in them.
+TEST_F_IN(HistoryLeagueScreen, LeagueTest, APlayerPickedTwiceInOneDraftStandsAtEachOfHisPicks)
+{
+    CDraft* entry = AddDraft(QStringLiteral("Entry Draft"));
+    m_pLeague->m_iDraftOneId = entry->GetId();
+    CTeam* club = AddClub(QStringLiteral("Alder"));
+    CPlayer* twice = AddPlayer(QStringLiteral("Twice"));
+    CPlayer* between = AddPlayer(QStringLiteral("Between"));
+    AddPick(twice, entry->GetId(), 2013, 0, 2, club->m_iId, 2);
+    AddPick(between, entry->GetId(), 2013, 1, 0, club->m_iId, 5);
+    AddPick(twice, entry->GetId(), 2013, 2, 1, -1, 9);
+    for (CPlayer* p : {twice, between})
+    {
+        p->m_iSortValue = 77;
+        p->m_iSecondSortValue = 78;
+    }
+
+    HistoryLeagueScreen screen(DraftPageOf2012(), nullptr);
+    Table* draft = screen.DraftTable(0);
+    ASSERT_NE(draft, nullptr);
+    ASSERT_EQ(draft->topLevelItemCount(), 3);
+    struct Row
+    {
+        const char* name;
+        const char* overall;
+    };
+    const Row rows[] = {{"Twice", "3"}, {"Between", "6"}, {"Twice", "10"}};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(CellText(draft, i, 0).contains(QLatin1String(rows[i].name))) << i;
+        EXPECT_EQ(draft->topLevelItem(i)->text(3), QLatin1String(rows[i].overall)) << i;
+    }
+    for (const CPlayer* p : {twice, between})
+    {
+        EXPECT_EQ(p->m_iSortValue, 77);
+        EXPECT_EQ(p->m_iSecondSortValue, 78);
+    }
 }
 
 TEST_F_IN(HistoryLeagueScreen, LeagueTest, RestoredScreenShowsItsOwnLeagueInItsViewAndRecordsItself)

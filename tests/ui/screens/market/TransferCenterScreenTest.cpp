@@ -143,7 +143,13 @@ TEST_F(TransferCenterScreenPage, ASigningThenATradeCountsOnceAtEachClub)
     EXPECT_EQ(TransferSummaryScreen::Lost(*league, *clubs[1]),
               (QList<Move>{{left->GetId(), false, value}, {moved->GetId(), true, value}}));
 
+    // The ranking keeps its order itself: the league editor's division slot,
+    // kept in the club's sort value, stays as it was.
+    for (int i = 0; i < static_cast<int>(clubs.size()); ++i)
+        clubs[i]->SetSortValue(100 + i);
     TransferSummaryScreen screen(nullptr, g_Selection.Club());
+    for (int i = 0; i < static_cast<int>(clubs.size()); ++i)
+        EXPECT_EQ(clubs[i]->GetSortValue(), 100 + i) << i;
     QTreeWidget* ranking = screen.Ranking();
     ASSERT_EQ(ranking->topLevelItemCount(), 4);
     EXPECT_EQ(ranking->topLevelItem(0)->text(2), clubs[2]->GetFullName());
