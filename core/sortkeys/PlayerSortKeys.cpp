@@ -3,6 +3,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerRowKeys.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
 
 namespace PlayerRatingKeys
@@ -64,6 +65,20 @@ void DraftValue(const CPlayer* p, const SortContext&, SortKey& k)
 {
     k.Set(p->m_dDraftValue);
 }
+
+// The values the list holds for the player's row; a player it holds none for
+// comes after every other.
+void RowValues(const CPlayer* p, const SortContext& c, SortKey& k)
+{
+    const PlayerRowKey* row = c.m_pRowKeys ? c.m_pRowKeys->Find(p) : nullptr;
+    if (!row)
+    {
+        k.m_iRank = 1;
+        return;
+    }
+    k.Set(0, row->m_iFirst);
+    k.Set(1, row->m_iSecond);
+}
 } // namespace PlayerRatingKeys
 
 PLAYER_KEY(ComparePlayerAbilityDesc, PlayerRatingKeys::Ability, Desc, Asc)
@@ -118,6 +133,8 @@ bool ComparePlayerSortValueAsc(const CPlayer* a, const CPlayer* b)
     RegisterSortRule(ComparePlayerSortValueAsc, PlayerSortValueKeys::kAscRule);
 
 PLAYER_KEY(CompareDraftProspects, PlayerRatingKeys::DraftValue, Desc, Asc)
+PLAYER_KEY(ComparePlayerRowKeyDesc, PlayerRatingKeys::RowValues, Desc, None)
+PLAYER_KEY(ComparePlayerRowKeyAsc, PlayerRatingKeys::RowValues, Asc, None)
 
 bool ComparePlayerPotentialSeenByDesc(const CTeam* club, const CPlayer* a, const CPlayer* b)
 {

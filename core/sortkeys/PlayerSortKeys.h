@@ -49,9 +49,14 @@ bool ComparePlayerOverallDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerOverallAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerPotentialRatingDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerPotentialRatingAsc(const CPlayer* a, const CPlayer* b);
-// m_iSortValue, then m_iSecondSortValue; no name step.
+// m_iSortValue, then m_iSecondSortValue, the engine's working values; no name step.
 bool ComparePlayerSortValueDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerSortValueAsc(const CPlayer* a, const CPlayer* b);
+// The two values the list holds for each row (the context's row keys,
+// PlayerRowKeys.h), first then second; a player without one comes last in
+// both twins; no name step. A bare call sees no row keys.
+bool ComparePlayerRowKeyDesc(const CPlayer* a, const CPlayer* b);
+bool ComparePlayerRowKeyAsc(const CPlayer* a, const CPlayer* b);
 // The draft order of prospects: the draft value, greatest first.
 bool CompareDraftProspects(const CPlayer* a, const CPlayer* b);
 
@@ -290,9 +295,10 @@ bool ComparePlayerInjuryMaxDaysDesc(const CPlayer* a, const CPlayer* b);
 // which each compared player keeps in m_iSortValue; Desc ties in reverse name order.
 bool ComparePlayerDraftListPositionAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerDraftListPositionDesc(const CPlayer* a, const CPlayer* b);
-// The draft row whose index the caller put in m_iSortValue: round, overall pick
-// in the selected draft, drafting club's and former club's full names. A row
-// that does not exist counts 0 (an empty name).
+// The draft row whose index the list holds as the first of its row keys
+// (PlayerRowKeys.h): round, overall pick in the selected draft, drafting
+// club's and former club's full names. A row that does not exist, or a
+// player the list holds no row for, counts 0 (an empty name).
 bool ComparePlayerDraftRoundAsc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerDraftRoundDesc(const CPlayer* a, const CPlayer* b);
 bool ComparePlayerDraftOverallAsc(const CPlayer* a, const CPlayer* b);

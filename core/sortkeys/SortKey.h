@@ -8,6 +8,7 @@ class CLeague;
 class CPerson;
 class CPersonnel;
 class CTeam;
+class PlayerRowKeys;
 
 // The direction of a comparator: Asc is true when the first record's key is
 // smaller, Desc when it is greater.
@@ -55,9 +56,9 @@ struct SortKey
 bool SortKeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameTie tie);
 
 // What the keys read beyond the records: the manager at the keys with his club,
-// and what the caller has in view (the club, the draft and the league a screen
-// shows). A sort takes it from its caller; a bare comparator call sees the
-// world's manager only.
+// what the caller has in view (the club, the draft and the league a screen
+// shows) and the values its list holds for its rows. A sort takes it from its
+// caller; a bare comparator call sees the world's manager only.
 struct SortContext
 {
     const CPersonnel* m_pManager = nullptr;
@@ -67,6 +68,8 @@ struct SortContext
     const CTeam* m_pCurrentTeam = nullptr;
     const CDraft* m_pSelectedDraft = nullptr;
     const CLeague* m_pSelectedLeague = nullptr;
+    // The list's own values of its rows (PlayerRowKeys.h); null for none.
+    const PlayerRowKeys* m_pRowKeys = nullptr;
 
     // The manager at the keys as the running world records him; nothing in view.
     static SortContext OfWorld();

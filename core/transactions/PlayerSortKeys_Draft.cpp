@@ -4,6 +4,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/people/CPlayer.h"
+#include "core/sortkeys/PlayerRowKeys.h"
 #include "core/sortkeys/SortKeyDefinitions.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -48,33 +49,39 @@ void DraftListPosition(const CPlayer* p, const SortContext& c, SortKey& k)
     k.Set(key);
 }
 
-// The draft log puts the index of the shown row in the sort value; a row that
+// The draft log holds the index of the shown row as the row's key; a row that
 // is not there counts as no draft at all.
-void RowRound(const CPlayer* p, const SortContext&, SortKey& k)
+int ShownRow(const CPlayer* p, const SortContext& c)
 {
-    const int row = p->m_iSortValue;
+    const PlayerRowKey* key = c.m_pRowKeys ? c.m_pRowKeys->Find(p) : nullptr;
+    return key ? key->m_iFirst : -1;
+}
+
+void RowRound(const CPlayer* p, const SortContext& c, SortKey& k)
+{
+    const int row = ShownRow(p, c);
     if (HasDraftRow(p, row))
         k.Set(DraftValue(p, row, DraftRound) + 1);
 }
 
 void RowOverall(const CPlayer* p, const SortContext& c, SortKey& k)
 {
-    const int row = p->m_iSortValue;
+    const int row = ShownRow(p, c);
     if (HasDraftRow(p, row) && c.m_pSelectedDraft)
         k.Set(DraftValue(p, row, DraftRound) * c.m_pSelectedDraft->GetOrderCount() +
               DraftValue(p, row, DraftPick) + 1);
 }
 
-void RowTeam(const CPlayer* p, const SortContext&, SortKey& k)
+void RowTeam(const CPlayer* p, const SortContext& c, SortKey& k)
 {
-    const int row = p->m_iSortValue;
+    const int row = ShownRow(p, c);
     if (HasDraftRow(p, row))
         k.m_sText = TeamFullName(DraftValue(p, row, DraftTeam));
 }
 
-void RowFromTeam(const CPlayer* p, const SortContext&, SortKey& k)
+void RowFromTeam(const CPlayer* p, const SortContext& c, SortKey& k)
 {
-    const int row = p->m_iSortValue;
+    const int row = ShownRow(p, c);
     if (HasDraftRow(p, row))
         k.m_sText = TeamFullName(DraftValue(p, row, DraftFromTeam));
 }

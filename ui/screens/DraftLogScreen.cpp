@@ -34,19 +34,6 @@ int DraftRecordYear(int season)
 {
     return IsHistoricalGame() ? season : season + 1;
 }
-
-// Marks on the player the first of his draft records of the draft and year
-// (the row the list shows); false when he has none.
-bool MarkLoggedDraftRecord(CPlayer* player, int draft, int year)
-{
-    for (int row = 0; row < player->GetDraftEntryCount(); ++row)
-        if (player->GetDraftEntryValue(row, 0) == draft && player->GetDraftEntryValue(row, 1) == year)
-        {
-            player->m_iSortValue = row;
-            return true;
-        }
-    return false;
-}
 } // namespace DraftLogScreenLocal
 
 using namespace DraftLogScreenLocal;
@@ -158,14 +145,25 @@ void DraftLogScreen::updateScreen()
     g_BrowsePlayers.clear();
     m_pList->hide();
     m_pList->clear();
+    m_pList->m_RowKeys.Clear();
+    // Each player taken in the draft of the year, with the first of his rows
+    // of that draft and year: the row the list shows and sorts by.
+    auto take = [this](CPlayer* p)
+    {
+        const int row = p->FindDraftEntry(m_iDraftId, m_usSeason);
+        if (row < 0)
+            return;
+        g_BrowsePlayers.append(p);
+        m_pList->m_RowKeys.Set(p, {row, 0});
+    };
     if (m_pDraft)
     {
         for (CPlayer* p : g_Players)
-            if (p && !p->m_bRetired && MarkLoggedDraftRecord(p, m_iDraftId, m_usSeason))
-                g_BrowsePlayers.append(p);
+            if (p && !p->m_bRetired)
+                take(p);
         for (CPlayer* p : g_RetiredPlayers)
-            if (p && MarkLoggedDraftRecord(p, m_iDraftId, m_usSeason))
-                g_BrowsePlayers.append(p);
+            if (p)
+                take(p);
     }
     // The list's pick numbers count by the draft this log shows.
     m_pList->m_iDraftId = m_pDraft ? m_iDraftId : -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sortkeys/PlayerRowKeys.h"
 #include "ui/tables/TableItem.h"
 
 #include <QList>
@@ -65,6 +66,10 @@ public:
     // Page of 100 rows; -1 shows every row.
     int m_iPage = -1;
     QList<CPlayer*> m_PlayerList;
+    // The list's own values of its rows, set by the screen with the list: the
+    // draft row a draft log shows (first), a career register's first and last
+    // season. The views show them and their columns sort by them.
+    PlayerRowKeys m_RowKeys;
     QPoint m_DragStartPos;
     QString m_sHeaderTooltipText;
     int m_iStatsSplit = 0;

@@ -262,7 +262,7 @@ const PlayerColumnKey kColumnKeys[] = {
     PLAYER_KEY(24, 12, ComparePlayerGoalsAgainstAverageDesc, ComparePlayerGoalsAgainstAverageAsc),
     PLAYER_KEY(25, 0, ComparePlayerPositionAsc, ComparePlayerPositionDesc),
     PERSON_KEY(25, 1, ComparePersonLastNameAsc, ComparePersonLastNameDesc),
-    PLAYER_KEY(25, 2, ComparePlayerSortValueDesc, ComparePlayerSortValueAsc),
+    PLAYER_KEY(25, 2, ComparePlayerRowKeyDesc, ComparePlayerRowKeyAsc),
     PLAYER_KEY(25, 3, ComparePlayerGamesPlayedDesc, ComparePlayerGamesPlayedAsc),
     PLAYER_KEY(25, 4, ComparePlayerGoalsDesc, ComparePlayerGoalsAsc),
     PLAYER_KEY(25, 5, ComparePlayerAssistsDesc, ComparePlayerAssistsAsc),
@@ -284,7 +284,7 @@ const PlayerColumnKey kColumnKeys[] = {
     PLAYER_KEY(25, 21, ComparePlayerShotsBlockedDesc, ComparePlayerShotsBlockedAsc),
     PLAYER_KEY(26, 0, ComparePlayerPositionAsc, ComparePlayerPositionDesc),
     PERSON_KEY(26, 1, ComparePersonLastNameAsc, ComparePersonLastNameDesc),
-    PLAYER_KEY(26, 2, ComparePlayerSortValueDesc, ComparePlayerSortValueAsc),
+    PLAYER_KEY(26, 2, ComparePlayerRowKeyDesc, ComparePlayerRowKeyAsc),
     PLAYER_KEY(26, 3, ComparePlayerGoalieGamesPlayedDesc, ComparePlayerGoalieGamesPlayedAsc),
     PLAYER_KEY(26, 4, ComparePlayerGoalieTimeOnIceDesc, ComparePlayerGoalieTimeOnIceAsc),
     PLAYER_KEY(26, 5, ComparePlayerWinsDesc, ComparePlayerWinsAsc),
@@ -469,6 +469,7 @@ void PlayerTable::customSortByColumn(int column)
     SumStatistics(m_PlayerList, m_iViewType, m_iStatsLeagueId, m_iStatsSplit);
     SortContext context = g_Selection.InView();
     context.m_pSelectedDraft = m_iDraftId >= 0 ? DATABASE::GetDraft(m_iDraftId) : nullptr;
+    context.m_pRowKeys = &m_RowKeys;
 
     if (m_iViewType == 0 && column == 12)
     {

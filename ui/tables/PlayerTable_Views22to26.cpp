@@ -167,10 +167,14 @@ void PlayerTable::FillHistoryView()
                        link->setText(player->GetLink(false, retired));
                        connect(link, &QLabel::linkActivated, this, &PlayerTable::openLabelLink);
                        setItemWidget(item, 1, link);
+                       // The register holds each career's first and last season.
                        if (career)
-                           item->setText(2, QStringLiteral("%1-%2")
-                                                .arg(player->m_iCareerFirstSeason)
-                                                .arg(player->m_iCareerLastSeason));
+                       {
+                           const PlayerRowKey* span = m_RowKeys.Find(player);
+                           item->setText(
+                               2, span ? QStringLiteral("%1-%2").arg(span->m_iFirst).arg(span->m_iSecond)
+                                       : QStringLiteral("-"));
+                       }
                        for (int c = 0; c < columns.size(); ++c)
                            item->setData(firstStat + c, Qt::DisplayRole, columns[c].m_Cell(player));
                        if (m_iViewType == 24)

@@ -158,9 +158,10 @@ void PlayerTable::FillDraftLogView(const FillContext& /*context*/)
         false,
         [&](CPlayer* player, TableItem* item)
         {
-            // The draft log keeps the index of the row of his draft table it
-            // shows in his sort value; a row or draft that is not there shows "-".
-            const int row = player->m_iSortValue;
+            // The draft log holds the index of the row of his draft table it
+            // shows as the row's key; a row or draft that is not there shows "-".
+            const PlayerRowKey* key = m_RowKeys.Find(player);
+            const int row = key ? key->m_iFirst : -1;
             const bool hasRow = row >= 0 && row < player->GetDraftEntryCount();
             if (hasRow)
                 item->setData(0, Qt::DisplayRole, player->GetDraftEntryValue(row, 2) + 1);

@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
 #include "core/sortkeys/PersonSortKeys.h"
+#include "core/sortkeys/PlayerRowKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -63,10 +64,13 @@ struct World
         context.m_iCurrentTeamId = m_pOther->m_iId;
         context.m_pCurrentTeam = m_pOther;
         context.m_pSelectedDraft = m_pDraft;
+        context.m_pRowKeys = &m_RowKeys;
         return context;
     }
 
     CDraft* m_pDraft = nullptr;
+    // The values the list in view holds for its rows.
+    PlayerRowKeys m_RowKeys;
 };
 
 using Setup = std::function<void(CPlayer&, World&)>;
@@ -159,8 +163,14 @@ Setup Drafted(int team, int year, int round, int pick, int overall)
         const int row[] = {0, year, round, pick, club, overall, -1};
         for (int i = 0; i < CPlayer::kDraftRecordSize; ++i)
             p.m_lDraftRecords[at + i] = row[i];
-        p.m_iSortValue = p.m_iDraftRecordCount - 1;
+        w.m_RowKeys.Set(&p, {p.m_iDraftRecordCount - 1, 0});
     };
+}
+
+// The values the list in view holds for the player's row.
+Setup RowKey(int first, int second)
+{
+    return [=](CPlayer& p, World& w) { w.m_RowKeys.Set(&p, {first, second}); };
 }
 
 class PlayerSortKeysTable : public ::testing::TestWithParam<KeyCase>
@@ -297,8 +307,12 @@ const KeyCase kKeyCases[] = {
      First::A},
 
     // Draft rows: a row index that names no row counts as no draft.
-    {"DraftRowOutOfRangeIsZero", ComparePlayerDraftRoundAsc, [](CPlayer& p, World&) { p.m_iSortValue = 4; },
-     Drafted(1, 2012, 0, 3, 3), First::A},
+    {"DraftRowOutOfRangeIsZero", ComparePlayerDraftRoundAsc, RowKey(4, 0), Drafted(1, 2012, 0, 3, 3),
+     First::A},
+    {"NoRowHeldIsNoDraft", ComparePlayerDraftRoundAsc, kNothing, Drafted(1, 2012, 0, 3, 3), First::A},
+    {"DraftRowIsTheListsNotTheWorkValue", ComparePlayerDraftRoundDesc,
+     Both(Drafted(1, 2012, 0, 3, 3), Drafted(1, 2012, 2, 3, 23)),
+     Both(Drafted(1, 2012, 1, 3, 13), [](CPlayer& p, World&) { p.m_iSortValue = 0; }), First::A},
     {"DraftRoundsCountFromOne", ComparePlayerDraftRoundDesc, Drafted(1, 2012, 1, 0, 10),
      Drafted(1, 2012, 0, 9, 9), First::A},
     {"OverallPickFromTheSelectedDraft", ComparePlayerDraftOverallAsc, Drafted(1, 2012, 1, 0, 99),
@@ -338,6 +352,19 @@ const KeyCase kKeyCases[] = {
      },
      First::B},
     {"SortValueHasNoNameStep", ComparePlayerSortValueAsc, kNothing, kNothing, First::Neither},
+    // The list's own values of its rows.
+    {"RowKeyThenSecondValue", ComparePlayerRowKeyAsc, RowKey(2004, 2010), RowKey(2004, 2008), First::B},
+    {"RowKeyDescGreatestFirst", ComparePlayerRowKeyDesc, RowKey(1999, 0), RowKey(2004, 0), First::B},
+    {"RowKeyNotTheWorkValue", ComparePlayerRowKeyAsc,
+     [](CPlayer& p, World& w)
+     {
+         w.m_RowKeys.Set(&p, {2004, 0});
+         p.m_iSortValue = 1;
+     },
+     RowKey(1999, 0), First::B},
+    {"NoRowKeyComesLastAsc", ComparePlayerRowKeyAsc, kNothing, RowKey(2004, 0), First::B},
+    {"NoRowKeyComesLastDesc", ComparePlayerRowKeyDesc, kNothing, RowKey(2004, 0), First::B},
+    {"RowKeyHasNoNameStep", ComparePlayerRowKeyAsc, kNothing, kNothing, First::Neither},
     {"RankingScoreAscFewestFirst", ComparePlayerRankingScoreAsc,
      [](CPlayer& p, World&) { p.m_dRankingScore = 4; }, [](CPlayer& p, World&) { p.m_dRankingScore = 1.5; },
      First::B},

@@ -13,6 +13,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
 #include "core/sortkeys/PersonSortKeys.h"
+#include "core/sortkeys/PlayerRowKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/sortkeys/StaffSortKeys.h"
@@ -111,6 +112,7 @@ protected:
     CPersonnel* m_pManager = nullptr;
     CDraft* m_pDraft = nullptr;
     CLeague* m_pLeague = nullptr;
+    PlayerRowKeys m_RowKeys;
 
     int Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_Draw); }
     bool Chance(int percent) { return Draw(1, 100) <= percent; }
@@ -155,6 +157,7 @@ protected:
         context.m_pCurrentTeam = m_Teams.at(1);
         context.m_pSelectedDraft = m_pDraft;
         context.m_pSelectedLeague = m_pLeague;
+        context.m_pRowKeys = &m_RowKeys;
         return context;
     }
 
@@ -184,6 +187,9 @@ protected:
         p->m_dRankingScore = Chance(10) ? std::numeric_limits<double>::quiet_NaN() : Draw(0, 3);
         p->m_iSortValue = Draw(-1, 2);
         p->m_iSecondSortValue = Draw(0, 1);
+        // The list holds a row (a draft row, a career span) for most players.
+        if (Chance(80))
+            m_RowKeys.Set(p, {Draw(-1, 2), Draw(0, 1)});
         p->m_aDevelopmentPoints[0] = static_cast<uint16_t>(Draw(0, 3) * 100);
         if (Chance(50))
         {
@@ -293,7 +299,7 @@ TEST_F(SortKeysProperty, EveryPlayerComparatorIsAStrictWeakOrdering)
     std::erase(comparators, &CompareByLateHeight);
     // Every player key of the lists, the leaderboards and the game's own
     // orderings, and the draft prospects' order.
-    EXPECT_EQ(comparators.size(), 334u);
+    EXPECT_EQ(comparators.size(), 336u);
     for (bool commissioner : {false, true})
     {
         m_pManager->m_bCommissionerMode = commissioner;

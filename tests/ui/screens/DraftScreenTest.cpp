@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -591,6 +592,43 @@ TEST_F(DraftScreenLog, ARetiredDrafteeOpensTheRetiredPage)
         EXPECT_EQ(opened[0][0].value<PlayerRef>(), (PlayerRef{retired->m_iId, true}));
     }
     EXPECT_EQ(opened.size(), 1);
+}
+
+// The log holds itself the row of each draftee's draft table it shows: the
+// players' work values, which the engine's line work and the draft room's
+// list write at any time, neither are written by the log nor change its rows.
+TEST_F(DraftScreenLog, TheLogSortsByTheRowsItHoldsNotByThePlayersWorkValues)
+{
+    DraftScreen room(nullptr, Room());
+    room.KiFinishDraftSlot();
+    m_Date.World().m_iWorldKind = CWorld::kHistoricalWorld;
+    for (CPlayer* p : g_Players)
+        if (p)
+            p->m_iSortValue = 5;
+    DraftLogScreen log(nullptr, Room());
+    for (CPlayer* p : g_Players)
+        if (p)
+            EXPECT_EQ(p->m_iSortValue, 5) << "the log writes no player";
+    PlayerTable* list = log.List();
+    ASSERT_EQ(list->topLevelItemCount(), 8);
+
+    // Another list sorts meanwhile and leaves its own values in the players.
+    for (CPlayer* p : g_Players)
+        if (p)
+            p->m_iSortValue = 3;
+    for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder})
+    {
+        SCOPED_TRACE(order);
+        list->header()->setSortIndicator(1, order);
+        list->customSortByColumn(1);
+        ASSERT_EQ(list->topLevelItemCount(), 8);
+        for (int row = 0; row < 8; ++row)
+        {
+            const int overall = order == Qt::AscendingOrder ? row + 1 : 8 - row;
+            EXPECT_EQ(list->topLevelItem(row)->text(1), QString::number(overall)) << row;
+            EXPECT_EQ(list->topLevelItem(row)->text(0), QString::number((overall - 1) / 4 + 1)) << row;
+        }
+    }
 }
 
 TEST_F(DraftScreenLog, AnEmptyLogRenders)

@@ -126,10 +126,10 @@ TEST_F(PlayerTableViews, DraftLogShowsRoundAndOverallPick)
     const CDraft* draft = AddDraft(30);
     CPlayer* drafted = AddNamed("Ek");
     AddDraftRow(drafted, 0, 2013, 1, 4, m_pClub->GetId(), 34, -1);
-    drafted->m_iSortValue = 0;
     CPlayer* strayRow = AddNamed("Berg");
-    strayRow->m_iSortValue = 3; // names no row of his draft table
     PlayerTable table(nullptr);
+    table.m_RowKeys.Set(drafted, {0, 0});
+    table.m_RowKeys.Set(strayRow, {3, 0}); // names no row of his draft table
     table.m_iDraftId = draft->m_iId;
     Show(table, {drafted, strayRow}, 27, -1);
     EXPECT_EQ(table.topLevelItem(0)->data(0, Qt::DisplayRole).toInt(), 2);
@@ -207,8 +207,6 @@ TEST_F(PlayerTableViews, DraftLogSumsBeforeItSortsAndBlanksTheOtherKind)
     line.m_iGamesPlayed = 20;
     skater->m_lSkaterSeasonLines.push_back(line);
     goalie->SkaterTotals().m_iGoals = 50; // left over from an earlier sum
-    for (CPlayer* p : {skater, goalie})
-        p->m_iSortValue = -1;
 
     PlayerTable table(nullptr);
     table.m_PlayerList = {goalie, skater};
@@ -369,10 +367,8 @@ TEST_F(PlayerTableViews, HistoryLinksNameTheRightListAndShowNamesAsText)
     // A ranking score of 1.0 on an active player does not make him retired.
     active->m_dRankingScore = 1.0;
     retired->m_dRankingScore = 0.0;
-    retired->m_iCareerFirstSeason = 2004;
-    retired->m_iCareerLastSeason = 2004;
-
     PlayerTable table(nullptr);
+    table.m_RowKeys.Set(retired, {2004, 2004});
     Show(table, {active, retired}, 25, -1);
     auto link = [&](int row)
     { return qobject_cast<StandartLabelClick*>(table.itemWidget(table.topLevelItem(row), 1))->text(); };
@@ -444,9 +440,9 @@ TEST_F(PlayerTableViews, EveryViewRenders)
                      27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39})
     {
         SCOPED_TRACE(view);
-        for (CPlayer* p : players)
-            p->m_iSortValue = 0;
         PlayerTable table(nullptr);
+        for (CPlayer* p : players)
+            table.m_RowKeys.Set(p, {0, 2013});
         table.resize(1100, 300);
         Show(table, players, view, -1, view % 3);
         EXPECT_EQ(table.topLevelItemCount(), 4);

@@ -26,9 +26,9 @@ constexpr int kRegisterLineKind = 1;
 // season kept.
 
 // Sums the player's career in the league into his totals when he played there;
-// his first and last season stand in his career seasons and, for the FROM-TO
-// column's order, in his sort values.
-template <class Line> bool SumCareer(CPlayer* p, QList<Line>& lines, int league, bool goalie)
+// the list holds his first and last season for its FROM-TO column.
+template <class Line>
+bool SumCareer(CPlayer* p, QList<Line>& lines, int league, bool goalie, PlayerRowKeys& spans)
 {
     HistoryFrame::SortLinesBySeason(lines);
     int games = 0;
@@ -40,10 +40,7 @@ template <class Line> bool SumCareer(CPlayer* p, QList<Line>& lines, int league,
         p->SumGoalieStats(0, league, -1, kRegisterLineKind, -1);
     else
         p->SumSkaterStats(0, league, -1, kRegisterLineKind, -1);
-    p->m_iCareerFirstSeason = lines.first().m_iSeason;
-    p->m_iCareerLastSeason = lines.last().m_iSeason;
-    p->m_iSortValue = p->m_iCareerFirstSeason;
-    p->m_iSecondSortValue = p->m_iCareerLastSeason;
+    spans.Set(p, {lines.first().m_iSeason, lines.last().m_iSeason});
     return true;
 }
 
@@ -139,6 +136,7 @@ void HistoryPlayerScreen::showTable()
         return;
     ClearBrowsePlayers();
     m_pList->clear();
+    m_pList->m_RowKeys.Clear();
     const int league = m_pLeague ? m_pLeague->GetId() : -1;
     auto consider = [&](CPlayer* p)
     {
@@ -149,13 +147,13 @@ void HistoryPlayerScreen::showTable()
         {
             QList<CSkaterSeasonLine> lines;
             p->CollectSkaterStatLines(lines, 0, league, -1, kRegisterLineKind, -1);
-            listed = SumCareer(p, lines, league, false);
+            listed = SumCareer(p, lines, league, false, m_pList->m_RowKeys);
         }
         else
         {
             QList<CGoalieSeasonLine> lines;
             p->CollectGoalieStatLines(lines, 0, league, -1, kRegisterLineKind, -1);
-            listed = SumCareer(p, lines, league, true);
+            listed = SumCareer(p, lines, league, true, m_pList->m_RowKeys);
         }
         if (listed)
             g_BrowsePlayers.append(p);

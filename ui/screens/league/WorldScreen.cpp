@@ -4,10 +4,10 @@
 #include "core/database/CNation.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
-#include "ui/screens/ScreenHistory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/team/NationCensus.h"
+#include "ui/screens/ScreenHistory.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
@@ -90,7 +90,8 @@ void WorldScreen::updateScreen()
             row->setIcon(2, QPixmap::fromImage(nation->GetFlag()));
         row->setText(3, continent ? continent->GetName() : QStringLiteral("-"));
         row->setText(4, Grouped(nation->GetPopulation()));
-        const NationFigures figures = i < static_cast<int>(m_vFigures.size()) ? m_vFigures[i] : NationFigures{};
+        const NationFigures figures =
+            i < static_cast<int>(m_vFigures.size()) ? m_vFigures[i] : NationFigures{};
         row->setText(5, Grouped(figures.m_iLeagues));
         row->setText(6, Grouped(figures.m_iClubs));
         row->setText(7, Grouped(figures.m_iPlayers));

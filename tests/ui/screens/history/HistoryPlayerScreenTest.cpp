@@ -117,6 +117,58 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, FromToSortsByTheFirstSeasonTh
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Alm", "Ash", "Aspen"}));
 }
 
+// The register holds each career's span itself: opening it writes no player,
+// and the milestone watch summing careers or the engine's work values
+// meanwhile change neither its FROM-TO column nor that column's order.
+TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, FromToIsTheRegistersOwnAndSurvivesOtherSumsOfThePlayers)
+{
+    CPlayer* a = AddPlayer(QStringLiteral("Ash"));
+    AddSkaterLine(a, 2008, 10, 1);
+    AddSkaterLine(a, 2013, 10, 1);
+    CPlayer* b = AddPlayer(QStringLiteral("Alm"));
+    AddSkaterLine(b, 2011, 10, 1);
+    struct Kept
+    {
+        int sort;
+        int second;
+        int first;
+        int last;
+    };
+    auto kept = [](const CPlayer* p) {
+        return Kept{p->m_iSortValue, p->m_iSecondSortValue, p->m_iCareerFirstSeason, p->m_iCareerLastSeason};
+    };
+    for (CPlayer* p : {a, b})
+    {
+        p->m_iSortValue = 41;
+        p->m_iSecondSortValue = 42;
+        p->m_iCareerFirstSeason = 43;
+        p->m_iCareerLastSeason = 44;
+    }
+    HistoryPlayerScreen screen(nullptr, g_Selection.League());
+    for (const CPlayer* p : {a, b})
+    {
+        const Kept k = kept(p);
+        EXPECT_EQ(k.sort, 41);
+        EXPECT_EQ(k.second, 42);
+        EXPECT_EQ(k.first, 43);
+        EXPECT_EQ(k.last, 44);
+    }
+
+    // Other sums leave their values in the players meanwhile.
+    for (CPlayer* p : {a, b})
+    {
+        p->m_iSortValue = p == a ? 9999 : 0;
+        p->m_iCareerFirstSeason = 0;
+        p->m_iCareerLastSeason = 0;
+    }
+    SortBy(screen.List(), 2, false);
+    EXPECT_EQ(Rows(screen.List()), (QStringList{"Ash", "Alm"}));
+    SortBy(screen.List(), 2, true);
+    EXPECT_EQ(Rows(screen.List()), (QStringList{"Alm", "Ash"}));
+    EXPECT_EQ(screen.List()->topLevelItem(1)->text(2), QStringLiteral("2008-2013"));
+    EXPECT_EQ(screen.List()->topLevelItem(0)->text(2), QStringLiteral("2011-2011"));
+}
+
 TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
           TheGoalieRegisterKeepsTheLetterAndAColumnItLacksKeepsTheOrderFound)
 {
