@@ -1,5 +1,8 @@
 #include "core/team/NationCensus.h"
 
+#include "core/database/CCity.h"
+#include "core/database/CNation.h"
+#include "core/database/CState.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
