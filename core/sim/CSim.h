@@ -168,7 +168,20 @@ public:
     // again, and the held ratings look at the legs on the ice again.
     void MarkLegsMoved(const CPlayer* player);
     // His even-strength seconds of the game, the shift under way included.
-    int GameEvenSeconds(const CPlayer* player) const;
+    // (A template only so that it is read where CPlayer is known, and inlined:
+    // the line change asks it for every man of every unit it weighs.)
+    template <class Player> int GameEvenSeconds(const Player* player) const
+    {
+        const CGameInPlay& g = m_Play;
+        if (!player)
+            return 0;
+        const int index = g.GameIndexOf(player);
+        int running =
+            index >= 0 && index < g.shiftSeconds.size() ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
+        if (index >= 0 && index < 64 && (g.stint.evenBits >> index & 1))
+            running += g.stint.seconds;
+        return (player->m_pGameSkaterEntry ? player->m_pGameSkaterEntry->m_iTimeEven : 0) + running;
+    }
     // The clock's ice time by game index as it stands, the stint under way
     // included: seconds on the ice, the shift's seconds by ShiftTime and the
     // seconds out of position by position code.
@@ -765,7 +778,14 @@ private:
     void ChangeLinesOnTheFly();
     void DecideGoaliePull();
     // A pending pull goes ahead or a pulled goalie comes back, each told in one line.
-    void PullOrReturnGoalie(bool goalieReturns, QStringList& lines);
+    // Every step asks; outside the third period with no pull pending and no
+    // goalie coming back there is nothing to do, and that look is made in line.
+    void PullOrReturnGoalie(bool goalieReturns, QStringList& lines)
+    {
+        if (goalieReturns || m_Play.pullPending[0] || m_Play.pullPending[1] || m_Play.period == 2)
+            PullOrReturnGoalieAnew(goalieReturns, lines);
+    }
+    void PullOrReturnGoalieAnew(bool goalieReturns, QStringList& lines);
     static bool WasPowerPlay(int situation, int side);
     void CountPowerPlay(int side);
     void ReleaseOnPowerPlayGoal(int side);

@@ -5,6 +5,7 @@
 #include "core/league/CPenaltyType.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/ClockReading.h"
 #include "core/sim/SameBytes.h"
 #include "core/team/CTeam.h"
 
@@ -183,16 +184,6 @@ namespace CSimClockLocal
 constexpr std::array<int, CGameInPlay::kSlots> kClockSlotPositions = {
     CGameInPlay::kSlotPositions[0], CGameInPlay::kSlotPositions[1], CGameInPlay::kSlotPositions[2],
     CGameInPlay::kSlotPositions[3], CGameInPlay::kSlotPositions[4], 0};
-
-// The slots' game indexes and bits hold until somebody comes on or goes off.
-[[gnu::always_inline]] inline bool ReadingHolds(CGameInPlay& g)
-{
-    CGameInPlay::ClockIce& known = g.clockIce;
-    const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
-    return g.clockIceKept && known.valid && known.men == dressed.constData() &&
-           known.count == static_cast<int>(dressed.size()) && known.legs == g.fullLegs.size() &&
-           g.onIce.Same(known.ice, known.iceMark);
-}
 } // namespace CSimClockLocal
 
 const CGameInPlay::ClockIce& CSim::ReadSlots()
@@ -1051,19 +1042,6 @@ void CSim::MarkLegsMoved(const CPlayer* player)
     ++m_Play.legsJolts;
     const int index = m_Play.GameIndexOf(player);
     m_Play.LegsMoved(index >= 0 && index < 64 ? uint64_t(1) << index : ~uint64_t(0));
-}
-
-int CSim::GameEvenSeconds(const CPlayer* player) const
-{
-    const CGameInPlay& g = m_Play;
-    if (!player)
-        return 0;
-    const int index = g.GameIndexOf(player);
-    int running =
-        index >= 0 && index < g.shiftSeconds.size() ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
-    if (index >= 0 && index < 64 && (g.stint.evenBits >> index & 1))
-        running += g.stint.seconds;
-    return (player->m_pGameSkaterEntry ? player->m_pGameSkaterEntry->m_iTimeEven : 0) + running;
 }
 
 void CSim::BookBenchTime()

@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-void CSim::PullOrReturnGoalie(bool goalieReturns, QStringList& lines)
+void CSim::PullOrReturnGoalieAnew(bool goalieReturns, QStringList& lines)
 {
     CGameInPlay& g = m_Play;
     const auto nickname = [&](int side)

@@ -2,6 +2,7 @@
 #include "core/database/Log.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
+#include "core/sim/ClockReading.h"
 #include "core/sim/LinePhysicalPush.h"
 #include "core/sim/OutOfPositionRatings.h"
 #include "core/sim/RinkZones.h"
@@ -30,6 +31,13 @@ struct LooseCandidate
     double weight = 1.0;
 };
 
+// Most steps of a headless game have no words: an empty part adds nothing.
+inline void AddStepText(QString& text, const QString& part)
+{
+    if (!part.isEmpty())
+        text += part;
+}
+
 int Effort(const CPlayer* p)
 {
     return 2 * p->GetGameAttribute(CPlayer::AttrStrength) + p->GetGameAttribute(CPlayer::AttrPuckhandling) +
@@ -54,8 +62,8 @@ void CSim::RunPlayStep(QStringList& lines)
     // are built on the way), pushed by each side's physical play.
     ReadStepTactics();
     ApplyRatingsOfTheMoment();
-    PushLinePhysicalPlay(CGameInPlay::Home);
-    PushLinePhysicalPlay(CGameInPlay::Away);
+    PushLinePhysicalPlayOf(g, CGameInPlay::Home);
+    PushLinePhysicalPlayOf(g, CGameInPlay::Away);
     QString text;
     if (!g.loosePuck)
     {
@@ -75,49 +83,49 @@ void CSim::RunPlayStep(QStringList& lines)
                 g.shotSequence = 0;
                 do
                 {
-                    text += HandleShot(side, g.shotSequence == 1);
+                    AddStepText(text, HandleShot(side, g.shotSequence == 1));
                     if (g.shotSequence == 0)
                         g.shotSequence = 2;
                 } while (g.shotSequence < 2);
                 break;
             case CGameInPlay::ActionPenalty:
-                text += HandlePenalty(side);
+                AddStepText(text, HandlePenalty(side));
                 break;
             case CGameInPlay::ActionFight:
-                text += HandleFight(side);
+                AddStepText(text, HandleFight(side));
                 break;
             case CGameInPlay::ActionGiveaway:
-                text += HandleGiveaway();
+                AddStepText(text, HandleGiveaway());
                 break;
             case CGameInPlay::ActionTakeaway:
-                text += HandleTakeaway();
+                AddStepText(text, HandleTakeaway());
                 break;
             case CGameInPlay::ActionHit:
-                text += HandleHit(side);
+                AddStepText(text, HandleHit(side));
                 break;
             case CGameInPlay::ActionOffside:
-                text += HandleOffside();
+                AddStepText(text, HandleOffside());
                 break;
             case CGameInPlay::ActionFrozenPuck:
-                text += HandleFrozenPuck();
+                AddStepText(text, HandleFrozenPuck());
                 break;
             case CGameInPlay::ActionPuckOverGlass:
-                text += HandlePuckOverGlass(side);
+                AddStepText(text, HandlePuckOverGlass(side));
                 break;
             case CGameInPlay::ActionPass:
-                text += HandlePass(side);
+                AddStepText(text, HandlePass(side));
                 break;
             case CGameInPlay::ActionMove:
-                text += HandleMove(side);
+                AddStepText(text, HandleMove(side));
                 break;
             case CGameInPlay::ActionDumpIn:
-                text += HandleDumpIn(side);
+                AddStepText(text, HandleDumpIn(side));
                 break;
             case CGameInPlay::ActionClear:
-                text += HandleClear(side);
+                AddStepText(text, HandleClear(side));
                 break;
             case CGameInPlay::ActionIcing:
-                text += HandleIcing(side);
+                AddStepText(text, HandleIcing(side));
                 break;
             default:
                 ++g.stepSeconds; // no event (ActionNone, ActionNoMovement): the play goes on
@@ -127,7 +135,7 @@ void CSim::RunPlayStep(QStringList& lines)
         }
     }
     if (g.loosePuck && g.phase == CGameInPlay::PhasePuckInPlay)
-        text += ResolveLoosePuck(side);
+        AddStepText(text, ResolveLoosePuck(side));
     RestoreStepRatings();
     if (!text.isEmpty() && g.stepText)
         lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
@@ -315,7 +323,7 @@ inline void RepushHeld(CPlayer* p, const CGameInPlay::HeldRatings& h, const std:
 }
 
 // The held men hand out the ratings, the notes and the pick lists they had.
-inline void HandOutHeld(CGameInPlay& g)
+[[gnu::always_inline]] inline void HandOutHeld(CGameInPlay& g)
 {
     CopyPickLists(g.pickList, g.heldPickList);
     g.pickCount = g.heldPickCount;
@@ -390,7 +398,8 @@ inline void PutBackRatings(CPlayer* p, const CGameInPlay::RatingsSnapshot& entry
 void CSim::ApplyRatingsOfTheMoment()
 {
     CGameInPlay& g = m_Play;
-    const CGameInPlay::ClockIce* reading = g.game && g.ratingsInOnePass ? &ReadSlots() : nullptr;
+    const CGameInPlay::ClockIce* reading =
+        g.game && g.ratingsInOnePass ? (ReadingHolds(g) ? &g.clockIce : &RereadSlots()) : nullptr;
     g.toughestKnown = false;
     g.pushCarried = {};
     const bool onePass = reading && reading->bitsHold && reading->distinct;

@@ -21,17 +21,16 @@ constexpr double kTempoFactors[5] = {3.0, 2.0, 1.0, 0.5, 0.33};
 // Pass and carry bonuses of "Dump", "Skate" and "Pass": a dumping line neither
 // passes nor carries the puck in as often, a passing line passes more.
 constexpr int kZoneEntryBonus[3][2] = {{-10, -10}, {-5, 10}, {10, -5}};
-// The push of the line's physical play given to the side's men on the ice;
-// apart from the step's common path, where nobody's values move.
+} // namespace CSimTacticsLocal
+
+using namespace CSimTacticsLocal;
+
 [[gnu::noinline]] void PushLineOnIce(CGameInPlay& g, int side, std::array<int, 3> push)
 {
     for (CPlayer* p : g.onIce[side])
         if (p)
             PushLineRatings(p, push);
 }
-} // namespace CSimTacticsLocal
-
-using namespace CSimTacticsLocal;
 
 void CSim::ReadStepTactics()
 {
@@ -127,46 +126,10 @@ void CSim::ComputeLineFactors(int side)
 
 void CSim::PushLinePhysicalPlay(int side)
 {
-    CGameInPlay& g = m_Play;
-    const int unit = g.forwardLine[side];
-    if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
-        return;
-    // Men who hold their ratings of the moment carry the push already.
-    const bool carried = g.pushCarried[side];
-    const std::array<int, 3> push = carried           ? g.heldPush[side]
-                                    : g.stepPushKnown ? g.stepPush[side]
-                                                      : LinePhysicalPush(side);
-    // The step's action finds the toughest man of the side pushed as far.
-    if (g.toughestKnown)
-    {
-        if (g.fightingPushed[side])
-            g.toughestKnown = false;
-        g.fightingPushed[side] = true;
-        g.fightingPush[side] = push[2];
-    }
-    // Most lines play the physical game as it comes: nobody's values move.
-    if (carried || (push[0] == 0 && push[1] == 0 && push[2] == 0))
-        return;
-    PushLineOnIce(g, side, push);
+    PushLinePhysicalPlayOf(m_Play, side);
 }
 
 std::array<int, 3> CSim::LinePhysicalPush(int side) const
 {
-    const CGameInPlay& g = m_Play;
-    const int unit = g.forwardLine[side];
-    if (unit < 0 || unit >= CGameInPlay::kTacticUnits)
-        return {};
-    auto setting = [&](int s)
-    { return static_cast<int>(g.unitSettings[side][s * CGameInPlay::kTacticUnits + unit]); };
-    std::array<int, 3> push = {};
-    const int physical = setting(CGameInPlay::SettingPhysical);
-    if (physical == 0)
-        push = {-2, -1, -2};
-    else if (physical == 2)
-        push = {1, 2, 0};
-    // A line that takes big risks with the puck fights less.
-    if (g.puckSide == side)
-        if (const int risk = setting(CGameInPlay::SettingRiskTaking); risk >= 3 && risk <= 4)
-            --push[2];
-    return push;
+    return LinePhysicalPushOf(m_Play, side);
 }
