@@ -4,6 +4,7 @@
 #include "core/world/CWorld.h"
 #include "core/world/WorldChange.h"
 #include "core/sim/FixedList.h"
+#include "core/sim/RinkZones.h"
 #include "core/text/LiveGameContext.h"
 
 #include <QObject>
@@ -306,7 +307,54 @@ public:
         if (!m_Play.ZoneMapStands(team, key))
             PlaceTeamOnZoneMapAnew(team, hasPuck, puckZone, key);
     }
-    void PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t key);
+    // Made in place too: most steps the puck moves to another zone and the
+    // map is placed again.
+    void PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t key)
+    {
+        // The zone table (with the puck; the next one without it) of a side in each
+        // manpower other than even strength, by situation and side (away, home):
+        // four on four, three on three, then the power plays and penalty kills.
+        static constexpr int kSpecialTeamTables[7][2] = {
+            {-1, -1}, {8, 8}, {12, 12}, {22, 14}, {28, 18}, {14, 22}, {18, 28}};
+        CGameInPlay& g = m_Play;
+        // The map moves only with the puck's zone, possession, the manpower, the
+        // line and pair out and the tables: the key says for what it is placed.
+        g.zoneMapKeys[team] = key;
+        const int s = g.situation;
+        auto& zones = g.slotZones[team];
+        const auto& tables = g.zoneTables[team];
+        const int row = puckZone - 1;
+        // A special unit's forwards and defence stand by one table.
+        int forwardTable = -1;
+        int defenceTable = -1;
+        if (s == CGameInPlay::EvenStrength)
+        {
+            // A special unit still out when the manpower came back to even during
+            // play (a man back from the box) takes the places of the first line
+            // and pair until its change: without them nobody of it could take a pass.
+            // The forwards and the extra attacker stand by the line's table, the
+            // defence by the pair's.
+            const int line = g.forwardLine[team];
+            const int pair = g.defencePair[team];
+            const int lineTable = line >= 0 && line <= 3 ? line : 0;
+            const int pairTable = pair >= 15 && pair <= 18 ? pair - 15 : 0;
+            forwardTable = hasPuck ? lineTable : lineTable + 4;
+            defenceTable = hasPuck ? pairTable : pairTable + 4;
+        }
+        else if (s > 0 && s < 7)
+        {
+            const int table = kSpecialTeamTables[s][team == CGameInPlay::Home ? 1 : 0];
+            forwardTable = defenceTable = hasPuck ? table : table + 1;
+        }
+        if (forwardTable < 0 || !RinkZones::IsZone(puckZone))
+        {
+            zones.fill(0);
+            return;
+        }
+        const auto& forwards = tables[forwardTable][row];
+        const auto& defence = tables[defenceTable][row];
+        zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
+    }
 
     // Player picks: the first of the team's pick list after scoring and sorting it.
     CPlayer* PickDeflectionPlayer(int team);
@@ -341,7 +389,27 @@ public:
     // The factors of both sides for a play step, kept while what they come
     // from holds, and how far each side's physical play pushes its men (given
     // them once they are rated, by PushLinePhysicalPlay).
-    void ReadStepTactics();
+    void ReadStepTactics()
+    {
+        // Most steps the same lines meet with the same tactics: the factors
+        // kept for the side with the puck are handed out again, looked at in line.
+        CGameInPlay& g = m_Play;
+        const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
+        const CGameInPlay::KeptTactics* kept = puckSideKnown ? &g.keptTactics[g.puckSide] : nullptr;
+        if (g.tacticsKept && kept && kept->known && kept->lines[0] == g.forwardLine[0] &&
+            kept->lines[1] == g.forwardLine[1] && kept->settingsChanges == g.unitSettings.Changes())
+        {
+            g.tacticInts = kept->ints;
+            g.tacticReals = kept->reals;
+            g.stepPush = kept->push;
+            ++g.tacticsReused;
+        }
+        else
+            ReadStepTacticsAnew(kept ? &g.keptTactics[g.puckSide] : nullptr);
+        g.stepPushKnown = true;
+    }
+    // The factors worked out from the lines and their tactics, kept for the side with the puck.
+    void ReadStepTacticsAnew(CGameInPlay::KeptTactics* kept);
     // ComputeTacticFactors in two: the side's factors, and the push of its physical play.
     void ComputeLineFactors(int side);
     void PushLinePhysicalPlay(int side);
@@ -385,6 +453,10 @@ public:
     void MarkRatingsTouched(CPlayer* player);
     void RestoreRatings(CPlayer* player);
     void RestoreStepRatings();
+    // The two above as the play step makes them, in place (CSim_Play.cpp):
+    // most steps they find the men holding their ratings and do next to nothing.
+    inline void ApplyRatingsInPlace();
+    inline void RestoreStepRatingsInPlace();
     // The men the step may have touched put back, nobody held.
     void PutBackStepRatings();
     // Puts back every man who holds his ratings of the moment from the last play step.

@@ -61,7 +61,7 @@ void CSim::RunPlayStep(QStringList& lines)
     // The tactic factors, then the ratings of the moment (the pick lists
     // are built on the way), pushed by each side's physical play.
     ReadStepTactics();
-    ApplyRatingsOfTheMoment();
+    ApplyRatingsInPlace();
     PushLinePhysicalPlayOf(g, CGameInPlay::Home);
     PushLinePhysicalPlayOf(g, CGameInPlay::Away);
     QString text;
@@ -136,7 +136,7 @@ void CSim::RunPlayStep(QStringList& lines)
     }
     if (g.loosePuck && g.phase == CGameInPlay::PhasePuckInPlay)
         AddStepText(text, ResolveLoosePuck(side));
-    RestoreStepRatings();
+    RestoreStepRatingsInPlace();
     if (!text.isEmpty() && g.stepText)
         lines << text.split(QLatin1Char('#'), Qt::SkipEmptyParts);
     if (!RinkZones::IsZone(g.zone))
@@ -396,6 +396,11 @@ inline void PutBackRatings(CPlayer* p, const CGameInPlay::RatingsSnapshot& entry
 } // namespace CSimPlayLocal
 
 void CSim::ApplyRatingsOfTheMoment()
+{
+    ApplyRatingsInPlace();
+}
+
+[[gnu::always_inline]] inline void CSim::ApplyRatingsInPlace()
 {
     CGameInPlay& g = m_Play;
     const CGameInPlay::ClockIce* reading =
@@ -666,6 +671,11 @@ void CSim::RestoreRatings(CPlayer* player)
 }
 
 void CSim::RestoreStepRatings()
+{
+    RestoreStepRatingsInPlace();
+}
+
+[[gnu::always_inline]] inline void CSim::RestoreStepRatingsInPlace()
 {
     CGameInPlay& g = m_Play;
     g.toughestKnown = false;

@@ -20,11 +20,6 @@ namespace CSimSlotsLocal
 // his side, the centre the centre.
 constexpr int kOppositeSlot[] = {4, 1, 3, 2, 0};
 
-// The zone table (with the puck; the next one without it) of a side in each
-// manpower other than even strength, by situation and side (away, home):
-// four on four, three on three, then the power plays and penalty kills.
-constexpr int kSpecialTeamTables[7][2] = {{-1, -1}, {8, 8}, {12, 12}, {22, 14}, {28, 18}, {14, 22}, {18, 28}};
-
 // The share of the defender raffle of each kind of defender.
 constexpr int kMirrorTickets = 10;
 constexpr int kZoneTickets = 8;
@@ -464,44 +459,3 @@ void CSim::RemoveFromSlots(const CPlayer* player)
                 m_Play.onIce.Write(side)[slot] = nullptr;
 }
 
-void CSim::PlaceTeamOnZoneMapAnew(int team, bool hasPuck, int puckZone, uint64_t key)
-{
-    CGameInPlay& g = m_Play;
-    // The map moves only with the puck's zone, possession, the manpower, the
-    // line and pair out and the tables: the key says for what it is placed.
-    g.zoneMapKeys[team] = key;
-    const int s = g.situation;
-    auto& zones = g.slotZones[team];
-    const auto& tables = g.zoneTables[team];
-    const int row = puckZone - 1;
-    // A special unit's forwards and defence stand by one table.
-    int forwardTable = -1;
-    int defenceTable = -1;
-    if (s == CGameInPlay::EvenStrength)
-    {
-        // A special unit still out when the manpower came back to even during
-        // play (a man back from the box) takes the places of the first line
-        // and pair until its change: without them nobody of it could take a pass.
-        // The forwards and the extra attacker stand by the line's table, the
-        // defence by the pair's.
-        const int line = g.forwardLine[team];
-        const int pair = g.defencePair[team];
-        const int lineTable = line >= 0 && line <= 3 ? line : 0;
-        const int pairTable = pair >= 15 && pair <= 18 ? pair - 15 : 0;
-        forwardTable = hasPuck ? lineTable : lineTable + 4;
-        defenceTable = hasPuck ? pairTable : pairTable + 4;
-    }
-    else if (s > 0 && s < 7)
-    {
-        const int table = kSpecialTeamTables[s][team == CGameInPlay::Home ? 1 : 0];
-        forwardTable = defenceTable = hasPuck ? table : table + 1;
-    }
-    if (forwardTable < 0 || !RinkZones::IsZone(puckZone))
-    {
-        zones.fill(0);
-        return;
-    }
-    const auto& forwards = tables[forwardTable][row];
-    const auto& defence = tables[defenceTable][row];
-    zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
-}

@@ -32,40 +32,24 @@ using namespace CSimTacticsLocal;
             PushLineRatings(p, push);
 }
 
-void CSim::ReadStepTactics()
+void CSim::ReadStepTacticsAnew(CGameInPlay::KeptTactics* kept)
 {
     CGameInPlay& g = m_Play;
-    const bool puckSideKnown = g.puckSide == CGameInPlay::Home || g.puckSide == CGameInPlay::Away;
-    // Without a side on the puck the factors are worked out and kept nowhere.
-    CGameInPlay::KeptTactics* kept = puckSideKnown ? &g.keptTactics[g.puckSide] : nullptr;
     const uint32_t changes = g.unitSettings.Changes();
-    // The lines compared one by one: the two of them are compared every play step.
-    if (g.tacticsKept && kept && kept->known && kept->lines[0] == g.forwardLine[0] &&
-        kept->lines[1] == g.forwardLine[1] && kept->settingsChanges == changes)
+    for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
+        g.tacticReals[f] = 1.0;
+    ComputeLineFactors(CGameInPlay::Home);
+    ComputeLineFactors(CGameInPlay::Away);
+    g.stepPush = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
+    if (kept)
     {
-        g.tacticInts = kept->ints;
-        g.tacticReals = kept->reals;
-        g.stepPush = kept->push;
-        ++g.tacticsReused;
+        kept->lines = g.forwardLine;
+        kept->settingsChanges = changes;
+        kept->known = true;
+        kept->ints = g.tacticInts;
+        kept->reals = g.tacticReals;
+        kept->push = g.stepPush;
     }
-    else
-    {
-        for (int f = CGameInPlay::CheckGiveaway; f < CGameInPlay::TacticRealCount; ++f)
-            g.tacticReals[f] = 1.0;
-        ComputeLineFactors(CGameInPlay::Home);
-        ComputeLineFactors(CGameInPlay::Away);
-        g.stepPush = {LinePhysicalPush(CGameInPlay::Away), LinePhysicalPush(CGameInPlay::Home)};
-        if (kept)
-        {
-            kept->lines = g.forwardLine;
-            kept->settingsChanges = changes;
-            kept->known = true;
-            kept->ints = g.tacticInts;
-            kept->reals = g.tacticReals;
-            kept->push = g.stepPush;
-        }
-    }
-    g.stepPushKnown = true;
 }
 
 void CSim::ComputeTacticFactors(bool home)
