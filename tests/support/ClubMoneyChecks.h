@@ -7,6 +7,7 @@
 #include "core/database/DATABASE.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/RosterStatus.h"
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 
@@ -28,8 +29,8 @@ inline int ListedCapHit(const CPlayer& player, bool capped)
 
 // The sum of the cap hits the roster page lists for the club, when every
 // player the club's money counts is on that list and counts in full there
-// (no one of the organisation plays elsewhere, no one sits on the injury or
-// reserve list, no tryout): -1 otherwise.
+// (no one of the organisation plays elsewhere, no one sits on the injury
+// list, no tryout; the reserve list counts nothing): -1 otherwise.
 inline qint64 ListedCapHitsWhenAllListed(const CTeam& club, bool capped)
 {
     qint64 sum = 0;
@@ -40,6 +41,10 @@ inline qint64 ListedCapHitsWhenAllListed(const CTeam& club, bool capped)
         const bool organisation = p->GetFranchiseTeamId() == club.m_iId;
         const bool playsHere = p->GetTeamId() == club.m_iId;
         if (!organisation && !playsHere)
+            continue;
+        // A man on the reserve list plays here and counts on no cap: the
+        // footer leaves him out as the list does.
+        if (playsHere && !p->IsOnLoan() && !p->HasTryoutContract() && p->GetRosterStatus() == RosterReserveList)
             continue;
         if (!playsHere || p->IsOnLoan() || p->HasTryoutContract() ||
             (p->GetRosterStatus() != 0 && p->GetRosterStatus() != 2))

@@ -789,8 +789,10 @@ TEST_F(ShippedWorldMoney, AMonthFromOpeningDayKeepsTheMoneyAndCountsInStep)
     int footersListed = 0;
     for (const auto& [team, league] : clubs)
         footersListed += ClubMoneyChecks::ExpectClubMoneyInStep(*team, *league, team == human) ? 1 : 0;
-    // The European clubs keep their whole organisation on the roster.
-    EXPECT_GT(footersListed, 0) << "some footer is set against its list";
+    // Most clubs keep their whole organisation on the roster, the European
+    // ones with a man on the reserve list (88 of 118 on this world): the
+    // check must not hang on one club that happens to have none.
+    EXPECT_GE(footersListed, static_cast<int>(clubs.size()) / 2) << "the footers set against their lists";
     // Every club of the world, the farm clubs of the played leagues among them:
     // within its roster limit, each number worn once.
     for (const CTeam* team : g_Teams)
