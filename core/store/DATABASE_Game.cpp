@@ -468,10 +468,11 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     // The players' careers are the largest part of a save: their files are
     // made on threads of their own, each in a lane of the kept bytes of its
     // own, while the game's thread makes the other files. One thread makes the
-    // head of "players.dat" with its first half of the players, then
-    // "retired.dat"; the other the rest of the players, the tail of
-    // "players.dat", and nothing else, as its lists learn their place in the
-    // whole file once the head is made. The world stands still until all are
+    // head of "players.dat" with its first half of the players; another the
+    // rest of the players, the tail of "players.dat", and nothing else, as its
+    // lists learn their place in the whole file once the head is made; a third
+    // "retired.dat", which grows with every season: after it the head's
+    // thread was the last to finish, a third longer than the others. The world stands still until all are
     // done: the threads only read it, and the interface is not let in before
     // they are joined.
     struct PlayersFile
@@ -510,8 +511,9 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         std::thread thread;
     };
     PlayersThread playersThreads[] = {
-        {KeptRecordBytes::kPlayersLane, {&playersFiles[0], &playersFiles[2]}, {}, {}},
+        {KeptRecordBytes::kPlayersLane, {&playersFiles[0]}, {}, {}},
         {KeptRecordBytes::kPlayersTailLane, {&playersFiles[1]}, {}, {}},
+        {KeptRecordBytes::kRetiredLane, {&playersFiles[2]}, {}, {}},
     };
     for (PlayersThread& made : playersThreads)
         made.thread = std::thread(

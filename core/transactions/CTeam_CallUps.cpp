@@ -374,8 +374,11 @@ void CallUps::GatherFreeAgents()
         if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
             return;
         // A player who has yet to decide on another continent is asked below
-        // whatever his position, as he always was.
-        if (p->m_iContinentMove != kContinentMoveUndecided && !m_Needs.MayStillFill(p))
+        // whatever his position, as he always was. The kept position of one
+        // still free is his own.
+        const bool keptHolds = kept.best >= 0 && p->GetFranchiseTeamId() < 0;
+        if (p->m_iContinentMove != kContinentMoveUndecided &&
+            !(keptHolds ? m_Needs.MayStillFill(kept) : m_Needs.MayStillFill(p)))
             return;
         if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
             return;
