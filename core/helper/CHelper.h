@@ -18,6 +18,7 @@ class CPerson;
 class CPersonnel;
 class CPlayer;
 class CTeam;
+struct PlayerListFilter;
 
 // The display helper: texts of money, dates and ratings, the player lists of the
 // roster-like screens, and the small game rules that both the core and the
@@ -130,18 +131,19 @@ public:
     QString CapitalizeWords(const QString& text) const;
 
     // --- Player lists and the player filter (core/team/CHelper_Players.cpp) ---
-    // True when the player passes the shared filter of the world state, as the
-    // viewer's club sees him (the manager at the keys, whom the screen names;
-    // null for none). The int is not read.
-    bool PassesPlayerFilter(CPlayer* player, int unused, const CPersonnel* viewer) const;
+    // True when the player passes the list's filter (PlayerListFilter.h), as
+    // the viewer's club sees him (the manager at the keys, whom the screen
+    // names; null for none).
+    bool PassesPlayerFilter(CPlayer* player, const PlayerListFilter& filter, const CPersonnel* viewer) const;
     // The players of a list code of the team, for the caller to keep: through
-    // the viewer's filter when useFilter is set (a list a screen shows), all of
-    // them otherwise (the computer managers' roster work, checks); the viewer's
+    // the filter when one is given (a list a screen shows), all of them
+    // otherwise (the computer managers' roster work, checks); the viewer's
     // shortlist (-15) and league's pending restricted free agents (-12).
-    QList<CPlayer*> BuildPlayerList(int code, int team, int unused, bool useFilter,
+    QList<CPlayer*> BuildPlayerList(int code, int team, int unused, const PlayerListFilter* filter,
                                     const CPersonnel* viewer) const;
-    // The same for a league's lists (-12, -8, -5, -3); the filter applies always.
-    QList<CPlayer*> BuildLeaguePlayerList(int code, int league, int unused, const CPersonnel* viewer) const;
+    // The same for a league's lists (-12, -8, -5, -3), always through the filter.
+    QList<CPlayer*> BuildLeaguePlayerList(int code, int league, const PlayerListFilter& filter,
+                                          const CPersonnel* viewer) const;
     // The team list codes -1 to -13 as player ids, without the filter and
     // without touching the two lists; no manager's lists, so -12 is empty.
     std::vector<int> GetTeamPlayerIndexList(int code, int team) const;

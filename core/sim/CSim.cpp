@@ -31,8 +31,3 @@ void CSim::InitJerseyNumberLists()
 {
     m_World.InitJerseyNumberLists();
 }
-
-void CSim::ResetPlayerFilter()
-{
-    m_World.ResetPlayerFilter();
-}

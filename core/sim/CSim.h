@@ -47,8 +47,6 @@ public:
     void ResetWorld();
     // Fills the three preferred jersey-number lists of a new world.
     void InitJerseyNumberLists();
-    // The shared player-list filter back to "show everyone".
-    void ResetPlayerFilter();
     // --- end of the world state ---
 
     // --- What the commentary reads of the game being played (CSim_LiveGame.cpp) ---

@@ -10,7 +10,7 @@
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/team/SignablePlayers.h"
-#include "core/world/CWorld.h"
+#include "core/helper/PlayerListFilter.h"
 
 #include <functional>
 
@@ -306,46 +306,46 @@ void CollectTeamList(const ListRequest& r, const std::function<void(CPlayer*)>& 
 }
 } // namespace
 
-bool CHelper::PassesPlayerFilter(CPlayer* player, int, const CPersonnel* viewer) const
+bool CHelper::PassesPlayerFilter(CPlayer* player, const PlayerListFilter& filter,
+                                 const CPersonnel* viewer) const
 {
-    if (!player || !CurrentWorld())
+    if (!player)
         return false;
-    const CWorld& world = *CurrentWorld();
     const HumanView human = Human(viewer);
-    if (world.m_bFilterSignableOnly && !human.pTeam)
+    if (filter.m_bSignableOnly && !human.pTeam)
         return false;
     const int age = player->GetAge();
-    if (age < world.m_iFilterMinAge || age > world.m_iFilterMaxAge)
+    if (age < filter.m_iMinAge || age > filter.m_iMaxAge)
         return false;
     const double ability = player->GetAbilityAsSeenBy(human.pTeam, nullptr);
-    if (ability < world.m_dFilterMinAbility || ability > world.m_dFilterMaxAbility)
+    if (ability < filter.m_dMinAbility || ability > filter.m_dMaxAbility)
         return false;
     const double potential = player->GetPotentialAsSeenBy(human.pTeam, nullptr);
-    if (potential < world.m_dFilterMinPotential || potential > world.m_dFilterMaxPotential)
+    if (potential < filter.m_dMinPotential || potential > filter.m_dMaxPotential)
         return false;
     const int position = player->m_iPosition;
-    if (position < 0 || position > 5 || !world.m_abFilterPositions[position])
+    if (position < 0 || position > 5 || !filter.m_abPositions[position])
         return false;
     // A weak league's club cannot interest a player far above its level.
-    if (world.m_bFilterSignableOnly && human.pLeague && human.pLeague->GetLeagueValue() < 1.0 &&
+    if (filter.m_bSignableOnly && human.pLeague && human.pLeague->GetLeagueValue() < 1.0 &&
         player->m_dAbility > human.pLeague->GetLeagueValue() * 10.0 + 1.0)
         return false;
-    if (world.m_bFilterSignableOnly && !human.pTeam->is_signing_possible(player, true))
+    if (filter.m_bSignableOnly && !human.pTeam->is_signing_possible(player, true))
         return false;
-    if (world.m_iFilterNation != -1 && player->GetNationId() != world.m_iFilterNation &&
-        player->m_iSecondNationId != world.m_iFilterNation)
+    if (filter.m_iNation != -1 && player->GetNationId() != filter.m_iNation &&
+        player->m_iSecondNationId != filter.m_iNation)
         return false;
     return true;
 }
 
-QList<CPlayer*> CHelper::BuildPlayerList(int code, int team, int, bool useFilter,
+QList<CPlayer*> CHelper::BuildPlayerList(int code, int team, int, const PlayerListFilter* filter,
                                          const CPersonnel* viewer) const
 {
     QList<CPlayer*> list;
     ListRequest request{code, team, false, {}, viewer};
     // The protected list, the shortlist and the signable players are shown unfiltered.
-    if (useFilter && code != -14 && code != -15 && code != -18)
-        request.fnFilter = [this, viewer](CPlayer* p) { return PassesPlayerFilter(p, 0, viewer); };
+    if (filter && code != -14 && code != -15 && code != -18)
+        request.fnFilter = [this, filter, viewer](CPlayer* p) { return PassesPlayerFilter(p, *filter, viewer); };
     CollectTeamList(request, [&list](CPlayer* p) { list.append(p); });
     return list;
 }
@@ -357,7 +357,8 @@ std::vector<int> CHelper::GetTeamPlayerIndexList(int code, int team) const
     return ids;
 }
 
-QList<CPlayer*> CHelper::BuildLeaguePlayerList(int code, int league, int, const CPersonnel* viewer) const
+QList<CPlayer*> CHelper::BuildLeaguePlayerList(int code, int league, const PlayerListFilter& filter,
+                                               const CPersonnel* viewer) const
 {
     QList<CPlayer*> list;
     const CLeague* l = DATABASE::GetLeague(league);
@@ -365,7 +366,7 @@ QList<CPlayer*> CHelper::BuildLeaguePlayerList(int code, int league, int, const 
         return list;
     auto consider = [&](CPlayer* p, bool take)
     {
-        if (p && take && PassesPlayerFilter(p, 0, viewer))
+        if (p && take && PassesPlayerFilter(p, filter, viewer))
             list.append(p);
     };
     switch (code)

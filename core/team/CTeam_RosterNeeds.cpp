@@ -438,7 +438,7 @@ void RosterNeeds::RankFreeAgents()
 {
     m_club.m_lKiRosterNeedPlayers = {};
     m_lFreeAgents = m_pMarket ? m_pMarket->SignableBy(m_club)
-                              : HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, false, nullptr);
+                              : HelperOrDefault().BuildPlayerList(-18, m_club.m_iId, 0, nullptr, nullptr);
     const uint16_t penalty = m_club.GetHomeNationPreference();
     // The scores stay in hand beside the players, so the sort compares them
     // without going back to each player's record, and reads the players only

@@ -49,7 +49,7 @@ void CTeam::KiClaimFromWaivers()
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!league)
         return;
-    const QList<CPlayer*> roster = HelperOrDefault().BuildPlayerList(-1, m_iId, 0, false, nullptr);
+    const QList<CPlayer*> roster = HelperOrDefault().BuildPlayerList(-1, m_iId, 0, nullptr, nullptr);
     // An empty wire has nobody to claim: the money checks below are not needed.
     if (league->GetWaiverEntryCount() == 0)
         return;

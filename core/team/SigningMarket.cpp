@@ -153,7 +153,7 @@ QList<CPlayer*> SigningMarket::SignableBy(const CTeam& club)
     const CCity* city = DATABASE::GetCity(club.m_iCityId);
     if (!league || !city || club.m_bHumanManaged || club.HasAffiliates() ||
         DATABASE::GetTeam(club.m_iId) != &club)
-        return HelperOrDefault().BuildPlayerList(-18, club.m_iId, 0, false, nullptr);
+        return HelperOrDefault().BuildPlayerList(-18, club.m_iId, 0, nullptr, nullptr);
     const int home = ContinentOf(city->GetNationId());
     const bool offerSheets = club.m_bOfferSheetReady;
     const int id = club.m_iId;

@@ -70,17 +70,3 @@ void CWorld::InitJerseyNumberLists()
     m_lForwardNumbers = NumberList(kForwardNumbers);
 }
 
-void CWorld::ResetPlayerFilter()
-{
-    const CWorld defaults;
-    m_iFilterMinAge = defaults.m_iFilterMinAge;
-    m_iFilterMaxAge = defaults.m_iFilterMaxAge;
-    std::copy(std::begin(defaults.m_abFilterPositions), std::end(defaults.m_abFilterPositions),
-              std::begin(m_abFilterPositions));
-    m_dFilterMinAbility = defaults.m_dFilterMinAbility;
-    m_dFilterMaxAbility = defaults.m_dFilterMaxAbility;
-    m_dFilterMinPotential = defaults.m_dFilterMinPotential;
-    m_dFilterMaxPotential = defaults.m_dFilterMaxPotential;
-    m_bFilterSignableOnly = defaults.m_bFilterSignableOnly;
-    m_iFilterNation = defaults.m_iFilterNation;
-}

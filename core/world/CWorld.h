@@ -60,18 +60,6 @@ public:
     QList<uint16_t> m_lForwardNumbers;
     // --- end of the jersey numbers ---
 
-    // --- The shared filter of the player lists (not saved with the game) ---
-    int m_iFilterMinAge = 13;
-    int m_iFilterMaxAge = 99;
-    bool m_abFilterPositions[6] = {true, true, true, true, true, true}; // G, LD, RD, LW, C, RW
-    double m_dFilterMinAbility = 1.0;
-    double m_dFilterMaxAbility = 99.0;
-    double m_dFilterMinPotential = 1.0;
-    double m_dFilterMaxPotential = 99.0;
-    bool m_bFilterSignableOnly = false;
-    int m_iFilterNation = -1;
-    // --- end of the player filter ---
-
     // The computer clubs' free-agent rounds of the month: the clubs in their
     // order, and how many of them take their round each day.
     QList<int> m_lQueue;
@@ -131,8 +119,6 @@ public:
     void Reset();
     // Fills the three preferred jersey-number lists of a new world.
     void InitJerseyNumberLists();
-    // The shared player-list filter back to "show everyone".
-    void ResetPlayerFilter();
 };
 
 // The world of the running simulation (the one controller, g_pSim); null while

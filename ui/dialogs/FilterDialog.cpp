@@ -1,8 +1,8 @@
 #include "ui/dialogs/FilterDialog.h"
+#include "ui/screens/ListFilter.h"
 
 #include "core/database/CNation.h"
 #include "core/database/RecordLists.h"
-#include "core/sim/CSim.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -125,51 +125,48 @@ FilterDialog::FilterDialog(QWidget* parent, int width, int height, const QString
 
 void FilterDialog::updateDialog()
 {
-    if (!g_pSim)
-        return;
-    const CWorld& world = g_pSim->World();
+    const PlayerListFilter& filter = ListFilter();
     const auto spin = [this](const char* name) { return findChild<QSpinBox*>(QLatin1String(name)); };
-    spin("minAgeBox")->setValue(world.m_iFilterMinAge);
-    spin("maxAgeBox")->setValue(world.m_iFilterMaxAge);
-    spin("minAbilityBox")->setValue(static_cast<int>(world.m_dFilterMinAbility));
-    spin("maxAbilityBox")->setValue(static_cast<int>(world.m_dFilterMaxAbility));
-    spin("minPotentialBox")->setValue(static_cast<int>(world.m_dFilterMinPotential));
-    spin("maxPotentialBox")->setValue(static_cast<int>(world.m_dFilterMaxPotential));
+    spin("minAgeBox")->setValue(filter.m_iMinAge);
+    spin("maxAgeBox")->setValue(filter.m_iMaxAge);
+    spin("minAbilityBox")->setValue(static_cast<int>(filter.m_dMinAbility));
+    spin("maxAbilityBox")->setValue(static_cast<int>(filter.m_dMaxAbility));
+    spin("minPotentialBox")->setValue(static_cast<int>(filter.m_dMinPotential));
+    spin("maxPotentialBox")->setValue(static_cast<int>(filter.m_dMaxPotential));
     for (int i = 0; i < 6; ++i)
-        findChild<QCheckBox*>(QLatin1String(kPositionBoxes[i]))->setChecked(world.m_abFilterPositions[i]);
-    findChild<QCheckBox*>(QStringLiteral("signableBox"))->setChecked(world.m_bFilterSignableOnly);
+        findChild<QCheckBox*>(QLatin1String(kPositionBoxes[i]))->setChecked(filter.m_abPositions[i]);
+    findChild<QCheckBox*>(QStringLiteral("signableBox"))->setChecked(filter.m_bSignableOnly);
     auto* nations = findChild<QComboBox*>(QStringLiteral("natCombo"));
-    nations->setCurrentIndex(nations->findData(world.m_iFilterNation));
+    nations->setCurrentIndex(nations->findData(filter.m_iNation));
+}
+
+PlayerListFilter FilterDialog::ChosenFilter() const
+{
+    PlayerListFilter filter;
+    const auto spin = [this](const char* name) { return findChild<QSpinBox*>(QLatin1String(name))->value(); };
+    filter.m_iMinAge = spin("minAgeBox");
+    filter.m_iMaxAge = spin("maxAgeBox");
+    filter.m_dMinAbility = spin("minAbilityBox");
+    filter.m_dMaxAbility = spin("maxAbilityBox");
+    filter.m_dMinPotential = spin("minPotentialBox");
+    filter.m_dMaxPotential = spin("maxPotentialBox");
+    for (int i = 0; i < 6; ++i)
+        filter.m_abPositions[i] = findChild<QCheckBox*>(QLatin1String(kPositionBoxes[i]))->isChecked();
+    filter.m_bSignableOnly = findChild<QCheckBox*>(QStringLiteral("signableBox"))->isChecked();
+    const QVariant nation = findChild<QComboBox*>(QStringLiteral("natCombo"))->currentData();
+    filter.m_iNation = nation.isValid() ? nation.toInt() : -1;
+    return filter;
 }
 
 void FilterDialog::okReactionSlot()
 {
-    if (g_pSim)
-    {
-        CWorld& world = g_pSim->World();
-        const auto spin = [this](const char* name)
-        { return findChild<QSpinBox*>(QLatin1String(name))->value(); };
-        world.m_iFilterMinAge = spin("minAgeBox");
-        world.m_iFilterMaxAge = spin("maxAgeBox");
-        world.m_dFilterMinAbility = spin("minAbilityBox");
-        world.m_dFilterMaxAbility = spin("maxAbilityBox");
-        world.m_dFilterMinPotential = spin("minPotentialBox");
-        world.m_dFilterMaxPotential = spin("maxPotentialBox");
-        for (int i = 0; i < 6; ++i)
-            world.m_abFilterPositions[i] =
-                findChild<QCheckBox*>(QLatin1String(kPositionBoxes[i]))->isChecked();
-        world.m_bFilterSignableOnly = findChild<QCheckBox*>(QStringLiteral("signableBox"))->isChecked();
-        const auto* nations = findChild<QComboBox*>(QStringLiteral("natCombo"));
-        const QVariant nation = nations->currentData();
-        world.m_iFilterNation = nation.isValid() ? nation.toInt() : -1;
-    }
+    ListFilter() = ChosenFilter();
     emit updateMainScreen();
     close();
 }
 
 void FilterDialog::resetFilter()
 {
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     updateDialog();
 }

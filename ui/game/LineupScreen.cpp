@@ -22,6 +22,7 @@
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/LineupLabel.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -45,8 +46,7 @@ using namespace LineupScreenLocal;
 LineupScreen::LineupScreen(QWidget* parent, ClubRef club) : ScreenBase(parent, kScreenType), m_iTeamId(club.club)
 {
     // A fresh lineup lists every dressed player of the club.
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildLayout();
 }
 
@@ -232,7 +232,7 @@ void LineupScreen::ShowLineupTable()
     m_pTable->hide();
     m_pTable->clear();
     if (m_pTeam)
-        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, &ListFilter(), ActingManager());
     else
         g_BrowsePlayers.clear();
     if (m_usColumnMode != kInfoColumns && m_pLeague)

@@ -26,6 +26,7 @@
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/PlayerFilter.h"
 #include "ui/widgets/StandartLabel.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -344,7 +345,7 @@ void TrainingScreen::FillPlayers()
     m_pTable->hide();
     m_pTable->clear();
     if (m_pTeam)
-        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, &ListFilter(), ActingManager());
     else
         g_BrowsePlayers.clear();
     QList<CPlayer*> players;

@@ -28,6 +28,7 @@
 #include "ui/tables/TableItem.h"
 #include "ui/widgets/PlayerTabBar.h"
 #include "ui/widgets/ReadableColour.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -109,8 +110,7 @@ DraftScreen::DraftScreen(QWidget* parent, DraftRef draft)
 {
     g_iRememberedSortColumn = 2;
     g_bRememberedSortAscending = true;
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildPage();
 }
 
@@ -470,7 +470,7 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
     {
         if (m_pDraft)
             for (CPlayer* p : std::as_const(m_pDraft->m_lstClass))
-                if (p && helper.PassesPlayerFilter(p, 0, ActingManager()))
+                if (p && helper.PassesPlayerFilter(p, ListFilter(), ActingManager()))
                     g_BrowsePlayers.append(p);
     }
     else
@@ -480,7 +480,7 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
                                                : nullptr;
         if (owner)
             for (CPlayer* p : owner->m_lDraftList)
-                if (p && helper.PassesPlayerFilter(p, 0, ActingManager()))
+                if (p && helper.PassesPlayerFilter(p, ListFilter(), ActingManager()))
                     g_BrowsePlayers.append(p);
     }
     // A page past the list's end (a shorter list after a filter) is the first.

@@ -2,6 +2,8 @@
 
 #include "core/database/ShellServices.h"
 #include "core/helper/CHelper.h"
+#include "core/helper/PlayerListFilter.h"
+#include "ui/screens/ListFilter.h"
 
 bool g_bQuitConfirmed = false;
 uint16_t g_usWindowWidth = 0;
@@ -24,4 +26,6 @@ void CloseGameOfWindow()
 {
     CloseOpenGame();
     g_usUpperAreaHeight = kUpperAreaFullHeight;
+    // The next game's lists show everyone.
+    ListFilter().Reset();
 }

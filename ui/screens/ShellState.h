@@ -43,5 +43,6 @@ extern int16_t g_sUpperAreaInfoMode;
 QString ScreenObjectName();
 
 // Closes the open game, if there is one, and frees its store; the top bar
-// gets back its full height for the next game.
+// gets back its full height and the player lists' filter shows everyone for
+// the next game.
 void CloseGameOfWindow();

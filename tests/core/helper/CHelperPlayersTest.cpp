@@ -7,6 +7,7 @@
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
+#include "core/helper/PlayerListFilter.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -79,18 +80,20 @@ protected:
 
     std::vector<int> Browse(int code)
     {
-        m_Shown = m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, true, ActingManager());
+        m_Shown = m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, &m_Filter, ActingManager());
         return Ids(m_Shown);
     }
     std::vector<int> Work(int code)
     {
-        m_Work = m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, false, ActingManager());
+        m_Work = m_Helper.BuildPlayerList(code, m_pTeam->m_iId, 0, nullptr, ActingManager());
         return Ids(m_Work);
     }
 
     TestWorld m_World;
     GameDate m_Date{QDate(2013, 8, 15)};
     CHelper m_Helper;
+    // The filter the lists a screen shows go through.
+    PlayerListFilter m_Filter;
     // The last lists built through the filter (as a screen shows them) and
     // without it.
     QList<CPlayer*> m_Shown;
@@ -111,7 +114,7 @@ TEST_F(CHelperPlayers, FilterFlagChoosesBrowseOrWorkList)
     CPlayer* young = Player(T, T);
     CPlayer* old = Player(T, T);
     old->SetBirthDate(1970, 1, 1); // 43
-    m_Date.World().m_iFilterMaxAge = 40;
+    m_Filter.m_iMaxAge = 40;
 
     EXPECT_EQ(Browse(-1), (std::vector<int>{young->m_iId}));
     EXPECT_TRUE(m_Work.isEmpty());
@@ -186,7 +189,7 @@ TEST_F(CHelperPlayers, TradingBlockEntriesOfTheTeam)
         << "by organisation, in block order, without the in-game test";
     EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(-8, T), (std::vector<int>{ours->m_iId})) << "by current team";
 
-    m_Shown = m_Helper.BuildLeaguePlayerList(-8, m_pLeague->m_iId, 0, ActingManager());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-8, m_pLeague->m_iId, m_Filter, ActingManager());
     EXPECT_EQ(Ids(m_Shown), (std::vector<int>{ourLoan->m_iId, theirs->m_iId, retired->m_iId, ours->m_iId}));
 }
 
@@ -197,7 +200,7 @@ TEST_F(CHelperPlayers, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
     removed->m_bInactive = true;
     CPlayer* old = Player(T, T);
     old->SetBirthDate(1950, 1, 1);
-    m_Date.World().m_iFilterMaxAge = 30;
+    m_Filter.m_iMaxAge = 30;
     CPlayer* retired = Player(T, T);
     retired->m_bRetired = true;
     m_Shown = {retired};
@@ -210,52 +213,51 @@ TEST_F(CHelperPlayers, IndexListTestsOnlyTheRetiredFlagAndNeverFilters)
 
 TEST_F(CHelperPlayers, FilterTestsInOrder)
 {
-    CWorld& world = m_Date.World();
     CPlayer* p = Player(-1, -1);
-    auto passes = [&] { return m_Helper.PassesPlayerFilter(p, 0, ActingManager()); };
+    auto passes = [&] { return m_Helper.PassesPlayerFilter(p, m_Filter, ActingManager()); };
     EXPECT_TRUE(passes());
 
-    world.m_iFilterMinAge = 25;
-    world.m_iFilterMaxAge = 25;
+    m_Filter.m_iMinAge = 25;
+    m_Filter.m_iMaxAge = 25;
     EXPECT_TRUE(passes()) << "ages are inclusive";
-    world.m_iFilterMaxAge = 24;
+    m_Filter.m_iMaxAge = 24;
     EXPECT_FALSE(passes());
-    world.m_iFilterMaxAge = 99;
+    m_Filter.m_iMaxAge = 99;
 
-    world.m_dFilterMinAbility = 50.0;
+    m_Filter.m_dMinAbility = 50.0;
     EXPECT_TRUE(passes());
-    world.m_dFilterMinAbility = 50.5;
+    m_Filter.m_dMinAbility = 50.5;
     EXPECT_FALSE(passes());
-    world.m_dFilterMinAbility = 1.0;
-    world.m_dFilterMaxPotential = 59.0;
+    m_Filter.m_dMinAbility = 1.0;
+    m_Filter.m_dMaxPotential = 59.0;
     EXPECT_FALSE(passes());
-    world.m_dFilterMaxPotential = 99.0;
+    m_Filter.m_dMaxPotential = 99.0;
 
-    world.m_abFilterPositions[3] = false;
+    m_Filter.m_abPositions[3] = false;
     EXPECT_FALSE(passes());
-    world.m_abFilterPositions[3] = true;
+    m_Filter.m_abPositions[3] = true;
     p->m_iPosition = -1;
     EXPECT_FALSE(passes()) << "a player without a position has no box";
     p->m_iPosition = 3;
 
-    world.m_iFilterNation = 7;
+    m_Filter.m_iNation = 7;
     EXPECT_FALSE(passes());
     p->m_iSecondNationId = 7;
     EXPECT_TRUE(passes()) << "the second nationality counts";
-    world.m_iFilterNation = -1;
+    m_Filter.m_iNation = -1;
 
-    world.m_bFilterSignableOnly = true;
+    m_Filter.m_bSignableOnly = true;
     m_pLeague->m_dLeagueValue = 0.5;
     EXPECT_TRUE(p->m_dAbility > 6.0);
     EXPECT_FALSE(passes()) << "too good for a weak league";
     p->m_dAbility = 6.0;
     p->m_dPotential = 6.0;
-    world.m_dFilterMinPotential = 0.0;
-    world.m_dFilterMinAbility = 0.0;
+    m_Filter.m_dMinPotential = 0.0;
+    m_Filter.m_dMinAbility = 0.0;
     EXPECT_TRUE(passes());
     m_pManager->m_iTeamId = -1;
     EXPECT_FALSE(passes()) << "a manager without a club signs nobody";
-    world.m_bFilterSignableOnly = false;
+    m_Filter.m_bSignableOnly = false;
     EXPECT_TRUE(passes());
 }
 
@@ -300,15 +302,15 @@ TEST_F(CHelperPlayers, LeagueLists)
     CPlayer* healthy = Player(T, T, 0);
     CPlayer* oldFreeAgent = Player(-1, -1);
     oldFreeAgent->SetBirthDate(1960, 1, 1);
-    m_Date.World().m_iFilterMaxAge = 40;
+    m_Filter.m_iMaxAge = 40;
 
-    m_Work = m_Helper.BuildLeaguePlayerList(-5, L, 0, ActingManager());
+    m_Work = m_Helper.BuildLeaguePlayerList(-5, L, m_Filter, ActingManager());
     EXPECT_EQ(Ids(m_Work), (std::vector<int>{freeAgent->m_iId})) << "the filter applies either way";
-    m_Shown = m_Helper.BuildLeaguePlayerList(-3, L, 0, ActingManager());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-3, L, m_Filter, ActingManager());
     EXPECT_EQ(Ids(m_Shown), (std::vector<int>{injured->m_iId}));
-    m_Shown = m_Helper.BuildLeaguePlayerList(-3, L + 1, 0, ActingManager());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-3, L + 1, m_Filter, ActingManager());
     EXPECT_TRUE(m_Shown.isEmpty());
-    m_Shown = m_Helper.BuildLeaguePlayerList(-7, L, 0, ActingManager());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-7, L, m_Filter, ActingManager());
     EXPECT_TRUE(m_Shown.isEmpty());
     (void)healthy;
 }
@@ -327,7 +329,7 @@ TEST_F(CHelperPlayers, LeagueRestrictedFreeAgentsInTheOfferSheetWindow)
 
     auto build = [&]
     {
-        m_Shown = m_Helper.BuildLeaguePlayerList(-12, m_pLeague->m_iId, 0, ActingManager());
+        m_Shown = m_Helper.BuildLeaguePlayerList(-12, m_pLeague->m_iId, m_Filter, ActingManager());
         return Ids(m_Shown);
     };
     EXPECT_EQ(build(), (std::vector<int>{tendered->m_iId})) << "the first day is in the window";
@@ -377,20 +379,20 @@ TEST_F(CHelperPlayers, LeagueFreeAgentsStopAtThirtyOne)
         if (!p->m_bRetired)
             freeAgents.append(p);
     }
-    m_Shown = m_Helper.BuildLeaguePlayerList(-99, L, 0, ActingManager());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-99, L, m_Filter, ActingManager());
     EXPECT_EQ(Ids(m_Shown), Ids(freeAgents.mid(0, 31))) << "the first 31 in player-list order";
 
     // Under league rights only those whose rights are open to the whole league.
     m_pRules->SetLeagueRights(true);
     freeAgents[5]->m_vLeagueRights[L] = -2;
     freeAgents[7]->m_vLeagueRights[L] = m_pTeam->m_iId;
-    m_Work = m_Helper.BuildLeaguePlayerList(-99, L, 0, ActingManager());
+    m_Work = m_Helper.BuildLeaguePlayerList(-99, L, m_Filter, ActingManager());
     EXPECT_EQ(Ids(m_Work), (std::vector<int>{freeAgents[5]->m_iId}));
 
     // Ages are judged by the league's limits.
     m_pRules->SetLeagueRights(false);
     m_pRules->SetMaxAge(24);
-    m_Shown = m_Helper.BuildLeaguePlayerList(-99, L, 0, ActingManager());
+    m_Shown = m_Helper.BuildLeaguePlayerList(-99, L, m_Filter, ActingManager());
     EXPECT_TRUE(m_Shown.isEmpty());
 }
 
@@ -422,7 +424,7 @@ TEST_F(CHelperPlayers, ForeignersOfTheOrganisationNotOnLoan)
 
     EXPECT_EQ(Work(-16), (std::vector<int>{foreigner->m_iId, unplaced->m_iId}));
     unplaced->SetBirthDate(1960, 1, 1);
-    m_Date.World().m_iFilterMaxAge = 40;
+    m_Filter.m_iMaxAge = 40;
     EXPECT_EQ(Browse(-16), (std::vector<int>{foreigner->m_iId})) << "the filter applies";
 }
 
@@ -437,7 +439,7 @@ TEST_F(CHelperPlayers, PlayersTheClubCanSignNow)
     CPlayer* freeAgent = Player(-1, -1);
     CPlayer* oldFreeAgent = Player(-1, -1);
     oldFreeAgent->SetBirthDate(1960, 1, 1);
-    m_Date.World().m_iFilterMaxAge = 30;
+    m_Filter.m_iMaxAge = 30;
     Player(U, U); // under contract with a rival of the league
     Player(T, T); // already ours
     CPlayer* retired = Player(-1, -1);
@@ -481,17 +483,16 @@ TEST_F(CHelperPlayers, TradeScreenFreeAgentsAreThoseTheClubMaySign)
 
 TEST_F(CHelperPlayers, SignableOnlyFilterAsksWhetherTheClubCanSignNow)
 {
-    CWorld& world = m_Date.World();
     CPlayer* freeAgent = Player(-1, -1);
     CPlayer* rival = Player(m_pOther->m_iId, m_pOther->m_iId);
-    world.m_bFilterSignableOnly = true;
-    EXPECT_TRUE(m_Helper.PassesPlayerFilter(freeAgent, 0, ActingManager()));
-    EXPECT_FALSE(m_Helper.PassesPlayerFilter(rival, 0, ActingManager()));
+    m_Filter.m_bSignableOnly = true;
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(freeAgent, m_Filter, ActingManager()));
+    EXPECT_FALSE(m_Helper.PassesPlayerFilter(rival, m_Filter, ActingManager()));
     m_pTeam->m_lTransferAgreements = {{rival->m_iId, 100000, 5}};
-    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0, ActingManager()));
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, m_Filter, ActingManager()));
     m_pTeam->m_lTransferAgreements.clear();
-    world.m_bFilterSignableOnly = false;
-    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, 0, ActingManager()));
+    m_Filter.m_bSignableOnly = false;
+    EXPECT_TRUE(m_Helper.PassesPlayerFilter(rival, m_Filter, ActingManager()));
 }
 
 // The lists of who plays for a club (-1 active, -3 injured reserve, -9 reserve,
@@ -522,7 +523,7 @@ TEST_F(CHelperPlayers, ClubListsFromTheIndexMatchTheFullWalk)
             p->SetFranchiseTeamId(anyClub());
         p->m_iRosterStatus = pick(4);
     }
-    m_Date.World().m_iFilterMaxAge = 30;
+    m_Filter.m_iMaxAge = 30;
 
     struct Code
     {
@@ -554,12 +555,12 @@ TEST_F(CHelperPlayers, ClubListsFromTheIndexMatchTheFullWalk)
                 if (p->m_bRetired || p->m_bInactive)
                     continue;
                 inGame.push_back(p->m_iId);
-                if (m_Helper.PassesPlayerFilter(p, 0, ActingManager()))
+                if (m_Helper.PassesPlayerFilter(p, m_Filter, ActingManager()))
                     filtered.push_back(p->m_iId);
             }
-            m_Work = m_Helper.BuildPlayerList(c.code, t, 0, false, ActingManager());
+            m_Work = m_Helper.BuildPlayerList(c.code, t, 0, nullptr, ActingManager());
             EXPECT_EQ(Ids(m_Work), inGame) << "code " << c.code << " team " << t;
-            m_Shown = m_Helper.BuildPlayerList(c.code, t, 0, true, ActingManager());
+            m_Shown = m_Helper.BuildPlayerList(c.code, t, 0, &m_Filter, ActingManager());
             EXPECT_EQ(Ids(m_Shown), filtered) << "code " << c.code << " team " << t;
             EXPECT_EQ(m_Helper.GetTeamPlayerIndexList(c.code, t), notRetired) << "code " << c.code << " team " << t;
             listed += inGame.size();

@@ -30,16 +30,6 @@ void Scribble(CWorld& w)
     w.m_lGoalieNumbers = {1, 30};
     w.m_lDefenceNumbers = {4};
     w.m_lForwardNumbers = {9, 99};
-    w.m_iFilterMinAge = 20;
-    w.m_iFilterMaxAge = 30;
-    for (bool& position : w.m_abFilterPositions)
-        position = false;
-    w.m_dFilterMinAbility = 40.0;
-    w.m_dFilterMaxAbility = 60.0;
-    w.m_dFilterMinPotential = 50.0;
-    w.m_dFilterMaxPotential = 70.0;
-    w.m_bFilterSignableOnly = true;
-    w.m_iFilterNation = 7;
     w.m_lQueue = {3, 1, 2};
     w.m_iQueueBatch = 2;
     w.m_bSeveralHumanManagers = true;
@@ -52,19 +42,8 @@ void Scribble(CWorld& w)
     w.m_bNewGame = true;
 }
 
-bool SameFilter(const CWorld& a, const CWorld& b)
-{
-    return a.m_iFilterMinAge == b.m_iFilterMinAge && a.m_iFilterMaxAge == b.m_iFilterMaxAge &&
-           std::equal(std::begin(a.m_abFilterPositions), std::end(a.m_abFilterPositions),
-                      std::begin(b.m_abFilterPositions)) &&
-           a.m_dFilterMinAbility == b.m_dFilterMinAbility && a.m_dFilterMaxAbility == b.m_dFilterMaxAbility &&
-           a.m_dFilterMinPotential == b.m_dFilterMinPotential &&
-           a.m_dFilterMaxPotential == b.m_dFilterMaxPotential &&
-           a.m_bFilterSignableOnly == b.m_bFilterSignableOnly && a.m_iFilterNation == b.m_iFilterNation;
-}
-
-// The members outside the player filter, side by side.
-void ExpectSameOutsideFilter(const CWorld& a, const CWorld& b, const char* what)
+// The members, side by side.
+void ExpectSameWorld(const CWorld& a, const CWorld& b, const char* what)
 {
     SCOPED_TRACE(what);
     EXPECT_EQ(a.m_iSeasonYear, b.m_iSeasonYear);
@@ -114,8 +93,7 @@ TEST(CSim, ClosingAGameLeavesTheWorldOfAFreshProgram)
     CSim closed;
     Scribble(closed.World());
     closed.ResetWorld();
-    ExpectSameOutsideFilter(closed.World(), fresh.World(), "after the reset");
-    EXPECT_TRUE(SameFilter(closed.World(), fresh.World())) << "the reset clears the player filter too";
+    ExpectSameWorld(closed.World(), fresh.World(), "after the reset");
 }
 
 TEST(CSim, ANewGameAfterAClosedOneHasEachJerseyListOnce)
@@ -155,18 +133,6 @@ TEST(CSim, JerseyListsKeepTheirOrderAndRepeats)
         EXPECT_EQ(c.list.last(), c.last) << c.name;
         EXPECT_EQ(QSet<uint16_t>(c.list.begin(), c.list.end()).size(), c.distinct) << c.name;
     }
-}
-
-TEST(CSim, ResettingThePlayerFilterTouchesNothingElse)
-{
-    CSim sim;
-    Scribble(sim.World());
-    CSim expected;
-    Scribble(expected.World());
-
-    sim.ResetPlayerFilter();
-    EXPECT_TRUE(SameFilter(sim.World(), CWorld())) << "the filter shows everyone again";
-    ExpectSameOutsideFilter(sim.World(), expected.World(), "outside the filter");
 }
 
 TEST(CSim, TheCurrentYearIsTodaysNotTheSeasons)

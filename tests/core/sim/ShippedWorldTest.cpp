@@ -718,7 +718,7 @@ TEST_F(ShippedWorld, EveryClubListsThePlayersItMaySignAsAskingEveryPlayerDid)
             for (CPlayer* p : g_Players)
                 if (p && !p->m_bRetired && !p->m_bInactive && club->is_signing_possible(p, true))
                     asked.append(p);
-            EXPECT_EQ(HelperOrDefault().BuildPlayerList(-18, club->m_iId, 0, false, nullptr), asked) << when << " " << club->GetFullName().toStdString();
+            EXPECT_EQ(HelperOrDefault().BuildPlayerList(-18, club->m_iId, 0, nullptr, nullptr), asked) << when << " " << club->GetFullName().toStdString();
             EXPECT_EQ(market.SignableBy(*club), asked) << when << " " << club->GetFullName().toStdString();
             listed += asked.size();
         }

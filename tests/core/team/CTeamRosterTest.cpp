@@ -367,7 +367,7 @@ TEST_F(CTeamRoster, OfferQuestionsAnswerAsTheWholeWorldOverDaysOfOffers)
         EXPECT_EQ(m_pClub->HasOpenOfferToForeigner(), foreign) << step.what;
         foreignAnswers.insert(foreign);
         const QList<CPlayer*> everyFreeAgent =
-            offered(HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, false, nullptr));
+            offered(HelperOrDefault().BuildPlayerList(-5, m_pClub->m_iId, 0, nullptr, nullptr));
         EXPECT_EQ(offered(TeamOffers::FreeAgentsHoldingOffers()), everyFreeAgent) << step.what;
         reviewed += everyFreeAgent.size();
     }
@@ -558,7 +558,7 @@ TEST_F(CTeamRoster, AtMostOneClaimADay)
     m_pClub->KiClaimFromWaivers();
     EXPECT_TRUE(m_pClub->CheckWaiverForPlayer(first->m_iId));
     EXPECT_FALSE(m_pClub->CheckWaiverForPlayer(second->m_iId));
-    EXPECT_EQ(HelperOrDefault().BuildPlayerList(-1, m_pClub->m_iId, 0, false, nullptr),
+    EXPECT_EQ(HelperOrDefault().BuildPlayerList(-1, m_pClub->m_iId, 0, nullptr, nullptr),
               (QList<CPlayer*>{dressed}))
         << "the claim weighs the club's active roster";
 }

@@ -57,7 +57,7 @@ public:
     // The club's list as it plans its roster.
     QList<CPlayer*> Listed() const
     {
-        return HelperOrDefault().BuildPlayerList(-18, m_pClub->m_iId, 0, false, nullptr);
+        return HelperOrDefault().BuildPlayerList(-18, m_pClub->m_iId, 0, nullptr, nullptr);
     }
     // Every player of the world asked in turn.
     QList<CPlayer*> AskedOneByOne() const

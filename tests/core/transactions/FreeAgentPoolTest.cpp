@@ -164,7 +164,7 @@ TEST_F(FreeAgentPoolDay, TheFreeAgentListShowsWhatTheWholeWorldShowedAsTheDayGoe
                 out.append(p);
         return out;
     };
-    const auto listed = [] { return HelperOrDefault().BuildPlayerList(-5, -1, 0, false, nullptr); };
+    const auto listed = [] { return HelperOrDefault().BuildPlayerList(-5, -1, 0, nullptr, nullptr); };
     const auto indexed = [this]
     {
         QList<CPlayer*> out;

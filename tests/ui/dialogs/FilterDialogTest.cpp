@@ -7,6 +7,8 @@
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "ui/screens/ListFilter.h"
+#include "core/helper/PlayerListFilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +41,7 @@ protected:
     {
         return dialog.findChild<T*>(QLatin1String(name));
     }
-    CWorld& World() { return m_Date.World(); }
+    ~FilterDialogCases() override { ListFilter().Reset(); }
 
     WindowSize m_Size;
     GameDate m_Date;
@@ -48,10 +50,10 @@ protected:
 
 TEST_F(FilterDialogCases, ResetShowsTheDefaultsAtOnceAndCancelKeepsThem)
 {
-    World().m_iFilterMinAge = 30;
-    World().m_abFilterPositions[3] = false;
-    World().m_bFilterSignableOnly = true;
-    World().m_iFilterNation = 1;
+    ListFilter().m_iMinAge = 30;
+    ListFilter().m_abPositions[3] = false;
+    ListFilter().m_bSignableOnly = true;
+    ListFilter().m_iNation = 1;
     QPointer<FilterDialog> dialog = Make();
     EXPECT_EQ(Control<QSpinBox>(*dialog, "minAgeBox")->value(), 30);
     EXPECT_EQ(Control<QComboBox>(*dialog, "natCombo")->currentText(), QStringLiteral("Canada"));
@@ -75,9 +77,9 @@ TEST_F(FilterDialogCases, ResetShowsTheDefaultsAtOnceAndCancelKeepsThem)
     QSignalSpy close(dialog.data(), &FilterDialog::closeDialog);
     dialog->CancelButton()->click();
     EXPECT_EQ(close.count(), 1);
-    EXPECT_EQ(World().m_iFilterMinAge, 13);
-    EXPECT_TRUE(World().m_abFilterPositions[3]);
-    EXPECT_EQ(World().m_iFilterNation, -1);
+    EXPECT_EQ(ListFilter().m_iMinAge, 13);
+    EXPECT_TRUE(ListFilter().m_abPositions[3]);
+    EXPECT_EQ(ListFilter().m_iNation, -1);
     delete dialog.data();
 }
 
@@ -110,14 +112,14 @@ TEST_F(FilterDialogCases, OkWritesEveryControlAsEnteredAndRefreshesTheScreen)
     QSignalSpy close(dialog.data(), &FilterDialog::closeDialog);
     dialog->OkButton()->click();
 
-    EXPECT_EQ(World().m_iFilterMinAge, 30);
-    EXPECT_EQ(World().m_iFilterMaxAge, 20);
-    EXPECT_DOUBLE_EQ(World().m_dFilterMinAbility, 40.0);
-    EXPECT_DOUBLE_EQ(World().m_dFilterMaxPotential, 70.0);
-    EXPECT_FALSE(World().m_abFilterPositions[4]);
-    EXPECT_TRUE(World().m_abFilterPositions[0]);
-    EXPECT_TRUE(World().m_bFilterSignableOnly);
-    EXPECT_EQ(World().m_iFilterNation, 2);
+    EXPECT_EQ(ListFilter().m_iMinAge, 30);
+    EXPECT_EQ(ListFilter().m_iMaxAge, 20);
+    EXPECT_DOUBLE_EQ(ListFilter().m_dMinAbility, 40.0);
+    EXPECT_DOUBLE_EQ(ListFilter().m_dMaxPotential, 70.0);
+    EXPECT_FALSE(ListFilter().m_abPositions[4]);
+    EXPECT_TRUE(ListFilter().m_abPositions[0]);
+    EXPECT_TRUE(ListFilter().m_bSignableOnly);
+    EXPECT_EQ(ListFilter().m_iNation, 2);
     EXPECT_EQ(refresh.count(), 1);
     EXPECT_EQ(close.count(), 0);
     EXPECT_FALSE(dialog && dialog->isVisible());
@@ -126,11 +128,11 @@ TEST_F(FilterDialogCases, OkWritesEveryControlAsEnteredAndRefreshesTheScreen)
 
 TEST_F(FilterDialogCases, AnyNationIsStoredAsMinusOne)
 {
-    World().m_iFilterNation = 2;
+    ListFilter().m_iNation = 2;
     QPointer<FilterDialog> dialog = Make();
     Control<QComboBox>(*dialog, "natCombo")->setCurrentIndex(0);
     dialog->OkButton()->click();
-    EXPECT_EQ(World().m_iFilterNation, -1);
+    EXPECT_EQ(ListFilter().m_iNation, -1);
     delete dialog.data();
 }
 } // namespace

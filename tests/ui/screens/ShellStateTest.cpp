@@ -1,5 +1,9 @@
 #include "ui/screens/ShellState.h"
 
+#include "core/database/DATABASE.h"
+#include "core/helper/PlayerListFilter.h"
+#include "ui/screens/ListFilter.h"
+
 #include <gtest/gtest.h>
 
 // The skin styles the home-style screens by the window's width.
@@ -17,4 +21,17 @@ TEST(ShellState, TheScreensObjectNameFollowsTheWindowsWidth)
         EXPECT_EQ(ScreenObjectName(), QLatin1String(c.expected)) << c.width;
     }
     g_usWindowWidth = saved;
+}
+
+// The lists' filter belongs to the window, not to a game: closing the game
+// clears it, so the next game's lists show everyone.
+TEST(ShellState, ClosingTheGameClearsTheListsFilter)
+{
+    DATABASE* const open = g_pDatabase;
+    g_pDatabase = nullptr; // no game to free here
+    ListFilter().m_iMinAge = 30;
+    ListFilter().m_abPositions[0] = false;
+    CloseGameOfWindow();
+    EXPECT_EQ(ListFilter(), PlayerListFilter());
+    g_pDatabase = open;
 }

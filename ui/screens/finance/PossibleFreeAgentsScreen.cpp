@@ -24,6 +24,7 @@
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -46,8 +47,7 @@ PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent, ClubRef club
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
     // A page opened anew lists every possible free agent.
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildPage();
 }
 
@@ -150,7 +150,7 @@ void PossibleFreeAgentsScreen::updateScreen()
     m_pTable->clear();
 
     if (team && g_pHelper)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, &ListFilter(), ActingManager());
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = IdColumnOf(m_usContent);

@@ -16,6 +16,7 @@
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/PlayerTabBar.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -54,8 +55,7 @@ LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, LeagueRef league, int ro
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
     // A page opened anew lists everybody on the list.
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildLayout();
 }
 
@@ -168,7 +168,7 @@ void LeagueRosterScreen::BuildList()
         return;
     if (m_iListCode != ListWaivers)
     {
-        g_BrowsePlayers = g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, 0, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, ListFilter(), ActingManager());
         return;
     }
     // The wire keeps the places of players who left it: those entries name
@@ -177,7 +177,7 @@ void LeagueRosterScreen::BuildList()
     {
         const int id = league->GetWaiverValue(i, 0);
         CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
-        if (player && g_pHelper->PassesPlayerFilter(player, 0, ActingManager()))
+        if (player && g_pHelper->PassesPlayerFilter(player, ListFilter(), ActingManager()))
             g_BrowsePlayers.append(player);
     }
 }

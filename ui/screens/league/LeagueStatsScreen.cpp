@@ -14,6 +14,7 @@
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelClick.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -60,8 +61,7 @@ LeagueStatsScreen::LeagueStatsScreen(QWidget* parent, LeagueRef league)
 {
     g_iRememberedSortColumn = -1;
     // A page opened anew lists every player.
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildLayout();
 }
 

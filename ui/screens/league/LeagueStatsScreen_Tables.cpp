@@ -17,6 +17,7 @@
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -279,7 +280,7 @@ void LeagueStatsScreen::FillPlayerStats()
     QList<CGoalieSeasonLine> goalieLines;
     for (CPlayer* p : g_Players)
     {
-        if (!league || !p || p->m_bRetired || (g_pHelper && !g_pHelper->PassesPlayerFilter(p, 0, ActingManager())))
+        if (!league || !p || p->m_bRetired || (g_pHelper && !g_pHelper->PassesPlayerFilter(p, ListFilter(), ActingManager())))
             continue;
         p->CollectSkaterStatLines(skaterLines, season, m_iLeague, -1, m_iSplit, competition);
         if (!skaterLines.isEmpty())

@@ -24,6 +24,7 @@
 #include "ui/tables/Table.h"
 #include "ui/widgets/ClubMarkColour.h"
 #include "ui/widgets/ReadableColour.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -569,7 +570,7 @@ void HomeScreen::FillShortlist()
     for (int column = 0; column < 3; ++column)
         AlignHeader(table, column, Qt::AlignLeft);
     if (g_pHelper)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(-15, -1, -1, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(-15, -1, -1, &ListFilter(), ActingManager());
     for (CPlayer* player : std::as_const(g_BrowsePlayers))
     {
         if (!player)

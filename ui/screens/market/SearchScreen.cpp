@@ -14,6 +14,7 @@
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,8 +24,7 @@
 SearchScreen::SearchScreen(QWidget* parent) : MarketListScreen(parent, kScreenType, Layout::Search)
 {
     g_bRememberedSortAscending = true;
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildForm();
     g_iRememberedSortColumn = 1;
 }

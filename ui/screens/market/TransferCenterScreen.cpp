@@ -30,6 +30,7 @@
 #include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -68,8 +69,7 @@ TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool start_sim)
     m_bShortlistRefreshes = true;
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildLayout();
 }
 
@@ -111,7 +111,7 @@ QList<CPlayer*> TransferCenterScreen::FreeAgents(const CLeague* league, bool sta
     g_BrowsePlayers.clear();
     if (league && g_pHelper)
         g_BrowsePlayers =
-            g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), 0, ActingManager());
+            g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), ListFilter(), ActingManager());
     return g_BrowsePlayers;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,8 +28,7 @@ UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent, int listKind)
     m_bShortlistRefreshes = true;
     g_bRememberedSortAscending = true;
     g_iRememberedSortColumn = 1;
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildForm();
 }
 

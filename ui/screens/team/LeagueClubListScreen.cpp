@@ -18,6 +18,7 @@
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -151,7 +152,7 @@ bool LeagueClubListScreen::MayAct() const
 void LeagueClubListScreen::FillClubList(PlayerTable* table, int code, int filter)
 {
     if (g_pHelper && m_pClub)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, &ListFilter(), ActingManager());
     else
         g_BrowsePlayers.clear();
     m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);

@@ -26,6 +26,7 @@
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/ElidedName.h"
+#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -63,8 +64,7 @@ RosterScreen::RosterScreen(QWidget* parent, ClubRef club, int listCode)
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
     // A page opened anew lists every player of the club.
-    if (g_pSim)
-        g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
     BuildLayout();
 }
 
@@ -254,7 +254,7 @@ void RosterScreen::BuildList()
     if (!g_pHelper || !m_pTeam)
         return;
     if (m_iListCode >= 0)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, &ListFilter(), ActingManager());
     else if (m_iListCode == ListWaivers)
     {
         const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
@@ -262,12 +262,12 @@ void RosterScreen::BuildList()
         {
             const int id = league->GetWaiverValue(i, 0);
             CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
-            if (player && g_pHelper->PassesPlayerFilter(player, 0, ActingManager()))
+            if (player && g_pHelper->PassesPlayerFilter(player, ListFilter(), ActingManager()))
                 g_BrowsePlayers.append(player);
         }
     }
     else
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, true, ActingManager());
+        g_BrowsePlayers = g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, &ListFilter(), ActingManager());
 }
 
 QString RosterScreen::HeaderLine() const

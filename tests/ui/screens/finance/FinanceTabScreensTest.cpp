@@ -23,6 +23,8 @@
 #include "ui/tables/Table.h"
 #include "ui/app/GameSkin.h"
 #include "ui/widgets/StandartLabelHead.h"
+#include "ui/screens/ListFilter.h"
+#include "core/helper/PlayerListFilter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -255,10 +257,10 @@ TEST_F(FinanceTabScreensObligations, AFarmedPlayerCountsOnlyInTheTeamTotal)
     ASSERT_TRUE(Row(screen.Grid(), QStringLiteral("A. Farmed")));
 
     // A filter that lets nobody through leaves the money the club owes alone.
-    m_Date.World().m_iFilterMinAge = 99;
+    ListFilter().m_iMinAge = 99;
     screen.updateScreen();
     EXPECT_EQ(Row(screen.Grid(), QStringLiteral("TOTAL TEAM"))->text(1), Money(2500000));
-    m_Date.World().m_iFilterMinAge = 13;
+    ListFilter().m_iMinAge = 13;
 }
 
 TEST_F(FinanceTabScreensObligations, WithoutACapThereIsNoCapHitView)

@@ -14,6 +14,8 @@
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/PlayerTabBar.h"
+#include "ui/screens/ListFilter.h"
+#include "core/helper/PlayerListFilter.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -159,10 +161,10 @@ TEST_F(LeagueRosterScreen, ThePlayerFilterNarrowsEveryList)
                       &::LeagueRosterScreen::setOfferSheetsEligibleList, &::LeagueRosterScreen::setWaiver,
                       &::LeagueRosterScreen::setTradeList})
     {
-        g_pSim->World().m_abFilterPositions[CPlayer::PosCentre] = true;
+        ListFilter().m_abPositions[CPlayer::PosCentre] = true;
         (screen.*slot)();
         EXPECT_EQ(g_BrowsePlayers.size(), 1) << screen.GetListCode();
-        g_pSim->World().m_abFilterPositions[CPlayer::PosCentre] = false;
+        ListFilter().m_abPositions[CPlayer::PosCentre] = false;
         screen.updateScreen();
         EXPECT_TRUE(g_BrowsePlayers.isEmpty()) << screen.GetListCode();
         EXPECT_EQ(screen.NumberLabel()->text(), QStringLiteral("Number of players: 0 / -"));
@@ -193,11 +195,11 @@ TEST_F(LeagueRosterScreen, PagesALongListInHundreds)
 
 TEST_F(LeagueRosterScreen, ATabOpensTheFreeAgentsByPositionWithTheFilterReset)
 {
-    g_pSim->World().m_iFilterMinAge = 40;
+    ListFilter().m_iMinAge = 40;
     g_iRememberedSortColumn = 7;
     Person("Free", nullptr);
     ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
-    EXPECT_EQ(g_pSim->World().m_iFilterMinAge, 13);
+    EXPECT_EQ(ListFilter().m_iMinAge, 13);
     EXPECT_EQ(g_iRememberedSortColumn, 1);
     EXPECT_TRUE(g_bRememberedSortAscending);
     EXPECT_TRUE(screen.SubTab(-5)->isDown());
@@ -229,7 +231,7 @@ TEST_F(LeagueRosterScreen, GoingBackRestoresListPageColumnsSplitSortAndRow)
         screen.OpenPlayerSlot(nullptr, 0);
         EXPECT_EQ(screen.GetSelectedRow(), 3);
     }
-    g_pSim->World().m_iFilterMinAge = 20; // set in the filter dialog meanwhile
+    ListFilter().m_iMinAge = 20; // set in the filter dialog meanwhile
     g_iRememberedSortColumn = 1;
     ::LeagueRosterScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetListCode(), -5);
@@ -240,7 +242,7 @@ TEST_F(LeagueRosterScreen, GoingBackRestoresListPageColumnsSplitSortAndRow)
     EXPECT_EQ(restored.GetSelectedRow(), 3);
     EXPECT_EQ(g_iRememberedSortColumn, 4);
     EXPECT_FALSE(g_bRememberedSortAscending);
-    EXPECT_EQ(g_pSim->World().m_iFilterMinAge, 20) << "going back keeps the filter";
+    EXPECT_EQ(ListFilter().m_iMinAge, 20) << "going back keeps the filter";
 }
 
 TEST_F(LeagueRosterScreen, ALeftClickOpensTheProfileOverTheWholeSortedList)

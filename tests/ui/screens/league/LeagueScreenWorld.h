@@ -19,6 +19,8 @@
 #include "support/TestWorld.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
+#include "ui/screens/ListFilter.h"
+#include "core/helper/PlayerListFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,8 @@ protected:
 
     ~LeagueScreenWorld() override
     {
+        // The lists' filter is the window's, kept over tests: each starts with everyone.
+        ListFilter().Reset();
         CLeague::ClearLeaderCache();
         g_HumanManagers.clear();
         g_pHelper = m_OldHelper;

@@ -10,6 +10,8 @@
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
+#include "ui/screens/ListFilter.h"
+#include "core/helper/PlayerListFilter.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -263,7 +265,7 @@ TEST_F(LeagueStatsScreen, GoingBackRestoresViewColumnsSplitAndSort)
         screen.PlayerList()->customSortByColumn(5);
         screen.TeamTableContentSlot(1);
     }
-    g_pSim->World().m_iFilterMinAge = 20;
+    ListFilter().m_iMinAge = 20;
     g_iRememberedSortColumn = -1;
     ::LeagueStatsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetView(), 2);
@@ -274,7 +276,7 @@ TEST_F(LeagueStatsScreen, GoingBackRestoresViewColumnsSplitAndSort)
     EXPECT_EQ(restored.SplitChoice()->currentText(), QStringLiteral("Playoffs"));
     EXPECT_EQ(g_iRememberedSortColumn, 5);
     EXPECT_FALSE(g_bRememberedSortAscending);
-    EXPECT_EQ(g_pSim->World().m_iFilterMinAge, 20);
+    EXPECT_EQ(ListFilter().m_iMinAge, 20);
 }
 
 TEST_F(LeagueStatsScreen, RendersEveryViewAndColumnSet)

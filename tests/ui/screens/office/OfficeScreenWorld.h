@@ -13,6 +13,8 @@
 #include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 #include "ui/screens/ShellState.h"
+#include "core/helper/PlayerListFilter.h"
+#include "ui/screens/ListFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,8 @@ public:
 
     ~OfficeScreenWorld() override
     {
+        // The lists' filter is the window's, kept over tests: each starts with everyone.
+        ListFilter().Reset();
         g_HumanManagers.clear();
         g_pHelper = m_OldHelper;
         g_pDatabase = m_OldStore;

@@ -11,6 +11,8 @@
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/ContextMenu.h"
+#include "ui/screens/ListFilter.h"
+#include "core/helper/PlayerListFilter.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -331,7 +333,7 @@ TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
 {
     RosterScreen screen(nullptr, g_Selection.Club());
     const QString whole = screen.HeaderLine();
-    CurrentWorld()->m_abFilterPositions[CPlayer::PosGoalie] = false;
+    ListFilter().m_abPositions[CPlayer::PosGoalie] = false;
     screen.updateScreen();
     qint64 listed = 0;
     for (int row = 0; row < screen.List()->topLevelItemCount(); ++row)
@@ -352,7 +354,7 @@ TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
         QStringLiteral("for 1 player(s) of the roster that the filter hides from this list")))
         << tip.toStdString();
     EXPECT_EQ(Dollars(hiddenLine.section(QLatin1Char(' '), 0, 0)), goalieHit) << tip.toStdString();
-    g_pSim->ResetPlayerFilter();
+    ListFilter().Reset();
 }
 
 TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)

@@ -1,0 +1,9 @@
+#include "ui/screens/ListFilter.h"
+
+#include "core/helper/PlayerListFilter.h"
+
+PlayerListFilter& ListFilter()
+{
+    static PlayerListFilter filter;
+    return filter;
+}
