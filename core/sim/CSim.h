@@ -89,7 +89,49 @@ public:
         SimStepInto(lines);
         return lines;
     }
-    void SimStepInto(QStringList& lines);
+    // Made in place where the game is run to its final horn, every step of it.
+    void SimStepInto(QStringList& lines)
+    {
+        CGameInPlay& g = m_Play;
+        g.stepResult = -1;
+        if (!g.game)
+            return;
+        // Only a play step takes over the ratings of the moment the last one
+        // held: every other step puts them back first. The play step, nearly
+        // every step of a game, goes first.
+        if (g.gameClock > 0)
+        {
+            if (g.phase == CGameInPlay::PhasePuckInPlay) [[likely]]
+                RunPlayStep(lines);
+            else
+            {
+                if (g.ratingsHeld)
+                    PutBackHeldRatings();
+                switch (g.phase)
+                {
+                case CGameInPlay::PhasePeriodStart:
+                    StartPeriod(lines);
+                    break;
+                case CGameInPlay::PhaseShootout:
+                    RunShootoutAttempt(lines);
+                    break;
+                case CGameInPlay::PhaseFaceoff:
+                    RunFaceoff(lines);
+                    break;
+                default:
+                    break;
+                }
+            }
+            UpdateStepClock();
+            return;
+        }
+        if (g.ratingsHeld)
+            PutBackHeldRatings();
+        // The step that runs the clock down plays its last second; only the next
+        // step, finding the clock at 0, ends the period.
+        if (g.gameClock == 0)
+            EndPeriod(lines);
+    }
     // The side of the rink of the next faceoff: true for the third column.
     bool ChooseFaceoffSide();
     // Who takes the draw for a side whose lined-up centre cannot; none when the
@@ -808,7 +850,21 @@ private:
     void EndGame(QStringList& lines);
     void StartOvertimePeriod(uint16_t lengthMinutes);
     void StartShootout();
-    void UpdateStepClock();
+    void UpdateStepClock()
+    {
+        CGameInPlay& g = m_Play;
+        const int remainder = g.gameClock - g.stepSeconds;
+        if (remainder < 0)
+        {
+            g.stepSeconds = g.gameClock;
+            g.gameClock = 0;
+            return;
+        }
+        if (remainder <= 600 && g.gameClock > 600 && g.period == 2) [[unlikely]]
+            LookAtTheScoreAgain();
+        g.gameClock = remainder;
+    }
+    void LookAtTheScoreAgain();
     void RunFaceoff(QStringList& lines);
     void RunPlayStep(QStringList& lines);
     void RunShootoutAttempt(QStringList& lines);

@@ -20,74 +20,17 @@ bool PlaysPlayoffRules(int type)
     return type == 3 || type == 5;
 }
 
-// Ten minutes from the end the computer's coaches look at the score again:
-// once a game, kept out of the step that runs every second of it.
-[[gnu::noinline, gnu::cold]] void LookAtTheScoreAgain(CSim& sim, CTeam* away, CTeam* home)
-{
-    for (CTeam* team : {away, home})
-        if (team && team->IsAiInCharge(4))
-            sim.ChooseTacticTemplateByScore(team);
-}
 } // namespace CSimGameStepLocal
 
 using namespace CSimGameStepLocal;
 
-void CSim::SimStepInto(QStringList& lines)
+// Ten minutes from the end the computer's coaches look at the score again:
+// once a game, kept out of the step that runs every second of it.
+[[gnu::noinline, gnu::cold]] void CSim::LookAtTheScoreAgain()
 {
-    CGameInPlay& g = m_Play;
-    g.stepResult = -1;
-    if (!g.game)
-        return;
-    // Only a play step takes over the ratings of the moment the last one
-    // held: every other step puts them back first. The play step, nearly
-    // every step of a game, goes first.
-    if (g.gameClock > 0)
-    {
-        if (g.phase == CGameInPlay::PhasePuckInPlay) [[likely]]
-            RunPlayStep(lines);
-        else
-        {
-            if (g.ratingsHeld)
-                PutBackHeldRatings();
-            switch (g.phase)
-            {
-            case CGameInPlay::PhasePeriodStart:
-                StartPeriod(lines);
-                break;
-            case CGameInPlay::PhaseShootout:
-                RunShootoutAttempt(lines);
-                break;
-            case CGameInPlay::PhaseFaceoff:
-                RunFaceoff(lines);
-                break;
-            default:
-                break;
-            }
-        }
-        UpdateStepClock();
-        return;
-    }
-    if (g.ratingsHeld)
-        PutBackHeldRatings();
-    // The step that runs the clock down plays its last second; only the next
-    // step, finding the clock at 0, ends the period.
-    if (g.gameClock == 0)
-        EndPeriod(lines);
-}
-
-void CSim::UpdateStepClock()
-{
-    CGameInPlay& g = m_Play;
-    const int remainder = g.gameClock - g.stepSeconds;
-    if (remainder < 0)
-    {
-        g.stepSeconds = g.gameClock;
-        g.gameClock = 0;
-        return;
-    }
-    if (remainder <= 600 && g.gameClock > 600 && g.period == 2) [[unlikely]]
-        LookAtTheScoreAgain(*this, g.awayTeam, g.homeTeam);
-    g.gameClock = remainder;
+    for (CTeam* team : {m_Play.awayTeam, m_Play.homeTeam})
+        if (team && team->IsAiInCharge(4))
+            ChooseTacticTemplateByScore(team);
 }
 
 void CSim::StartPeriod(QStringList& lines)
