@@ -681,14 +681,16 @@ void BaseScreen::openLeagueRosterScreen(bool hist, int roster, LeagueRef league)
                false, roster);
 }
 
-void BaseScreen::openProtectPlayersScreen(bool hist)
+void BaseScreen::openProtectPlayersScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::ProtectPlayers, hist, QVariant(-1), TopBar::League, false);
+    OpenScreen(ScreenId::ProtectPlayers, hist, QVariantList{Navigator::LeagueArgument(league), -1},
+               TopBar::League, false);
 }
 
-void BaseScreen::openRemovePlayersScreen(bool hist)
+void BaseScreen::openRemovePlayersScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::RemovePlayers, hist, QVariant(-1), TopBar::League, false);
+    OpenScreen(ScreenId::RemovePlayers, hist, QVariantList{Navigator::LeagueArgument(league), -1},
+               TopBar::League, false);
 }
 
 void BaseScreen::openLeagueHomeScreen(bool hist, LeagueRef league)
@@ -726,9 +728,10 @@ void BaseScreen::openLeagueStatsScreen(bool hist, LeagueRef league)
     OpenScreen(ScreenId::LeagueStats, hist, Navigator::LeagueArgument(league), TopBar::League, false);
 }
 
-void BaseScreen::openUnsignedDrafteesScreen(bool hist)
+void BaseScreen::openUnsignedDrafteesScreen(bool hist, ClubRef club)
 {
-    OpenScreen(ScreenId::UnsignedDraftees, hist, QVariant(-1), TopBar::Club, true);
+    OpenScreen(ScreenId::UnsignedDraftees, hist, QVariantList{Navigator::ClubArgument(club), -1},
+               TopBar::Club, true);
 }
 
 void BaseScreen::openDraftLogScreen(DraftRef draft, bool hist)
@@ -1465,16 +1468,3 @@ void BaseScreen::UpdateUpperArea()
         m_pUpperArea->UpdateUpperArea();
 }
 
-void BaseScreen::updateAfterNewLeagueSelected()
-{
-    // A page of a league turns to the league chosen.
-    Navigator(*this).FollowSelection();
-}
-
-void BaseScreen::updateAfterNewTeamSelected()
-{
-    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
-    if (type != kRosterScreen && type != kLineupScreen && type != kTeamStaffScreen)
-        return;
-    updateMainScreen();
-}

@@ -202,8 +202,8 @@ public slots:
     void openLeagueZevScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openTeamNewsScreen(bool hist = false, ClubRef club = {});
     void openLeagueRosterScreen(bool hist = false, int roster = -1, LeagueRef league = kLeagueInView);
-    void openProtectPlayersScreen(bool hist = false);
-    void openRemovePlayersScreen(bool hist = false);
+    void openProtectPlayersScreen(bool hist = false, LeagueRef league = kLeagueInView);
+    void openRemovePlayersScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openLeagueHomeScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openTeamHomeScreen(bool hist = false, ClubRef club = {});
     void openSalaryObligationsScreen(bool hist = false, ClubRef club = {});
@@ -211,7 +211,7 @@ public slots:
     void openPossibleFreeAgentsScreen(bool hist = false, ClubRef club = {});
     void openLeagueEventsScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openLeagueStatsScreen(bool hist = false, LeagueRef league = kLeagueInView);
-    void openUnsignedDrafteesScreen(bool hist = false);
+    void openUnsignedDrafteesScreen(bool hist = false, ClubRef club = {});
     void openDraftLogScreen(DraftRef draft = {}, bool hist = false);
     // The box score of the game (none: the game played live).
     void openBoxscoreScreen(GameRef game = {}, bool hist = false);

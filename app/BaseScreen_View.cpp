@@ -17,6 +17,20 @@ void BaseScreen::showLeague(LeagueRef league)
     Navigator::PutInView(QVariant::fromValue(league));
 }
 
+void BaseScreen::updateAfterNewLeagueSelected()
+{
+    // A page of a league turns to the league chosen.
+    Navigator(*this).FollowSelection();
+}
+
+void BaseScreen::updateAfterNewTeamSelected()
+{
+    const int type = m_pCurrentScreen ? CurrentScreenType() : -1;
+    if (type != kRosterScreen && type != kLineupScreen && type != kTeamStaffScreen)
+        return;
+    updateMainScreen();
+}
+
 void BaseScreen::FollowWorld(WorldChange change)
 {
     Navigator::FollowWorld(change);

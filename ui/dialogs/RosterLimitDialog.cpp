@@ -1,7 +1,9 @@
 #include "ui/dialogs/RosterLimitDialog.h"
 
 #include "core/database/ActingManager.h"
-#include "ui/screens/Selection.h"
+#include "core/database/DATABASE.h"
+#include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,9 +42,11 @@ void RosterLimitDialog::okReactionSlot()
         emit UpdateWaiverWidget();
     if (!outcome.notice.isEmpty())
         emit openMessageDialog(tr("Attention!"), outcome.notice, QStringLiteral("Ok"), QString(), QString());
-    emit UpdateUpperAreaInfo(-1,
-                             g_Selection.m_usSelectedLeagueId == 9999 ? -1 : g_Selection.m_usSelectedLeagueId,
-                             g_Selection.m_iCurrentTeamId, m_iPlayer, -1);
+    // The top bar goes on showing the player, of the dialog's club (else his
+    // own) and its league.
+    const CPlayer* player = DATABASE::GetPlayer(m_iPlayer);
+    const CTeam* club = DATABASE::GetTeam(m_iTeam >= 0 || !player ? m_iTeam : player->GetTeamId());
+    emit UpdateUpperAreaInfo(-1, club ? club->GetLeagueId() : -1, club ? club->GetId() : -1, m_iPlayer, -1);
     emit updateMainScreen();
     close();
 }

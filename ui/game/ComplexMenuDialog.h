@@ -66,7 +66,7 @@ signals:
     void openTeamScheduleScreen(bool hist, ClubRef club = {});
     void openSalaryObligationsScreen(bool hist, ClubRef club = {});
     void openPossibleFreeAgentsScreen(bool hist, ClubRef club = {});
-    void openUnsignedDrafteesScreen(bool hist);
+    void openUnsignedDrafteesScreen(bool hist, ClubRef club = {});
     void openTradeOfferScreen(TradeOfferRef offer);
     void openDraftLogScreen(DraftRef draft);
     void openWorldScreen(bool hist);

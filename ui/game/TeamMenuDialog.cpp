@@ -269,7 +269,7 @@ void TeamMenuDialog::openPossibleFreeAgentsSlot()
 void TeamMenuDialog::openUnsignedDrafteesSlot()
 {
     Leave();
-    emit openUnsignedDrafteesScreen(false);
+    emit openUnsignedDrafteesScreen(false, {m_iClub});
 }
 
 void TeamMenuDialog::openTeamTransactionsSlot()

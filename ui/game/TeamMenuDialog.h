@@ -46,7 +46,7 @@ signals:
     void openSalaryObligationsScreen(bool hist = false, ClubRef club = {});
     void openTeamScheduleScreen(bool hist = false, ClubRef club = {});
     void openPossibleFreeAgentsScreen(bool hist = false, ClubRef club = {});
-    void openUnsignedDrafteesScreen(bool hist = false);
+    void openUnsignedDrafteesScreen(bool hist = false, ClubRef club = {});
     void openTransferCenterScreen(bool hist = false);
     void updateUpperArea(int nation, int league, int team, int player, int personal);
     void closeComplexMenu();

@@ -1,5 +1,12 @@
 #include "ui/screens/ScreenBase.h"
+#include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
+#include "core/team/CTeam.h"
+#include "ui/screens/ClubRef.h"
+#include "ui/screens/DraftRef.h"
+#include "ui/screens/GameRef.h"
+#include "ui/screens/LeagueClubRef.h"
+#include "ui/screens/LeagueRef.h"
 
 ScreenBase::ScreenBase(QWidget* parent, int screenType) : QWidget(parent), m_iScreenType(screenType)
 {
@@ -18,3 +25,23 @@ ScreenBase::ScreenBase(QWidget* parent, int screenType) : QWidget(parent), m_iSc
 }
 
 ScreenBase::~ScreenBase() = default;
+
+ListScope ScreenBase::ShownScope() const
+{
+    const QVariant ref = ShownRef();
+    const QMetaType type = ref.metaType();
+    if (type == QMetaType::fromType<ClubRef>())
+    {
+        const CTeam* club = DATABASE::GetTeam(ref.value<ClubRef>().club);
+        return club ? ListScope{club->GetId(), club->GetLeagueId()} : ListScope{};
+    }
+    if (type == QMetaType::fromType<LeagueClubRef>())
+        return {ref.value<LeagueClubRef>().club, ref.value<LeagueClubRef>().league};
+    if (type == QMetaType::fromType<LeagueRef>())
+        return {-1, ref.value<LeagueRef>().league};
+    if (type == QMetaType::fromType<DraftRef>())
+        return {-1, ref.value<DraftRef>().league};
+    if (type == QMetaType::fromType<GameRef>())
+        return {-1, ref.value<GameRef>().league};
+    return {};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tables/ListScope.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -25,6 +27,10 @@ public:
     // PlayerRef, a game's GameRef...); none for a screen of the selection. A
     // screen asked for with another reference of the same type is built anew.
     virtual QVariant ShownRef() const { return {}; }
+    // The club and the league the screen's lists are sorted and filled for:
+    // those of the record it shows (a club's page: the club and its league; a
+    // league's page: the league); none for a screen without one.
+    virtual ListScope ShownScope() const;
 
 protected:
     int m_iScreenType;

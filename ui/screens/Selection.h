@@ -4,6 +4,7 @@
 #include "core/world/WorldChange.h"
 #include "ui/screens/ClubRef.h"
 #include "ui/screens/LeagueRef.h"
+#include "ui/tables/ListScope.h"
 
 #include <QVariant>
 #include <cstdint>
@@ -33,10 +34,6 @@ struct Selection
     // themselves changed, the league selection is back at the first.
     void Follow(WorldChange change);
 };
-
-// The sort context of a list on a page of the club and the league it shows
-// (-1 for none): the world's manager at the keys, that club and that league.
-SortContext ShownContext(int club, int league);
 
 // What the window has in view; Navigator writes it.
 extern Selection g_Selection;

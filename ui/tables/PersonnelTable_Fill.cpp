@@ -6,7 +6,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/sortkeys/StaffSortKeys.h"
-#include "ui/screens/Selection.h"
+#include "ui/tables/ListScope.h"
 #include "ui/tables/PersonnelTable.h"
 #include "ui/tables/Table.h"
 
@@ -63,7 +63,7 @@ void PersonnelTable::FillTable(int unused, uint16_t firstColumnMode, int split)
     m_nFirstColumnMode = firstColumnMode;
     clear();
     hide();
-    const CLeague* league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
+    const CLeague* league = DATABASE::GetLeague(ListScope::Of(this).league);
     if (m_iViewType >= 0 && m_iViewType <= 2)
         FillStaffView();
     else if (m_iViewType == 3)

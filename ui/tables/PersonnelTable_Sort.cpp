@@ -2,7 +2,7 @@
 #include "core/sortkeys/PersonSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/sortkeys/StaffSortKeys.h"
-#include "ui/screens/Selection.h"
+#include "ui/tables/ListScope.h"
 #include "ui/tables/ColumnKeys.h"
 #include "ui/tables/PersonnelTable.h"
 #include "ui/tables/SortMemory.h"
@@ -83,8 +83,8 @@ void PersonnelTable::customSortByColumn(int column)
     // among them), in the order the comparators give.
     if (const StaffColumnKey* key = FindKey(m_iViewType, column))
         SortByColumnKey(m_PersonnelList, *key, direction,
-                        [](QList<CPersonnel*>& list, auto compare)
-                        { SortStaff(list, compare, g_Selection.InView()); });
+                        [context = ListScope::Of(this).Sorting()](QList<CPersonnel*>& list, auto compare)
+                        { SortStaff(list, compare, context); });
     g_iRememberedSortColumn = column;
     g_bRememberedSortAscending = ascending;
     FillTable(-1, m_nFirstColumnMode, m_iStatsSplit);

@@ -12,6 +12,7 @@
 #include <utility>
 
 class CLeague;
+struct ListScope;
 class CPersonnel;
 class CPlayer;
 class CRules;
@@ -46,7 +47,8 @@ public:
         const CLeague* m_pCurrentLeague = nullptr;
         const CRules* m_pRules = nullptr;
         const CLeague* m_pManagerLeague = nullptr;
-        static FillContext Current();
+        // Of the club and league the list is filled for.
+        static FillContext Of(const ListScope& scope);
     };
 
     // The view code of a line editor's list: the narrow form (one higher) of

@@ -11,7 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/BuriedCapHit.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
+#include "ui/tables/ListScope.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ReadableColour.h"
@@ -29,18 +29,17 @@ const QColor kGrey(95, 95, 95, 255);
 const QColor kGreen(0, 150, 0, 255);
 } // namespace PlayerTableFillLocal
 
-PlayerTable::FillContext PlayerTable::FillContext::Current()
+PlayerTable::FillContext PlayerTable::FillContext::Of(const ListScope& scope)
 {
     FillContext context;
     context.m_pManager = ActingManager();
     if (context.m_pManager)
         context.m_pManagerClub = DATABASE::GetTeam(context.m_pManager->GetTeamId());
-    context.m_pCurrentClub = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
-    if (context.m_pCurrentClub)
-    {
-        context.m_pCurrentLeague = DATABASE::GetLeague(context.m_pCurrentClub->GetLeagueId());
-        context.m_pRules = DATABASE::GetLeagueRules(context.m_pCurrentLeague);
-    }
+    context.m_pCurrentClub = DATABASE::GetTeam(scope.club);
+    // A list of a league without a club of its own reads that league's rules.
+    context.m_pCurrentLeague =
+        DATABASE::GetLeague(context.m_pCurrentClub ? context.m_pCurrentClub->GetLeagueId() : scope.league);
+    context.m_pRules = DATABASE::GetLeagueRules(context.m_pCurrentLeague);
     if (context.m_pManagerClub)
         context.m_pManagerLeague = DATABASE::GetLeague(context.m_pManagerClub->GetLeagueId());
     return context;
@@ -53,7 +52,7 @@ void PlayerTable::FillTable(int unused, uint16_t firstColumnMode, int split)
     m_nFirstColumnMode = firstColumnMode;
     clear();
     hide();
-    const FillContext context = FillContext::Current();
+    const FillContext context = FillContext::Of(ListScope::Of(this));
     if (m_iViewType == 0)
         FillInfoView(context);
     else if (m_iViewType >= 2 && m_iViewType <= 8)

@@ -8,7 +8,7 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
-#include "ui/screens/Selection.h"
+#include "ui/tables/ListScope.h"
 #include "ui/tables/ColumnKeys.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
@@ -400,9 +400,9 @@ const PlayerColumnKey* FindKey(int view, int column)
     return FindColumnKey(kColumnKeys, column, [&](int keyView) { return keyView == view; });
 }
 
-// The draft log shows each player's career in the league of the top bar, his
+// The draft log shows each player's career in the league of its draft, his
 // own kind of totals only; summed before the sort, which orders by them.
-void SumDraftLogCareers(const QList<CPlayer*>& players)
+void SumDraftLogCareers(const QList<CPlayer*>& players, int league)
 {
     for (CPlayer* player : players)
     {
@@ -411,12 +411,12 @@ void SumDraftLogCareers(const QList<CPlayer*>& players)
         // The other kind's totals are cleared, so no earlier sum orders him.
         if (player->IsSkater())
         {
-            player->SumSkaterStats(0, g_Selection.m_usSelectedLeagueId, -1, 1, -1);
+            player->SumSkaterStats(0, league, -1, 1, -1);
             player->GoalieTotals().Clear();
         }
         else
         {
-            player->SumGoalieStats(0, g_Selection.m_usSelectedLeagueId, -1, 1, -1);
+            player->SumGoalieStats(0, league, -1, 1, -1);
             player->SkaterTotals().Clear();
         }
     }
@@ -424,11 +424,11 @@ void SumDraftLogCareers(const QList<CPlayer*>& players)
 
 // The totals the statistics views show: summed here once per player, so the
 // comparators read finished numbers.
-void SumStatistics(const QList<CPlayer*>& players, int view, int leagueId, int split)
+void SumStatistics(const QList<CPlayer*>& players, int view, int leagueId, int split, int shownLeague)
 {
     if (view >= 27 && view <= 29)
     {
-        SumDraftLogCareers(players);
+        SumDraftLogCareers(players, shownLeague);
         return;
     }
     const bool skaterView = (view >= 10 && view <= 12) || (view >= 32 && view <= 35);
@@ -466,14 +466,15 @@ void PlayerTable::customSortByColumn(int column)
     clear();
     const bool ascending = header()->sortIndicatorOrder() == Qt::AscendingOrder;
     const int direction = ascending ? 0 : 1;
-    SumStatistics(m_PlayerList, m_iViewType, m_iStatsLeagueId, m_iStatsSplit);
-    SortContext context = g_Selection.InView();
+    const ListScope scope = ListScope::Of(this);
+    SumStatistics(m_PlayerList, m_iViewType, m_iStatsLeagueId, m_iStatsSplit, scope.league);
+    SortContext context = scope.Sorting();
     context.m_pSelectedDraft = m_iDraftId >= 0 ? DATABASE::GetDraft(m_iDraftId) : nullptr;
     context.m_pRowKeys = &m_RowKeys;
 
     if (m_iViewType == 0 && column == 12)
     {
-        const CTeam* team = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+        const CTeam* team = DATABASE::GetTeam(scope.club);
         const CRules* rules =
             team ? DATABASE::GetLeagueRules(DATABASE::GetLeague(team->GetLeagueId())) : nullptr;
         const bool capped = rules && rules->GetSalaryCap() > 0;

@@ -9,7 +9,7 @@
 #include "core/team/CTeam.h"
 #include "support/SuiteNames.h"
 #include "support/TestWorld.h"
-#include "ui/screens/Selection.h"
+#include "ui/tables/ListOwnerScreen.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/SortMemory.h"
 
@@ -25,18 +25,16 @@ class PersonnelTableFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_iSavedLeague = g_Selection.m_usSelectedLeagueId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
         m_pLeague = m_World.AddLeague();
         m_pOtherLeague = m_World.AddLeague();
         m_pClub = m_World.AddTeam(m_pLeague);
-        g_Selection.m_usSelectedLeagueId = uint16_t(m_pLeague->m_iId);
+        m_Screen.scope = {-1, m_pLeague->m_iId};
     }
     void TearDown() override
     {
         TestWorld::Clear();
-        g_Selection.m_usSelectedLeagueId = m_iSavedLeague;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;
     }
@@ -63,7 +61,7 @@ protected:
     // names in the order shown.
     QStringList SortedNames(const QList<CPersonnel*>& staff, int view, int column, Qt::SortOrder order)
     {
-        PersonnelTable table(nullptr);
+        PersonnelTable table(&m_Screen);
         table.setHeader(new Header(Qt::Horizontal, &table));
         table.EnableCustomSort();
         table.m_PersonnelList = staff;
@@ -81,8 +79,10 @@ protected:
     CLeague* m_pOtherLeague = nullptr;
     CTeam* m_pClub = nullptr;
 
+    // The page the lists stand on, of the selected league.
+    ListOwnerScreen m_Screen;
+
 private:
-    uint16_t m_iSavedLeague = 0;
     int m_iSavedColumn = 0;
     bool m_bSavedAscending = true;
 };
@@ -98,7 +98,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, CareerViewAddsUpTheLeaguesSeaso
     CPersonnel* elsewhere = AddStaff("Berg", CPersonnel::RoleGeneralManager);
     AddLine(elsewhere, m_pOtherLeague, 2011, 82, false);
 
-    PersonnelTable table(nullptr);
+    PersonnelTable table(&m_Screen);
     table.m_PersonnelList = {coach, elsewhere};
     table.m_iViewType = 3;
     table.FillTable(-1, 0, 0);
@@ -112,7 +112,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, CareerViewAddsUpTheLeaguesSeaso
     EXPECT_EQ(row->data(26, Qt::DisplayRole).toInt(), coach->GetId());
 
     // Without the selected league the list stays empty.
-    g_Selection.m_usSelectedLeagueId = 999;
+    m_Screen.scope.league = 999;
     table.FillTable(-1, 0, 0);
     EXPECT_EQ(table.topLevelItemCount(), 0);
     EXPECT_EQ(table.headerItem()->text(1), "FROM-TO");
@@ -123,7 +123,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, ScoutViewListsScoutsOnly)
     CPersonnel* scout = AddStaff("Ek", CPersonnel::RoleScout);
     CPersonnel* coach = AddStaff("Berg", CPersonnel::RoleHeadCoach);
     CPersonnel* assistant = AddStaff("Dahl", CPersonnel::RoleAssistantCoach);
-    PersonnelTable table(nullptr);
+    PersonnelTable table(&m_Screen);
     table.m_PersonnelList = {coach, scout, assistant};
     table.m_iViewType = 4;
     table.FillTable(-1, 0, 0);
@@ -149,7 +149,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, RatingWordsTakeTheirColours)
         SCOPED_TRACE(c.rating);
         CPersonnel* s = AddStaff("Ek", CPersonnel::RoleHeadCoach);
         s->m_iPlayerManagement = uint16_t(c.rating);
-        PersonnelTable table(nullptr);
+        PersonnelTable table(&m_Screen);
         table.m_PersonnelList = {s};
         table.m_iViewType = 0;
         table.FillTable(-1, 0, 0);
@@ -221,7 +221,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, CareerColumnsSortByTheSelectedL
     const QList<CPersonnel*> staff = {berg, ek};
     EXPECT_EQ(SortedNames(staff, 3, 2, Qt::AscendingOrder), (QStringList{"Ek", "Berg"}))
         << "most games in the selected league first";
-    g_Selection.m_usSelectedLeagueId = uint16_t(m_pOtherLeague->m_iId);
+    m_Screen.scope.league = m_pOtherLeague->m_iId;
     EXPECT_EQ(SortedNames(staff, 3, 2, Qt::AscendingOrder), (QStringList{"Berg", "Ek"}));
 }
 
@@ -233,7 +233,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, EveryViewRenders)
     for (int view : {0, 1, 2, 3, 4})
     {
         SCOPED_TRACE(view);
-        PersonnelTable table(nullptr);
+        PersonnelTable table(&m_Screen);
         table.resize(1000, 300);
         table.m_sFirstColumnHeader = "CLUB STAFF";
         table.m_PersonnelList = {coach, scout};
@@ -243,7 +243,7 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, EveryViewRenders)
         EXPECT_FALSE(table.grab().isNull());
     }
     // A view code without columns: an empty table, shown.
-    PersonnelTable table(nullptr);
+    PersonnelTable table(&m_Screen);
     table.m_PersonnelList = {coach};
     table.m_iViewType = 5;
     table.FillTable(-1, 0, 0);

@@ -11,7 +11,7 @@
 #include "core/team/CTeam.h"
 #include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
-#include "ui/screens/Selection.h"
+#include "ui/tables/ListOwnerScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 
@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         m_iSavedManager = ActingManagerId();
-        m_iSavedTeam = g_Selection.m_iCurrentTeamId;
         m_iSavedColumn = g_iRememberedSortColumn;
         m_bSavedAscending = g_bRememberedSortAscending;
         m_iSavedHistoryCurrent = Nav().m_iCurrent;
@@ -39,13 +38,12 @@ protected:
         m_pClub = m_World.AddTeam(m_pLeague);
         m_pOther = m_World.AddTeam(m_pLeague);
         m_pManager = m_World.AddActiveManager(m_pClub);
-        g_Selection.m_iCurrentTeamId = m_pClub->GetId();
+        m_Screen.scope = {m_pClub->GetId(), -1};
     }
     void TearDown() override
     {
         TestWorld::Clear();
         SetActingManager(m_iSavedManager);
-        g_Selection.m_iCurrentTeamId = m_iSavedTeam;
         g_iRememberedSortColumn = m_iSavedColumn;
         g_bRememberedSortAscending = m_bSavedAscending;
         Nav().m_iCurrent = m_iSavedHistoryCurrent;
@@ -92,9 +90,11 @@ protected:
     CTeam* m_pOther = nullptr;
     CPersonnel* m_pManager = nullptr;
 
+    // The page the lists stand on, of the manager's club.
+    ListOwnerScreen m_Screen;
+
 private:
     uint16_t m_iSavedManager = 0;
-    int m_iSavedTeam = -1;
     int m_iSavedColumn = 0;
     bool m_bSavedAscending = true;
     int m_iSavedHistoryCurrent = 0;

@@ -66,7 +66,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, PagesOfAHundredRows)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         Show(table, players, 0, c.page);
         ASSERT_EQ(table.topLevelItemCount(), c.rows);
         EXPECT_EQ(table.m_iPage, c.pageAfter);
@@ -89,7 +89,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, InfoViewHeadersColoursAndEmptyCells)
         players[2]->AppendLeagueRight(-1);
     players[2]->m_vLeagueRights[m_pLeague->m_iId] = m_pClub->GetId();
 
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     m_pRules->m_iSalaryCap = 0;
     Show(table, players, 0, 0, 2);
     EXPECT_EQ(table.headerItem()->text(0), "CTR");
@@ -169,7 +169,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, AFarmedOutPlayerShowsHisContractsCapH
         down->m_vContracts.append(contract);
         ASSERT_EQ(down->GetCapHit(1), c.buried) << "what the cap counts while he is down";
 
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         Show(table, {down}, 0, 0);
         EXPECT_EQ(table.topLevelItem(0)->text(12), helper.GetMoneyText(c.salary));
         EXPECT_TRUE(table.topLevelItem(0)->toolTip(12).startsWith(helper.GetMoneyText(c.buried)))
@@ -182,7 +182,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, AFarmedOutPlayerShowsHisContractsCapH
 TEST_F_IN(PlayerTable, PlayerTableFixture, AnUnscoutedPlayersGreyReadsOnADarkList)
 {
     QList<CPlayer*> players = AddPlayers(2);
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     QPalette dark = table.palette();
     dark.setColor(QPalette::Base, QColor(0x0d, 0x1b, 0x28));
     dark.setColor(QPalette::AlternateBase, QColor(0x17, 0x2e, 0x42));
@@ -200,7 +200,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, AnUnscoutedPlayersGreyReadsOnADarkLis
 TEST_F_IN(PlayerTable, PlayerTableFixture, TheBrakesReadOnADarkList)
 {
     QList<CPlayer*> players = AddPlayers(2);
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     QPalette dark = table.palette();
     dark.setColor(QPalette::Base, QColor(0x0d, 0x1b, 0x28));
     dark.setColor(QPalette::AlternateBase, QColor(0x17, 0x2e, 0x42));
@@ -246,7 +246,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTh
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         auto* header = new Header(Qt::Horizontal, &table);
         table.setHeader(header);
         table.EnableCustomSort();
@@ -266,7 +266,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTh
 
 TEST_F_IN(PlayerTable, PlayerTableFixture, ReleasesReportTheButtonAndStepTheHistory)
 {
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     table.resize(800, 300);
     Show(table, AddPlayers(2), 0, -1);
     QSignalSpy clicked(&table, &QTreeWidget::itemClicked);
@@ -383,7 +383,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, RatingsShowAsTheClubSeesThem)
             Scout(p, c.detailed);
         m_pManager->m_bCommissionerMode = c.commissioner;
         m_pManager->SetTeamId(c.club ? m_pClub->GetId() : -1);
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         Show(table, {p}, c.view, -1);
         const QTreeWidgetItem* row = table.topLevelItem(0);
         if (c.shown)
@@ -408,7 +408,7 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, HealthViewShowsTheInjury)
     players[0]->m_iInjuryDays = 1;
     players[0]->m_iInjuryValue = 0;
     players[1]->m_iInjuryId = 999; // names no injury type: healthy
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     Show(table, players, 2, -1, 2);
     EXPECT_EQ(table.headerItem()->text(0), "CTR");
     EXPECT_EQ(table.topLevelItem(0)->text(3), "1 day");
@@ -430,14 +430,14 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, EveryViewRenders)
     for (int view : {0, 2, 3, 4, 5, 6, 7, 8})
     {
         SCOPED_TRACE(view);
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         table.resize(900, 300);
         Show(table, players, view, -1, view % 3);
         EXPECT_EQ(table.topLevelItemCount(), 5);
         EXPECT_FALSE(table.grab().isNull());
     }
     // A view without columns leaves the table empty.
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     Show(table, players, 1, -1);
     EXPECT_EQ(table.topLevelItemCount(), 0);
 }

@@ -30,11 +30,9 @@ protected:
     void SetUp() override
     {
         PlayerTableFixture::SetUp();
-        m_iSavedLeague = g_Selection.m_usSelectedLeagueId;
     }
     void TearDown() override
     {
-        g_Selection.m_usSelectedLeagueId = m_iSavedLeague;
         PlayerTableFixture::TearDown();
     }
     CPlayer* AddNamed(const QString& last, int position = CPlayer::PosCentre)
@@ -63,7 +61,6 @@ protected:
     }
 
 private:
-    uint16_t m_iSavedLeague = 0;
 };
 
 TEST_F(PlayerTableViews, CellsFormatTheirNumbers)
@@ -108,7 +105,7 @@ TEST_F(PlayerTableViews, CellsFormatTheirNumbers)
     {
         SCOPED_TRACE(c.name);
         p->GoalieTotals().m_dSavePercentage = c.savePercentage;
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         Show(table, {p}, c.view, -1);
         ASSERT_EQ(table.topLevelItemCount(), 1);
         EXPECT_EQ(table.topLevelItem(0)->text(c.column), QString::fromUtf8(c.text));
@@ -116,7 +113,7 @@ TEST_F(PlayerTableViews, CellsFormatTheirNumbers)
 
     // With the rule the minor option reads as the contract has it.
     m_pRules->m_bMinorOption = true;
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     Show(table, {p}, 14, -1);
     EXPECT_EQ(table.topLevelItem(0)->text(9), "Yes");
 }
@@ -127,7 +124,7 @@ TEST_F(PlayerTableViews, DraftLogShowsRoundAndOverallPick)
     CPlayer* drafted = AddNamed("Ek");
     AddDraftRow(drafted, 0, 2013, 1, 4, m_pClub->GetId(), 34, -1);
     CPlayer* strayRow = AddNamed("Berg");
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     table.m_RowKeys.Set(drafted, {0, 0});
     table.m_RowKeys.Set(strayRow, {3, 0}); // names no row of his draft table
     table.m_iDraftId = draft->m_iId;
@@ -167,21 +164,24 @@ TEST_F(PlayerTableViews, DraftLogListsADraftee)
     retired->m_bRetired = true;
     m_World.SetName(retired, "Old", "Timer");
     ASSERT_EQ(retired->GetId(), twice->GetId());
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     Show(table, {retired, twice}, 28, -1);
     EXPECT_EQ(RowPlayer(table.topLevelItem(0)), retired);
     EXPECT_EQ(RowPlayer(table.topLevelItem(1)), twice);
 }
 
-// The draft pick column sorts by the picks of the club the screen shows.
-TEST_F(PlayerTableViews, TheDraftPickColumnSortsByTheClubInView)
+// The draft pick column sorts by the picks of the club of the page the list
+// stands on, whatever club the top bar has in view (it sorted by the view's).
+TEST_F(PlayerTableViews, TheDraftPickColumnSortsByTheClubOfItsPage)
 {
     CPlayer* able = AddNamed("Able");
     AddDraftRow(able, 0, 2013, 1, 3, m_pClub->GetId(), 34, -1);
     CPlayer* baker = AddNamed("Baker");
     AddDraftRow(baker, 0, 2013, 0, 4, m_pClub->GetId() + 1000, 5, -1);
+    const int savedView = g_Selection.m_iCurrentTeamId;
+    g_Selection.m_iCurrentTeamId = m_pClub->GetId() + 1000;
 
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     table.m_PlayerList = {able, baker};
     table.m_iViewType = 16;
     table.m_iPage = -1;
@@ -189,14 +189,15 @@ TEST_F(PlayerTableViews, TheDraftPickColumnSortsByTheClubInView)
     table.customSortByColumn(7);
     ASSERT_EQ(table.m_PlayerList.size(), 2);
     EXPECT_EQ(table.m_PlayerList.at(0), baker) << "no pick of the club in view before its 35th";
-    g_Selection.m_iCurrentTeamId = m_pClub->GetId() + 1000;
+    m_Screen.scope.club = m_pClub->GetId() + 1000;
     table.customSortByColumn(7);
     EXPECT_EQ(table.m_PlayerList.at(0), able) << "the other club's 6th pick after no pick of its own";
+    g_Selection.m_iCurrentTeamId = savedView;
 }
 
 TEST_F(PlayerTableViews, DraftLogSumsBeforeItSortsAndBlanksTheOtherKind)
 {
-    g_Selection.m_usSelectedLeagueId = uint16_t(m_pLeague->m_iId);
+    m_Screen.scope.league = m_pLeague->m_iId;
     CPlayer* skater = AddNamed("Ek");
     CPlayer* goalie = AddNamed("Berg", CPlayer::PosGoalie);
     CSkaterSeasonLine line;
@@ -208,7 +209,7 @@ TEST_F(PlayerTableViews, DraftLogSumsBeforeItSortsAndBlanksTheOtherKind)
     skater->m_lSkaterSeasonLines.push_back(line);
     goalie->SkaterTotals().m_iGoals = 50; // left over from an earlier sum
 
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     table.m_PlayerList = {goalie, skater};
     table.m_iViewType = 28;
     table.m_iPage = -1;
@@ -257,7 +258,7 @@ TEST_F(PlayerTableViews, TrainingMarksTheBrakes)
         m_pLeague->m_dLeagueValue = c.leagueValue;
         m_pLeague->m_bFullyManaged = c.fullyManaged;
         coach->m_iCoachForwards = uint16_t(c.coaching);
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         Show(table, {p}, 15, -1);
         const QTreeWidgetItem* row = table.topLevelItem(0);
         const QString marks = QString("%1%2%3").arg(row->text(3).isEmpty() ? " " : row->text(3),
@@ -272,7 +273,7 @@ TEST_F(PlayerTableViews, TrainingShowsEachKindItsOwnAreasAndKeepsTheMarksDarkRed
     CPlayer* skater = AddNamed("Ek");
     CPlayer* goalie = AddNamed("Berg", CPlayer::PosGoalie);
     Scout(skater, true);
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     Show(table, {skater, goalie}, 15, -1);
     const QTreeWidgetItem* skaterRow = table.topLevelItem(0);
     const QTreeWidgetItem* goalieRow = table.topLevelItem(1);
@@ -304,7 +305,7 @@ TEST_F(PlayerTableViews, TrainingMarksSortByTheMarkItself)
     // A better player whose mark the other's ability would not give.
     plain->m_lScoutReports.last()->m_dSeenAbility = 8.0;
     plain->m_dAbility = 15;
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     table.m_PlayerList = {plain, marked};
     table.m_iViewType = 15;
     table.header()->setSortIndicator(4, Qt::AscendingOrder);
@@ -334,7 +335,7 @@ TEST_F(PlayerTableViews, ReportsDecideWhatViewsNineAndFourteenShow)
         CPlayer* p = AddNamed("Ek", CPlayer::PosGoalie);
         if (c.report)
             Scout(p, c.completed);
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         Show(table, {p}, 9, -1);
         const QTreeWidgetItem* row = table.topLevelItem(0);
         if (c.firstRating)
@@ -350,7 +351,7 @@ TEST_F(PlayerTableViews, ReportsDecideWhatViewsNineAndFourteenShow)
     CContract next;
     next.m_iStatus = CContract::StatusNext;
     p->m_vContracts.append(next);
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     Show(table, {p}, 14, -1);
     for (int c = 3; c <= 11; ++c)
         EXPECT_EQ(table.topLevelItem(0)->text(c), "-") << c;
@@ -367,7 +368,7 @@ TEST_F(PlayerTableViews, HistoryLinksNameTheRightListAndShowNamesAsText)
     // A ranking score of 1.0 on an active player does not make him retired.
     active->m_dRankingScore = 1.0;
     retired->m_dRankingScore = 0.0;
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     table.m_RowKeys.Set(retired, {2004, 2004});
     Show(table, {active, retired}, 25, -1);
     auto link = [&](int row)
@@ -396,7 +397,7 @@ TEST_F(PlayerTableViews, NarrowOffenceViewShowsAndSortsGoals)
     scorer->SkaterTotals().m_iPoints = 5;
     passer->SkaterTotals().m_iGoals = 1;
     passer->SkaterTotals().m_iPoints = 9;
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     table.m_PlayerList = {passer, scorer};
     table.m_iViewType = 33;
     table.m_iStatsSplit = 0; // keep the totals as they are
@@ -418,7 +419,7 @@ TEST_F(PlayerTableViews, TheLineupsFitnessReadsAnInjuredPlayerAsTheRosterDoes)
     sore->m_iInjuryId = 0;
     sore->m_bDayToDay = true;
     sore->m_iInjuryValue = 30;
-    PlayerTable table(nullptr);
+    PlayerTable table(&m_Screen);
     Show(table, {healthy, hurt, sore}, 30, -1);
     QMap<int, int> fitness;
     for (int row = 0; row < table.topLevelItemCount(); ++row)
@@ -440,7 +441,7 @@ TEST_F(PlayerTableViews, EveryViewRenders)
                      27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39})
     {
         SCOPED_TRACE(view);
-        PlayerTable table(nullptr);
+        PlayerTable table(&m_Screen);
         for (CPlayer* p : players)
             table.m_RowKeys.Set(p, {0, 2013});
         table.resize(1100, 300);

@@ -50,6 +50,8 @@ public:
     bool IsEditable() const { return m_bEditable; }
     bool IsHomeSide() const { return m_bHomeSide; }
     int ShownTeamId() const { return m_iTeamId; }
+    // The lists are of the club whose lines are set.
+    ListScope ShownScope() const override { return {m_iTeamId, -1}; }
     int HighlightedPlayer() const { return m_iHighlightedPlayerId; }
     uint16_t TableContent() const { return m_iTableContent; }
 

@@ -10,7 +10,6 @@
 #include "core/team/CTeam.h"
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -284,8 +283,6 @@ void TeamStaffScreen::FillLeaders()
         ShowStaffNation(label("GeneralManagerNat"), gm);
         show("GeneralManagerSalary", money(gm->GetSalary()));
         const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
-        if (!league)
-            league = DATABASE::GetLeague(g_Selection.m_usSelectedLeagueId);
         const int year = ContractExpiryYear(gm->m_iContractYears, CPerson::Today(),
                                             league ? league->GetSeasonEndDate() : QDate());
         show("_SignedThrough", year > 0 ? QString::number(year) : dash);

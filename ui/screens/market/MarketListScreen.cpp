@@ -92,6 +92,14 @@ CPersonnel* MarketListScreen::ActiveManager()
     return ActingManager();
 }
 
+ListScope MarketListScreen::ShownScope() const
+{
+    if (ShownRef().isValid())
+        return ScreenBase::ShownScope();
+    const CTeam* club = ClubOf(ActiveManager());
+    return club ? ListScope{club->GetId(), club->GetLeagueId()} : ListScope{};
+}
+
 CTeam* MarketListScreen::ClubOf(const CPersonnel* manager)
 {
     return manager && manager->m_iTeamId >= 0 ? DATABASE::GetTeam(manager->m_iTeamId) : nullptr;

@@ -46,6 +46,10 @@ public:
     };
     static constexpr int kDraftInfo = 16;
 
+    // A market list without a club of its own is the manager's look at the
+    // market: sorted and filled for his club.
+    ListScope ShownScope() const override;
+
     // The content code of a place in the box; -1 for a separator or a place
     // past the end.
     static int ContentAt(Layout layout, int position, bool blind);

@@ -77,6 +77,8 @@ public:
     bool TransferOnly() const { return m_bTransferOnly; }
     bool ImmediateAnswer() const { return m_bImmediate; }
     int ShownTeam() const { return m_iShownTeam; }
+    // The list is of the club whose players are shown.
+    ListScope ShownScope() const override { return {m_iShownTeam, -1}; }
     uint16_t ShownKind() const { return m_usKind; }
     // The menus, filled for the clicked row but not shown.
     QMenu* BuildAddMenu();

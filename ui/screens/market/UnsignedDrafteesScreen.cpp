@@ -9,7 +9,6 @@
 #include "core/transactions/PlayerMoves.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -20,8 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent, int listKind)
-    : MarketListScreen(parent, kScreenType, Layout::Draftees), m_iTeamId(g_Selection.m_iCurrentTeamId),
+UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent, ClubRef club, int listKind)
+    : MarketListScreen(parent, kScreenType, Layout::Draftees), m_iTeamId(club.club),
       m_iListKind(listKind)
 {
     m_sContent = kDraftInfo;
@@ -97,8 +96,7 @@ void UnsignedDrafteesScreen::BuildForm()
 
 void UnsignedDrafteesScreen::updateScreen()
 {
-    // Always the club chosen now; a club index that names none shows nothing.
-    m_iTeamId = g_Selection.m_iCurrentTeamId;
+    // A club index that names none shows nothing.
     const CTeam* club = DATABASE::GetTeam(m_iTeamId);
     OfficeScreenFrame::ApplyTeamColours(this, club);
     g_BrowsePlayers = Draftees(club);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/ClubRef.h"
 #include "ui/screens/market/MarketListScreen.h"
 
 class HistoryEntry;
@@ -12,11 +13,15 @@ class UnsignedDrafteesScreen : public MarketListScreen
 public:
     static constexpr int kScreenType = 48;
 
-    UnsignedDrafteesScreen(QWidget* parent, int listKind = -1);
+    using Ref = ClubRef;
+
+    // The club's unsigned draftees.
+    UnsignedDrafteesScreen(QWidget* parent, ClubRef club, int listKind = -1);
     UnsignedDrafteesScreen(const HistoryEntry& entry, QWidget* parent);
     ~UnsignedDrafteesScreen() override;
 
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(ClubRef{m_iTeamId}); }
     // The club's unsigned rights players, in player-list order.
     static QList<CPlayer*> Draftees(const CTeam* club);
 

@@ -10,7 +10,6 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -31,8 +30,8 @@ namespace
 constexpr auto kClubListContentSet = PlayerListContent::Set::Protection;
 } // namespace
 
-LeagueClubListScreen::LeagueClubListScreen(QWidget* parent, int screenType, int argument)
-    : ScreenBase(parent, screenType), m_iLeagueId(g_Selection.m_usSelectedLeagueId), m_iArgument(argument)
+LeagueClubListScreen::LeagueClubListScreen(QWidget* parent, int screenType, LeagueRef league, int argument)
+    : ScreenBase(parent, screenType), m_iLeagueId(league.league), m_iArgument(argument)
 {
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
@@ -137,7 +136,6 @@ void LeagueClubListScreen::ChooseDefaultClub()
 
 void LeagueClubListScreen::StartRefresh()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     m_pClub = DATABASE::GetTeam(m_iActiveClub);
     m_usReserved = 0;

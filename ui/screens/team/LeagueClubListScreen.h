@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/PlayerListRows.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/TradeOfferRef.h"
@@ -29,6 +30,8 @@ protected:
     void OpenProfile(PlayerRef player) override { emit openPlayerInfoScreen(player); }
 
 public:
+    using Ref = LeagueRef;
+
     int ActiveClub() const { return m_iActiveClub; }
     int Content() const { return m_usContent; }
     QPushButton* AskButton() const { return m_pAskButton; }
@@ -37,6 +40,9 @@ public:
     // Fills the menu for the selected player without showing it.
     virtual QMenu* BuildContextMenu() = 0;
     void SaveHistoryEntry() override;
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
+    // The lists are of the club shown, in the page's league.
+    ListScope ShownScope() const override { return {m_iActiveClub, m_iLeagueId}; }
 
 signals:
     void openPlayerInfoScreen(PlayerRef player);
@@ -58,7 +64,7 @@ public slots:
     void openContextMenu();
 
 protected:
-    LeagueClubListScreen(QWidget* parent, int screenType, int argument);
+    LeagueClubListScreen(QWidget* parent, int screenType, LeagueRef league, int argument);
     LeagueClubListScreen(const HistoryEntry& entry, QWidget* parent, int screenType);
 
     // The bars, the "ASK ASSISTANT" button (to the page's AskAssistant slot)

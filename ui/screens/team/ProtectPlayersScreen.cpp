@@ -26,8 +26,8 @@
 
 using namespace ProtectedLists;
 
-ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent, int argument)
-    : LeagueClubListScreen(parent, kScreenType, argument)
+ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent, LeagueRef league, int argument)
+    : LeagueClubListScreen(parent, kScreenType, league, argument)
 {
     BuildLayout();
 }

@@ -23,7 +23,8 @@ public:
     using Limits = ProtectedLists::Limits;
     using Counts = ProtectedLists::Counts;
 
-    ProtectPlayersScreen(QWidget* parent, int argument = -1);
+    // The page of the league given.
+    ProtectPlayersScreen(QWidget* parent, LeagueRef league, int argument = -1);
     ProtectPlayersScreen(const HistoryEntry& entry, QWidget* parent);
     ~ProtectPlayersScreen() override;
 

@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-RemovePlayersScreen::RemovePlayersScreen(QWidget* parent, int argument)
-    : LeagueClubListScreen(parent, kScreenType, argument)
+RemovePlayersScreen::RemovePlayersScreen(QWidget* parent, LeagueRef league, int argument)
+    : LeagueClubListScreen(parent, kScreenType, league, argument)
 {
     BuildLayout();
 }

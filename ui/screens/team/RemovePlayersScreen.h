@@ -14,7 +14,8 @@ class RemovePlayersScreen : public LeagueClubListScreen
 public:
     static constexpr int kScreenType = 40;
 
-    RemovePlayersScreen(QWidget* parent, int argument = -1);
+    // The page of the league given.
+    RemovePlayersScreen(QWidget* parent, LeagueRef league, int argument = -1);
     RemovePlayersScreen(const HistoryEntry& entry, QWidget* parent);
     ~RemovePlayersScreen() override;
 

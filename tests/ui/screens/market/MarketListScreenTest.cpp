@@ -93,7 +93,7 @@ TEST_F(MarketListScreenPage, ChoosingASeparatorKeepsTheSetButSortsByTheFirstColu
 
 TEST_F(MarketListScreenPage, TheDrafteesBoxEndsWithDraftInfo)
 {
-    UnsignedDrafteesScreen screen(nullptr);
+    UnsignedDrafteesScreen screen(nullptr, {clubs[0]->m_iId});
     EXPECT_EQ(screen.Content(), MarketListScreen::kDraftInfo);
     EXPECT_EQ(screen.ContentBox()->currentText(), QStringLiteral("Draft Info"));
     EXPECT_EQ(screen.ContentBox()->count(), 19);
@@ -111,7 +111,7 @@ TEST_F(MarketListScreenPage, TheDrafteesAreTheRightsTheClubHoldsWithoutAContract
     CPlayer* signedOne = AddPlayer(QStringLiteral("Signed"), clubs[0]);
     SetRights(signedOne, clubs[0]->m_iId);
     EXPECT_EQ(UnsignedDrafteesScreen::Draftees(clubs[0]), QList<CPlayer*>{junior});
-    UnsignedDrafteesScreen screen(nullptr);
+    UnsignedDrafteesScreen screen(nullptr, {clubs[0]->m_iId});
     EXPECT_EQ(screen.List()->topLevelItemCount(), 1);
 }
 
@@ -292,7 +292,7 @@ TEST_F(MarketListScreenPage, BrowsingTheSearchResultsReadsARetiredPlayerFromTheR
 TEST_F(MarketListScreenPage, EveryMarketListPageRendersAnEmptyMarket)
 {
     SearchScreen search(nullptr);
-    UnsignedDrafteesScreen draftees(nullptr);
+    UnsignedDrafteesScreen draftees(nullptr, {clubs[0]->m_iId});
     EXPECT_FALSE(search.grab().isNull());
     EXPECT_FALSE(draftees.grab().isNull());
 }

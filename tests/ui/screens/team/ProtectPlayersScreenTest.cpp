@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ProtectPlayersScreenPage, AnEmptyListShowsTheGoalieAndSkaterScheme)
 {
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     EXPECT_EQ(screen.ActiveClub(), clubs[0]->m_iId);
     EXPECT_EQ(screen.CaptionLabel()->text(),
               QStringLiteral("PROTECTED GOALIES: 0 / 2  -  PROTECTED SKATER: 0 / 18 "));
@@ -53,13 +53,13 @@ TEST_F(ProtectPlayersScreenPage, TheSchemeFollowsTheFirstSetOfLimits)
     EXPECT_EQ(ProtectedLists::SchemeOf(*draft), ProtectPlayersScreen::Scheme::GoaliesDefenceForwards);
     draft->m_usProtectGoalies = 0;
     EXPECT_EQ(ProtectedLists::SchemeOf(*draft), ProtectPlayersScreen::Scheme::Total);
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     EXPECT_EQ(screen.CaptionLabel()->text(), QStringLiteral("PROTECTED PLAYER: 0 / 18"));
 }
 
 TEST_F(ProtectPlayersScreenPage, TheThirdGoalieIsRefusedWithTheLimit)
 {
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     QSignalSpy refused(&screen, &ProtectPlayersScreen::openMessageDialog);
     for (CPlayer* goalie : goalies)
     {
@@ -82,7 +82,7 @@ TEST_F(ProtectPlayersScreenPage, APlayerCountsByHisBestPositionAlsoAsTheCandidat
     clubs[0]->m_lProtectedList = {goalies[0], goalies[1]};
     CPlayer* keeper = skaters[0];
     keeper->SetPositionValue(CPlayer::PosGoalie, 0, 20);
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     QSignalSpy refused(&screen, &ProtectPlayersScreen::openMessageDialog);
     screen.SetMenuPlayer(keeper->GetId());
     screen.ProtectPlayerSlot();
@@ -96,7 +96,7 @@ TEST_F(ProtectPlayersScreenPage, ReprotectionAsksFirstAndFinalizingClearsTheFlag
     clubs[0]->m_bExpansionLoss = true;
     draft->m_usReprotectGoalies = 3;
     clubs[0]->m_lProtectedList = {goalies[0], goalies[1]};
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     EXPECT_TRUE(screen.Reprotecting());
     EXPECT_FALSE(screen.ClubBox()->isEnabled());
     EXPECT_FALSE(screen.AskButton()->isEnabled());
@@ -123,7 +123,7 @@ TEST_F(ProtectPlayersScreenPage, ReprotectionAsksFirstAndFinalizingClearsTheFlag
 
 TEST_F(ProtectPlayersScreenPage, AnotherClubGetsNoMenuWithoutTheCommissioner)
 {
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     screen.SetActiveTeam(screen.ClubBox()->findData(clubs[1]->m_iId));
     EXPECT_EQ(screen.ActiveClub(), clubs[1]->m_iId);
     EXPECT_FALSE(screen.AskButton()->isEnabled());
@@ -136,7 +136,7 @@ TEST_F(ProtectPlayersScreenPage, AnotherClubGetsNoMenuWithoutTheCommissioner)
 TEST_F(ProtectPlayersScreenPage, TheManagersClubOfAnotherLeagueIsNoDefault)
 {
     manager->m_iTeamId = farms[0]->m_iId;
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     EXPECT_EQ(screen.ActiveClub(), clubs[0]->m_iId) << "the league's first club";
 }
 
@@ -146,7 +146,7 @@ TEST_F(ProtectPlayersScreenPage, TheAssistantMakesTheList)
         clubs[0]->m_lPlayers.append(p);
     for (CPlayer* p : skaters)
         clubs[0]->m_lPlayers.append(p);
-    ProtectPlayersScreen screen(nullptr);
+    ProtectPlayersScreen screen(nullptr, {league->m_iId});
     screen.AskAssistant();
     ASSERT_EQ(clubs[0]->m_lProtectedList.size(), 5) << "two goalies and the three skaters";
     screen.SetMenuPlayer(clubs[0]->m_lProtectedList.first()->GetId());

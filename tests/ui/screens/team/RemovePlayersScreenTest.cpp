@@ -56,7 +56,7 @@ protected:
 
 TEST_F(RemovePlayersScreenPage, EachReleaseCountsTheCaptionDown)
 {
-    RemovePlayersScreen screen(nullptr);
+    RemovePlayersScreen screen(nullptr, {league->m_iId});
     EXPECT_EQ(screen.CaptionLabel()->text(), QStringLiteral("RELEASE: 2 players"));
     EXPECT_EQ(screen.List()->topLevelItemCount(), 4);
     EXPECT_TRUE(
@@ -74,7 +74,7 @@ TEST_F(RemovePlayersScreenPage, EachReleaseCountsTheCaptionDown)
 TEST_F(RemovePlayersScreenPage, NoContractMaximumAsksForNobody)
 {
     rules->m_iContractMaximum = 0;
-    RemovePlayersScreen screen(nullptr);
+    RemovePlayersScreen screen(nullptr, {league->m_iId});
     EXPECT_EQ(screen.CaptionLabel()->text(), QStringLiteral("Your roster is correct."));
     EXPECT_TRUE(screen.NumberLabel()->text().startsWith(QStringLiteral("Number of players: 4 -   Salary: ")));
     EXPECT_TRUE(screen.NumberLabel()->text().endsWith(QStringLiteral("( Salary Cap: None / Floor: None)")));
@@ -83,7 +83,7 @@ TEST_F(RemovePlayersScreenPage, NoContractMaximumAsksForNobody)
 TEST_F(RemovePlayersScreenPage, AnotherClubsMenuIsEmptyWithoutTheCommissioner)
 {
     manager->m_iTeamId = clubs[1]->m_iId;
-    RemovePlayersScreen screen(nullptr);
+    RemovePlayersScreen screen(nullptr, {league->m_iId});
     EXPECT_EQ(screen.ActiveClub(), clubs[1]->m_iId);
     manager->m_iTeamId = clubs[2]->m_iId;
     screen.updateScreen();
@@ -98,7 +98,7 @@ TEST_F(RemovePlayersScreenPage, AnotherClubsMenuIsEmptyWithoutTheCommissioner)
 
 TEST_F(RemovePlayersScreenPage, ALeftClickKeepsTheListInItsBuiltOrder)
 {
-    RemovePlayersScreen screen(nullptr);
+    RemovePlayersScreen screen(nullptr, {league->m_iId});
     const QList<CPlayer*> built = g_BrowsePlayers;
     QSignalSpy opened(&screen, &RemovePlayersScreen::openPlayerInfoScreen);
     screen.OpenPlayerSlot(screen.List()->topLevelItem(2), 0);

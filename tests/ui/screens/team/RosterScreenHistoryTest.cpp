@@ -21,7 +21,11 @@ protected:
         BaseScreen::SetScreenFactory(
             Screen::kScreenType,
             {[](BaseScreen* parent, const QVariant& argument) -> QWidget*
-             { return Connected(parent, new Screen(parent, argument.isValid() ? argument.toInt() : -1)); },
+             {
+                 const QVariantList opening = argument.toList();
+                 return Connected(parent, new Screen(parent, opening.value(0).value<LeagueRef>(),
+                                                     opening.size() > 1 ? opening.value(1).toInt() : -1));
+             },
              [](const HistoryEntry& entry, BaseScreen* parent) -> QWidget*
              { return Connected(parent, new Screen(entry, parent)); }});
     }
