@@ -1114,12 +1114,11 @@ void BaseScreen::loadGame(QString dest)
     ConnectDatabase();
     connect(g_pDatabase, &DATABASE::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
 
-    const bool loaded = g_pDatabase->SetupGameFolder() && g_pDatabase->LoadGame();
+    const bool loaded = g_pDatabase->OpenGame();
     if (loaded)
     {
         if (g_pSettings)
             g_pSettings->SetLastGameName(dest);
-        g_pDatabase->SetGameOpen(true);
         SetActingManager(GameSession::LoginAsksForManager() ? kNoManager : CurrentWorld()->m_usKeysManager);
         closeProgressDialog();
         createGame();

@@ -177,11 +177,7 @@ void Main::Init()
 
     g_pSim = new CSim();
     // The staff, draft and season rules hand a club to the computer's roster check.
-    PersonnelHooks().checkRoster = [](CTeam* team)
-    {
-        if (team)
-            team->KiCheckRoster(ActingManager());
-    };
+    UseComputerRosterCheck();
     connect(g_pSim, &CSim::OpenProgressBar, screens, &BaseScreen::openProgressDialog);
     connect(g_pSim, &CSim::CloseProgressBar, screens, &BaseScreen::closeProgressDialog);
     connect(g_pSim, &CSim::UpdateProgressBar, screens, &BaseScreen::updateProgressDialog);

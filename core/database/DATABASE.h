@@ -252,6 +252,13 @@ public:
     // good copy as it was and names the file in SaveError(). Progress steps 1
     // to 15 go out through UpdateProgressBar.
     bool SaveGame();
+    // The open game takes another name and folder (a copy of its folder made
+    // there beforehand) and is saved into it. A failed save gives the game back
+    // its old name and folder, SaveError() saying why.
+    bool SaveGameAs(const QString& name, const QString& folderName);
+    // Binds the store to its game folder and reads the game; the game is open
+    // once it was read (SetupGameFolder, LoadGame).
+    bool OpenGame();
     // The autosave: the files are made as SaveGame makes them, and go to the
     // disk in the background while the game goes on, with the same safety.
     // A failure of the disk is told the next time the game looks

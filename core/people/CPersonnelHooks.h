@@ -36,5 +36,9 @@ struct CPersonnelHooks
 
 // The one set of hooks of the program.
 CPersonnelHooks& PersonnelHooks();
+// A club the staff, draft and season rules hand to the computer gets its
+// roster check, done for the manager at the keys (the program's start and the
+// tests of new games install it).
+void UseComputerRosterCheck();
 // Back to the neutral entries (tests).
 void ResetPersonnelHooks();

@@ -279,6 +279,29 @@ bool DATABASE::SetupGameFolder()
     return true;
 }
 
+bool DATABASE::SaveGameAs(const QString& name, const QString& folderName)
+{
+    const QString oldName = m_sGameName;
+    const QString oldFolder = m_sFolderName;
+    m_sGameName = name;
+    m_sFolderName = folderName;
+    SetupGameFolder();
+    if (SaveGame())
+        return true;
+    m_sGameName = oldName;
+    m_sFolderName = oldFolder;
+    SetupGameFolder();
+    return false;
+}
+
+bool DATABASE::OpenGame()
+{
+    if (!SetupGameFolder() || !LoadGame())
+        return false;
+    m_bGameOpen = true;
+    return true;
+}
+
 bool DATABASE::SaveGame()
 {
     // A save the player asks for is on the disk when it returns: it speaks

@@ -1,5 +1,6 @@
 #include "core/people/CPersonnelHooks.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
@@ -61,4 +62,13 @@ CPersonnelHooks& PersonnelHooks()
 void ResetPersonnelHooks()
 {
     PersonnelHooks() = MakeNeutralHooks();
+}
+
+void UseComputerRosterCheck()
+{
+    PersonnelHooks().checkRoster = [](CTeam* team)
+    {
+        if (team)
+            team->KiCheckRoster(ActingManager());
+    };
 }

@@ -220,4 +220,10 @@ bool SendScout(CPersonnel* scout, CPlayer* player, const CTeam* club)
     scout->m_lScoutTargets.prepend(player);
     return true;
 }
+
+void MarkForTeamFile(CPlayer* player)
+{
+    if (player)
+        player->m_bTeamFileChanged = true;
+}
 } // namespace PlayerMoves

@@ -61,4 +61,8 @@ void SetOnShortlist(int player, bool on);
 // first, then the player heads his list of targets. False, and nothing done,
 // when the club already holds the deepest report on him.
 bool SendScout(CPersonnel* scout, CPlayer* player, const CTeam* club);
+
+// A move asked on the roster page marks the player for the online league's
+// team file, which carries the roster data of marked players.
+void MarkForTeamFile(CPlayer* player);
 } // namespace PlayerMoves

@@ -11,6 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 #include "core/team/WaiverPlacement.h"
+#include "core/world/WorldChange.h"
 
 #include <QCoreApplication>
 
@@ -236,4 +237,24 @@ RosterMoves::Released RosterMoves::Release(const Move& m)
         m.playerTeam->RemoveFromLines(m.player->GetId());
     m.club->ReleasePlayer(m.player, true);
     return Released::Released;
+}
+
+RosterMoves::OverLimitRefusal RosterMoves::OverLimitReleaseRefusal(const CPersonnel* manager, const CTeam& club,
+                                                                   const CPlayer& player)
+{
+    if (!manager || (manager->m_iTeamId != club.m_iId && !manager->IsCommissionerMode()))
+        return OverLimitRefusal::NotHisClub;
+    const CContract* contract = player.GetContract();
+    if (!contract || contract->m_iContractTeamId != club.m_iId)
+        return OverLimitRefusal::NotOfTheClub;
+    return OverLimitRefusal::None;
+}
+
+bool RosterMoves::ReleaseOverLimit(const CPersonnel* manager, CTeam& club, CPlayer& player)
+{
+    if (OverLimitReleaseRefusal(manager, club, player) != OverLimitRefusal::None)
+        return false;
+    club.ReleasePlayer(&player, false);
+    ReportWorldChange(WorldChange::Rosters);
+    return true;
 }

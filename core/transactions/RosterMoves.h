@@ -65,4 +65,19 @@ enum class Released
 // The release the roster page offers: refused outside the off-season unless
 // the rules allow buyouts in the season.
 Released Release(const Move& m);
+
+// A player let go from a club that holds more men than its league now allows
+// (the release page a morning stop opens after the league's limits were
+// tightened): no compensation is owed, as when the league lets the surplus go.
+// The manager may let go the men of his own club, a commissioner those of
+// any club, and only a man under contract with that club.
+enum class OverLimitRefusal
+{
+    None,
+    NotHisClub,
+    NotOfTheClub,
+};
+OverLimitRefusal OverLimitReleaseRefusal(const CPersonnel* manager, const CTeam& club, const CPlayer& player);
+// The release; false (nothing changed) when refused.
+bool ReleaseOverLimit(const CPersonnel* manager, CTeam& club, CPlayer& player);
 } // namespace RosterMoves

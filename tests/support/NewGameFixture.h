@@ -44,11 +44,7 @@ protected:
         // The program hands a club the rules give to the computer to its
         // roster check, as its start-up does.
         m_OldHooks = PersonnelHooks();
-        PersonnelHooks().checkRoster = [](CTeam* team)
-        {
-            if (team)
-                team->KiCheckRoster(ActingManager());
-        };
+        UseComputerRosterCheck();
     }
     void TearDown() override
     {

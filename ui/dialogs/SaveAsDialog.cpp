@@ -143,25 +143,17 @@ void SaveAsDialog::okReactionSlot()
 
     // The open game becomes the new one and is saved into its folder; a
     // failed save removes the new folder and leaves the game as it was.
-    const QString oldName = g_pDatabase->GetGameName();
-    const QString oldFolder = g_pDatabase->GetFolderName();
     const QString oldLastGame = g_pSettings ? g_pSettings->m_sLastGameName : QString();
     if (g_pSettings)
         g_pSettings->SetLastGameName(folderName);
-    g_pDatabase->GetGameName() = name;
-    g_pDatabase->SetFolderName(folderName);
-    g_pDatabase->SetupGameFolder();
     emit CloseProgressBar();
     emit OpenProgressBar(15);
-    const bool saved = g_pDatabase->SaveGame();
+    const bool saved = g_pDatabase->SaveGameAs(name, folderName);
     emit CloseProgressBar();
     if (!saved)
     {
         const QString why = g_pDatabase->SaveError();
         QDir(target).removeRecursively();
-        g_pDatabase->GetGameName() = oldName;
-        g_pDatabase->SetFolderName(oldFolder);
-        g_pDatabase->SetupGameFolder();
         if (g_pSettings)
             g_pSettings->SetLastGameName(oldLastGame);
         LogLine(QStringLiteral("SaveAsDialog - saving as \"%1\" failed").arg(folderName));

@@ -1,7 +1,10 @@
 #include "core/transactions/RosterMoves.h"
 #include "core/database/ActingManager.h"
 #include "core/league/CTransaction.h"
+#include "core/sim/CSim.h"
 #include "tests/core/team/RosterTestSupport.h"
+
+#include <QSignalSpy>
 
 #include <functional>
 #include <ostream>
@@ -185,5 +188,45 @@ TEST_F(RosterMovesWorld, AReleaseGoesThroughUnconditionalWaiversWhereTheRulesHav
     m_pRules->m_bBuyoutRegSeason = false;
     EXPECT_EQ(RosterMoves::Release(MoveOf(Skater(), nullptr)), RosterMoves::Released::Refused);
     EXPECT_EQ(Skater()->GetFranchiseTeamId(), m_pClub->GetId());
+}
+// The release page of a club over its league's limits: the manager lets his
+// own men go, a commissioner any club's, without compensation; a man of no
+// contract with the club stays where he is.
+TEST_F(RosterMovesWorld, AManOverTheLimitsIsLetGoByHisClubsManager)
+{
+    using Refusal = RosterMoves::OverLimitRefusal;
+    struct Case
+    {
+        const char* name;
+        bool commissioner;
+        bool otherClub; // the page shows the farm club
+        bool farmer;    // the man let go is the farm club's
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"his own man", false, false, false, Refusal::None},
+        {"another club's man", false, true, true, Refusal::NotHisClub},
+        {"as commissioner", true, true, true, Refusal::None},
+        {"a man of the other club", false, false, true, Refusal::NotOfTheClub},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pManager->m_bCommissionerMode = c.commissioner;
+        CTeam* club = c.otherClub ? m_pFarm : m_pClub;
+        CPlayer* p = c.farmer ? Add(m_pFarm, m_pFarm, CPlayer::PosCentre, 4.0)
+                              : Add(m_pClub, m_pClub, CPlayer::PosCentre, 4.0);
+        const int owner = p->GetFranchiseTeamId();
+        const int budget = club->m_iBudget;
+        QSignalSpy changed(g_pSim, &CSim::WorldChanged);
+        EXPECT_EQ(RosterMoves::OverLimitReleaseRefusal(m_pManager, *club, *p), c.refusal);
+        const bool released = c.refusal == Refusal::None;
+        EXPECT_EQ(RosterMoves::ReleaseOverLimit(m_pManager, *club, *p), released);
+        EXPECT_EQ(p->GetFranchiseTeamId(), released ? -1 : owner);
+        EXPECT_EQ(club->m_iBudget, budget) << "no compensation is paid";
+        EXPECT_EQ(changed.size(), released ? 1 : 0);
+    }
+    EXPECT_EQ(RosterMoves::OverLimitReleaseRefusal(nullptr, *m_pClub, *Skater()), Refusal::NotHisClub);
+    ExpectConsistentWorld();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/transactions/RosterMoves.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
@@ -127,7 +128,7 @@ QMenu* RemovePlayersScreen::BuildContextMenu()
 void RemovePlayersScreen::ReleasePlayerSlot()
 {
     if (CPlayer* player = MenuPlayer(); player && m_pClub)
-        m_pClub->ReleasePlayer(player, false);
+        RosterMoves::ReleaseOverLimit(ActiveManager(), *m_pClub, *player);
     updateScreen();
 }
 

@@ -521,9 +521,7 @@ void RosterScreen::Ask(int code, int team)
 
 void RosterScreen::Mark(CPlayer* player)
 {
-    // An online league's team file carries the roster data of marked players.
-    if (player)
-        player->m_bTeamFileChanged = true;
+    PlayerMoves::MarkForTeamFile(player);
 }
 
 void RosterScreen::MoveToTeam()
