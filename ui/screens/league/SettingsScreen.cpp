@@ -3,6 +3,7 @@
 #include "ui/screens/ScreenHistory.h"
 #include "core/league/CHallOfFame.h"
 #include "core/sim/CSim.h"
+#include "core/sim/GameOptions.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/widgets/StandartLabel.h"
 
@@ -45,26 +46,17 @@ CWorld* World()
     return g_pSim ? &g_pSim->World() : nullptr;
 }
 
-// An option of the world or of the hall of fame; a missing record reads 0 and
-// takes nothing.
-template <class Record, class Member>
-std::pair<std::function<double()>, std::function<void(double)>> Option(Record* (*record)(), Member member)
-{
-    return {[record, member]
-            {
-                Record* r = record();
-                return r ? static_cast<double>(r->*member) : 0.0;
-            },
-            [record, member](double value)
-            {
-                if (Record* r = record())
-                    r->*member = static_cast<std::remove_reference_t<decltype(r->*member)>>(value);
-            }};
-}
-
 CHallOfFame* Hall()
 {
     return g_pHallOfFame;
+}
+
+// An option of the game, read and saved through the game's options; without
+// its record it reads 0 and takes nothing.
+std::pair<std::function<double()>, std::function<void(double)>> Option(GameOptions::Option option)
+{
+    return {[option] { return GameOptions::Value(World(), Hall(), option); },
+            [option](double value) { GameOptions::Set(World(), Hall(), option, value); }};
 }
 
 OptionRow Row(const char* text, Widget widget, const char* name, double minimum, double maximum,
@@ -95,70 +87,70 @@ const std::vector<OptionRow>& Rows()
     {
         std::vector<OptionRow> r;
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Induction Type"), Widget::Combo,
-                        "HofInductionType", 0, 0, Option(Hall, &CHallOfFame::m_iInductionType),
+                        "HofInductionType", 0, 0, Option(GameOptions::Option::HofInductionType),
                         {QT_TRANSLATE_NOOP("SettingsScreen", "Disabled"),
                          QT_TRANSLATE_NOOP("SettingsScreen", "Automatic"),
                          QT_TRANSLATE_NOOP("SettingsScreen", "Committee")}));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Min. Years Retired"), Widget::Spin,
-                        "HofYearsRetired", 1, 10, Option(Hall, &CHallOfFame::m_iYearsRetired)));
+                        "HofYearsRetired", 1, 10, Option(GameOptions::Option::HofYearsRetired)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Min. Fulfilled Criteria"), Widget::Spin,
-                        "HofMinCriteria", 1, 4, Option(Hall, &CHallOfFame::m_iMinimumCriteria)));
+                        "HofMinCriteria", 1, 4, Option(GameOptions::Option::HofMinCriteria)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Goalies: Min. Games"), Widget::Spin,
                         "HofMinGamesGoalies", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iGoalieGames)));
+                        Option(GameOptions::Option::HofGoalieGames)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Goalies: Min. Wins"), Widget::Spin,
                         "HofMinWinsGoalies", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iGoalieWins)));
+                        Option(GameOptions::Option::HofGoalieWins)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Goalies: Min. Shutouts"), Widget::Spin,
                         "HofMinShutoutsGoalies", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iGoalieShutouts)));
+                        Option(GameOptions::Option::HofGoalieShutouts)));
         OptionRow savePct =
             Row(QT_TRANSLATE_NOOP("SettingsScreen", "Goalies: Min. Save Pct."), Widget::Fraction,
-                "HofMinSvPctGoalies", 0, 1, Option(Hall, &CHallOfFame::m_dGoalieSavePercentage));
+                "HofMinSvPctGoalies", 0, 1, Option(GameOptions::Option::HofGoalieSavePercentage));
         savePct.step = 0.005;
         savePct.decimals = 3;
         r.push_back(savePct);
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Games"), Widget::Spin,
                         "HofMinGamesDef", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iDefenceGames)));
+                        Option(GameOptions::Option::HofDefenceGames)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Points"), Widget::Spin,
                         "HofMinPointsDef", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iDefencePoints)));
+                        Option(GameOptions::Option::HofDefencePoints)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Goals"), Widget::Spin,
                         "HofMinGoalsDef", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iDefenceGoals)));
+                        Option(GameOptions::Option::HofDefenceGoals)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Plus/Minus"), Widget::Spin,
                         "HofMinPlusMinusDef", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iDefencePlusMinus)));
+                        Option(GameOptions::Option::HofDefencePlusMinus)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Points"), Widget::Spin,
                         "HofMinPointsOff", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iForwardPoints)));
+                        Option(GameOptions::Option::HofForwardPoints)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Goals"), Widget::Spin,
                         "HofMinGoalsOff", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iForwardGoals)));
+                        Option(GameOptions::Option::HofForwardGoals)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Assists"), Widget::Spin,
                         "HofMinAssistsOff", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iForwardAssists)));
+                        Option(GameOptions::Option::HofForwardAssists)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Plus/Minus"), Widget::Spin,
                         "HofMinPlusMinusOff", kThresholdMin, kThresholdMax,
-                        Option(Hall, &CHallOfFame::m_iForwardPlusMinus)));
+                        Option(GameOptions::Option::HofForwardPlusMinus)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Enable Injuries"), Widget::Check,
-                        "_EnableInjury", 0, 1, Option(World, &CWorld::m_bInjuriesEnabled)));
+                        "_EnableInjury", 0, 1, Option(GameOptions::Option::InjuriesEnabled)));
         OptionRow injuries = Row(QT_TRANSLATE_NOOP("SettingsScreen", "Injury Frequency"), Widget::Fraction,
-                                 "injury_box", 0, 3, Option(World, &CWorld::m_dInjuryFrequency));
+                                 "injury_box", 0, 3, Option(GameOptions::Option::InjuryFrequency));
         injuries.step = 0.01;
         r.push_back(injuries);
         OptionRow training =
             Row(QT_TRANSLATE_NOOP("SettingsScreen", "Injury Frequency Training"), Widget::Fraction,
-                "injury_box_training", 0, 3, Option(World, &CWorld::m_dTrainingInjuryFrequency));
+                "injury_box_training", 0, 3, Option(GameOptions::Option::TrainingInjuryFrequency));
         training.step = 0.01;
         r.push_back(training);
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Enable Development"), Widget::Check,
-                        "_EnableDevelopment", 0, 1, Option(World, &CWorld::m_bDevelopmentEnabled)));
+                        "_EnableDevelopment", 0, 1, Option(GameOptions::Option::DevelopmentEnabled)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Player Peak Age"), Widget::Spin, "PlayerPeakAge",
-                        10, 99, Option(World, &CWorld::m_iPlayerPeakAge)));
+                        10, 99, Option(GameOptions::Option::PlayerPeakAge)));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Physical Peak Age"), Widget::Spin,
-                        "PhysicalPeakAge", 10, 99, Option(World, &CWorld::m_iPhysicalPeakAge)));
+                        "PhysicalPeakAge", 10, 99, Option(GameOptions::Option::PhysicalPeakAge)));
         r.push_back(
             {QT_TRANSLATE_NOOP("SettingsScreen", "Aging Speed"),
              Widget::Combo,
@@ -170,24 +162,16 @@ const std::vector<OptionRow>& Rows()
              {QT_TRANSLATE_NOOP("SettingsScreen", "Very Slow"), QT_TRANSLATE_NOOP("SettingsScreen", "Slow"),
               QT_TRANSLATE_NOOP("SettingsScreen", "Normal"), QT_TRANSLATE_NOOP("SettingsScreen", "Fast"),
               QT_TRANSLATE_NOOP("SettingsScreen", "Very Fast")},
-             []
-             {
-                 const CWorld* w = World();
-                 return w ? double(SettingsScreen::AgingSpeedIndex(w->m_iAgingSpeed)) : 2.0;
-             },
-             [](double index)
-             {
-                 if (CWorld* w = World())
-                     w->m_iAgingSpeed = SettingsScreen::AgingSpeedForIndex(static_cast<int>(index));
-             }});
+             Option(GameOptions::Option::AgingSpeed).first,
+             Option(GameOptions::Option::AgingSpeed).second});
         r.push_back(Row(
             QT_TRANSLATE_NOOP("SettingsScreen", "Auto-Save Frequency"), Widget::Combo, "AutosaveFreq", 0, 0,
-            Option(World, &CWorld::m_iAutosave),
+            Option(GameOptions::Option::Autosave),
             {QT_TRANSLATE_NOOP("SettingsScreen", "Daily"), QT_TRANSLATE_NOOP("SettingsScreen", "Weekly"),
              QT_TRANSLATE_NOOP("SettingsScreen", "Monthly"), QT_TRANSLATE_NOOP("SettingsScreen", "Yearly"),
              QT_TRANSLATE_NOOP("SettingsScreen", "Disabled")}));
         r.push_back(Row(QT_TRANSLATE_NOOP("SettingsScreen", "Enable Blind Mode"), Widget::Check, "_BlindMode",
-                        0, 1, Option(World, &CWorld::m_bBlindMode)));
+                        0, 1, Option(GameOptions::Option::BlindMode)));
         return r;
     }();
     return rows;
@@ -269,38 +253,6 @@ void SettingsScreen::SaveHistoryEntry()
 {
     using namespace SettingsScreenLocal;
     PushHistoryEntry(kScreenType, {});
-}
-
-uint16_t SettingsScreen::AgingSpeedForIndex(int index)
-{
-    using namespace SettingsScreenLocal;
-    switch (index)
-    {
-    case 0:
-        return 30;
-    case 1:
-        return 35;
-    case 2:
-        return 40;
-    case 3:
-        return 45;
-    default:
-        return 50;
-    }
-}
-
-int SettingsScreen::AgingSpeedIndex(uint16_t speed)
-{
-    using namespace SettingsScreenLocal;
-    if (speed <= 30)
-        return 0;
-    if (speed <= 35)
-        return 1;
-    if (speed <= 40)
-        return 2;
-    if (speed <= 45)
-        return 3;
-    return 4;
 }
 
 void SettingsScreen::BuildLayout()

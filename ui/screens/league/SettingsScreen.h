@@ -19,11 +19,6 @@ public:
 
     void SaveHistoryEntry() override;
 
-    // The aging speed a choice of the speed box stores, and the choice a stored
-    // speed shows.
-    static uint16_t AgingSpeedForIndex(int index);
-    static int AgingSpeedIndex(uint16_t speed);
-
 public slots:
     void changeAgingSpeed();
     void changePhysicalPeakAge();

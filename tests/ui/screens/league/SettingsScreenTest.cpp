@@ -1,3 +1,4 @@
+#include "core/sim/GameOptions.h"
 #include "ui/screens/league/SettingsScreen.h"
 #include "support/NavigationSupport.h"
 
@@ -214,12 +215,12 @@ TEST_F(SettingsScreen, TheGameSetupHeadingAndItsOnlySubTabLeadNowhere)
 
 TEST(SettingsScreenAgingSpeed, MapsBetweenTheStoredSpeedAndTheChoice)
 {
-    EXPECT_EQ(::SettingsScreen::AgingSpeedIndex(30), 0);
-    EXPECT_EQ(::SettingsScreen::AgingSpeedIndex(31), 1);
-    EXPECT_EQ(::SettingsScreen::AgingSpeedIndex(40), 2);
-    EXPECT_EQ(::SettingsScreen::AgingSpeedIndex(41), 3);
-    EXPECT_EQ(::SettingsScreen::AgingSpeedIndex(46), 4);
-    EXPECT_EQ(::SettingsScreen::AgingSpeedForIndex(1), 35);
-    EXPECT_EQ(::SettingsScreen::AgingSpeedForIndex(7), 50);
+    EXPECT_EQ(GameOptions::AgingSpeedIndex(30), 0);
+    EXPECT_EQ(GameOptions::AgingSpeedIndex(31), 1);
+    EXPECT_EQ(GameOptions::AgingSpeedIndex(40), 2);
+    EXPECT_EQ(GameOptions::AgingSpeedIndex(41), 3);
+    EXPECT_EQ(GameOptions::AgingSpeedIndex(46), 4);
+    EXPECT_EQ(GameOptions::AgingSpeedForIndex(1), 35);
+    EXPECT_EQ(GameOptions::AgingSpeedForIndex(7), 50);
 }
 } // namespace settings_screen_test
