@@ -6,6 +6,7 @@
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/CSim.h"
+#include "core/sim/GameOptions.h"
 #include "core/sim/RinkZones.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 
@@ -368,18 +369,10 @@ void CSim::SetInjuryFrequency(int level)
 
 void CSim::SetAgingSpeed(int level)
 {
-    static constexpr uint16_t kSpeed[] = {30, 35, 40, 45, 50};
-    m_World.m_iAgingSpeed = level >= 0 && level < 4 ? kSpeed[level] : kSpeed[4];
+    m_World.m_iAgingSpeed = GameOptions::AgingSpeedForIndex(level);
 }
 
 int CSim::GetAgingSpeedLevel() const
 {
-    const int speed = m_World.m_iAgingSpeed;
-    if (speed <= 30)
-        return 0;
-    if (speed <= 35)
-        return 1;
-    if (speed <= 40)
-        return 2;
-    return speed > 45 ? 4 : 3;
+    return GameOptions::AgingSpeedIndex(m_World.m_iAgingSpeed);
 }
