@@ -1352,7 +1352,7 @@ void BaseScreen::openComplexMenuDialog(int menu)
     // One menu at a time: another menu's host gives way.
     if (qobject_cast<ComplexMenuDialog*>(m_pCurrentDialog.data()))
         closeDialog();
-    auto* host = new ComplexMenuDialog(this, menu);
+    auto* host = new ComplexMenuDialog(this, menu, Navigator::InView().Club(), Navigator::InView().League());
     ConnectScreen(this, host);
     // The host's updateSimMenu is an input: the manager's signal feeds it.
     disconnect(host, &ComplexMenuDialog::updateSimMenu, this, nullptr);

@@ -137,7 +137,8 @@ void ComplexMenuDialog::ReclaimFocus()
     setFocus(Qt::PopupFocusReason);
 }
 
-ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent), m_iKind(menu)
+ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu, ClubRef club, LeagueRef league)
+    : QWidget(parent), m_iKind(menu)
 {
     setGeometry(0, 0, g_usWindowWidth, g_usWindowHeight);
     setAutoFillBackground(false);
@@ -145,10 +146,10 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
     switch (menu)
     {
     case LeagueMenu:
-        m_pPopup = ComplexMenuDialogLocal::Forwarded(new LeagueMenuDialog(this), this);
+        m_pPopup = ComplexMenuDialogLocal::Forwarded(new LeagueMenuDialog(this, league), this);
         break;
     case TeamMenu:
-        m_pPopup = ComplexMenuDialogLocal::Forwarded(new TeamMenuDialog(this), this);
+        m_pPopup = ComplexMenuDialogLocal::Forwarded(new TeamMenuDialog(this, club, league), this);
         break;
     case GameMenu:
         m_pPopup = ComplexMenuDialogLocal::Forwarded(new GameMenuDialog(this), this);

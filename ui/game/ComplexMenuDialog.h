@@ -28,7 +28,9 @@ public:
         PlayMenu = 4,
     };
 
-    ComplexMenuDialog(QWidget* parent, int menu);
+    // The menu of the kind; the league and the team menus open on the club
+    // and the league given (those the top bar has in view).
+    ComplexMenuDialog(QWidget* parent, int menu, ClubRef club, LeagueRef league);
 
     // The property that marks a top-bar button opening a menu, with its kind.
     static constexpr const char* kOpensMenu = "opens_complex_menu";

@@ -14,7 +14,6 @@
 #include "core/transactions/CDraft.h"
 #include "ui/game/ComplexMenuPanel.h"
 #include "ui/screens/DraftRooms.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/ComplexMenuHeaderLabel.h"
 
@@ -76,7 +75,7 @@ QAction* LeagueAction(QMenu* menu, int index, const CLeague& league)
 
 using namespace LeagueMenuDialogLocal;
 
-LeagueMenuDialog::LeagueMenuDialog(QWidget* parent) : QWidget(parent)
+LeagueMenuDialog::LeagueMenuDialog(QWidget* parent, LeagueRef league) : QWidget(parent), m_iLeague(league.league)
 {
     MenuPanel::SetUpPanel(this, 648, 640, 310);
     createDialog();
@@ -84,8 +83,8 @@ LeagueMenuDialog::LeagueMenuDialog(QWidget* parent) : QWidget(parent)
 
 void LeagueMenuDialog::createDialog()
 {
-    // The menu opens on the league in view.
-    const CLeague* league = MenuPanel::MenuLeague(g_Selection.m_usSelectedLeagueId);
+    // The menu opens on the league it was given.
+    const CLeague* league = MenuPanel::MenuLeague(m_iLeague);
     m_iLeague = league ? league->GetId() : -1;
     m_pChooser = new QPushButton(league ? MenuPanel::MenuText(league->GetName()) : QString(), this);
     m_pChooser->setObjectName(QStringLiteral("LeagueCombo"));

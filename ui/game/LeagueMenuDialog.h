@@ -19,7 +19,8 @@ class LeagueMenuDialog : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LeagueMenuDialog(QWidget* parent);
+    // The menu on the league given (the one in view when the top bar opens it).
+    LeagueMenuDialog(QWidget* parent, LeagueRef league);
     // The league whose pages the menu opens.
     LeagueRef League() const { return {m_iLeague}; }
 

@@ -9,7 +9,6 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuPanel.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QComboBox>
@@ -27,7 +26,8 @@ const CRules* RulesOf(const CTeam* club)
 
 using namespace TeamMenuDialogLocal;
 
-TeamMenuDialog::TeamMenuDialog(QWidget* parent) : QWidget(parent)
+TeamMenuDialog::TeamMenuDialog(QWidget* parent, ClubRef club, LeagueRef league)
+    : QWidget(parent), m_iClub(club.club), m_iLeague(league.league)
 {
     MenuPanel::SetUpPanel(this, 648, 640, 400);
     createDialog();
@@ -43,7 +43,7 @@ void TeamMenuDialog::createDialog()
     auto* chooser = new QComboBox(this);
     chooser->setObjectName(QStringLiteral("complexMenu"));
     chooser->setGeometry(20, 10, 265, 26);
-    const CLeague* league = MenuPanel::MenuLeague(g_Selection.m_usSelectedLeagueId);
+    const CLeague* league = MenuPanel::MenuLeague(m_iLeague);
     for (int i = 0; i < g_Teams.size(); ++i)
     {
         const CTeam* club = g_Teams.at(i);
@@ -53,8 +53,7 @@ void TeamMenuDialog::createDialog()
     chooser->setMaxVisibleItems(std::max(1, chooser->count()));
     // Alphabetical by the clubs' names, sorted in the combo's own model.
     chooser->model()->sort(0);
-    // The menu opens on the club in view.
-    m_iClub = g_Selection.m_iCurrentTeamId;
+    // The menu opens on the club it was given.
     chooser->setCurrentIndex(m_iClub < 0 ? 0 : chooser->findData(m_iClub));
     connect(chooser, &QComboBox::activated, this, &TeamMenuDialog::selectTeam);
 

@@ -2,6 +2,7 @@
 
 #include "ui/screens/ClubRef.h"
 #include "ui/screens/LeagueClubRef.h"
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/TradeOfferRef.h"
 
 #include <QWidget>
@@ -18,7 +19,9 @@ class TeamMenuDialog : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TeamMenuDialog(QWidget* parent);
+    // The menu on the club and among the clubs of the league given (those in
+    // view when the top bar opens it).
+    TeamMenuDialog(QWidget* parent, ClubRef club, LeagueRef league);
 
     QComboBox* Chooser() const;
     // The club whose pages the menu opens: the club in view when it opened,
@@ -90,4 +93,6 @@ private:
     QPushButton* m_pFreeAgents = nullptr;
     QPushButton* m_pEditTeam = nullptr;
     int m_iClub = -1;
+    // The league whose clubs the chooser lists.
+    int m_iLeague = -1;
 };

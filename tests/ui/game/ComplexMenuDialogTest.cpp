@@ -4,6 +4,7 @@
 #include "ui/game/ComplexMenuDialog.h"
 
 #include "app/BaseScreen.h"
+#include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "support/ScreenShell.h"
 #include "ui/dialogs/ProgressDialog.h"
@@ -18,6 +19,7 @@
 #include "core/sim/MorningChecks.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,6 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Game", 2, "GameMenuDialog"}, KindCase{"Manager", 3, "ManagerMenuDialog"},
                       KindCase{"Play", 4, "SimMenuDialog"}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// The top bar's team and league menus open on the club and the league the
+// window has in view, whichever page put them there.
+TEST_F(ComplexMenuDialogCases, TheTeamAndLeagueMenusOpenOnTheClubAndLeagueInView)
+{
+    CLeague* second = world.AddLeague();
+    second->SetName(QStringLiteral("Second League"));
+    CTeam* abroad = world.AddTeam(second);
+    abroad->m_sName = QStringLiteral("Abroad");
+    for (const CTeam* shown : {other, abroad, club})
+    {
+        Navigator::PutInView(QVariant::fromValue(ClubRef{shown->GetId()}));
+        Navigator::PutInView(QVariant::fromValue(LeagueRef{shown->m_iLeagueId}));
+        auto* team = qobject_cast<TeamMenuDialog*>(Open(ComplexMenuDialog::TeamMenu)->Popup());
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(team->Club().club, shown->GetId()) << shown->m_sName.toStdString();
+        EXPECT_EQ(team->Chooser()->currentText(), shown->m_sName);
+        Screens()->closeDialog();
+        Settle();
+        auto* leagueMenu = qobject_cast<LeagueMenuDialog*>(Open(ComplexMenuDialog::LeagueMenu)->Popup());
+        ASSERT_NE(leagueMenu, nullptr);
+        EXPECT_EQ(leagueMenu->League().league, shown->m_iLeagueId) << shown->m_sName.toStdString();
+        Screens()->closeDialog();
+        Settle();
+    }
+}
 
 TEST_F(ComplexMenuDialogCases, AnUnknownKindShowsNothingAndTheNextClickCloses)
 {

@@ -77,7 +77,7 @@ TEST_P(LeagueMenuDialogLogs, EachDraftOfTheLeagueHasItsLog)
         league->m_iDraftTwoId = AddDraft(QStringLiteral("Import Draft"))->m_iId;
     if (c.expansion)
         AddExpansionDraft(QStringLiteral("Expansion Draft"));
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
     EXPECT_EQ(Logs(menu), c.logs);
 }
 
@@ -102,7 +102,7 @@ TEST_F(LeagueMenuDialogCases, EachLogEntryOpensTheLogOfTheDraftItNames)
     const int expected[3] = {first->m_iId, second->m_iId, expansion->m_iId};
     for (int i = 0; i < 3; ++i)
     {
-        LeagueMenuDialog menu(nullptr);
+        LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
         QSignalSpy log(&menu, &LeagueMenuDialog::openDraftLogScreen);
         QSignalSpy draft(&menu, qOverload<DraftRef>(&LeagueMenuDialog::openDraftScreen));
         QSignalSpy close(&menu, &LeagueMenuDialog::closeComplexMenu);
@@ -132,7 +132,7 @@ TEST_F(LeagueMenuDialogCases, TheChooserGroupsTheActiveLeaguesByNation)
     retired->m_iNationId = static_cast<uint16_t>(sweden->m_iId);
     retired->m_bActive = false;
 
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
     EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Main League"));
     const QList<QAction*> nations = menu.Chooser()->actions();
     ASSERT_EQ(nations.size(), 2);
@@ -150,7 +150,7 @@ TEST_F(LeagueMenuDialogCases, OtherLeaguesListTheActiveLeaguesWithTheFlag)
     friendly->SetName(QStringLiteral("Friendlies"));
     friendly->m_bOtherLeague = true;
     {
-        LeagueMenuDialog menu(nullptr);
+        LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
         ASSERT_FALSE(menu.Chooser()->actions().isEmpty());
         const QAction* other = menu.Chooser()->actions().last();
         EXPECT_EQ(other->text(), QStringLiteral("Other Leagues"));
@@ -158,12 +158,12 @@ TEST_F(LeagueMenuDialogCases, OtherLeaguesListTheActiveLeaguesWithTheFlag)
     }
     friendly->m_bActive = false;
     {
-        LeagueMenuDialog menu(nullptr);
+        LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
         ASSERT_FALSE(menu.Chooser()->actions().isEmpty());
         EXPECT_TRUE(menu.Chooser()->actions().last()->menu()->actions().isEmpty());
     }
     friendly->m_bOtherLeague = false;
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
     EXPECT_TRUE(menu.Chooser()->actions().isEmpty());
 }
 
@@ -175,9 +175,8 @@ TEST_F(LeagueMenuDialogCases, ChoosingALeagueSelectsItAndRefreshesInPlace)
     league->m_iDraftOneId = AddDraft(QStringLiteral("Entry Draft"))->m_iId;
     for (int mode : {1, 2})
     {
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
         g_sUpperAreaInfoMode = static_cast<int16_t>(mode);
-        LeagueMenuDialog menu(nullptr);
+        LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
         EXPECT_TRUE(Shown(menu.LogEntry(0)));
         QSignalSpy info(&menu, &LeagueMenuDialog::updateUpperArea);
         QSignalSpy buttons(&menu, &LeagueMenuDialog::updateUpperAreaButtons);
@@ -190,7 +189,6 @@ TEST_F(LeagueMenuDialogCases, ChoosingALeagueSelectsItAndRefreshesInPlace)
         EXPECT_EQ(menu.League().league, second->GetId());
         ASSERT_EQ(inView.count(), 1);
         EXPECT_EQ(inView.at(0).at(0).value<LeagueRef>().league, second->GetId());
-        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, league->GetId()) << "the menu writes nothing itself";
         EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Second"));
         EXPECT_EQ(info.count(), mode == 1 ? 1 : 0);
         if (mode == 1)
@@ -208,12 +206,12 @@ TEST_F(LeagueMenuDialogCases, TheTradingBlockClosesTheDayAfterTheDeadline)
 {
     rules->SetHasTradingDeadline(true);
     rules->SetTradingDeadlineDate(Today());
-    EXPECT_TRUE(LeagueMenuDialog(nullptr).TradingBlockEntry()->isEnabled());
+    EXPECT_TRUE(LeagueMenuDialog(nullptr, LeagueRef{league->GetId()}).TradingBlockEntry()->isEnabled());
     rules->SetTradingDeadlineDate(Today().addDays(-1));
-    EXPECT_FALSE(LeagueMenuDialog(nullptr).TradingBlockEntry()->isEnabled());
+    EXPECT_FALSE(LeagueMenuDialog(nullptr, LeagueRef{league->GetId()}).TradingBlockEntry()->isEnabled());
     rules->m_bTrading = false;
     rules->SetHasTradingDeadline(false);
-    EXPECT_FALSE(LeagueMenuDialog(nullptr).TradingBlockEntry()->isEnabled());
+    EXPECT_FALSE(LeagueMenuDialog(nullptr, LeagueRef{league->GetId()}).TradingBlockEntry()->isEnabled());
 }
 
 struct ManagerCase
@@ -241,7 +239,7 @@ TEST_P(LeagueMenuDialogManager, SettingsAndEditingFollowCommissionerModeAndTheSe
     league->m_iSeasonPhase = c.offseason ? 2 : 0;
     if (!c.hasManager)
         SetActingManager(kNoManager);
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
     EXPECT_EQ(Shown(Entry(menu, QStringLiteral("League Settings"))), c.settings);
     EXPECT_EQ(Shown(menu.EditLeagueEntry()), c.edit);
     EXPECT_TRUE(Shown(Entry(menu, QStringLiteral("League Rules"))));
@@ -283,7 +281,7 @@ TEST_P(LeagueMenuDialogDraftDay, TheDraftEntryShowsForWhoeverMayDraft)
         manager->SetTeamId(-1);
     World().m_bSeveralHumanManagers = c.several;
     manager->m_bCommissionerMode = c.commissioner;
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
     EXPECT_EQ(Shown(menu.DraftEntry()), c.entry);
     EXPECT_EQ(Shown(menu.EventsHeader()), c.entry);
     if (!c.entry)
@@ -306,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Managers, LeagueMenuDialogDraftDay,
 TEST_F(LeagueMenuDialogCases, AReleaseDayOffersTheReleaseEntry)
 {
     AddEvent(Today(), 39, QStringLiteral("Release & Buyouts"));
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
     EXPECT_TRUE(Shown(menu.ReleaseEntry()));
     EXPECT_EQ(menu.ReleaseEntry()->text(), QStringLiteral("Release && Buyouts"));
     QSignalSpy open(&menu, &LeagueMenuDialog::openRemovePlayersScreen);
@@ -316,8 +314,7 @@ TEST_F(LeagueMenuDialogCases, AReleaseDayOffersTheReleaseEntry)
 
 TEST_F(LeagueMenuDialogCases, ASelectionThatNamesNoLeagueFallsBackToTheFirstActiveLeague)
 {
-    g_Selection.m_usSelectedLeagueId = 9999;
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{9999});
     EXPECT_EQ(menu.League().league, league->GetId());
     EXPECT_EQ(menu.ChooserButton()->text(), QStringLiteral("Main League"));
     // Its pages are asked for with that league, which comes into view with them.
@@ -328,12 +325,11 @@ TEST_F(LeagueMenuDialogCases, ASelectionThatNamesNoLeagueFallsBackToTheFirstActi
     EXPECT_EQ(standings.at(0).at(1).value<LeagueRef>().league, league->GetId());
     ASSERT_EQ(inView.count(), 1);
     EXPECT_EQ(inView.at(0).at(0).value<LeagueRef>().league, league->GetId());
-    g_Selection.m_usSelectedLeagueId = 0;
 }
 
 TEST_F(LeagueMenuDialogCases, EntriesOpenTheirScreensWithTheirListCodes)
 {
-    LeagueMenuDialog menu(nullptr);
+    LeagueMenuDialog menu(nullptr, LeagueRef{league->GetId()});
     QSignalSpy roster(&menu, &LeagueMenuDialog::openLeagueRosterScreen);
     for (const char* text : {"Free Agents", "Trading Block", "Waiver Wire", "RFA / Offer Sheets"})
         Entry(menu, QString::fromLatin1(text))->click();

@@ -27,8 +27,7 @@ TEST_F(TeamMenuDialogCases, TheChooserListsTheLeaguesActiveClubsAlphabetically)
     CLeague* elsewhere = world.AddLeague();
     world.AddTeam(elsewhere)->m_sName = QStringLiteral("Abroad");
 
-    g_Selection.m_iCurrentTeamId = other->GetId();
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{other->GetId()}, LeagueRef{league->GetId()});
     QComboBox* chooser = menu.Chooser();
     ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(chooser->count(), 3);
@@ -45,7 +44,6 @@ TEST_F(TeamMenuDialogCases, TheChooserListsTheLeaguesActiveClubsAlphabetically)
     EXPECT_EQ(menu.Club().club, third->GetId());
     ASSERT_EQ(inView.count(), 1);
     EXPECT_EQ(inView.at(0).at(0).value<ClubRef>().club, third->GetId());
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, other->GetId()) << "the menu writes nothing itself";
     EXPECT_EQ(buttons.count(), 1);
     EXPECT_EQ(screen.count(), 1);
 }
@@ -53,7 +51,7 @@ TEST_F(TeamMenuDialogCases, TheChooserListsTheLeaguesActiveClubsAlphabetically)
 TEST_F(TeamMenuDialogCases, WhileTheBarShowsAClubAChoiceRefreshesTheBar)
 {
     g_sUpperAreaInfoMode = 2;
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{club->GetId()}, LeagueRef{league->GetId()});
     QSignalSpy info(&menu, &TeamMenuDialog::updateUpperArea);
     QSignalSpy buttons(&menu, &TeamMenuDialog::updateUpperAreaButtons);
     menu.selectTeam(menu.Chooser()->findData(other->GetId()));
@@ -65,16 +63,14 @@ TEST_F(TeamMenuDialogCases, WhileTheBarShowsAClubAChoiceRefreshesTheBar)
 TEST_F(TeamMenuDialogCases, AClubOfAnotherLeagueLeavesTheChooserWithoutACurrentItem)
 {
     CLeague* elsewhere = world.AddLeague();
-    g_Selection.m_iCurrentTeamId = world.AddTeam(elsewhere)->GetId();
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{world.AddTeam(elsewhere)->GetId()}, LeagueRef{league->GetId()});
     EXPECT_EQ(menu.Chooser()->currentIndex(), -1);
 }
 
 TEST_F(TeamMenuDialogCases, AClubOutOfPlayGivesWayToTheFirstActiveClub)
 {
     club->m_bActive = false;
-    g_Selection.m_iCurrentTeamId = club->GetId();
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{club->GetId()}, LeagueRef{league->GetId()});
     EXPECT_EQ(menu.Club().club, other->GetId());
     // Its pages are asked for with that club, which comes into view with them.
     QSignalSpy inView(&menu, &TeamMenuDialog::showClub);
@@ -84,8 +80,7 @@ TEST_F(TeamMenuDialogCases, AClubOutOfPlayGivesWayToTheFirstActiveClub)
     EXPECT_EQ(finances.at(0).at(1).value<ClubRef>().club, other->GetId());
     ASSERT_EQ(inView.count(), 1);
     EXPECT_EQ(inView.at(0).at(0).value<ClubRef>().club, other->GetId());
-    g_Selection.m_iCurrentTeamId = 4711;
-    TeamMenuDialog again(nullptr);
+    TeamMenuDialog again(nullptr, ClubRef{4711}, LeagueRef{league->GetId()});
     EXPECT_EQ(again.Club().club, other->GetId());
 }
 
@@ -115,8 +110,7 @@ TEST_P(TeamMenuDialogActs, TradingAndSigningFollowTheActingManagerAndTheDeadline
     manager->m_bCommissionerMode = c.commissioner;
     rules->SetHasTradingDeadline(c.deadlineOffset != 1000);
     rules->SetTradingDeadlineDate(Today().addDays(c.deadlineOffset));
-    g_Selection.m_iCurrentTeamId = c.ownClub ? club->GetId() : other->GetId();
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{c.ownClub ? club->GetId() : other->GetId()}, LeagueRef{league->GetId()});
     EXPECT_EQ(menu.TradePlayersEntry()->isEnabled(), c.trade);
     EXPECT_EQ(menu.TradingBlockEntry()->isEnabled(), c.block);
     EXPECT_EQ(menu.FreeAgentsEntry()->isEnabled(), c.freeAgents);
@@ -139,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TeamMenuDialogCases, WithoutAnActiveManagerNobodyTradesOrSigns)
 {
     SetActingManager(kNoManager);
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{club->GetId()}, LeagueRef{league->GetId()});
     EXPECT_FALSE(menu.TradePlayersEntry()->isEnabled());
     EXPECT_FALSE(menu.FreeAgentsEntry()->isEnabled());
     EXPECT_TRUE(menu.TradingBlockEntry()->isEnabled());
@@ -147,7 +141,7 @@ TEST_F(TeamMenuDialogCases, WithoutAnActiveManagerNobodyTradesOrSigns)
 
 TEST_F(TeamMenuDialogCases, TradePlayersStartsANewOffer)
 {
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{club->GetId()}, LeagueRef{league->GetId()});
     QSignalSpy open(&menu, &TeamMenuDialog::openTradeOfferScreen);
     menu.TradePlayersEntry()->click();
     ASSERT_EQ(open.count(), 1);
@@ -156,7 +150,7 @@ TEST_F(TeamMenuDialogCases, TradePlayersStartsANewOffer)
 
 TEST_F(TeamMenuDialogCases, RosterEntriesOpenTheirLists)
 {
-    TeamMenuDialog menu(nullptr);
+    TeamMenuDialog menu(nullptr, ClubRef{club->GetId()}, LeagueRef{league->GetId()});
     QSignalSpy roster(&menu, &TeamMenuDialog::openRosterScreen);
     for (const char* text : {"Roster Overview", "Injury Reserve List", "Waiver", "Trading Block"})
         Entry(menu, QString::fromLatin1(text))->click();
