@@ -148,11 +148,30 @@ bool OnOtherContinent(const CNation* home, uint16_t nation)
     return home && other && other->GetContinentId() != home->GetContinentId();
 }
 
+// The season the market's experience weights are set for.
+constexpr double kFullSeason = 82;
+
+// The length of a league's season in games; a league without rules plays
+// as long a season as the one that asks.
+double SeasonGames(const CLeague& league, double asking)
+{
+    const CRules* rules = DATABASE::GetLeagueRules(&league);
+    const int games = rules ? rules->GetRegularSeasonGames() : 0;
+    return games > 0 ? games : asking;
+}
+
 // The performance walk over his league lines of last seasons: the factor of his
-// best recent season and the experience gathered in the last three.
+// best recent season, in leagues at least as strong as the one that asks, and
+// the experience gathered in the last three, in the asking league's games.
+// Every league he played in counts towards his experience: a season in a
+// league counts as the share of its schedule he played, at the asking
+// league's length, weighed by how strong that league is beside the asking
+// one. A regular of the farm league or a European veteran is no newcomer to
+// the game, only to its top level; counted as nothing, every one of them was
+// priced at the minimum wherever the rest of his game put him.
 template <class Lines>
-void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue, int season, double& factor,
-                     double& experience)
+void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue, double askingGames,
+                     int season, double& factor, double& experience)
 {
     constexpr bool skater = std::is_same_v<typename Lines::value_type, CSkaterSeasonLine>;
     // Only the last three seasons count: a long career's older lines are not read.
@@ -162,20 +181,24 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
                                if (line.m_iCompetitionId != -1)
                                    return true;
                                const CLeague* league = DATABASE::GetLeague(line.m_iLeagueId);
-                               if (!league || league->GetLeagueValue() < leagueValue)
+                               const int age = season - line.m_iSeason;
+                               if (!league || age < 1 || age > 3)
                                    return true;
+                               const double value = league->GetLeagueValue();
+                               const double worth = line.m_iGamesPlayed / SeasonGames(*league, askingGames) *
+                                                    askingGames *
+                                                    (value >= leagueValue ? 1.0 : std::max(0.0, value) / leagueValue);
+                               if (value < leagueValue || age == 3)
+                               {
+                                   experience += worth;
+                                   return true;
+                               }
                                const CRules* rules = DATABASE::GetLeagueRules(league);
                                const double games = rules ? rules->GetRegularSeasonGames() : 9999;
-                               const int age = season - line.m_iSeason;
-                               if (age == 1 || age == 2)
+                               if constexpr (skater)
                                {
-                                   if constexpr (skater)
+                                   if (scorerTemplate)
                                    {
-                                       if (!scorerTemplate)
-                                       {
-                                           experience += line.m_iGamesPlayed * games / 82;
-                                           return true;
-                                       }
                                        const double points = double(line.m_iGoals) + line.m_iAssists;
                                        if (points > 1.1 * games)
                                        {
@@ -187,23 +210,21 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
                                        else if (points >= 0.5 * games && factor < 1.1)
                                            factor = 1.15;
                                    }
-                                   else
-                                   {
-                                       const double played = line.m_iGamesPlayed;
-                                       if (played > 0.85 * games)
-                                       {
-                                           factor = 1.3;
-                                           return false;
-                                       }
-                                       if (played >= 0.65 * games && factor < 1.2)
-                                           factor = 1.2;
-                                       else if (played >= 0.15 * games && factor < 1.1)
-                                           factor = 1.1;
-                                   }
-                                   experience += line.m_iGamesPlayed * games / 82;
                                }
-                               else if (age == 3)
-                                   experience += line.m_iGamesPlayed * games / 82;
+                               else
+                               {
+                                   const double played = line.m_iGamesPlayed;
+                                   if (played > 0.85 * games)
+                                   {
+                                       factor = 1.3;
+                                       return false;
+                                   }
+                                   if (played >= 0.65 * games && factor < 1.2)
+                                       factor = 1.2;
+                                   else if (played >= 0.15 * games && factor < 1.1)
+                                       factor = 1.1;
+                               }
+                               experience += worth;
                                return true;
                            });
 }
@@ -307,13 +328,14 @@ int PriceAt(const CPlayer& player, double x, const Ask& ask, const WorldScale& w
         if (!MarketSalaryDay::Find(player.m_iId, leagueKey, weights))
         {
             const double value = league ? league->GetLeagueValue() : 0;
+            const double games = league ? SeasonGames(*league, kFullSeason) : kFullSeason;
             const int season = CPerson::CurrentSeason();
             const bool scorer = player.m_iTemplateId == 0 || player.m_iTemplateId == 2;
             if (player.IsSkater())
-                WalkPerformance(player.m_lSkaterSeasonLines, scorer, value, season, weights.factor,
+                WalkPerformance(player.m_lSkaterSeasonLines, scorer, value, games, season, weights.factor,
                                 weights.experience);
             else
-                WalkPerformance(player.m_lGoalieSeasonLines, scorer, value, season, weights.factor,
+                WalkPerformance(player.m_lGoalieSeasonLines, scorer, value, games, season, weights.factor,
                                 weights.experience);
             MarketSalaryDay::Keep(player.m_iId, leagueKey, weights);
         }
@@ -326,6 +348,9 @@ int PriceAt(const CPlayer& player, double x, const Ask& ask, const WorldScale& w
     // 7. A player the league has hardly seen yet is paid as a newcomer; in a
     // world with fewer seasons on record, what he played of them counts for
     // the seasons the world has not had.
+    // The weight grows by the full season's worth of games of the asking
+    // league, so that a shorter season's league pays its two-season men as
+    // the major league pays its own.
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!ask.noExperienceCut)
     {
@@ -335,7 +360,9 @@ int PriceAt(const CPlayer& player, double x, const Ask& ask, const WorldScale& w
             (rules && rules->HasRestrictedFreeAgents() && !player.m_bUnrestrictedFreeAgent) ||
             experience < 2.0 * seasonGames)
         {
-            const double w = std::clamp(experience / (player.IsSkater() ? 215.0 : 125.0), 0.5, 1.0);
+            const double full = (player.IsSkater() ? 215.0 : 125.0) *
+                                (league ? SeasonGames(*league, kFullSeason) : kFullSeason) / kFullSeason;
+            const double w = std::clamp(experience / full, 0.5, 1.0);
             s = double(qint64(s * w));
         }
     }

@@ -215,6 +215,67 @@ TEST_F(CPlayerMarketSalary, PerformanceAndExperience)
               int(2000000 * (182.0 / 215)));
 }
 
+// A man's seasons in other leagues tell the market he is no newcomer: each
+// counts the share of its league's schedule he played, at the asking league's
+// length, weighed by that league's strength beside the asking one. Counted as
+// nothing, the farm league's regulars and the European veterans all signed
+// with the major league at its minimum.
+TEST_F(CPlayerMarketSalary, SeasonsInEveryLeagueCountAsExperienceByTheirStrength)
+{
+    m_World.AddPlayerTemplate("Playmaker");
+    m_World.AddPlayerTemplate("Grinder");
+    m_pPlayer->m_iTemplateId = 1; // no scoring bonus: the experience alone moves the price
+    m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 8.0; // 2,000,000 on the scale
+    m_pLeague->m_dLeagueValue = 1.0;
+    CLeague* weaker = m_pFarmLeague;
+    weaker->m_dLeagueValue = 0.5;
+    m_World.AddRules(weaker)->SetRegularSeasonGames(60);
+    CLeague* shortSeason = m_World.AddLeague();
+    shortSeason->m_dLeagueValue = 1.0;
+    m_World.AddRules(shortSeason)->SetRegularSeasonGames(60);
+    struct Line
+    {
+        const CLeague* league;
+        int season;
+        int games;
+    };
+    struct Case
+    {
+        const char* name;
+        int askingGames;
+        std::vector<Line> lines;
+        double weight;
+    };
+    const Case cases[] = {
+        {"no lines: a newcomer", 82, {}, 0.5},
+        {"three full seasons of a league half as strong", 82,
+         {{weaker, 2010, 60}, {weaker, 2011, 60}, {weaker, 2012, 60}}, 123.0 / 215},
+        {"half a season of his own and a full one half as strong", 82,
+         {{m_pLeague, 2012, 41}, {weaker, 2011, 60}}, 0.5},
+        {"two full seasons of a league as strong with a shorter schedule", 82,
+         {{shortSeason, 2011, 60}, {shortSeason, 2012, 60}}, 1.0},
+        {"a season and a half of his own", 82, {{m_pLeague, 2011, 41}, {m_pLeague, 2012, 82}}, 123.0 / 215},
+        {"a season weaker, two of his own: no cut", 82,
+         {{m_pLeague, 2011, 82}, {m_pLeague, 2012, 82}, {weaker, 2010, 30}}, 1.0},
+        {"the season in play and four seasons ago count for nothing", 82,
+         {{weaker, 2013, 60}, {weaker, 2009, 60}}, 0.5},
+        {"a shorter season asks: three seasons half as strong", 60,
+         {{weaker, 2010, 60}, {weaker, 2011, 60}, {weaker, 2012, 60}}, 90.0 / (215.0 * 60 / 82)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pRules->SetRegularSeasonGames(c.askingGames);
+        m_pPlayer->m_lSkaterSeasonLines.clear();
+        for (const Line& line : c.lines)
+        {
+            AddLine(line.season, line.games, 0);
+            m_pPlayer->m_lSkaterSeasonLines.back().m_iLeagueId = static_cast<uint16_t>(line.league->m_iId);
+        }
+        EXPECT_EQ(m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false), int(2000000 * c.weight));
+    }
+}
+
 TEST_F(CPlayerMarketSalary, WhatHeThinksOfTheClub)
 {
     m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 7.0; // 1,000,000
