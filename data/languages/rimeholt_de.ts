@@ -9751,14 +9751,6 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>OK</translation>
     </message>
     <message>
-        <source>Pre-Playoffs</source>
-        <translation>Pre-Playoffs</translation>
-    </message>
-    <message>
-        <source>Playoffs</source>
-        <translation>Playoffs</translation>
-    </message>
-    <message>
         <source>Name Finals</source>
         <translation>Name Finale</translation>
     </message>
@@ -9937,14 +9929,6 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     <message>
         <source> Random Team</source>
         <translation> Zufälliges Team</translation>
-    </message>
-    <message>
-        <source>Relegation</source>
-        <translation>Relegation</translation>
-    </message>
-    <message>
-        <source>Tournament</source>
-        <translation>Turnier</translation>
     </message>
     <message>
         <source>No Junior League</source>
@@ -22129,6 +22113,30 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <message>
         <source>Competitions can be deleted only in the off-season, after the playoffs.</source>
         <translation>Wettbewerbe können nur in der Saisonpause nach den Playoffs gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>There is no such league.</source>
+        <translation>Diese Liga gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Competitions can be created and removed only in the off-season, after the playoffs.</source>
+        <translation>Wettbewerbe können nur in der Saisonpause nach den Playoffs angelegt und entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Pre-Playoffs</source>
+        <translation>Pre-Playoffs</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Playoffs</translation>
+    </message>
+    <message>
+        <source>Relegation</source>
+        <translation>Relegation</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Turnier</translation>
     </message>
 </context>
 </TS>

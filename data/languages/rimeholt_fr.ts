@@ -9751,14 +9751,6 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>OK</translation>
     </message>
     <message>
-        <source>Pre-Playoffs</source>
-        <translation>Pré-séries</translation>
-    </message>
-    <message>
-        <source>Playoffs</source>
-        <translation>Séries éliminatoires</translation>
-    </message>
-    <message>
         <source>Name Finals</source>
         <translation>Nom de la finale</translation>
     </message>
@@ -9937,14 +9929,6 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     <message>
         <source> Random Team</source>
         <translation> Équipe au hasard</translation>
-    </message>
-    <message>
-        <source>Relegation</source>
-        <translation>Relégation</translation>
-    </message>
-    <message>
-        <source>Tournament</source>
-        <translation>Tournoi</translation>
     </message>
     <message>
         <source>No Junior League</source>
@@ -22129,6 +22113,30 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <message>
         <source>Competitions can be deleted only in the off-season, after the playoffs.</source>
         <translation>Les compétitions ne peuvent être supprimées qu'en intersaison, après les séries éliminatoires.</translation>
+    </message>
+    <message>
+        <source>There is no such league.</source>
+        <translation>Cette ligue n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Competitions can be created and removed only in the off-season, after the playoffs.</source>
+        <translation>Les compétitions ne peuvent être créées et supprimées qu'en intersaison, après les séries éliminatoires.</translation>
+    </message>
+    <message>
+        <source>Pre-Playoffs</source>
+        <translation>Pré-séries</translation>
+    </message>
+    <message>
+        <source>Playoffs</source>
+        <translation>Séries éliminatoires</translation>
+    </message>
+    <message>
+        <source>Relegation</source>
+        <translation>Relégation</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <translation>Tournoi</translation>
     </message>
 </context>
 </TS>

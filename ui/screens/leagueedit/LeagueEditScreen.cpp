@@ -185,6 +185,9 @@ void LeagueEditScreen::BuildFrame()
     m_pNamesButton = subTab(tr("NAMES / STRUCTURE"), 160);
     m_pNamesButton->setEnabled(false);
     connect(m_pNamesButton, &QPushButton::clicked, this, &LeagueEditScreen::openNamesWidget);
+    // The playoffs, pre-playoffs, relegation and interleague tournament of the league.
+    m_pPlayoffButton = subTab(tr("PLAYOFFS"), 110);
+    connect(m_pPlayoffButton, &QPushButton::clicked, this, &LeagueEditScreen::openPlayoffWidget);
     LeagueScreenFrame::BuildBottomBar(this);
     m_pSaveButton = MakeButton(this, "action", tr("SAVE CHANGES"), QRect(sw - 143, sh - 25, 140, 24));
     connect(m_pSaveButton, &QPushButton::clicked, this, &LeagueEditScreen::saveSlot);
@@ -250,6 +253,7 @@ void LeagueEditScreen::showActiveWidget()
     m_pRulesButton->setDown(m_usPage == PageRules);
     m_pNamesButton->setDown(m_usPage == PageNames);
     m_pFinanceButton->setDown(m_usPage == PageFinances);
+    m_pPlayoffButton->setDown(m_usPage == PagePlayoffs);
 }
 
 void LeagueEditScreen::openLeagueWidget()

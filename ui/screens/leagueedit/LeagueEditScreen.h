@@ -13,6 +13,7 @@
 
 class CDraft;
 class CLeague;
+class CPersonnel;
 class CPlayer;
 class CRules;
 class CTournament;
@@ -212,6 +213,8 @@ public slots:
 
 private:
     void BuildCompetitionsPage(QWidget* page);
+    // One of the league's competition moves, or its refusal shown.
+    void ChangeCompetitions(bool (*move)(const CPersonnel*, CLeague&));
     void FillCompetitions();
     void FillKnockout(const CTournament* competition, const KnockoutRows& rows);
     void FillRelegation();
@@ -248,6 +251,7 @@ private:
     QPushButton* m_pRulesButton = nullptr;
     QPushButton* m_pNamesButton = nullptr;
     QPushButton* m_pFinanceButton = nullptr;
+    QPushButton* m_pPlayoffButton = nullptr;
     QPushButton* m_pSaveButton = nullptr;
     QLabel* m_pNotice = nullptr;
     QList<QPushButton*> m_lToolButtons;

@@ -3,6 +3,7 @@
 // writes back into them (names, dates, counts and calendar events).
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
+#include "core/database/ActingManager.h"
 #include "core/database/CArena.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -12,6 +13,7 @@
 #include "core/people/CPerson.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
+#include "core/transactions/CompetitionMoves.h"
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/leagueedit/LeagueEditForm.h"
@@ -230,62 +232,6 @@ bool IsPromotionLeague(const CLeague& candidate, const CLeague& league)
            candidate.m_iAffiliatedLeagueTwo != league.GetId();
 }
 
-// The first removed record of the list that matches, to be brought back.
-template <class Match> CTournament* FindRemoved(Match&& match)
-{
-    for (CTournament* t : g_Tournaments)
-        if (t && t->m_bRemoved && match(*t))
-            return t;
-    return nullptr;
-}
-
-// A new competition of the league, appended to the list.
-CTournament* AppendCompetition(int league, const QString& name, const QDate& start)
-{
-    auto* t = new CTournament();
-    t->SetId(g_Tournaments.append(t));
-    t->SetLeagueId(league);
-    t->SetName(name);
-    t->SetStartDate(start);
-    return t;
-}
-
-void ClearSeeding(CTournament& t);
-
-// Brings back the league's removed playoffs (or pre-playoffs), else makes them.
-void AddPlayoffStage(const CLeague& league, bool pre)
-{
-    const int id = league.GetId();
-    if (CTournament* removed = FindRemoved(
-            [id, pre](const CTournament& t)
-            {
-                return t.m_iKind == CTournament::KindPlayoffs && t.GetLeagueId() == id && t.IsActive() &&
-                       t.m_bPrePlayoffs == pre;
-            }))
-    {
-        removed->m_bRemoved = false;
-        return;
-    }
-    CTournament* t =
-        AppendCompetition(id, pre ? LeagueEditScreen::tr("Pre-Playoffs") : LeagueEditScreen::tr("Playoffs"),
-                          league.GetLastGameDate().addDays(1));
-    if (pre)
-    {
-        t->m_bPrePlayoffs = true;
-        ClearSeeding(*t);
-    }
-}
-
-void ClearSeeding(CTournament& t)
-{
-    t.m_iParticipantsMode = CTournament::ModeCompleteLeague;
-    t.m_iFixturesMode = CTournament::ModeCompleteLeague;
-    t.m_iParticipantsDivisionSeeding = 0;
-    t.m_iParticipantsConferenceSeeding = 0;
-    t.m_iFixturesDivisionSeeding = 0;
-    t.m_iFixturesConferenceSeeding = 0;
-}
-
 // The next start plays from the first round; a competition under way keeps its round.
 void RestartRounds(CTournament& t)
 {
@@ -428,6 +374,7 @@ void LeagueEditScreen::BuildCompetitionsPage(QWidget* page)
     const QRect inter(2 * w4 - 84, 3, sw - (2 * w4 - 84) - 3, sh - 33);
     BuildSection(page, inter, tr("INTERLEAGUE TOURNAMENT"));
     m_apCreateCompetition[SectionInterleague] = button(tr("CREATE"), inter, 80, 85);
+    // Joining another league's tournament is not offered: SELECT stays hidden.
     m_pSelectInterleague = button(tr("SELECT"), inter, 80, 170);
     m_apRemoveCompetition[SectionInterleague] = button(tr("DELETE"), inter, 80, 85);
     connect(m_apCreateCompetition[SectionInterleague], &QPushButton::clicked, this,
@@ -454,6 +401,13 @@ void LeagueEditScreen::BuildCompetitionsPage(QWidget* page)
 
 void LeagueEditScreen::ShowCompetitionButtons(int section, bool present)
 {
+    // A greyed button says why in its tooltip, as the notice beside the save does.
+    const QString refusal = CompetitionMoves::ChangeRefusal(ActingManager(), m_pLeague);
+    for (QPushButton* b : {m_apCreateCompetition[section], m_apRemoveCompetition[section]})
+    {
+        b->setEnabled(refusal.isEmpty());
+        b->setToolTip(refusal);
+    }
     m_apCreateCompetition[section]->setVisible(!present);
     m_apRemoveCompetition[section]->setVisible(present);
 }
@@ -597,7 +551,6 @@ void LeagueEditScreen::FillInterleague()
     using namespace LeagueEditScreenCompetitionsLocal;
     const CTournament* tournament = m_pLeague->GetInterleagueTournament();
     ShowCompetitionButtons(SectionInterleague, tournament != nullptr);
-    m_pSelectInterleague->show();
     FillKnockout(tournament, kInterRows);
     auto* day = findChild<QSpinBox*>(QLatin1String(kInterDay));
     auto* month = findChild<QSpinBox*>(QLatin1String(kInterMonth));
@@ -789,108 +742,66 @@ void LeagueEditScreen::DateCompetition(CTournament& competition, const QDate& st
         g_pDatabase->AddEvent(start, eventType, m_iLeagueId, competition.GetName());
 }
 
+void LeagueEditScreen::ChangeCompetitions(bool (*move)(const CPersonnel*, CLeague&))
+{
+    if (!m_pLeague)
+        return;
+    const CPersonnel* manager = ActingManager();
+    if (const QString refusal = CompetitionMoves::ChangeRefusal(manager, m_pLeague); !refusal.isEmpty())
+    {
+        emit openMessageDialog(tr("Attention"), refusal, tr("OK"), QString(), QString());
+        return;
+    }
+    move(manager, *m_pLeague);
+    updateLeagueEditScreen();
+}
+
 void LeagueEditScreen::addPlayoffsSlot()
 {
-    if (!m_pLeague || !CanChangeStructure())
-        return;
-    LeagueEditScreenCompetitionsLocal::AddPlayoffStage(*m_pLeague, false);
-    updateLeagueEditScreen();
+    ChangeCompetitions([](const CPersonnel* manager, CLeague& league)
+                       { return CompetitionMoves::AddPlayoffs(manager, league, false); });
 }
 
 void LeagueEditScreen::removePlayoffsSlot()
 {
-    if (!m_pLeague || !CanChangeStructure())
-        return;
-    for (const bool pre : {false, true})
-        if (CTournament* t = m_pLeague->GetPlayoffs(pre))
-            t->m_bRemoved = true;
-    updateLeagueEditScreen();
+    ChangeCompetitions(&CompetitionMoves::RemovePlayoffs);
 }
 
 void LeagueEditScreen::addPrePlayoffsSlot()
 {
-    if (!m_pLeague || !CanChangeStructure())
-        return;
-    LeagueEditScreenCompetitionsLocal::AddPlayoffStage(*m_pLeague, true);
-    updateLeagueEditScreen();
+    ChangeCompetitions([](const CPersonnel* manager, CLeague& league)
+                       { return CompetitionMoves::AddPlayoffs(manager, league, true); });
 }
 
 void LeagueEditScreen::removePrePlayoffsSlot()
 {
-    if (!m_pLeague || !CanChangeStructure())
-        return;
-    if (CTournament* pre = m_pLeague->GetPlayoffs(true))
-        pre->m_bRemoved = true;
-    if (CTournament* playoffs = m_pLeague->GetPlayoffs(false))
-        playoffs->m_iPrePlayoffsId = -1;
-    updateLeagueEditScreen();
+    ChangeCompetitions(&CompetitionMoves::RemovePrePlayoffs);
 }
 
 void LeagueEditScreen::addRelegationSlot()
 {
-    using namespace LeagueEditScreenCompetitionsLocal;
-    if (!m_pLeague || !CanChangeStructure())
-        return;
-    const int league = m_iLeagueId;
-    // Only a record the relegation finder shows again: never a pre-relegation.
-    if (CTournament* removed = FindRemoved(
-            [league](const CTournament& t)
-            {
-                return t.m_iKind == CTournament::KindRelegation && t.GetLeagueId() == league &&
-                       t.IsActive() && !t.m_bPrePlayoffs && !t.m_bQualifyingStage;
-            }))
-        removed->m_bRemoved = false;
-    else
-    {
-        CTournament* t = AppendCompetition(league, tr("Relegation"), QDate());
-        t->m_iKind = CTournament::KindRelegation;
-        t->m_iOtherLeagueId = -1;
-        t->m_iRelegationLeagueTeams = 2;
-        t->m_iPromotionLeagueTeams = 2;
-        // The clubs of both leagues play one table.
-        t->m_bRoundRobin = true;
-        t->SetCurrentRound(CTournament::RoundFinal);
-        ClearSeeding(*t);
-    }
-    updateLeagueEditScreen();
+    ChangeCompetitions(&CompetitionMoves::AddRelegation);
 }
 
 void LeagueEditScreen::removeRelegationSlot()
 {
-    if (!m_pLeague || !CanChangeStructure())
-        return;
-    if (CTournament* relegation = m_pLeague->GetOwnRelegation())
-        relegation->m_bRemoved = true;
-    updateLeagueEditScreen();
+    ChangeCompetitions(&CompetitionMoves::RemoveRelegation);
 }
 
 void LeagueEditScreen::addInterleagueSlot()
 {
-    using namespace LeagueEditScreenCompetitionsLocal;
-    if (!m_pLeague || !CanChangeStructure())
-        return;
-    const int league = m_iLeagueId;
-    if (CTournament* removed =
-            FindRemoved([league](const CTournament& t)
-                        { return t.m_iKind == CTournament::KindInterleague && t.IncludesLeague(league); }))
-        removed->m_bRemoved = false;
-    else
-    {
-        CTournament* t = AppendCompetition(league, tr("Tournament"), m_pLeague->GetLastGameDate().addDays(1));
-        t->m_iKind = CTournament::KindInterleague;
-        t->SetActive(false);
-        // The edited league is the tournament's one member until others join it.
-        t->m_lMemberLeagues = {league};
-    }
-    updateLeagueEditScreen();
+    ChangeCompetitions(&CompetitionMoves::AddInterleague);
 }
 
 void LeagueEditScreen::removeInterleagueSlot()
 {
-    if (!m_pLeague || !CanChangeStructure())
+    if (!m_pLeague)
         return;
     const CTournament* tournament = m_pLeague->GetInterleagueTournament();
-    if (!tournament)
+    if (const QString refusal = CompetitionMoves::RemoveRefusal(ActingManager(), tournament); !refusal.isEmpty())
+    {
+        emit openMessageDialog(tr("Attention"), refusal, tr("OK"), QString(), QString());
         return;
+    }
     emit openQuestionDialog(QuestionDialog::kDeleteTournament, tournament->GetId());
 }

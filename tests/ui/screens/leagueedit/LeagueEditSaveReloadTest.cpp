@@ -4,6 +4,7 @@
 // league without a protected list or injury reserve the same way.
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
+#include "core/tournament/CTournament.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/leagueedit/LeagueEditorWorld.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -43,6 +45,29 @@ protected:
     {
         const auto* notice = screen.findChild<QLabel*>(QStringLiteral("edit_notice"));
         return notice && !notice->isHidden() ? notice->text() : QString();
+    }
+    // The game saved and loaded into the loader, which becomes the open game
+    // (the test gives the store back at its end).
+    ::testing::AssertionResult SaveAndLoadAgain(DATABASE& loader)
+    {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            return ::testing::AssertionFailure() << "no folder";
+        const QString game = folder.path() + QStringLiteral("/Edited.lg");
+        if (!m_Store.SaveGameTo(game))
+            return ::testing::AssertionFailure() << m_Store.SaveError().toStdString();
+        TestWorld::Clear();
+        g_pDatabase = &loader;
+        if (!loader.LoadGameFrom(game))
+            return ::testing::AssertionFailure() << loader.LoadErrorText().toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    static void Click(const QWidget& parent, const QString& text)
+    {
+        for (QPushButton* b : parent.findChildren<QPushButton*>())
+            if (b->text() == text && b->isEnabled() && !b->isHidden())
+                return b->click();
+        ADD_FAILURE() << "no live button " << text.toStdString();
     }
     // The structure list's buttons that are live.
     static int LiveStructureButtons(const QWidget& screen)
@@ -76,14 +101,8 @@ TEST_F(LeagueEditSaveReload, EveryChangeIsInTheGameLoadedAgain)
     Choose(screen, QStringLiteral("move_1"), {1, majorId, 0, 0});
     Save(screen);
 
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString game = folder.path() + QStringLiteral("/Edited.lg");
-    ASSERT_TRUE(m_Store.SaveGameTo(game)) << m_Store.SaveError().toStdString();
-    TestWorld::Clear();
     DATABASE loader(QStringLiteral("Edited"));
-    g_pDatabase = &loader;
-    ASSERT_TRUE(loader.LoadGameFrom(game)) << loader.LoadErrorText().toStdString();
+    ASSERT_TRUE(SaveAndLoadAgain(loader));
 
     const CLeague* league = DATABASE::GetLeague(majorId);
     ASSERT_NE(league, nullptr);
@@ -104,6 +123,35 @@ TEST_F(LeagueEditSaveReload, EveryChangeIsInTheGameLoadedAgain)
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->GetLeagueId(), majorId);
     EXPECT_EQ(moved->m_iDivisionId, 0);
+    g_pDatabase = &m_Store;
+}
+
+// The playoffs page's REMOVE takes the relegation out at once; the game saved
+// and loaded again keeps the record with its mark, and its editor offers to
+// create it anew.
+TEST_F(LeagueEditSaveReload, ACompetitionRemovedOnThePlayoffsPageIsGoneInTheGameLoadedAgain)
+{
+    const int majorId = major->GetId();
+    CTournament* relegation = world.AddTournament();
+    relegation->SetName(QStringLiteral("Relegation Round"));
+    relegation->SetLeagueId(majorId);
+    relegation->m_iKind = CTournament::KindRelegation;
+    const int id = relegation->GetId();
+    {
+        ::LeagueEditScreen screen(nullptr);
+        Click(screen, QStringLiteral("PLAYOFFS"));
+        ASSERT_EQ(screen.GetPage(), ::LeagueEditScreen::PagePlayoffs);
+        Click(*screen.PageWidget(::LeagueEditScreen::PagePlayoffs), QStringLiteral("REMOVE RELEGATION"));
+    }
+    DATABASE loader(QStringLiteral("Edited"));
+    ASSERT_TRUE(SaveAndLoadAgain(loader));
+    const CLeague* league = DATABASE::GetLeague(majorId);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetOwnRelegation(), nullptr);
+    const CTournament* kept = DATABASE::GetTournament(id);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->m_bRemoved);
+    EXPECT_EQ(kept->GetName(), QStringLiteral("Relegation Round"));
     g_pDatabase = &m_Store;
 }
 

@@ -78,19 +78,29 @@ protected:
         w->setEnabled(true);
         return w;
     }
-    // The texts of the PLAYOFF page's buttons that are shown, in order of their texts.
+    // The texts of the PLAYOFF page's buttons that are shown, in order of
+    // their texts; a commissioner between seasons may press each.
     static QStringList ShownButtons(const LeagueEditScreen& screen)
     {
         QStringList texts;
         for (const QPushButton* b :
              screen.PageWidget(LeagueEditScreen::PagePlayoffs)->findChildren<QPushButton*>())
         {
-            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-            if (!b->isHidden())
-                texts << b->text();
+            if (b->isHidden())
+                continue;
+            EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+            texts << b->text();
         }
         texts.sort();
         return texts;
+    }
+    static QPushButton* Button(const QWidget& parent, const QString& text)
+    {
+        for (QPushButton* b : parent.findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return nullptr;
     }
     static QStringList Items(const QComboBox* combo)
     {
@@ -140,7 +150,7 @@ public:
 const VisibilityCase kVisibility[] = {
     {"NoCompetition",
      [](LeagueEditScreenCompetitions&) {},
-     {"CREATE", "CREATE PLAYOFFS", "CREATE PLAYOFFS", "CREATE RELEGATION", "SELECT"},
+     {"CREATE", "CREATE PLAYOFFS", "CREATE PLAYOFFS", "CREATE RELEGATION"},
      // The host and the fixture options keep their state without a tournament.
      {"_HostTeam", "_GroupStage", "_TieBreaker"},
      {"_PoName",        "_PoRounds",         "_NameRound1",     "_Round4BestOf",       "_RestRound2",
@@ -151,7 +161,7 @@ const VisibilityCase kVisibility[] = {
     {"Playoffs",
      [](LeagueEditScreenCompetitions& w)
      { static_cast<LeagueEditScreenCompetitionsVisibility&>(w).AddPlayoffs(); },
-     {"CREATE", "CREATE PLAYOFFS", "CREATE RELEGATION", "REMOVE PLAYOFFS", "SELECT"},
+     {"CREATE", "CREATE PLAYOFFS", "CREATE RELEGATION", "REMOVE PLAYOFFS"},
      {"_PoName", "_PoRounds", "_NameRound4", "_NameRound1", "_Round1BestOf", "_RestRound4", "_ArenaRound1",
       "_CalcParticipants", "_CalcFixtures", "_ParticipantsDivSeeded", "_FixturesConfSeeded"},
      {"_PrePoName", "_PreTeamsQualify", "_RelPoName", "_InterPoName"}},
@@ -162,20 +172,20 @@ const VisibilityCase kVisibility[] = {
          v.AddPlayoffs();
          v.AddPrePlayoffs();
      },
-     {"CREATE", "CREATE RELEGATION", "REMOVE PLAYOFFS", "REMOVE PLAYOFFS", "SELECT"},
+     {"CREATE", "CREATE RELEGATION", "REMOVE PLAYOFFS", "REMOVE PLAYOFFS"},
      {"_PoName", "_CalcParticipants", "_PrePoName", "_PrePoRounds", "_PreTeamsQualify", "_PreNameRound2",
       "_PreRound1BestOf", "_PreRestRound2", "_PreArenaRound1"},
      {"_RelPoName", "_InterPoName"}},
     {"Relegation",
      [](LeagueEditScreenCompetitions& w)
      { static_cast<LeagueEditScreenCompetitionsVisibility&>(w).AddRelegation(2, 2); },
-     {"CREATE", "CREATE PLAYOFFS", "CREATE PLAYOFFS", "REMOVE RELEGATION", "SELECT"},
+     {"CREATE", "CREATE PLAYOFFS", "CREATE PLAYOFFS", "REMOVE RELEGATION"},
      {"_RelPoName", "_RelLeague1", "_RelLeague2", "_RelLeague"},
      {"_PoName", "_PrePoName", "_InterPoName"}},
     {"Interleague",
      [](LeagueEditScreenCompetitions& w)
      { static_cast<LeagueEditScreenCompetitionsVisibility&>(w).AddInterleague(QDate(2014, 3, 15)); },
-     {"CREATE PLAYOFFS", "CREATE PLAYOFFS", "CREATE RELEGATION", "DELETE", "SELECT"},
+     {"CREATE PLAYOFFS", "CREATE PLAYOFFS", "CREATE RELEGATION", "DELETE"},
      {"_InterPoName", "_InterPoDay", "_InterPoMonth", "_InterPoRounds", "_InterNameRound4",
       "_InterRound1BestOf", "_InterRestRound3", "_InterArenaRound2", "_HostTeam", "_GroupStage"},
      {"_PoName", "_PrePoName", "_RelPoName"}},
@@ -785,6 +795,76 @@ TEST_F(LeagueEditScreenCompetitions, DeletingTheTournamentAsksFirst)
     EXPECT_EQ(questions.at(0).at(0).toInt(), QuestionDialog::kDeleteTournament);
     EXPECT_EQ(questions.at(0).at(1).toInt(), tournament->GetId());
     EXPECT_FALSE(tournament->m_bRemoved);
+}
+
+TEST_F(LeagueEditScreenCompetitions, ThePlayoffsTabOpensThePageWithItsButtonDown)
+{
+    AddRelegation(2, 2);
+    LeagueEditScreen screen(nullptr);
+    screen.show();
+    QPushButton* tab = Button(screen, QStringLiteral("PLAYOFFS"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->objectName(), QStringLiteral("sub_first"));
+    EXPECT_TRUE(tab->isVisible() && tab->isEnabled());
+    tab->click();
+    EXPECT_EQ(screen.GetPage(), LeagueEditScreen::PagePlayoffs);
+    EXPECT_TRUE(screen.PageWidget(LeagueEditScreen::PagePlayoffs)->isVisible());
+    EXPECT_TRUE(tab->isDown());
+    EXPECT_FALSE(Button(screen, QStringLiteral("LEAGUE INFO"))->isDown());
+    // The page's own buttons act: the relegation goes, CREATE brings it back.
+    Button(*screen.PageWidget(LeagueEditScreen::PagePlayoffs), QStringLiteral("REMOVE RELEGATION"))->click();
+    EXPECT_EQ(major->GetOwnRelegation(), nullptr);
+    QPushButton* create =
+        Button(*screen.PageWidget(LeagueEditScreen::PagePlayoffs), QStringLiteral("CREATE RELEGATION"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_TRUE(create->isVisible());
+    Button(screen, QStringLiteral("LEAGUE INFO"))->click();
+    EXPECT_FALSE(tab->isDown());
+    EXPECT_FALSE(screen.PageWidget(LeagueEditScreen::PagePlayoffs)->isVisible());
+}
+
+// Greyed, each button of the page says why; a press that still comes (a
+// test, a key) shows the same reason and changes nothing.
+TEST_F(LeagueEditScreenCompetitions, OutOfReachTheButtonsAreGreyedAndSayWhy)
+{
+    struct Case
+    {
+        const char* name;
+        bool commissioner;
+        uint16_t phase;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"InTheSeason", true, CLeague::PhaseRegularSeason,
+         "Competitions can be created and removed only in the off-season, after the playoffs."},
+        {"NotACommissioner", false, CLeague::PhaseOffSeason,
+         "Only a manager in commissioner mode can change the league: switch it on in the manager options."},
+    };
+    CTournament* relegation = AddRelegation(2, 2);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        manager->m_bCommissionerMode = c.commissioner;
+        major->SetSeasonPhase(c.phase);
+        LeagueEditScreen screen(nullptr);
+        int shown = 0;
+        for (const QPushButton* b :
+             screen.PageWidget(LeagueEditScreen::PagePlayoffs)->findChildren<QPushButton*>())
+            if (!b->isHidden())
+            {
+                ++shown;
+                EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+                EXPECT_EQ(b->toolTip().toStdString(), c.refusal) << b->text().toStdString();
+            }
+        EXPECT_EQ(shown, 4);
+        QSignalSpy messages(&screen, &LeagueEditScreen::openMessageDialog);
+        screen.removeRelegationSlot();
+        screen.addPlayoffsSlot();
+        EXPECT_FALSE(relegation->m_bRemoved);
+        EXPECT_EQ(g_Tournaments.size(), 1);
+        ASSERT_EQ(messages.count(), 2);
+        EXPECT_EQ(messages.at(0).at(1).toString().toStdString(), c.refusal);
+    }
 }
 
 TEST_F(LeagueEditScreenCompetitions, WithoutCommissionerModeTheSlotsChangeNothing)

@@ -345,13 +345,16 @@ TEST_F(LeagueEditScreen, ANewEditorOpensOnLeagueInfo)
     EXPECT_FALSE(screen.PageWidget(::LeagueEditScreen::PageLeague)->isHidden());
     EXPECT_TRUE(screen.PageWidget(::LeagueEditScreen::PageFinances)->isHidden());
     const auto buttons = screen.findChildren<QPushButton*>(QStringLiteral("sub_first"));
-    ASSERT_EQ(buttons.size(), 4);
+    // LEAGUE INFO, LEAGUE RULES, AWARDS / FINANCES, NAMES / STRUCTURE, PLAYOFFS.
+    ASSERT_EQ(buttons.size(), 5);
     EXPECT_TRUE(buttons[0]->isDown());
     EXPECT_TRUE(buttons[1]->isEnabled());
     EXPECT_EQ(buttons[2]->x(), 260);
+    EXPECT_EQ(buttons[4]->x(), 570);
     screen.openPlayoffWidget();
-    for (const QPushButton* button : buttons)
-        EXPECT_FALSE(button->isDown());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(buttons[i]->isDown()) << i;
+    EXPECT_TRUE(buttons[4]->isDown());
 }
 
 TEST_F(LeagueEditScreen, TheHistoryBringsBackThePageForTheShownLeague)
