@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class CPersonnel;
 
@@ -12,10 +13,16 @@ class CPersonnel;
 CPersonnel* AppendNewStaff(int role, int team);
 
 // The fourteen training schedules every head coach starts with, in their
-// order: (name, six focus weights).
+// order: (name, six focus weights). The names are stored as they stand, in
+// English, whatever the language of the game.
 struct StandardTrainingSchedule
 {
     const char* name;
     unsigned short weights[6];
 };
 const QList<StandardTrainingSchedule>& StandardTrainingSchedules();
+
+// A schedule's name as the training page shows it: a standard schedule's
+// name still as it was given, in the language loaded; a name the manager gave
+// it, as he typed it.
+QString ShownTrainingScheduleName(const QString& stored);

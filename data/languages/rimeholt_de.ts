@@ -22139,4 +22139,63 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
         <translation>Turnier</translation>
     </message>
 </context>
+<context>
+    <name>TrainingSchedules</name>
+    <message>
+        <source>Offensive Skill / Offensive Mental</source>
+        <translation>Offensivtechnik / Offensivmentalität</translation>
+    </message>
+    <message>
+        <source>Offensive Skill / Defensive Skill</source>
+        <translation>Offensivtechnik / Defensivtechnik</translation>
+    </message>
+    <message>
+        <source>Offensive Skill / Defensive Mental</source>
+        <translation>Offensivtechnik / Defensivmentalität</translation>
+    </message>
+    <message>
+        <source>Offensive Mental / OffensiveSkill</source>
+        <translation>Offensivmentalität / Offensivtechnik</translation>
+    </message>
+    <message>
+        <source>Offensive Mental / Defensive Skill</source>
+        <translation>Offensivmentalität / Defensivtechnik</translation>
+    </message>
+    <message>
+        <source>Offensive Mental / Defensive Mental</source>
+        <translation>Offensivmentalität / Defensivmentalität</translation>
+    </message>
+    <message>
+        <source>Defensive Skill / Defensive Mental</source>
+        <translation>Defensivtechnik / Defensivmentalität</translation>
+    </message>
+    <message>
+        <source>Defensive Skill / Offensive Skill</source>
+        <translation>Defensivtechnik / Offensivtechnik</translation>
+    </message>
+    <message>
+        <source>Defensive Skill / Offensive Mental</source>
+        <translation>Defensivtechnik / Offensivmentalität</translation>
+    </message>
+    <message>
+        <source>Defensive Mental / Defensive Skill</source>
+        <translation>Defensivmentalität / Defensivtechnik</translation>
+    </message>
+    <message>
+        <source>Defensive Mental / Offensive Skill</source>
+        <translation>Defensivmentalität / Offensivtechnik</translation>
+    </message>
+    <message>
+        <source>Defensive Mental / Offensive Mental</source>
+        <translation>Defensivmentalität / Offensivmentalität</translation>
+    </message>
+    <message>
+        <source>Goalie Skill / Goalie Mental</source>
+        <translation>Torhütertechnik / Torhütermentalität</translation>
+    </message>
+    <message>
+        <source>Goalie Mental / Goalie Skill</source>
+        <translation>Torhütermentalität / Torhütertechnik</translation>
+    </message>
+</context>
 </TS>

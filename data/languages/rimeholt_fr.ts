@@ -22139,4 +22139,63 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
         <translation>Tournoi</translation>
     </message>
 </context>
+<context>
+    <name>TrainingSchedules</name>
+    <message>
+        <source>Offensive Skill / Offensive Mental</source>
+        <translation>Technique offensive / Mental offensif</translation>
+    </message>
+    <message>
+        <source>Offensive Skill / Defensive Skill</source>
+        <translation>Technique offensive / Technique défensive</translation>
+    </message>
+    <message>
+        <source>Offensive Skill / Defensive Mental</source>
+        <translation>Technique offensive / Mental défensif</translation>
+    </message>
+    <message>
+        <source>Offensive Mental / OffensiveSkill</source>
+        <translation>Mental offensif / Technique offensive</translation>
+    </message>
+    <message>
+        <source>Offensive Mental / Defensive Skill</source>
+        <translation>Mental offensif / Technique défensive</translation>
+    </message>
+    <message>
+        <source>Offensive Mental / Defensive Mental</source>
+        <translation>Mental offensif / Mental défensif</translation>
+    </message>
+    <message>
+        <source>Defensive Skill / Defensive Mental</source>
+        <translation>Technique défensive / Mental défensif</translation>
+    </message>
+    <message>
+        <source>Defensive Skill / Offensive Skill</source>
+        <translation>Technique défensive / Technique offensive</translation>
+    </message>
+    <message>
+        <source>Defensive Skill / Offensive Mental</source>
+        <translation>Technique défensive / Mental offensif</translation>
+    </message>
+    <message>
+        <source>Defensive Mental / Defensive Skill</source>
+        <translation>Mental défensif / Technique défensive</translation>
+    </message>
+    <message>
+        <source>Defensive Mental / Offensive Skill</source>
+        <translation>Mental défensif / Technique offensive</translation>
+    </message>
+    <message>
+        <source>Defensive Mental / Offensive Mental</source>
+        <translation>Mental défensif / Mental offensif</translation>
+    </message>
+    <message>
+        <source>Goalie Skill / Goalie Mental</source>
+        <translation>Technique du gardien / Mental du gardien</translation>
+    </message>
+    <message>
+        <source>Goalie Mental / Goalie Skill</source>
+        <translation>Mental du gardien / Technique du gardien</translation>
+    </message>
+</context>
 </TS>

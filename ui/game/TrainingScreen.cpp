@@ -9,6 +9,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CTrainingSchedule.h"
+#include "core/people/StaffStart.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/LineupMoves.h"
@@ -379,7 +380,7 @@ void TrainingScreen::FillSchedules()
         if (!schedule)
             continue;
         auto* row = new TableItem(m_pScheduleTable);
-        row->setText(0, schedule->m_sName);
+        row->setText(0, ShownTrainingScheduleName(schedule->m_sName));
         row->setText(1, schedule->GetIntensityText());
         row->setText(2, QString::number(schedule->GetIntensityTotal()));
         const QString assistant = AssistantName(*schedule);
@@ -398,7 +399,7 @@ void TrainingScreen::FillEditor()
     const bool editing = schedule && m_bEditable;
     {
         const QSignalBlocker block(m_pScheduleName);
-        m_pScheduleName->setText(schedule ? schedule->m_sName : QString());
+        m_pScheduleName->setText(schedule ? ShownTrainingScheduleName(schedule->m_sName) : QString());
         m_pScheduleName->setEnabled(editing);
     }
     for (int i = 0; i < CTrainingSchedule::kValueCount; ++i)
@@ -534,6 +535,11 @@ void TrainingScreen::SetScheduleName()
     if (!m_bEditable)
         return;
     const QString name = m_pScheduleName->text();
+    // Leaving the field as shown keeps the stored name, so a standard
+    // schedule's name follows the language chosen later.
+    if (const CTrainingSchedule* schedule = SelectedSchedule();
+        !schedule || name == ShownTrainingScheduleName(schedule->m_sName))
+        return;
     TrainingMoves::Move move = ScheduleMove(TrainingMoves::Kind::Rename);
     move.name = &name;
     if (TrainingMoves::Execute(move))

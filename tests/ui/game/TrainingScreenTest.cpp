@@ -5,6 +5,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CTrainingSchedule.h"
+#include "core/people/StaffStart.h"
 #include "core/team/LineTestSupport.h"
 #include "support/GameDate.h"
 #include "support/NavigationSupport.h"
@@ -24,6 +25,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSlider>
+#include <QTranslator>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -277,6 +280,28 @@ TEST_F_IN(TrainingScreen, TrainingScreenFixture, TheNameIsWrittenWhenEditingFini
     emit screen->NameEditor()->editingFinished();
     EXPECT_EQ(Schedule(0)->m_sName, QStringLiteral("Camp"));
     EXPECT_EQ(ScheduleRow(0)->text(0), QStringLiteral("Camp"));
+}
+
+// The schedules every coach starts with speak the player's language; their
+// stored names stay the English ones, and a name the manager gave stays his.
+TEST_F_IN(TrainingScreen, TrainingScreenFixture, TheStandardSchedulesAreNamedInThePlayersLanguage)
+{
+    const QString standard = QLatin1String(StandardTrainingSchedules().at(0).name);
+    Schedule(0)->m_sName = standard;
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("./data/languages/rimeholt_de")));
+    QCoreApplication::installTranslator(&german);
+    TrainingScreen* screen = Open();
+    const QString shown = ScheduleRow(0)->text(0);
+    const QString edited = screen->NameEditor()->text();
+    emit screen->NameEditor()->editingFinished();
+    const QString stored = Schedule(0)->m_sName;
+    const QString own = ScheduleRow(1)->text(0);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(shown, QString::fromUtf8("Offensivtechnik / Offensivmentalität"));
+    EXPECT_EQ(edited, shown);
+    EXPECT_EQ(stored, standard) << "leaving the field as shown keeps the stored name";
+    EXPECT_EQ(own, QStringLiteral("Power Week"));
 }
 
 TEST_F_IN(TrainingScreen, TrainingScreenFixture, ThePositionFilterNarrowsThePlayers)

@@ -83,7 +83,7 @@ QSpinBox* BuildMoneyBox(QWidget* page, const char* name, const QRect& rect, int 
     box->setObjectName(QLatin1String(name));
     box->setGeometry(rect);
     box->setRange(minimum, maximum);
-    box->setPrefix(QLatin1String(kDollarPrefix));
+    box->ShowChosenCurrency();
     return box;
 }
 } // namespace LeagueEditForm

@@ -37,10 +37,9 @@ void SelectData(QComboBox* combo, int value);
 
 namespace LeagueEditForm
 {
-// The editor's money boxes show the stored amount, which is in dollars
-// whatever currency the settings choose, so they say dollars.
-constexpr const char* kDollarPrefix = "US$ ";
-// A money box of the given range with the dollar prefix.
+// A money box of the given range of stored dollars, shown and typed in the
+// currency of the settings (euros in a euro game): an amount left alone keeps
+// its dollars, one typed is stored as the least dollars that show as typed.
 QSpinBox* BuildMoneyBox(QWidget* page, const char* name, const QRect& rect, int minimum, int maximum);
 } // namespace LeagueEditForm
 

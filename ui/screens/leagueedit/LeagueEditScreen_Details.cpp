@@ -16,7 +16,6 @@
 #include "core/transactions/CDraft.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/leagueedit/LeagueEditForm.h"
-#include "ui/widgets/MoneySpinBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -121,11 +120,8 @@ void LeagueEditScreen::BuildDetailsSection(QWidget* page)
     trades->setGeometry(w1 - 58, row(9), kNarrowWidth, 19);
     trades->setRange(0, 100);
     BuildRowLabel(page, tr("Average Budget"), QRect(2, row(10), w1, 20));
-    auto* budget = new MoneySpinBox(page);
-    budget->setObjectName(QStringLiteral("_AverageBudget"));
-    budget->setGeometry(142, row(10), valueWidth, 19);
-    budget->setRange(30000, 200000000);
-    budget->setPrefix(QLatin1String(kDollarPrefix));
+    QSpinBox* budget =
+        BuildMoneyBox(page, "_AverageBudget", QRect(142, row(10), valueWidth, 19), 30000, 200000000);
     budget->setEnabled(false);
 }
 

@@ -5,7 +5,6 @@
 #include "core/league/CLeague.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/leagueedit/LeagueEditForm.h"
-#include "ui/widgets/MoneySpinBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,12 +57,7 @@ void LeagueEditScreen::BuildFinancesPage(QWidget* page)
     for (const SalaryRow& row : kSalaries)
     {
         BuildRowLabel(page, tr(row.label), QRect(2, y, w5, 20));
-        auto* box = new MoneySpinBox(page);
-        box->setObjectName(QLatin1String(row.name));
-        box->setGeometry(2 + kLabelWidth, y, w5 - kLabelWidth, 19);
-        box->setRange(1000, 20000000);
-        // Stored amounts are dollars in every currency setting.
-        box->setPrefix(QStringLiteral("US$ "));
+        BuildMoneyBox(page, row.name, QRect(2 + kLabelWidth, y, w5 - kLabelWidth, 19), 1000, 20000000);
         y += kRowPitch;
     }
     BuildSection(page, QRect(2, kAwardsTop, w5, LeagueScreenFrame::ScreenHeight() - 165), tr("AWARDS"));

@@ -4,6 +4,7 @@
 
 #include "app/UpperArea.h"
 #include "core/database/CNation.h"
+#include "core/database/CSettings.h"
 #include "core/database/CRegion.h"
 #include "core/people/CContract.h"
 #include "core/team/TeamDraftPicks.h"
@@ -135,11 +136,52 @@ TEST_F(LeagueEditScreen, OneChangedWidgetWritesOneField)
     EXPECT_EQ(major->GetName(), QStringLiteral("Major League"));
 }
 
-TEST_F(LeagueEditScreen, MoneyBoxesSayDollarsWhateverTheCurrency)
+// The money boxes read and take amounts in the currency of the settings: a
+// box left alone keeps its stored dollars to the dollar through a save, and
+// an amount typed comes back as typed.
+TEST_F(LeagueEditScreen, MoneyBoxesShowTheChosenCurrencyAndKeepTheStoredDollars)
 {
-    ::LeagueEditScreen screen(nullptr);
-    EXPECT_EQ(Find<QSpinBox>(screen, "_ContractBasisMax")->prefix(), QStringLiteral("US$ "));
-    EXPECT_EQ(Find<QSpinBox>(screen, "_AverageBudget")->prefix(), QStringLiteral("US$ "));
+    struct Case
+    {
+        int currency;
+        const char* prefix;
+        const char* shown;    // the star salary of 500,000 dollars
+        const char* typed;    // into the good player's salary
+        int stored;           // the dollars the save writes for it
+    };
+    const Case cases[] = {
+        {0, "US$ ", "US$ 500,000", "US$ 150,000", 150000},
+        {1, "C$ ", "C$ 470,000", "C$ 150,000", 159575},
+        {2, "\u20AC ", "\u20AC 345.000", "\u20AC 150.000", 217392},
+    };
+    CSettings settings;
+    CSettings* const saved = g_pSettings;
+    g_pSettings = &settings;
+    const char* const boxes[] = {"_ContractBasisMax", "_AverageBudget", "_SalaryCap", "_SalaryFloor",
+                                 "_MinimumSalary", "_EntryLevelMax"};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.currency);
+        settings.m_iCurrency = c.currency;
+        major->m_aiContractBasis[0] = 500000;
+        major->m_aiContractBasis[1] = 500000;
+        majorRules->m_iSalaryCap = 61234567;
+        majorRules->m_iMinimumSalary = 450001;
+        ::LeagueEditScreen screen(nullptr);
+        for (const char* name : boxes)
+            EXPECT_EQ(Find<QSpinBox>(screen, name)->prefix().toStdString(), c.prefix) << name;
+        EXPECT_EQ(Find<QSpinBox>(screen, "_ContractBasisMax")->text().toStdString(), c.shown);
+        auto* good = Find<QSpinBox>(screen, "_ContractBasisGood");
+        good->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
+        good->interpretText();
+        Save(screen);
+        EXPECT_EQ(major->m_aiContractBasis[0], 500000) << "left alone";
+        EXPECT_EQ(majorRules->m_iSalaryCap, 61234567) << "left alone";
+        EXPECT_EQ(majorRules->m_iMinimumSalary, 450001) << "left alone";
+        EXPECT_EQ(major->m_aiContractBasis[1], c.stored);
+        EXPECT_EQ(good->text().toStdString(), c.typed) << "the refill shows what was typed";
+    }
+    g_pSettings = saved;
 }
 
 TEST_F(LeagueEditScreen, AnAbbreviationThatIsNoPlainFileNameIsRefused)
