@@ -577,9 +577,9 @@ void BaseScreen::openPlayerContractScreen(PlayerRef player, bool hist)
     OpenScreen(ScreenId::PlayerContract, hist, QVariant::fromValue(player), TopBar::Player, true);
 }
 
-void BaseScreen::openPlayerEditScreen(int playerId, bool hist)
+void BaseScreen::openPlayerEditScreen(PlayerRef player, bool hist)
 {
-    OpenScreen(ScreenId::PlayerEdit, hist, QVariant(playerId), TopBar::Player, false);
+    OpenScreen(ScreenId::PlayerEdit, hist, QVariant::fromValue(player), TopBar::Player, false);
 }
 
 void BaseScreen::openPlayerHistoryScreen(PlayerRef player, bool hist)

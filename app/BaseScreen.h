@@ -181,7 +181,7 @@ public slots:
     void openPlayerScoutingScreen(PlayerRef player, bool hist = false);
     void openPlayerRatingsScreen(PlayerRef player, bool hist = false);
     void openPlayerContractScreen(PlayerRef player, bool hist = false);
-    void openPlayerEditScreen(int playerId, bool hist = false);
+    void openPlayerEditScreen(PlayerRef player, bool hist = false);
     void openPlayerHistoryScreen(PlayerRef player, bool hist = false);
     // The staff pages open for the staff member they show.
     void openPersonalEditScreen(int staffId = -1, bool hist = false);

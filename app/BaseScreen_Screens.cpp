@@ -274,7 +274,7 @@ std::map<int, BaseScreen::ScreenFactory> ProgramScreenTable()
          {[](BaseScreen* parent, const QVariant&)
           { return Connected(parent, new GameTacticsScreen(parent)); },
           nullptr}},
-        {PlayerEditScreen::kScreenType, ListScreenRow<PlayerEditScreen>(-1)},
+        {PlayerEditScreen::kScreenType, ScreenRow<PlayerEditScreen>()},
         {TeamEditScreen::kScreenType, ScreenRow<TeamEditScreen>()},
     };
 }

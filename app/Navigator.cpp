@@ -8,6 +8,7 @@
 #include "core/database/Log.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
+#include "ui/screens/BrowseList.h"
 #include "ui/screens/DraftRooms.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/Selection.h"
@@ -193,7 +194,7 @@ bool Navigator::Open(ScreenId id, int argument, bool fromHistory) const
         m_Screens.openPlayerContractScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerEdit:
-        m_Screens.openPlayerEditScreen(argument, fromHistory);
+        m_Screens.openPlayerEditScreen({argument}, fromHistory);
         return true;
     case ScreenId::PlayerHistory:
         m_Screens.openPlayerHistoryScreen({argument}, fromHistory);
@@ -522,8 +523,11 @@ void Navigator::OpenLink(const QString& link) const
     }
     if (target.kind == LabelLink::Kind::Player || target.kind == LabelLink::Kind::RetiredPlayer)
     {
-        // His profile opens for him, built anew when it shows another player.
-        m_Screens.openPlayerInfoScreen({target.value, target.kind == LabelLink::Kind::RetiredPlayer});
+        // His profile opens for him, built anew when it shows another player;
+        // it steps through the list of the page the link stood on.
+        const PlayerRef player{target.value, target.kind == LabelLink::Kind::RetiredPlayer};
+        const auto* shown = qobject_cast<const ScreenBase*>(m_Screens.CurrentScreen());
+        m_Screens.openPlayerInfoScreen(shown ? BrowseList::FromList(player, shown->BrowsePlayers()) : player);
         return;
     }
     const QVariant record = LinkedRecord(target);

@@ -126,7 +126,7 @@ signals:
     void openPlayerScoutingScreen(PlayerRef player);
     void openPlayerRatingsScreen(PlayerRef player);
     void openPlayerContractScreen(PlayerRef player);
-    void openPlayerEditScreen(int playerId);
+    void openPlayerEditScreen(PlayerRef player);
     void openPlayerHistoryScreen(PlayerRef player);
     void openPersonalEditScreen(int staffId);
     void openLeagueEditScreen(bool hist);

@@ -11,7 +11,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/transactions/PlayerChoices.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -22,7 +22,6 @@
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/LineupLabel.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -231,16 +230,15 @@ void LineupScreen::ShowLineupTable()
     ReadClub();
     m_pTable->hide();
     m_pTable->clear();
+    QList<CPlayer*> players;
     if (m_pTeam)
-        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, &ListFilter(), ActingManager());
-    else
-        g_BrowsePlayers.clear();
+        players = HelperOrDefault().BuildPlayerList(-10, m_iTeamId, 0, &ListFilter(), ActingManager());
     if (m_usColumnMode != kInfoColumns && m_pLeague)
         m_pTable->m_iStatsLeagueId = m_pLeague->GetId();
     // Every column set comes up sorted by position, however it was sorted before.
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
-    PlayerListContent::FillSorted(m_pTable, g_BrowsePlayers,
+    PlayerListContent::FillSorted(m_pTable, players,
                                   PlayerTable::LineupViewCode(m_usColumnMode, g_usWindowWidth), kIdColumn);
     m_pTable->header()->setSortIndicatorShown(true);
     m_pTable->show();

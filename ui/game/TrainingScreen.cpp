@@ -13,7 +13,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/LineupMoves.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -27,7 +27,6 @@
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/PlayerFilter.h"
 #include "ui/widgets/StandartLabel.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -345,12 +344,11 @@ void TrainingScreen::FillPlayers()
 {
     m_pTable->hide();
     m_pTable->clear();
+    QList<CPlayer*> roster;
     if (m_pTeam)
-        g_BrowsePlayers = HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, &ListFilter(), ActingManager());
-    else
-        g_BrowsePlayers.clear();
+        roster = HelperOrDefault().BuildPlayerList(-1, m_iTeamId, 0, &ListFilter(), ActingManager());
     QList<CPlayer*> players;
-    for (CPlayer* player : std::as_const(g_BrowsePlayers))
+    for (CPlayer* player : std::as_const(roster))
         if (player && PassesPositionFilter(player, m_iFilter))
             players << player;
     m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);

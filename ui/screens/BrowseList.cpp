@@ -1,42 +1,70 @@
 #include "ui/screens/BrowseList.h"
 
 #include "core/database/DATABASE.h"
-#include "core/database/ShellServices.h"
+#include "core/people/CPlayer.h"
+#include "ui/screens/HistoryEntry.h"
 
-QList<CPlayer*> g_BrowsePlayers;
-int g_iBrowseIndex = -1;
+#include <QVariant>
 
-void SetBrowsePlayer(int playerIndex)
+namespace BrowseList
 {
-    CPlayer* player = DATABASE::GetPlayer(playerIndex);
-    g_iBrowseIndex = player ? static_cast<int>(g_BrowsePlayers.indexOf(player)) : -1;
+QList<BrowseRow> RowsOf(const QList<CPlayer*>& players)
+{
+    QList<BrowseRow> rows;
+    rows.reserve(players.size());
+    for (const CPlayer* player : players)
+        if (player)
+            rows.append({player->GetId(), DATABASE::GetRetiredPlayer(player->GetId()) == player});
+    return rows;
 }
 
-CPlayer* GetNextBrowsePlayer()
+PlayerRef FromList(PlayerRef player, const QList<CPlayer*>& players)
 {
-    if (g_BrowsePlayers.isEmpty())
+    player.list = RowsOf(players);
+    return player;
+}
+
+int Place(const PlayerRef& shown)
+{
+    return static_cast<int>(shown.list.indexOf(BrowseRow{shown.id, shown.retired}));
+}
+
+std::optional<PlayerRef> Step(const PlayerRef& shown, int step)
+{
+    const int count = static_cast<int>(shown.list.size());
+    if (count == 0)
+        return std::nullopt;
+    const int place = Place(shown);
+    int target = 0;
+    if (place < 0)
+        target = step > 0 ? 0 : count - 1;
+    else
+        target = ((place + step) % count + count) % count;
+    const BrowseRow& row = shown.list.at(target);
+    return PlayerRef{row.id, row.retired, shown.list};
+}
+
+CPlayer* PlayerOf(const PlayerRef& ref)
+{
+    if (ref.id < 0)
         return nullptr;
-    const int next = g_iBrowseIndex + 1;
-    return g_BrowsePlayers.at(next >= g_BrowsePlayers.size() ? 0 : next);
+    return ref.retired ? DATABASE::GetRetiredPlayer(ref.id) : DATABASE::GetPlayer(ref.id);
 }
 
-CPlayer* GetPreviousBrowsePlayer()
+QList<QVariant> EntryValues(QList<QVariant> values, const PlayerRef& shown)
 {
-    if (g_BrowsePlayers.isEmpty())
-        return nullptr;
-    const int previous = g_iBrowseIndex - 1;
-    return g_BrowsePlayers.at(previous < 0 ? g_BrowsePlayers.size() - 1 : previous);
+    while (values.size() < kEntryValue)
+        values.append(QVariant());
+    values.append(QVariant::fromValue(shown));
+    return values;
 }
 
-void ClearBrowsePlayers()
+PlayerRef Restored(const HistoryEntry& entry, int playerId, bool retired)
 {
-    g_BrowsePlayers.clear();
-    g_iBrowseIndex = -1;
+    PlayerRef player{playerId, retired};
+    const QVariant kept = entry.GetValue(kEntryValue);
+    if (kept.metaType() == QMetaType::fromType<PlayerRef>() && kept.value<PlayerRef>() == player)
+        player.list = kept.value<PlayerRef>().list;
+    return player;
 }
-
-namespace BrowseListFileLocal
-{
-// The list points into the world's records: it goes when they go, in the
-// program and in every test that builds screens.
-[[maybe_unused]] const bool kForgottenWithTheRecords = (SetRecordsGoneHook(ClearBrowsePlayers), true);
-} // namespace BrowseListFileLocal
+} // namespace BrowseList

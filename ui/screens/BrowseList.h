@@ -1,24 +1,41 @@
 #pragma once
 
+#include "ui/screens/HistoryEntry.h"
+#include "ui/screens/PlayerRef.h"
+
 #include <QList>
+#include <optional>
 
 class CPlayer;
 
-// The players of the list that was shown last, in display order: the player
-// screens page through it with their next and previous steps. The list
-// screens fill it as they show their lists; it is forgotten whenever the
-// world's records go (a game closed, another loaded in its place).
-extern QList<CPlayer*> g_BrowsePlayers;
-// Place in g_BrowsePlayers of the player the player screens show; -1 when he
-// is not in the list (the screens then offer no next and previous steps).
-extern int g_iBrowseIndex;
+// The list a player page steps through travels in the page's PlayerRef; these
+// read it. Rows name players by index, so a player who left the world since
+// the list was shown names no one, and nothing points into a closed game.
+namespace BrowseList
+{
+// The rows of the players, in the order given; a player of the retired list
+// (a search's or a history's list holds them too) is a row of that list.
+QList<BrowseRow> RowsOf(const QList<CPlayer*>& players);
+// The player opened from a list showing those players.
+PlayerRef FromList(PlayerRef player, const QList<CPlayer*>& players);
+// The first place of the player in the list he carries; -1 when it does not
+// hold him.
+int Place(const PlayerRef& shown);
+// The player after (step 1) or before (step -1) the one shown, wrapping round
+// at the ends, with the same list; from a player the list does not hold, the
+// first (last) row. None for an empty list.
+std::optional<PlayerRef> Step(const PlayerRef& shown, int step);
+// The record a reference names; null when there is none.
+CPlayer* PlayerOf(const PlayerRef& ref);
 
-// Makes the player with that index current: its first place in the browse
-// list, or -1 when the list does not hold him.
-void SetBrowsePlayer(int playerIndex);
-// The player after (before) the current one, wrapping round at the ends; null
-// for an empty list. The current place itself does not move.
-CPlayer* GetNextBrowsePlayer();
-CPlayer* GetPreviousBrowsePlayer();
-// Empties the list; a closed game leaves no player behind.
-void ClearBrowsePlayers();
+// Where a player page's history entry keeps the player with his list, behind
+// the page's own values.
+constexpr int kEntryValue = HistoryEntry::kValueCount - 1;
+// The values of a player page's history entry: the page's own, then the
+// player shown with his list.
+QList<QVariant> EntryValues(QList<QVariant> values, const PlayerRef& shown);
+// The player of a page's history entry, stored there as the index and the
+// retired flag given, with the list the entry kept for him (none when it kept
+// none, or kept it for another player).
+PlayerRef Restored(const HistoryEntry& entry, int playerId, bool retired);
+} // namespace BrowseList

@@ -142,7 +142,7 @@ void DraftLogScreen::updateScreen()
     // An initial or expansion draft is held once: there is no season to choose.
     if (m_pDraft)
         m_pSeasonBox->setEnabled(!m_pDraft->m_bInitialDraft && !m_pDraft->m_bExpansionDraft);
-    g_BrowsePlayers.clear();
+    m_BrowsePlayers.clear();
     m_pList->hide();
     m_pList->clear();
     m_pList->m_RowKeys.Clear();
@@ -153,7 +153,7 @@ void DraftLogScreen::updateScreen()
         const int row = p->FindDraftEntry(m_iDraftId, m_usSeason);
         if (row < 0)
             return;
-        g_BrowsePlayers.append(p);
+        m_BrowsePlayers.append(p);
         m_pList->m_RowKeys.Set(p, {row, 0});
     };
     if (m_pDraft)
@@ -167,7 +167,7 @@ void DraftLogScreen::updateScreen()
     }
     // The list's pick numbers count by the draft this log shows.
     m_pList->m_iDraftId = m_pDraft ? m_iDraftId : -1;
-    m_pList->m_PlayerList = g_BrowsePlayers;
+    m_pList->m_PlayerList = m_BrowsePlayers;
     m_pList->m_iViewType = 27 + m_usColumnSet;
     m_pList->m_iPage = -1;
     m_pList->m_SortColumns = TableSortColumns::None();
@@ -194,8 +194,7 @@ void DraftLogScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
         return;
     const bool retired = item->text(kLogRetiredColumn) == QLatin1String("1");
     m_usLastSortColumn = static_cast<uint16_t>(std::max(0, g_iLastSortColumn));
-    g_BrowsePlayers = m_pList->m_PlayerList;
-    emit openPlayerInfoScreen({id, retired});
+    emit openPlayerInfoScreen(BrowseList::FromList({id, retired}, m_pList->m_PlayerList));
 }
 
 void DraftLogScreen::TableContentSlot(int number)

@@ -15,7 +15,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/DraftRoomRun.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
@@ -28,7 +28,6 @@
 #include "ui/tables/TableItem.h"
 #include "ui/widgets/PlayerTabBar.h"
 #include "ui/widgets/ReadableColour.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -465,13 +464,13 @@ void DraftScreen::updateScreen()
 void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
 {
     const CHelper& helper = HelperOrDefault();
-    g_BrowsePlayers.clear();
+    m_BrowsePlayers.clear();
     if (m_usContent == 0)
     {
         if (m_pDraft)
             for (CPlayer* p : std::as_const(m_pDraft->m_lstClass))
                 if (p && helper.PassesPlayerFilter(p, ListFilter(), ActingManager()))
-                    g_BrowsePlayers.append(p);
+                    m_BrowsePlayers.append(p);
     }
     else
     {
@@ -481,12 +480,12 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
         if (owner)
             for (CPlayer* p : owner->m_lDraftList)
                 if (p && helper.PassesPlayerFilter(p, ListFilter(), ActingManager()))
-                    g_BrowsePlayers.append(p);
+                    m_BrowsePlayers.append(p);
     }
     // A page past the list's end (a shorter list after a filter) is the first.
-    if (m_usPage * kDraftPageSize >= g_BrowsePlayers.size())
+    if (m_usPage * kDraftPageSize >= m_BrowsePlayers.size())
         m_usPage = 0;
-    m_pTabBar->RebuildTabs(m_usPage);
+    m_pTabBar->RebuildTabs(m_usPage, static_cast<int>(m_BrowsePlayers.size()));
 
     m_usIdColumn = IdColumnOf(m_usTableSet);
     if (!m_bKeepSort && (m_usTableSet == 0 || m_usTableSet == 10))
@@ -494,7 +493,7 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
         g_iRememberedSortColumn = m_usTableSet == 0 ? 1 : 6;
         g_bRememberedSortAscending = true;
     }
-    m_pProspects->m_PlayerList = g_BrowsePlayers;
+    m_pProspects->m_PlayerList = m_BrowsePlayers;
     m_pProspects->m_iViewType = m_usTableSet;
     m_pProspects->m_iPage = m_usPage;
     m_pProspects->m_iStatsSplit = m_usSplit;
@@ -598,7 +597,7 @@ void DraftScreen::FillPicksList()
 
 void DraftScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
-    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column, nullptr,
+    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column, &m_BrowsePlayers,
              [this] { openContextMenu(); });
 }
 

@@ -12,6 +12,12 @@ CPlayer* PlayerListRows::MenuPlayer() const
 void PlayerListRows::ClickRow(PlayerRef player, int column, const PlayerTable* browse,
                               const std::function<void()>& menu)
 {
+    ClickRow(player, column, browse ? &browse->m_PlayerList : nullptr, menu);
+}
+
+void PlayerListRows::ClickRow(PlayerRef player, int column, const QList<CPlayer*>* browse,
+                              const std::function<void()>& menu)
+{
     if (player.id < 0)
         return;
     m_iMenuPlayerId = player.id;
@@ -21,7 +27,5 @@ void PlayerListRows::ClickRow(PlayerRef player, int column, const PlayerTable* b
             menu();
         return;
     }
-    if (browse)
-        g_BrowsePlayers = browse->m_PlayerList;
-    OpenProfile(player);
+    OpenProfile(browse ? BrowseList::FromList(player, *browse) : player);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/screens/PlayerRef.h"
 
+#include <QList>
 #include <functional>
 
 class CPlayer;
@@ -26,7 +27,12 @@ protected:
 
     // A click on a row naming the player (an id below 0 names none and does
     // nothing): his profile for the first column, else the menu given (none:
-    // nothing). A browse list given is the one the profile steps through.
+    // nothing). The profile steps through the list given, in its order (none:
+    // it has no steps).
+    void ClickRow(PlayerRef player, int column, const QList<CPlayer*>* browse,
+                  const std::function<void()>& menu = {});
+    // The same click on a row of a player table: the profile steps through
+    // the table's players as it shows them (null: no steps).
     void ClickRow(PlayerRef player, int column, const PlayerTable* browse,
                   const std::function<void()>& menu = {});
     // The screen's request for the player's profile.

@@ -2,8 +2,11 @@
 
 #include "ui/tables/ListScope.h"
 
+#include <QList>
 #include <QVariant>
 #include <QWidget>
+
+class CPlayer;
 
 // Every screen of an open game. A screen deletes itself once closed and, from
 // its destructor, records the state it was left in (SaveHistoryEntry), so the
@@ -31,7 +34,13 @@ public:
     // those of the record it shows (a club's page: the club and its league; a
     // league's page: the league); none for a screen without one.
     virtual ListScope ShownScope() const;
+    // The players of the list the screen shows, in its order: a player page
+    // opened from the screen (by a row or a link) steps through them. Empty
+    // for a screen without one.
+    const QList<CPlayer*>& BrowsePlayers() const { return m_BrowsePlayers; }
 
 protected:
     int m_iScreenType;
+    // Filled by the screen as it shows its list; the window's own state, never saved.
+    QList<CPlayer*> m_BrowsePlayers;
 };

@@ -1,17 +1,13 @@
 #include "ui/widgets/PlayerTabBar.h"
 
-#include "core/database/GlobalState.h"
-#include "ui/screens/BrowseList.h"
-
 #include <algorithm>
 
-void PlayerTabBar::RebuildTabs(int index)
+void PlayerTabBar::RebuildTabs(int index, int players)
 {
     const bool wasBlocked = blockSignals(true);
     const int previous = currentIndex();
     for (int i = count() - 1; i >= 0; --i)
         removeTab(i);
-    const int players = static_cast<int>(g_BrowsePlayers.size());
     // An empty list still has its one (empty) page.
     for (int first = 1; first <= std::max(players, 1); first += 100)
         addTab(QStringLiteral("%1 - %2").arg(first).arg(std::min(first + 99, players)));

@@ -359,7 +359,7 @@ TEST_F(ScreenManager, AScreenThatCannotBeBuiltLeavesTheShownScreen)
     // Going back to a page with no history entry to restore it from builds nothing.
     const int savedCurrent = Nav().m_iCurrent;
     Nav().m_iCurrent = -1;
-    Screens()->openPlayerEditScreen(0, true);
+    Screens()->openPlayerEditScreen({0}, true);
     Settle();
     EXPECT_EQ(Screens()->CurrentScreenType(), BaseScreen::kCreditsScreen);
     Nav().m_iCurrent = savedCurrent;

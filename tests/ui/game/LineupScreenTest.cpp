@@ -672,7 +672,7 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, AFreshScreenListsTheDressedPlayersB
     screen->OpenPlayerSlot(screen->DressedList()->topLevelItem(1), 0);
     ASSERT_EQ(opens.count(), 1);
     EXPECT_EQ(opens.at(0).at(0).value<PlayerRef>().id, listed.at(1)->GetId());
-    EXPECT_EQ(g_BrowsePlayers, listed);
+    EXPECT_EQ(opens.at(0).at(0).value<PlayerRef>().list, BrowseList::RowsOf(listed));
 }
 
 TEST_F_IN(LineupScreen, LineupScreenFixture, ShowingTheLineupClearsTheInjuryAlert)

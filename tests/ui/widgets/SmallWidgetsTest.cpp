@@ -14,19 +14,10 @@
 
 namespace
 {
-// The tab bar reads the browse list; each test fills it with placeholders.
+// The tab bar pages a list of the length its owner gives.
 class SmallWidgets : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_Saved = g_BrowsePlayers; }
-    void TearDown() override { g_BrowsePlayers = m_Saved; }
-
-    static void BrowseList(int players)
-    {
-        g_BrowsePlayers.clear();
-        for (int i = 0; i < players; ++i)
-            g_BrowsePlayers.append(nullptr);
-    }
     static QStringList Tabs(const QTabBar& bar)
     {
         QStringList texts;
@@ -34,8 +25,6 @@ protected:
             texts << bar.tabText(i);
         return texts;
     }
-
-    QList<CPlayer*> m_Saved;
 };
 
 TEST_F(SmallWidgets, TheTabBarPagesTheBrowseListInBlocksOfAHundred)
@@ -54,25 +43,22 @@ TEST_F(SmallWidgets, TheTabBarPagesTheBrowseListInBlocksOfAHundred)
     };
     for (const Case& c : cases)
     {
-        BrowseList(c.players);
         PlayerTabBar bar;
-        bar.RebuildTabs(0);
+        bar.RebuildTabs(0, c.players);
         EXPECT_EQ(Tabs(bar), c.tabs) << c.players << " players";
     }
 }
 
 TEST_F(SmallWidgets, RebuildingTheTabsDoesNotTellTheOwner)
 {
-    BrowseList(250);
     PlayerTabBar bar;
     QSignalSpy changed(&bar, &QTabBar::currentChanged);
-    bar.RebuildTabs(2);
+    bar.RebuildTabs(2, 250);
     EXPECT_EQ(bar.currentIndex(), 2);
-    BrowseList(120);
-    bar.RebuildTabs(1);
+    bar.RebuildTabs(1, 120);
     EXPECT_EQ(bar.currentIndex(), 1);
     EXPECT_EQ(Tabs(bar), QStringList({"1 - 100", "101 - 120"}));
-    bar.RebuildTabs(5); // no such tab
+    bar.RebuildTabs(5, 120); // no such tab
     EXPECT_EQ(bar.count(), 2);
     EXPECT_EQ(bar.currentIndex(), 1);
     EXPECT_EQ(changed.count(), 0);

@@ -12,7 +12,6 @@
 #include "core/sim/CSim.h"
 #include "ui/game/LineupScreen.h"
 #include "ui/game/live/GameDayTabBar.h"
-#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
@@ -175,18 +174,18 @@ void GameLineupScreen::ShowLineupTable()
 {
     m_pDressedTable->hide();
     m_pDressedTable->clear();
-    g_BrowsePlayers.clear();
+    QList<CPlayer*> dressed;
     if (m_pGame && m_pTeam)
         for (CPlayer* p : m_pGame->m_lDressedPlayers)
             if (p && p->GetTeamId() == m_iTeamId)
-                g_BrowsePlayers << p;
+                dressed << p;
     // "Info" has a view of its own here; the statistics sets share the pre-game lineup's.
     const int view = m_iTableContent == kInfoColumns ? 38 : m_iTableContent;
     if (m_iTableContent != kInfoColumns && m_pLeague)
         m_pDressedTable->m_iStatsLeagueId = m_pLeague->GetId();
     g_iRememberedSortColumn = 1;
     g_bRememberedSortAscending = true;
-    PlayerListContent::FillSorted(m_pDressedTable, g_BrowsePlayers,
+    PlayerListContent::FillSorted(m_pDressedTable, dressed,
                                   PlayerTable::LineupViewCode(view, g_usWindowWidth), kIdColumn);
     m_pDressedTable->header()->setSortIndicatorShown(true);
     m_pDressedTable->show();

@@ -14,7 +14,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/PlayerMoves.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -24,7 +24,6 @@
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -150,12 +149,12 @@ void PossibleFreeAgentsScreen::updateScreen()
     m_pTable->clear();
 
     if (team && g_pHelper)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, &ListFilter(), ActingManager());
+        m_BrowsePlayers = g_pHelper->BuildPlayerList(-13, m_iTeamId, -1, &ListFilter(), ActingManager());
     else
-        g_BrowsePlayers.clear();
+        m_BrowsePlayers.clear();
     m_usIdColumn = IdColumnOf(m_usContent);
     PlayerListContent::ApplyOwnSort(m_usContent);
-    PlayerListContent::SortAndFill(m_pTable, g_BrowsePlayers, m_usContent, -1, league ? league->GetId() : -1);
+    PlayerListContent::SortAndFill(m_pTable, m_BrowsePlayers, m_usContent, -1, league ? league->GetId() : -1);
     m_pNumberLabel->setText(tr("Number of players: %1 / -").arg(m_pTable->m_PlayerList.size()));
     m_pTable->show();
 

@@ -182,7 +182,7 @@ void SalaryObligationsScreen::updateScreen()
     for (const CPlayer* player : elsewhere)
         if (!player->HasTryoutContract())
             AddPlayerRow(player, marks, all);
-    g_BrowsePlayers = elsewhere;
+    m_BrowsePlayers = elsewhere;
     AddTotalRow(tr("TOTAL TEAM"), all);
     auto* empty = new TableItem(m_pTable);
     empty->setData(0, Qt::DisplayRole, -1);
@@ -257,7 +257,7 @@ void SalaryObligationsScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     bool ok = false;
     const int id = item->text(m_usIdColumn).toInt(&ok);
     if (ok && id >= 0 && DATABASE::GetPlayer(id))
-        emit openPlayerInfoScreen({id});
+        emit openPlayerInfoScreen(BrowseList::FromList({id}, m_BrowsePlayers));
 }
 
 void SalaryObligationsScreen::setSalary()

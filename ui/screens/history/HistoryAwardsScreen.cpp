@@ -10,7 +10,6 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/tournament/CTournament.h"
-#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
@@ -153,7 +152,7 @@ void HistoryAwardsScreen::Rebuild()
     m_pTable->setGeometry(0, 25, g_iScreenWidth - 2, m_pContent->height() - 25);
     m_pTable->setSortingEnabled(true);
     m_pTable->sortByColumn(0, Qt::DescendingOrder);
-    ClearBrowsePlayers();
+    m_BrowsePlayers.clear();
     m_pTable->clear();
 
     const QList<int> types = TypesOfSubTab(m_usSubTab);

@@ -10,7 +10,6 @@
 #include "core/people/CPlayer.h"
 #include "core/people/CRecordBook.h"
 #include "core/sortkeys/RecordSortKeys.h"
-#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
@@ -281,7 +280,7 @@ void HistoryLeaderboardsScreen::Rebuild()
     }
     const int width = m_usMode == ModeGoalieBook ? g_iScreenWidth + 2 : g_iScreenWidth - 2;
     m_pTable->setGeometry(0, 25, width, m_pContent->height() - 25);
-    ClearBrowsePlayers();
+    m_BrowsePlayers.clear();
     m_pTable->clear();
     // A league that is not in the game has no records.
     if (m_pLeague)

@@ -11,7 +11,6 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
-#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -523,7 +522,7 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
         int overall;
     };
     std::vector<Pick> picks;
-    ClearBrowsePlayers();
+    m_BrowsePlayers.clear();
     auto collect = [&](CPlayer* p)
     {
         for (int row = 0; row < p->m_iDraftRecordCount; ++row)
@@ -554,7 +553,7 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
                      });
     for (const Pick& pick : picks)
     {
-        g_BrowsePlayers.append(pick.player);
+        m_BrowsePlayers.append(pick.player);
         const int at = pick.row * CPlayer::kDraftRecordSize;
         const QList<int>& r = pick.player->m_lDraftRecords;
         auto* item = new TableItem(table);

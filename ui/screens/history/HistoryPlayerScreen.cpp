@@ -134,7 +134,7 @@ void HistoryPlayerScreen::showTable()
 {
     if (!m_pList)
         return;
-    ClearBrowsePlayers();
+    m_BrowsePlayers.clear();
     m_pList->clear();
     m_pList->m_RowKeys.Clear();
     const int league = m_pLeague ? m_pLeague->GetId() : -1;
@@ -156,7 +156,7 @@ void HistoryPlayerScreen::showTable()
             listed = SumCareer(p, lines, league, true, m_pList->m_RowKeys);
         }
         if (listed)
-            g_BrowsePlayers.append(p);
+            m_BrowsePlayers.append(p);
     };
     for (int i = 0; i < g_Players.size(); ++i)
         consider(g_Players.at(i));
@@ -166,7 +166,7 @@ void HistoryPlayerScreen::showTable()
     m_pList->m_iViewType = m_bSkaters ? kSkaterView : kGoalieView;
     m_pList->m_iStatsLeagueId = league;
     m_pList->m_iPage = -1;
-    m_pList->m_PlayerList = g_BrowsePlayers;
+    m_pList->m_PlayerList = m_BrowsePlayers;
     m_pList->m_SortColumns = TableSortColumns::None();
     m_pList->m_SortColumns.m_iIdColumn = kIdColumn;
     HistoryFrame::SortAsRemembered(m_pList);
@@ -200,5 +200,6 @@ void HistoryPlayerScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     const CPlayer* player = RowPlayer(item);
     if (!player)
         return;
-    emit openPlayerInfoScreen({RowId(item), RowRetired(item)});
+    // The profile steps through the register as it is sorted now.
+    emit openPlayerInfoScreen(BrowseList::FromList({RowId(item), RowRetired(item)}, m_pList->m_PlayerList));
 }

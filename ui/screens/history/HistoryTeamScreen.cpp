@@ -387,7 +387,7 @@ void HistoryTeamScreen::BuildPlayers(bool goalies)
         m_PageButtons[2]->setText(tr("%1 Skater").arg(name));
         m_PageButtons[3]->setText(tr("%1 Goalies").arg(name));
     }
-    ClearBrowsePlayers();
+    m_BrowsePlayers.clear();
 
     const int W = g_iScreenWidth - 2;
     auto* scroll = new QScrollArea(m_pContent);
@@ -414,20 +414,20 @@ void HistoryTeamScreen::BuildPlayers(bool goalies)
     // that season.
     for (int i = 0; i < g_Players.size(); ++i)
         if (CPlayer* p = g_Players.at(i); p && !p->m_bInactive && TakeSeasonLine(p, goalies))
-            g_BrowsePlayers.append(p);
+            m_BrowsePlayers.append(p);
     for (int i = 0; i < g_RetiredPlayers.size(); ++i)
         if (CPlayer* p = g_RetiredPlayers.at(i); p && TakeSeasonLine(p, goalies))
-            g_BrowsePlayers.append(p);
+            m_BrowsePlayers.append(p);
 
     list->m_iPage = -1;
     list->m_iViewType = goalies ? kGoalieSeasonView : kSkaterSeasonView;
     list->m_iStatsLeagueId = m_pLeague->GetId();
     list->m_iStatsSplit = kTeamSeasonKind;
-    list->m_PlayerList = g_BrowsePlayers;
+    list->m_PlayerList = m_BrowsePlayers;
     list->m_SortColumns = TableSortColumns::None();
     list->m_SortColumns.m_iIdColumn = kPlayerIdColumn;
     HistoryFrame::SortAsRemembered(list);
-    list->setGeometry(0, 0, W, (int(g_BrowsePlayers.size()) + 1) * 22);
+    list->setGeometry(0, 0, W, (int(m_BrowsePlayers.size()) + 1) * 22);
     m_iIdColumn = kPlayerIdColumn;
 
     int y = list->height();
@@ -438,7 +438,7 @@ void HistoryTeamScreen::BuildPlayers(bool goalies)
 
     // The leaders' sums took the players' totals: each listed player gets his
     // club-season line back, so a header click orders by the numbers shown.
-    for (CPlayer* p : std::as_const(g_BrowsePlayers))
+    for (CPlayer* p : std::as_const(m_BrowsePlayers))
         TakeSeasonLine(p, goalies);
 }
 
@@ -572,7 +572,7 @@ void HistoryTeamScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
     // A key that names no player opens nothing.
     if (!RowPlayer(item))
         return;
-    emit openPlayerInfoScreen({RowId(item), RowRetired(item)});
+    emit openPlayerInfoScreen(BrowseList::FromList({RowId(item), RowRetired(item)}, m_BrowsePlayers));
 }
 
 void HistoryTeamScreen::openLabelLinkSlot(QString text)

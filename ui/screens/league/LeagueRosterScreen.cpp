@@ -8,7 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
@@ -16,7 +16,6 @@
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/PlayerTabBar.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -162,13 +161,14 @@ void LeagueRosterScreen::BuildLayout()
 
 void LeagueRosterScreen::BuildList()
 {
-    g_BrowsePlayers.clear();
+    m_BrowsePlayers.clear();
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     if (!league || !g_pHelper)
         return;
     if (m_iListCode != ListWaivers)
     {
-        g_BrowsePlayers = g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, ListFilter(), ActingManager());
+        m_BrowsePlayers =
+            g_pHelper->BuildLeaguePlayerList(m_iListCode, m_iLeague, ListFilter(), ActingManager());
         return;
     }
     // The wire keeps the places of players who left it: those entries name
@@ -178,7 +178,7 @@ void LeagueRosterScreen::BuildList()
         const int id = league->GetWaiverValue(i, 0);
         CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
         if (player && g_pHelper->PassesPlayerFilter(player, ListFilter(), ActingManager()))
-            g_BrowsePlayers.append(player);
+            m_BrowsePlayers.append(player);
     }
 }
 
@@ -189,14 +189,14 @@ void LeagueRosterScreen::updateScreen()
     m_pTable->clear();
 
     BuildList();
-    m_pTabBar->RebuildTabs(m_iPage);
+    m_pTabBar->RebuildTabs(m_iPage, static_cast<int>(m_BrowsePlayers.size()));
     m_pTable->m_bShowTeam = true;
     m_iIdColumn = PlayerListContent::IdColumnOf(m_iContent);
     if (!m_bKeepSort)
         PlayerListContent::ApplyOwnSort(m_iContent);
-    PlayerListContent::SortAndFill(m_pTable, g_BrowsePlayers, m_iContent, 0, league ? league->GetId() : -1,
+    PlayerListContent::SortAndFill(m_pTable, m_BrowsePlayers, m_iContent, 0, league ? league->GetId() : -1,
                                    m_iPage);
-    m_pNumberLabel->setText(tr("Number of players: %1 / -").arg(g_BrowsePlayers.size()));
+    m_pNumberLabel->setText(tr("Number of players: %1 / -").arg(m_BrowsePlayers.size()));
     m_pTable->show();
 
     if (SubTab(m_iListCode))

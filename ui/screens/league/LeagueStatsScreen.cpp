@@ -3,7 +3,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/sim/CSim.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/PlayerListContent.h"
@@ -14,7 +14,6 @@
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelClick.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -384,7 +383,7 @@ void LeagueStatsScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int column)
     }
     if (!DATABASE::GetPlayer(id))
         return;
-    ClickRow({id}, column, m_iView == ViewPlayerStats ? m_pPlayerTable : nullptr,
+    ClickRow({id}, column, m_iView == ViewPlayerStats ? &m_pPlayerTable->m_PlayerList : &m_BrowsePlayers,
              [this] { openContextMenu(); });
 }
 

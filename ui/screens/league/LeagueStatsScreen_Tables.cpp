@@ -12,12 +12,11 @@
 #include "core/team/CTeam.h"
 #include "core/team/TeamStandings.h"
 #include "core/tournament/CTournament.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -271,7 +270,7 @@ void LeagueStatsScreen::FillAttendance()
 void LeagueStatsScreen::FillPlayerStats()
 {
     using namespace LeagueStatsTablesLocal;
-    g_BrowsePlayers.clear();
+    m_BrowsePlayers.clear();
     const CLeague* league = DATABASE::GetLeague(m_iLeague);
     const CTournament* playoffs = league ? league->GetPlayoffs(false) : nullptr;
     const int competition = playoffs ? playoffs->GetId() : -1;
@@ -285,17 +284,17 @@ void LeagueStatsScreen::FillPlayerStats()
         p->CollectSkaterStatLines(skaterLines, season, m_iLeague, -1, m_iSplit, competition);
         if (!skaterLines.isEmpty())
         {
-            g_BrowsePlayers.append(p);
+            m_BrowsePlayers.append(p);
             continue;
         }
         p->CollectGoalieStatLines(goalieLines, season, m_iLeague, -1, m_iSplit, competition);
         if (!goalieLines.isEmpty())
-            g_BrowsePlayers.append(p);
+            m_BrowsePlayers.append(p);
     }
 
     const PlayerSet& set = kPlayerSets[std::min<int>(m_iPlayerStatsSet, 3)];
     m_iIdColumn = set.idColumn;
-    m_pPlayerTable->m_PlayerList = g_BrowsePlayers;
+    m_pPlayerTable->m_PlayerList = m_BrowsePlayers;
     m_pPlayerTable->m_nFirstColumnMode = 1;
     m_pPlayerTable->m_bShowTeam = true;
     m_pPlayerTable->m_iStatsLeagueId = m_iLeague;

@@ -53,7 +53,8 @@ void HomeScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
 {
     if (!item)
         return;
-    ClickRow({HomeScreenActionsLocal::IdOf(item, kIdColumn)}, button, nullptr, [this] { openContextMenu(); });
+    ClickRow({HomeScreenActionsLocal::IdOf(item, kIdColumn)}, button, &m_BrowsePlayers,
+             [this] { openContextMenu(); });
 }
 
 void HomeScreen::OpenPlayerOfferSlot(QTreeWidgetItem* item, int button)
@@ -63,7 +64,7 @@ void HomeScreen::OpenPlayerOfferSlot(QTreeWidgetItem* item, int button)
     const int id = HomeScreenActionsLocal::IdOf(item, kIdColumn);
     if (ManagersClub())
     {
-        ClickRow({id}, button, nullptr, [this] { openContextMenuOffers(); });
+        ClickRow({id}, button, &m_BrowsePlayers, [this] { openContextMenuOffers(); });
         return;
     }
     // Without a club the rows are the open jobs.
@@ -79,7 +80,7 @@ void HomeScreen::OpenPlayerWaiverSlot(QTreeWidgetItem* item, int button)
     if (!item)
         return;
     m_iWaiverRow = m_pWaiverTable->indexOfTopLevelItem(item);
-    ClickRow({HomeScreenActionsLocal::IdOf(item, kIdColumn)}, button, nullptr,
+    ClickRow({HomeScreenActionsLocal::IdOf(item, kIdColumn)}, button, &m_BrowsePlayers,
              [this] { openContextMenuWaiver(); });
 }
 

@@ -18,13 +18,12 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/transactions/NewsAnswers.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/manager/JobOffersScreen.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ClubMarkColour.h"
 #include "ui/widgets/ReadableColour.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -570,8 +569,8 @@ void HomeScreen::FillShortlist()
     for (int column = 0; column < 3; ++column)
         AlignHeader(table, column, Qt::AlignLeft);
     if (g_pHelper)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(-15, -1, -1, &ListFilter(), ActingManager());
-    for (CPlayer* player : std::as_const(g_BrowsePlayers))
+        m_BrowsePlayers = g_pHelper->BuildPlayerList(-15, -1, -1, &ListFilter(), ActingManager());
+    for (CPlayer* player : std::as_const(m_BrowsePlayers))
     {
         if (!player)
             continue;

@@ -7,14 +7,13 @@
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,7 +94,7 @@ void SearchScreen::SearchPlayerSlot()
 
 void SearchScreen::updateScreen()
 {
-    g_BrowsePlayers = g_SearchResultList;
+    m_BrowsePlayers = g_SearchResultList;
     m_pTable->m_PlayerList = g_SearchResultList;
     const CTeam* club = ClubOf(ActiveManager());
     ApplyContent(club ? club->GetLeagueId() : -1, true);
@@ -114,5 +113,5 @@ void SearchScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     // The retired are only looked at.
     if (column != 0 && retired)
         return;
-    ClickRow({id, retired}, column, nullptr, [this] { openContextMenu(); });
+    ClickRow({id, retired}, column, &m_BrowsePlayers, [this] { openContextMenu(); });
 }

@@ -14,7 +14,6 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/TradeMoves.h"
-#include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -394,19 +393,19 @@ void TradeOfferScreen::ShowTable()
     if (m_usKind == KindPlayers || m_usKind == KindRights)
     {
         m_pPickTable->hide();
-        g_BrowsePlayers.clear();
+        m_BrowsePlayers.clear();
         if (shown && g_pHelper)
             for (int id : g_pHelper->GetTeamPlayerIndexList(m_usKind == KindPlayers ? -2 : -7, m_iShownTeam))
                 if (CPlayer* player = DATABASE::GetPlayer(id))
                     if (!offer || !offer->IsPlayerListed(id, m_usKind == KindRights))
-                        g_BrowsePlayers << player;
+                        m_BrowsePlayers << player;
         m_pTable->m_nFirstColumnMode = 0;
         m_pTable->m_iStatsLeagueId =
             PlayerListContent::IsStatistics(m_usContent) && league ? league->GetId() : -1;
         if (m_usContent == 0 || m_usContent == 10)
             g_bRememberedSortAscending = true;
         m_usIdColumn = MarketListScreen::IdColumnOf(m_usContent);
-        PlayerListContent::FillSorted(m_pTable, g_BrowsePlayers, m_usContent, m_usIdColumn);
+        PlayerListContent::FillSorted(m_pTable, m_BrowsePlayers, m_usContent, m_usIdColumn);
         m_pTable->show();
         const bool blind = PlayerListContent::Blind();
         MarketListScreen::FillContentBox(m_pContentCombo, kLayout, m_usContent, blind);

@@ -16,7 +16,7 @@
 #include "core/team/ClubMoney.h"
 #include "core/transactions/ContractOfferAction.h"
 #include "core/transactions/PlayerMoves.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
@@ -30,7 +30,6 @@
 #include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -108,11 +107,10 @@ QString TransferCenterScreen::FrameFileName(int frame)
 
 QList<CPlayer*> TransferCenterScreen::FreeAgents(const CLeague* league, bool startSim)
 {
-    g_BrowsePlayers.clear();
-    if (league && g_pHelper)
-        g_BrowsePlayers =
-            g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), ListFilter(), ActingManager());
-    return g_BrowsePlayers;
+    if (!league || !g_pHelper)
+        return {};
+    return g_pHelper->BuildLeaguePlayerList(startSim ? -99 : -5, league->GetId(), ListFilter(),
+                                            ActingManager());
 }
 
 void TransferCenterScreen::BuildLayout()
@@ -212,10 +210,10 @@ void TransferCenterScreen::updateScreen()
     {
         m_pTable->hide();
         m_pTable->clear();
-        FreeAgents(league, m_bStartSim);
+        m_BrowsePlayers = FreeAgents(league, m_bStartSim);
         m_bStartSim = false;
-        m_pTabs->RebuildTabs(m_sPage);
-        m_pTable->m_PlayerList = g_BrowsePlayers;
+        m_pTabs->RebuildTabs(m_sPage, static_cast<int>(m_BrowsePlayers.size()));
+        m_pTable->m_PlayerList = m_BrowsePlayers;
         m_sIdColumn = IdColumnOf(m_sContent);
         if (!m_bKeepSort)
             PlayerListContent::ApplyOwnSort(m_sContent);
@@ -385,7 +383,7 @@ void TransferCenterScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int column)
     m_iSigningRow = m_pSignings->currentIndex().row();
     if (!item)
         return;
-    ClickRow({ListRowPlayer(item)}, column, nullptr,
+    ClickRow({ListRowPlayer(item)}, column, &m_BrowsePlayers,
              [this]
              {
                  if (m_pOffersMenu->isEnabled())
@@ -399,7 +397,7 @@ void TransferCenterScreen::OpenPlayerThreeSlot(QTreeWidgetItem* item, int column
     m_iSigningRow = m_pSignings->currentIndex().row();
     if (!item)
         return;
-    ClickRow({ListRowPlayer(item)}, column, nullptr);
+    ClickRow({ListRowPlayer(item)}, column, &m_BrowsePlayers);
 }
 
 QMenu* TransferCenterScreen::BuildContextMenu()

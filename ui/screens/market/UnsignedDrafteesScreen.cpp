@@ -7,14 +7,13 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/PlayerMoves.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -99,8 +98,8 @@ void UnsignedDrafteesScreen::updateScreen()
     // A club index that names none shows nothing.
     const CTeam* club = DATABASE::GetTeam(m_iTeamId);
     OfficeScreenFrame::ApplyTeamColours(this, club);
-    g_BrowsePlayers = Draftees(club);
-    m_pTable->m_PlayerList = g_BrowsePlayers;
+    m_BrowsePlayers = Draftees(club);
+    m_pTable->m_PlayerList = m_BrowsePlayers;
     ApplyContent(club ? club->GetLeagueId() : -1, false, m_iListKind == -3 ? 2 : 0);
     m_pTable->show();
     if (QTreeWidgetItem* item = m_pTable->topLevelItem(m_iPlayerRow))

@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
+#include "ui/screens/BrowseList.h"
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -219,14 +220,14 @@ struct CareerGoalieForm
 using namespace PlayerCareerstatsScreenLocal;
 
 PlayerCareerstatsScreen::PlayerCareerstatsScreen(QWidget* parent, PlayerRef player)
-    : PlayerFrame(parent, kScreenType, TabCareerStats, player.id, player.retired)
+    : PlayerFrame(parent, kScreenType, TabCareerStats, player)
 {
     BuildLayout();
 }
 
 PlayerCareerstatsScreen::PlayerCareerstatsScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabCareerStats, entry.GetValue(0).toInt(),
-                  entry.GetValue(3).toInt() != 0)
+    : PlayerFrame(parent, kScreenType, TabCareerStats,
+                  BrowseList::Restored(entry, entry.GetValue(0).toInt(), entry.GetValue(3).toInt() != 0))
 {
     // A set or split this page does not know opens the page as a new one would.
     const int set = entry.GetValue(1).toInt();
@@ -246,8 +247,8 @@ PlayerCareerstatsScreen::~PlayerCareerstatsScreen()
 
 void PlayerCareerstatsScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {QVariant(m_iPlayerId), QVariant(int(m_sColumnSet)),
-                                   QVariant(int(m_sSplit)), QVariant(m_bRetired)});
+    PushPageEntry(
+        {QVariant(m_iPlayerId), QVariant(int(m_sColumnSet)), QVariant(int(m_sSplit)), QVariant(m_bRetired)});
 }
 
 QPushButton* PlayerCareerstatsScreen::SetButton(int set) const

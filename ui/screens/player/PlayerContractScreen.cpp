@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerContractScreen.h"
+#include "ui/screens/BrowseList.h"
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -71,13 +72,14 @@ const CLeague* ContractOrganisationLeague(const CPlayer& player)
 using namespace PlayerContractScreenLocal;
 
 PlayerContractScreen::PlayerContractScreen(QWidget* parent, PlayerRef player)
-    : PlayerFrame(parent, kScreenType, TabContract, player.id, player.retired)
+    : PlayerFrame(parent, kScreenType, TabContract, player)
 {
     BuildLayout();
 }
 
 PlayerContractScreen::PlayerContractScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabContract, RestoredPlayerId(entry), RestoredRetired(entry))
+    : PlayerFrame(parent, kScreenType, TabContract,
+                  BrowseList::Restored(entry, RestoredPlayerId(entry), RestoredRetired(entry)))
 {
     BuildLayout();
 }

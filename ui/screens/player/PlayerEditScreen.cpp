@@ -105,8 +105,8 @@ void Select(QComboBox* combo, const QVariant& value)
 namespace pesl = PlayerEditScreenLocal;
 namespace pef = PlayerEditFields;
 
-PlayerEditScreen::PlayerEditScreen(QWidget* parent, int playerId)
-    : ScreenBase(parent, kScreenType), m_iPlayerId(playerId)
+PlayerEditScreen::PlayerEditScreen(QWidget* parent, const PlayerRef& player)
+    : ScreenBase(parent, kScreenType), m_iPlayerId(player.retired ? -1 : player.id), m_BrowseRows(player.list)
 {
     BuildLayout();
 }
@@ -117,6 +117,7 @@ PlayerEditScreen::PlayerEditScreen(const HistoryEntry& entry, QWidget* parent)
     bool ok = false;
     const int id = entry.GetValue(0).toInt(&ok);
     m_iPlayerId = ok ? id : -1;
+    m_BrowseRows = BrowseList::Restored(entry, m_iPlayerId, false).list;
     BuildLayout();
 }
 
@@ -128,7 +129,7 @@ PlayerEditScreen::~PlayerEditScreen()
 
 void PlayerEditScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {QVariant(m_iPlayerId)});
+    PushHistoryEntry(kScreenType, BrowseList::EntryValues({QVariant(m_iPlayerId)}, Shown()));
 }
 
 QDate PlayerEditScreen::ClampedDate(int year, int month, int day)
@@ -440,7 +441,6 @@ void PlayerEditScreen::BuildAttributesPage()
 
 void PlayerEditScreen::updateScreen()
 {
-    SetBrowsePlayer(m_iPlayerId);
     const QDate today = CPerson::Today();
     m_bJulyFirst = today.month() == 7 && today.day() == 1;
     m_pPlayer = m_iPlayerId >= 0 ? DATABASE::GetPlayer(m_iPlayerId) : nullptr;
@@ -468,14 +468,14 @@ void PlayerEditScreen::updateScreen()
         m_pNationOne = DATABASE::GetNation(p.GetNationId());
     m_BirthDate = p.GetBirthDate();
 
-    if (g_iBrowseIndex != -1)
+    if (BrowseList::Place(Shown()) != -1)
     {
-        if (const CPlayer* previous = GetPreviousBrowsePlayer())
+        if (const CPlayer* previous = BrowseList::PlayerOf(StepTo(-1)))
         {
             m_pBrowseBack->setText((QStringLiteral("<< ") + previous->GetShortName()).toUpper());
             m_pBrowseBack->show();
         }
-        if (const CPlayer* next = GetNextBrowsePlayer())
+        if (const CPlayer* next = BrowseList::PlayerOf(StepTo(1)))
         {
             m_pBrowseForward->setText((next->GetShortName() + QStringLiteral(" >>")).toUpper());
             m_pBrowseForward->show();
@@ -772,50 +772,70 @@ void PlayerEditScreen::LeaveByTab()
 void PlayerEditScreen::openPlayerInfoSlot()
 {
     LeaveByTab();
-    emit openPlayerInfoScreen({m_iPlayerId});
+    emit openPlayerInfoScreen(Shown());
 }
 
 void PlayerEditScreen::openPlayerHistorySlot()
 {
     LeaveByTab();
-    emit openPlayerHistoryScreen({m_iPlayerId});
+    emit openPlayerHistoryScreen(Shown());
 }
 
 void PlayerEditScreen::openPlayerRatingsSlot()
 {
     LeaveByTab();
-    emit openPlayerRatingsScreen({m_iPlayerId});
+    emit openPlayerRatingsScreen(Shown());
 }
 
 void PlayerEditScreen::openPlayerSeasonstatsSlot()
 {
     LeaveByTab();
-    emit openPlayerSeasonstatsScreen({m_iPlayerId});
+    emit openPlayerSeasonstatsScreen(Shown());
 }
 
 void PlayerEditScreen::openPlayerCareerstatsSlot()
 {
     LeaveByTab();
-    emit openPlayerCareerstatsScreen({m_iPlayerId});
+    emit openPlayerCareerstatsScreen(Shown());
 }
 
 void PlayerEditScreen::openPlayerScoutingSlot()
 {
     LeaveByTab();
-    emit openPlayerScoutingScreen({m_iPlayerId});
+    emit openPlayerScoutingScreen(Shown());
 }
 
 void PlayerEditScreen::openPlayerContractSlot()
 {
     LeaveByTab();
-    emit openPlayerContractScreen({m_iPlayerId});
+    emit openPlayerContractScreen(Shown());
 }
 
-void PlayerEditScreen::Browse(CPlayer* player)
+PlayerRef PlayerEditScreen::StepTo(int step) const
 {
-    if (!player)
+    // The editor edits active players: the retired rows of a search's list
+    // are passed over.
+    PlayerRef at = Shown();
+    if (BrowseList::Place(at) == -1)
+        return {};
+    for (qsizetype i = 0; i < m_BrowseRows.size(); ++i)
+    {
+        const std::optional<PlayerRef> next = BrowseList::Step(at, step);
+        if (!next)
+            break;
+        if (!next->retired)
+            return *next;
+        at = *next;
+    }
+    return {};
+}
+
+void PlayerEditScreen::Browse(int step)
+{
+    const PlayerRef player = StepTo(step);
+    if (!BrowseList::PlayerOf(player))
         return;
-    m_iPlayerId = player->GetId();
+    m_iPlayerId = player.id;
     emit UpdateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
     updateScreen();
     updateBirthdayCombos();
@@ -823,12 +843,12 @@ void PlayerEditScreen::Browse(CPlayer* player)
 
 void PlayerEditScreen::load_prev_player()
 {
-    Browse(GetPreviousBrowsePlayer());
+    Browse(-1);
 }
 
 void PlayerEditScreen::load_next_player()
 {
-    Browse(GetNextBrowsePlayer());
+    Browse(1);
 }
 
 void PlayerEditScreen::SelectTeam(QAction* action)

@@ -44,8 +44,10 @@ public:
     static constexpr int kYoungestAge = 10;
     static constexpr int kBirthYears = 70;
 
+    // The editor opens for its player (with the list it steps through).
+    using Ref = PlayerRef;
     // The editor of the player it is opened for.
-    PlayerEditScreen(QWidget* parent, int playerId);
+    PlayerEditScreen(QWidget* parent, const PlayerRef& player);
     // The editor of the history entry's player, on the BIO / CONTRACT page.
     PlayerEditScreen(const HistoryEntry& entry, QWidget* parent);
     ~PlayerEditScreen() override;
@@ -54,7 +56,10 @@ public:
     void SaveHistoryEntry() override;
 
     int GetPlayerId() const { return m_iPlayerId; }
+    // The player edited, with the list the editor steps through.
+    PlayerRef Shown() const { return {m_iPlayerId, false, m_BrowseRows}; }
     int ShownRecord() const override { return m_iPlayerId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(Shown()); }
     uint16_t GetActivePage() const { return m_iActivePage; }
     const QDate& GetEditedBirthDate() const { return m_BirthDate; }
     QMenu* GetTeamMenu() const { return m_pTeamMenu; }
@@ -109,7 +114,9 @@ private:
     void BuildBioPage();
     void BuildAttributesPage();
     void LeaveByTab();
-    void Browse(CPlayer* player);
+    // The active player the step leads to in the list; none (-1) for none.
+    PlayerRef StepTo(int step) const;
+    void Browse(int step);
     void FillClubMenu(QMenu* menu);
     void FillContractWidgets();
     void ClearContractWidgets();
@@ -135,6 +142,8 @@ private:
     QPushButton* m_pAttributesButton = nullptr;
     QPushButton* m_pBioButton = nullptr;
     int m_iPlayerId = -1;
+    // The rows of the list the editor steps through, in the order shown.
+    QList<BrowseRow> m_BrowseRows;
     CPlayer* m_pPlayer = nullptr;
     CContract* m_pContract = nullptr;
     CTeam* m_pTeam = nullptr;

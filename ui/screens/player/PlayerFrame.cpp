@@ -62,8 +62,9 @@ bool BlindMode()
 
 using namespace PlayerFrameLocal;
 
-PlayerFrame::PlayerFrame(QWidget* parent, int screenType, Tab ownTab, int playerId, bool retired)
-    : ScreenBase(parent, screenType), m_iPlayerId(playerId), m_bRetired(retired), m_eOwnTab(ownTab)
+PlayerFrame::PlayerFrame(QWidget* parent, int screenType, Tab ownTab, const PlayerRef& player)
+    : ScreenBase(parent, screenType), m_iPlayerId(player.id), m_bRetired(player.retired),
+      m_BrowseRows(player.list), m_eOwnTab(ownTab)
 {
 }
 
@@ -75,7 +76,12 @@ PlayerFrame::~PlayerFrame()
 
 void PlayerFrame::SaveHistoryEntry()
 {
-    PushHistoryEntry(m_iScreenType, {QVariant(m_iPlayerId), QVariant(m_bRetired)});
+    PushPageEntry({QVariant(m_iPlayerId), QVariant(m_bRetired)});
+}
+
+void PlayerFrame::PushPageEntry(QList<QVariant> values) const
+{
+    PushHistoryEntry(m_iScreenType, BrowseList::EntryValues(std::move(values), Shown()));
 }
 
 int PlayerFrame::ColumnWidth(int screenWidth)
@@ -217,10 +223,6 @@ void PlayerFrame::ResolveRecords()
 
 void PlayerFrame::PrepareFrame()
 {
-    // The browse list holds active players: a retired player's index would
-    // name someone else there.
-    if (!m_bRetired)
-        SetBrowsePlayer(m_iPlayerId);
     ResolveRecords();
     UpdateBrowseButtons();
     UpdateTabs();
@@ -237,12 +239,12 @@ void PlayerFrame::PrepareFrame()
 
 void PlayerFrame::UpdateBrowseButtons()
 {
-    CPlayer* previous = nullptr;
-    CPlayer* next = nullptr;
-    if (!m_bRetired && m_pPlayer && g_iBrowseIndex != -1)
+    const CPlayer* previous = nullptr;
+    const CPlayer* next = nullptr;
+    if (m_pPlayer && BrowseList::Place(Shown()) != -1)
     {
-        previous = GetPreviousBrowsePlayer();
-        next = GetNextBrowsePlayer();
+        previous = BrowseList::PlayerOf(BrowseList::Step(Shown(), -1).value_or(PlayerRef{}));
+        next = BrowseList::PlayerOf(BrowseList::Step(Shown(), 1).value_or(PlayerRef{}));
     }
     if (previous)
         m_pBrowseBack->setText((QStringLiteral("<< ") + previous->GetShortName()).toUpper());
@@ -332,29 +334,32 @@ void PlayerFrame::openPlayerHistorySlot()
 void PlayerFrame::openPlayerEditSlot()
 {
     LeaveByTab();
-    emit openPlayerEditScreen(m_iPlayerId);
+    emit openPlayerEditScreen(Shown());
 }
 
 // --- Browsing ---
 
-void PlayerFrame::Browse(CPlayer* player)
+void PlayerFrame::Browse(int step)
 {
-    if (!player || m_bRetired)
+    // A player the list does not hold has no steps. A search's list holds
+    // retired players too: each row says which list its player is read from.
+    if (BrowseList::Place(Shown()) == -1)
         return;
-    // A search's list holds retired players too: they are read from the
-    // retired list, never as the active player of the same index.
-    ShowPlayer(player->GetId(), DATABASE::GetRetiredPlayer(player->GetId()) == player);
+    const std::optional<PlayerRef> player = BrowseList::Step(Shown(), step);
+    if (!player || !BrowseList::PlayerOf(*player))
+        return;
+    ShowPlayer(*player);
     emit UpdateUpperAreaInfo(-1, -1, -1, m_iPlayerId, -1);
 }
 
 void PlayerFrame::load_prev_player()
 {
-    Browse(GetPreviousBrowsePlayer());
+    Browse(-1);
 }
 
 void PlayerFrame::load_next_player()
 {
-    Browse(GetNextBrowsePlayer());
+    Browse(1);
 }
 
 void PlayerFrame::ShowPlayer(int playerId, bool retired)
@@ -362,6 +367,12 @@ void PlayerFrame::ShowPlayer(int playerId, bool retired)
     m_iPlayerId = playerId;
     m_bRetired = retired;
     updateScreen();
+}
+
+void PlayerFrame::ShowPlayer(const PlayerRef& player)
+{
+    m_BrowseRows = player.list;
+    ShowPlayer(player.id, player.retired);
 }
 
 void PlayerFrame::OpenTeamSlot(QTreeWidgetItem* item, int column)

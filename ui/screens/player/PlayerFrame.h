@@ -73,9 +73,9 @@ public:
         ActionAssign = -11,
     };
 
-    // The page of the player with that index (in the retired list when
-    // retired is set); ownTab is the page's own tab.
-    PlayerFrame(QWidget* parent, int screenType, Tab ownTab, int playerId, bool retired);
+    // The page of the player (with the list it steps through); ownTab is the
+    // page's own tab.
+    PlayerFrame(QWidget* parent, int screenType, Tab ownTab, const PlayerRef& player);
     // Records the page in the history unless a tab of the frame left it.
     ~PlayerFrame() override;
 
@@ -84,7 +84,8 @@ public:
 
     int GetPlayerId() const { return m_iPlayerId; }
     int ShownRecord() const override { return m_iPlayerId; }
-    PlayerRef Shown() const { return {m_iPlayerId, m_bRetired}; }
+    // The player shown, with the list the page steps through.
+    PlayerRef Shown() const { return {m_iPlayerId, m_bRetired, m_BrowseRows}; }
     QVariant ShownRef() const override { return QVariant::fromValue(Shown()); }
     // The player shown; null when the index finds none.
     CPlayer* GetPlayer() const { return m_pPlayer; }
@@ -110,7 +111,7 @@ signals:
     void openPlayerSeasonstatsScreen(PlayerRef player);
     void openPlayerCareerstatsScreen(PlayerRef player);
     void openPlayerHistoryScreen(PlayerRef player);
-    void openPlayerEditScreen(int playerId);
+    void openPlayerEditScreen(PlayerRef player);
     void openContractOfferScreen(int playerId);
     void openTradeOfferScreen(TradeOfferRef offer);
     void openRosterLimitDialog(int answer, int team, int player);
@@ -133,12 +134,13 @@ public slots:
     void openPlayerHistorySlot();
     void openPlayerEditSlot();
 
-    // --- Browsing through the last player list ---
+    // --- Browsing through the list the page was opened from ---
     void load_prev_player();
     void load_next_player();
     // Another player (or the same one with another retired flag) on this page,
     // as browsing through the list asks.
     void ShowPlayer(int playerId, bool retired);
+    void ShowPlayer(const PlayerRef& player);
 
     // The roster of the club of a table row, from a click on its first cell.
     void OpenTeamSlot(QTreeWidgetItem* item, int column);
@@ -193,8 +195,14 @@ protected:
     // Names of players, clubs and places are shown as they are, never read as markup.
     static void SetPlain(QLabel* label, const QString& text);
 
+    // The page's entry in the history: the values given, then the player with
+    // his list.
+    void PushPageEntry(QList<QVariant> values) const;
+
     int m_iPlayerId;
     bool m_bRetired;
+    // The rows of the list the page steps through, in the order shown.
+    QList<BrowseRow> m_BrowseRows;
     bool m_bSaveHistory = true;
     // The hidden cell of a table row that holds the row's club (OpenTeamSlot).
     int m_iTeamColumn = 13;
@@ -218,7 +226,7 @@ private:
     void BuildPositionMenu();
     QAction* AddAction(const QString& text, int code, bool counted = true);
     void LeaveByTab();
-    void Browse(CPlayer* player);
+    void Browse(int step);
     void SendMessage(const QString& text);
     void OfferContract();
     // A value row of a panel: caption at x 2, value at x 132.

@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerHistoryScreen.h"
+#include "ui/screens/BrowseList.h"
 
 #include "core/database/CInjuryType.h"
 #include "core/database/DATABASE.h"
@@ -151,13 +152,14 @@ void SetHistoryColumns(Table* table, const QList<int>& widths, const QStringList
 using namespace PlayerHistoryScreenLocal;
 
 PlayerHistoryScreen::PlayerHistoryScreen(QWidget* parent, PlayerRef player)
-    : PlayerFrame(parent, kScreenType, TabHistory, player.id, player.retired)
+    : PlayerFrame(parent, kScreenType, TabHistory, player)
 {
     BuildLayout();
 }
 
 PlayerHistoryScreen::PlayerHistoryScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabHistory, entry.GetValue(0).toInt(), entry.GetValue(1).toInt() != 0)
+    : PlayerFrame(parent, kScreenType, TabHistory,
+                  BrowseList::Restored(entry, entry.GetValue(0).toInt(), entry.GetValue(1).toInt() != 0))
 {
     // A sub-page this page does not know opens it on TRANSACTIONS.
     const int page = entry.GetValue(2).toInt();
@@ -176,7 +178,7 @@ PlayerHistoryScreen::~PlayerHistoryScreen()
 
 void PlayerHistoryScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {QVariant(m_iPlayerId), QVariant(m_bRetired), QVariant(int(m_sSubPage))});
+    PushPageEntry({QVariant(m_iPlayerId), QVariant(m_bRetired), QVariant(int(m_sSubPage))});
 }
 
 void PlayerHistoryScreen::BuildLayout()

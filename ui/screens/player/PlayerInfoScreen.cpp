@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerInfoScreen.h"
+#include "ui/screens/BrowseList.h"
 
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
@@ -29,13 +30,14 @@ int BoxWidth(int screenWidth)
 using namespace PlayerInfoScreenLocal;
 
 PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, PlayerRef player)
-    : PlayerFrame(parent, kScreenType, TabProfile, player.id, player.retired)
+    : PlayerFrame(parent, kScreenType, TabProfile, player)
 {
     BuildLayout();
 }
 
 PlayerInfoScreen::PlayerInfoScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabProfile, RestoredPlayerId(entry), RestoredRetired(entry))
+    : PlayerFrame(parent, kScreenType, TabProfile,
+                  BrowseList::Restored(entry, RestoredPlayerId(entry), RestoredRetired(entry)))
 {
     BuildLayout();
 }

@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerRatingsScreen.h"
+#include "ui/screens/BrowseList.h"
 
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
@@ -53,13 +54,14 @@ constexpr unsigned Bit(PlayerRatingsScreen::Group group)
 using namespace PlayerRatingsScreenLocal;
 
 PlayerRatingsScreen::PlayerRatingsScreen(QWidget* parent, PlayerRef player)
-    : PlayerFrame(parent, kScreenType, TabRatings, player.id, player.retired)
+    : PlayerFrame(parent, kScreenType, TabRatings, player)
 {
     BuildLayout();
 }
 
 PlayerRatingsScreen::PlayerRatingsScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabRatings, RestoredPlayerId(entry), RestoredRetired(entry))
+    : PlayerFrame(parent, kScreenType, TabRatings,
+                  BrowseList::Restored(entry, RestoredPlayerId(entry), RestoredRetired(entry)))
 {
     BuildLayout();
 }

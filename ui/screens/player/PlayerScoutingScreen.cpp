@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerScoutingScreen.h"
+#include "ui/screens/BrowseList.h"
 
 #include "core/database/GlobalState.h"
 #include "core/people/CPlayer.h"
@@ -46,13 +47,14 @@ QLabel* MakeScoutingLabel(QWidget* parent, const char* name, const QRect& rect)
 using namespace PlayerScoutingScreenLocal;
 
 PlayerScoutingScreen::PlayerScoutingScreen(QWidget* parent, PlayerRef player)
-    : PlayerFrame(parent, kScreenType, TabScouting, player.id, player.retired)
+    : PlayerFrame(parent, kScreenType, TabScouting, player)
 {
     BuildLayout();
 }
 
 PlayerScoutingScreen::PlayerScoutingScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabScouting, entry.GetValue(0).toInt(), entry.GetValue(1).toInt() != 0)
+    : PlayerFrame(parent, kScreenType, TabScouting,
+                  BrowseList::Restored(entry, entry.GetValue(0).toInt(), entry.GetValue(1).toInt() != 0))
 {
     BuildLayout();
 }

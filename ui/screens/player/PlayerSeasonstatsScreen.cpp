@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerSeasonstatsScreen.h"
+#include "ui/screens/BrowseList.h"
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -190,14 +191,14 @@ struct SeasonGoalieForm
 using namespace PlayerSeasonstatsScreenLocal;
 
 PlayerSeasonstatsScreen::PlayerSeasonstatsScreen(QWidget* parent, PlayerRef player)
-    : PlayerFrame(parent, kScreenType, TabSeasonStats, player.id, player.retired)
+    : PlayerFrame(parent, kScreenType, TabSeasonStats, player)
 {
     BuildLayout();
 }
 
 PlayerSeasonstatsScreen::PlayerSeasonstatsScreen(const HistoryEntry& entry, QWidget* parent)
-    : PlayerFrame(parent, kScreenType, TabSeasonStats, entry.GetValue(0).toInt(),
-                  entry.GetValue(2).toInt() != 0)
+    : PlayerFrame(parent, kScreenType, TabSeasonStats,
+                  BrowseList::Restored(entry, entry.GetValue(0).toInt(), entry.GetValue(2).toInt() != 0))
 {
     // The page has one column set; anything else stored opens that one.
     m_sColumnSet = 0;
@@ -214,7 +215,7 @@ PlayerSeasonstatsScreen::~PlayerSeasonstatsScreen()
 
 void PlayerSeasonstatsScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {QVariant(m_iPlayerId), QVariant(int(m_sColumnSet)), QVariant(m_bRetired)});
+    PushPageEntry({QVariant(m_iPlayerId), QVariant(int(m_sColumnSet)), QVariant(m_bRetired)});
 }
 
 void PlayerSeasonstatsScreen::BuildLayout()

@@ -8,7 +8,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
@@ -17,7 +17,6 @@
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -150,11 +149,12 @@ bool LeagueClubListScreen::MayAct() const
 void LeagueClubListScreen::FillClubList(PlayerTable* table, int code, int filter)
 {
     if (g_pHelper && m_pClub)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, &ListFilter(), ActingManager());
+        m_BrowsePlayers =
+            g_pHelper->BuildPlayerList(code, m_iActiveClub, filter, &ListFilter(), ActingManager());
     else
-        g_BrowsePlayers.clear();
+        m_BrowsePlayers.clear();
     m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);
-    PlayerListContent::SortAndFill(table, g_BrowsePlayers, m_usContent, 0,
+    PlayerListContent::SortAndFill(table, m_BrowsePlayers, m_usContent, 0,
                                    m_pLeague ? m_pLeague->GetId() : -1);
 }
 
@@ -183,6 +183,6 @@ void LeagueClubListScreen::openContextMenu()
 
 void LeagueClubListScreen::OpenRow(PlayerTable* table, QTreeWidgetItem* item, int column, bool copyList)
 {
-    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column, copyList ? table : nullptr,
-             [this] { openContextMenu(); });
+    ClickRow({PlayerListContent::RowPlayerId(item, m_usIdColumn)}, column,
+             copyList ? &table->m_PlayerList : &m_BrowsePlayers, [this] { openContextMenu(); });
 }

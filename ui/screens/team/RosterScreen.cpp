@@ -13,7 +13,7 @@
 #include "core/team/CTeam.h"
 #include "core/team/ClubMoney.h"
 #include "core/team/OrganisationCapHits.h"
-#include "ui/screens/BrowseList.h"
+#include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
 #include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
@@ -26,7 +26,6 @@
 #include "ui/tables/SortMemory.h"
 #include "ui/widgets/ContextMenu.h"
 #include "ui/widgets/ElidedName.h"
-#include "ui/screens/ListFilter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -207,10 +206,10 @@ void RosterScreen::updateScreen()
     // "Skater Stats 1" reads best by points, whatever order was kept.
     if (m_usContent == 10)
         g_bRememberedSortAscending = true;
-    PlayerListContent::SortAndFill(m_pTable, g_BrowsePlayers, m_usContent, m_iListCode == ListInjured ? 2 : 0,
+    PlayerListContent::SortAndFill(m_pTable, m_BrowsePlayers, m_usContent, m_iListCode == ListInjured ? 2 : 0,
                                    league ? league->GetId() : -1);
     m_iDressed = 0;
-    for (const CPlayer* p : g_BrowsePlayers)
+    for (const CPlayer* p : m_BrowsePlayers)
         if (p && p->m_bDressed)
             ++m_iDressed;
     m_pNumberLabel->setText(HeaderLine());
@@ -250,11 +249,12 @@ void RosterScreen::FollowMinorTab()
 
 void RosterScreen::BuildList()
 {
-    g_BrowsePlayers.clear();
+    m_BrowsePlayers.clear();
     if (!g_pHelper || !m_pTeam)
         return;
     if (m_iListCode >= 0)
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, &ListFilter(), ActingManager());
+        m_BrowsePlayers =
+            g_pHelper->BuildPlayerList(ListActiveRoster, m_iListCode, 0, &ListFilter(), ActingManager());
     else if (m_iListCode == ListWaivers)
     {
         const CLeague* league = DATABASE::GetLeague(m_pTeam->GetLeagueId());
@@ -263,11 +263,12 @@ void RosterScreen::BuildList()
             const int id = league->GetWaiverValue(i, 0);
             CPlayer* player = id >= 0 ? DATABASE::GetPlayer(id) : nullptr;
             if (player && g_pHelper->PassesPlayerFilter(player, ListFilter(), ActingManager()))
-                g_BrowsePlayers.append(player);
+                m_BrowsePlayers.append(player);
         }
     }
     else
-        g_BrowsePlayers = g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, &ListFilter(), ActingManager());
+        m_BrowsePlayers =
+            g_pHelper->BuildPlayerList(m_iListCode, m_iTeamId, 0, &ListFilter(), ActingManager());
 }
 
 QString RosterScreen::HeaderLine() const

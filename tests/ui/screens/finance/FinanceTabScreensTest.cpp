@@ -43,11 +43,7 @@ class FinanceTabScreensPage : public OfficeScreenWorld
 {
 protected:
     FinanceTabScreensPage() { g_Selection.m_iCurrentTeamId = clubs[0]->m_iId; }
-    ~FinanceTabScreensPage() override
-    {
-        g_Selection.m_iCurrentTeamId = -1;
-        g_BrowsePlayers.clear();
-    }
+    ~FinanceTabScreensPage() override { g_Selection.m_iCurrentTeamId = -1; }
 
     CPlayer* AddPlayer(const QString& last, int position, const CTeam* plays, const CTeam* holds)
     {

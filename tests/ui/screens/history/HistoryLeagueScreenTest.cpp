@@ -362,8 +362,9 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, DraftListsThePicksOfTheYearAfterTheSe
     EXPECT_EQ(draft->topLevelItem(4)->text(4), QStringLiteral("-"));
     ASSERT_NE(screen.DraftTable(1), nullptr);
     EXPECT_EQ(screen.DraftTable(1)->topLevelItemCount(), 1);
-    ASSERT_EQ(g_BrowsePlayers.size(), 1) << "the player screens page through the last draft shown";
-    EXPECT_EQ(g_BrowsePlayers[0], junior);
+    ASSERT_EQ(screen.BrowsePlayers().size(), 1)
+        << "a player opened from the page pages through the last draft shown";
+    EXPECT_EQ(screen.BrowsePlayers()[0], junior);
 
     // A historical world drafts in the year its season starts.
     m_Date.World().m_iWorldKind = 2;

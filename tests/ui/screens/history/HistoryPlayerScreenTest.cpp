@@ -67,7 +67,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheLetterIsMatchedWithoutCase
     screen.TableContentSlot(3);
     EXPECT_EQ(screen.GetLetter(), QStringLiteral("D"));
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Dalton", "Dunn", "de Vries"}));
-    EXPECT_EQ(g_BrowsePlayers.size(), 3);
+    EXPECT_EQ(screen.BrowsePlayers().size(), 3);
 }
 
 TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,

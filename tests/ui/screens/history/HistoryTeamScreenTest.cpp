@@ -197,7 +197,7 @@ TEST_F_IN(HistoryTeamScreen, TeamTest, TheSkaterListShowsTheFirstStintAndTheTota
     EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("20"));
     EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("4"));
     EXPECT_EQ(list->topLevelItem(0)->text(27), QStringLiteral("1"));
-    EXPECT_EQ(g_BrowsePlayers.size(), 2);
+    EXPECT_EQ(screen.BrowsePlayers().size(), 2);
     const QList<QLabel*> totals = screen.TotalsLabels();
     ASSERT_EQ(totals.size(), list->columnCount());
     EXPECT_EQ(totals[1]->text(), QStringLiteral("TOTALS 2013/2014"));

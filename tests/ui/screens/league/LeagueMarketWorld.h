@@ -29,11 +29,6 @@ public:
         SetActingManager(static_cast<uint16_t>(manager->GetId()));
         manager->m_bOwnTransactions = true;
     }
-    ~LeagueMarketWorld() override
-    {
-        g_BrowsePlayers.clear();
-    }
-
     // A centre of 24 of the club (none: without an organisation) with a
     // standard contract of the years given.
     CPlayer* Person(const char* last, CTeam* club, int years = 3, int kind = CContract::KindStandard,

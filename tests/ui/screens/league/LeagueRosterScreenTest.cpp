@@ -51,7 +51,7 @@ TEST_P(LeagueRosterScreenLists, ListsThePlayersOfTheKind)
     const ListCase& c = GetParam();
     c.setUp(*this);
     ::LeagueRosterScreen screen(nullptr, g_Selection.League(), c.list);
-    EXPECT_EQ(LastNames(g_BrowsePlayers), c.expected);
+    EXPECT_EQ(LastNames(screen.BrowsePlayers()), c.expected);
     EXPECT_EQ(screen.List()->topLevelItemCount(), c.expected.size());
 }
 
@@ -163,10 +163,10 @@ TEST_F(LeagueRosterScreen, ThePlayerFilterNarrowsEveryList)
     {
         ListFilter().m_abPositions[CPlayer::PosCentre] = true;
         (screen.*slot)();
-        EXPECT_EQ(g_BrowsePlayers.size(), 1) << screen.GetListCode();
+        EXPECT_EQ(screen.BrowsePlayers().size(), 1) << screen.GetListCode();
         ListFilter().m_abPositions[CPlayer::PosCentre] = false;
         screen.updateScreen();
-        EXPECT_TRUE(g_BrowsePlayers.isEmpty()) << screen.GetListCode();
+        EXPECT_TRUE(screen.BrowsePlayers().isEmpty()) << screen.GetListCode();
         EXPECT_EQ(screen.NumberLabel()->text(), QStringLiteral("Number of players: 0 / -"));
     }
 }
@@ -256,7 +256,7 @@ TEST_F(LeagueRosterScreen, ALeftClickOpensTheProfileOverTheWholeSortedList)
     screen.OpenPlayerSlot(row, 0);
     ASSERT_EQ(profile.count(), 1);
     EXPECT_EQ(profile.last().at(0).value<PlayerRef>().id, row->text(screen.GetIdColumn()).toInt());
-    EXPECT_EQ(g_BrowsePlayers.size(), 120);
+    EXPECT_EQ(profile.last().at(0).value<PlayerRef>().list.size(), 120);
 }
 
 TEST_F(LeagueRosterScreen, RendersEveryListAndColumnSet)

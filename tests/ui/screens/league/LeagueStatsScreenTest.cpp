@@ -226,12 +226,12 @@ TEST_F(LeagueStatsScreen, PlayerStatsListTheSplitsPlayersOnce)
     Scorer(clubs[4], "Minor", 4, 0, 0)->m_lSkaterSeasonLines.back().m_iLeagueId = uint16_t(minor->GetId());
     ::LeagueStatsScreen screen(nullptr, g_Selection.League());
     screen.SetPlayerStats();
-    EXPECT_EQ(LastNames(g_BrowsePlayers), QStringList{QStringLiteral("Both")});
+    EXPECT_EQ(LastNames(screen.BrowsePlayers()), QStringList{QStringLiteral("Both")});
     EXPECT_EQ(screen.GetIdColumn(), 19);
     EXPECT_EQ(g_iRememberedSortColumn, 6);
     EXPECT_TRUE(screen.FilterButton()->isVisibleTo(&screen));
     screen.TableSplitSlot(1);
-    EXPECT_TRUE(g_BrowsePlayers.isEmpty()) << "no playoff lines yet";
+    EXPECT_TRUE(screen.BrowsePlayers().isEmpty()) << "no playoff lines yet";
 }
 
 TEST_F(LeagueStatsScreen, SwitchingViewsKeepsEachViewsChoices)

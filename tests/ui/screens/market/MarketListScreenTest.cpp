@@ -281,9 +281,7 @@ TEST_F(MarketListScreenPage, BrowsingTheSearchResultsReadsARetiredPlayerFromTheR
     world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
     // Both lists count from 0: the retired player's index is an active one's too.
     ASSERT_NE(DATABASE::GetPlayer(retired->GetId()), nullptr);
-    g_BrowsePlayers = {active, retired};
-    PlayerInfoScreen page(nullptr, {active->GetId(), false});
-    g_iBrowseIndex = 0;
+    PlayerInfoScreen page(nullptr, BrowseList::FromList({active->GetId(), false}, {active, retired}));
     page.load_next_player();
     EXPECT_TRUE(page.get_retired());
     EXPECT_EQ(page.GetPlayer(), retired);

@@ -20,7 +20,6 @@ protected:
     ~MarketWorld() override
     {
         g_Selection.m_iCurrentTeamId = -1;
-        g_BrowsePlayers.clear();
         g_SearchResultList.clear();
     }
 

@@ -277,8 +277,7 @@ TEST_F(PlayerContractScreen, BrowsingToAFreeAgentLeavesNothingOfTheFormerPlayer)
     tryout->m_vContracts.clear();
     AddContract(tryout, alpha, 1, CContract::KindTryout);
     CPlayer* free = AddSkater(nullptr, "Free");
-    g_BrowsePlayers = {first, tryout, free};
-    ::PlayerContractScreen screen(nullptr, {first->GetId()});
+    ::PlayerContractScreen screen(nullptr, BrowseList::FromList({first->GetId()}, {first, tryout, free}));
     EXPECT_TRUE(Text(screen, "_Team").contains(QStringLiteral("Alpha")));
     EXPECT_EQ(Text(screen, "_FaTyp"), QStringLiteral("Unrestricted FA"));
     EXPECT_TRUE(PositionButton(screen)->isEnabled());

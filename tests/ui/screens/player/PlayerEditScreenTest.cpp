@@ -46,9 +46,9 @@ public:
     }
 
     // The editor of the player.
-    std::unique_ptr<PlayerEditScreen> Open(const CPlayer* p)
+    std::unique_ptr<PlayerEditScreen> Open(const CPlayer* p, const QList<CPlayer*>& list = {})
     {
-        return std::make_unique<PlayerEditScreen>(nullptr, p->GetId());
+        return std::make_unique<PlayerEditScreen>(nullptr, BrowseList::FromList({p->GetId()}, list));
     }
 
     template <class Widget> static Widget* Find(const QWidget& screen, const QString& name)
@@ -297,8 +297,7 @@ TEST_F(PlayerEditScreen, TheContractRowsOfAPlayerWithoutOneAreEmptyAndClosed)
 {
     CPlayer* contracted = AddSkater(beta, "Signed");
     CPlayer* free = AddSkater(nullptr, "Free");
-    g_BrowsePlayers = {contracted, free};
-    auto screen = Open(contracted);
+    auto screen = Open(contracted, {contracted, free});
     EXPECT_EQ(Find<QSpinBox>(*screen, QStringLiteral("_Major1"))->value(), 500000);
     screen->load_next_player();
     EXPECT_EQ(screen->GetPlayerId(), free->GetId());
@@ -448,7 +447,7 @@ TEST_F(PlayerEditScreen, ItRendersForAFreeAgentAndForNobody)
     CPlayer* p = AddSkater(nullptr);
     auto screen = Open(p);
     EXPECT_FALSE(screen->grab().isNull());
-    ::PlayerEditScreen empty(nullptr, -1);
+    ::PlayerEditScreen empty(nullptr, PlayerRef{-1});
     empty.saveSlot();
     EXPECT_FALSE(empty.grab().isNull());
 }

@@ -68,9 +68,7 @@ TEST_F(PlayerFrame, BrowsingLeavesNothingOfTheFormerPlayer)
     first->m_iInjuryDays = 6;
     CPlayer* second = AddSkater(nullptr, "Second");
     second->m_iNationId = static_cast<uint16_t>(canada->m_iId);
-    g_BrowsePlayers = {first, second};
-
-    PlayerInfoScreen screen(nullptr, {first->GetId()});
+    PlayerInfoScreen screen(nullptr, BrowseList::FromList({first->GetId()}, {first, second}));
     EXPECT_TRUE(Visible(screen, "_NationTwo"));
     EXPECT_EQ(Text(screen, "_NationInfo"), QStringLiteral("CAN / "));
     EXPECT_TRUE(Visible(screen, "_Diagnosis"));
@@ -98,8 +96,7 @@ TEST_F(PlayerFrame, APlayerOutsideTheBrowseListGetsNoBrowseButtons)
 {
     CPlayer* listed = AddSkater(alpha, "Listed");
     CPlayer* other = AddSkater(alpha, "Other");
-    g_BrowsePlayers = {listed};
-    PlayerInfoScreen screen(nullptr, {listed->GetId()});
+    PlayerInfoScreen screen(nullptr, BrowseList::FromList({listed->GetId()}, {listed}));
     // A list of one: both buttons name the player himself.
     EXPECT_EQ(Text<QPushButton>(screen, "_player_list_back"), QStringLiteral("<< S. LISTED"));
     EXPECT_TRUE(Visible(screen, "_player_list_forward"));
@@ -119,8 +116,8 @@ TEST_F(PlayerFrame, ARetiredPageNeitherBrowsesNorActs)
     manager->m_bCommissionerMode = true;
     // The retired index is also an index of the active list.
     ASSERT_EQ(retired->GetId(), 0);
-    g_BrowsePlayers = {DATABASE::GetPlayer(0), active};
-    PlayerInfoScreen screen(nullptr, {retired->GetId(), true});
+    PlayerInfoScreen screen(nullptr,
+                            BrowseList::FromList({retired->GetId(), true}, {DATABASE::GetPlayer(0), active}));
     EXPECT_FALSE(Visible(screen, "_player_list_back"));
     EXPECT_FALSE(Visible(screen, "_player_list_forward"));
     EXPECT_FALSE(Visible(screen, "tab_first"));

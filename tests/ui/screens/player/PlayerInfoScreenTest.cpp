@@ -138,8 +138,7 @@ TEST_F(PlayerInfoScreen, TheOwnPositionIsStarredAndASkaterAfterAGoalieShowsEvery
     CPlayer* goalie = AddRated(CPlayer::PosGoalie);
     CPlayer* wing = AddRated(CPlayer::PosLeftWing);
     manager->m_bCommissionerMode = true;
-    g_BrowsePlayers = {goalie, wing};
-    ::PlayerInfoScreen screen(nullptr, {goalie->GetId()});
+    ::PlayerInfoScreen screen(nullptr, BrowseList::FromList({goalie->GetId()}, {goalie, wing}));
     EXPECT_EQ(Text(screen, "_BoxPosLabel1"), QStringLiteral("Goalie *"));
     EXPECT_EQ(Text(screen, "_BoxPosLabel4"), QStringLiteral("Left wing"));
     EXPECT_FALSE(Visible(screen, "_Box3Label4"));

@@ -44,7 +44,6 @@ public:
         g_pSettings = &m_Settings;
         g_pDatabase = &m_Store;
         Nav().Reset();
-        ClearBrowsePlayers();
         SetScreen(1280, 768);
         g_bDebugMode = false;
 
@@ -70,7 +69,6 @@ public:
 
     ~PlayerScreenWorld() override
     {
-        ClearBrowsePlayers();
         g_pHelper = m_OldHelper;
         g_pDatabase = m_OldStore;
         g_pSettings = m_OldSettings;

@@ -99,11 +99,12 @@ TEST_F(RemovePlayersScreenPage, AnotherClubsMenuIsEmptyWithoutTheCommissioner)
 TEST_F(RemovePlayersScreenPage, ALeftClickKeepsTheListInItsBuiltOrder)
 {
     RemovePlayersScreen screen(nullptr, {league->m_iId});
-    const QList<CPlayer*> built = g_BrowsePlayers;
+    const QList<CPlayer*> built = screen.BrowsePlayers();
     QSignalSpy opened(&screen, &RemovePlayersScreen::openPlayerInfoScreen);
     screen.OpenPlayerSlot(screen.List()->topLevelItem(2), 0);
-    EXPECT_EQ(opened.size(), 1);
-    EXPECT_EQ(g_BrowsePlayers, built);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.last().at(0).value<PlayerRef>().list, BrowseList::RowsOf(built));
+    EXPECT_EQ(screen.BrowsePlayers(), built);
     EXPECT_FALSE(screen.grab().isNull());
 }
 } // namespace remove_players_screen_test

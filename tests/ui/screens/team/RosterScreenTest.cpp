@@ -249,7 +249,7 @@ TEST_F(RosterScreenPage, ALeftClickOpensThePlayerWithTheSortedList)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(DATABASE::GetPlayer(opened.last().at(0).value<PlayerRef>().id),
               screen.List()->m_PlayerList.at(1));
-    EXPECT_EQ(g_BrowsePlayers, screen.List()->m_PlayerList);
+    EXPECT_EQ(opened.last().at(0).value<PlayerRef>().list, BrowseList::RowsOf(screen.List()->m_PlayerList));
     screen.OpenPlayerSlot(nullptr, 0);
     EXPECT_EQ(opened.size(), 1);
 }

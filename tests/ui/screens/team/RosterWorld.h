@@ -36,11 +36,7 @@ public:
         g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
         g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
     }
-    ~RosterWorld() override
-    {
-        g_Selection.m_iCurrentTeamId = -1;
-        g_BrowsePlayers.clear();
-    }
+    ~RosterWorld() override { g_Selection.m_iCurrentTeamId = -1; }
 
     // A player of the club with a standard contract of the years given, a
     // position and every rating of that position at 10.
