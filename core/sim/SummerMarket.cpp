@@ -12,18 +12,27 @@
 
 namespace SummerMarketLocal
 {
-// The contract he signed with the club on that day, if it is still on his list.
+// The contract he signed with the club on that day, if it is still on his
+// list. A trade hands his contract to the club that receives him, its day of
+// signing kept: a man signed and traded on within the summer is still one of
+// the club's signings, at the salary he signed for. Many a depth signing at
+// the minimum went on that way, and the summer read without them.
 const CContract* SignedOn(const CPlayer& player, int club, const QDate& day)
 {
+    const CContract* traded = nullptr;
     for (int i = 0; i < player.GetContractCount(); ++i)
     {
         const CContract* c = player.GetContractAt(static_cast<uint16_t>(i));
-        if (c && c->m_iContractTeamId == club && c->GetSignDate() == day &&
-            (c->m_iStatus == CContract::StatusCurrent || c->m_iStatus == CContract::StatusNext ||
-             c->m_iStatus == CContract::StatusEnded))
+        if (!c || c->GetSignDate() != day ||
+            (c->m_iStatus != CContract::StatusCurrent && c->m_iStatus != CContract::StatusNext &&
+             c->m_iStatus != CContract::StatusEnded))
+            continue;
+        if (c->m_iContractTeamId == club)
             return c;
+        if (!traded)
+            traded = c;
     }
-    return nullptr;
+    return traded;
 }
 
 // Whether a draft of his names the club as the one that picked him.
