@@ -203,8 +203,12 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
     }
     else if (style == QLatin1String("Phy"))
     {
+        // His aggression is not matched by a short temper: a referee's call goes
+        // to the man of the five whose aggression stands furthest above his
+        // temper, and a hitter of twenty minutes with a short fuse as well took
+        // forty-five minors a season.
         p.Add({Strength, Hitting}, 4).Add({Checking, Fighting, Aggression}, 3).Add({Balance, Bravery}, 2);
-        p.Add({Stamina}, 1).Add({Puckhandling}, -2).Add({Passing, Agility, Temperament}, -1);
+        p.Add({Stamina}, 1).Add({Puckhandling}, -2).Add({Passing, Agility}, -1);
         if (centre)
             p.Add({Faceoffs}, 1);
         p.Set({{InjuryProneness, 55}, {Aging, 9}, {Sportmanship, 8}});
@@ -217,7 +221,10 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
     else // an enforcer: there to fight and to protect his team-mates
     {
         p.Add({Fighting}, 9).Add({Aggression}, 8).Add({Strength}, 5).Add({Hitting}, 4);
-        p.Add({Bravery}, 3).Add({Checking}, 2).Add({Temperament}, -4);
+        // He drops the gloves when the game asks for it and keeps his temper
+        // otherwise, so his fights fill his sheet, not the hooks and trips of
+        // every shift he plays.
+        p.Add({Bravery}, 3).Add({Checking, Temperament}, 2);
         p.Add({Puckhandling, Passing, ShootingAccuracy, GettingOpen}, -3).Add({Speed}, -1).Add({Agility}, -2);
         p.Set({{InjuryProneness, 60},
                {Sportmanship, 4},
