@@ -69,9 +69,8 @@ LineupScreen::~LineupScreen()
 
 void LineupScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType,
-                     {m_iTeamId, int(m_usColumnMode), m_iHighlightedPlayer, 0, int(m_usStatsSplit),
-                      g_iRememberedSortColumn, g_bRememberedSortAscending, m_iSelectedRow});
+    PushHistoryEntry(kScreenType, {m_iTeamId, int(m_usColumnMode), m_iHighlightedPlayer, 0,
+                                   int(m_usStatsSplit), m_Sort.column, m_Sort.ascending, m_iSelectedRow});
 }
 
 void LineupScreen::BuildLayout()
@@ -236,8 +235,8 @@ void LineupScreen::ShowLineupTable()
     if (m_usColumnMode != kInfoColumns && m_pLeague)
         m_pTable->m_iStatsLeagueId = m_pLeague->GetId();
     // Every column set comes up sorted by position, however it was sorted before.
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     PlayerListContent::FillSorted(m_pTable, players,
                                   PlayerTable::LineupViewCode(m_usColumnMode, g_usWindowWidth), kIdColumn);
     m_pTable->header()->setSortIndicatorShown(true);
@@ -250,7 +249,7 @@ void LineupScreen::TableContentSlot(int number)
 {
     if (number >= 0 && number <= 3)
         m_usColumnMode = static_cast<uint16_t>(kInfoColumns + 2 * number);
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
     ShowLineupTable();
 }
 

@@ -77,9 +77,9 @@ using namespace TrainingScreenLocal;
 TrainingScreen::TrainingScreen(QWidget* parent, ClubRef club)
     : ScreenBase(parent, kScreenType), m_iTeamId(club.club)
 {
-    g_bRememberedSortAscending = true;
+    m_Sort.ascending = true;
     BuildPage();
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
 }
 
 TrainingScreen::TrainingScreen(const HistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScreenType)
@@ -94,8 +94,8 @@ TrainingScreen::TrainingScreen(const HistoryEntry& entry, QWidget* parent) : Scr
     m_iFilter = filter >= 0 && filter <= 9 ? filter : 0;
     const int split = entry.GetIntValue(3, 1);
     m_usSplit = split == 5 ? 5 : 1;
-    g_iRememberedSortColumn = static_cast<uint16_t>(entry.GetIntValue(4, 1));
-    g_bRememberedSortAscending = entry.GetIntValue(5, 1) != 0;
+    m_Sort.column = static_cast<uint16_t>(entry.GetIntValue(4, 1));
+    m_Sort.ascending = entry.GetIntValue(5, 1) != 0;
     BuildPage();
 }
 
@@ -106,8 +106,8 @@ TrainingScreen::~TrainingScreen()
 
 void TrainingScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {m_iTeamId, int(m_usContent), m_iFilter, int(m_usSplit),
-                                   g_iRememberedSortColumn, g_bRememberedSortAscending});
+    PushHistoryEntry(kScreenType, {m_iTeamId, int(m_usContent), m_iFilter, int(m_usSplit), m_Sort.column,
+                                   m_Sort.ascending});
 }
 
 TrainingMoves::Move TrainingScreen::ScheduleMove(TrainingMoves::Kind kind) const
@@ -566,7 +566,7 @@ void TrainingScreen::TableContentSlot(int number)
     const int content = PlayerListContent::ContentAt(PlayerListContent::Set::Protection, number, Blind());
     if (content >= 0)
         m_usContent = static_cast<uint16_t>(content);
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
     updateScreen();
 }
 

@@ -44,18 +44,17 @@ DraftLogScreen::DraftLogScreen(QWidget* parent, DraftRef draft)
       m_usSeason(
           static_cast<uint16_t>(IsHistoricalGame() ? CPerson::CurrentSeason() : CPerson::Today().year()))
 {
-    g_iRememberedSortColumn = 1;
-    g_iLastSortColumn = 1;
     BuildPage();
 }
 
 DraftLogScreen::DraftLogScreen(const HistoryEntry& entry, QWidget* parent)
     : ScreenBase(parent, kScreenType), m_iDraftId(entry.GetIntValue(0, -1)),
       m_usLeagueId(static_cast<uint16_t>(entry.GetIntValue(1, 0))), m_iRow(entry.GetIntValue(2, 0)),
-      m_usLastSortColumn(static_cast<uint16_t>(entry.GetIntValue(3, 1))),
       m_usSeason(static_cast<uint16_t>(entry.GetIntValue(4, CPerson::Today().year()))),
       m_usColumnSet(static_cast<uint16_t>(std::clamp(entry.GetIntValue(5, 0), 0, 2)))
 {
+    // The log comes back sorted by the column it was left sorted by.
+    m_Sort.column = std::max(0, entry.GetIntValue(3, 1));
     BuildPage();
 }
 
@@ -66,8 +65,8 @@ DraftLogScreen::~DraftLogScreen()
 
 void DraftLogScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {m_iDraftId, int(m_usLeagueId), m_iRow, int(m_usLastSortColumn),
-                                   int(m_usSeason), int(m_usColumnSet)});
+    PushHistoryEntry(kScreenType, {m_iDraftId, int(m_usLeagueId), m_iRow, m_Sort.column, int(m_usSeason),
+                                   int(m_usColumnSet)});
 }
 
 void DraftLogScreen::BuildPage()
@@ -174,8 +173,8 @@ void DraftLogScreen::updateScreen()
     m_pList->m_SortColumns.m_iIdColumn = kLogIdColumn;
     m_pList->m_SortColumns.m_iPosition = 2;
     m_pList->m_SortColumns.m_iLastName = 4;
-    g_bRememberedSortAscending = true;
-    m_pList->header()->setSortIndicator(g_iRememberedSortColumn, Qt::AscendingOrder);
+    m_Sort.ascending = true;
+    m_pList->header()->setSortIndicator(m_Sort.column, Qt::AscendingOrder);
     m_pList->customSortByColumn(m_pList->header()->sortIndicatorSection());
     m_pList->show();
     m_pNumberLabel->setText(tr("Number of players: %1").arg(m_pList->m_PlayerList.size()));
@@ -193,7 +192,6 @@ void DraftLogScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
     if (!ok)
         return;
     const bool retired = item->text(kLogRetiredColumn) == QLatin1String("1");
-    m_usLastSortColumn = static_cast<uint16_t>(std::max(0, g_iLastSortColumn));
     emit openPlayerInfoScreen(BrowseList::FromList({id, retired}, m_pList->m_PlayerList));
 }
 

@@ -63,7 +63,6 @@ private:
     int m_iDraftId = -1;
     uint16_t m_usLeagueId = 0;
     int m_iRow = 0;
-    uint16_t m_usLastSortColumn = 1;
     uint16_t m_usSeason = 0;
     uint16_t m_usColumnSet = 0;
 

@@ -107,8 +107,8 @@ DraftScreen::DraftScreen(QWidget* parent, DraftRef draft)
     : ScreenBase(parent, kScreenType), m_usLeagueId(static_cast<uint16_t>(std::max(0, draft.league))),
       m_iDraftId(draft.draft)
 {
-    g_iRememberedSortColumn = 2;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 2;
+    m_Sort.ascending = true;
     ListFilter().Reset();
     BuildPage();
 }
@@ -127,8 +127,8 @@ DraftScreen::DraftScreen(const HistoryEntry& entry, QWidget* parent)
         m_usTableSet = kDraftInfo;
     if (m_usSplit != 1 && m_usSplit != 5)
         m_usSplit = 1;
-    g_iRememberedSortColumn = entry.GetIntValue(5, 2);
-    g_bRememberedSortAscending = entry.GetValue(6).toBool();
+    m_Sort.column = entry.GetIntValue(5, 2);
+    m_Sort.ascending = entry.GetValue(6).toBool();
     BuildPage();
 }
 
@@ -140,8 +140,8 @@ DraftScreen::~DraftScreen()
 void DraftScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType, {int(m_usLeagueId), int(m_usTableSet), m_iDraftId, m_iReserved,
-                                   int(m_usSplit), g_iRememberedSortColumn, g_bRememberedSortAscending,
-                                   int(m_usPage), m_bKeepSort, m_bProtectionDone, int(m_usContent)});
+                                   int(m_usSplit), m_Sort.column, m_Sort.ascending, int(m_usPage),
+                                   m_bKeepSort, m_bProtectionDone, int(m_usContent)});
 }
 
 int DraftScreen::ContentAt(int position, bool blind)
@@ -490,8 +490,8 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
     m_usIdColumn = IdColumnOf(m_usTableSet);
     if (!m_bKeepSort && (m_usTableSet == 0 || m_usTableSet == 10))
     {
-        g_iRememberedSortColumn = m_usTableSet == 0 ? 1 : 6;
-        g_bRememberedSortAscending = true;
+        m_Sort.column = m_usTableSet == 0 ? 1 : 6;
+        m_Sort.ascending = true;
     }
     m_pProspects->m_PlayerList = m_BrowsePlayers;
     m_pProspects->m_iViewType = m_usTableSet;
@@ -503,8 +503,8 @@ void DraftScreen::FillProspects(const CTeam* managerClub, int clockClub)
     m_pProspects->m_SortColumns.m_iIdColumn = m_usIdColumn;
     m_pProspects->m_SortColumns.m_iPosition = 1;
     m_pProspects->m_SortColumns.m_iLastName = 2;
-    m_pProspects->header()->setSortIndicator(
-        g_iRememberedSortColumn, g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_pProspects->header()->setSortIndicator(m_Sort.column,
+                                             m_Sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_pProspects->customSortByColumn(m_pProspects->header()->sortIndicatorSection());
     m_pProspects->show();
 
@@ -683,7 +683,7 @@ void DraftScreen::TableSetSlot(int number)
     const int content = ContentAt(number, PlayerListContent::Blind());
     if (content >= 0)
         m_usTableSet = static_cast<uint16_t>(content);
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
     updateScreen();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/tables/ListScope.h"
+#include "ui/tables/SortMemory.h"
 
 #include <QList>
 #include <QVariant>
@@ -38,9 +39,13 @@ public:
     // opened from the screen (by a row or a link) steps through them. Empty
     // for a screen without one.
     const QList<CPlayer*>& BrowsePlayers() const { return m_BrowsePlayers; }
+    // How the screen's lists were sorted last; no other screen shares it.
+    ListSort& RememberedSort() { return m_Sort; }
 
 protected:
     int m_iScreenType;
     // Filled by the screen as it shows its list; the window's own state, never saved.
     QList<CPlayer*> m_BrowsePlayers;
+    // Restored from the screen's history entry; the window's own state, never saved.
+    ListSort m_Sort;
 };

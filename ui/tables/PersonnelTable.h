@@ -2,7 +2,9 @@
 
 #include "ui/tables/TableItem.h"
 
+#include "ui/tables/SortMemory.h"
 #include <QColor>
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -42,6 +44,9 @@ public:
     int m_iStatsSplit = 0;
     int m_iViewType = 0;
     TableSortColumns m_SortColumns;
+    // How the list was sorted last: the sort its screen remembers (a list
+    // outside a screen remembers its own).
+    ListSort& SortMemory() { return SortMemoryOf(this, m_OwnSort); }
 
 signals:
     void rightClick();
@@ -66,4 +71,6 @@ private:
     void FillStaffView();
     void FillCareerView(const CLeague* league);
     void FillScoutJobView();
+
+    ListSort m_OwnSort;
 };

@@ -85,7 +85,6 @@ void PersonnelTable::customSortByColumn(int column)
         SortByColumnKey(m_PersonnelList, *key, direction,
                         [context = ListScope::Of(this).Sorting()](QList<CPersonnel*>& list, auto compare)
                         { SortStaff(list, compare, context); });
-    g_iRememberedSortColumn = column;
-    g_bRememberedSortAscending = ascending;
+    SortMemory() = {column, ascending};
     FillTable(-1, m_nFirstColumnMode, m_iStatsSplit);
 }

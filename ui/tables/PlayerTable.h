@@ -3,6 +3,8 @@
 #include "core/sortkeys/PlayerRowKeys.h"
 #include "ui/tables/TableItem.h"
 
+#include "ui/tables/SortMemory.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -77,6 +79,9 @@ public:
     int m_iStatsSplit = 0;
     int m_iViewType = 0;
     TableSortColumns m_SortColumns;
+    // How the list was sorted last: the sort its screen remembers (a list
+    // outside a screen remembers its own).
+    ListSort& SortMemory() { return SortMemoryOf(this, m_OwnSort); }
 
 signals:
     void rightClick();
@@ -156,4 +161,6 @@ private:
     void FillDraftLogView(const FillContext& context);
     // Views 30 to 39: the short lists beside the line editors.
     void FillLineupView(const FillContext& context);
+
+    ListSort m_OwnSort;
 };

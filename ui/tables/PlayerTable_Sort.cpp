@@ -486,7 +486,6 @@ void PlayerTable::customSortByColumn(int column)
         SortByColumnKey(m_PlayerList, *key, direction,
                         [&context](QList<CPlayer*>& list, auto compare)
                         { SortPlayers(list, compare, context); });
-    g_iRememberedSortColumn = column;
-    g_bRememberedSortAscending = ascending;
+    SortMemory() = {column, ascending};
     FillTable(-1, m_nFirstColumnMode, m_iStatsSplit);
 }

@@ -1,5 +1,11 @@
 #include "ui/tables/SortMemory.h"
 
-int g_iRememberedSortColumn = 1;
-bool g_bRememberedSortAscending = true;
-int g_iLastSortColumn = 0;
+#include "ui/screens/ScreenBase.h"
+
+ListSort& SortMemoryOf(QWidget* list, ListSort& own)
+{
+    for (QWidget* widget = list; widget; widget = widget->parentWidget())
+        if (auto* screen = qobject_cast<ScreenBase*>(widget))
+            return screen->RememberedSort();
+    return own;
+}

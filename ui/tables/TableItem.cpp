@@ -178,7 +178,6 @@ bool TableItem::operator<(const QTreeWidgetItem& other) const
     using namespace TableItemFileLocal;
     const QTreeWidget* tree = treeWidget();
     const int c = tree ? tree->sortColumn() : 0;
-    g_iLastSortColumn = c;
     const TableSortColumns& s = SortColumnsOf(tree);
 
     if (c == s.m_iPosition)

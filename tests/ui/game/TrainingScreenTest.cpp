@@ -203,11 +203,11 @@ TEST_P(TrainingScreenContent, RowsGiveTheColumnSets)
     TrainingScreen* screen = Open();
     screen->TableContentSlot(c.blind ? 10 : 16);
     ASSERT_EQ(screen->ContentCode(), 13);
-    g_iRememberedSortColumn = 4;
+    screen->RememberedSort().column = 4;
     screen->TableContentSlot(c.row);
     EXPECT_EQ(screen->ContentCode(), c.code < 0 ? 13 : c.code);
     EXPECT_EQ(screen->Players()->m_iViewType, screen->ContentCode());
-    EXPECT_EQ(g_iRememberedSortColumn, 1);
+    EXPECT_EQ(screen->RememberedSort().column, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TrainingScreenContent, ::testing::ValuesIn(kContents),

@@ -25,19 +25,12 @@ class PersonnelTableFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_iSavedColumn = g_iRememberedSortColumn;
-        m_bSavedAscending = g_bRememberedSortAscending;
         m_pLeague = m_World.AddLeague();
         m_pOtherLeague = m_World.AddLeague();
         m_pClub = m_World.AddTeam(m_pLeague);
         m_Screen.scope = {-1, m_pLeague->m_iId};
     }
-    void TearDown() override
-    {
-        TestWorld::Clear();
-        g_iRememberedSortColumn = m_iSavedColumn;
-        g_bRememberedSortAscending = m_bSavedAscending;
-    }
+    void TearDown() override { TestWorld::Clear(); }
 
     CPersonnel* AddStaff(const QString& last, int role)
     {
@@ -83,8 +76,6 @@ protected:
     ListOwnerScreen m_Screen;
 
 private:
-    int m_iSavedColumn = 0;
-    bool m_bSavedAscending = true;
 };
 
 TEST_F_IN(PersonnelTable, PersonnelTableFixture, CareerViewAddsUpTheLeaguesSeasons)
@@ -202,10 +193,10 @@ TEST_F_IN(PersonnelTable, PersonnelTableFixture, HeaderClicksOrderByTheStaffKeys
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_iRememberedSortColumn = -7;
+        m_Screen.RememberedSort().column = -7;
         EXPECT_EQ(SortedNames(staff, c.view, c.column, c.order), c.names);
-        EXPECT_EQ(g_iRememberedSortColumn, c.column);
-        EXPECT_EQ(g_bRememberedSortAscending, c.order == Qt::AscendingOrder);
+        EXPECT_EQ(m_Screen.RememberedSort().column, c.column) << "the page remembers the sort";
+        EXPECT_EQ(m_Screen.RememberedSort().ascending, c.order == Qt::AscendingOrder);
     }
 }
 

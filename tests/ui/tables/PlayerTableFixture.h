@@ -28,8 +28,6 @@ protected:
     void SetUp() override
     {
         m_iSavedManager = ActingManagerId();
-        m_iSavedColumn = g_iRememberedSortColumn;
-        m_bSavedAscending = g_bRememberedSortAscending;
         m_iSavedHistoryCurrent = Nav().m_iCurrent;
         m_iSavedHistoryCount = Nav().m_iCount;
 
@@ -44,8 +42,6 @@ protected:
     {
         TestWorld::Clear();
         SetActingManager(m_iSavedManager);
-        g_iRememberedSortColumn = m_iSavedColumn;
-        g_bRememberedSortAscending = m_bSavedAscending;
         Nav().m_iCurrent = m_iSavedHistoryCurrent;
         Nav().m_iCount = m_iSavedHistoryCount;
     }
@@ -95,8 +91,6 @@ protected:
 
 private:
     uint16_t m_iSavedManager = 0;
-    int m_iSavedColumn = 0;
-    bool m_bSavedAscending = true;
     int m_iSavedHistoryCurrent = 0;
     int m_iSavedHistoryCount = 0;
 };

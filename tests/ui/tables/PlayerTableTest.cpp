@@ -253,14 +253,14 @@ TEST_F_IN(PlayerTable, PlayerTableFixture, HeaderClicksOrderTheListAndRememberTh
         table.m_PlayerList = players;
         table.m_iViewType = 0;
         table.header()->setSortIndicator(c.column, c.order);
-        g_iRememberedSortColumn = -7;
+        m_Screen.RememberedSort().column = -7;
         table.customSortByColumn(c.column);
         QStringList order;
         for (int i = 0; i < table.topLevelItemCount(); ++i)
             order << DATABASE::GetPlayer(RowId(table.topLevelItem(i)))->GetLastName();
         EXPECT_EQ(order, c.names);
-        EXPECT_EQ(g_iRememberedSortColumn, c.column);
-        EXPECT_EQ(g_bRememberedSortAscending, c.order == Qt::AscendingOrder);
+        EXPECT_EQ(m_Screen.RememberedSort().column, c.column) << "the page remembers the sort";
+        EXPECT_EQ(m_Screen.RememberedSort().ascending, c.order == Qt::AscendingOrder);
     }
 }
 

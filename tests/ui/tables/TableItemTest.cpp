@@ -87,7 +87,6 @@ TEST_F_IN(TableItem, TableItemOrder, SpecialColumnsOrderByTheRecordsBehindTheRow
         Fill(table, {{0, "x"}, {1, "x"}, {2, "x"}, {3, "x"}});
         table.sortItems(1, Qt::AscendingOrder);
         EXPECT_EQ(Column(table, 0), c.expectedIds);
-        EXPECT_EQ(g_iLastSortColumn, 1);
     }
 }
 

@@ -30,8 +30,8 @@ GameLineupScreen::GameLineupScreen(QWidget* parent) : ScreenBase(parent, kScreen
 {
     const CPersonnel* manager = ActingManager();
     m_iTeamId = manager ? manager->GetTeamId() : -1;
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     BuildLayout();
 }
 
@@ -43,7 +43,7 @@ GameLineupScreen::~GameLineupScreen()
 void GameLineupScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType, {m_iTeamId, int(m_iTableContent), m_iHighlightedPlayerId, m_iFilter,
-                                   int(m_iSplit), g_iRememberedSortColumn, g_bRememberedSortAscending});
+                                   int(m_iSplit), m_Sort.column, m_Sort.ascending});
     m_iHighlightedPlayerId = -1;
 }
 
@@ -166,7 +166,7 @@ void GameLineupScreen::TableContentSlot(int number)
 {
     if (number >= 0 && number <= 3)
         m_iTableContent = static_cast<uint16_t>(kInfoColumns + 2 * number);
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
     ShowLineupTable();
 }
 
@@ -183,8 +183,8 @@ void GameLineupScreen::ShowLineupTable()
     const int view = m_iTableContent == kInfoColumns ? 38 : m_iTableContent;
     if (m_iTableContent != kInfoColumns && m_pLeague)
         m_pDressedTable->m_iStatsLeagueId = m_pLeague->GetId();
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     PlayerListContent::FillSorted(m_pDressedTable, dressed,
                                   PlayerTable::LineupViewCode(view, g_usWindowWidth), kIdColumn);
     m_pDressedTable->header()->setSortIndicatorShown(true);

@@ -43,8 +43,8 @@ using namespace PossibleFreeAgentsScreenLocal;
 PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent, ClubRef club, int mode)
     : FinanceTabScreen(parent, kScreenType, club), m_iMode(mode)
 {
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     // A page opened anew lists every possible free agent.
     ListFilter().Reset();
     BuildPage();
@@ -64,7 +64,7 @@ PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(const HistoryEntry& entry, QW
     if (m_usSplit != 1 && m_usSplit != 5)
         m_usSplit = 1;
     m_usIdColumn = IdColumnOf(m_usContent);
-    g_bRememberedSortAscending = entry.GetValue(8).toBool();
+    m_Sort.ascending = entry.GetValue(8).toBool();
     BuildPage();
 }
 
@@ -75,9 +75,8 @@ PossibleFreeAgentsScreen::~PossibleFreeAgentsScreen()
 
 void PossibleFreeAgentsScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType,
-                     {m_iTeamId, m_iRosterTeam, int(m_usSpare), m_iMode, int(m_usContent), int(m_usIdColumn),
-                      m_iSpare, int(m_usSplit), g_bRememberedSortAscending, m_iRow});
+    PushHistoryEntry(kScreenType, {m_iTeamId, m_iRosterTeam, int(m_usSpare), m_iMode, int(m_usContent),
+                                   int(m_usIdColumn), m_iSpare, int(m_usSplit), m_Sort.ascending, m_iRow});
 }
 
 int PossibleFreeAgentsScreen::ContentAt(int position, bool blind)
@@ -153,7 +152,7 @@ void PossibleFreeAgentsScreen::updateScreen()
     else
         m_BrowsePlayers.clear();
     m_usIdColumn = IdColumnOf(m_usContent);
-    PlayerListContent::ApplyOwnSort(m_usContent);
+    PlayerListContent::ApplyOwnSort(m_usContent, m_Sort);
     PlayerListContent::SortAndFill(m_pTable, m_BrowsePlayers, m_usContent, -1, league ? league->GetId() : -1);
     m_pNumberLabel->setText(tr("Number of players: %1 / -").arg(m_pTable->m_PlayerList.size()));
     m_pTable->show();
@@ -167,7 +166,7 @@ void PossibleFreeAgentsScreen::updateScreen()
 
 void PossibleFreeAgentsScreen::TableContentSlot(int number)
 {
-    PlayerListContent::ChooseContent(kFreeAgentContentSet, number, m_usContent);
+    PlayerListContent::ChooseContent(kFreeAgentContentSet, number, m_usContent, m_Sort);
     updateScreen();
 }
 

@@ -112,8 +112,8 @@ void ScoutingScreen::updateScreen()
         m_pScoutTable->m_iViewType = kScoutJobView;
         m_pScoutTable->m_SortColumns = TableSortColumns::None();
         m_pScoutTable->m_SortColumns.m_iIdColumn = kIdColumn;
-        m_pScoutTable->header()->setSortIndicator(
-            g_iRememberedSortColumn, g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        m_pScoutTable->header()->setSortIndicator(m_Sort.column, m_Sort.ascending ? Qt::AscendingOrder
+                                                                                  : Qt::DescendingOrder);
         m_pScoutTable->customSortByColumn(m_pScoutTable->header()->sortIndicatorSection());
         m_pScoutTable->show();
         m_pNoInfo->hide();

@@ -215,9 +215,8 @@ void TeamStaffScreen::FillList(PersonnelTable* list, const QList<CPersonnel*>& s
     list->m_SortColumns.m_iIdColumn = kIdColumn;
     // Every refresh lists the staff by their jobs, in the order lists were
     // last sorted.
-    g_iRememberedSortColumn = 1;
-    list->header()->setSortIndicator(1,
-                                     g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_Sort.column = 1;
+    list->header()->setSortIndicator(1, m_Sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     list->customSortByColumn(list->header()->sortIndicatorSection());
     list->show();
 }

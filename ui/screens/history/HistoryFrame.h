@@ -109,12 +109,11 @@ template <class Line> void SortLinesBySeason(QList<Line>& lines)
                      });
 }
 
-// Sorts a player or staff list by the column and direction a list was last
-// sorted by (the state every such list shares) and fills it.
+// Sorts a player or staff list by the column and direction its page's lists
+// were last sorted by and fills it.
 template <class List> void SortAsRemembered(List* list)
 {
-    list->header()->setSortIndicator(g_iRememberedSortColumn,
-                                     g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    list->header()->setSortIndicator(list->SortMemory().column, list->SortMemory().Order());
     list->customSortByColumn(list->header()->sortIndicatorSection());
 }
 

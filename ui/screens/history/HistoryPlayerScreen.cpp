@@ -67,9 +67,9 @@ HistoryPlayerScreen::HistoryPlayerScreen(const HistoryEntry& entry, QWidget* par
     const QString letter = entry.GetValue(2).toString();
     if (!letter.isEmpty())
         m_sLetter = letter.left(1).toUpper();
-    g_bRememberedSortAscending = entry.GetValue(3).toInt() != 0;
+    m_Sort.ascending = entry.GetValue(3).toInt() != 0;
     m_bSkaters = entry.GetValue(4).toInt() != 0;
-    g_iRememberedSortColumn = entry.GetValue(5).toInt();
+    m_Sort.column = entry.GetValue(5).toInt();
     BuildForm();
 }
 
@@ -80,8 +80,8 @@ HistoryPlayerScreen::~HistoryPlayerScreen()
 
 void HistoryPlayerScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {m_iLeagueId, int(m_usView), m_sLetter, g_bRememberedSortAscending ? 1 : 0,
-                                   m_bSkaters ? 1 : 0, g_iRememberedSortColumn});
+    PushHistoryEntry(kScreenType, {m_iLeagueId, int(m_usView), m_sLetter, m_Sort.ascending ? 1 : 0,
+                                   m_bSkaters ? 1 : 0, m_Sort.column});
 }
 
 void HistoryPlayerScreen::BuildForm()

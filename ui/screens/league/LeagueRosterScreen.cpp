@@ -51,8 +51,8 @@ const SubTab kSubTabs[5] = {
 LeagueRosterScreen::LeagueRosterScreen(QWidget* parent, LeagueRef league, int roster)
     : LeagueTabScreen(parent, kScreenType), m_iLeague(league.league), m_iListCode(roster)
 {
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     // A page opened anew lists everybody on the list.
     ListFilter().Reset();
     BuildLayout();
@@ -70,8 +70,8 @@ LeagueRosterScreen::LeagueRosterScreen(const HistoryEntry& entry, QWidget* paren
         m_iContent = 0;
     if (m_iSplit != 1 && m_iSplit != 5)
         m_iSplit = 1;
-    g_iRememberedSortColumn = entry.GetValue(4).toInt();
-    g_bRememberedSortAscending = entry.GetValue(5).toInt() != 0;
+    m_Sort.column = entry.GetValue(4).toInt();
+    m_Sort.ascending = entry.GetValue(5).toInt() != 0;
     BuildLayout();
 }
 
@@ -82,10 +82,10 @@ LeagueRosterScreen::~LeagueRosterScreen()
 
 void LeagueRosterScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {QVariant(m_iLeague), QVariant(m_iListCode), QVariant(int(m_iContent)),
-                                   QVariant(int(m_iSplit)), QVariant(g_iRememberedSortColumn),
-                                   QVariant(g_bRememberedSortAscending), QVariant(int(m_iPage)),
-                                   QVariant(m_iSelectedRow)});
+    PushHistoryEntry(kScreenType,
+                     {QVariant(m_iLeague), QVariant(m_iListCode), QVariant(int(m_iContent)),
+                      QVariant(int(m_iSplit)), QVariant(m_Sort.column), QVariant(m_Sort.ascending),
+                      QVariant(int(m_iPage)), QVariant(m_iSelectedRow)});
 }
 
 QPushButton* LeagueRosterScreen::SubTab(int listKind) const
@@ -193,7 +193,7 @@ void LeagueRosterScreen::updateScreen()
     m_pTable->m_bShowTeam = true;
     m_iIdColumn = PlayerListContent::IdColumnOf(m_iContent);
     if (!m_bKeepSort)
-        PlayerListContent::ApplyOwnSort(m_iContent);
+        PlayerListContent::ApplyOwnSort(m_iContent, m_Sort);
     PlayerListContent::SortAndFill(m_pTable, m_BrowsePlayers, m_iContent, 0, league ? league->GetId() : -1,
                                    m_iPage);
     m_pNumberLabel->setText(tr("Number of players: %1 / -").arg(m_BrowsePlayers.size()));
@@ -267,7 +267,7 @@ void LeagueRosterScreen::changeTab(int value)
 
 void LeagueRosterScreen::TableContentSlot(int number)
 {
-    PlayerListContent::ChooseContent(LeagueRosterScreenLocal::kContentSet, number, m_iContent);
+    PlayerListContent::ChooseContent(LeagueRosterScreenLocal::kContentSet, number, m_iContent, m_Sort);
     updateScreen();
 }
 

@@ -58,7 +58,7 @@ template <class Label> Label* MakeLabel(QWidget* page, const QString& name, cons
 LeagueStatsScreen::LeagueStatsScreen(QWidget* parent, LeagueRef league)
     : LeagueTabScreen(parent, kScreenType), m_iLeague(static_cast<uint16_t>(league.league))
 {
-    g_iRememberedSortColumn = -1;
+    m_Sort.column = -1;
     // A page opened anew lists every player.
     ListFilter().Reset();
     BuildLayout();
@@ -79,8 +79,8 @@ LeagueStatsScreen::LeagueStatsScreen(const HistoryEntry& entry, QWidget* parent)
         m_iPlayerStatsSet = 0;
     if (m_iSplit != 1 && m_iSplit != 5)
         m_iSplit = 1;
-    g_iRememberedSortColumn = entry.GetValue(3).toInt();
-    g_bRememberedSortAscending = entry.GetValue(5).toInt() != 0;
+    m_Sort.column = entry.GetValue(3).toInt();
+    m_Sort.ascending = entry.GetValue(5).toInt() != 0;
     BuildLayout();
 }
 
@@ -93,10 +93,10 @@ void LeagueStatsScreen::SaveHistoryEntry()
 {
     // The player statistics' column set travels as a value of its own, after
     // the seven the page always kept.
-    PushHistoryEntry(kScreenType, {QVariant(int(m_iLeague)), QVariant(int(m_iView)),
-                                   QVariant(int(m_iTeamScope)), QVariant(g_iRememberedSortColumn),
-                                   QVariant(int(m_iSplit)), QVariant(g_bRememberedSortAscending),
-                                   QVariant(int(m_iTeamStatsSet)), QVariant(int(m_iPlayerStatsSet))});
+    PushHistoryEntry(kScreenType,
+                     {QVariant(int(m_iLeague)), QVariant(int(m_iView)), QVariant(int(m_iTeamScope)),
+                      QVariant(m_Sort.column), QVariant(int(m_iSplit)), QVariant(m_Sort.ascending),
+                      QVariant(int(m_iTeamStatsSet)), QVariant(int(m_iPlayerStatsSet))});
 }
 
 Table* LeagueStatsScreen::BoxTable(int box) const
@@ -347,7 +347,7 @@ void LeagueStatsScreen::TableContentSlot(int iNumber)
     else if (m_iView == ViewPlayerStats)
     {
         // A new column set starts from its own order.
-        g_iRememberedSortColumn = -1;
+        m_Sort.column = -1;
         m_iPlayerStatsSet = static_cast<uint16_t>(std::min(iNumber, 3));
     }
     updateScreen();

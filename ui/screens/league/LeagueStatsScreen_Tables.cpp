@@ -305,12 +305,12 @@ void LeagueStatsScreen::FillPlayerStats()
     m_pPlayerTable->m_SortColumns.m_iIdColumn = set.idColumn;
     m_pPlayerTable->m_SortColumns.m_iPosition = 1;
     m_pPlayerTable->m_SortColumns.m_iLastName = 2;
-    if (g_iRememberedSortColumn < 0)
-        g_iRememberedSortColumn = set.defaultSort;
+    if (m_Sort.column < 0)
+        m_Sort.column = set.defaultSort;
     if (m_iPlayerStatsSet == 0)
-        g_bRememberedSortAscending = true;
-    m_pPlayerTable->header()->setSortIndicator(
-        g_iRememberedSortColumn, g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        m_Sort.ascending = true;
+    m_pPlayerTable->header()->setSortIndicator(m_Sort.column,
+                                               m_Sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_pPlayerTable->customSortByColumn(m_pPlayerTable->header()->sortIndicatorSection());
     m_pPlayerTable->show();
 }

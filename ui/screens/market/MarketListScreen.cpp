@@ -180,9 +180,9 @@ void MarketListScreen::ApplyContent(int statsLeague, bool ownDefaults, int table
 {
     m_sIdColumn = IdColumnOf(m_sContent);
     if (ownDefaults)
-        PlayerListContent::ApplyOwnSort(m_sContent);
+        PlayerListContent::ApplyOwnSort(m_sContent, m_Sort);
     else if (m_sContent == 0 || m_sContent == 10)
-        g_bRememberedSortAscending = true;
+        m_Sort.ascending = true;
     m_pTable->m_nFirstColumnMode = static_cast<uint16_t>(tableType);
     m_pTable->m_iStatsLeagueId = PlayerListContent::IsStatistics(m_sContent) ? statsLeague : -1;
     PlayerListContent::FillSorted(m_pTable, m_pTable->m_PlayerList, m_sContent, m_sIdColumn);
@@ -197,7 +197,7 @@ void MarketListScreen::TableContentSlot(int number)
     const int chosen = ContentAt(m_Layout, number, PlayerListContent::Blind());
     if (chosen >= 0)
         m_sContent = static_cast<uint16_t>(chosen);
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
     updateScreen();
 }
 

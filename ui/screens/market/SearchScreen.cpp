@@ -22,10 +22,10 @@
 
 SearchScreen::SearchScreen(QWidget* parent) : MarketListScreen(parent, kScreenType, Layout::Search)
 {
-    g_bRememberedSortAscending = true;
+    m_Sort.ascending = true;
     ListFilter().Reset();
     BuildForm();
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
 }
 
 SearchScreen::SearchScreen(const HistoryEntry& entry, QWidget* parent)
@@ -34,8 +34,8 @@ SearchScreen::SearchScreen(const HistoryEntry& entry, QWidget* parent)
     m_sContent = static_cast<uint16_t>(entry.GetValue(0).toInt());
     m_iSpare = entry.GetValue(1).toInt();
     m_sStatKind = static_cast<uint16_t>(entry.GetValue(2).toInt() == 5 ? 5 : 1);
-    g_iRememberedSortColumn = entry.GetValue(3).toInt();
-    g_bRememberedSortAscending = entry.GetValue(4).toBool();
+    m_Sort.column = entry.GetValue(3).toInt();
+    m_Sort.ascending = entry.GetValue(4).toBool();
     BuildForm();
 }
 
@@ -46,8 +46,8 @@ SearchScreen::~SearchScreen()
 
 void SearchScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {int(m_sContent), m_iSpare, int(m_sStatKind), g_iRememberedSortColumn,
-                                   g_bRememberedSortAscending});
+    PushHistoryEntry(kScreenType,
+                     {int(m_sContent), m_iSpare, int(m_sStatKind), m_Sort.column, m_Sort.ascending});
 }
 
 bool SearchScreen::Search(const QString& text, bool includeRetired)

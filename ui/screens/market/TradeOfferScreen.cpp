@@ -67,8 +67,8 @@ TradeOfferScreen::TradeOfferScreen(QWidget* parent, TradeOfferRef offer)
     : ScreenBase(parent, kScreenType), m_iOfferId(offer.id)
 {
     m_iShownTeam = g_Selection.m_iCurrentTeamId;
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     BuildForm();
 }
 
@@ -81,8 +81,8 @@ TradeOfferScreen::TradeOfferScreen(const HistoryEntry& entry, QWidget* parent)
     m_bImmediate = entry.GetValue(3).toBool();
     m_usStatKind = static_cast<uint16_t>(entry.GetValue(4).toInt() == 5 ? 5 : 1);
     m_bTransferOnly = entry.GetValue(5).toBool();
-    g_iRememberedSortColumn = entry.GetValue(6).toInt();
-    g_bRememberedSortAscending = entry.GetValue(7).toBool();
+    m_Sort.column = entry.GetValue(6).toInt();
+    m_Sort.ascending = entry.GetValue(7).toBool();
     m_usListIndex = static_cast<uint16_t>(entry.GetValue(8).toInt());
     m_iLastRow = entry.GetValue(9).toInt();
     // The club he was trading with, for the offer made anew when the one he
@@ -103,10 +103,10 @@ TradeOfferScreen::~TradeOfferScreen()
 
 void TradeOfferScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(kScreenType, {m_iShownTeam, int(m_usContent), int(m_usKind), m_bImmediate,
-                                   int(m_usStatKind), m_bTransferOnly, g_iRememberedSortColumn,
-                                   g_bRememberedSortAscending, int(m_usListIndex), m_iLastRow,
-                                   Offer() ? Offer()->m_iPartnerId : m_iPartnerId, m_iOfferId});
+    PushHistoryEntry(kScreenType,
+                     {m_iShownTeam, int(m_usContent), int(m_usKind), m_bImmediate, int(m_usStatKind),
+                      m_bTransferOnly, m_Sort.column, m_Sort.ascending, int(m_usListIndex), m_iLastRow,
+                      Offer() ? Offer()->m_iPartnerId : m_iPartnerId, m_iOfferId});
 }
 
 CTradeOffer* TradeOfferScreen::Offer() const
@@ -369,7 +369,7 @@ void TradeOfferScreen::TableSetSlot(int index)
     const int chosen = MarketListScreen::ContentAt(kLayout, index, PlayerListContent::Blind());
     if (chosen >= 0)
         m_usContent = static_cast<uint16_t>(chosen);
-    g_iRememberedSortColumn = 1;
+    m_Sort.column = 1;
     ShowTable();
 }
 
@@ -403,7 +403,7 @@ void TradeOfferScreen::ShowTable()
         m_pTable->m_iStatsLeagueId =
             PlayerListContent::IsStatistics(m_usContent) && league ? league->GetId() : -1;
         if (m_usContent == 0 || m_usContent == 10)
-            g_bRememberedSortAscending = true;
+            m_Sort.ascending = true;
         m_usIdColumn = MarketListScreen::IdColumnOf(m_usContent);
         PlayerListContent::FillSorted(m_pTable, m_BrowsePlayers, m_usContent, m_usIdColumn);
         m_pTable->show();

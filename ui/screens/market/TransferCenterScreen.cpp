@@ -66,8 +66,8 @@ TransferCenterScreen::TransferCenterScreen(QWidget* parent, bool start_sim)
     : MarketListScreen(parent, kScreenType, Layout::Search), m_bStartSim(start_sim)
 {
     m_bShortlistRefreshes = true;
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     ListFilter().Reset();
     BuildLayout();
 }
@@ -79,8 +79,8 @@ TransferCenterScreen::TransferCenterScreen(const HistoryEntry& entry, QWidget* p
     m_iTeamId = entry.GetValue(0).toInt();
     m_sContent = static_cast<uint16_t>(entry.GetValue(1).toInt());
     m_sStatKind = static_cast<uint16_t>(entry.GetValue(3).toInt() == 5 ? 5 : 1);
-    g_iRememberedSortColumn = entry.GetValue(4).toInt() & 0xFFFF;
-    g_bRememberedSortAscending = entry.GetValue(5).toInt() != 0;
+    m_Sort.column = entry.GetValue(4).toInt() & 0xFFFF;
+    m_Sort.ascending = entry.GetValue(5).toInt() != 0;
     m_sPage = static_cast<uint16_t>(entry.GetValue(7).toInt());
     m_iPlayerRow = entry.GetValue(8).toInt();
     m_iSigningRow = entry.GetValue(9).toInt();
@@ -96,8 +96,8 @@ TransferCenterScreen::~TransferCenterScreen()
 void TransferCenterScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType,
-                     {m_iTeamId, int(m_sContent), 1, int(m_sStatKind), g_iRememberedSortColumn,
-                      g_bRememberedSortAscending, m_bTablesOnly, int(m_sPage), m_iPlayerRow, m_iSigningRow});
+                     {m_iTeamId, int(m_sContent), 1, int(m_sStatKind), m_Sort.column, m_Sort.ascending,
+                      m_bTablesOnly, int(m_sPage), m_iPlayerRow, m_iSigningRow});
 }
 
 QString TransferCenterScreen::FrameFileName(int frame)
@@ -216,7 +216,7 @@ void TransferCenterScreen::updateScreen()
         m_pTable->m_PlayerList = m_BrowsePlayers;
         m_sIdColumn = IdColumnOf(m_sContent);
         if (!m_bKeepSort)
-            PlayerListContent::ApplyOwnSort(m_sContent);
+            PlayerListContent::ApplyOwnSort(m_sContent, m_Sort);
         m_pTable->m_iStatsLeagueId =
             PlayerListContent::IsStatistics(m_sContent) && league ? league->GetId() : -1;
         PlayerListContent::FillSorted(m_pTable, m_pTable->m_PlayerList, m_sContent, m_sIdColumn);

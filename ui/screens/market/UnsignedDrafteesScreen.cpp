@@ -24,8 +24,8 @@ UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent, ClubRef club, in
 {
     m_sContent = kDraftInfo;
     m_bShortlistRefreshes = true;
-    g_bRememberedSortAscending = true;
-    g_iRememberedSortColumn = 1;
+    m_Sort.ascending = true;
+    m_Sort.column = 1;
     ListFilter().Reset();
     BuildForm();
 }
@@ -41,8 +41,8 @@ UnsignedDrafteesScreen::UnsignedDrafteesScreen(const HistoryEntry& entry, QWidge
     m_sContent = static_cast<uint16_t>(entry.GetValue(4).toInt());
     m_iSpareTwo = entry.GetValue(5).toInt();
     m_sStatKind = static_cast<uint16_t>(entry.GetValue(6).toInt() == 5 ? 5 : 1);
-    g_iRememberedSortColumn = entry.GetValue(7).toInt();
-    g_bRememberedSortAscending = entry.GetValue(8).toBool();
+    m_Sort.column = entry.GetValue(7).toInt();
+    m_Sort.ascending = entry.GetValue(8).toBool();
     m_iPlayerRow = entry.GetValue(9).toInt();
     BuildForm();
 }
@@ -56,7 +56,7 @@ void UnsignedDrafteesScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType,
                      {m_iTeamId, m_iSpareOne, int(m_usSpare), m_iListKind, int(m_sContent), m_iSpareTwo,
-                      int(m_sStatKind), g_iRememberedSortColumn, g_bRememberedSortAscending, m_iPlayerRow});
+                      int(m_sStatKind), m_Sort.column, m_Sort.ascending, m_iPlayerRow});
 }
 
 QList<CPlayer*> UnsignedDrafteesScreen::Draftees(const CTeam* club)

@@ -32,8 +32,8 @@ constexpr auto kClubListContentSet = PlayerListContent::Set::Protection;
 LeagueClubListScreen::LeagueClubListScreen(QWidget* parent, int screenType, LeagueRef league, int argument)
     : ScreenBase(parent, screenType), m_iLeagueId(league.league), m_iArgument(argument)
 {
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
 }
 
 LeagueClubListScreen::LeagueClubListScreen(const HistoryEntry& entry, QWidget* parent, int screenType)
@@ -46,15 +46,14 @@ LeagueClubListScreen::LeagueClubListScreen(const HistoryEntry& entry, QWidget* p
         m_usContent = 0;
     if (m_usSplit != 1 && m_usSplit != 5)
         m_usSplit = 1;
-    g_iRememberedSortColumn = static_cast<uint16_t>(entry.GetValue(6).toInt());
-    g_bRememberedSortAscending = entry.GetValue(7).toBool();
+    m_Sort.column = static_cast<uint16_t>(entry.GetValue(6).toInt());
+    m_Sort.ascending = entry.GetValue(7).toBool();
 }
 
 void LeagueClubListScreen::SaveHistoryEntry()
 {
-    PushHistoryEntry(m_iScreenType,
-                     {m_iLeagueId, int(m_usReserved), m_iArgument, int(m_usContent), m_iFilter,
-                      int(m_usSplit), g_iRememberedSortColumn, g_bRememberedSortAscending, m_iActiveClub});
+    PushHistoryEntry(m_iScreenType, {m_iLeagueId, int(m_usReserved), m_iArgument, int(m_usContent), m_iFilter,
+                                     int(m_usSplit), m_Sort.column, m_Sort.ascending, m_iActiveClub});
 }
 
 CPersonnel* LeagueClubListScreen::ActiveManager()
@@ -166,7 +165,7 @@ void LeagueClubListScreen::ShowContentBoxes()
 
 void LeagueClubListScreen::TableContentSlot(int number)
 {
-    PlayerListContent::ChooseContent(kClubListContentSet, number, m_usContent);
+    PlayerListContent::ChooseContent(kClubListContentSet, number, m_usContent, m_Sort);
     updateScreen();
 }
 

@@ -145,12 +145,12 @@ void ShowSplit(QComboBox* box, int split, int content)
     box->setVisible(IsStatistics(content));
 }
 
-void ChooseContent(Set set, int number, uint16_t& content)
+void ChooseContent(Set set, int number, uint16_t& content, ListSort& sort)
 {
     const int chosen = ContentAt(set, number, Blind());
     if (chosen >= 0)
         content = static_cast<uint16_t>(chosen);
-    g_iRememberedSortColumn = 1;
+    sort.column = 1;
 }
 
 bool ChooseSplit(const QComboBox* box, int number, PlayerTable* table, uint16_t& split)
@@ -172,15 +172,12 @@ int RowPlayerId(const QTreeWidgetItem* item, int idColumn)
     return ok && DATABASE::GetPlayer(id) ? id : -1;
 }
 
-void ApplyOwnSort(int content)
+void ApplyOwnSort(int content, ListSort& sort)
 {
     if (content == 0)
-        g_iRememberedSortColumn = 1;
+        sort = {1, true};
     else if (content == 10)
-        g_iRememberedSortColumn = 6;
-    else
-        return;
-    g_bRememberedSortAscending = true;
+        sort = {6, true};
 }
 
 void SortAndFill(PlayerTable* table, const QList<CPlayer*>& players, int content, int tableType, int leagueId,
@@ -202,8 +199,7 @@ void FillSorted(PlayerTable* table, const QList<CPlayer*>& players, int view, ui
     table->m_SortColumns.m_iIdColumn = idColumn;
     table->m_SortColumns.m_iPosition = 1;
     table->m_SortColumns.m_iLastName = 2;
-    table->header()->setSortIndicator(g_iRememberedSortColumn,
-                                      g_bRememberedSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    table->header()->setSortIndicator(table->SortMemory().column, table->SortMemory().Order());
     table->customSortByColumn(table->header()->sortIndicatorSection());
 }
 } // namespace PlayerListContent

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class CPlayer;
+struct ListSort;
 class PlayerTable;
 class QComboBox;
 class QTreeWidgetItem;
@@ -45,8 +46,8 @@ QComboBox* BuildSplitBox(QWidget* page);
 void ShowSplit(QComboBox* box, int split, int content);
 
 // An entry of the content box chosen: its content code (a separator keeps
-// the one shown), and the list sorts by its first column again.
-void ChooseContent(Set set, int number, uint16_t& content);
+// the one shown), and the page's lists sort by their first column again.
+void ChooseContent(Set set, int number, uint16_t& content, ListSort& sort);
 // An entry of the season-type box chosen: the split for the page and its
 // table; false, and nothing changed, for an entry that names none.
 bool ChooseSplit(const QComboBox* box, int number, PlayerTable* table, uint16_t& split);
@@ -54,15 +55,15 @@ bool ChooseSplit(const QComboBox* box, int number, PlayerTable* table, uint16_t&
 int RowPlayerId(const QTreeWidgetItem* item, int idColumn);
 
 // The lists of an organisation's players open "Info" by position and
-// "Skater Stats 1" by points, ascending, at every rebuild.
-void ApplyOwnSort(int content);
+// "Skater Stats 1" by points, ascending, at every rebuild: the page's sort.
+void ApplyOwnSort(int content, ListSort& sort);
 
 // The table takes the players, the view of the content code, the table type
 // (its first column: 0 the dressed mark, 2 the injury-list counter; -1 keeps
 // what the table has) and, for the
 // statistics sets, the league whose totals it sums; the shared sort keys are
 // set (position column 1, name column 2, the others off), then it is sorted by
-// the remembered column and order and filled: the page of 100 rows given, or
+// the column and order its page remembers and filled: the page of 100 rows given, or
 // every row (-1).
 void SortAndFill(PlayerTable* table, const QList<CPlayer*>& players, int content, int tableType, int leagueId,
                  int page = -1);

@@ -154,7 +154,7 @@ void ProtectPlayersScreen::updateScreen()
 
     m_pUpper->clear();
     FillClubList(m_pUpper, -14, m_iFilter);
-    PlayerListContent::ApplyOwnSort(m_usContent);
+    PlayerListContent::ApplyOwnSort(m_usContent, m_Sort);
     FillClubList(m_pLower, -17, m_iFilter);
     m_pLower->show();
     ShowContentBoxes();

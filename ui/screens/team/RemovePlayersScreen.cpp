@@ -89,7 +89,7 @@ void RemovePlayersScreen::updateScreen()
     }
     m_pCaption->setText(Caption(foreignersOver, playersOver));
 
-    PlayerListContent::ApplyOwnSort(m_usContent);
+    PlayerListContent::ApplyOwnSort(m_usContent, m_Sort);
     FillClubList(m_pTable, -17, -1);
     m_pTable->show();
     ShowContentBoxes();

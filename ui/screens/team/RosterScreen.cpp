@@ -60,8 +60,8 @@ using namespace RosterScreenLocal;
 RosterScreen::RosterScreen(QWidget* parent, ClubRef club, int listCode)
     : ScreenBase(parent, kScreenType), m_iTeamId(club.club), m_iListCode(listCode)
 {
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
+    m_Sort.column = 1;
+    m_Sort.ascending = true;
     // A page opened anew lists every player of the club.
     ListFilter().Reset();
     BuildLayout();
@@ -80,8 +80,8 @@ RosterScreen::RosterScreen(const HistoryEntry& entry, QWidget* parent)
         m_usContent = 0;
     if (m_usSplit != 1 && m_usSplit != 5)
         m_usSplit = 1;
-    g_iRememberedSortColumn = static_cast<uint16_t>(entry.GetValue(5).toInt());
-    g_bRememberedSortAscending = entry.GetValue(8).toBool();
+    m_Sort.column = static_cast<uint16_t>(entry.GetValue(5).toInt());
+    m_Sort.ascending = entry.GetValue(8).toBool();
     BuildLayout();
 }
 
@@ -93,8 +93,7 @@ RosterScreen::~RosterScreen()
 void RosterScreen::SaveHistoryEntry()
 {
     PushHistoryEntry(kScreenType, {m_iTeamId, m_iMoveTarget, int(m_usReserved), m_iListCode, int(m_usContent),
-                                   g_iRememberedSortColumn, m_iReserved, int(m_usSplit),
-                                   g_bRememberedSortAscending, m_iRow});
+                                   m_Sort.column, m_iReserved, int(m_usSplit), m_Sort.ascending, m_iRow});
 }
 
 QPushButton* RosterScreen::BuildTab(SubTab tab, const QString& text, const QRect& rect,
@@ -205,7 +204,7 @@ void RosterScreen::updateScreen()
     m_usIdColumn = PlayerListContent::IdColumnOf(m_usContent);
     // "Skater Stats 1" reads best by points, whatever order was kept.
     if (m_usContent == 10)
-        g_bRememberedSortAscending = true;
+        m_Sort.ascending = true;
     PlayerListContent::SortAndFill(m_pTable, m_BrowsePlayers, m_usContent, m_iListCode == ListInjured ? 2 : 0,
                                    league ? league->GetId() : -1);
     m_iDressed = 0;
@@ -539,7 +538,7 @@ void RosterScreen::setShortList()
 
 void RosterScreen::TableContentSlot(int number)
 {
-    PlayerListContent::ChooseContent(kRosterContentSet, number, m_usContent);
+    PlayerListContent::ChooseContent(kRosterContentSet, number, m_usContent, m_Sort);
     updateScreen();
 }
 

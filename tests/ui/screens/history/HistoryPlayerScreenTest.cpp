@@ -19,20 +19,8 @@ using history_test::HistoryScreenTest;
 class PlayerRegisterTest : public HistoryScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        HistoryScreenTest::SetUp();
-        m_iSavedColumn = g_iRememberedSortColumn;
-        m_bSavedAscending = g_bRememberedSortAscending;
-        g_iRememberedSortColumn = 1;
-        g_bRememberedSortAscending = true;
-    }
-    void TearDown() override
-    {
-        g_iRememberedSortColumn = m_iSavedColumn;
-        g_bRememberedSortAscending = m_bSavedAscending;
-        HistoryScreenTest::TearDown();
-    }
+    void SetUp() override { HistoryScreenTest::SetUp(); }
+    void TearDown() override { HistoryScreenTest::TearDown(); }
     // The players of the list in row order, by last name.
     static QStringList Rows(const PlayerTable* list)
     {
@@ -51,8 +39,6 @@ protected:
         list->header()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         list->customSortByColumn(column);
     }
-    int m_iSavedColumn = 1;
-    bool m_bSavedAscending = true;
 };
 
 TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheLetterIsMatchedWithoutCaseAndTheRetiredAreListed)
@@ -179,7 +165,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     HistoryPlayerScreen screen(nullptr, g_Selection.League());
     screen.TableContentSlot(1);
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Bure"}));
-    g_iRememberedSortColumn = 15;
+    screen.RememberedSort().column = 15;
     screen.setGoalies();
     EXPECT_EQ(screen.GetLetter(), QStringLiteral("B"));
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Brodeur", "Belfour", "Bower"}));
@@ -221,14 +207,12 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheHistoryKeepsLetterRegister
         screen.setGoalies();
         SortBy(screen.List(), 3, false);
     }
-    g_iRememberedSortColumn = 1;
-    g_bRememberedSortAscending = true;
     ASSERT_GT(Nav().m_iCurrent, 0);
     HistoryPlayerScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetLetter(), QStringLiteral("K"));
     EXPECT_FALSE(restored.ShowsSkaters());
-    EXPECT_EQ(g_iRememberedSortColumn, 3);
-    EXPECT_FALSE(g_bRememberedSortAscending);
+    EXPECT_EQ(restored.RememberedSort().column, 3);
+    EXPECT_FALSE(restored.RememberedSort().ascending);
     EXPECT_EQ(restored.LetterCombo()->currentText(), QStringLiteral("K"));
     EXPECT_EQ(Rows(restored.List()), (QStringList{"Kane"}));
     history_test::ExpectRenders(restored);

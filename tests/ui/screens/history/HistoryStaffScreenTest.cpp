@@ -20,20 +20,8 @@ using history_test::HistoryScreenTest;
 class StaffTest : public HistoryScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        HistoryScreenTest::SetUp();
-        m_iSavedColumn = g_iRememberedSortColumn;
-        m_bSavedAscending = g_bRememberedSortAscending;
-        g_iRememberedSortColumn = 0;
-        g_bRememberedSortAscending = true;
-    }
-    void TearDown() override
-    {
-        g_iRememberedSortColumn = m_iSavedColumn;
-        g_bRememberedSortAscending = m_bSavedAscending;
-        HistoryScreenTest::TearDown();
-    }
+    void SetUp() override { HistoryScreenTest::SetUp(); }
+    void TearDown() override { HistoryScreenTest::TearDown(); }
     CPersonnel* AddStaff(int role, const QString& last)
     {
         CPersonnel* s = m_World.AddStaff(role, -1);
@@ -64,8 +52,6 @@ protected:
         list->header()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         list->customSortByColumn(column);
     }
-    int m_iSavedColumn = 0;
-    bool m_bSavedAscending = true;
 };
 
 TEST_F_IN(HistoryStaffScreen, StaffTest, NewAndRestoredScreensShowTheManagersRegister)
@@ -137,11 +123,11 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, WinsSortHighestFirstWithLastNameTiesATo
     HistoryStaffScreen screen(nullptr, g_Selection.League());
     SortBy(screen.List(), 3, true);
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Most", "Coach Abel", "Coach Young", "Coach Least"}));
-    EXPECT_EQ(g_iRememberedSortColumn, 3);
-    EXPECT_TRUE(g_bRememberedSortAscending);
+    EXPECT_EQ(screen.RememberedSort().column, 3);
+    EXPECT_TRUE(screen.RememberedSort().ascending);
     SortBy(screen.List(), 3, false);
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Least", "Coach Abel", "Coach Young", "Coach Most"}));
-    EXPECT_FALSE(g_bRememberedSortAscending);
+    EXPECT_FALSE(screen.RememberedSort().ascending);
 }
 
 TEST_F_IN(HistoryStaffScreen, StaffTest, TheSeasonSpanSortsLatestFirstUnderTheAscendingIndicator)
@@ -160,22 +146,21 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheSeasonSpanSortsLatestFirstUnderTheAs
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Early", "Coach Late", "Coach Longer"}));
 }
 
-TEST_F_IN(HistoryStaffScreen, StaffTest, TheRegisterOpensInTheSharedSortStateAndAColumnItLacksKeepsTheOrder)
+TEST_F_IN(HistoryStaffScreen, StaffTest, TheRegisterRebuildsInItsOwnSortAndAColumnItLacksKeepsTheOrder)
 {
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Zed")), 2013, 82, 50);
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Abe")), 2013, 82, 10);
-    {
-        HistoryStaffScreen screen(nullptr, g_Selection.League());
-        EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Abe", "Coach Zed"}));
-    }
-    g_iRememberedSortColumn = 3;
-    {
-        HistoryStaffScreen screen(nullptr, g_Selection.League());
-        EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Zed", "Coach Abe"}));
-    }
-    g_iRememberedSortColumn = 20;
     HistoryStaffScreen screen(nullptr, g_Selection.League());
+    EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Abe", "Coach Zed"}));
+    screen.RememberedSort().column = 3;
+    screen.updateScreen();
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Zed", "Coach Abe"}));
+    screen.RememberedSort().column = 20;
+    screen.updateScreen();
+    EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Zed", "Coach Abe"}));
+    HistoryStaffScreen other(nullptr, g_Selection.League());
+    EXPECT_EQ(Names(other.List()), (QStringList{"Coach Abe", "Coach Zed"}))
+        << "another page has its own sort";
 }
 
 TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothingElseDoes)

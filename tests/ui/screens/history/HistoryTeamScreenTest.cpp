@@ -23,18 +23,12 @@ protected:
     void SetUp() override
     {
         HistoryScreenTest::SetUp();
-        m_iSavedColumn = g_iRememberedSortColumn;
-        m_bSavedAscending = g_bRememberedSortAscending;
-        g_iRememberedSortColumn = 1;
-        g_bRememberedSortAscending = true;
         // The leaders of an earlier test's world are not this world's.
         CLeague::ClearLeaderCache();
     }
     void TearDown() override
     {
         CLeague::ClearLeaderCache();
-        g_iRememberedSortColumn = m_iSavedColumn;
-        g_bRememberedSortAscending = m_bSavedAscending;
         HistoryScreenTest::TearDown();
     }
     // The page on the league's index of its clubs.
@@ -74,8 +68,6 @@ protected:
                 return CellText(leaders, r, 1);
         return QString();
     }
-    int m_iSavedColumn = 1;
-    bool m_bSavedAscending = true;
 };
 
 TEST_F_IN(HistoryTeamScreen, TeamTest, TheLeagueIndexSumsEachClubsSeasonsInTheLeague)

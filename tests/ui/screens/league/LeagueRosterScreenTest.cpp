@@ -196,12 +196,11 @@ TEST_F(LeagueRosterScreen, PagesALongListInHundreds)
 TEST_F(LeagueRosterScreen, ATabOpensTheFreeAgentsByPositionWithTheFilterReset)
 {
     ListFilter().m_iMinAge = 40;
-    g_iRememberedSortColumn = 7;
     Person("Free", nullptr);
     ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
     EXPECT_EQ(ListFilter().m_iMinAge, 13);
-    EXPECT_EQ(g_iRememberedSortColumn, 1);
-    EXPECT_TRUE(g_bRememberedSortAscending);
+    EXPECT_EQ(screen.RememberedSort().column, 1);
+    EXPECT_TRUE(screen.RememberedSort().ascending);
     EXPECT_TRUE(screen.SubTab(-5)->isDown());
     EXPECT_FALSE(screen.SubTab(-4)->isDown());
     EXPECT_EQ(screen.GetContent(), 0);
@@ -232,7 +231,6 @@ TEST_F(LeagueRosterScreen, GoingBackRestoresListPageColumnsSplitSortAndRow)
         EXPECT_EQ(screen.GetSelectedRow(), 3);
     }
     ListFilter().m_iMinAge = 20; // set in the filter dialog meanwhile
-    g_iRememberedSortColumn = 1;
     ::LeagueRosterScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetListCode(), -5);
     EXPECT_EQ(restored.GetPage(), 1);
@@ -240,8 +238,8 @@ TEST_F(LeagueRosterScreen, GoingBackRestoresListPageColumnsSplitSortAndRow)
     EXPECT_EQ(restored.GetSplit(), 5);
     EXPECT_EQ(restored.SplitBox()->currentText(), QStringLiteral("Playoffs"));
     EXPECT_EQ(restored.GetSelectedRow(), 3);
-    EXPECT_EQ(g_iRememberedSortColumn, 4);
-    EXPECT_FALSE(g_bRememberedSortAscending);
+    EXPECT_EQ(restored.RememberedSort().column, 4);
+    EXPECT_FALSE(restored.RememberedSort().ascending);
     EXPECT_EQ(ListFilter().m_iMinAge, 20) << "going back keeps the filter";
 }
 

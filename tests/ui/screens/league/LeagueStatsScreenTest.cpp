@@ -228,7 +228,7 @@ TEST_F(LeagueStatsScreen, PlayerStatsListTheSplitsPlayersOnce)
     screen.SetPlayerStats();
     EXPECT_EQ(LastNames(screen.BrowsePlayers()), QStringList{QStringLiteral("Both")});
     EXPECT_EQ(screen.GetIdColumn(), 19);
-    EXPECT_EQ(g_iRememberedSortColumn, 6);
+    EXPECT_EQ(screen.RememberedSort().column, 6);
     EXPECT_TRUE(screen.FilterButton()->isVisibleTo(&screen));
     screen.TableSplitSlot(1);
     EXPECT_TRUE(screen.BrowsePlayers().isEmpty()) << "no playoff lines yet";
@@ -243,7 +243,7 @@ TEST_F(LeagueStatsScreen, SwitchingViewsKeepsEachViewsChoices)
     screen.TeamTableContentSlot(1);
     screen.SetPlayerStats();
     screen.TableContentSlot(2);
-    EXPECT_EQ(g_iRememberedSortColumn, 6) << "a new column set starts from its own sort";
+    EXPECT_EQ(screen.RememberedSort().column, 6) << "a new column set starts from its own sort";
     screen.SetTeamAttendance();
     EXPECT_EQ(screen.ScopeChoice()->currentIndex(), 1);
     screen.SetPlayerLeader();
@@ -266,7 +266,6 @@ TEST_F(LeagueStatsScreen, GoingBackRestoresViewColumnsSplitAndSort)
         screen.TeamTableContentSlot(1);
     }
     ListFilter().m_iMinAge = 20;
-    g_iRememberedSortColumn = -1;
     ::LeagueStatsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetView(), 2);
     EXPECT_EQ(restored.GetPlayerStatsSet(), 3);
@@ -274,8 +273,8 @@ TEST_F(LeagueStatsScreen, GoingBackRestoresViewColumnsSplitAndSort)
     EXPECT_EQ(restored.GetTeamStatsSet(), 1);
     EXPECT_EQ(restored.GetSplit(), 5);
     EXPECT_EQ(restored.SplitChoice()->currentText(), QStringLiteral("Playoffs"));
-    EXPECT_EQ(g_iRememberedSortColumn, 5);
-    EXPECT_FALSE(g_bRememberedSortAscending);
+    EXPECT_EQ(restored.RememberedSort().column, 5);
+    EXPECT_FALSE(restored.RememberedSort().ascending);
     EXPECT_EQ(ListFilter().m_iMinAge, 20);
 }
 

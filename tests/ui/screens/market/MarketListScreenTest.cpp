@@ -80,11 +80,11 @@ TEST_F(MarketListScreenPage, ChoosingASeparatorKeepsTheSetButSortsByTheFirstColu
     screen.TableContentSlot(13);
     EXPECT_EQ(screen.Content(), 10);
     EXPECT_FALSE(screen.SplitBox()->isHidden());
-    g_iRememberedSortColumn = 4;
+    screen.RememberedSort().column = 4;
     screen.TableContentSlot(12);
     EXPECT_EQ(screen.Content(), 10);
     // "Skater Stats 1" sorts by points on the search page.
-    EXPECT_EQ(g_iRememberedSortColumn, 6);
+    EXPECT_EQ(screen.RememberedSort().column, 6);
     screen.TableContentSlot(1);
     EXPECT_EQ(screen.Content(), 14);
     EXPECT_EQ(screen.IdColumn(), 16);

@@ -228,12 +228,12 @@ TEST_F(RosterScreenPage, ADetailedRatingSetRestoredInBlindModeShowsInfo)
 TEST_F(RosterScreenPage, ChangingTheContentResetsTheSortColumn)
 {
     RosterScreen screen(nullptr, g_Selection.Club());
-    g_iRememberedSortColumn = 4;
+    screen.RememberedSort().column = 4;
     screen.TableSplitSlot(1);
-    EXPECT_EQ(g_iRememberedSortColumn, 4);
+    EXPECT_EQ(screen.RememberedSort().column, 4);
     screen.TableContentSlot(1);
     EXPECT_EQ(screen.Content(), 14);
-    EXPECT_EQ(g_iRememberedSortColumn, 1);
+    EXPECT_EQ(screen.RememberedSort().column, 1);
     EXPECT_TRUE(screen.SplitBox()->isHidden());
     screen.TableContentSlot(14); // "Skater Stats 1"
     EXPECT_EQ(screen.Content(), 10);
