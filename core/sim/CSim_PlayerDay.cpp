@@ -91,6 +91,8 @@ void CSim::RunPlayerDay()
     m_Day.ageingDay = DevelopmentPasses::IsAgeingDay();
     if (m_Day.month == 8 && m_Day.dayOfMonth == 1)
         m_World.m_iRetirementDaySeason = m_World.m_iSeasonYear;
+    // No league changes its phase while its players have their day.
+    const OfferDecision::OffseasonDay offseason;
     for (int i = 0; i < g_Players.size(); ++i)
     {
         const bool report = i % step == 0;

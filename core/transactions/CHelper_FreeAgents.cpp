@@ -110,6 +110,8 @@ public:
     void Run();
 
 private:
+    // Good enough for the club to look at, as its scouts see him (`ability`).
+    bool IsPromising(const CPlayer& p, double ability) const;
     bool Interesting(const CPlayer* p) const;
     // The first of the list, best potential first, the club can pay.
     CPlayer* PickFrom(const QList<CPlayer*>& list, bool byDemand) const;
@@ -161,10 +163,14 @@ void FreeAgentSigning::Run()
     Sign(chosen);
 }
 
+bool FreeAgentSigning::IsPromising(const CPlayer& p, double ability) const
+{
+    return ability > 4 || p.GetPotentialAsSeenBy(&m_club, &m_league) > 6;
+}
+
 bool FreeAgentSigning::Interesting(const CPlayer* p) const
 {
-    return (p->GetAbilityAsSeenBy(&m_club, &m_league) > 4 ||
-            p->GetPotentialAsSeenBy(&m_club, &m_league) > 6) &&
+    return IsPromising(*p, p->GetAbilityAsSeenBy(&m_club, &m_league)) &&
            (m_club.is_signing_possible(const_cast<CPlayer*>(p), false) || m_club.CanTransferPlayer(p));
 }
 
@@ -251,6 +257,11 @@ void FreeAgentSigning::ListCandidates()
             rights = market = false;
         if (junior && !p->IsEligibleForLeague(league))
             rights = market = false;
+        // Neither pick looks further at a player the club does not find
+        // interesting, and no club finds most of the open players so: they
+        // are left out of the lists, which the picks would walk to the end.
+        if ((rights || market) && !IsPromising(*p, ability))
+            continue;
         if (rights)
             m_lRights.append(p);
         else if (market && holder < 0 && team->CanAddPlayer(p))

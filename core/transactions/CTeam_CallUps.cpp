@@ -22,7 +22,9 @@
 
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace TeamCallUpsLocal
 {
@@ -364,6 +366,12 @@ void CallUps::GatherFreeAgents()
         return;
     m_iMarketLimit = m_iTotalNeed > 1 ? m_pLeague->m_aiContractBasis[2] : m_pLeague->m_aiContractBasis[1];
     const ForeignerCheck foreigner(*m_pLeague, &m_club);
+    // The organisation's candidates, looked up by address: each of the pool's
+    // thousand is looked for among them.
+    std::vector<const CPlayer*> candidates(m_lCandidates.cbegin(), m_lCandidates.cend());
+    std::sort(candidates.begin(), candidates.end(), std::less<const CPlayer*>());
+    const auto isCandidate = [&candidates](const CPlayer* p)
+    { return std::binary_search(candidates.cbegin(), candidates.cend(), p, std::less<const CPlayer*>()); };
     FreeAgentPool::ForEachWithPosition([&](CPlayer* p, const KeptBestPositions::Entry& kept)
     {
         // What is kept of his position rules out most of the pool at once,
@@ -380,7 +388,7 @@ void CallUps::GatherFreeAgents()
         if (p->m_iContinentMove != kContinentMoveUndecided &&
             !(keptHolds ? m_Needs.MayStillFill(kept) : m_Needs.MayStillFill(p)))
             return;
-        if (Skipped(p) || !p->IsFitToPlay() || m_lCandidates.contains(p))
+        if (Skipped(p) || !p->IsFitToPlay() || isCandidate(p))
             return;
         // A club with an import place weighs foreigners too: where the
         // country's own free agents of a position are boys too young to sign,

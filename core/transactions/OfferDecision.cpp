@@ -296,12 +296,9 @@ struct Decision
             int& demand = player.m_lLeagueDemands[l];
             if (demand < 0)
                 continue;
-            const CLeague* league = DATABASE::GetLeague(l);
-            if (!league || !league->IsActive() || league->GetSeasonPhase() != CLeague::PhaseOffSeason)
-                continue;
-            const CRules* rules = DATABASE::GetLeagueRules(league);
-            const int minimum = rules ? rules->m_iMinimumSalary : 0;
-            demand = std::max(static_cast<int>(demand * 0.96), minimum);
+            int minimum = 0;
+            if (OfferDecision::OffseasonDay::Resting(l, minimum))
+                demand = std::max(static_cast<int>(demand * 0.96), minimum);
         }
     }
 
@@ -390,6 +387,44 @@ struct Decision
     }
 };
 } // namespace PlayerOfferDecisionLocal
+
+namespace OfferDecisionDayLocal
+{
+thread_local OfferDecision::OffseasonDay* t_pOpenDay = nullptr;
+
+bool ReadResting(int l, int& minimum)
+{
+    const CLeague* league = DATABASE::GetLeague(l);
+    if (!league || !league->IsActive() || league->GetSeasonPhase() != CLeague::PhaseOffSeason)
+        return false;
+    const CRules* rules = DATABASE::GetLeagueRules(league);
+    minimum = rules ? rules->m_iMinimumSalary : 0;
+    return true;
+}
+} // namespace OfferDecisionDayLocal
+
+OfferDecision::OffseasonDay::OffseasonDay() : m_pBefore(OfferDecisionDayLocal::t_pOpenDay)
+{
+    m_vLeagues.resize(static_cast<size_t>(g_Leagues.size()));
+    for (size_t l = 0; l < m_vLeagues.size(); ++l)
+        m_vLeagues[l].resting = OfferDecisionDayLocal::ReadResting(static_cast<int>(l), m_vLeagues[l].minimum);
+    OfferDecisionDayLocal::t_pOpenDay = this;
+}
+
+OfferDecision::OffseasonDay::~OffseasonDay()
+{
+    OfferDecisionDayLocal::t_pOpenDay = m_pBefore;
+}
+
+bool OfferDecision::OffseasonDay::Resting(int league, int& minimum)
+{
+    const OffseasonDay* day = OfferDecisionDayLocal::t_pOpenDay;
+    if (!day || league < 0 || league >= static_cast<int>(day->m_vLeagues.size()))
+        return OfferDecisionDayLocal::ReadResting(league, minimum);
+    const League& entry = day->m_vLeagues[static_cast<size_t>(league)];
+    minimum = entry.minimum;
+    return entry.resting;
+}
 
 void OfferDecision::DecideOnContractOffers(CPlayer& player, const CPersonnel* manager)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CPersonnel;
 class CPlayer;
 
@@ -11,4 +13,31 @@ namespace OfferDecision
 // chosen offer sheet goes to his rights holder to match. `manager` is the human
 // manager at the keys (null for none): his club's offers are told to him.
 void DecideOnContractOffers(CPlayer& player, const CPersonnel* manager);
+
+// Open on the calling thread over the day's pass through every player: which
+// leagues rest between seasons, and the least salary of each, is read once
+// for the day instead of by every free agent without an offer for every
+// league (thousands of them lower their demands each summer day). Nothing that
+// changes a league's phase or rules may run while it is open.
+class OffseasonDay
+{
+public:
+    OffseasonDay();
+    ~OffseasonDay();
+    OffseasonDay(const OffseasonDay&) = delete;
+    OffseasonDay& operator=(const OffseasonDay&) = delete;
+
+    // Whether the league `league` is there, active and resting between
+    // seasons; `minimum` is then its least salary.
+    static bool Resting(int league, int& minimum);
+
+private:
+    struct League
+    {
+        bool resting = false;
+        int minimum = 0;
+    };
+    std::vector<League> m_vLeagues;
+    OffseasonDay* m_pBefore = nullptr;
+};
 } // namespace OfferDecision

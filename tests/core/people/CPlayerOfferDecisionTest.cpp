@@ -6,6 +6,7 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/OfferDecision.h"
 
+#include <optional>
 #include <ostream>
 
 namespace
@@ -131,6 +132,41 @@ TEST_F(CPlayerOfferDecision, AFreeAgentWithoutOffersAsksLessEachSummerDay)
     m_pLeague->SetSeasonPhase(0);
     OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
     EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 400000) << "only in the offseason";
+}
+
+// The day's pass over every player reads the leagues' phases and least
+// salaries once; each free agent's demands come out as his own look gives.
+TEST_F(CPlayerOfferDecision, TheDaysReadingOfTheLeaguesLowersDemandsAsHisOwnLookDoes)
+{
+    struct Case
+    {
+        const char* name;
+        int phase;
+        bool active;
+        QList<int> demands; // one a league; the second names no league of the world
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {"Offseason", 2, true, {1000000, 700000}, {960000, 700000}},
+        {"AtTheMinimum", 2, true, {410000}, {400000}},
+        {"NoDemandThere", 2, true, {-1}, {-1}},
+        {"RegularSeason", 0, true, {1000000}, {1000000}},
+        {"InactiveLeague", 2, false, {1000000}, {1000000}},
+    };
+    for (const Case& c : cases)
+        for (const bool dayOpen : {false, true})
+        {
+            m_pLeague->SetSeasonPhase(static_cast<uint16_t>(c.phase));
+            m_pLeague->m_bActive = c.active;
+            m_pPlayer->m_lLeagueDemands = c.demands;
+            {
+                std::optional<OfferDecision::OffseasonDay> day;
+                if (dayOpen)
+                    day.emplace();
+                OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
+            }
+            EXPECT_EQ(m_pPlayer->m_lLeagueDemands, c.expected) << c.name << (dayOpen ? " (day open)" : "");
+        }
 }
 
 TEST_F(CPlayerOfferDecision, AComputerRightsHolderMatchesWhatItCanAfford)
