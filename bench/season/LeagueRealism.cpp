@@ -348,6 +348,7 @@ QByteArray LeagueRealism::RetirementLine(const QDate& day)
     constexpr int kVeteranAge = 30;
     int pool = 0, signedSpared = 0, offerSpared = 0, veteranFree = 0, veteranSpared = 0;
     double expected = 0.0;
+    const bool sawTheSeason = g_pSim && g_pSim->SawTheSeasonBeforeRetirementDay();
     for (const CPlayer* player : g_Players)
     {
         if (!player || player->m_bRetired || player->m_bInactive)
@@ -363,7 +364,7 @@ QByteArray LeagueRealism::RetirementLine(const QDate& day)
             veteranSpared += spared;
         }
         if (!spared)
-            expected += CSim::RetirementChance(*player);
+            expected += CSim::RetirementChance(*player, sawTheSeason);
     }
     return QString::asprintf("  retirement day=%s pool=%d expected=%.0f spared_signed=%d spared_offer=%d "
                              "free_30plus=%d free_30plus_spared=%d\n",

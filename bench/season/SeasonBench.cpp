@@ -45,6 +45,7 @@
 #include "InstructionCounter.h"
 #include "LeagueRealism.h"
 #include "MemoryCensus.h"
+#include "PoolCensus.h"
 #include "core/database/ActingManager.h"
 #include "core/database/CInjuryType.h"
 #include "core/database/CRandom.h"
@@ -620,6 +621,9 @@ int main(int argc, char** argv)
                       QStringLiteral("Prints after each season's realism line a line for each club of the "
                                      "top league (points, roster strength, stars, age, cap hit, budget, "
                                      "fighters) and what the world's retirement day weighed.")});
+    parser.addOption({QStringLiteral("pool"),
+                      QStringLiteral("Prints after each season's spread the pool's flows (who came into the world "
+                                     "and how, who left it at what age) and its free agents by age.")});
     parser.addOption({QStringLiteral("no-morning-checks"),
                       QStringLiteral("Plays the days without the human managers' morning checks.")});
     parser.addOption({QStringLiteral("no-audit"),
@@ -633,6 +637,8 @@ int main(int argc, char** argv)
     const bool morningChecks = !parser.isSet(QStringLiteral("no-morning-checks"));
     const bool memory = parser.isSet(QStringLiteral("memory"));
     const bool clubLines = parser.isSet(QStringLiteral("clubs"));
+    const bool poolLines = parser.isSet(QStringLiteral("pool"));
+    PoolCensus pool;
     const auto printMemory = [memory]
     {
         if (memory)
@@ -815,6 +821,7 @@ int main(int argc, char** argv)
         QByteArray spreadLine;
         QByteArray clubTable;
         QByteArray retirementLine;
+        QByteArray poolLine;
         bool figuresRead = false;
         bool summerRead = false;
         int unplayed = 0;
@@ -838,6 +845,8 @@ int main(int argc, char** argv)
             // ends the contracts and empties the schedules.
             census = WorldCensus::Take();
             spreadLine = spread.Take(1.0 - ratio(seasonFigures.goals, seasonFigures.shots));
+            if (poolLines)
+                poolLine = pool.Line(CPerson::CurrentSeason());
             leagueGames = census.leagues;
             realism = LeagueRealism::Take(*major, CPerson::CurrentSeason());
             if (clubLines)
@@ -930,6 +939,8 @@ int main(int argc, char** argv)
             ++days;
             ++seasonDays;
             audit.AfterDay();
+            if (poolLines)
+                pool.Day();
         }
         readFigures();
         figures.games += seasonFigures.games;
@@ -957,6 +968,7 @@ int main(int argc, char** argv)
         PrintResidentLine();
         PrintLeagueLines(census, leagueGames);
         std::fputs(spreadLine.constData(), stdout);
+        std::fputs(poolLine.constData(), stdout);
         std::fputs(realism.Line().constData(), stdout);
         std::fputs(clubTable.constData(), stdout);
         std::fputs(retirementLine.constData(), stdout);

@@ -731,12 +731,22 @@ public:
     // contract years and ageing offset, then (30 and over) by how far he has
     // fallen from his peak. One or two draws.
     static bool DrawsRetirement(const CPlayer& player);
-    // The chance those draws retire him, from 0 to 1.
-    static double RetirementChance(const CPlayer& player);
+    // 1 August: a man of 22 or more without a club, an organisation, a
+    // contract, an open offer or a club holding his rights, who played no game
+    // in the season just ended nor in the new one, has left the game.
+    static bool SatOutTheSeason(const CPlayer& player);
+    // Whether the world saw the whole season before this year's retirement
+    // day: it played last year's. A world begun during the season has not.
+    bool SawTheSeasonBeforeRetirementDay() const;
+    // What 1 August decides for an unprotected player: he sat out the season
+    // (counted only in a world that saw all of it), else the draws.
+    static bool RetiresOnRetirementDay(const CPlayer& player, bool sawTheSeason);
+    // The chance the retirement day retires him, from 0 to 1.
+    static double RetirementChance(const CPlayer& player, bool sawTheSeason);
     // How many of the players in the game the retirement day given would
     // retire, as the draws' chances add up (the protection of that day taken
     // into account).
-    static int ExpectedRetirements(const QDate& retirementDay);
+    static int ExpectedRetirements(const QDate& retirementDay, bool sawTheSeason);
     // The three consistency counts of the rollover day (debug mode).
     static void LogConsistencyCounts();
     // --- end of the day's work ---
@@ -945,6 +955,9 @@ private:
         // players age today.
         int month = 0, dayOfMonth = 0, weekday = 0;
         bool ageingDay = false;
+        // 1 August: the world played last year's retirement day, so it has
+        // seen the whole season just ended.
+        bool sawTheSeason = false;
         CPersonnel* manager = nullptr;
         CTeam* managerTeam = nullptr;
         int managerLeague = -1;

@@ -25,6 +25,10 @@ bool CSim::IsRetirementProtected(const CPlayer& player, const QDate& today)
 
 namespace CSimPlayerDayLocal
 {
+// From this age a man who sat out a whole season unsigned is past the years
+// in which a club still gives a late developer his chance.
+constexpr int kUnsignedRetirementAge = 22;
+
 // What the retirement day weighs for a player: the chance in a hundred his
 // age, contract and ageing offset give, and for a veteran far below his best
 // how far he has fallen.
@@ -50,6 +54,36 @@ RetirementOdds WeighRetirement(const CPlayer& player)
 }
 } // namespace CSimPlayerDayLocal
 
+bool CSim::SatOutTheSeason(const CPlayer& player)
+{
+    using namespace CSimPlayerDayLocal;
+    if (player.GetAge() < kUnsignedRetirementAge || player.GetTeamId() >= 0 ||
+        player.GetFranchiseTeamId() >= 0 || player.GetContract() || player.HasOpenContractOffer())
+        return false;
+    // A club that holds his rights may still sign him.
+    for (int league = 0; league < player.GetRightsCount(); ++league)
+        if (player.GetRightsHolder(league) >= 0)
+            return false;
+    // The summer's day falls in the new season: the season before it is the
+    // one just played, and a league that opens early may have played already.
+    const int season = CPlayer::CurrentSeason();
+    return !player.HasPlayedInLeague(-1, season - 1) && !player.HasPlayedInLeague(-1, season);
+}
+
+bool CSim::SawTheSeasonBeforeRetirementDay() const
+{
+    return m_World.m_iRetirementDaySeason > 0 && m_World.m_iRetirementDaySeason == m_World.m_iSeasonYear - 1;
+}
+
+bool CSim::RetiresOnRetirementDay(const CPlayer& player, bool sawTheSeason)
+{
+    // Nobody wanted him for a whole season: he has left the game, and only
+    // the list still held him. Without this the world kept every man no club
+    // signed, while a new class came for every man who retired. A world begun
+    // during the season cannot tell: its free agents have not had one.
+    return (sawTheSeason && SatOutTheSeason(player)) || DrawsRetirement(player);
+}
+
 bool CSim::DrawsRetirement(const CPlayer& player)
 {
     const CSimPlayerDayLocal::RetirementOdds odds = CSimPlayerDayLocal::WeighRetirement(player);
@@ -61,8 +95,10 @@ bool CSim::DrawsRetirement(const CPlayer& player)
     return false;
 }
 
-double CSim::RetirementChance(const CPlayer& player)
+double CSim::RetirementChance(const CPlayer& player, bool sawTheSeason)
 {
+    if (sawTheSeason && SatOutTheSeason(player))
+        return 1.0;
     // The draws take a whole number from 0 to 99: the first retires him below
     // the chance, the second at or below the fall times 25.
     const CSimPlayerDayLocal::RetirementOdds odds = CSimPlayerDayLocal::WeighRetirement(player);
@@ -72,13 +108,13 @@ double CSim::RetirementChance(const CPlayer& player)
     return first + (1.0 - first) * second;
 }
 
-int CSim::ExpectedRetirements(const QDate& retirementDay)
+int CSim::ExpectedRetirements(const QDate& retirementDay, bool sawTheSeason)
 {
     double expected = 0.0;
     for (const CPlayer* player : g_Players)
         if (player && !player->m_bRetired && !player->m_bInactive &&
             !IsRetirementProtected(*player, retirementDay))
-            expected += RetirementChance(*player);
+            expected += RetirementChance(*player, sawTheSeason);
     return static_cast<int>(std::lround(expected));
 }
 
@@ -89,6 +125,7 @@ void CSim::RunPlayerDay()
     m_Day.dayOfMonth = m_Day.today.day();
     m_Day.weekday = m_Day.today.dayOfWeek();
     m_Day.ageingDay = DevelopmentPasses::IsAgeingDay();
+    m_Day.sawTheSeason = SawTheSeasonBeforeRetirementDay();
     if (m_Day.month == 8 && m_Day.dayOfMonth == 1)
         m_World.m_iRetirementDaySeason = m_World.m_iSeasonYear;
     // No league changes its phase while its players have their day.
@@ -177,7 +214,7 @@ void CSim::RunPlayerDayFor(CPlayer& player)
         player.AgeScoutReports();
 
     if (month == 8 && day == 1 && !(m_World.IsHistorical() && m_World.m_bRetireInActualYear) &&
-        !IsRetirementProtected(player, today) && DrawsRetirement(player))
+        !IsRetirementProtected(player, today) && RetiresOnRetirementDay(player, m_Day.sawTheSeason))
     {
         if (CTeam* club = DATABASE::GetTeam(player.GetTeamId()))
         {

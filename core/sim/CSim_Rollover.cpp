@@ -456,7 +456,7 @@ void CSim::RollOverSeason()
     {
         FillYouthLeagues(prospectDivisor);
         const int unseenSummer =
-            sawRetirementDay ? 0 : ExpectedRetirements(QDate(m_World.m_iSeasonYear, 8, 1));
+            sawRetirementDay ? 0 : ExpectedRetirements(QDate(m_World.m_iSeasonYear, 8, 1), false);
         JuniorClasses::AddNewClasses(retiredInSeason + unseenSummer +
                                          std::max(0, poolBefore - JuniorClasses::CountPool()),
                                      OldestKeptNewsDay(m_World.GetDate()));

@@ -15,6 +15,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/CSkaterSeasonLine.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
@@ -204,6 +205,19 @@ class CSimAdvanceWorldDateRetirement : public DayWorkTest
 {
 protected:
     CSimAdvanceWorldDateRetirement() { SetToday(QDate(2014, 8, 1)); }
+    // A league line of the season given: he played somewhere that season.
+    void PlayIn(CPlayer* p, int season)
+    {
+        CSkaterSeasonLine& line = p->m_lSkaterSeasonLines.emplace_back();
+        line.m_iSeason = static_cast<uint16_t>(season);
+        line.m_iLeagueId = static_cast<uint16_t>(m_pLeague->GetId());
+        line.m_iKind = 1;
+        line.m_iGamesPlayed = 40;
+    }
+    // The seasons of 1 August 2014: the one just ended and the one beginning.
+    static constexpr int kLastSeason = 2013;
+    static constexpr int kNewSeason = 2014;
+    CLeague* m_pLeague = m_world.AddLeague();
     CPlayer* m_pPlayer = Player(nullptr, CPlayer::PosCentre, 33);
 };
 
@@ -296,10 +310,11 @@ TEST_F(CSimAdvanceWorldDateRetirement, TheChanceOfTheDrawsIsWhatTheyRetire)
     {
         SCOPED_TRACE(c.name);
         CPlayer* p = Player(nullptr, CPlayer::PosCentre, c.age);
+        PlayIn(p, kLastSeason);
         p->m_aAttributes[CPlayer::AttrAging] = c.offset;
         p->m_iTrainingValue = c.trainingValue;
         p->m_dAbility = c.ability;
-        EXPECT_NEAR(CSim::RetirementChance(*p), c.chance, 1e-9);
+        EXPECT_NEAR(CSim::RetirementChance(*p, true), c.chance, 1e-9);
     }
 }
 
@@ -308,6 +323,7 @@ TEST_F(CSimAdvanceWorldDateRetirement, TheChanceOfTheDrawsIsWhatTheyRetire)
 TEST_F(CSimAdvanceWorldDateRetirement, TheExpectedRetirementsAddUpTheChancesOfThePlayersInTheGame)
 {
     m_pPlayer->m_aAttributes[CPlayer::AttrAging] = 14; // 0.04
+    PlayIn(m_pPlayer, kLastSeason);
     for (int i = 0; i < 3; ++i)
         Player(nullptr, CPlayer::PosLeftWing, 60);
     Player(nullptr, CPlayer::PosLeftWing, 60)->AppendContract()->m_iStatus = CContract::StatusOffer;
@@ -316,10 +332,14 @@ TEST_F(CSimAdvanceWorldDateRetirement, TheExpectedRetirementsAddUpTheChancesOfTh
     CPlayer* left = Player(nullptr, CPlayer::PosLeftWing, 60);
     left->m_bRetired = true;
     left->m_bInactive = true;
-    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1)), 3);
+    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1), true), 3);
     for (int i = 0; i < 12; ++i)
-        Player(nullptr, CPlayer::PosCentre, 33)->m_aAttributes[CPlayer::AttrAging] = 14;
-    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1)), 4) << "thirteen chances of 0.04 make half a man";
+    {
+        CPlayer* p = Player(nullptr, CPlayer::PosCentre, 33);
+        p->m_aAttributes[CPlayer::AttrAging] = 14;
+        PlayIn(p, kLastSeason);
+    }
+    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1), true), 4) << "thirteen chances of 0.04 make half a man";
 }
 
 // The world remembers the season whose retirement day it has played.
@@ -344,6 +364,100 @@ TEST_F(CSimAdvanceWorldDateRetirement, ARetiringPlayerLeavesHisClubANeed)
     EXPECT_TRUE(old->m_bRetired);
     ASSERT_EQ(club->m_iRosterNeedCount, 1);
     EXPECT_EQ(club->m_lRosterNeeds, (QList<int32_t>{old->GetBestPosition(), 2}));
+}
+
+// A man no club signed for a whole season has left the game: 1 August
+// retires him without a draw, however young his ageing offset keeps him.
+// Before, he stayed in the world for good while a new class came in for
+// every man who retired, and the pool aged and piled up season after season.
+TEST_F(CSimAdvanceWorldDateRetirement, AManUnsignedForAWholeSeasonRetires)
+{
+    enum Setup
+    {
+        Idle,
+        PlayedLastSeason,
+        PlayedThisSeason,
+        PlayedTwoSeasonsAgo,
+        Young,
+        OpenOffer,
+        RightsHeld,
+        Organisation,
+        OnAClub
+    };
+    struct Case
+    {
+        const char* name;
+        Setup setup;
+        bool satOut;
+    };
+    const Case cases[] = {
+        {"no game in the season just ended nor since", Idle, true},
+        {"his last game two seasons ago", PlayedTwoSeasonsAgo, true},
+        {"he played in the season just ended", PlayedLastSeason, false},
+        {"an early league has played him already", PlayedThisSeason, false},
+        {"21: still young enough to be looked at", Young, false},
+        {"an offer is open to him", OpenOffer, false},
+        {"a club holds his rights", RightsHeld, false},
+        {"an organisation holds his contract", Organisation, false},
+        {"he plays for a club", OnAClub, false},
+    };
+    m_world.AddRules(m_pLeague);
+    CTeam* club = m_world.AddTeam(m_pLeague);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPlayer* p = Player(nullptr, CPlayer::PosCentre, c.setup == Young ? 21 : 30);
+        // An offset that keeps the draws from ever retiring him at this age.
+        p->m_aAttributes[CPlayer::AttrAging] = 20;
+        switch (c.setup)
+        {
+        case PlayedLastSeason: PlayIn(p, kLastSeason); break;
+        case PlayedThisSeason: PlayIn(p, kNewSeason); break;
+        case PlayedTwoSeasonsAgo: PlayIn(p, kLastSeason - 1); break;
+        case OpenOffer: p->AppendContract()->m_iStatus = CContract::StatusOffer; break;
+        case RightsHeld:
+            p->GrowRights(m_pLeague->GetId());
+            p->SetRightsHolder(m_pLeague->GetId(), club->m_iId);
+            break;
+        case Organisation: p->SetFranchiseTeamId(club->m_iId); break;
+        case OnAClub: p->SetTeamId(club->m_iId); break;
+        default: break;
+        }
+        EXPECT_EQ(CSim::SatOutTheSeason(*p), c.satOut);
+        EXPECT_EQ(CSim::RetirementChance(*p, true) == 1.0, c.satOut);
+        g_Random.ScriptReals({0.99});
+        EXPECT_EQ(CSim::RetiresOnRetirementDay(*p, true), c.satOut);
+        g_Random.ClearScript();
+        // A world begun during the season has not seen him sit it out.
+        EXPECT_LT(CSim::RetirementChance(*p, false), 1.0);
+    }
+}
+
+// The day's work of 1 August retires him in a world that played last year's
+// retirement day; a man of the same age who played in the season just ended
+// draws as before and stays. A world begun during the season that ended
+// retires nobody for sitting it out.
+TEST_F(CSimAdvanceWorldDateRetirement, TheFirstOfAugustRetiresTheManWhoSatOutTheSeason)
+{
+    m_world.AddRules(m_pLeague);
+    m_pPlayer->m_aAttributes[CPlayer::AttrAging] = 20;
+    CPlayer* played = Player(nullptr, CPlayer::PosCentre, 33);
+    played->m_aAttributes[CPlayer::AttrAging] = 20;
+    PlayIn(played, kLastSeason);
+    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1), true), 1);
+    EXPECT_EQ(CSim::ExpectedRetirements(QDate(2014, 8, 1), false), 0);
+
+    ASSERT_FALSE(m_sim.SawTheSeasonBeforeRetirementDay()) << "the world's first retirement day";
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
+    EXPECT_FALSE(m_pPlayer->m_bRetired);
+
+    SetToday(QDate(2015, 8, 1));
+    ASSERT_EQ(m_sim.World().m_iRetirementDaySeason, kNewSeason);
+    ASSERT_TRUE(m_sim.SawTheSeasonBeforeRetirementDay());
+    PlayIn(played, kNewSeason);
+    ASSERT_TRUE(m_sim.AdvanceWorldDate(ActingManager()));
+    EXPECT_TRUE(m_pPlayer->m_bRetired);
+    EXPECT_FALSE(played->m_bRetired);
 }
 
 // --- Season phases and the league day ---
