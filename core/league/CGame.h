@@ -70,10 +70,6 @@ public:
     int m_iThirdStar = -1;
     QVector<CGameEvent> m_vEvents;     // in the order they happened
     QList<CPlayer*> m_lDressedPlayers; // both clubs' players who dressed; not owned
-    // The events the live view has picked up, as indexes into m_vEvents in the
-    // order it picked them up; an event's number on the rink is its place here
-    // plus one. Not saved.
-    QList<int> m_lShownEvents;
 
     // --- The gate ---
     int m_iAttendance = 0;

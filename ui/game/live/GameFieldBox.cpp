@@ -42,10 +42,12 @@ void AddLogo(QWidget* parent, const CTeam* club, int x)
 
 const CGameEvent* ShownEvent(int index)
 {
-    const CGame* game = LiveGameEngine::Current().State().game;
-    if (!game || index < 0 || index >= game->m_lShownEvents.size())
+    LiveGameEngine& engine = LiveGameEngine::Current();
+    const CGame* game = engine.State().game;
+    const QList<int>& shown = engine.ShownEvents();
+    if (!game || index < 0 || index >= shown.size())
         return nullptr;
-    const int event = game->m_lShownEvents.at(index);
+    const int event = shown.at(index);
     return event >= 0 && event < game->m_vEvents.size() ? &game->m_vEvents.at(event) : nullptr;
 }
 } // namespace GameFieldBoxLocal
@@ -152,10 +154,10 @@ void GameFieldBox::hide_active_zone()
 
 void GameFieldBox::show_shot()
 {
-    const CGame* game = LiveGameEngine::Current().State().game;
-    if (!game || game->m_lShownEvents.isEmpty())
+    const QList<int>& shown = LiveGameEngine::Current().ShownEvents();
+    if (shown.isEmpty())
         return;
-    const int playIndex = game->m_lShownEvents.size() - 1;
+    const int playIndex = shown.size() - 1;
     const CGameEvent* event = ShownEvent(playIndex);
     if (!event)
         return;

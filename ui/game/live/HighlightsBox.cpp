@@ -184,15 +184,17 @@ void HighlightsBox::AddEntry(const CGameEvent& event, int number, int textWidth)
 
 void HighlightsBox::addHighlights()
 {
-    CGame* game = LiveGameEngine::Current().State().game;
+    LiveGameEngine& engine = LiveGameEngine::Current();
+    const CGame* game = engine.State().game;
     if (game && !game->m_vEvents.isEmpty())
     {
+        QList<int>& shown = engine.ShownEvents();
         const int newest = game->m_vEvents.size() - 1;
         // An event is numbered once, however often the screen asks.
-        if (!game->m_lShownEvents.contains(newest))
+        if (!shown.contains(newest))
         {
-            game->m_lShownEvents.append(newest);
-            AddEntry(game->m_vEvents.at(newest), game->m_lShownEvents.size(), kAddedTextWidth);
+            shown.append(newest);
+            AddEntry(game->m_vEvents.at(newest), shown.size(), kAddedTextWidth);
         }
     }
     Finish();
@@ -204,13 +206,17 @@ void HighlightsBox::updateHighlights()
     m_Lines.clear();
     m_pContent->clear();
     m_iContentHeight = 0;
-    if (const CGame* game = LiveGameEngine::Current().State().game)
-        for (int i = 0; i < game->m_lShownEvents.size(); ++i)
+    LiveGameEngine& engine = LiveGameEngine::Current();
+    if (const CGame* game = engine.State().game)
+    {
+        const QList<int>& shown = engine.ShownEvents();
+        for (int i = 0; i < shown.size(); ++i)
         {
-            const int index = game->m_lShownEvents.at(i);
+            const int index = shown.at(i);
             if (index >= 0 && index < game->m_vEvents.size())
                 AddEntry(game->m_vEvents.at(index), i + 1, kRebuiltTextWidth);
         }
+    }
     Finish();
 }
 

@@ -1,7 +1,10 @@
 #include "ui/game/live/LiveGameEngine.h"
 
+#include "core/league/CGame.h"
 #include "core/sim/CGameInPlay.h"
 #include "core/sim/CSim.h"
+
+#include <algorithm>
 
 namespace LiveGameEngineLocal
 {
@@ -50,6 +53,21 @@ LiveGameEngine& LiveGameEngine::Current()
 void LiveGameEngine::Install(LiveGameEngine* engine)
 {
     g_pInstalled = engine;
+}
+
+QList<int>& LiveGameEngine::ShownEvents()
+{
+    const CGame* game = State().game;
+    // A game begun anew (its events gone) or another game picks up from none.
+    const bool stale = game != m_pShownGame ||
+                       (game && !m_lShownEvents.isEmpty() &&
+                        *std::max_element(m_lShownEvents.cbegin(), m_lShownEvents.cend()) >= game->m_vEvents.size());
+    if (stale)
+    {
+        m_pShownGame = game;
+        m_lShownEvents.clear();
+    }
+    return m_lShownEvents;
 }
 
 bool LiveStep::IsRestart(const CGameInPlay& g)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class CGame;
 struct CGameInPlay;
 
 // What the live game view asks of the match engine: the three calls of a
@@ -31,6 +33,18 @@ public:
     static LiveGameEngine& Current();
     // Installs an engine (not owned); null goes back to the controller's.
     static void Install(LiveGameEngine* engine);
+
+    // The events of the game in play that the live view has picked up, as
+    // indexes into the game's events in the order it picked them up: an
+    // event's number in the highlights and on the rink is its place here plus
+    // one. The view's own memory, kept while its boxes come and go (a look at
+    // the lines in the middle of a game), never saved and never read by the
+    // engine; another game starts it empty.
+    QList<int>& ShownEvents();
+
+private:
+    const CGame* m_pShownGame = nullptr;
+    QList<int> m_lShownEvents;
 };
 
 // What the step under way did with the puck, as the boxes colour it.

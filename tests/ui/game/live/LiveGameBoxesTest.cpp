@@ -290,7 +290,7 @@ TEST_P(LiveGameBoxesFilter, ShowsWhatTheFilterLetsThrough)
     e.m_iOvertimeNumber = static_cast<uint16_t>(c.overtime);
     e.m_iDetail = static_cast<uint16_t>(c.situation);
     m_Game.m_vEvents.append(e);
-    m_Game.m_lShownEvents.append(0);
+    LiveGameEngine::Current().ShownEvents().append(0);
     if (c.clearedFilter >= 0)
         LiveViewStyle::Settings().m_abHighlightFilter[c.clearedFilter] = false;
     GameFieldBox rink(nullptr);
@@ -325,7 +325,7 @@ TEST_F(LiveGameBoxes, MarkersAreNumberedAndFollowTheFilter)
         e.m_iX = static_cast<uint16_t>(100 + i);
         e.m_iY = 50;
         m_Game.m_vEvents.append(e);
-        m_Game.m_lShownEvents.append(i);
+        LiveGameEngine::Current().ShownEvents().append(i);
         rink.show_shot();
     }
     ASSERT_EQ(rink.Markers().size(), 10);
@@ -360,7 +360,7 @@ QString MarkerNumberStyle(CGame& game, const CTeam& club, int kind)
     e.m_iPeriod = 1;
     e.m_iTeam = static_cast<uint16_t>(club.m_iId);
     game.m_vEvents.append(e);
-    game.m_lShownEvents.append(game.m_vEvents.size() - 1);
+    LiveGameEngine::Current().ShownEvents().append(game.m_vEvents.size() - 1);
     rink.show_shot();
     const QLabel* number = rink.Markers().isEmpty() ? nullptr : rink.Markers().last()->findChild<QLabel*>();
     EXPECT_NE(number, nullptr);
@@ -403,7 +403,7 @@ TEST_F(LiveGameBoxes, TheSkinsGoalNumberStyleColoursTheGoalsNumber)
     e.m_iPeriod = 1;
     e.m_iTeam = static_cast<uint16_t>(m_pHome->m_iId);
     m_Game.m_vEvents.append(e);
-    m_Game.m_lShownEvents.append(m_Game.m_vEvents.size() - 1);
+    LiveGameEngine::Current().ShownEvents().append(m_Game.m_vEvents.size() - 1);
     rink.show_shot();
     ASSERT_FALSE(rink.Markers().isEmpty());
     QLabel* number = rink.Markers().last()->findChild<QLabel*>();

@@ -166,15 +166,47 @@ TEST_F(LiveGameStats, AnEventIsPickedUpOnceHoweverOftenTheScreenAsks)
 {
     HighlightsBox box(nullptr);
     box.addHighlights();
-    EXPECT_TRUE(m_Game.m_lShownEvents.isEmpty()) << "no event yet";
+    EXPECT_TRUE(LiveGameEngine::Current().ShownEvents().isEmpty()) << "no event yet";
     CGameEvent& e = Event(CGameEvent::ShotOnGoal, m_pHome, 1);
     e.m_iPlayer1 = Player("A", "B", m_pHome, CPlayer::PosCentre)->m_iId;
     box.addHighlights();
     box.addHighlights();
-    EXPECT_EQ(m_Game.m_lShownEvents, QList<int>{0});
+    EXPECT_EQ(LiveGameEngine::Current().ShownEvents(), QList<int>{0});
     EXPECT_EQ(box.Lines().size(), 2) << "one text and one flag";
     EXPECT_EQ(box.ContentHeight(), 40);
     EXPECT_EQ(box.Lines().first()->width(), HighlightsBox::kAddedTextWidth);
+}
+
+// The highlights are the live view's own: a box built anew (the manager back
+// from the lines in the middle of the game) lists what the one before had
+// picked up, with the same numbers; another game, or the same game begun anew,
+// starts from none.
+TEST_F(LiveGameStats, TheHighlightsShownOutliveTheBoxAndStartAfreshWithAnotherGame)
+{
+    const int shooter = Player("A", "B", m_pHome, CPlayer::PosCentre)->m_iId;
+    {
+        HighlightsBox box(nullptr);
+        for (int i = 0; i < 2; ++i)
+        {
+            Event(CGameEvent::ShotOnGoal, m_pHome, 1).m_iPlayer1 = shooter;
+            box.addHighlights();
+        }
+    }
+    HighlightsBox again(nullptr);
+    again.updateHighlights();
+    ASSERT_EQ(again.Lines().size(), 4) << "two texts and two flags";
+    EXPECT_TRUE(again.Lines().at(2)->text().startsWith(QStringLiteral("(2)")))
+        << again.Lines().at(2)->text().toStdString();
+
+    CGame other;
+    State().game = &other;
+    EXPECT_TRUE(LiveGameEngine::Current().ShownEvents().isEmpty());
+    State().game = &m_Game;
+    EXPECT_TRUE(LiveGameEngine::Current().ShownEvents().isEmpty()) << "left for another game";
+    again.addHighlights();
+    m_Game.m_vEvents.clear();
+    again.updateHighlights();
+    EXPECT_TRUE(again.Lines().isEmpty()) << "the game begun anew";
 }
 
 // Names that wrap to a third line (French reads "M. Gunnarsson contre K.
@@ -227,7 +259,7 @@ TEST_F(LiveGameStats, TheFilterRebuildsTheListAndTheRinkKeepsTheNumbers)
     EXPECT_TRUE(box.Lines().at(4)->text().startsWith(QStringLiteral("(3)  SHOT")));
     EXPECT_FALSE(rink.Markers().at(2)->isHidden());
     EXPECT_TRUE(flags[4]);
-    EXPECT_EQ(m_Game.m_lShownEvents.size(), 3) << "a rebuild picks up nothing new";
+    EXPECT_EQ(LiveGameEngine::Current().ShownEvents().size(), 3) << "a rebuild picks up nothing new";
 }
 
 // --- Team statistics ---
