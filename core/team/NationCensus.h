@@ -3,9 +3,10 @@
 #include <vector>
 
 // How many of the world's active leagues, active clubs and active players
-// belong to each nation: a league by its nation, a club by the nation of its
-// city, a player by the nation of his city of birth. A record whose city or
-// state is missing belongs to no nation.
+// belong to each nation: a league to its own nation and to the nation of
+// each of its active clubs, a club by the nation of its city, a player by the
+// nation of his city of birth. A record whose city or state is missing
+// belongs to no nation.
 struct NationFigures
 {
     int m_iLeagues = 0;

@@ -70,4 +70,44 @@ TEST(NationCensus, CountsEachRecordForTheNationItsChainReaches)
     EXPECT_EQ(figures[finland].m_iLeagues, 1);
     EXPECT_EQ(figures[finland].m_iClubs + figures[finland].m_iPlayers, 0);
 }
+
+// A league counts for its own nation and for every nation its active clubs
+// come from, once each: a nation with clubs never shows no league.
+TEST(NationCensus, ALeagueCountsForTheNationsOfItsClubs)
+{
+    TestWorld world;
+    const int canada = world.AddNation(QStringLiteral("Canada"), QStringLiteral("CAN"), 0, 100)->m_iId;
+    const int usa = world.AddNation(QStringLiteral("USA"), QStringLiteral("USA"), 0, 100)->m_iId;
+    const int sweden = world.AddNation(QStringLiteral("Sweden"), QStringLiteral("SWE"), 0, 100)->m_iId;
+    const auto city = [&world](int nation)
+    {
+        return world.AddCity(world.AddState(nation, QStringLiteral("State"), QStringLiteral("STA"))->m_iId,
+                             QStringLiteral("City"), 10)
+            ->m_iId;
+    };
+    const int toronto = city(canada);
+    const int boston = city(usa);
+    const int malmo = city(sweden);
+    CLeague* major = world.AddLeague();
+    major->m_iNationId = static_cast<uint16_t>(usa);
+    CLeague* farm = world.AddLeague();
+    farm->m_iNationId = static_cast<uint16_t>(usa);
+    CLeague* gone = world.AddLeague();
+    gone->m_iNationId = static_cast<uint16_t>(usa);
+    gone->m_bActive = false;
+    for (int c : {toronto, toronto, boston})
+        world.AddTeam(major)->m_iCityId = c;
+    world.AddTeam(farm)->m_iCityId = boston;
+    world.AddTeam(gone)->m_iCityId = malmo;
+    CTeam* left = world.AddTeam(farm);
+    left->m_iCityId = malmo;
+    left->m_bActive = false;
+
+    const std::vector<NationFigures> figures = CountNationFigures();
+    EXPECT_EQ(figures[canada].m_iLeagues, 1) << "the league of its two clubs, counted once";
+    EXPECT_EQ(figures[canada].m_iClubs, 2);
+    EXPECT_EQ(figures[usa].m_iLeagues, 2);
+    EXPECT_EQ(figures[sweden].m_iLeagues, 0) << "an inactive league, an inactive club";
+    EXPECT_EQ(figures[sweden].m_iClubs, 1);
+}
 } // namespace nation_census_test

@@ -84,7 +84,8 @@ TEST_F(WorldScreen, CountsEveryNationsLeaguesClubsAndPlayers)
         const char* population;
     };
     for (const Expected& e :
-         {Expected{"Sweden", "1", "2", "2", "10400000"}, Expected{"Finland", "1", "1", "1", "5500"},
+         // Finland's own league, and the Swedish one its Helsinki club plays in.
+         {Expected{"Sweden", "1", "2", "2", "10400000"}, Expected{"Finland", "2", "1", "1", "5500"},
           Expected{"Iceland", "0", "0", "0", "380000"}})
     {
         const QTreeWidgetItem* row = Row(table, QLatin1String(e.nation));
