@@ -22143,59 +22143,59 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
     <name>TrainingSchedules</name>
     <message>
         <source>Offensive Skill / Offensive Mental</source>
-        <translation>Offensivtechnik / Offensivmentalität</translation>
+        <translation>Off. Technik / Off. Mental</translation>
     </message>
     <message>
         <source>Offensive Skill / Defensive Skill</source>
-        <translation>Offensivtechnik / Defensivtechnik</translation>
+        <translation>Off. Technik / Def. Technik</translation>
     </message>
     <message>
         <source>Offensive Skill / Defensive Mental</source>
-        <translation>Offensivtechnik / Defensivmentalität</translation>
+        <translation>Off. Technik / Def. Mental</translation>
     </message>
     <message>
         <source>Offensive Mental / OffensiveSkill</source>
-        <translation>Offensivmentalität / Offensivtechnik</translation>
+        <translation>Off. Mental / Off. Technik</translation>
     </message>
     <message>
         <source>Offensive Mental / Defensive Skill</source>
-        <translation>Offensivmentalität / Defensivtechnik</translation>
+        <translation>Off. Mental / Def. Technik</translation>
     </message>
     <message>
         <source>Offensive Mental / Defensive Mental</source>
-        <translation>Offensivmentalität / Defensivmentalität</translation>
+        <translation>Off. Mental / Def. Mental</translation>
     </message>
     <message>
         <source>Defensive Skill / Defensive Mental</source>
-        <translation>Defensivtechnik / Defensivmentalität</translation>
+        <translation>Def. Technik / Def. Mental</translation>
     </message>
     <message>
         <source>Defensive Skill / Offensive Skill</source>
-        <translation>Defensivtechnik / Offensivtechnik</translation>
+        <translation>Def. Technik / Off. Technik</translation>
     </message>
     <message>
         <source>Defensive Skill / Offensive Mental</source>
-        <translation>Defensivtechnik / Offensivmentalität</translation>
+        <translation>Def. Technik / Off. Mental</translation>
     </message>
     <message>
         <source>Defensive Mental / Defensive Skill</source>
-        <translation>Defensivmentalität / Defensivtechnik</translation>
+        <translation>Def. Mental / Def. Technik</translation>
     </message>
     <message>
         <source>Defensive Mental / Offensive Skill</source>
-        <translation>Defensivmentalität / Offensivtechnik</translation>
+        <translation>Def. Mental / Off. Technik</translation>
     </message>
     <message>
         <source>Defensive Mental / Offensive Mental</source>
-        <translation>Defensivmentalität / Offensivmentalität</translation>
+        <translation>Def. Mental / Off. Mental</translation>
     </message>
     <message>
         <source>Goalie Skill / Goalie Mental</source>
-        <translation>Torhütertechnik / Torhütermentalität</translation>
+        <translation>T. Technik / T. Mental</translation>
     </message>
     <message>
         <source>Goalie Mental / Goalie Skill</source>
-        <translation>Torhütermentalität / Torhütertechnik</translation>
+        <translation>T. Mental / T. Technik</translation>
     </message>
 </context>
 </TS>

@@ -22143,59 +22143,59 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
     <name>TrainingSchedules</name>
     <message>
         <source>Offensive Skill / Offensive Mental</source>
-        <translation>Technique offensive / Mental offensif</translation>
+        <translation>Habil. off. / Mental off.</translation>
     </message>
     <message>
         <source>Offensive Skill / Defensive Skill</source>
-        <translation>Technique offensive / Technique défensive</translation>
+        <translation>Habil. off. / Habil. déf.</translation>
     </message>
     <message>
         <source>Offensive Skill / Defensive Mental</source>
-        <translation>Technique offensive / Mental défensif</translation>
+        <translation>Habil. off. / Mental déf.</translation>
     </message>
     <message>
         <source>Offensive Mental / OffensiveSkill</source>
-        <translation>Mental offensif / Technique offensive</translation>
+        <translation>Mental off. / Habil. off.</translation>
     </message>
     <message>
         <source>Offensive Mental / Defensive Skill</source>
-        <translation>Mental offensif / Technique défensive</translation>
+        <translation>Mental off. / Habil. déf.</translation>
     </message>
     <message>
         <source>Offensive Mental / Defensive Mental</source>
-        <translation>Mental offensif / Mental défensif</translation>
+        <translation>Mental off. / Mental déf.</translation>
     </message>
     <message>
         <source>Defensive Skill / Defensive Mental</source>
-        <translation>Technique défensive / Mental défensif</translation>
+        <translation>Habil. déf. / Mental déf.</translation>
     </message>
     <message>
         <source>Defensive Skill / Offensive Skill</source>
-        <translation>Technique défensive / Technique offensive</translation>
+        <translation>Habil. déf. / Habil. off.</translation>
     </message>
     <message>
         <source>Defensive Skill / Offensive Mental</source>
-        <translation>Technique défensive / Mental offensif</translation>
+        <translation>Habil. déf. / Mental off.</translation>
     </message>
     <message>
         <source>Defensive Mental / Defensive Skill</source>
-        <translation>Mental défensif / Technique défensive</translation>
+        <translation>Mental déf. / Habil. déf.</translation>
     </message>
     <message>
         <source>Defensive Mental / Offensive Skill</source>
-        <translation>Mental défensif / Technique offensive</translation>
+        <translation>Mental déf. / Habil. off.</translation>
     </message>
     <message>
         <source>Defensive Mental / Offensive Mental</source>
-        <translation>Mental défensif / Mental offensif</translation>
+        <translation>Mental déf. / Mental off.</translation>
     </message>
     <message>
         <source>Goalie Skill / Goalie Mental</source>
-        <translation>Technique du gardien / Mental du gardien</translation>
+        <translation>G. habileté / G. mental</translation>
     </message>
     <message>
         <source>Goalie Mental / Goalie Skill</source>
-        <translation>Mental du gardien / Technique du gardien</translation>
+        <translation>G. mental / G. habileté</translation>
     </message>
 </context>
 </TS>

@@ -298,7 +298,7 @@ TEST_F_IN(TrainingScreen, TrainingScreenFixture, TheStandardSchedulesAreNamedInT
     const QString stored = Schedule(0)->m_sName;
     const QString own = ScheduleRow(1)->text(0);
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(shown, QString::fromUtf8("Offensivtechnik / Offensivmentalität"));
+    EXPECT_EQ(shown, QStringLiteral("Off. Technik / Off. Mental"));
     EXPECT_EQ(edited, shown);
     EXPECT_EQ(stored, standard) << "leaving the field as shown keeps the stored name";
     EXPECT_EQ(own, QStringLiteral("Power Week"));
