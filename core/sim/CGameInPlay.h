@@ -882,6 +882,11 @@ struct CGameInPlay
     uint32_t slotReadings = 0;
     bool quietStepsKept = true; // off: every step goes the long way
     int quietSteps = 0;         // the steps that went the quiet way
+    // A step of play after a line change, with nothing else to do but what
+    // comes with the new men (their stint opened, the men who came off put
+    // on the bench's clock), runs the quiet way too; off, it goes the long way.
+    bool quietAfterChange = true;
+    int quietAfterChanges = 0; // the quiet steps that took up a new reading of the slots
     bool quietClock = false;
     uint32_t quietReading = 0;
     int quietSituation = -1;

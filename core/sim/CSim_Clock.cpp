@@ -184,6 +184,53 @@ namespace CSimClockLocal
 constexpr std::array<int, CGameInPlay::kSlots> kClockSlotPositions = {
     CGameInPlay::kSlotPositions[0], CGameInPlay::kSlotPositions[1], CGameInPlay::kSlotPositions[2],
     CGameInPlay::kSlotPositions[3], CGameInPlay::kSlotPositions[4], 0};
+
+// The bench's rest of a step of play while it rests on its clock: the men
+// who came off since rest this step as before, and those whose legs still
+// fill, their tops kept, go on the clock.
+[[gnu::always_inline]] inline void RestBenchOnItsClock(CGameInPlay& g, CPlayer* const* men, int count,
+                                                       uint64_t stepByStep, int benchRest)
+{
+    if (!g.sideBitsKnown)
+    {
+        for (int i = 0; i < count; ++i)
+            g.sideBits[GameSideOf(men[i])] |= uint64_t(1) << i;
+        g.sideBitsKnown = true;
+    }
+    g.benchClock += static_cast<uint32_t>(benchRest);
+    RestLegs(g, men, stepByStep, benchRest);
+    uint64_t joining = stepByStep & ~g.fullLegsBits & g.legsTopBits;
+    g.restingOnClock |= joining;
+    g.restingMen = men;
+    while (joining != 0)
+    {
+        g.restedUpTo[std::countr_zero(joining)] = g.benchClock;
+        joining &= joining - 1;
+    }
+}
+
+// The kind of ice time (CGameInPlay::ShiftTime) each side's men play at the manpower.
+inline std::array<int, 2> StintKinds(const CGameInPlay& g, bool even)
+{
+    std::array<int, 2> kinds = {CGameInPlay::ShiftEven, CGameInPlay::ShiftEven};
+    if (!even)
+        for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+            kinds[side] = g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay : CGameInPlay::ShiftShortHanded;
+    return kinds;
+}
+
+// A new reading of the slots since the last step leaves the step quiet when
+// the long way would run the new men's time down their list: each a dressed
+// man of his own side in one slot, their time going into their entries by
+// game index, kept back for the stint, and no shift booked before the horn.
+inline bool NewReadingRunsQuietly(const CGameInPlay& g, const CGameInPlay::ClockIce& known)
+{
+    const int count = known.count;
+    return g.quietAfterChange && known.bitsHold && g.clockMenKept && g.clockByMen && g.iceByStint &&
+           g.shiftsBookedAtHorn && g.timersIndexed && !g.stint.open && g.iceSeconds.size() == count &&
+           g.shiftSeconds.size() == count && g.outOfPositionSeconds.size() == count &&
+           g.fullLegs.size() == count;
+}
 } // namespace CSimClockLocal
 
 const CGameInPlay::ClockIce& CSim::ReadSlots()
@@ -298,14 +345,17 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
 {
     CGameInPlay& g = m_Play;
     if (g.phase != CGameInPlay::PhasePuckInPlay || g.gameClock <= 0 || g.situation != g.quietSituation ||
-        !g.stint.open || g.commentary || g.penaltyRelease[0] || g.penaltyRelease[1] || g.goalieRelief[0] ||
+        g.commentary || g.penaltyRelease[0] || g.penaltyRelease[1] || g.goalieRelief[0] ||
         g.goalieRelief[1] || !g.misconducts.isEmpty() || !g.ejections.isEmpty() ||
         g.GoalieInNet(CGameInPlay::Away) != g.quietNets[CGameInPlay::Away] ||
         g.GoalieInNet(CGameInPlay::Home) != g.quietNets[CGameInPlay::Home])
         return false;
     // The look at the slots in place: the clock takes it every step.
     const CGameInPlay::ClockIce& known = ReadingHolds(g) ? g.clockIce : RereadSlots();
-    if (g.slotReadings != g.quietReading)
+    // Somebody came on or went off since the last step (the reading ended
+    // the stint of the men who stood there).
+    const bool newReading = g.slotReadings != g.quietReading;
+    if (newReading ? !NewReadingRunsQuietly(g, known) : !g.stint.open)
         return false;
     // The men in the box and those whose misconducts run: no clock of theirs
     // may run out this step, nor may a man wait in the box with his time served.
@@ -324,7 +374,9 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
     const bool onClock = g.benchRestsOnClock && g.ratingsInOnePass && g.legsTopKept;
     const uint64_t onIceBits = known.bits;
     const uint64_t stepByStep = g.skaterBits & ~g.fullLegsBits & ~onIceBits & ~(onClock ? g.restingOnClock : 0);
-    if (stepByStep != 0 || (!onClock && g.restingOnClock != 0))
+    // Off the bench's clock, the bench rests step by step the long way. On
+    // it, the men who came off with a new reading rest and join it here.
+    if (!onClock ? stepByStep != 0 || g.restingOnClock != 0 : stepByStep != 0 && !newReading)
         return false;
     ++g.quietSteps;
     g.timerBits = 0;
@@ -341,7 +393,23 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
             g.timerBits |= uint64_t(1) << i;
     }
     g.clockSeconds += s;
-    if (onClock)
+    if (newReading)
+    {
+        ++g.quietAfterChanges;
+        RestBenchOnItsClock(g, known.men, known.count, stepByStep, s);
+        // The new men's shifts began: their stint opens at the manpower, and
+        // their meters are read in full before any margin is kept for them.
+        if (!g.onIce.Same(g.shiftIce, g.shiftIceMark))
+        {
+            g.shiftIce = g.onIce.All();
+            g.shiftIceMark = g.onIce.Changes();
+        }
+        const bool even = g.EvenStrengthPlay();
+        OpenStint(even, StintKinds(g, even));
+        g.skateMargin = 0;
+        g.quietReading = g.slotReadings;
+    }
+    else if (onClock)
         g.benchClock += static_cast<uint32_t>(s);
     g.LegsMoved(onIceBits);
     g.stint.seconds += s;
@@ -464,27 +532,7 @@ void CSim::AdvanceClockInto(QStringList& lines)
             g.RestUpToClock(~uint64_t(0), true);
         const uint64_t tired = g.skaterBits & ~g.fullLegsBits;
         if (onClock)
-        {
-            if (!g.sideBitsKnown)
-            {
-                for (int i = 0; i < count; ++i)
-                    g.sideBits[GameSideOf(men[i])] |= uint64_t(1) << i;
-                g.sideBitsKnown = true;
-            }
-            g.benchClock += static_cast<uint32_t>(benchRest);
-            // The men who came off since rest this step as before; those
-            // whose legs still fill, their tops kept, go on the clock.
-            const uint64_t stepByStep = tired & ~onIceBits & ~g.restingOnClock;
-            RestLegs(g, men, stepByStep, benchRest);
-            uint64_t joining = stepByStep & ~g.fullLegsBits & g.legsTopBits;
-            g.restingOnClock |= joining;
-            g.restingMen = men;
-            while (joining != 0)
-            {
-                g.restedUpTo[std::countr_zero(joining)] = g.benchClock;
-                joining &= joining - 1;
-            }
-        }
+            RestBenchOnItsClock(g, men, count, tired & ~onIceBits & ~g.restingOnClock, benchRest);
         else
             RestLegs(g, men, tired & ~onIceBits, benchRest);
         if (faceoff)
@@ -532,11 +580,7 @@ void CSim::AdvanceClockInto(QStringList& lines)
         // Every man on the ice is a dressed man in one slot: his time goes
         // straight into his entries by his game index.
         g.LegsMoved(onIceBits);
-        std::array<int, 2> kinds = {CGameInPlay::ShiftEven, CGameInPlay::ShiftEven};
-        if (!even)
-            for (int side : {CGameInPlay::Home, CGameInPlay::Away})
-                kinds[side] =
-                    g.OnPowerPlay(side) ? CGameInPlay::ShiftPowerPlay : CGameInPlay::ShiftShortHanded;
+        const std::array<int, 2> kinds = StintKinds(g, even);
         if (g.iceByStint)
         {
             // The same men at the same manpower: the stint runs on, and only

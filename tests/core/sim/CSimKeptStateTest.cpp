@@ -36,6 +36,7 @@ public:
         int heldRatingSteps = 0;
         int stepsWithMenOnTheBenchClock = 0;
         int quietSteps = 0;
+        int quietAfterChanges = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
@@ -158,6 +159,7 @@ public:
         run.unitsReused = g.unitsReused;
         run.heldRatingSteps = g.heldRatingSteps;
         run.quietSteps = g.quietSteps;
+        run.quietAfterChanges = g.quietAfterChanges;
         return run;
     }
 
@@ -387,6 +389,32 @@ TEST(CSimKeptState, QuietStepsOfTheClockRunTheTimeAsTheLongWay)
                 }
                 ExpectSameGame(quietRun, longRun);
             }
+}
+
+TEST(CSimKeptState, TheFirstStepOfPlayAfterALineChangeRunsQuietlyAsTheLongWay)
+{
+    // The men who came off rest onto the bench's clock and the new men's
+    // stint opens in the quiet step; penalties send men to the box and back
+    // between the changes, fresh men and tired men change at other times.
+    for (int energy : {100, 30})
+        for (uint32_t seed : {7901u, 7902u, 7903u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(energy);
+            const auto quiet = [](CGameInPlay& g) { g.benchRestsOnClock = true; };
+            const auto longWay = [](CGameInPlay& g)
+            {
+                g.benchRestsOnClock = true;
+                g.quietAfterChange = false;
+            };
+            const KeptRink::Men men{energy, false};
+            const KeptRink::Run quietRun = PlayOnANewRink(seed, quiet, men);
+            const KeptRink::Run longRun = PlayOnANewRink(seed, longWay, men);
+            EXPECT_EQ(longRun.quietAfterChanges, 0);
+            EXPECT_GT(quietRun.quietAfterChanges, 20);
+            EXPECT_GT(quietRun.quietSteps, longRun.quietSteps);
+            ExpectSameGame(quietRun, longRun);
+        }
 }
 
 TEST(CSimKeptState, KeptZoneMapsPlayAsMapsPlacedAtEveryCall)
