@@ -19,6 +19,7 @@
 #include "core/people/CPlayer.h"
 #include "core/people/KeptBestPositions.h"
 #include "core/people/UnattachedPlayers.h"
+#include "core/team/ForeignerCheck.h"
 #include "core/team/LeavingClub.h"
 
 #include <algorithm>
@@ -97,6 +98,10 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
     const CNation* homeNation = GetNation();
     const int nation = homeNation ? homeNation->GetListIndex() : -1;
     const CRegion* region = DATABASE::FindRegionById(m_iRegionId);
+    // Who is a foreigner here, looked up once for the walks below.
+    const bool countsForeigners = rules->GetMaxForeignDressed(this) < 99;
+    const ForeignerCheck foreigner(*league, this);
+    const auto isForeigner = [&](const CPlayer& p) { return countsForeigners && foreigner.IsForeign(p); };
 
     CPlayer* best = nullptr;
     CPlayer* national = nullptr;
@@ -119,7 +124,7 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
             p->GetBestPosition() != position)
             continue;
         if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||
-            league->IsPlayerForeigner(p, this) || !CanAddPlayer(p) ||
+            isForeigner(*p) || !CanAddPlayer(p) ||
             (eligibilityTest && !p->IsEligibleForLeague(league)) || (asProspect && !IsProspect(p)) ||
             RatingAverage(*p) >= levelLimit || !WithinAbility(*p, *league))
             continue;
@@ -163,7 +168,7 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
                 continue;
             if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||
                 (eligibilityTest && !p->IsEligibleForLeague(league)) || !WithinAbility(*p, *league) ||
-                league->IsPlayerForeigner(p, this) || !CanAddPlayer(p) || (asProspect && !IsProspect(p)) ||
+                isForeigner(*p) || !CanAddPlayer(p) || (asProspect && !IsProspect(p)) ||
                 RatingAverage(*p) >= levelLimit)
                 continue;
             Keep(bestOfAge[age - std::begin(kSourceAges)], p);

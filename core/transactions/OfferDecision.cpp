@@ -291,6 +291,8 @@ struct Decision
     // Without an offer he likes, he asks a little less each day of the summer.
     void LowerOffseasonDemands()
     {
+        if (!OfferDecision::OffseasonDay::AnyResting())
+            return;
         for (int l = 0; l < player.m_lLeagueDemands.size(); ++l)
         {
             int& demand = player.m_lLeagueDemands[l];
@@ -407,13 +409,23 @@ OfferDecision::OffseasonDay::OffseasonDay() : m_pBefore(OfferDecisionDayLocal::t
 {
     m_vLeagues.resize(static_cast<size_t>(g_Leagues.size()));
     for (size_t l = 0; l < m_vLeagues.size(); ++l)
+    {
         m_vLeagues[l].resting = OfferDecisionDayLocal::ReadResting(static_cast<int>(l), m_vLeagues[l].minimum);
+        m_bAnyResting = m_bAnyResting || m_vLeagues[l].resting;
+    }
     OfferDecisionDayLocal::t_pOpenDay = this;
 }
 
 OfferDecision::OffseasonDay::~OffseasonDay()
 {
     OfferDecisionDayLocal::t_pOpenDay = m_pBefore;
+}
+
+bool OfferDecision::OffseasonDay::AnyResting()
+{
+    // Without the day's reading every league is asked.
+    const OffseasonDay* day = OfferDecisionDayLocal::t_pOpenDay;
+    return !day || day->m_bAnyResting;
 }
 
 bool OfferDecision::OffseasonDay::Resting(int league, int& minimum)

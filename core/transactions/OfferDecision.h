@@ -30,6 +30,8 @@ public:
     // Whether the league `league` is there, active and resting between
     // seasons; `minimum` is then its least salary.
     static bool Resting(int league, int& minimum);
+    // False when no league rests today (a free agent then keeps his demands).
+    static bool AnyResting();
 
 private:
     struct League
@@ -38,6 +40,7 @@ private:
         int minimum = 0;
     };
     std::vector<League> m_vLeagues;
+    bool m_bAnyResting = false;
     OffseasonDay* m_pBefore = nullptr;
 };
 } // namespace OfferDecision
