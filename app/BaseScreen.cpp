@@ -592,9 +592,9 @@ void BaseScreen::openPersonalEditScreen(int staffId, bool hist)
     OpenScreen(ScreenId::PersonalEdit, hist, QVariant(staffId), TopBar::Staff, false);
 }
 
-void BaseScreen::openLeagueEditScreen(bool hist)
+void BaseScreen::openLeagueEditScreen(bool hist, LeagueRef league)
 {
-    OpenScreen(ScreenId::LeagueEdit, hist, QVariant(), TopBar::League, false);
+    OpenScreen(ScreenId::LeagueEdit, hist, Navigator::LeagueArgument(league), TopBar::League, false);
 }
 
 void BaseScreen::openTeamEditScreen(bool hist, ClubRef club)
@@ -605,7 +605,7 @@ void BaseScreen::openTeamEditScreen(bool hist, ClubRef club)
 void BaseScreen::openTradeOfferScreen(TradeOfferRef offer, bool hist)
 {
     // Asked for again while it shows that offer, the trade offer screen refreshes.
-    OpenScreen(ScreenId::TradeOffer, hist, QVariant::fromValue(offer), TopBar::Club, true);
+    OpenScreen(ScreenId::TradeOffer, hist, Navigator::TradeOfferArgument(offer), TopBar::Club, true);
 }
 
 void BaseScreen::openSearchScreen(bool hist)
@@ -1392,7 +1392,7 @@ void BaseScreen::openStartHistoricalDialog()
     connect(dialog, &StartHistoricalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartHistoricalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     // The creation makes the new game's object: it reports to the screens as a loaded one does.
-    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, [this] { ConnectDatabase(); });
+    connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::TakeNewWorld);
     connect(dialog, &StartHistoricalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartHistoricalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);
@@ -1412,7 +1412,7 @@ void BaseScreen::openStartFictionalDialog()
     connect(dialog, &StartFictionalDialog::CloseProgressBar, this, &BaseScreen::closeProgressDialog);
     connect(dialog, &StartFictionalDialog::UpdateProgressBar, this, &BaseScreen::updateProgressDialog);
     // The new world's game object reports to the screens as a loaded one does.
-    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, [this] { ConnectDatabase(); });
+    connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, &BaseScreen::TakeNewWorld);
     connect(dialog, &StartFictionalDialog::openAddManagerDialog, this, &BaseScreen::openAddManagerDialog);
     connect(dialog, &StartFictionalDialog::openMessageDialog, this, &BaseScreen::openMessageDialog);
     connect(dialog, &BaseDialog::closeDialog, this, &BaseScreen::closeDialog);

@@ -185,7 +185,7 @@ public slots:
     void openPlayerHistoryScreen(PlayerRef player, bool hist = false);
     // The staff pages open for the staff member they show.
     void openPersonalEditScreen(int staffId = -1, bool hist = false);
-    void openLeagueEditScreen(bool hist = false);
+    void openLeagueEditScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openTeamEditScreen(bool hist = false, ClubRef club = {});
     void openTradeOfferScreen(TradeOfferRef offer = {}, bool hist = false);
     void openSearchScreen(bool hist = false);
@@ -328,6 +328,10 @@ public slots:
 public:
     // The window listens to the engine's reports of what it changed.
     void FollowEngine(CSim& sim);
+    // A new world was made (its manager is still to come): its store reports
+    // to the window as a loaded one does, and no club of the world before
+    // stays in view.
+    void TakeNewWorld();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

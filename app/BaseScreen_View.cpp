@@ -41,6 +41,12 @@ void BaseScreen::FollowWorld(WorldChange change)
                                       shown.gameMenu, shown.retired, shown.zev);
 }
 
+void BaseScreen::TakeNewWorld()
+{
+    ConnectDatabase();
+    Navigator::ClearView();
+}
+
 void BaseScreen::FollowEngine(CSim& sim)
 {
     // A manager's move shows anew on the screen shown too (ScreenBase).

@@ -433,14 +433,30 @@ void Navigator::ViewManagersClub()
     }
 }
 
+void Navigator::ClearView()
+{
+    g_Selection = Selection();
+}
+
 void Navigator::FollowWorld(WorldChange change)
 {
     g_Selection.Follow(change);
+    // A take-over brings the new club and its league into view: the league
+    // may be another one.
+    if (change == WorldChange::Managers)
+        ViewManagersClub();
 }
 
 QVariant Navigator::LeagueArgument(LeagueRef league)
 {
     return QVariant::fromValue(DATABASE::GetLeague(league.league) ? league : g_Selection.League());
+}
+
+QVariant Navigator::TradeOfferArgument(TradeOfferRef offer)
+{
+    if (!DATABASE::GetTeam(offer.club))
+        offer.club = g_Selection.m_iCurrentTeamId;
+    return QVariant::fromValue(offer);
 }
 
 QVariant Navigator::LeagueClubArgument(LeagueClubRef at)

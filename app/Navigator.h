@@ -5,6 +5,7 @@
 #include "ui/screens/ClubRef.h"
 #include "ui/screens/LeagueClubRef.h"
 #include "ui/screens/LeagueRef.h"
+#include "ui/screens/TradeOfferRef.h"
 
 #include <QString>
 #include <optional>
@@ -61,14 +62,20 @@ public:
     // else the one in view.
     static QVariant ClubArgument(ClubRef club = {});
     static QVariant LeagueArgument(LeagueRef league = kLeagueInView);
+    // The argument of a trade offer's page: opened from no club of its own,
+    // it is opened from the one in view.
+    static QVariant TradeOfferArgument(TradeOfferRef offer);
     // The argument of a league's club history: a club's own is of the league
     // it plays in; a league of none is the one in view.
     static QVariant LeagueClubArgument(LeagueClubRef at);
     // The manager's club and its league come into view, as his home page and
     // a new game show them; without a club the view stays.
     static void ViewManagersClub();
+    // Nothing of the world before stays in view: no club, the first league.
+    static void ClearView();
     // Follows a change the engine made to the world (the leagues changed: the
-    // first league comes into view).
+    // first league comes into view; a manager took over a club: his club and
+    // its league).
     static void FollowWorld(WorldChange change);
 
     // The id of a screen type number; none for a number no screen has.

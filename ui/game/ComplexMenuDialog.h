@@ -91,7 +91,7 @@ signals:
     void openTeamTransactionsScreen(bool hist, ClubRef club = {});
     void openGameSettingsScreen(bool hist);
     void openTeamEditScreen(bool hist, ClubRef club = {});
-    void openLeagueEditScreen(bool hist);
+    void openLeagueEditScreen(bool hist, LeagueRef league = kLeagueInView);
     void openSaveQuickstartDialog();
     void openSaveAsDialog();
     void openCreateTeamFileDialog();

@@ -415,7 +415,7 @@ void LeagueMenuDialog::openDraftScreen()
 void LeagueMenuDialog::openLeagueEditSlot()
 {
     Leave();
-    emit openLeagueEditScreen(false);
+    emit openLeagueEditScreen(false, {m_iLeague});
 }
 
 void LeagueMenuDialog::openHistoryLeagueSlot()

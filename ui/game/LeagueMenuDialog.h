@@ -55,7 +55,7 @@ signals:
     void updateMainScreen();
     void closeComplexMenu();
     void updateUpperAreaButtons();
-    void openLeagueEditScreen(bool hist = false);
+    void openLeagueEditScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openHistoryLeagueScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openMilestoneWatchScreen(bool hist = false, LeagueRef league = kLeagueInView);
     void openProtectPlayersScreen(bool hist = false);

@@ -4,7 +4,6 @@
 #include "core/database/DATABASE.h"
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFolder.h"
-#include "ui/screens/Selection.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QAbstractItemView>
@@ -227,8 +226,6 @@ void StartHistoricalDialog::okReactionSlot()
     {
     case HistoricalGameResult::Created:
         TakeActingManagerFromWorld();
-        // The player's manager joins the new world only once it is made: no club is in view.
-        g_Selection.m_iCurrentTeamId = -1;
         m_bCreated = true;
         emit CloseProgressBar();
         close();

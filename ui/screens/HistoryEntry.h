@@ -9,7 +9,7 @@
 class HistoryEntry
 {
 public:
-    static constexpr int kValueCount = 12;
+    static constexpr int kValueCount = 13;
     static constexpr int kCapacity = 10;
 
     HistoryEntry();

@@ -553,6 +553,21 @@ TEST_F(ScreenManager, EveryScreenIdOpensItsOwnScreen)
     EXPECT_EQ(Screens()->CurrentScreenType(), 7);
 }
 
+// A world just made, its manager still to come, has none of the clubs of the
+// world before in view: the index would name another club of the new one.
+TEST_F(ScreenManager, ANewWorldStartsWithNoClubInView)
+{
+    CLeague* league = m_pWorld->AddLeague();
+    m_pWorld->AddLeague();
+    CTeam* club = m_pWorld->AddTeam(m_pWorld->AddLeague());
+    Navigator::PutInView(QVariant::fromValue(ClubRef{club->GetId()}));
+    Navigator::PutInView(QVariant::fromValue(LeagueRef{club->GetLeagueId()}));
+    ASSERT_EQ(Navigator::InView().Club().club, club->GetId());
+    Screens()->TakeNewWorld();
+    EXPECT_EQ(Navigator::InView().Club().club, -1);
+    EXPECT_EQ(Navigator::InView().League().league, league->GetId());
+}
+
 TEST_F(ScreenManager, AGameLinkWithoutAManagerAtAClubKeepsTheLeague)
 {
     m_pWorld->AddLeague(10);

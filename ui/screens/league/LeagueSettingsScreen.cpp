@@ -224,5 +224,5 @@ void LeagueSettingsScreen::saveSlot()
 void LeagueSettingsScreen::editStructureSlot()
 {
     LeagueEditScreen::OpenNextOnPage(LeagueEditScreen::PageNames);
-    emit openLeagueEditScreen(false);
+    emit openLeagueEditScreen(false, {m_iLeague});
 }

@@ -28,7 +28,7 @@ public:
     ~LeagueSettingsScreen() override;
 
 signals:
-    void openLeagueEditScreen(bool hist);
+    void openLeagueEditScreen(bool hist, LeagueRef league = kLeagueInView);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
 

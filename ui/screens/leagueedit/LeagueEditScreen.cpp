@@ -10,7 +10,6 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
 
@@ -58,8 +57,8 @@ void LeagueEditScreen::OpenNextOnPage(Page page)
     LeagueEditScreenLocal::g_usNextPage = page < PageCount ? page : PageLeague;
 }
 
-LeagueEditScreen::LeagueEditScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenType), m_usPage(LeagueEditScreenLocal::g_usNextPage)
+LeagueEditScreen::LeagueEditScreen(QWidget* parent, LeagueRef league)
+    : ScreenBase(parent, kScreenType), m_usPage(LeagueEditScreenLocal::g_usNextPage), m_iLeagueId(league.league)
 {
     LeagueEditScreenLocal::g_usNextPage = PageLeague;
     BuildLayout();
@@ -109,7 +108,6 @@ QString LeagueEditScreen::NoticeText() const
 
 void LeagueEditScreen::LookUpLeague()
 {
-    m_iLeagueId = g_Selection.m_usSelectedLeagueId;
     m_pLeague = DATABASE::GetLeague(m_iLeagueId);
     m_pRules = m_pLeague ? DATABASE::GetRules(m_pLeague->GetRulesId()) : nullptr;
 }
@@ -288,10 +286,9 @@ void LeagueEditScreen::openPlayoffWidget()
 
 void LeagueEditScreen::saveSlot()
 {
-    // The fill may have run for another league since (a league switch): the
-    // save writes the league the widgets were filled from, and only when it
+    // The save writes the league the editor was opened for, and only when it
     // may be changed.
-    if (!m_pLeague || m_iLeagueId != g_Selection.m_usSelectedLeagueId || !CanEdit())
+    if (!m_pLeague || !CanEdit())
     {
         LogLine(QStringLiteral("League Edit Screen - save refused: the league cannot be edited now"));
         return;

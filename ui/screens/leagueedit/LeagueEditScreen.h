@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/LeagueRef.h"
 #include "ui/screens/ScreenBase.h"
 
 #include <QHash>
@@ -61,16 +62,19 @@ public:
     // The season phase in which a league may be edited.
     static constexpr uint16_t kOffseason = 2;
 
-    explicit LeagueEditScreen(QWidget* parent);
+    using Ref = LeagueRef;
+    // The editor of the league given.
+    LeagueEditScreen(QWidget* parent, LeagueRef league);
     // The next editor built fresh shows this page first.
     static void OpenNextOnPage(Page page);
-    // The page left open comes back; the league is always the shown one.
+    // The page left open comes back, for the league it showed.
     LeagueEditScreen(const HistoryEntry& entry, QWidget* parent);
     ~LeagueEditScreen() override;
 
     void SaveHistoryEntry() override;
 
     int GetLeagueId() const { return m_iLeagueId; }
+    QVariant ShownRef() const override { return QVariant::fromValue(LeagueRef{m_iLeagueId}); }
     uint16_t GetPage() const { return m_usPage; }
     int GetDraftOneId() const { return m_iDraftOneId; }
     int GetDraftTwoId() const { return m_iDraftTwoId; }

@@ -15,7 +15,6 @@
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/TradeMoves.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/market/MarketListScreen.h"
@@ -64,9 +63,8 @@ const CRules* RulesOf(const CTeam* club)
 using namespace TradeOfferScreenLocal;
 
 TradeOfferScreen::TradeOfferScreen(QWidget* parent, TradeOfferRef offer)
-    : ScreenBase(parent, kScreenType), m_iOfferId(offer.id)
+    : ScreenBase(parent, kScreenType), m_iOfferId(offer.id), m_iClub(offer.club), m_iShownTeam(offer.club)
 {
-    m_iShownTeam = g_Selection.m_iCurrentTeamId;
     m_Sort.column = 1;
     m_Sort.ascending = true;
     BuildForm();
@@ -89,6 +87,7 @@ TradeOfferScreen::TradeOfferScreen(const HistoryEntry& entry, QWidget* parent)
     // left held nothing yet.
     m_iRememberedPartner = entry.GetIntValue(10, -1);
     m_iOfferId = entry.GetIntValue(11, -1);
+    m_iClub = entry.GetIntValue(12, m_iShownTeam);
     BuildForm();
 }
 
@@ -106,7 +105,7 @@ void TradeOfferScreen::SaveHistoryEntry()
     PushHistoryEntry(kScreenType,
                      {m_iShownTeam, int(m_usContent), int(m_usKind), m_bImmediate, int(m_usStatKind),
                       m_bTransferOnly, m_Sort.column, m_Sort.ascending, int(m_usListIndex), m_iLastRow,
-                      Offer() ? Offer()->m_iPartnerId : m_iPartnerId, m_iOfferId});
+                      Offer() ? Offer()->m_iPartnerId : m_iPartnerId, m_iOfferId, m_iClub});
 }
 
 CTradeOffer* TradeOfferScreen::Offer() const
@@ -236,7 +235,7 @@ void TradeOfferScreen::BuildForm()
 
     // The manager's own club offers, unless he runs the league as commissioner.
     const CPersonnel* manager = MarketListScreen::ActiveManager();
-    m_pOwnTeam = CommissionerMode() ? DATABASE::GetTeam(g_Selection.m_iCurrentTeamId)
+    m_pOwnTeam = CommissionerMode() ? DATABASE::GetTeam(m_iClub)
                                     : MarketListScreen::ClubOf(manager);
     m_pOwnCombo->setVisible(CommissionerMode());
     FillTeamCombos();
@@ -292,7 +291,7 @@ void TradeOfferScreen::IniNewTrade()
     }
     m_iRememberedPartner = -1;
     CTradeOffer* offer =
-        TradeMoves::Open(m_pOwnTeam ? m_pOwnTeam->GetId() : g_Selection.m_iCurrentTeamId, m_iPartnerId);
+        TradeMoves::Open(m_pOwnTeam ? m_pOwnTeam->GetId() : m_iClub, m_iPartnerId);
     m_iOfferId = offer ? offer->m_iId : -1;
     UpdateCombos();
 }
@@ -340,7 +339,7 @@ void TradeOfferScreen::UpdateCombos()
         if (m_usListIndex >= firstEntries && firstEntries > 0)
             m_iShownTeam = m_iPartnerId;
         else
-            m_iShownTeam = HasSeveralHumanManagers() ? offer->m_iProposerId : g_Selection.m_iCurrentTeamId;
+            m_iShownTeam = HasSeveralHumanManagers() ? offer->m_iProposerId : m_iClub;
     }
     updateScreen();
 }

@@ -63,7 +63,7 @@ public:
     static bool MapListEntry(int index, int firstDraft, int secondDraft, bool& second, uint16_t& kind);
 
     CTradeOffer* Offer() const;
-    QVariant ShownRef() const override { return QVariant::fromValue(TradeOfferRef{m_iOfferId}); }
+    QVariant ShownRef() const override { return QVariant::fromValue(TradeOfferRef{m_iOfferId, m_iClub}); }
     PlayerTable* List() const { return m_pTable; }
     Table* PickList() const { return m_pPickTable; }
     Table* SideTable(int side) const { return side == 0 ? m_pOneTable : m_pTwoTable; }
@@ -144,6 +144,8 @@ private:
 
     // The offer shown; -1 until a new one is made.
     int m_iOfferId = -1;
+    // The club the page was opened from.
+    int m_iClub = -1;
     int m_iShownTeam = -1;
     uint16_t m_usContent = 0;
     uint16_t m_usIdColumn = 17;

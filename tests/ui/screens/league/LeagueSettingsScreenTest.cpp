@@ -143,11 +143,11 @@ TEST_F(LeagueSettingsScreen, ACommissionerOpensTheStructureEditorFromHere)
     structure->click();
     ASSERT_EQ(opened.count(), 1);
     EXPECT_FALSE(opened.at(0).at(0).toBool());
-    LeagueEditScreen editor(nullptr);
+    LeagueEditScreen editor(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(editor.GetPage(), LeagueEditScreen::PageNames);
     EXPECT_FALSE(editor.PageWidget(LeagueEditScreen::PageNames)->isHidden());
     // The request is taken once: the next editor opens on its first page.
-    LeagueEditScreen next(nullptr);
+    LeagueEditScreen next(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(next.GetPage(), LeagueEditScreen::PageLeague);
 }
 

@@ -85,7 +85,7 @@ TEST_F(LeagueEditSaveReload, EveryChangeIsInTheGameLoadedAgain)
 {
     const int majorId = major->GetId();
     const int worldClubs = static_cast<int>(g_Teams.size());
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_TRUE(Notice(screen).isEmpty()) << "nothing is locked between seasons";
     auto* floor = Find<QSpinBox>(screen, "_SalaryFloor");
     ASSERT_NE(floor, nullptr);
@@ -138,7 +138,7 @@ TEST_F(LeagueEditSaveReload, ACompetitionRemovedOnThePlayoffsPageIsGoneInTheGame
     relegation->m_iKind = CTournament::KindRelegation;
     const int id = relegation->GetId();
     {
-        ::LeagueEditScreen screen(nullptr);
+        ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
         Click(screen, QStringLiteral("PLAYOFFS"));
         ASSERT_EQ(screen.GetPage(), ::LeagueEditScreen::PagePlayoffs);
         Click(*screen.PageWidget(::LeagueEditScreen::PagePlayoffs), QStringLiteral("REMOVE RELEGATION"));
@@ -162,7 +162,7 @@ TEST_F(LeagueEditSaveReload, AMoveChosenBeforeAnotherEditIsSavedWithIt)
 {
     const int majorId = major->GetId();
     const int worldClubs = static_cast<int>(g_Teams.size());
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     // Club D plays in the East; it goes to the West.
     Choose(screen, QStringLiteral("move_3"), {3, majorId, 0, 0});
     screen.remove_team_slot(clubs[4]->GetId());
@@ -204,7 +204,7 @@ TEST_F(LeagueEditSaveReload, InSeasonNamesAndRulesSaveAndThePageSaysWhatWaits)
 {
     major->SetSeasonPhase(1);
     const int before = clubs[1]->m_iDivisionId;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_TRUE(Notice(screen).contains(QStringLiteral("off-season"))) << Notice(screen).toStdString();
     EXPECT_EQ(LiveStructureButtons(screen), 0);
     EXPECT_TRUE(Find<QWidget>(screen, "action")->isEnabled()) << "SAVE CHANGES is live";
@@ -227,7 +227,7 @@ TEST_F(LeagueEditSaveReload, InSeasonNamesAndRulesSaveAndThePageSaysWhatWaits)
 TEST_F(LeagueEditSaveReload, WithoutCommissionerModeNothingSavesAndThePageSaysWhy)
 {
     manager->m_bCommissionerMode = false;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_TRUE(Notice(screen).contains(QStringLiteral("commissioner mode")));
     EXPECT_FALSE(Find<QWidget>(screen, "action")->isEnabled());
     Type(screen, QStringLiteral("_Name"), QStringLiteral("Other League"));
@@ -277,7 +277,7 @@ TEST_P(LeagueEditSaveReloadOffLimits, EditorAndRulesPageAgreeAndASaveKeepsIt)
         EXPECT_EQ(rulesPage.findChild<StandartLabel*>(QLatin1String(c.widget))->text(),
                   QString::fromLatin1(c.rulesText));
     }
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     auto* box = Find<QSpinBox>(screen, c.widget);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QString::fromLatin1(c.editorText));

@@ -194,7 +194,7 @@ const VisibilityCase kVisibility[] = {
 TEST_P(LeagueEditScreenCompetitionsVisibility, ShowsTheRowsAndButtonsOfWhatTheLeagueHas)
 {
     GetParam().build(*this);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(ShownButtons(screen), GetParam().buttons);
     for (const char* name : GetParam().shown)
         EXPECT_FALSE(Widget<QWidget>(screen, name)->isHidden()) << name;
@@ -212,14 +212,14 @@ TEST_F(LeagueEditScreenCompetitions, PrePlayoffsPutThePlayoffsModesAndSeedingsAt
     playoffs->m_iParticipantsMode = CTournament::ModeDivisions;
     playoffs->m_iFixturesDivisionSeeding = 3;
     {
-        LeagueEditScreen screen(nullptr);
+        LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
         EXPECT_EQ(Widget<QComboBox>(screen, "_CalcParticipants")->currentIndex(), 2);
         EXPECT_TRUE(Widget<QComboBox>(screen, "_CalcParticipants")->isEnabled());
         EXPECT_EQ(Widget<QSpinBox>(screen, "_FixturesDivSeeded")->value(), 3);
         EXPECT_TRUE(Widget<QSpinBox>(screen, "_FixturesDivSeeded")->isEnabled());
     }
     AddPrePlayoffs();
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     for (const char* name : {"_CalcParticipants", "_CalcFixtures"})
     {
         EXPECT_EQ(Widget<QComboBox>(screen, name)->currentText(), QStringLiteral("Complete League")) << name;
@@ -243,7 +243,7 @@ TEST_F(LeagueEditScreenCompetitions, RoundRowsShowEveryRoundAndAnUnknownArenaSel
     CArena* garden = world.AddArena(QStringLiteral("Garden"));
     playoffs->m_aiFixedArena[3] = garden->GetId();
     playoffs->m_aiFixedArena[2] = 77;
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(Widget<QSpinBox>(screen, "_PoRounds")->value(), 1);
     EXPECT_EQ(Widget<QComboBox>(screen, "_Round4BestOf")->currentText(), QStringLiteral("Best Of 7"));
     EXPECT_EQ(Widget<QSpinBox>(screen, "_RestRound3")->value(), 7);
@@ -295,7 +295,7 @@ TEST_P(LeagueEditScreenCompetitionsPromotion, ListsOnlyLowerSeniorLeaguesNotTied
     candidate->SetName(QStringLiteral("Candidate League"));
     candidate->SetLeagueValue(0.4);
     GetParam().make(*candidate, *major);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     const QStringList items = Items(Widget<QComboBox>(screen, "_RelLeague"));
     EXPECT_FALSE(items.contains(major->GetName()));
     EXPECT_EQ(items.contains(candidate->GetName()), GetParam().listed) << items.join(u',').toStdString();
@@ -312,7 +312,7 @@ TEST_F(LeagueEditScreenCompetitions, WithoutAPromotionLeagueTheFirstNameIsShownA
     CLeague* lower = world.AddLeague();
     lower->SetName(QStringLiteral("amateur League"));
     lower->SetLeagueValue(0.2);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.updateLeagueEditScreen();
     auto* leagues = Widget<QComboBox>(screen, "_RelLeague");
     EXPECT_EQ(Items(leagues),
@@ -353,7 +353,7 @@ TEST_P(LeagueEditScreenCompetitionsCounts, SavesAnEvenNumberOfClubs)
 {
     const CountsCase& c = GetParam();
     CTournament* relegation = AddRelegation(c.storedOwn, c.storedPromoted);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     if (c.own)
         Editable<QSpinBox>(screen, "_RelLeague1")->setValue(c.own);
     if (c.promoted)
@@ -374,7 +374,7 @@ TEST_F(LeagueEditScreenCompetitions, TheRelegationStartsThreeDaysAfterTheLaterSe
     CTournament* relegation = AddRelegation(2, 2);
     relegation->SetCurrentRound(CTournament::RoundFinal);
     SetLastGame(minor, QDate(2014, 4, 6));
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Widget<QLineEdit>(screen, "_RelPoName")->setText(QStringLiteral("Qualification"));
     Save(screen);
     EXPECT_EQ(relegation->GetName(), QStringLiteral("Qualification"));
@@ -396,7 +396,7 @@ TEST_F(LeagueEditScreenCompetitions, TheRelegationStartsThreeDaysAfterTheLaterSe
 TEST_F(LeagueEditScreenCompetitions, FirstRoundClubsFollowTheRounds)
 {
     CTournament* playoffs = AddPlayoffs();
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     for (const int rounds : {1, 2, 3, 4})
     {
         Widget<QSpinBox>(screen, "_PoRounds")->setValue(rounds);
@@ -418,7 +418,7 @@ TEST_F(LeagueEditScreenCompetitions, PlayoffsAfterPrePlayoffsStartWhenTheirLonge
     pre->m_aiRestBeforeRound[2] = 2;
     pre->m_aiRestBeforeRound[3] = 3;
     pre->SetActive(true);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Save(screen);
     EXPECT_EQ(pre->GetStartDate(), QDate(2014, 4, 4));
     EXPECT_EQ(playoffs->GetStartDate(), QDate(2014, 4, 21));
@@ -471,7 +471,7 @@ TEST_P(LeagueEditScreenCompetitionsQualifiers, AreCappedByThePrePlayoffsRounds)
     CTournament* playoffs = AddPlayoffs();
     playoffs->m_iPrePlayoffQualifiers = c.stored;
     AddPrePlayoffs()->SetRounds(c.preRounds);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     if (c.chosen != -2)
         Editable<QComboBox>(screen, "_PreTeamsQualify")->setCurrentIndex(c.chosen);
     Save(screen);
@@ -490,7 +490,7 @@ TEST_F(LeagueEditScreenCompetitions, ASaveWithoutEditsKeepsWhatTheRowsCannotShow
     CTournament* playoffs = AddPlayoffs();
     playoffs->m_iFixturesMode = 5;
     playoffs->m_aiFixedArena[0] = 42;
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(Widget<QSpinBox>(screen, "_PrePoRounds")->value(), 2);
     Save(screen);
     EXPECT_EQ(pre->GetRounds(), CTournament::RoundOfSixteen);
@@ -507,7 +507,7 @@ TEST_F(LeagueEditScreenCompetitions, ChangedNamesAndRowsAreWrittenAndOnlyThose)
 {
     CTournament* playoffs = AddPlayoffs();
     CArena* arena = world.AddArena(QStringLiteral("Garden"));
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Widget<QLineEdit>(screen, "_NameRound1")->setText(QStringLiteral("Grand Final"));
     Widget<QComboBox>(screen, "_Round1BestOf")->setCurrentIndex(0);
     Widget<QComboBox>(screen, "_ArenaRound1")->setCurrentIndex(1);
@@ -562,7 +562,7 @@ TEST_P(LeagueEditScreenCompetitionsInterleagueDate, FallsInTheSeasonsSecondYear)
     const InterleagueDateCase& c = GetParam();
     m_Date.SetToday(c.today);
     CTournament* tournament = AddInterleague(c.stored);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Save(screen);
     EXPECT_EQ(tournament->GetStartDate(), c.saved);
     ASSERT_NE(Event(22), nullptr);
@@ -581,7 +581,7 @@ TEST_F(LeagueEditScreenCompetitions, AnInterleagueSaveKeepsHostAndOptionsAndClea
     tournament->m_bHostMode = true;
     tournament->m_iHostTeam = clubs[2]->GetId();
     tournament->m_bGroupStage = true;
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(Widget<QComboBox>(screen, "_HostTeam")->currentData().toInt(), clubs[2]->GetId());
     EXPECT_TRUE(Widget<QCheckBox>(screen, "_GroupStage")->isChecked());
     Widget<QLineEdit>(screen, "_InterNameRound1")->setText(QStringLiteral("Cup Final"));
@@ -602,7 +602,7 @@ TEST_F(LeagueEditScreenCompetitions, TheHostListHoldsTheIncludedClubsOnceAfterTw
         club->m_sNickname = club->m_sName;
     clubs[1]->m_sNickname = QStringLiteral("Bears");
     clubs[2]->m_sNickname = QStringLiteral("Apes");
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.updateLeagueEditScreen();
     auto* host = Widget<QComboBox>(screen, "_HostTeam");
     const QStringList items = Items(host);
@@ -640,7 +640,7 @@ TEST_F(LeagueEditScreenCompetitions, TheSaveMovesTheLeaguesLastEventOfEachCompet
                           QStringLiteral("Old"));
     // Another league's event of the type is not the league's own.
     g_pDatabase->AddEvent(QDate(2013, 5, 1), 19, minor->GetId(), QStringLiteral("Minor"));
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Save(screen);
     const auto& events = g_pDatabase->LeagueEvents();
     EXPECT_EQ(events.at(0)->m_Date, QDate(2013, 4, 2));
@@ -663,7 +663,7 @@ TEST_F(LeagueEditScreenCompetitions, ACompetitionUnderWayKeepsItsDateAndRound)
     playoffs->m_bRunning = true;
     playoffs->SetStartDate(QDate(2014, 1, 2));
     playoffs->SetCurrentRound(CTournament::RoundSemifinals);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Save(screen);
     EXPECT_EQ(playoffs->GetStartDate(), QDate(2014, 1, 2));
     EXPECT_EQ(playoffs->GetCurrentRound(), CTournament::RoundSemifinals);
@@ -710,7 +710,7 @@ TEST_P(LeagueEditScreenCompetitionsAdd, MakesANewRecordThenRevivesItAfterItsRemo
     other->m_iKind =
         std::string(c.name) == "Relegation" ? CTournament::KindPlayoffs : CTournament::KindRelegation;
     other->m_bRemoved = true;
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     (screen.*c.add)();
     CTournament* made = c.find(*major);
     ASSERT_NE(made, nullptr);
@@ -738,7 +738,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, LeagueEditScreenCompetitionsAdd, ::testing::Valu
 
 TEST_F(LeagueEditScreenCompetitions, NewRecordsStartAsTheirKindNeeds)
 {
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.addPlayoffsSlot();
     screen.addPrePlayoffsSlot();
     screen.addRelegationSlot();
@@ -770,7 +770,7 @@ TEST_F(LeagueEditScreenCompetitions, RemovingTheStagesKeepsTheRecordsAndUnlinksT
     CTournament* playoffs = AddPlayoffs();
     CTournament* pre = AddPrePlayoffs();
     playoffs->m_iPrePlayoffsId = pre->GetId();
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.removePrePlayoffsSlot();
     EXPECT_TRUE(pre->m_bRemoved);
     EXPECT_EQ(playoffs->m_iPrePlayoffsId, -1);
@@ -785,7 +785,7 @@ TEST_F(LeagueEditScreenCompetitions, RemovingTheStagesKeepsTheRecordsAndUnlinksT
 
 TEST_F(LeagueEditScreenCompetitions, DeletingTheTournamentAsksFirst)
 {
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     QSignalSpy questions(&screen, &LeagueEditScreen::openQuestionDialog);
     screen.removeInterleagueSlot();
     EXPECT_EQ(questions.count(), 0);
@@ -800,7 +800,7 @@ TEST_F(LeagueEditScreenCompetitions, DeletingTheTournamentAsksFirst)
 TEST_F(LeagueEditScreenCompetitions, ThePlayoffsTabOpensThePageWithItsButtonDown)
 {
     AddRelegation(2, 2);
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.show();
     QPushButton* tab = Button(screen, QStringLiteral("PLAYOFFS"));
     ASSERT_NE(tab, nullptr);
@@ -846,7 +846,7 @@ TEST_F(LeagueEditScreenCompetitions, OutOfReachTheButtonsAreGreyedAndSayWhy)
         SCOPED_TRACE(c.name);
         manager->m_bCommissionerMode = c.commissioner;
         major->SetSeasonPhase(c.phase);
-        LeagueEditScreen screen(nullptr);
+        LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
         int shown = 0;
         for (const QPushButton* b :
              screen.PageWidget(LeagueEditScreen::PagePlayoffs)->findChildren<QPushButton*>())
@@ -870,7 +870,7 @@ TEST_F(LeagueEditScreenCompetitions, OutOfReachTheButtonsAreGreyedAndSayWhy)
 TEST_F(LeagueEditScreenCompetitions, WithoutCommissionerModeTheSlotsChangeNothing)
 {
     manager->m_bCommissionerMode = false;
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.addPlayoffsSlot();
     screen.addRelegationSlot();
     EXPECT_EQ(g_Tournaments.size(), 0);
@@ -883,7 +883,7 @@ TEST_F(LeagueEditScreenCompetitions, ThePanelRenders)
     AddRelegation(2, 2);
     AddInterleague(QDate(2014, 3, 15));
     world.AddArena(QStringLiteral("Garden"));
-    LeagueEditScreen screen(nullptr);
+    LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.show();
     screen.openPlayoffWidget();
     EXPECT_FALSE(screen.PageWidget(LeagueEditScreen::PagePlayoffs)->isHidden());

@@ -179,7 +179,7 @@ TEST_P(LeagueEditScreenRulesRoundTrip, SavingWithoutEditsKeepsTheRules)
     const QByteArray before = Bytes(*majorRules);
     const uint16_t pairs = major->m_iDefencePairs;
     const std::vector<uint16_t> lineup(major->m_aiMinRoster, major->m_aiMinRoster + 3);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.saveSlot();
     EXPECT_EQ(Bytes(*majorRules), before);
     EXPECT_EQ(std::vector<uint16_t>(major->m_aiMinRoster, major->m_aiMinRoster + 3), lineup);
@@ -198,7 +198,7 @@ TEST_F(LeagueEditScreenRules, TheFillShowsTheRulesAndClampsToTheBoxes)
     majorRules->m_iPlayersDressed = 21;
     majorRules->m_bLeagueRights = true;
     majorRules->m_bUnconditionalWaivers = false;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(Find<QSpinBox>(screen, "_ContractMaximum")->value(), 35);
     EXPECT_EQ(Find<QSpinBox>(screen, "_PenaltyShotsPO")->value(), 10);
     EXPECT_EQ(Find<QSpinBox>(screen, "_MinimumAge")->value(), 19);
@@ -353,7 +353,7 @@ const CorrectionCase kCorrections[] = {
 TEST_P(LeagueEditScreenRulesCorrection, TheSaveMakesTheRulesConsistent)
 {
     GetParam().store(*majorRules);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     GetParam().type(screen);
     screen.saveSlot();
     GetParam().check(*majorRules, *major);
@@ -367,7 +367,7 @@ TEST_F(LeagueEditScreenRules, OnlyTheTypedRuleIsWritten)
 {
     majorRules->m_iContractMaximum = 0;
     majorRules->m_iPenaltyShotsPlayoffs = 15;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Type(screen, "_PointsDraw", 1);
     Find<QCheckBox>(screen, "_OvertimeDraw")->setChecked(!majorRules->m_bOvertimeDraw);
     const bool overtimeDraw = !majorRules->m_bOvertimeDraw;
@@ -383,7 +383,7 @@ TEST_F(LeagueEditScreenRules, OnlyTheTypedRuleIsWritten)
 TEST_F(LeagueEditScreenRules, TheMinimumGamesOfAContractYearAreShownAndSaved)
 {
     majorRules->m_iMinimumGames = 5;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(Find<QSpinBox>(screen, "_MinimumGames")->value(), 5);
     Type(screen, "_MinimumGames", 10);
     screen.saveSlot();
@@ -392,7 +392,7 @@ TEST_F(LeagueEditScreenRules, TheMinimumGamesOfAContractYearAreShownAndSaved)
 
 TEST_F(LeagueEditScreenRules, APlayoffGameAlwaysHasOvertime)
 {
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Type(screen, "_LengthOvertimePO", 0);
     Type(screen, "_LengthOvertime", 0);
     screen.saveSlot();
@@ -457,7 +457,7 @@ const TypedCase kTyped[] = {
 TEST_P(LeagueEditScreenRulesTyping, KeepsDatesAndAgesConsistent)
 {
     m_Date.SetToday(GetParam().today);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     for (const auto& [name, value] : GetParam().typed)
         Type(screen, name, value);
     for (const auto& [name, value] : GetParam().shown)
@@ -502,7 +502,7 @@ TEST_P(LeagueEditScreenRulesDate, TheDeadlineTakesItsYear)
     m_Date.SetToday(c.today);
     majorRules->m_dTradingDeadline = c.stored;
     majorRules->m_dOfferSheetsDate = c.stored;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     for (const char* prefix : {"_TradingDeadline", "_OfferSheets"})
     {
         Type(screen, (std::string(prefix) + "Month").c_str(), c.month);
@@ -532,7 +532,7 @@ TEST_F(LeagueEditScreenRules, WithOneHumanManagerTheWaiverRowIsHidden)
     };
     majorRules->m_iWaiverCounter = 3;
     {
-        ::LeagueEditScreen screen(nullptr);
+        ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
         EXPECT_TRUE(Find<QSpinBox>(screen, "_WaiverCounter")->isHidden());
         ASSERT_NE(injuryLabel(screen), nullptr);
         EXPECT_EQ(injuryLabel(screen)->y(), 143);
@@ -541,7 +541,7 @@ TEST_F(LeagueEditScreenRules, WithOneHumanManagerTheWaiverRowIsHidden)
         EXPECT_EQ(majorRules->m_iWaiverCounter, 3);
     }
     m_Date.World().m_bSeveralHumanManagers = true;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_FALSE(Find<QSpinBox>(screen, "_WaiverCounter")->isHidden());
     EXPECT_EQ(injuryLabel(screen)->y(), 163);
     Type(screen, "_WaiverCounter", 5);
@@ -553,7 +553,7 @@ TEST_F(LeagueEditScreenRules, FreeAgencyIsASwitchOnlyWithPlayerRights)
 {
     majorRules->m_bLeagueRights = false;
     majorRules->m_bFreeAgents = false;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     auto* box = Find<QCheckBox>(screen, "_FreeAgents");
     auto* text = Find<QLabel>(screen, "_FreeAgents");
     EXPECT_TRUE(box->isHidden());
@@ -585,7 +585,7 @@ TEST_F(LeagueEditScreenRules, ALoweredContractMaximumReleasesTheWeakestNotOnLoan
     // The second weakest plays on loan at a club of the other league.
     CTeam* lender = g_Teams.at(g_Teams.size() - 1);
     players[1]->SetTeamId(lender->GetId());
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Type(screen, "_ContractMaximum", 45);
     screen.saveSlot();
     EXPECT_EQ(majorRules->m_iContractMaximum, 45);
@@ -599,7 +599,6 @@ TEST_F(LeagueEditScreenRules, ABackgroundLeagueKeepsItsPlayers)
     minorRules->m_iMinimumAge = 16;
     minorRules->m_iMaximumAge = 40;
     minor->SetSeasonPhase(LeagueEditScreen::kOffseason);
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     CTeam* club = nullptr;
     for (CTeam* team : g_Teams)
         if (team->GetLeagueId() == minor->GetId())
@@ -607,7 +606,7 @@ TEST_F(LeagueEditScreenRules, ABackgroundLeagueKeepsItsPlayers)
     std::vector<CPlayer*> players;
     for (int i = 0; i < 48; ++i)
         players.push_back(Contracted(club, 40 + i, i == 0 ? 1995 : 1990));
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{minor->GetId()});
     Type(screen, "_ContractMaximum", 45);
     Type(screen, "_MinimumAge", 20);
     screen.saveSlot();
@@ -629,7 +628,7 @@ TEST_F(LeagueEditScreenRules, ARaisedMinimumAgeReleasesTheYoungOnlyNotTheForeign
     youngForeigner->m_iNationId = 1;
     CPlayer* local = Contracted(club, 82, 1990);
     local->m_iNationId = 0;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Type(screen, "_MinimumAge", 20);
     screen.saveSlot();
     EXPECT_EQ(majorRules->m_iMinimumAge, 20);
@@ -648,7 +647,7 @@ TEST_F(LeagueEditScreenRules, ALoweredForeignLimitReleasesTheWeakestForeigners)
     const std::vector<CPlayer*> foreigners = Foreigners(club, 5);
     CPlayer* local = Contracted(club, 10);
     local->m_iNationId = 0;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Type(screen, "_MaxForeignPlayersRoster", 3);
     screen.saveSlot();
     EXPECT_TRUE(HoldsContract(local, club));
@@ -671,7 +670,7 @@ TEST_F(LeagueEditScreenRules, ASmallerProtectedListRenouncesTheWeakestRights)
         p->SetBirthDate(1990, 3, 1);
         held.push_back(p);
     }
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Type(screen, "_PlayerProtectedList", 35);
     screen.saveSlot();
     for (int i = 0; i < 38; ++i)
@@ -689,7 +688,7 @@ TEST_F(LeagueEditScreenRules, SalariesUnderARaisedMinimumAreRaised)
     contract->m_iFixedCapHit = 350000;
     CPlayer* elsewhere = Contracted(g_Teams.at(g_Teams.size() - 1), 70);
     elsewhere->GetContract()->SetYearSalary(0, 0, 300000);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Type(screen, "_MinimumSalary", 400000);
     screen.saveSlot();
     EXPECT_EQ(contract->GetYearSalary(0, 0), 400000);
@@ -704,7 +703,7 @@ TEST_F(LeagueEditScreenRules, AChangedCapBecomesTheClubsCeiling)
 {
     for (CTeam* club : clubs)
         club->m_iRunningSalaryCeiling = 1;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     QSignalSpy opened(&screen, &::LeagueEditScreen::openProgressDialog);
     QSignalSpy closed(&screen, &::LeagueEditScreen::closeProgressDialog);
     Type(screen, "_SalaryCap", 70000000);
@@ -727,7 +726,7 @@ TEST_F(LeagueEditScreenRules, TheDeadlineEventFollowsTheRules)
         return events;
     };
     majorRules->m_bTradingDeadline = false;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Find<QCheckBox>(screen, "_TradingDeadline")->setChecked(true);
     screen.saveSlot();
     ASSERT_EQ(deadlineEvents().size(), 1);
@@ -743,7 +742,7 @@ TEST_F(LeagueEditScreenRules, TheDeadlineEventFollowsTheRules)
 
 TEST_F(LeagueEditScreenRules, ThePageRenders)
 {
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.openRulesWidget();
     screen.show();
     EXPECT_FALSE(screen.PageWidget(::LeagueEditScreen::PageRules)->isHidden());

@@ -207,7 +207,7 @@ class LeagueEditScreenStructureLayout : public StructureWorld,
 TEST_P(LeagueEditScreenStructureLayout, RowsNamesAndGroupIds)
 {
     Lay(GetParam().layout);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     const QStringList expected = QStringList{"- - - - - {Add Conference}"} + GetParam().rows;
     EXPECT_EQ(Rows(screen), expected);
 
@@ -241,7 +241,7 @@ TEST_P(LeagueEditScreenStructureLayout, RowsNamesAndGroupIds)
 TEST_P(LeagueEditScreenStructureLayout, ASecondFillBuildsTheSameList)
 {
     Lay(GetParam().layout);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     const QStringList first = Rows(screen);
     screen.updateScreen();
     screen.updateLeagueEditScreen();
@@ -262,7 +262,7 @@ TEST_F(LeagueEditScreenStructure, SelectorsCarryTheirRowAndTarget)
     CTeam* gone = InactiveClub(QStringLiteral("Old Club"));
     gone->m_sNickname = QStringLiteral("Rovers");
     minor->SetConferenceName(0, QStringLiteral("Lakes"));
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
 
     const QComboBox* inactive = Selector(screen, QStringLiteral("add_inactive_team_1"));
     ASSERT_EQ(inactive->count(), 2);
@@ -284,7 +284,7 @@ TEST_F(LeagueEditScreenStructure, SelectorsCarryTheirRowAndTarget)
 TEST_F(LeagueEditScreenStructure, AMoveSelectorOffersALeagueWithoutStructureAsAWhole)
 {
     Lay(Layout::None);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(Data(Selector(screen, QStringLiteral("move_0"))),
               (QList<QVariantList>{{0, -1, -1, -1}, {0, Major(), -1, -1}, {0, minor->GetId(), -1, -1}}));
 }
@@ -292,7 +292,7 @@ TEST_F(LeagueEditScreenStructure, AMoveSelectorOffersALeagueWithoutStructureAsAW
 TEST_F(LeagueEditScreenStructure, RemovedClubsHaveNoRowAndAddedClubsFollowTheWorld)
 {
     Lay(Layout::DivisionsOnly);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.add_team_slot(0);
     screen.remove_team_slot(2);
     const QStringList expected =
@@ -314,7 +314,7 @@ TEST_F(LeagueEditScreenStructure, RemovingAConferenceRenumbersTheRest)
 {
     Lay(Layout::Both);
     major->SetDivisionName(1, QStringLiteral("Metro"));
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.remove_conf_slot(0);
     EXPECT_EQ(screen.WorkingConferenceNames(), (QStringList{"West", ""}));
     EXPECT_EQ(screen.WorkingDivisionNames().mid(0, 8),
@@ -333,7 +333,7 @@ TEST_F(LeagueEditScreenStructure, RemovingADivisionMovesTheLaterOnesUp)
     Lay(Layout::Both);
     major->SetDivisionName(6, QStringLiteral("Mountain"));
     clubs[7]->SetLeaguePlace(Major(), 1, 6);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.remove_div_slot(5);
     EXPECT_EQ(screen.WorkingDivisionNames().mid(4, 4), (QStringList{"Central", "Mountain", "", ""}));
     EXPECT_EQ(clubs[6]->GetSortValue(), -1);
@@ -345,7 +345,7 @@ TEST_F(LeagueEditScreenStructure, RemovingADivisionMovesTheLaterOnesUp)
 TEST_F(LeagueEditScreenStructure, AddingFillsTheFirstFreeNameAndStopsAtTheLimits)
 {
     Lay(Layout::Both);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.add_div_slot(1);
     EXPECT_EQ(screen.WorkingDivisionNames().at(6), QStringLiteral("New Division"));
     screen.add_div_slot(1);
@@ -395,7 +395,7 @@ TEST_P(LeagueEditScreenStructurePlacement, TheAddedClubStandsWhereItsButtonWas)
 {
     const PlacementCase& c = GetParam();
     Lay(c.layout);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.add_team_slot(c.index);
     ASSERT_EQ(screen.AddedTeamCount(), 1);
     const CTeam* added = screen.AddedTeam(0);
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, LeagueEditScreenStructurePlacement, ::testi
 TEST_F(LeagueEditScreenStructure, TypedNamesOutliveAStructuralChange)
 {
     Lay(Layout::Both);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Field(screen, QStringLiteral("name_5"))->setText(QStringLiteral("Harbour"));
     Field(screen, QStringLiteral("con_1"))->setText(QStringLiteral("Pacific Rim"));
     Field(screen, QStringLiteral("div_5"))->setText(QStringLiteral("Coast"));
@@ -465,7 +465,7 @@ TEST_F(LeagueEditScreenStructure, RemovalsInMixedOrderReachTheLeagueAsMade)
     for (int i = 0; i < 8; ++i)
         clubs[i]->SetLeaguePlace(Major(), places[i][0], places[i][1]);
 
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     QSignalSpy messages(&screen, &::LeagueEditScreen::openMessageDialog);
     screen.remove_conf_slot(0); // East goes; Arctic is now slot 4
     screen.remove_div_slot(4);  // Arctic
@@ -502,7 +502,7 @@ TEST_F(LeagueEditScreenStructure, AnAddedClubKeepsItsFieldsWhenAnEarlierOneStays
 {
     Lay(Layout::DivisionsOnly);
     const int worldCount = g_Teams.size();
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.add_team_slot(0);
     screen.add_team_slot(0);
     EXPECT_EQ(screen.AddedTeam(0)->GetId(), worldCount);
@@ -530,7 +530,7 @@ TEST_F(LeagueEditScreenStructure, AnAddedClubWhoseDivisionWentStaysOut)
 {
     Lay(Layout::Both);
     const int worldCount = g_Teams.size();
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.add_team_slot(5);
     screen.add_team_slot(4);
     screen.remove_div_slot(4);
@@ -553,7 +553,7 @@ TEST_F(LeagueEditScreenStructure, AnInactiveClubComesBackOnceWithStaffAndBudget)
     clubs[3]->m_bActive = false; // its budget does not count
     CTeam* gone = InactiveClub(QStringLiteral("Old Club"));
     const int staffBefore = g_Personnel.size();
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     QSignalSpy messages(&screen, &::LeagueEditScreen::openMessageDialog);
     // Chosen in both divisions, it comes back once, into the first.
     Choose(screen, QStringLiteral("add_inactive_team_0"), {gone->GetId(), 0, 0});
@@ -577,7 +577,7 @@ TEST_F(LeagueEditScreenStructure, WithoutAClubWithMoneyTheLeaguesAverageBudgetIs
 {
     Lay(Layout::DivisionsOnly);
     CTeam* gone = InactiveClub(QStringLiteral("Old Club"));
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Choose(screen, QStringLiteral("add_inactive_team_1"), {gone->GetId(), 0, 1});
     screen.saveSlot();
     EXPECT_EQ(gone->m_iBudget, 4500000);
@@ -656,7 +656,7 @@ TEST_P(LeagueEditScreenStructureSchedule, AsksExactlyWhenTheClubsChanged)
     // A league without conferences keeps its clubs in conference 0.
     for (CTeam* club : clubs)
         club->m_iConferenceId = 0;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     QSignalSpy messages(&screen, &::LeagueEditScreen::openMessageDialog);
     GetParam().edit(screen, *this);
     screen.saveSlot();
@@ -673,7 +673,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, LeagueEditScreenStructureSchedule, ::testing::Va
 TEST_F(LeagueEditScreenStructure, TheSaveWritesNamesAndMoves)
 {
     Lay(Layout::Both);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Field(screen, QStringLiteral("con_1"))->setText(QStringLiteral("Western"));
     Field(screen, QStringLiteral("div_4"))->setText(QStringLiteral("Midwest"));
     Field(screen, QStringLiteral("name_4"))->setText(QStringLiteral("Harbour"));
@@ -704,7 +704,7 @@ TEST_F(LeagueEditScreenStructure, TheSaveWritesNamesAndMoves)
 TEST_F(LeagueEditScreenStructure, ARemovedClubIsDissolvedAtTheSaveOnly)
 {
     Lay(Layout::DivisionsOnly);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.remove_team_slot(3);
     EXPECT_TRUE(clubs[3]->IsActive());
     screen.saveSlot();
@@ -716,7 +716,7 @@ TEST_F(LeagueEditScreenStructure, ARemovedClubIsDissolvedAtTheSaveOnly)
 TEST_F(LeagueEditScreenStructure, ThePanelRenders)
 {
     Lay(Layout::Both);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.add_team_slot(4);
     screen.openNamesWidget();
     screen.show();

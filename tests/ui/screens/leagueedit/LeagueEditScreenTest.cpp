@@ -103,7 +103,7 @@ TEST_P(LeagueEditScreenRoundTrip, SavingWithoutEditsKeepsTheStoredValue)
 {
     Records records{major, draftOne, draftTwo};
     GetParam().store(records);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.saveSlot();
     GetParam().check(records);
 }
@@ -117,7 +117,7 @@ TEST_F(LeagueEditScreen, OneChangedWidgetWritesOneField)
     major->m_dLeagueValue = 0.83;
     major->m_iTradeFrequency = 150;
     major->m_iAverageBudget = 10000;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(screen, "_LeagueValue")->value(), 0.8);
     EXPECT_EQ(Find<QSpinBox>(screen, "_TradeFrequency")->value(), 100);
     Find<QLineEdit>(screen, "_CupName")->setText(QStringLiteral("Grand Cup"));
@@ -167,7 +167,7 @@ TEST_F(LeagueEditScreen, MoneyBoxesShowTheChosenCurrencyAndKeepTheStoredDollars)
         major->m_aiContractBasis[1] = 500000;
         majorRules->m_iSalaryCap = 61234567;
         majorRules->m_iMinimumSalary = 450001;
-        ::LeagueEditScreen screen(nullptr);
+        ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
         for (const char* name : boxes)
             EXPECT_EQ(Find<QSpinBox>(screen, name)->prefix().toStdString(), c.prefix) << name;
         EXPECT_EQ(Find<QSpinBox>(screen, "_ContractBasisMax")->text().toStdString(), c.shown);
@@ -186,7 +186,7 @@ TEST_F(LeagueEditScreen, MoneyBoxesShowTheChosenCurrencyAndKeepTheStoredDollars)
 
 TEST_F(LeagueEditScreen, AnAbbreviationThatIsNoPlainFileNameIsRefused)
 {
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     for (const QString& bad : {QStringLiteral("../ML"), QStringLiteral("M/L"), QStringLiteral("M\tL")})
     {
         Find<QLineEdit>(screen, "_Abbreviation")->setText(bad);
@@ -200,7 +200,7 @@ TEST_F(LeagueEditScreen, AnAbbreviationThatIsNoPlainFileNameIsRefused)
 
 TEST_F(LeagueEditScreen, RecordSelectorsListNoneFirstAndKeepTheirData)
 {
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     auto* nation = Find<QComboBox>(screen, "_NationCombo");
     ASSERT_EQ(nation->count(), 3);
     EXPECT_EQ(nation->itemText(0), QStringLiteral(" None"));
@@ -244,7 +244,7 @@ const ClampCase kClamps[] = {
 TEST_P(LeagueEditScreenDraftDay, AMonthChangeKeepsTheDayInTheMonth)
 {
     m_Date.World().SetCurrentDate(GetParam().today);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     // From a day of January, which has them all.
     Find<QSpinBox>(screen, "_DraftDateMonth")->setValue(1);
     Find<QSpinBox>(screen, "_DraftDateDay")->setValue(GetParam().day);
@@ -265,7 +265,7 @@ TEST_F(LeagueEditScreen, ADayStillAheadTakesThisYearAnEarlierOneTheStoredYear)
     m_Date.World().SetCurrentDate(QDate(2014, 3, 1));
     draftOne->SetDate(QDate(2013, 6, 20));
     draftTwo->SetDate(QDate(2013, 6, 20));
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Find<QSpinBox>(screen, "_DraftDateMonth")->setValue(4);
     Find<QSpinBox>(screen, "_DraftDateDay")->setValue(15);
     Find<QSpinBox>(screen, "_DraftTwoDateMonth")->setValue(2);
@@ -277,7 +277,7 @@ TEST_F(LeagueEditScreen, ADayStillAheadTakesThisYearAnEarlierOneTheStoredYear)
 
 TEST_F(LeagueEditScreen, OnlyAChangedFirstDraftDateMovesItsCutOff)
 {
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Find<QSpinBox>(screen, "_DraftRounds")->setValue(5);
     Save(screen);
     EXPECT_EQ(draftOne->m_usCutOffMonth, 12);
@@ -301,7 +301,7 @@ TEST_F(LeagueEditScreen, TheDraftEventsFollowTheDrafts)
     m_Store.AddEvent(QDate(2013, 6, 1), 2, major->GetId(), QStringLiteral("Entry Draft"));
     CLeagueEvent* first = m_Store.LeagueEvents().at(1);
     first->m_bDisabled = true;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Save(screen);
     // The disabled event is moved and enabled, not replaced.
     EXPECT_EQ(first->m_Date, draftOne->GetDate());
@@ -319,7 +319,7 @@ TEST_F(LeagueEditScreen, ALeagueWithoutASecondDraftLosesItsEventsAndPicks)
     m_Store.AddEvent(QDate(2013, 7, 1), 23, major->GetId(), QStringLiteral("Supplemental Draft"));
     clubs[1]->AddDraftTwoPick(2014);
     clubs[1]->SetDraftTwoPickTableSize(1);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_TRUE(Find<QLineEdit>(screen, "_DraftTwoName")->isHidden());
     EXPECT_FALSE(Find<QLineEdit>(screen, "_DraftName")->isHidden());
     Save(screen);
@@ -333,7 +333,7 @@ TEST_F(LeagueEditScreen, PickTablesAreRebuiltOnlyWhenTheyMissFourSeasonsOfRounds
         club->ResetDraftPicks(false);
     // A traded pick in a table of the right size stays traded.
     TeamDraftPicks::SetPickOwner(*clubs[2], 2015, 1, clubs[3]->GetId());
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     Save(screen);
     EXPECT_EQ(TeamDraftPicks::GetPickOwner(*clubs[2], 2015, 1), clubs[3]->GetId());
     EXPECT_EQ(clubs[2]->GetDraftTwoPickTableSize(), 8);
@@ -357,7 +357,7 @@ TEST_F(LeagueEditScreen, WithoutCommissionerModeNothingIsWrittenOnAnyDay)
     for (const uint16_t phase : {uint16_t(0), ::LeagueEditScreen::kOffseason})
     {
         major->SetSeasonPhase(phase);
-        ::LeagueEditScreen screen(nullptr);
+        ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
         EXPECT_FALSE(screen.CanEdit());
         EXPECT_FALSE(Find<QPushButton>(screen, "action")->isEnabled());
         Find<QLineEdit>(screen, "_Name")->setText(QStringLiteral("Renamed"));
@@ -368,21 +368,27 @@ TEST_F(LeagueEditScreen, WithoutCommissionerModeNothingIsWrittenOnAnyDay)
     }
 }
 
-TEST_F(LeagueEditScreen, ASaveAfterALeagueSwitchWritesNothing)
+// Each editor writes the league it was opened for, and no other.
+TEST_F(LeagueEditScreen, ASaveWritesTheLeagueTheEditorWasOpenedFor)
 {
-    ::LeagueEditScreen screen(nullptr);
-    Find<QLineEdit>(screen, "_Name")->setText(QStringLiteral("Renamed"));
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    Save(screen);
-    EXPECT_EQ(major->GetName(), QStringLiteral("Major League"));
-    EXPECT_EQ(minor->GetName(), QStringLiteral("Minor League"));
+    minor->SetSeasonPhase(::LeagueEditScreen::kOffseason);
+    for (CLeague* edited : {major, minor})
+    {
+        const QString before = (edited == major ? minor : major)->GetName();
+        ::LeagueEditScreen screen(nullptr, LeagueRef{edited->GetId()});
+        EXPECT_EQ(Find<QLineEdit>(screen, "_Name")->text(), edited->GetName());
+        Find<QLineEdit>(screen, "_Name")->setText(edited->GetName() + QStringLiteral(" Renamed"));
+        Save(screen);
+        EXPECT_TRUE(edited->GetName().endsWith(QStringLiteral(" Renamed")));
+        EXPECT_EQ((edited == major ? minor : major)->GetName(), before);
+    }
 }
 
 // --- Pages ---
 
 TEST_F(LeagueEditScreen, ANewEditorOpensOnLeagueInfo)
 {
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(screen.GetPage(), ::LeagueEditScreen::PageLeague);
     EXPECT_FALSE(screen.PageWidget(::LeagueEditScreen::PageLeague)->isHidden());
     EXPECT_TRUE(screen.PageWidget(::LeagueEditScreen::PageFinances)->isHidden());
@@ -399,29 +405,29 @@ TEST_F(LeagueEditScreen, ANewEditorOpensOnLeagueInfo)
     EXPECT_TRUE(buttons[4]->isDown());
 }
 
-TEST_F(LeagueEditScreen, TheHistoryBringsBackThePageForTheShownLeague)
+TEST_F(LeagueEditScreen, TheHistoryBringsBackThePageForTheLeagueItShowed)
 {
     {
-        ::LeagueEditScreen screen(nullptr);
+        ::LeagueEditScreen screen(nullptr, LeagueRef{minor->GetId()});
         screen.openFinanceWidget();
     }
     ASSERT_EQ(Nav().m_vEntries[0].m_iScreenType, ::LeagueEditScreen::kScreenType);
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
     ::LeagueEditScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetPage(), ::LeagueEditScreen::PageFinances);
     EXPECT_EQ(restored.GetLeagueId(), minor->GetId());
+    EXPECT_EQ(restored.ShownRef().value<LeagueRef>().league, minor->GetId());
     EXPECT_FALSE(restored.PageWidget(::LeagueEditScreen::PageFinances)->isHidden());
     EXPECT_TRUE(restored.findChildren<QPushButton*>(QStringLiteral("sub_first"))[2]->isDown());
 }
 
-TEST_F(LeagueEditScreen, AwardRowsFollowTheShownLeague)
+TEST_F(LeagueEditScreen, AwardRowsAreThoseOfTheEditedLeague)
 {
     minor->m_vAwards.resize(1);
     minor->m_vAwards[0].m_sName = QStringLiteral("Minor MVP");
     minor->m_vAwards[0].m_sDescription = QStringLiteral("Most Valuable");
-    ::LeagueEditScreen screen(nullptr);
-    EXPECT_EQ(Find<QCheckBox>(screen, "aw_cb_1")->text(), QStringLiteral("Best Rookie"));
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    ::LeagueEditScreen first(nullptr, LeagueRef{major->GetId()});
+    EXPECT_EQ(Find<QCheckBox>(first, "aw_cb_1")->text(), QStringLiteral("Best Rookie"));
+    ::LeagueEditScreen screen(nullptr, LeagueRef{minor->GetId()});
     screen.updateScreen();
     EXPECT_EQ(Find<QLineEdit>(screen, "aw_le_0")->text(), QStringLiteral("Minor MVP"));
     EXPECT_EQ(Find<QCheckBox>(screen, "aw_cb_0")->text(), QStringLiteral("Most Valuable"));
@@ -430,7 +436,7 @@ TEST_F(LeagueEditScreen, AwardRowsFollowTheShownLeague)
 
 TEST_F(LeagueEditScreen, EveryPageRenders)
 {
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.show();
     for (int page = 0; page < ::LeagueEditScreen::PageCount; ++page)
     {
@@ -516,7 +522,7 @@ TEST_P(LeagueEditScreenTool, TouchesOnlyThePlayersOfTheEditedLeague)
     CPlayer* other = Contracted(minorClub);
     CPlayer* retired = Contracted(clubs[3]);
     retired->m_bRetired = true;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     (screen.*GetParam().slot)();
     EXPECT_TRUE(GetParam().touched(own));
     EXPECT_FALSE(GetParam().touched(other));
@@ -527,7 +533,7 @@ TEST_P(LeagueEditScreenTool, DoesNothingWithoutCommissionerMode)
 {
     manager->m_bCommissionerMode = false;
     CPlayer* own = Contracted(clubs[3]);
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     (screen.*GetParam().slot)();
     EXPECT_FALSE(GetParam().touched(own));
 }
@@ -545,7 +551,7 @@ TEST_F(LeagueEditScreen, TheComputerManagerToolCallsUpAMissingGoalieInTheLeagueO
     goalie->SetTeamId(clubs[4]->GetId());
     goalie->SetFranchiseTeamId(clubs[4]->GetId());
     goalie->m_iRosterStatus = 3;
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.cpuManagerSlot();
     EXPECT_EQ(goalie->GetRosterStatus(), 0);
 }
@@ -560,7 +566,7 @@ TEST_F(LeagueEditScreen, InACanadianJuniorLeagueTheNewContractsAreJuniorContract
     player->SetFranchiseTeamId(clubs[5]->GetId());
     CContract* old = player->AppendContract();
     old->m_iContractTeamId = clubs[5]->GetId();
-    ::LeagueEditScreen screen(nullptr);
+    ::LeagueEditScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.calcContractSlot();
     ASSERT_EQ(player->GetContractCount(), 2);
     EXPECT_EQ(player->GetContractAt(0)->m_iStatus, CContract::StatusEnded);

@@ -266,4 +266,26 @@ TEST_F(JobOffersScreenShell, ATakeOverShowsTheNewClubUnderTheManagersName)
     ASSERT_EQ(manager->GetTeamId(), open->m_iId);
     EXPECT_TRUE(Subline().contains(open->GetLink(false, false).toUpper())) << Subline().toStdString();
 }
+
+// A take-over of a club of another league brings that league into the top
+// bar too: its league button kept the league he left.
+TEST_F(JobOffersScreenShell, ATakeOverInAnotherLeagueShowsThatLeagueOnTheLeagueButton)
+{
+    CTeam* abroad = nullptr;
+    for (CTeam* club : g_Teams)
+        if (club->GetLeagueId() == minor->GetId())
+            abroad = club;
+    ASSERT_NE(abroad, nullptr);
+    Screens()->openJobOffersScreen(false);
+    Settle();
+    auto* page = Shown<::JobOffersScreen>();
+    ASSERT_NE(page, nullptr);
+    const auto* button =
+        Screens()->GetUpperArea()->findChild<QPushButton*>(QStringLiteral("upper_area_league_menu"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), major->GetAbbreviation());
+    ASSERT_TRUE(::JobOffersScreen::TakeOverTeam(*page, *manager, *abroad));
+    ASSERT_EQ(manager->GetTeamId(), abroad->m_iId);
+    EXPECT_EQ(button->text(), minor->GetAbbreviation());
+}
 } // namespace job_offers_screen_test

@@ -1,6 +1,7 @@
 #include "ui/screens/market/MarketWorld.h"
 
 #include "core/database/CSettings.h"
+#include "app/Navigator.h"
 #include "core/transactions/TradeMoves.h"
 #include "support/NavigationSupport.h"
 #include "support/ParameterNames.h"
@@ -54,10 +55,9 @@ protected:
 TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPartnerYet)
 {
     // The club shown is another one; the manager's club offers all the same.
-    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
     const CTradeOffer* offer = nullptr;
     {
-        TradeOfferScreen screen(nullptr, TradeOfferRef{});
+        TradeOfferScreen screen(nullptr, TradeOfferRef{-1, clubs[2]->m_iId});
         offer = screen.Offer();
         ASSERT_NE(offer, nullptr);
         EXPECT_EQ(offer->m_iProposerId, clubs[0]->m_iId);
@@ -78,8 +78,7 @@ TEST_F(TradeOfferScreenPage, OpenedWithoutAnOfferTheManagersClubMakesOneWithNoPa
 TEST_F(TradeOfferScreenPage, AddingAPlayerOfTheClubLookedAtMakesItThePartner)
 {
     CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[2]);
-    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
-    TradeOfferScreen screen(nullptr, TradeOfferRef{});
+    TradeOfferScreen screen(nullptr, TradeOfferRef{-1, clubs[2]->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     CTradeOffer* offer = screen.Offer();
     ASSERT_NE(offer, nullptr);
@@ -99,7 +98,7 @@ TEST_F(TradeOfferScreenPage, BackFromAProfileTheChosenPartnerStays)
 {
     const CTradeOffer* left = nullptr;
     {
-        TradeOfferScreen screen(nullptr, TradeOfferRef{});
+        TradeOfferScreen screen(nullptr, TradeOfferRef{-1, clubs[0]->m_iId});
         left = screen.Offer();
         const int index = screen.PartnerBox()->findData(clubs[1]->m_iId);
         ASSERT_GE(index, 0);
@@ -124,7 +123,7 @@ TEST_F(TradeOfferScreenPage, AClauseNamingThePartnerKeepsThePlayerOut)
     own->m_vContracts[0].m_bNoTradeClause = true;
     own->m_vContracts[0].m_lNoTradeTeams = {clubs[1]->m_iId};
     CTradeOffer* offer = OfferFor(wanted);
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     screen.TableContentSlot(0);
     screen.SelectItem(own->GetId(), -1);
@@ -161,7 +160,7 @@ TEST_P(TradeOfferScreenChange, AChangedOfferNeedsANewAnswer)
     CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
     CTradeOffer* offer = OfferFor(wanted, c.before);
     clubs[0]->m_iBudget = 50000000;
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     screen.MoneyBox(0)->setValue(0);
     offer->SetState(c.before);
     screen.AddMoneyOneToTrade();
@@ -197,7 +196,7 @@ TEST_F(TradeOfferScreenPage, TheMoneyBoxesShowAndTakeTheChosenCurrency)
         SCOPED_TRACE(c.shown);
         currency.settings.m_iCurrency = c.currency;
         CTradeOffer* offer = OfferFor(wanted);
-        TradeOfferScreen screen(nullptr, {offer->m_iId});
+        TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
         for (int side = 0; side < 2; ++side)
         {
             MoneySpinBox* box = screen.MoneyBox(side);
@@ -242,7 +241,7 @@ TEST_F(TradeOfferScreenPage, TypedMoneyKeepsItsAmountInTheChosenCurrency)
         SCOPED_TRACE(c.typed);
         currency.settings.m_iCurrency = c.currency;
         CTradeOffer* offer = OfferFor(wanted);
-        TradeOfferScreen screen(nullptr, {offer->m_iId});
+        TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
         MoneySpinBox* box = screen.MoneyBox(0);
         box->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
         box->interpretText();
@@ -266,7 +265,7 @@ TEST_F(TradeOfferScreenPage, TheContractMaximumStopsATradeThatWouldPassIt)
     rules->SetContractMaximum(1);
     EXPECT_EQ(TradeMoves::Check(*offer),
               QStringLiteral("%1 have already 1 players under contract.").arg(clubs[0]->GetFullName()));
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     EXPECT_FALSE(screen.CheckContractMax());
     EXPECT_EQ(message.size(), 1);
@@ -287,12 +286,12 @@ TEST_F(TradeOfferScreenPage, OnlyAnAcceptedOfferCanBeFinalised)
     CTradeOffer* offer = OfferFor(wanted, CTradeOffer::StateRejected);
     offer->m_vecProposerPlayers.append(own->GetId());
     {
-        TradeOfferScreen screen(nullptr, {offer->m_iId});
+        TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
         EXPECT_FALSE(screen.FinalizeButton()->isEnabled());
         EXPECT_TRUE(screen.OfferButton()->isEnabled());
     }
     offer->SetState(CTradeOffer::StateAccepted);
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     EXPECT_TRUE(screen.FinalizeButton()->isEnabled());
     EXPECT_FALSE(screen.OfferButton()->isEnabled());
     EXPECT_TRUE(screen.InfoBox()->toPlainText().contains(QStringLiteral("This offer is accepted!")));
@@ -309,7 +308,7 @@ TEST_F(TradeOfferScreenPage, ACounterToAComputerProposalFreesItAndIsSent)
     proposal->m_vecProposerPlayers.append(theirs->GetId());
     proposal->m_vecPartnerPlayers.append(mine->GetId());
     proposal->m_iProposerMoney = 1000;
-    TradeOfferScreen screen(nullptr, {proposal->m_iId});
+    TradeOfferScreen screen(nullptr, {proposal->m_iId, clubs[0]->m_iId});
     QSignalSpy home(&screen, &TradeOfferScreen::openHomeScreen);
     screen.OfferTradeSlot();
     EXPECT_EQ(proposal->GetState(), CTradeOffer::StateFree);
@@ -335,7 +334,7 @@ TEST_F(TradeOfferScreenPage, SendingAndFinalisingTellTheManagerWhatHappened)
     CTradeOffer* offer = OfferFor(wanted);
     offer->m_vecProposerPlayers.append(own->GetId());
     {
-        TradeOfferScreen screen(nullptr, {offer->m_iId});
+        TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
         QSignalSpy home(&screen, &TradeOfferScreen::openHomeScreen);
         QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
         screen.OfferTradeSlot();
@@ -347,7 +346,7 @@ TEST_F(TradeOfferScreenPage, SendingAndFinalisingTellTheManagerWhatHappened)
         EXPECT_TRUE(text.contains(QStringLiteral("day"))) << text.toStdString();
     }
     offer->SetState(CTradeOffer::StateAccepted);
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     screen.FinalizeTradeSlot();
     EXPECT_EQ(wanted->GetFranchiseTeamId(), clubs[0]->m_iId);
@@ -369,7 +368,7 @@ TEST_F(TradeOfferScreenPage, AnAcceptedOfferWhosePlayerLeftIsVoidNotCarriedOut)
     wanted->SetFranchiseTeamId(clubs[2]->m_iId);
     wanted->SetTeamId(clubs[2]->m_iId);
     EXPECT_FALSE(TradeMoves::CompletionRefusal(*offer).isEmpty());
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     QSignalSpy message(&screen, &TradeOfferScreen::openMessageDialog);
     screen.FinalizeTradeSlot();
     EXPECT_EQ(message.size(), 1);
@@ -383,7 +382,7 @@ TEST_F(TradeOfferScreenPage, APlayerInTheOfferLeavesTheListAndComesBackWhenRemov
     CPlayer* wanted = AddPlayer(QStringLiteral("Wanted"), clubs[1]);
     CPlayer* other = AddPlayer(QStringLiteral("Other"), clubs[1]);
     CTradeOffer* offer = OfferFor(wanted);
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     screen.TableContentSlot(2); // the partner's players (no drafts in this league)
     EXPECT_EQ(screen.ShownTeam(), clubs[1]->m_iId);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 1);
@@ -412,7 +411,7 @@ TEST_F(TradeOfferScreenPage, AnotherPartnerEmptiesHisSideAndTheManagersPlayersBu
     offer->AddProposerPick(3, clubs[0]->m_iId);
     offer->m_iProposerMoney = 2000;
     offer->m_iPartnerMoney = 500;
-    TradeOfferScreen screen(nullptr, {offer->m_iId});
+    TradeOfferScreen screen(nullptr, {offer->m_iId, clubs[0]->m_iId});
     const int entry = screen.PartnerBox()->findData(clubs[2]->m_iId);
     ASSERT_GE(entry, 0);
     screen.SelectTeamSlot(entry);
@@ -470,5 +469,30 @@ TEST_F(TradeOfferScreenShell, AnotherOfferIsAScreenOfItsOwnAndBackShowsTheFirst)
     EXPECT_NE(made, second);
     EXPECT_EQ(first->GetState(), CTradeOffer::StateOpen);
     EXPECT_EQ(second->GetState(), CTradeOffer::StateOpen);
+}
+
+// A commissioner of a game of several managers offers from the club the page
+// was opened from; brought back
+// from the history it still is that club's page, wherever the top bar's view
+// has moved since (the page took the club in view anew and offered from it).
+TEST_F(TradeOfferScreenShell, BroughtBackThePageOffersFromTheClubItWasOpenedFrom)
+{
+    manager->m_bCommissionerMode = true;
+    m_Date.World().m_bSeveralHumanManagers = true;
+    CTradeOffer* other = OfferFor(AddPlayer(QStringLiteral("Other"), clubs[1]));
+    Navigator::PutInView(QVariant::fromValue(ClubRef{clubs[2]->m_iId}));
+    Screens()->openTradeOfferScreen(TradeOfferRef{});
+    ASSERT_NE(Shown<TradeOfferScreen>(), nullptr);
+    EXPECT_EQ(Shown<TradeOfferScreen>()->ShownRef().value<TradeOfferRef>().club, clubs[2]->m_iId);
+    ASSERT_NE(Shown<TradeOfferScreen>()->Offer(), nullptr);
+    EXPECT_EQ(Shown<TradeOfferScreen>()->Offer()->m_iProposerId, clubs[2]->m_iId);
+    Screens()->openTradeOfferScreen({other->m_iId, clubs[0]->m_iId});
+    Settle();
+    Navigator::PutInView(QVariant::fromValue(ClubRef{clubs[1]->m_iId}));
+    Step(true);
+    ASSERT_NE(Shown<TradeOfferScreen>(), nullptr);
+    ASSERT_NE(Shown<TradeOfferScreen>()->Offer(), nullptr);
+    EXPECT_EQ(Shown<TradeOfferScreen>()->Offer()->m_iProposerId, clubs[2]->m_iId);
+    EXPECT_EQ(Shown<TradeOfferScreen>()->ShownTeam(), clubs[2]->m_iId);
 }
 } // namespace trade_offer_screen_test
