@@ -10,11 +10,14 @@
 void BaseScreen::showClub(ClubRef club)
 {
     Navigator::PutInView(QVariant::fromValue(club));
+    // The top bar's buttons name what is in view.
+    UpdateUpperArea();
 }
 
 void BaseScreen::showLeague(LeagueRef league)
 {
     Navigator::PutInView(QVariant::fromValue(league));
+    UpdateUpperArea();
 }
 
 void BaseScreen::updateAfterNewLeagueSelected()

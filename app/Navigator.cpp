@@ -2,6 +2,7 @@
 
 #include "app/BaseScreen.h"
 #include "app/LabelLink.h"
+#include "app/Selection.h"
 #include "core/database/ActingManager.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -11,7 +12,6 @@
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/DraftRooms.h"
 #include "ui/screens/ScreenBase.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueRosterScreen.h"
 
@@ -19,6 +19,9 @@
 
 namespace NavigatorLocal
 {
+// The window's one view: written through Navigator's functions alone.
+Selection g_View;
+
 struct NameRow
 {
     ScreenId id;
@@ -403,24 +406,24 @@ void Navigator::PutInView(const QVariant& argument)
     const QVariant ref = argument.typeId() == QMetaType::QVariantList ? argument.toList().value(0) : argument;
     // A game's box score shows its league.
     if (ref.metaType() == QMetaType::fromType<GameRef>() && DATABASE::GetLeague(ref.value<GameRef>().league))
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<GameRef>().league);
+        g_View.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<GameRef>().league);
     else if (ref.metaType() == QMetaType::fromType<LeagueRef>() && DATABASE::GetLeague(ref.value<LeagueRef>().league))
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueRef>().league);
+        g_View.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueRef>().league);
     else if (ref.metaType() == QMetaType::fromType<LeagueClubRef>() &&
              DATABASE::GetLeague(ref.value<LeagueClubRef>().league))
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueClubRef>().league);
+        g_View.m_usSelectedLeagueId = static_cast<uint16_t>(ref.value<LeagueClubRef>().league);
     else if (ref.metaType() == QMetaType::fromType<ClubRef>() && DATABASE::GetTeam(ref.value<ClubRef>().club))
-        g_Selection.m_iCurrentTeamId = ref.value<ClubRef>().club;
+        g_View.m_iCurrentTeamId = ref.value<ClubRef>().club;
 }
 
 const Selection& Navigator::InView()
 {
-    return g_Selection;
+    return g_View;
 }
 
 QVariant Navigator::ClubArgument(ClubRef club)
 {
-    return QVariant::fromValue(DATABASE::GetTeam(club.club) ? club : g_Selection.Club());
+    return QVariant::fromValue(DATABASE::GetTeam(club.club) ? club : g_View.Club());
 }
 
 void Navigator::ViewManagersClub()
@@ -435,12 +438,12 @@ void Navigator::ViewManagersClub()
 
 void Navigator::ClearView()
 {
-    g_Selection = Selection();
+    g_View = Selection();
 }
 
 void Navigator::FollowWorld(WorldChange change)
 {
-    g_Selection.Follow(change);
+    g_View.Follow(change);
     // A take-over brings the new club and its league into view: the league
     // may be another one.
     if (change == WorldChange::Managers)
@@ -449,13 +452,13 @@ void Navigator::FollowWorld(WorldChange change)
 
 QVariant Navigator::LeagueArgument(LeagueRef league)
 {
-    return QVariant::fromValue(DATABASE::GetLeague(league.league) ? league : g_Selection.League());
+    return QVariant::fromValue(DATABASE::GetLeague(league.league) ? league : g_View.League());
 }
 
 QVariant Navigator::TradeOfferArgument(TradeOfferRef offer)
 {
     if (!DATABASE::GetTeam(offer.club))
-        offer.club = g_Selection.m_iCurrentTeamId;
+        offer.club = g_View.m_iCurrentTeamId;
     return QVariant::fromValue(offer);
 }
 
@@ -465,7 +468,7 @@ QVariant Navigator::LeagueClubArgument(LeagueClubRef at)
     if (const CTeam* club = DATABASE::GetTeam(at.club); club && DATABASE::GetLeague(club->m_iLeagueId))
         at.league = club->m_iLeagueId;
     else if (!DATABASE::GetLeague(at.league))
-        at.league = g_Selection.m_usSelectedLeagueId;
+        at.league = g_View.m_usSelectedLeagueId;
     return QVariant::fromValue(at);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ScreenId.h"
+#include "app/Selection.h"
 #include "core/world/WorldChange.h"
 #include "ui/screens/ClubRef.h"
 #include "ui/screens/LeagueClubRef.h"
@@ -11,7 +12,6 @@
 #include <optional>
 
 class BaseScreen;
-struct Selection;
 class QWidget;
 
 // Opens the screens for the screen manager: by id, from a clicked link and
@@ -55,8 +55,9 @@ public:
     // record (a club of -1, a league of no index) leaves the view as it is.
     static void PutInView(const QVariant& ref);
     // What the top bar and its menus have in view: the club and league the
-    // pages opened without a record of their own show. The window is its one
-    // writer (PutInView); the screens read it.
+    // pages opened without a record of their own show. Navigator keeps it and
+    // alone writes it (PutInView, ViewManagersClub, ClearView, FollowWorld);
+    // the top bar and the menus it opens read it, a screen is given its record.
     static const Selection& InView();
     // The argument a club's or a league's page opens with: the record given,
     // else the one in view.

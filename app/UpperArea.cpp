@@ -15,7 +15,7 @@
 #include "core/sim/RunControl.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuDialog.h"
-#include "ui/screens/Selection.h"
+#include "app/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/SearchScreen.h"
 #include "ui/widgets/Calendar.h"

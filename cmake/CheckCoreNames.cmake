@@ -4,8 +4,8 @@
 # process-wide number he was kept in is gone. The window, the screen area, the
 # top bar's state, the quit answer, the records the screens show and the
 # lists' sort memory belong to the interface (ui/screens/ShellState.h,
-# ui/tables/SortMemory.h), as do the club, draft, league and schedule day in
-# view (ui/screens/Selection.h), the player screens' browse list
+# ui/tables/SortMemory.h), as do the club and league in view (app/Selection.h,
+# kept by Navigator), the player screens' browse list
 # (ui/screens/BrowseList.h) and the way back and forward through the screens
 # (app/Navigation.h, ui/screens/ScreenHistory.h). The player lists of the
 # engine are its callers' own (CHelper::BuildPlayerList returns them). No file

@@ -22,8 +22,8 @@
 // none of it: the human manager who plays now (core/database/ActingManager.h,
 // kept in the world's record, CWorld); the window, the screen area, the top
 // bar's state, the quit answer and the records the screens show
-// (ui/screens/ShellState.h); the club, draft, league and schedule day in view
-// (ui/screens/Selection.h); the browse list of the player screens
+// (ui/screens/ShellState.h); the club and league in view (app/Selection.h,
+// kept by Navigator); the browse list of the player screens
 // (ui/screens/BrowseList.h); the lists' sort memory (ui/tables/SortMemory.h).
 
 // Debug mode: an argument containing "debugmode" or "tracemode" switches on the

@@ -6,7 +6,6 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"

@@ -4,7 +4,6 @@
 #include "core/helper/CHelper.h"
 #include "ui/game/ScrollBoxLabel.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>

@@ -6,7 +6,6 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QLabel>

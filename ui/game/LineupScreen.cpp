@@ -13,7 +13,6 @@
 #include "core/transactions/PlayerChoices.h"
 #include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/team/PlayerListContent.h"

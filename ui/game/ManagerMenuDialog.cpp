@@ -6,7 +6,6 @@
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
 #include "ui/game/ComplexMenuPanel.h"
-#include "ui/screens/Selection.h"
 
 namespace MenuPanel = ComplexMenuPanel;
 

@@ -6,7 +6,6 @@
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 
 #include <QKeyEvent>

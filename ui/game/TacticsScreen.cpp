@@ -12,7 +12,6 @@
 #include "ui/game/ClubTacticsTarget.h"
 #include "core/transactions/LineupMoves.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 

@@ -6,7 +6,7 @@
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "ui/app/SimRunWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -78,7 +78,7 @@ TEST_P(ClubChecksChain, StopsHandlesAndClears)
     league->SetSeasonPhase(3);
     c.setUp(*this);
     m_Date.World().m_bSeveralHumanManagers = c.several;
-    g_Selection.m_iCurrentTeamId = -1;
+    ViewNoClub();
     UpperArea bar(nullptr);
     std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
     for (const char* screen : kScreens)
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true, false, true, "openRosterScreen", "Waiver!", "Jon Lost is claimed by the Rivals",
                   [](SimRunWorld& w) {
                       return w.club->m_iWaiverLostNotice == -1 &&
-                             g_Selection.m_iCurrentTeamId == w.club->GetId();
+                             ClubInView().club == w.club->GetId();
                   }},
         CheckCase{"WaiverWonKeptByTheManager",
                   [](SimRunWorld& w)
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "openManagerNewsScreen", "Attention!", "Please check your PMs!",
                   // The message stop leaves the selected club alone.
                   [](SimRunWorld& w)
-                  { return !w.club->m_bNewsArrived && g_Selection.m_iCurrentTeamId == -1; }},
+                  { return !w.club->m_bNewsArrived && ClubInView().club == -1; }},
         // A note that asks nothing of the manager waits in his inbox; the run goes on.
         CheckCase{"PersonalMessageThatAsksNothing", [](SimRunWorld& w) { PersonalMessageTo(w, false); }, true,
                   false, false, "", "", "", [](SimRunWorld& w) { return !w.club->m_bNewsArrived; }},

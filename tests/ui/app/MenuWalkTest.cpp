@@ -22,7 +22,7 @@
 #include "ui/dialogs/EnterTextDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueRosterScreen.h"
 #include "ui/screens/player/PlayerFrame.h"
@@ -157,9 +157,9 @@ protected:
         SetActingManager(static_cast<uint16_t>(s_iManager));
         manager->m_bCommissionerMode = mode == Mode::Commissioner;
         g_pSim->World().m_bSeveralHumanManagers = mode == Mode::Commissioner;
-        g_Selection.m_iCurrentTeamId = manager->m_iTeamId;
+        ViewClub(manager->m_iTeamId);
         if (const CTeam* club = DATABASE::GetTeam(manager->m_iTeamId))
-            g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->m_iLeagueId);
+            ViewLeague(static_cast<uint16_t>(club->m_iLeagueId));
     }
 
     static void CloseDialogs()

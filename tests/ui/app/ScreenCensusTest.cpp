@@ -23,7 +23,7 @@
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/screens/DraftRooms.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/history/HistoryLeagueScreen.h"
@@ -105,7 +105,7 @@ const Visit kCensusScreens[] = {
     SCREEN(LeagueInfoScreen),
     // The room of the selected league's draft.
     {"DraftScreen",
-     [](BaseScreen* s) { s->openDraftScreen(DraftRooms::RoomOf(-1, g_Selection.m_usSelectedLeagueId)); }},
+     [](BaseScreen* s) { s->openDraftScreen(DraftRooms::RoomOf(-1, LeagueInView().league)); }},
     Visit{"StaffInfoScreen", [](BaseScreen* s) { s->openStaffInfoScreen(s_iCensusStaff); }},
     SCREEN(NextSeasonScreen),
     SCREEN(ManagerOptionsScreen),
@@ -125,7 +125,7 @@ const Visit kCensusScreens[] = {
     SCREEN(LeagueStatsScreen),
     SCREEN(UnsignedDrafteesScreen),
     {"DraftLogScreen",
-     [](BaseScreen* s) { s->openDraftLogScreen(DraftRooms::RoomOf(-1, g_Selection.m_usSelectedLeagueId)); }},
+     [](BaseScreen* s) { s->openDraftLogScreen(DraftRooms::RoomOf(-1, LeagueInView().league)); }},
     Visit{"BoxscoreScreen", [](BaseScreen* s) { s->openBoxscoreScreen(); }},
     SCREEN(LeagueSettingsScreen),
     SCREEN(WorldScreen),
@@ -194,13 +194,13 @@ const Visit kCensusGameDialogs[] = {
      [](BaseScreen* s) { s->openLoadGameDialog(Shown("StartScreen", "Load Game"), "", "OK", "CANCEL", ""); }},
     {"CloseGameDialog", [](BaseScreen* s) { s->openCloseGameDialog(); }},
     {"RosterLimitDialog",
-     [](BaseScreen* s) { s->openRosterLimitDialog(1, g_Selection.m_iCurrentTeamId, s_iCensusPlayer); }},
+     [](BaseScreen* s) { s->openRosterLimitDialog(1, ClubInView().club, s_iCensusPlayer); }},
     {"DoneDialog", [](BaseScreen* s) { s->openDoneDialog(0); }},
     {"AddScoutJobDialog",
      [](BaseScreen* s)
      {
          for (const CPersonnel* staff : g_Personnel)
-             if (staff->GetTeamId() == g_Selection.m_iCurrentTeamId &&
+             if (staff->GetTeamId() == ClubInView().club &&
                  staff->GetRole() == CPersonnel::RoleScout)
              {
                  s->openAddScoutJobDialog(staff->m_iId);
@@ -208,7 +208,7 @@ const Visit kCensusGameDialogs[] = {
              }
      }},
     {"ExpandLeagueDialog",
-     [](BaseScreen* s) { s->openExpandLeagueDialog(g_Selection.m_usSelectedLeagueId); }},
+     [](BaseScreen* s) { s->openExpandLeagueDialog(LeagueInView().league); }},
     {"SelectGmDialog", [](BaseScreen* s) { s->openSelectGmDialog(false); }},
     {"AddRemoveGmDialog", [](BaseScreen* s) { s->openAddRemoveGmDialog(); }},
     {"CreateTeamFileDialog", [](BaseScreen* s) { s->openCreateTeamFileDialog(); }},
@@ -348,7 +348,7 @@ const MenuVisit kCensusMenus[] = {
     {"TeamStaffRow", ON_SCREEN(TeamStaffScreen), ClickRow(1)},
     {"ScoutingScout", ON_SCREEN(ScoutingScreen), Press("OpenScoutContextMenu")},
     {"DraftRow",
-     [](BaseScreen* s) { s->openDraftScreen(DraftRooms::RoomOf(-1, g_Selection.m_usSelectedLeagueId)); },
+     [](BaseScreen* s) { s->openDraftScreen(DraftRooms::RoomOf(-1, LeagueInView().league)); },
      Press("openContextMenu")},
     {"SearchRow", ON_SCREEN(SearchScreen), Press("openContextMenu")},
     {"TransferCenterRow", ON_SCREEN(TransferCenterScreen), ClickRow(1)},
@@ -403,9 +403,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(g_pDatabase, nullptr) << "the game did not start";
-        g_Selection.m_iCurrentTeamId = s_iClub;
+        ViewClub(s_iClub);
         const CTeam* club = DATABASE::GetTeam(s_iClub);
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(club->GetLeagueId());
+        ViewLeague(static_cast<uint16_t>(club->GetLeagueId()));
         for (const CPlayer* player : g_Players)
             if (player->GetTeamId() == s_iClub)
             {

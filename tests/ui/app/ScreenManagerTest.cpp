@@ -22,7 +22,7 @@
 #include "ui/newgame/StartScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/ScreenBase.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerFrame.h"
 
@@ -466,22 +466,22 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         {"a roster page passes its view", "page#1;-3", 7, 1, [] { return true; }},
         {"an unknown page does nothing", "page#7", 8, 8, [] { return true; }},
         {"page anywhere makes a page link", "mypage#5", 7, 5, [] { return true; }},
-        {"a club opens its roster", "team#1", 7, 1, [] { return g_Selection.m_iCurrentTeamId == 1; }},
+        {"a club opens its roster", "team#1", 7, 1, [] { return ClubInView().club == 1; }},
         {"club info spellings open the roster", "teamInfo#1", 7, 1,
-         [] { return g_Selection.m_iCurrentTeamId == 1; }},
+         [] { return ClubInView().club == 1; }},
         {"TEAMINFO opens the club's home", "TEAMINFO#1", 7, 42,
-         [] { return g_Selection.m_iCurrentTeamId == 1; }},
-        {"nothing after # does nothing", "team#", 7, 7, [] { return g_Selection.m_iCurrentTeamId == -1; }},
-        {"a negative club does nothing", "team#-1", 7, 7, [] { return g_Selection.m_iCurrentTeamId == -1; }},
+         [] { return ClubInView().club == 1; }},
+        {"nothing after # does nothing", "team#", 7, 7, [] { return ClubInView().club == -1; }},
+        {"a negative club does nothing", "team#-1", 7, 7, [] { return ClubInView().club == -1; }},
         {"a club that does not exist does nothing", "team#9", 7, 7,
-         [] { return g_Selection.m_iCurrentTeamId == -1; }},
-        {"text reads as record 0", "team#x", 7, 1, [] { return g_Selection.m_iCurrentTeamId == 0; }},
+         [] { return ClubInView().club == -1; }},
+        {"text reads as record 0", "team#x", 7, 1, [] { return ClubInView().club == 0; }},
         {"both spellings of standings", "LEAGUE_STANDINGS#1", 8, 7,
-         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return LeagueInView().league == 1; }},
         {"lower-case standings", "league_standings#1", 8, 7,
-         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
-        {"mixed case is no keyword", "League#1", 8, 8, [] { return g_Selection.m_usSelectedLeagueId == 0; }},
-        {"a league opens its home", "league#1", 8, 41, [] { return g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return LeagueInView().league == 1; }},
+        {"mixed case is no keyword", "League#1", 8, 8, [] { return LeagueInView().league == 0; }},
+        {"a league opens its home", "league#1", 8, 41, [] { return LeagueInView().league == 1; }},
         {"a player opens his page", "player#1", 7, 11, [] { return Screens()->CurrentScreenRecord() == 1; }},
         {"a player's page of nobody gives way to the linked player's", "player#1", 11, 11,
          [] { return Screens()->CurrentScreenRecord() == 1; }},
@@ -493,14 +493,14 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
          {
              const auto* shown = dynamic_cast<const TestScreen*>(Screens()->CurrentScreen());
              return shown && shown->GetScreenType() == 50 && shown->m_iState == 40 &&
-                    g_Selection.m_usSelectedLeagueId == 1;
+                    LeagueInView().league == 1;
          }},
         {"a game beyond the schedule", "game_result#400", 7, 7,
-         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return LeagueInView().league == 1; }},
         {"a competition game needs its competition", "game_result_po#40", 7, 7,
-         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return LeagueInView().league == 1; }},
         {"a negative competition", "game_result_po#40#-1", 7, 7,
-         [] { return g_Selection.m_usSelectedLeagueId == 1; }},
+         [] { return LeagueInView().league == 1; }},
         {"a draft that does not exist", "draft#0", 7, 7, [] { return true; }},
         {"not a link of the game", "https://example.org", 7, 7, [] { return true; }},
     };
@@ -511,8 +511,7 @@ TEST_F(ScreenManager, LinksSelectTheirRecordAndOpenItsScreen)
         if (c.shownBefore >= 0)
             Navigator(*Screens()).Open(c.shownBefore);
         Settle();
-        g_Selection.m_iCurrentTeamId = -1;
-        g_Selection.m_usSelectedLeagueId = 0;
+        Navigator::ClearView();
         g_Events.clear();
         Screens()->openLabelLink(QString::fromLatin1(c.link));
         EXPECT_EQ(Screens()->CurrentScreenType(), c.shownAfter);
@@ -572,10 +571,10 @@ TEST_F(ScreenManager, AGameLinkWithoutAManagerAtAClubKeepsTheLeague)
 {
     m_pWorld->AddLeague(10);
     SetActingManager(kNoManager);
-    g_Selection.m_usSelectedLeagueId = 0;
+    Navigator::ClearView();
     Screens()->openStandingsScreen(false);
     Screens()->openLabelLink(QStringLiteral("game_result#3"));
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, 0);
+    EXPECT_EQ(LeagueInView().league, 0);
     ASSERT_EQ(Screens()->CurrentScreenType(), 50);
     EXPECT_EQ(Shown()->m_iState, 3) << "the game of the selected league";
 }

@@ -4,7 +4,7 @@
 #include "core/people/CPlayer.h"
 #include "ui/app/GameSkin.h"
 #include "ui/app/SimRunWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/Calendar.h"
 #include "ui/widgets/CalendarDay.h"
@@ -45,15 +45,13 @@ TEST(UpperArea, CarriesTheCalendarStripAndPassesItsLinksOn)
 class UpperAreaBar : public SimRunWorld
 {
 public:
-    UpperAreaBar() : m_OldSelection(g_Selection)
+    UpperAreaBar()
     {
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
-        g_Selection.m_iCurrentTeamId = club->GetId();
+        ViewLeague(league->GetId());
+        ViewClub(club->GetId());
     }
-    ~UpperAreaBar() override { g_Selection = m_OldSelection; }
-
-private:
-    Selection m_OldSelection;
+    // The view is the window's, shared by every test of the run.
+    ~UpperAreaBar() override { Navigator::ClearView(); }
 };
 
 TEST_F(UpperAreaBar, ALongLeagueNameIsCutToItsLabelAndAShortOneIsNot)

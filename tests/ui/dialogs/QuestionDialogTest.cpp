@@ -13,7 +13,7 @@
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/DoneDialog.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 
 #include <gtest/gtest.h>

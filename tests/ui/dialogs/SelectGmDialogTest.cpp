@@ -10,7 +10,7 @@
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 #include "ui/dialogs/DialogTestSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/tables/Table.h"
 
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 #include "ui/game/BoxscorePage.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
@@ -59,7 +59,7 @@ public:
         g.m_iHomeTeam = m_pHome->m_iId;
         g.m_iAwayTeam = m_pAway->m_iId;
         g.m_bPlayed = true;
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+        ViewLeague(static_cast<uint16_t>(m_pLeague->m_iId));
     }
     void TearDown() override { g_pHelper = m_pOldHelper; }
 

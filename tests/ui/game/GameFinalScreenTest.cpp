@@ -10,7 +10,7 @@
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/game/live/LiveGameFixture.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 
 #include <QDir>
@@ -171,7 +171,7 @@ protected:
         m_pLeague->m_vSchedule[1].m_iLeagueId = m_pLeague->m_iId;
         m_pLeague->m_vSchedule[1].m_iHomeTeam = m_pHome->m_iId;
         m_pLeague->m_vSchedule[1].m_iAwayTeam = m_pAway->m_iId;
-        g_Selection.m_usSelectedLeagueId = 0;
+        ViewLeague(0);
     }
     void TearDown() override
     {
@@ -206,7 +206,7 @@ TEST_F(GameFinalScreenShell, ALeagueGameEndsOnItsFinalResultAndItsReportIsTheBox
     PlayAndEnd();
     EXPECT_EQ(Screens()->GameScreen(), nullptr);
     ASSERT_EQ(Popups().size(), 1) << "the final result lies over the home page";
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, m_pLeague->m_iId);
+    EXPECT_EQ(LeagueInView().league, m_pLeague->m_iId);
     GameFinalScreen* popup = Popups().first();
     EXPECT_EQ(popup->Shown(), (GameRef{m_pLeague->m_iId, -1, 1}));
     EXPECT_TRUE(popup->HasGame());
@@ -232,7 +232,7 @@ TEST_F(GameFinalScreenShell, ACompetitionGameEndsOnTheHomePageAlone)
 TEST_F(GameFinalScreenShell, DuringTheGameGameReportOpensTheLiveGamesReport)
 {
     State().game = &m_pLeague->m_vSchedule[1];
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+    ViewLeague(static_cast<uint16_t>(m_pLeague->m_iId));
     Screens()->openGamePreviewScreen();
     Settle();
     ASSERT_NE(Screens()->GameScreen(), nullptr);
@@ -253,7 +253,7 @@ TEST_F(GameFinalScreenShell, DuringTheGameGameReportOpensTheLiveGamesReport)
 
 TEST_F(GameFinalScreenShell, EveryPopupOpensFromTheScreenManagerOverTheShownScreen)
 {
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->m_iId);
+    ViewLeague(static_cast<uint16_t>(m_pLeague->m_iId));
     Screens()->openGameFinalScreen({m_pLeague->m_iId, -1, 1});
     ASSERT_EQ(Popups().size(), 1);
     // Each tab replaces the popup by the next one.

@@ -7,7 +7,7 @@
 #include "ui/game/BoxscorePage.h"
 #include "ui/game/live/LiveGameFixture.h"
 #include "ui/game/live/LiveViewStyle.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +43,7 @@ TEST_P(GameReportScreenLock, LineupAndTacticsOpenOnlyInTheManagersGame)
         CTeam* club = c.managersClub == 0 ? m_pAway : c.managersClub == 1 ? m_pHome : third;
         m_World.AddActiveManager(club);
     }
-    GameReportScreen screen(nullptr, g_Selection.Club());
+    GameReportScreen screen(nullptr, ClubInView());
     ASSERT_EQ(screen.Tabs().size(), 5);
     EXPECT_EQ(screen.IsTabLocked(), c.locked);
     EXPECT_TRUE(screen.Tabs()[0]->isEnabled());
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Clubs, GameReportScreenLock, ::testing::ValuesIn(kLockC
 
 TEST_F(GameReportScreenTabs, TabsTakeTheSelectedClubsColoursWhenTheSettingAsks)
 {
-    g_Selection.m_iCurrentTeamId = m_pHome->m_iId;
+    ViewClub(m_pHome->m_iId);
     LiveViewStyle::Settings().m_bTeamColors = true;
     {
-        GameReportScreen screen(nullptr, g_Selection.Club());
+        GameReportScreen screen(nullptr, ClubInView());
         const QString primary = m_pHome->m_cPrimary.name();
         const QString darker = m_pHome->m_cPrimary.darker(120).name();
         const QString text = m_pHome->m_cText.name();
@@ -81,22 +81,22 @@ TEST_F(GameReportScreenTabs, TabsTakeTheSelectedClubsColoursWhenTheSettingAsks)
     }
     LiveViewStyle::Settings().m_bTeamColors = false;
     {
-        GameReportScreen screen(nullptr, g_Selection.Club());
+        GameReportScreen screen(nullptr, ClubInView());
         EXPECT_EQ(screen.Tabs()[0]->styleSheet(), QStringLiteral("normal without a club"));
         EXPECT_EQ(screen.Tabs()[4]->styleSheet(), QStringLiteral("active without a club"));
     }
     LiveViewStyle::Settings().m_bTeamColors = true;
-    g_Selection.m_iCurrentTeamId = 99;
-    GameReportScreen screen(nullptr, g_Selection.Club());
+    ViewNoClub();
+    GameReportScreen screen(nullptr, ClubInView());
     EXPECT_EQ(screen.Tabs()[1]->styleSheet(), QStringLiteral("normal without a club"));
-    g_Selection.m_iCurrentTeamId = -1;
+    ViewNoClub();
 }
 
 TEST_F(GameReportScreenTabs, TabsAskForTheirScreensAndNothingIsRecorded)
 {
     Nav().Reset();
     {
-        GameReportScreen screen(nullptr, g_Selection.Club());
+        GameReportScreen screen(nullptr, ClubInView());
         QSignalSpy game(&screen, &GameReportScreen::openGameScreen);
         QSignalSpy stats(&screen, &GameReportScreen::openGameStatsScreen);
         screen.Tabs()[0]->click();
@@ -116,7 +116,7 @@ TEST_F(GameReportScreenTabs, ACompetitionGameUsesTheCompetitionsLeague)
     m_Game.m_iLeagueId = -1;
     m_Game.m_iCompetitionId = competition->m_iId;
     State().gameClock = -1; // the game is over: its page reads "FINAL"
-    GameReportScreen screen(nullptr, g_Selection.Club());
+    GameReportScreen screen(nullptr, ClubInView());
     EXPECT_EQ(screen.LeagueIndex(), league->m_iId);
     ASSERT_NE(screen.Page(), nullptr);
     EXPECT_EQ(screen.Page()->m_iLeagueId, league->m_iId);
@@ -130,7 +130,7 @@ TEST_F(GameReportScreenTabs, ACompetitionGameUsesTheCompetitionsLeague)
 TEST_F(GameReportScreenTabs, WithoutAGameThePageStaysEmpty)
 {
     State().game = nullptr;
-    GameReportScreen screen(nullptr, g_Selection.Club());
+    GameReportScreen screen(nullptr, ClubInView());
     ASSERT_NE(screen.Page(), nullptr);
     EXPECT_TRUE(screen.Page()->findChildren<QLabel*>().isEmpty());
     EXPECT_FALSE(screen.grab().isNull());

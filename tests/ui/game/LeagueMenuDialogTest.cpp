@@ -7,7 +7,7 @@
 #include "core/database/CNation.h"
 #include "core/transactions/CDraft.h"
 #include "ui/game/MenuTestWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/ComplexMenuHeaderLabel.h"
 

@@ -14,7 +14,7 @@
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/widgets/DragText.h"
@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         ClubScreenTest::SetScreenArea();
-        g_Selection.m_iCurrentTeamId = m_Lines.m_pTeam->m_iId;
+        ViewClub(m_Lines.m_pTeam->m_iId);
         m_Lines.m_pRules->SetPlayersDressed(22);
         m_pPlayers[Winger] = m_Lines.AddDressed(3, QStringLiteral("Alfredsson"));
         m_pPlayers[Centre] = m_Lines.AddDressed(4, QStringLiteral("Backstrom"));
@@ -88,7 +88,7 @@ protected:
     LineupScreen* Open()
     {
         m_pScreen.reset();
-        m_pScreen = std::make_unique<LineupScreen>(nullptr, g_Selection.Club());
+        m_pScreen = std::make_unique<LineupScreen>(nullptr, ClubInView());
         return m_pScreen.get();
     }
     LineupLabel* Slot(U unit, int slot) const { return m_pScreen->Slots(unit).at(slot); }
@@ -629,7 +629,7 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, AnotherClubsLinesOfferNoDressingMen
     ClubScreenTest::Listable(m_Lines.Add(5, 500, QStringLiteral("Zetterberg")))->SetTeamId(other->m_iId);
     CPlayer* dressed = ClubScreenTest::Listable(m_Lines.AddDressed(4, QStringLiteral("Forsberg")));
     dressed->SetTeamId(other->m_iId);
-    g_Selection.m_iCurrentTeamId = other->m_iId;
+    ViewClub(other->m_iId);
     LineupScreen* screen = Open();
     EXPECT_EQ(screen->DressMenu(), nullptr);
     screen->SetMenuPlayer(dressed->GetId());
@@ -644,7 +644,7 @@ TEST_F_IN(LineupScreen, LineupScreenFixture, ShowsTheClubItWasOpenedFor)
     CTeam* other = m_Lines.m_World.AddTeam(m_Lines.m_pLeague);
     Nav().Reset();
     LineupScreen* screen = Open();
-    g_Selection.m_iCurrentTeamId = other->m_iId;
+    ViewClub(other->m_iId);
     screen->updateScreen();
     EXPECT_TRUE(screen->IsEditable());
     EXPECT_EQ(screen->DressedList()->m_PlayerList.size(), 4);
@@ -749,9 +749,9 @@ TEST_P(LineupScreenRender, DrawsEveryClub)
 {
     const ClubScreenTest::RenderCase& c = GetParam();
     if (c.club == ClubScreenTest::AnotherClub)
-        g_Selection.m_iCurrentTeamId = m_Lines.m_World.AddTeam(m_Lines.m_pLeague)->m_iId;
+        ViewClub(m_Lines.m_World.AddTeam(m_Lines.m_pLeague)->m_iId);
     else if (c.club == ClubScreenTest::NoClub)
-        g_Selection.m_iCurrentTeamId = 4711;
+        ViewNoClub();
     PutIntoLines({{U::LinesForwards, 0, Centre}});
     LineupScreen* screen = Open();
     const QPixmap picture = screen->grab();

@@ -4,7 +4,7 @@
 
 #include "core/database/ActingManager.h"
 #include "ui/game/MenuTestWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_F(ManagerMenuDialogCases, WithoutAnActiveManagerOnlyTheWorldsPagesAndTheHom
 
 TEST_F(ManagerMenuDialogCases, TheClubHomeEntrySelectsTheManagersClub)
 {
-    g_Selection.m_iCurrentTeamId = other->GetId();
+    ViewClub(other->GetId());
     ManagerMenuDialog menu(nullptr);
     QSignalSpy close(&menu, &ManagerMenuDialog::closeComplexMenu);
     QSignalSpy open(&menu, &ManagerMenuDialog::openTeamHomeScreen);

@@ -14,7 +14,7 @@
 #include "core/team/CTeam.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 
 #include <QPushButton>
@@ -45,8 +45,8 @@ public:
         other->m_sName = QStringLiteral("Hillside");
         manager = world.AddActiveManager(club);
         g_HumanManagers.append(manager);
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->GetId());
-        g_Selection.m_iCurrentTeamId = club->GetId();
+        ViewLeague(static_cast<uint16_t>(league->GetId()));
+        ViewClub(club->GetId());
         g_sUpperAreaInfoMode = 0;
     }
     ~MenuTestWorld() override

@@ -1,5 +1,5 @@
 #include "PostGamePopupFixture.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 
 #include <QApplication>

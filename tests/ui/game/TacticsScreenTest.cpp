@@ -8,7 +8,7 @@
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/GameTacticsScreen.h"
 #include "ui/game/TacticsTestSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/BackgroundLabel.h"
 
@@ -37,7 +37,7 @@ protected:
     TacticsScreen* Open()
     {
         m_pScreen.reset();
-        m_pScreen = std::make_unique<TacticsScreen>(nullptr, g_Selection.Club());
+        m_pScreen = std::make_unique<TacticsScreen>(nullptr, ClubInView());
         return m_pScreen.get();
     }
     TacticBlock& Club() { return m_pAway->m_Tactics; }
@@ -223,7 +223,7 @@ TEST_P(TacticsScreenEditing, EnablesControlsOnlyForAClubTheManagerRuns)
 {
     const TacticsEditCase& c = GetParam();
     if (!c.ownClub)
-        g_Selection.m_iCurrentTeamId = m_pHome->m_iId;
+        ViewClub(m_pHome->m_iId);
     m_pManager->m_bCommissionerMode = c.commissioner;
     const bool editable = c.ownClub;
     TacticsScreen* s = Open();
@@ -374,7 +374,7 @@ TEST_P(TacticsScreenRefusedDrop, ChangesNothing)
 {
     const RefusedCase& c = GetParam();
     if (c.anotherClub)
-        g_Selection.m_iCurrentTeamId = m_pHome->m_iId;
+        ViewClub(m_pHome->m_iId);
     TacticsScreen* s = Open();
     s->SelectLineSlot(s->LineSelector()->findData(c.line));
     const TacticBlock away = m_pAway->m_Tactics;
@@ -497,7 +497,7 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, RecordsAndRestoresTheLine)
     EXPECT_EQ(entry.GetIntValue(2, -1), 17);
 
     // The club it showed comes back, whichever the window has in view now.
-    g_Selection.m_iCurrentTeamId = m_pHome->m_iId;
+    ViewClub(m_pHome->m_iId);
     m_pScreen = std::make_unique<TacticsScreen>(entry, nullptr);
     s = m_pScreen.get();
     EXPECT_EQ(s->ShownTeamId(), m_pAway->m_iId);
@@ -528,9 +528,9 @@ TEST_P(TacticsScreenRender, DrawsEveryClub)
 {
     const ClubScreenTest::RenderCase& c = GetParam();
     if (c.club == ClubScreenTest::AnotherClub)
-        g_Selection.m_iCurrentTeamId = m_pHome->m_iId;
+        ViewClub(m_pHome->m_iId);
     else if (c.club == ClubScreenTest::NoClub)
-        g_Selection.m_iCurrentTeamId = 4711;
+        ViewNoClub();
     TacticsScreen* s = Open();
     EXPECT_EQ(s->grab().size(), QSize(1280, 614));
     EXPECT_EQ(s->IsEditable(), c.club == ClubScreenTest::ManagersClub);

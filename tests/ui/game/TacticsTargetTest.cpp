@@ -1,4 +1,5 @@
 #include "ui/game/TacticsTarget.h"
+#include "support/WindowView.h"
 
 #include "ui/game/GameTacticsScreen.h"
 #include "ui/game/TacticsScreen.h"
@@ -98,7 +99,7 @@ TEST_P(TacticsTargetIcetime, KeepsTheGroupsTotal)
     const auto away = Play().icetimeTargets[G::Away];
 
     if (p.where == Where::Club)
-        m_pPage = std::make_unique<TacticsScreen>(nullptr, g_Selection.Club());
+        m_pPage = std::make_unique<TacticsScreen>(nullptr, ClubInView());
     else
         m_pPage = std::make_unique<GameTacticsScreen>(nullptr);
     ChooseLine(m_pPage.get(), c.line);

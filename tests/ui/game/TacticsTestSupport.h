@@ -12,7 +12,7 @@
 #include "ui/game/ClubTacticsTarget.h"
 #include "ui/game/GameTacticsTarget.h"
 #include "ui/game/TacticsPage.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/widgets/DragText.h"
 #include "ui/widgets/PositionLabel.h"
 #include "ui/widgets/ZoneLabel.h"
@@ -33,18 +33,17 @@ protected:
     {
         ClubScreenTest::SetScreenArea();
         m_iOldManager = ActingManagerId();
-        m_iOldTeam = g_Selection.m_iCurrentTeamId;
         g_TacticTemplates.clear();
         StartFullGame();
         m_pManager = m_World.AddActiveManager(m_pAway);
-        g_Selection.m_iCurrentTeamId = m_pAway->m_iId;
+        ViewClub(m_pAway->m_iId);
     }
     void TearDown() override
     {
         Nav().m_vEntries.clear();
         g_TacticTemplates.clear();
         SetActingManager(m_iOldManager);
-        g_Selection.m_iCurrentTeamId = m_iOldTeam;
+        Navigator::ClearView();
         GameInPlayFixture::TearDown();
     }
 
@@ -74,5 +73,4 @@ protected:
 
     CPersonnel* m_pManager = nullptr;
     uint16_t m_iOldManager = kNoManager;
-    int m_iOldTeam = -1;
 };

@@ -4,7 +4,7 @@
 
 #include "core/database/ActingManager.h"
 #include "ui/game/MenuTestWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "support/SuiteNames.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ClubScreenTestSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/SortMemory.h"
 #include "ui/tables/Table.h"
@@ -44,7 +44,7 @@ protected:
         ClubScreenTest::SetScreenArea();
         CTeam* club = m_Lines.m_pTeam;
         club->m_bHumanManaged = true;
-        g_Selection.m_iCurrentTeamId = club->m_iId;
+        ViewClub(club->m_iId);
         for (CPlayer* player : {m_Lines.AddDressed(3, QStringLiteral("Alfredsson")),
                                 m_Lines.AddDressed(0, QStringLiteral("Gustavsson"))})
             ClubScreenTest::Listable(player);
@@ -72,7 +72,7 @@ protected:
     TrainingScreen* Open()
     {
         m_pScreen.reset();
-        m_pScreen = std::make_unique<TrainingScreen>(nullptr, g_Selection.Club());
+        m_pScreen = std::make_unique<TrainingScreen>(nullptr, ClubInView());
         return m_pScreen.get();
     }
     QTreeWidgetItem* ScheduleRow(int i) const { return m_pScreen->Schedules()->topLevelItem(i); }
@@ -257,8 +257,8 @@ TEST_F_IN(TrainingScreen, TrainingScreenFixture, AClubRunByTheComputerHasNoCoach
 
 TEST_F_IN(TrainingScreen, TrainingScreenFixture, AnotherClubIsShownButNotEdited)
 {
-    g_Selection.m_iCurrentTeamId = m_pElsewhere->GetTeamId();
-    CTeam* other = DATABASE::GetTeam(g_Selection.m_iCurrentTeamId);
+    ViewClub(m_pElsewhere->GetTeamId());
+    CTeam* other = DATABASE::GetTeam(ClubInView().club);
     other->m_bHumanManaged = true;
     m_pElsewhere->AddTrainingSchedule(QStringLiteral("Theirs"), 0, 0, 0, 0, 0, 0);
     TrainingScreen* screen = Open();
@@ -402,9 +402,9 @@ TEST_P(TrainingScreenRender, DrawsEveryClub)
 {
     const ClubScreenTest::RenderCase& c = GetParam();
     if (c.club == ClubScreenTest::AnotherClub)
-        g_Selection.m_iCurrentTeamId = m_pElsewhere->GetTeamId();
+        ViewClub(m_pElsewhere->GetTeamId());
     else if (c.club == ClubScreenTest::NoClub)
-        g_Selection.m_iCurrentTeamId = 4711;
+        ViewNoClub();
     TrainingScreen* screen = Open();
     EXPECT_EQ(screen->grab().size(), QSize(1280, 614));
     EXPECT_EQ(screen->IsEditable(), c.club == ClubScreenTest::ManagersClub);

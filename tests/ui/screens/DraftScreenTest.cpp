@@ -8,7 +8,7 @@
 #include "support/ScreenShell.h"
 #include "ui/screens/DraftLogScreen.h"
 #include "ui/screens/DraftRooms.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"

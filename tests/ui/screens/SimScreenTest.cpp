@@ -1,7 +1,7 @@
 #include "ui/screens/SimScreen.h"
 #include "core/helper/CHelper.h"
 #include "core/tournament/CTournament.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/HeaderLabel.h"
@@ -129,7 +129,7 @@ TEST_F(SimScreenPage, OneConferenceGetsOneTenColumnTableWithTheManagersClubInRed
 {
     clubs[3]->m_currentSeason.m_iRegulationWins = 5;
     clubs[3]->m_currentSeason.m_iPoints = 10;
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     page.UpdateSimScreen(QString(), true);
     const Table* table = page.StandingsTable();
     EXPECT_EQ(table->columnCount(), 10);
@@ -164,7 +164,7 @@ TEST_F(SimScreenPage, ConferencesShowTheManagersFirstThenTheLowestOther)
     EXPECT_EQ(SimScreen::ShownConferences(*major, clubs[0]), std::make_pair(-1, 0));
     clubs[0]->m_iConferenceId = 2;
 
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     page.UpdateSimScreen(QString(), true);
     EXPECT_EQ(page.StandingsTable()->columnCount(), 8);
     EXPECT_EQ(Header(page.StandingsTable(), 2), QStringLiteral("NORTHERN"));
@@ -182,7 +182,7 @@ TEST_F(SimScreenPage, LeaderRowsFollowTheLeadersAndDropFormerOnes)
     CPlayer* b = Skater(clubs[1], "Bravo", 8, 7, 2);
     CPlayer* c = Skater(clubs[2], "Charlie", 8, 5, 3);
     b->m_iTeamId = -1; // now a free agent
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     page.UpdateSimScreen(QString(), true);
     const Table* goals = page.GoalsTable();
     ASSERT_EQ(goals->topLevelItemCount(), 3);
@@ -212,7 +212,7 @@ TEST_F(SimScreenPage, GoaliesAreSortedAgainBySavePercentageAndGoalsAgainst)
     second->m_lGoalieSeasonLines.front().m_iShotsAgainst = 200;
     second->m_lGoalieSeasonLines.front().m_iGoalsAgainst = 17; // .915
     second->m_lGoalieSeasonLines.front().m_iTimeOnIce = 8 * 3600;
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     page.UpdateSimScreen(QString(), true);
     ASSERT_EQ(page.SavePctTable()->topLevelItemCount(), 2);
     EXPECT_EQ(Column(page.SavePctTable(), 2), QStringList({"T. Baker (G)", "T. Adams (G)"}));
@@ -227,7 +227,7 @@ TEST_F(SimScreenPage, TheBracketShowsThePairingsOfTheRunningCompetition)
     playoffs->SetFinalSlot(0, 0, clubs[0]->GetId());
     playoffs->SetFinalSlot(0, 1, 2);
     major->SetSeasonPhase(1);
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     auto* box2Header = page.findChild<HeaderLabel*>(QStringLiteral("header_box2"));
     ASSERT_NE(box2Header, nullptr);
     box2Header->setText(QStringLiteral("kept"));
@@ -253,7 +253,7 @@ TEST_F(SimScreenPage, MessagesShowTenAtMostWithTodayNamed)
 {
     for (int i = 0; i < 12; ++i)
         AddNews(major, QStringLiteral("News %1").arg(i), QString(), i == 11 ? 0 : 3);
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     ASSERT_EQ(page.MessageTable()->topLevelItemCount(), 10);
     EXPECT_EQ(page.MessageTable()->topLevelItem(0)->text(1), QStringLiteral("News 11"));
     EXPECT_EQ(page.MessageTable()->topLevelItem(0)->text(2), QStringLiteral("Today"));
@@ -263,7 +263,7 @@ TEST_F(SimScreenPage, MessagesShowTenAtMostWithTodayNamed)
 
 TEST_F(SimScreenPage, TheAnimationCyclesThroughFifteenFrames)
 {
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     EXPECT_EQ(page.FrameFile(), QStringLiteral("01.png"));
     for (int i = 2; i <= 15; ++i)
         page.UpdateSimScreen(QString());
@@ -275,7 +275,7 @@ TEST_F(SimScreenPage, TheAnimationCyclesThroughFifteenFrames)
 
 TEST_F(SimScreenPage, TheStopButtonAsksTheRunToStop)
 {
-    SimScreen page(nullptr, g_Selection.League());
+    SimScreen page(nullptr, LeagueInView());
     auto* stop = page.findChild<QPushButton*>(QStringLiteral("sub_first"));
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->text(), QStringLiteral("Press ESC or click to stop sim!"));

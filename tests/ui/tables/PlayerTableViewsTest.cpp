@@ -10,7 +10,7 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "support/SuiteNames.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/PlayerTableFixture.h"
@@ -178,8 +178,7 @@ TEST_F(PlayerTableViews, TheDraftPickColumnSortsByTheClubOfItsPage)
     AddDraftRow(able, 0, 2013, 1, 3, m_pClub->GetId(), 34, -1);
     CPlayer* baker = AddNamed("Baker");
     AddDraftRow(baker, 0, 2013, 0, 4, m_pClub->GetId() + 1000, 5, -1);
-    const int savedView = g_Selection.m_iCurrentTeamId;
-    g_Selection.m_iCurrentTeamId = m_pClub->GetId() + 1000;
+    ViewNoClub();
 
     PlayerTable table(&m_Screen);
     table.m_PlayerList = {able, baker};
@@ -192,7 +191,6 @@ TEST_F(PlayerTableViews, TheDraftPickColumnSortsByTheClubOfItsPage)
     m_Screen.scope.club = m_pClub->GetId() + 1000;
     table.customSortByColumn(7);
     EXPECT_EQ(table.m_PlayerList.at(0), able) << "the other club's 6th pick after no pick of its own";
-    g_Selection.m_iCurrentTeamId = savedView;
 }
 
 TEST_F(PlayerTableViews, DraftLogSumsBeforeItSortsAndBlanksTheOtherKind)

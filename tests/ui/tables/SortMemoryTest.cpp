@@ -1,6 +1,7 @@
 // How a list was sorted last is remembered by the page it stands on: two
 // pages never share it, and a list outside a page keeps its own.
 #include "ui/tables/SortMemory.h"
+#include "support/WindowView.h"
 
 #include "core/people/CPlayer.h"
 #include "ui/screens/finance/TeamStaffScreen.h"
@@ -58,11 +59,11 @@ TEST_F(SortMemory, TheStaffPageDoesNotTakeTheSortOfTheRosterShownBeforeIt)
     AddPlayer(QStringLiteral("Ames"), CPlayer::PosCentre, clubs[0]);
     AddPlayer(QStringLiteral("Berg"), CPlayer::PosCentre, clubs[0]);
     {
-        RosterScreen roster(nullptr, g_Selection.Club());
+        RosterScreen roster(nullptr, ClubInView());
         SortBy(roster.List(), 6, Qt::DescendingOrder);
         ASSERT_EQ(roster.RememberedSort(), (ListSort{6, false}));
     }
-    TeamStaffScreen staff(nullptr, g_Selection.Club());
+    TeamStaffScreen staff(nullptr, ClubInView());
     ASSERT_NE(staff.ClubStaffList(), nullptr);
     EXPECT_EQ(staff.ClubStaffList()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
     EXPECT_EQ(staff.RememberedSort(), ListSort{});

@@ -5,7 +5,6 @@
 #include "core/database/GlobalState.h"
 #include "core/people/CPersonnel.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"
 

@@ -13,7 +13,6 @@
 #include "core/team/ClubMoney.h"
 #include "core/tournament/CTournament.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/ClubMoneyTips.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

@@ -13,7 +13,6 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

@@ -7,7 +7,6 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/ScoutingMoves.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

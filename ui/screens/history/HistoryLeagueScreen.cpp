@@ -12,7 +12,6 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"

@@ -9,7 +9,6 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/tables/TableItem.h"

@@ -7,7 +7,6 @@
 #include "core/league/CLeague.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Header.h"
 #include "ui/tables/Table.h"

@@ -9,7 +9,6 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "ui/tables/Table.h"
 

@@ -15,7 +15,6 @@
 #include "core/team/OrganisationCapHits.h"
 #include "ui/screens/ListFilter.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/ClubMoneyTips.h"

@@ -22,7 +22,6 @@
 #include "core/transactions/PlayerChoices.h"
 #include "core/transactions/PlayerMoves.h"
 #include "core/transactions/RosterQuestions.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/ContextMenu.h"
 

@@ -11,7 +11,6 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/ScreenHistory.h"
-#include "ui/screens/Selection.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/screens/office/OfficeScreenFrame.h"

@@ -3,7 +3,6 @@
 #include "ui/screens/ClubRef.h"
 #include "ui/screens/PlayerRef.h"
 #include "ui/screens/ScreenBase.h"
-#include "ui/screens/Selection.h"
 
 #include <QList>
 #include <QRect>

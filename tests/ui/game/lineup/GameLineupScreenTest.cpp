@@ -7,7 +7,7 @@
 #include "support/NavigationSupport.h"
 #include "ui/game/ClubScreenTestSupport.h"
 #include "ui/game/LineupScreen.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/TableItem.h"
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(GameLineupScreenView, ShowsTheManagersSideWhateverClubIsSelected)
 {
-    g_Selection.m_iCurrentTeamId = m_pAway->m_iId;
+    ViewClub(m_pAway->m_iId);
     GameLineupScreen* screen = Open();
     EXPECT_TRUE(screen->IsHomeSide());
     EXPECT_EQ(screen->ShownTeamId(), m_pHome->m_iId);

@@ -12,7 +12,7 @@
 #include "ui/widgets/GameInfoLabel.h"
 #include "ui/game/live/LiveViewStyle.h"
 #include "ui/game/live/StatsBox.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/GameFlagLabel.h"
@@ -712,7 +712,7 @@ TEST_F(LiveGameStats, TheTabsWearTheColoursOfTheGamesClub)
     m_World.AddActiveManager(m_pAway);
     CTeam* inView = m_World.AddTeam();
     inView->m_cPrimary = QColor(0x44, 0x55, 0x66);
-    g_Selection.m_iCurrentTeamId = inView->m_iId;
+    ViewClub(inView->m_iId);
     {
         GameStatsScreen screen(nullptr);
         EXPECT_EQ(screen.Tabs().at(0)->styleSheet(), GameDayTabBar::MakeStyles(m_pAway).normal);

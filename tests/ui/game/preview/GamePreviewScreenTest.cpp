@@ -1,4 +1,4 @@
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/game/preview/GamePreviewScreen.h"
 
 #include "core/database/GlobalState.h"
@@ -101,7 +101,7 @@ protected:
     GamePreviewScreen* Open()
     {
         m_pScreen.reset();
-        m_pScreen = std::make_unique<GamePreviewScreen>(nullptr, g_Selection.Club());
+        m_pScreen = std::make_unique<GamePreviewScreen>(nullptr, ClubInView());
         return m_pScreen.get();
     }
     QString Text(const char* name) const

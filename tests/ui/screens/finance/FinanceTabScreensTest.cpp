@@ -1,7 +1,7 @@
 #include "support/NavigationSupport.h"
 #include "support/ScreenShell.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/PossibleFreeAgentsScreen.h"
@@ -42,8 +42,8 @@ namespace finance_tab_screens_test
 class FinanceTabScreensPage : public OfficeScreenWorld
 {
 protected:
-    FinanceTabScreensPage() { g_Selection.m_iCurrentTeamId = clubs[0]->m_iId; }
-    ~FinanceTabScreensPage() override { g_Selection.m_iCurrentTeamId = -1; }
+    FinanceTabScreensPage() { ViewClub(clubs[0]->m_iId); }
+    ~FinanceTabScreensPage() override { ViewNoClub(); }
 
     CPlayer* AddPlayer(const QString& last, int position, const CTeam* plays, const CTeam* holds)
     {
@@ -114,8 +114,8 @@ TEST_P(FinanceTabScreensVisibility, OnlyTheManagersOwnClubShowsItsBudgetDetails)
         SetActingManager(kNoManager);
     for (CTeam* club : clubs)
         club->m_iBudget = 40000000;
-    g_Selection.m_iCurrentTeamId = clubs[c.club]->m_iId;
-    FinanceScreen screen(nullptr, g_Selection.Club());
+    ViewClub(clubs[c.club]->m_iId);
+    FinanceScreen screen(nullptr, ClubInView());
     const QString noInfo = QStringLiteral("No Info");
     for (const char* name : {"BudgetInfoValue", "RemainingExpenses", "ProjBudgetRoom", "ProjBudgetRoom2",
                              "CashValue", "TransferFeesInValue", "TransferFeesOutValue", "MoneyFasValue",
@@ -163,7 +163,7 @@ TEST_F(FinanceTabScreensPage, AttendanceSumsLeaguePrePlayoffAndPlayoffHomeGames)
     playoffs->m_iLeagueId = league->m_iId;
     game(playoffs->m_vGames[0], clubs[0]->m_iId, true, 10000);
 
-    FinanceScreen screen(nullptr, g_Selection.Club());
+    FinanceScreen screen(nullptr, ClubInView());
     EXPECT_EQ(Text(screen, "TotalAttendanceValue"), QStringLiteral("40,002"));
     EXPECT_EQ(Text(screen, "AverageAttendanceValue"), QStringLiteral("10,001")) << "10,000.5 rounds up";
     EXPECT_EQ(Text(screen, "GateRevenueValue"), Money(400));
@@ -174,7 +174,7 @@ TEST_F(FinanceTabScreensPage, AttendanceSumsLeaguePrePlayoffAndPlayoffHomeGames)
 TEST_F(FinanceTabScreensPage, AFigureFallingToZeroLosesItsColour)
 {
     clubs[0]->m_iBudget = -5;
-    FinanceScreen screen(nullptr, g_Selection.Club());
+    FinanceScreen screen(nullptr, ClubInView());
     const auto style = [&](const char* name)
     { return screen.findChild<QLabel*>(QLatin1String(name))->styleSheet(); };
     EXPECT_TRUE(style("ProjBudgetRoom").contains(QLatin1String("#ff7a7a")));
@@ -185,7 +185,7 @@ TEST_F(FinanceTabScreensPage, AFigureFallingToZeroLosesItsColour)
 
 TEST_F(FinanceTabScreensPage, TheOwnTabIsDisabledAndTheOthersOpenTheirPages)
 {
-    FinanceScreen screen(nullptr, g_Selection.Club());
+    FinanceScreen screen(nullptr, ClubInView());
     const QPushButton* own = screen.findChild<QPushButton*>(QStringLiteral("tab_first_selected"));
     ASSERT_TRUE(own);
     EXPECT_EQ(own->text(), QStringLiteral("FINANCES"));
@@ -200,9 +200,9 @@ TEST_F(FinanceTabScreensPage, TheOwnTabIsDisabledAndTheOthersOpenTheirPages)
 
 TEST_F(FinanceTabScreensPage, APageBroughtBackShowsTheClubOfItsEntry)
 {
-    auto screen = std::make_unique<FinanceScreen>(nullptr, g_Selection.Club());
+    auto screen = std::make_unique<FinanceScreen>(nullptr, ClubInView());
     screen.reset(); // left: its entry records club A
-    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+    ViewClub(clubs[2]->m_iId);
     FinanceScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetTeamId(), clubs[0]->m_iId);
 }
@@ -231,7 +231,7 @@ protected:
 
 TEST_F(FinanceTabScreensObligations, AnExtensionFollowsTheLastSeasonOfTheContract)
 {
-    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
+    SalaryObligationsScreen screen(nullptr, ClubInView());
     const QTreeWidgetItem* row = Row(screen.Grid(), QStringLiteral("A. Forward"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->text(1), Money(1000000));
@@ -243,7 +243,7 @@ TEST_F(FinanceTabScreensObligations, AnExtensionFollowsTheLastSeasonOfTheContrac
 
 TEST_F(FinanceTabScreensObligations, AFarmedPlayerCountsOnlyInTheTeamTotal)
 {
-    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
+    SalaryObligationsScreen screen(nullptr, ClubInView());
     const QTreeWidgetItem* roster = Row(screen.Grid(), QStringLiteral("TOTAL ROSTER"));
     const QTreeWidgetItem* team = Row(screen.Grid(), QStringLiteral("TOTAL TEAM"));
     ASSERT_TRUE(roster && team);
@@ -262,7 +262,7 @@ TEST_F(FinanceTabScreensObligations, AFarmedPlayerCountsOnlyInTheTeamTotal)
 TEST_F(FinanceTabScreensObligations, WithoutACapThereIsNoCapHitView)
 {
     rules->SetSalaryCap(0);
-    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
+    SalaryObligationsScreen screen(nullptr, ClubInView());
     EXPECT_FALSE(screen.CapHitButton()->isEnabled());
     screen.setCapHit();
     EXPECT_TRUE(screen.IsSalaryView());
@@ -272,7 +272,7 @@ TEST_F(FinanceTabScreensObligations, WithoutACapThereIsNoCapHitView)
 TEST_F(FinanceTabScreensObligations, TheCapHitViewRepeatsOneFigureOverTheContract)
 {
     rules->SetSalaryCap(60000000);
-    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
+    SalaryObligationsScreen screen(nullptr, ClubInView());
     screen.setCapHit();
     const QTreeWidgetItem* row = Row(screen.Grid(), QStringLiteral("A. Defender"));
     ASSERT_TRUE(row);
@@ -288,7 +288,7 @@ TEST_F(FinanceTabScreensObligations, TheCapHitViewRepeatsOneFigureOverTheContrac
 
 TEST_F(FinanceTabScreensObligations, OnlyPlayerRowsOpenAPlayer)
 {
-    SalaryObligationsScreen screen(nullptr, g_Selection.Club());
+    SalaryObligationsScreen screen(nullptr, ClubInView());
     QSignalSpy open(&screen, &FinanceTabScreen::openPlayerInfoScreen);
     screen.OpenPlayerSlot(Row(screen.Grid(), QStringLiteral("TOTAL TEAM")), 0);
     EXPECT_EQ(open.count(), 0);
@@ -332,7 +332,7 @@ TEST_P(FinanceTabScreensStaffMenu, OffersWhatTheManagerMayDo)
     const int team = c.club == 0 ? clubs[0]->m_iId : c.club == 1 ? otherClub->m_iId : -1;
     CPersonnel* staff =
         c.role == CPersonnel::RoleOwner && c.club == 0 ? owners[0] : world.AddStaff(c.role, team);
-    TeamStaffScreen screen(nullptr, g_Selection.Club());
+    TeamStaffScreen screen(nullptr, ClubInView());
     QMenu* menu = screen.BuildContextMenu(staff->m_iId);
     const QStringList texts = MenuTexts(menu);
     if (!*c.entry)
@@ -376,7 +376,7 @@ TEST_F(FinanceTabScreensPage, TheStaffPageNamesTheLeadersAndListsTheFreeStaff)
     CPersonnel* star = world.AddStaff(CPersonnel::RoleScout, -1);
     star->m_iReputation = 80;
     CPersonnel* freeOwner = world.AddStaff(CPersonnel::RoleOwner, -1);
-    TeamStaffScreen screen(nullptr, g_Selection.Club());
+    TeamStaffScreen screen(nullptr, ClubInView());
     EXPECT_TRUE(
         Text(screen, "GeneralManagerName").contains(QStringLiteral("personal#%1").arg(manager->m_iId)));
     EXPECT_TRUE(Text(screen, "CoachName").contains(QStringLiteral("personal#%1").arg(manager->m_iId)))
@@ -405,7 +405,7 @@ TEST_F(FinanceTabScreensPage, TheGeneralManagersContractRunsThroughTheSeasonEnd)
 TEST_F(FinanceTabScreensPage, ScoutingActsOnlyOnTheManagersOwnClub)
 {
     CPersonnel* scout = world.AddStaff(CPersonnel::RoleScout, clubs[0]->m_iId);
-    ScoutingScreen own(nullptr, g_Selection.Club());
+    ScoutingScreen own(nullptr, ClubInView());
     EXPECT_EQ(own.GetScoutId(), scout->m_iId);
     EXPECT_TRUE(own.AssignButton()->isEnabled());
     EXPECT_FALSE(own.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->isVisibleTo(&own));
@@ -413,8 +413,8 @@ TEST_F(FinanceTabScreensPage, ScoutingActsOnlyOnTheManagersOwnClub)
 
     // Another human manager's club is his, not the active manager's.
     clubs[1]->m_bHumanManaged = true;
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    ScoutingScreen other(nullptr, g_Selection.Club());
+    ViewClub(clubs[1]->m_iId);
+    ScoutingScreen other(nullptr, ClubInView());
     EXPECT_TRUE(other.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->isVisibleTo(&other));
     EXPECT_EQ(other.findChild<QLabel*>(QStringLiteral("HeaderInfo"))->text(),
               QStringLiteral("NO INFO AVAILABLE"));
@@ -463,7 +463,7 @@ TEST_F(FinanceTabScreensTransactions, OneDateOfInterleavedClubsGivesOneHeading)
     Log(3, 15, a->m_iId, -1, clubs[0]->m_iId, QStringLiteral("Tryout Signing"));
     Log(3, 12, a->m_iId, clubs[0]->m_iId, clubs[0]->m_iId);
     Log(3, 12, 999, clubs[0]->m_iId, clubs[0]->m_iId); // names no player
-    TeamTransactionsScreen screen(nullptr, g_Selection.Club());
+    TeamTransactionsScreen screen(nullptr, ClubInView());
     const Table* report = screen.Report();
     EXPECT_EQ(Headings(report), 1);
     ASSERT_EQ(report->topLevelItemCount(), 4);
@@ -479,7 +479,7 @@ TEST_F(FinanceTabScreensTransactions, TheFirstEntryPastNinetyDaysIsTheLastRow)
     Log(120, 7, a->m_iId, clubs[0]->m_iId, -1, QStringLiteral("Released"));
     Log(91, 7, a->m_iId, clubs[0]->m_iId, -1, QStringLiteral("Released"));
     Log(90, 8, a->m_iId, clubs[0]->m_iId, -1);
-    TeamTransactionsScreen screen(nullptr, g_Selection.Club());
+    TeamTransactionsScreen screen(nullptr, ClubInView());
     const Table* report = screen.Report();
     EXPECT_EQ(Headings(report), 2);
     ASSERT_EQ(report->topLevelItemCount(), 4);
@@ -495,7 +495,7 @@ TEST_F(FinanceTabScreensTransactions, ARetirementOpensTheRetiredPlayersPage)
     retired->m_iId = g_RetiredPlayers.append(retired);
     Log(1, 6, active->m_iId, clubs[0]->m_iId, -1);
     Log(1, 14, retired->m_iId, clubs[0]->m_iId, -1);
-    TeamTransactionsScreen screen(nullptr, g_Selection.Club());
+    TeamTransactionsScreen screen(nullptr, ClubInView());
     const Table* report = screen.Report();
     ASSERT_EQ(report->topLevelItemCount(), 3);
     QSignalSpy open(&screen, &FinanceTabScreen::openPlayerInfoScreen);
@@ -519,7 +519,7 @@ TEST_F(FinanceTabScreensPage, PossibleFreeAgentsAreTheContractsEndingWithoutAnEx
     AddContract(longer, clubs[0], {900000, 900000});
     CPlayer* farmed = AddPlayer(QStringLiteral("Farmed"), CPlayer::PosCentre, clubs[1], clubs[0]);
     AddContract(farmed, clubs[0], {900000});
-    PossibleFreeAgentsScreen screen(nullptr, g_Selection.Club());
+    PossibleFreeAgentsScreen screen(nullptr, ClubInView());
     QList<int> listed;
     for (const CPlayer* p : screen.List()->m_PlayerList)
         listed << p->m_iId;
@@ -552,7 +552,7 @@ TEST_F(FinanceTabScreensPage, PossibleFreeAgentsAreTheContractsEndingWithoutAnEx
 TEST_F(FinanceTabScreensPage, TheRestoredSplitIsTheOneTheBoxShows)
 {
     {
-        PossibleFreeAgentsScreen screen(nullptr, g_Selection.Club());
+        PossibleFreeAgentsScreen screen(nullptr, ClubInView());
         screen.TableContentSlot(PossibleFreeAgentsScreen::PositionOf(10, false));
         screen.TableSplitSlot(1);
     }
@@ -583,7 +583,7 @@ TEST_F(FinanceTabScreensPage, EveryCaptionLeavesRoomBeforeItsFigureInEveryLangua
             QCoreApplication::installTranslator(&translator);
         }
         {
-            FinanceScreen page(nullptr, g_Selection.Club());
+            FinanceScreen page(nullptr, ClubInView());
             page.show();
             QCoreApplication::processEvents();
             for (const StandartLabelHead* caption : page.findChildren<StandartLabelHead*>())
@@ -609,14 +609,14 @@ TEST_F(FinanceTabScreensPage, EveryCaptionLeavesRoomBeforeItsFigureInEveryLangua
 
 TEST_F(FinanceTabScreensPage, EveryPageRendersForAClubWithoutStaffGamesOrLog)
 {
-    g_Selection.m_iCurrentTeamId = clubs[3]->m_iId;
+    ViewClub(clubs[3]->m_iId);
     std::vector<std::unique_ptr<FinanceTabScreen>> pages;
-    pages.push_back(std::make_unique<FinanceScreen>(nullptr, g_Selection.Club()));
-    pages.push_back(std::make_unique<SalaryObligationsScreen>(nullptr, g_Selection.Club()));
-    pages.push_back(std::make_unique<PossibleFreeAgentsScreen>(nullptr, g_Selection.Club()));
-    pages.push_back(std::make_unique<ScoutingScreen>(nullptr, g_Selection.Club()));
-    pages.push_back(std::make_unique<TeamStaffScreen>(nullptr, g_Selection.Club()));
-    pages.push_back(std::make_unique<TeamTransactionsScreen>(nullptr, g_Selection.Club()));
+    pages.push_back(std::make_unique<FinanceScreen>(nullptr, ClubInView()));
+    pages.push_back(std::make_unique<SalaryObligationsScreen>(nullptr, ClubInView()));
+    pages.push_back(std::make_unique<PossibleFreeAgentsScreen>(nullptr, ClubInView()));
+    pages.push_back(std::make_unique<ScoutingScreen>(nullptr, ClubInView()));
+    pages.push_back(std::make_unique<TeamStaffScreen>(nullptr, ClubInView()));
+    pages.push_back(std::make_unique<TeamTransactionsScreen>(nullptr, ClubInView()));
     for (auto& page : pages)
     {
         page->updateScreen();
@@ -683,7 +683,7 @@ TEST_F(FinanceTabScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirs
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+        ViewClub(clubs[0]->m_iId);
         c.open();
         Settle();
         const int type = Screens()->CurrentScreenType();
@@ -692,7 +692,7 @@ TEST_F(FinanceTabScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirs
         Screens()->updateMainScreen();
         EXPECT_EQ(Screens()->CurrentScreen(), first) << "the same club in view keeps the page";
 
-        g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+        ViewClub(clubs[2]->m_iId);
         Screens()->updateMainScreen();
         Settle();
         EXPECT_EQ(Screens()->CurrentScreenType(), type);
@@ -700,7 +700,7 @@ TEST_F(FinanceTabScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirs
         Step(true);
         EXPECT_EQ(Screens()->CurrentScreenType(), type);
         EXPECT_EQ(shownClub(), clubs[0]->m_iId);
-        EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+        EXPECT_EQ(ClubInView().club, clubs[0]->m_iId);
     }
 }
 } // namespace finance_tab_screens_test

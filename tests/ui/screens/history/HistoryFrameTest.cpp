@@ -1,5 +1,5 @@
 #include "ui/screens/history/HistoryFrame.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
 #include "support/ScreenShell.h"
@@ -40,12 +40,12 @@ QList<QPushButton*> Tabs(QWidget& screen)
 
 TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
 {
-    HistoryAwardsScreen awards(nullptr, g_Selection.League());
-    HistoryLeaderboardsScreen boards(nullptr, g_Selection.League());
-    HistoryLeagueScreen league(nullptr, g_Selection.League());
-    HistoryTeamScreen teams(nullptr, {g_Selection.League().league, -1});
-    HistoryStaffScreen staff(nullptr, g_Selection.League());
-    HistoryPlayerScreen players(nullptr, g_Selection.League());
+    HistoryAwardsScreen awards(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen boards(nullptr, LeagueInView());
+    HistoryLeagueScreen league(nullptr, LeagueInView());
+    HistoryTeamScreen teams(nullptr, {LeagueInView().league, -1});
+    HistoryStaffScreen staff(nullptr, LeagueInView());
+    HistoryPlayerScreen players(nullptr, LeagueInView());
     const struct
     {
         ScreenBase* screen;
@@ -90,7 +90,7 @@ TEST_F(HistoryFrameTabs, SixTabsWithTheScreensOwnSelected)
 
 TEST_F(HistoryFrameTabs, TheMilestoneWatchAndTheHallOfFameStandOnATabOfTheirOwn)
 {
-    MilestoneWatchScreen milestones(nullptr, g_Selection.League());
+    MilestoneWatchScreen milestones(nullptr, LeagueInView());
     HofScreen hof(nullptr);
     const QList<QPushButton*> watch = Tabs(milestones);
     ASSERT_EQ(watch.size(), 1);
@@ -166,12 +166,12 @@ TEST_F(HistoryFrameShell, TheLeagueChoiceTurnsAHistoryPageAndBackKeepsTheFirstLe
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(first);
+        ViewLeague(static_cast<uint16_t>(first));
         (Screens()->*c.open)(false, kLeagueInView);
         Settle();
         const int type = Screens()->CurrentScreenType();
         EXPECT_EQ(shownLeague(), first);
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(other->GetId());
+        ViewLeague(static_cast<uint16_t>(other->GetId()));
         Screens()->updateMainScreen();
         Settle();
         EXPECT_EQ(Screens()->CurrentScreenType(), type);
@@ -179,7 +179,7 @@ TEST_F(HistoryFrameShell, TheLeagueChoiceTurnsAHistoryPageAndBackKeepsTheFirstLe
         Step(true);
         EXPECT_EQ(Screens()->CurrentScreenType(), type);
         EXPECT_EQ(shownLeague(), first);
-        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, first);
+        EXPECT_EQ(LeagueInView().league, first);
     }
     Screens()->openStartScreen();
     Settle();

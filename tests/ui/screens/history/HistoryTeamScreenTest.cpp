@@ -2,7 +2,7 @@
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PlayerTable.h"

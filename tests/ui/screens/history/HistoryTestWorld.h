@@ -11,7 +11,7 @@
 #include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
 
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/tables/Table.h"
 
@@ -39,7 +39,7 @@ protected:
         g_iScreenHeight = 870;
         Nav().Reset();
         m_pLeague->m_sName = QStringLiteral("Northern League");
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(m_pLeague->GetId());
+        ViewLeague(static_cast<uint16_t>(m_pLeague->GetId()));
     }
     void TearDown() override
     {
@@ -48,7 +48,7 @@ protected:
         g_iScreenWidth = m_iSaved[2];
         g_iScreenHeight = m_iSaved[3];
         Nav().m_vEntries.clear();
-        g_Selection.m_usSelectedLeagueId = 0;
+        Navigator::ClearView();
     }
 
     CPlayer* AddPlayer(const QString& last, bool goalie = false)

@@ -1,7 +1,7 @@
 #include "ui/screens/history/MilestoneWatchScreen.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 
@@ -79,7 +79,7 @@ TEST_P(MilestoneWatchScreenRule, ListsAPlayerOnlyNearAMilestoneAboveTheFloor)
     const MilestoneCase& c = GetParam();
     CPlayer* p = c.goalie ? AddPlayer(QStringLiteral("Watched"), true) : AddSkater(QStringLiteral("Watched"));
     c.career(p, *this);
-    MilestoneWatchScreen screen(nullptr, g_Selection.League());
+    MilestoneWatchScreen screen(nullptr, LeagueInView());
     if (c.goalie)
         screen.setGoalies();
     else
@@ -97,7 +97,7 @@ void Skater(CPlayer* p, int games, int goals, int assists = 0)
 {
     CSkaterSeasonLine& l = p->m_lSkaterSeasonLines.emplace_back();
     l.m_iSeason = 2013;
-    l.m_iLeagueId = static_cast<uint16_t>(g_Selection.m_usSelectedLeagueId);
+    l.m_iLeagueId = static_cast<uint16_t>(LeagueInView().league);
     l.m_iKind = 1;
     l.m_iGamesPlayed = static_cast<uint16_t>(games);
     l.m_iGoals = static_cast<uint16_t>(goals);
@@ -107,7 +107,7 @@ void Goalie(CPlayer* p, int games, int wins, int shots = 0, int against = 0, int
 {
     CGoalieSeasonLine& l = p->m_lGoalieSeasonLines.emplace_back();
     l.m_iSeason = 2013;
-    l.m_iLeagueId = static_cast<uint16_t>(kind == 5 ? 9999 : g_Selection.m_usSelectedLeagueId);
+    l.m_iLeagueId = static_cast<uint16_t>(kind == 5 ? 9999 : LeagueInView().league);
     l.m_iKind = static_cast<uint16_t>(kind);
     l.m_iGamesPlayed = static_cast<uint16_t>(games);
     l.m_iWins = static_cast<uint16_t>(wins);
@@ -175,7 +175,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, EqualPointsGoByGoalsThenFewerGame
     Skater(AddSkater(QStringLiteral("More")), 120, 200, 330);
     Skater(AddSkater(QStringLiteral("Goals")), 100, 210, 320);
     Skater(AddSkater(QStringLiteral("Alpha")), 120, 200, 330);
-    MilestoneWatchScreen screen(nullptr, g_Selection.League());
+    MilestoneWatchScreen screen(nullptr, LeagueInView());
     screen.updateScreen();
     QStringList names;
     for (const QString& row : Sections(screen.List()).value(QStringLiteral("MILESTONE POINTS")))
@@ -186,7 +186,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, EqualPointsGoByGoalsThenFewerGame
 TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ASubTabClickedDuringTheRefreshWaitsAndTheGoalieViewFollows)
 {
     Goalie(AddPlayer(QStringLiteral("Keeper"), true), 10, 150);
-    MilestoneWatchScreen screen(nullptr, g_Selection.League());
+    MilestoneWatchScreen screen(nullptr, LeagueInView());
     bool clicked = false;
     QObject::connect(&screen, &MilestoneWatchScreen::updateProgressDialog, &screen,
                      [&](int step, const QString&)
@@ -211,7 +211,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, CareersAreSummedOncePerDayUntilAL
 {
     CPlayer* p = AddSkater(QStringLiteral("Steady"));
     Skater(p, 700, 0);
-    MilestoneWatchScreen screen(nullptr, g_Selection.League());
+    MilestoneWatchScreen screen(nullptr, LeagueInView());
     screen.updateScreen();
     const int sums = MilestoneWatchScreen::SumCount();
     screen.updateScreen();
@@ -227,7 +227,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest, ClicksOpenThePlayerOnlyFromAPlaye
 {
     CPlayer* p = AddSkater(QStringLiteral("Target"));
     Skater(p, 720, 0);
-    MilestoneWatchScreen screen(nullptr, g_Selection.League());
+    MilestoneWatchScreen screen(nullptr, LeagueInView());
     screen.updateScreen();
     QSignalSpy opened(&screen, &MilestoneWatchScreen::openPlayerInfoScreen);
     QTreeWidgetItem* title = screen.List()->topLevelItem(0);
@@ -249,7 +249,7 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest,
           ARestoredScreenShowsItsViewOfItsOwnLeagueAndEveryViewRenders)
 {
     {
-        MilestoneWatchScreen screen(nullptr, g_Selection.League());
+        MilestoneWatchScreen screen(nullptr, LeagueInView());
         EXPECT_EQ(screen.List()->topLevelItemCount(), 0); // filled once shown
         screen.setGoalies();
         history_test::ExpectRenders(screen);
@@ -258,8 +258,9 @@ TEST_F_IN(MilestoneWatchScreen, MilestoneTest,
     MilestoneWatchScreen restored(history_test::LastEntry(), nullptr);
     EXPECT_EQ(restored.GetView(), MilestoneWatchScreen::ViewGoalies);
     // Another league in view: the page brought back keeps its own.
-    const int own = g_Selection.m_usSelectedLeagueId;
-    g_Selection.m_usSelectedLeagueId = 77;
+    const int own = LeagueInView().league;
+    ViewLeague(m_World.AddLeague()->GetId());
+    ASSERT_NE(LeagueInView().league, own);
     restored.updateScreen();
     EXPECT_EQ(restored.GetLeagueId(), own);
     EXPECT_EQ(restored.List()->topLevelItemCount(), 4);

@@ -1,6 +1,6 @@
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
@@ -18,7 +18,7 @@ TEST_F(LeagueEventsScreen, ListsTheLeaguesEventsOldestFirstWithoutWithdrawnOnes)
     AddEvent(major, QDate(2013, 9, 1), QStringLiteral("Preseason Start")); // done, still listed
     AddEvent(major, QDate(2014, 2, 1), QStringLiteral("Withdrawn"), true);
     AddEvent(minor, QDate(2013, 8, 1), QStringLiteral("Other League"));
-    ::LeagueEventsScreen screen(nullptr, g_Selection.League());
+    ::LeagueEventsScreen screen(nullptr, LeagueInView());
     auto* list = screen.findChild<Table*>(QStringLiteral("alternate_row_color"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->geometry(), QRect(2, 55, 1276, 637));
@@ -41,7 +41,7 @@ TEST_F(LeagueEventsScreen, FollowsTheShownLeagueAndKeepsItInTheHistory)
 {
     AddEvent(minor, QDate(2013, 8, 1), QStringLiteral("Other League"));
     {
-        ::LeagueEventsScreen screen(nullptr, g_Selection.League());
+        ::LeagueEventsScreen screen(nullptr, LeagueInView());
         EXPECT_EQ(screen.findChild<Table*>(QStringLiteral("alternate_row_color"))->topLevelItemCount(), 0);
         auto* own = screen.findChild<QPushButton*>(QStringLiteral("tab_first_selected"));
         ASSERT_NE(own, nullptr);
@@ -53,8 +53,8 @@ TEST_F(LeagueEventsScreen, FollowsTheShownLeagueAndKeepsItInTheHistory)
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), major->GetId());
     // The page of another league lists its events; the page brought back
     // shows its own league's, whichever league is in view.
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::LeagueEventsScreen other(nullptr, g_Selection.League());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
+    ::LeagueEventsScreen other(nullptr, LeagueInView());
     EXPECT_EQ(other.findChild<Table*>(QStringLiteral("alternate_row_color"))->topLevelItemCount(), 1);
     ::LeagueEventsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetLeague(), major->GetId());
@@ -63,7 +63,7 @@ TEST_F(LeagueEventsScreen, FollowsTheShownLeagueAndKeepsItInTheHistory)
 
 TEST_F(LeagueEventsScreen, TheTabsAskTheShellForTheirScreens)
 {
-    ::LeagueEventsScreen screen(nullptr, g_Selection.League());
+    ::LeagueEventsScreen screen(nullptr, LeagueInView());
     QSignalSpy home(&screen, &::LeagueTabScreen::openLeagueHomeScreen);
     QSignalSpy roster(&screen, &::LeagueTabScreen::openLeagueRosterScreen);
     QSignalSpy back(&screen, &::LeagueTabScreen::BackSlotClicked);
@@ -85,8 +85,8 @@ TEST_F(LeagueEventsScreen, TheTabsAskTheShellForTheirScreens)
     EXPECT_EQ(back.count(), 1);
 
     // A league not played game by game has no schedule to show.
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::LeagueEventsScreen other(nullptr, g_Selection.League());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
+    ::LeagueEventsScreen other(nullptr, LeagueInView());
     for (QPushButton* tab : other.findChildren<QPushButton*>(QStringLiteral("tab_first")))
         EXPECT_EQ(tab->isEnabled(), tab->text() != QStringLiteral("SCHEDULE")) << tab->text().toStdString();
 }

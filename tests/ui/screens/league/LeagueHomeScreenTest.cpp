@@ -2,7 +2,7 @@
 #include "app/SkinSetup.h"
 #include "support/NavigationSupport.h"
 #include "ui/app/CensusChecks.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "core/helper/CHelper.h"
@@ -43,7 +43,7 @@ TEST_F(LeagueHomeScreen, PointTiesGoToMoreGoalsThenFewerGamesThenTheLastName)
     Skater(clubs[1], "Young", 10, 20, 20); // 40 points, 20 goals, 10 games
     Skater(clubs[2], "Baker", 12, 20, 20); // the same in more games
     Skater(clubs[3], "Adams", 12, 20, 20); // the same, an earlier name
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_TRUE(Leader(screen, "_Points", "One").contains(QStringLiteral("Young")));
     EXPECT_TRUE(Leader(screen, "_Points", "Two").contains(QStringLiteral("Adams")));
     EXPECT_TRUE(Leader(screen, "_Points", "Three").contains(QStringLiteral("Baker")));
@@ -80,7 +80,7 @@ TEST_P(LeagueHomeScreenMinimumGames, ASkaterIsListedOnlyAboveTheMinimum)
         clubs.push_back(AddClub(major, 0, QStringLiteral("Extra %1").arg(clubs.size())));
     PlayGames(major, c.played);
     Skater(clubs[0], "Cando", c.games, 5, 5);
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(Leader(screen, "_Goals", "One").contains(QStringLiteral("Cando")), c.listed)
         << Leader(screen, "_Goals", "One").toStdString();
 }
@@ -100,7 +100,7 @@ TEST_F(LeagueHomeScreen, BoardsWithFewerThanThreeCandidatesShowDashes)
 {
     Skater(clubs[0], "Only", 5, 3, 1);
     Goalie(clubs[1], "Keeper", 5, 4);
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_TRUE(Leader(screen, "_Goals", "One").contains(QStringLiteral("Only")));
     EXPECT_EQ(Value(screen, "_Goals", "One"), QStringLiteral("3"));
     EXPECT_EQ(Leader(screen, "_Goals", "Two"), QStringLiteral("-"));
@@ -122,7 +122,7 @@ TEST_F(LeagueHomeScreen, TheSavesBoardIsOrderedByTheSavesItShows)
     shots(Goalie(clubs[0], "Busy", 20, 10), 700, 60);   // 640 saves, .914
     shots(Goalie(clubs[1], "Sharp", 20, 10), 300, 10);  // 290 saves, .967
     shots(Goalie(clubs[2], "Middle", 20, 10), 500, 30); // 470 saves, .940
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_TRUE(Leader(screen, "_Saves", "One").contains(QStringLiteral("Busy")));
     EXPECT_EQ(Value(screen, "_Saves", "One"), QStringLiteral("640"));
     EXPECT_TRUE(Leader(screen, "_Saves", "Two").contains(QStringLiteral("Middle")));
@@ -149,7 +149,7 @@ TEST_F(LeagueHomeScreen, DefendingBoardsListTheFewestFirstAndFollowTheirCaptions
         clubs[i]->m_currentSeason.m_iCount[CStandingRecord::PowerPlayGoalsAgainst] = 99;
         clubs[i]->m_currentSeason.m_iCount[CStandingRecord::ShorthandedChances] = 99;
     }
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_TRUE(Leader(screen, "_TeamGoalsAgainst", "One").contains(QStringLiteral("Club B")));
     EXPECT_EQ(Value(screen, "_TeamGoalsAgainst", "One"), QStringLiteral("10"));
     EXPECT_EQ(Value(screen, "_TeamGoalsAgainst", "Two"), QStringLiteral("20"));
@@ -171,7 +171,7 @@ TEST_F(LeagueHomeScreen, ALowScreenLeavesOutTheFourthTeamBlocks)
     for (const int height : {768, 769})
     {
         SetScreen(1280, height);
-        ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+        ::LeagueHomeScreen screen(nullptr, LeagueInView());
         const bool shown = height > 768;
         for (const char* name : {"_TeamPowerplayChOne", "_TeamPowerplayChThreeNumber",
                                  "_TeamShorthandedChTwo", "_TeamPicFour", "_TeamDefPicFour"})
@@ -186,7 +186,7 @@ TEST_F(LeagueHomeScreen, ABoardWithoutALeaderShowsNoPictureOfAnotherLeague)
     CPlayer* star = Skater(clubs[0], "Star", 5, 3, 1);
     star->m_pPicture = QImage(10, 10, QImage::Format_ARGB32);
     star->m_pPicture.fill(Qt::red);
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     auto* picture = screen.findChild<QLabel*>(QStringLiteral("_PlayerPicOne"));
     EXPECT_FALSE(picture->pixmap().isNull());
     ::LeagueHomeScreen other(nullptr, {minor->GetId()});
@@ -205,7 +205,7 @@ TEST_F(LeagueHomeScreen, StandingsSumTheResultsAndAClickOpensTheRoster)
     r.m_iShootoutLosses = 2;
     r.m_iTies = 1;
     r.m_iPoints = 83;
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     Table* list = screen.TeamList();
     ASSERT_FALSE(list->isHidden());
     EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("WEST"));
@@ -225,7 +225,7 @@ TEST_F(LeagueHomeScreen, StandingsSumTheResultsAndAClickOpensTheRoster)
     EXPECT_EQ(list->columnCount(), 9) << "the team's index stays hidden";
 
     QSignalSpy roster(&screen, &::LeagueHomeScreen::openRosterScreen);
-    g_Selection.m_iCurrentTeamId = -1;
+    ViewNoClub();
     screen.OpenTeamSlot(row, 1); // another button
     EXPECT_EQ(roster.count(), 0);
     emit list->itemClicked(row, 0);
@@ -233,7 +233,7 @@ TEST_F(LeagueHomeScreen, StandingsSumTheResultsAndAClickOpensTheRoster)
     EXPECT_EQ(roster.at(0).at(0).toBool(), false);
     EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
     EXPECT_EQ(roster.at(0).at(2).value<ClubRef>().club, clubs[0]->m_iId);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, -1) << "the club in view is the window's to change";
+    EXPECT_EQ(ClubInView().club, -1) << "the club in view is the window's to change";
 
     // The same list showing the injuries takes no click.
     screen.openInjuriesSlot();
@@ -245,7 +245,7 @@ TEST_F(LeagueHomeScreen, TheDivisionChoiceIsSortedByNameAndCarriesTheDivision)
 {
     major->SetDivisionName(2, QStringLiteral("Central"));
     clubs[7]->m_iDivisionId = 2;
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     QComboBox* choice = screen.ContentChoice();
     ASSERT_EQ(choice->count(), 3);
     EXPECT_EQ(choice->itemText(0), QStringLiteral("Central"));
@@ -264,8 +264,8 @@ TEST_F(LeagueHomeScreen, TheDivisionChoiceIsSortedByNameAndCarriesTheDivision)
 
 TEST_F(LeagueHomeScreen, ALeagueWithoutDivisionsListsAllItsClubsUnderItsName)
 {
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_TRUE(screen.ContentChoice()->isHidden());
     EXPECT_EQ(screen.GetTableContent(), -1);
     EXPECT_EQ(screen.TeamList()->headerItem()->text(1), QStringLiteral("MINOR LEAGUE"));
@@ -283,7 +283,7 @@ TEST_F(LeagueHomeScreen, TransactionsRunNewestFirstUnderTheirDatesAndStopAfterNi
     AddTransaction(major, 95, 7, old->m_iId, -1, clubs[0]->m_iId);
     AddTransaction(major, 30, 2, old->m_iId, clubs[0]->m_iId, -1); // a kind without a row
     AddTransaction(major, 0, 1, traded->m_iId, clubs[1]->m_iId, clubs[0]->m_iId);
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     screen.openTransactionsSlot();
     const Table* list = screen.PlayerList();
     ASSERT_FALSE(list->isHidden());
@@ -329,7 +329,7 @@ TEST_F(LeagueHomeScreen, TransactionsReadOnTheListsGroundInTheSkin)
     QStringList unreadable;
     int rows = 0;
     {
-        ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+        ::LeagueHomeScreen screen(nullptr, LeagueInView());
         screen.show();
         screen.openTransactionsSlot();
         QCoreApplication::processEvents();
@@ -352,7 +352,7 @@ TEST_F(LeagueHomeScreen, ARetiredRecordOpensTheRetiredPlayersProfile)
     retired->m_iId = g_RetiredPlayers.append(retired);
     world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
     AddTransaction(major, 1, 14, retired->m_iId, -1, clubs[0]->m_iId);
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     screen.openTransactionsSlot();
     const Table* list = screen.PlayerList();
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -370,7 +370,7 @@ TEST_F(LeagueHomeScreen, EventsLeaveOutWithdrawnOnesAndOtherLeagues)
     AddEvent(major, QDate(2013, 10, 1), QStringLiteral("Regular Season Start"));
     AddEvent(major, QDate(2014, 2, 1), QStringLiteral("Withdrawn"), true);
     AddEvent(minor, QDate(2014, 2, 2), QStringLiteral("Other League"));
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     screen.openEventsSlot();
     const Table* list = screen.TeamList();
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -385,7 +385,7 @@ TEST_F(LeagueHomeScreen, TheNewestMessageIsSelectedShownAndMarkedRead)
     CMessage* newest = AddNews(major, QStringLiteral("Newest"),
                                QStringLiteral("<a href=\"player#0\">A &amp; B</a> signs"), 0);
     AddNews(minor, QStringLiteral("Elsewhere"), QStringLiteral("not here"), 0);
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     const Table* news = screen.NewsList();
     ASSERT_EQ(news->topLevelItemCount(), 2);
     EXPECT_EQ(news->columnCount(), 3);
@@ -415,7 +415,7 @@ TEST_F(LeagueHomeScreen, TheNewestMessageIsSelectedShownAndMarkedRead)
 
 TEST_F(LeagueHomeScreen, AnEmptyNewsListKeepsTheTextAsItWas)
 {
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(screen.NewsList()->topLevelItemCount(), 0);
     EXPECT_EQ(screen.GetSelectedMessage(), -1);
 }
@@ -423,7 +423,7 @@ TEST_F(LeagueHomeScreen, AnEmptyNewsListKeepsTheTextAsItWas)
 TEST_F(LeagueHomeScreen, ItsHistoryEntryBringsBackTheListAndTheDivision)
 {
     {
-        ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+        ::LeagueHomeScreen screen(nullptr, LeagueInView());
         screen.TableContentSlot(0); // East
         screen.openTransactionsSlot();
     }
@@ -446,7 +446,7 @@ TEST_F(LeagueHomeScreen, ItsHistoryEntryBringsBackTheListAndTheDivision)
 
 TEST_F(LeagueHomeScreen, TheLayoutFollowsTheScreenArea)
 {
-    ::LeagueHomeScreen screen(nullptr, g_Selection.League());
+    ::LeagueHomeScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(screen.NewsList()->geometry(), QRect(2, 257, 636, 159));
     EXPECT_EQ(screen.PlayerList()->geometry(), QRect(2, 446, 636, 244));
     EXPECT_EQ(screen.ContentChoice()->geometry(), QRect(463, 446, 175, 18));

@@ -3,7 +3,7 @@
 #include "core/database/CNation.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/widgets/StandartLabel.h"
 
@@ -37,7 +37,7 @@ TEST_P(LeagueInfoScreenRows, ShowTheRecordsWordedAsThePageSays)
 {
     const RowCase& c = GetParam();
     c.set(*major, *majorRules);
-    ::LeagueInfoScreen screen(nullptr, g_Selection.League());
+    ::LeagueInfoScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(Text<StandartLabel>(screen, QLatin1String(c.label)), c.expected);
 }
 
@@ -135,7 +135,7 @@ TEST_F(LeagueInfoScreen, ThePlayoffsRowShowsTheStartOfTheLeaguesPlayoffs)
     auto* playoffs = world.AddTournament();
     playoffs->m_iLeagueId = major->GetId();
     playoffs->m_dStartDate = QDate(2014, 4, 10);
-    ::LeagueInfoScreen screen(nullptr, g_Selection.League());
+    ::LeagueInfoScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_Playoffs")),
               g_pHelper->GetDateTextLong(QDate(2014, 4, 10)));
 }
@@ -152,7 +152,7 @@ TEST_F(LeagueInfoScreen, AGermanPageReadsInGermanButThePlayableRow)
     ASSERT_TRUE(german.load(QStringLiteral("./data/languages/rimeholt_de")));
     QCoreApplication::installTranslator(&german);
     {
-        ::LeagueInfoScreen screen(nullptr, g_Selection.League());
+        ::LeagueInfoScreen screen(nullptr, LeagueInView());
         EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_EntryLevelContracts")), QStringLiteral("Ja"));
         EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_WaiverCounter")), QStringLiteral("3 Tag(e)"));
         EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_SalaryCap")),
@@ -174,7 +174,7 @@ TEST_F(LeagueInfoScreen, TheLeagueChoiceListsPlayableLeaguesAndSwitchesTheShownL
     gone->m_bFullyManaged = true;
     gone->m_bActive = false;
 
-    ::LeagueInfoScreen screen(nullptr, g_Selection.League());
+    ::LeagueInfoScreen screen(nullptr, LeagueInView());
     auto* combo = screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 2);
@@ -201,14 +201,14 @@ TEST_F(LeagueInfoScreen, TheLeagueChoiceListsPlayableLeaguesAndSwitchesTheShownL
 TEST_F(LeagueInfoScreen, WithoutRulesTheRulesRowsAreLeftAlone)
 {
     major->m_iRulesId = 77;
-    ::LeagueInfoScreen screen(nullptr, g_Selection.League());
+    ::LeagueInfoScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(Text<StandartLabel>(screen, QStringLiteral("_Abbreviation")), QStringLiteral("ML"));
     EXPECT_TRUE(Text<StandartLabel>(screen, QStringLiteral("_SalaryCap")).isEmpty());
 }
 
 TEST_F(LeagueInfoScreen, SettingsLeadsToTheLeagueSettingsPage)
 {
-    ::LeagueInfoScreen screen(nullptr, g_Selection.League());
+    ::LeagueInfoScreen screen(nullptr, LeagueInView());
     QSignalSpy settings(&screen, &::LeagueSetupScreen::openLeagueSettingsScreen);
     for (QPushButton* tab : screen.findChildren<QPushButton*>(QStringLiteral("sub_first")))
     {

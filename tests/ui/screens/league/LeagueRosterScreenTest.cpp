@@ -1,7 +1,7 @@
 #include "ui/screens/league/LeagueRosterScreen.h"
 #include "support/NavigationSupport.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
@@ -50,7 +50,7 @@ TEST_P(LeagueRosterScreenLists, ListsThePlayersOfTheKind)
 {
     const ListCase& c = GetParam();
     c.setUp(*this);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), c.list);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), c.list);
     EXPECT_EQ(LastNames(screen.BrowsePlayers()), c.expected);
     EXPECT_EQ(screen.List()->topLevelItemCount(), c.expected.size());
 }
@@ -59,7 +59,7 @@ TEST_P(LeagueRosterScreenLists, ListsThePlayersOfTheKind)
 CTeam* MinorClub()
 {
     for (CTeam* team : g_Teams)
-        if (team && team->GetLeagueId() != g_Selection.m_usSelectedLeagueId)
+        if (team && team->GetLeagueId() != LeagueInView().league)
             return team;
     return nullptr;
 }
@@ -156,7 +156,7 @@ TEST_F(LeagueRosterScreen, ThePlayerFilterNarrowsEveryList)
     major->AddWaiverEntry(Person("Waived", clubs[4])->m_iId, 2);
     major->m_lTradingBlock = {Person("Blocked", clubs[5])};
 
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -5);
     for (auto slot : {&::LeagueRosterScreen::setFreeAgents, &::LeagueRosterScreen::setInjuryReserve,
                       &::LeagueRosterScreen::setOfferSheetsEligibleList, &::LeagueRosterScreen::setWaiver,
                       &::LeagueRosterScreen::setTradeList})
@@ -175,7 +175,7 @@ TEST_F(LeagueRosterScreen, PagesALongListInHundreds)
 {
     for (int i = 0; i < 250; ++i)
         Person("Free", nullptr);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -5);
     PlayerTabBar* pages = screen.Pages();
     ASSERT_EQ(pages->count(), 3);
     EXPECT_EQ(pages->tabText(0), QStringLiteral("1 - 100"));
@@ -197,7 +197,7 @@ TEST_F(LeagueRosterScreen, ATabOpensTheFreeAgentsByPositionWithTheFilterReset)
 {
     ListFilter().m_iMinAge = 40;
     Person("Free", nullptr);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -5);
     EXPECT_EQ(ListFilter().m_iMinAge, 13);
     EXPECT_EQ(screen.RememberedSort().column, 1);
     EXPECT_TRUE(screen.RememberedSort().ascending);
@@ -218,7 +218,7 @@ TEST_F(LeagueRosterScreen, GoingBackRestoresListPageColumnsSplitSortAndRow)
     for (int i = 0; i < 150; ++i)
         Person("Free", nullptr);
     {
-        ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
+        ::LeagueRosterScreen screen(nullptr, LeagueInView(), -5);
         screen.setWaiver();
         screen.setFreeAgents();
         screen.Pages()->setCurrentIndex(1);
@@ -247,7 +247,7 @@ TEST_F(LeagueRosterScreen, ALeftClickOpensTheProfileOverTheWholeSortedList)
 {
     for (int i = 0; i < 120; ++i)
         Person("Free", nullptr);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -5);
     screen.Pages()->setCurrentIndex(1);
     QSignalSpy profile(&screen, &::LeagueRosterScreen::openPlayerInfoScreen);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
@@ -261,7 +261,7 @@ TEST_F(LeagueRosterScreen, RendersEveryListAndColumnSet)
 {
     Person("Free", nullptr);
     major->m_lTradingBlock = {Person("Blocked", clubs[5])};
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -5);
     for (int list : {-5, -8, -4, -3, -12})
     {
         screen.SubTab(list)->click();
@@ -295,7 +295,7 @@ TEST_P(LeagueRosterScreenMenu, OffersWhatTheClubMayDo)
 {
     const MenuCase& c = GetParam();
     CPlayer* p = c.setUp(*this);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), c.list);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), c.list);
     screen.SetMenuPlayer(p->m_iId);
     EXPECT_EQ(Entries(screen.BuildContextMenu()), c.expected);
 }
@@ -357,8 +357,8 @@ TEST_F(LeagueRosterScreen, NoClaimOnTheWaiverWireOfAnotherLeague)
 {
     CPlayer* p = Person("Waived", MinorClub());
     minor->AddWaiverEntry(p->m_iId, 2);
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -4);
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -4);
     screen.SetMenuPlayer(p->m_iId);
     EXPECT_FALSE(Entries(screen.BuildContextMenu()).contains(QStringLiteral("Claim Player")));
 }
@@ -366,7 +366,7 @@ TEST_F(LeagueRosterScreen, NoClaimOnTheWaiverWireOfAnotherLeague)
 TEST_F(LeagueRosterScreen, AFreeAgentIsOfferedAContractWhenTheClubMaySignHim)
 {
     CPlayer* p = Person("Free", nullptr);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -5);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -5);
     screen.SetMenuPlayer(p->m_iId);
     const QStringList entries = Entries(screen.BuildContextMenu());
     EXPECT_EQ(entries.first(), QStringLiteral("Add To Shortlist"));
@@ -377,7 +377,7 @@ TEST_F(LeagueRosterScreen, AFreeAgentIsOfferedAContractWhenTheClubMaySignHim)
 TEST_F(LeagueRosterScreen, WithoutAnActiveManagerTheMenuStaysEmpty)
 {
     CPlayer* p = Person("Other", clubs[1]);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -8);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -8);
     screen.SetMenuPlayer(p->m_iId);
     SetActingManager(kNoManager);
     EXPECT_TRUE(screen.BuildContextMenu()->isEmpty());
@@ -390,7 +390,7 @@ TEST_F(LeagueRosterScreen, ASecondTradeOfferTakesUpOnlyTheManagersOwnOpenOffer)
     CTradeOffer* theirs = world.AddTradeOffer(CTradeOffer::StateOpen);
     theirs->m_iKeyPlayerId = p->m_iId;
     theirs->m_iProposerId = clubs[2]->m_iId;
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -8);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -8);
     screen.SetMenuPlayer(p->m_iId);
     QSignalSpy shown(&screen, &::LeagueRosterScreen::openTradeOfferScreen);
     const auto opened = [&shown](int i) { return shown.at(i).at(0).value<TradeOfferRef>().id; };
@@ -427,7 +427,7 @@ TEST_F(LeagueRosterScreen, AForeignerTooManyIsRefusedWithTheExactMessage)
     ASSERT_TRUE(major->IsPlayerForeigner(p, clubs[0]));
     ASSERT_FALSE(clubs[0]->HasForeignerSlotFree());
 
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -8);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -8);
     screen.SetMenuPlayer(p->m_iId);
     QSignalSpy messages(&screen, &::LeagueRosterScreen::openMessageDialog);
     QSignalSpy shown(&screen, &::LeagueRosterScreen::openTradeOfferScreen);
@@ -445,7 +445,7 @@ TEST_F(LeagueRosterScreen, AWaiverClaimIsStoredOnceAndAFullListIsReported)
 {
     CPlayer* p = Person("Waived", clubs[1]);
     major->AddWaiverEntry(p->m_iId, 2);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -4);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -4);
     screen.SetMenuPlayer(p->m_iId);
     QSignalSpy messages(&screen, &::LeagueRosterScreen::openMessageDialog);
     screen.OpenWaiverPickSlot();
@@ -468,7 +468,7 @@ TEST_F(LeagueRosterScreen, AWaiverClaimIsStoredOnceAndAFullListIsReported)
 TEST_F(LeagueRosterScreen, OwnPlayerOffTheBlockAsksTheRosterQuestionAndContractChecksRunFirst)
 {
     CPlayer* own = Person("Own", clubs[0]);
-    ::LeagueRosterScreen screen(nullptr, g_Selection.League(), -8);
+    ::LeagueRosterScreen screen(nullptr, LeagueInView(), -8);
     screen.SetMenuPlayer(own->m_iId);
     QSignalSpy questions(&screen, &::LeagueRosterScreen::openRosterLimitDialog);
     screen.removeFromTradeBlockSlot();

@@ -17,7 +17,7 @@
 #include "support/GameDate.h"
 #include "support/NavigationSupport.h"
 #include "support/TestWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/ListFilter.h"
 #include "core/helper/PlayerListFilter.h"
@@ -67,7 +67,7 @@ protected:
             AddClub(minor, -1, QStringLiteral("Minor %1").arg(i));
         manager = world.AddActiveManager(clubs[0]);
         g_HumanManagers.append(manager);
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+        ViewLeague(static_cast<uint16_t>(major->GetId()));
     }
 
     ~LeagueScreenWorld() override
@@ -81,10 +81,9 @@ protected:
         g_pHallOfFame = m_OldHall;
         g_iScreenWidth = m_iOldWidth;
         g_iScreenHeight = m_iOldHeight;
-        // The screens select the clubs and leagues they show, as the player's
-        // clicks do: the next test finds the selection as this one found it.
-        g_Selection.m_iCurrentTeamId = m_iOldTeam;
-        g_Selection.m_usSelectedLeagueId = m_usOldLeague;
+        // The pages put the clubs and leagues they show in the window's
+        // view, as the player's clicks do: the next test starts on none.
+        Navigator::ClearView();
         Nav().Reset();
     }
 
@@ -210,6 +209,4 @@ private:
     CHallOfFame* m_OldHall;
     int m_iOldWidth = g_iScreenWidth;
     int m_iOldHeight = g_iScreenHeight;
-    int m_iOldTeam = g_Selection.m_iCurrentTeamId;
-    uint16_t m_usOldLeague = g_Selection.m_usSelectedLeagueId;
 };

@@ -6,7 +6,7 @@
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/LeagueMenuDialog.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/league/LeagueEventsScreen.h"
 #include "ui/screens/league/LeagueHomeScreen.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
@@ -18,8 +18,10 @@
 #include "ui/screens/league/SettingsScreen.h"
 #include "ui/screens/league/StandingsScreen.h"
 #include "ui/screens/league/WorldScreen.h"
+#include "ui/screens/leagueedit/LeagueEditScreen.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,7 +35,7 @@ struct ScreenCase
 {
     const char* name;
     int type;
-    std::function<ScreenBase*()> make;
+    std::function<ScreenBase*(LeagueRef)> make;
     std::function<ScreenBase*(const HistoryEntry&)> restore;
 };
 void PrintTo(const ScreenCase& c, std::ostream* os)
@@ -44,10 +46,10 @@ void PrintTo(const ScreenCase& c, std::ostream* os)
 template <class Screen> ScreenCase Case(const char* name)
 {
     return {name, Screen::kScreenType,
-            []
+            [](LeagueRef league)
             {
                 if constexpr (requires { typename Screen::Ref; })
-                    return new Screen(nullptr, g_Selection.League());
+                    return new Screen(nullptr, league);
                 else
                     return new Screen(nullptr);
             },
@@ -80,7 +82,7 @@ protected:
 TEST_P(LeagueScreensRender, RendersOnASmallWorld)
 {
     Fill();
-    std::unique_ptr<ScreenBase> screen(GetParam().make());
+    std::unique_ptr<ScreenBase> screen(GetParam().make({major->GetId()}));
     Check(*screen, GetParam().type);
 }
 
@@ -88,22 +90,20 @@ TEST_P(LeagueScreensRender, RendersForAnEmptyLeague)
 {
     CLeague* empty = world.AddLeague();
     empty->SetName(QStringLiteral("Empty"));
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(empty->GetId());
-    std::unique_ptr<ScreenBase> screen(GetParam().make());
+    std::unique_ptr<ScreenBase> screen(GetParam().make({empty->GetId()}));
     Check(*screen, GetParam().type);
 }
 
 TEST_P(LeagueScreensRender, RendersWithoutTheShownLeagueRecord)
 {
-    g_Selection.m_usSelectedLeagueId = 500;
-    std::unique_ptr<ScreenBase> screen(GetParam().make());
+    std::unique_ptr<ScreenBase> screen(GetParam().make({500}));
     Check(*screen, GetParam().type);
 }
 
 TEST_P(LeagueScreensRender, ComesBackFromItsHistoryEntry)
 {
     Fill();
-    GetParam().make()->deleteLater();
+    GetParam().make({major->GetId()})->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Nav().m_iCount, 1);
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, GetParam().type);
@@ -191,7 +191,7 @@ TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
     Settle();
     ASSERT_EQ(s_pScreens->CurrentScreenType(), 7);
     ASSERT_NE(Shown<StandingsScreen>(), nullptr);
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
     s_pScreens->updateAfterNewLeagueSelected();
     Settle();
     ASSERT_NE(Shown<StandingsScreen>(), nullptr);
@@ -202,13 +202,13 @@ TEST_F(LeagueScreensShell, StandingsAndScheduleOpenFromTheTabs)
 // new page used to cover the menu, which then took no click).
 TEST_F(LeagueScreensShell, TheMenuStaysOverThePageItsLeagueChoiceTurnsTo)
 {
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+    ViewLeague(static_cast<uint16_t>(major->GetId()));
     s_pScreens->openStandingsScreen(false);
     s_pScreens->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu);
     QWidget* menu = s_pScreens->CurrentDialog();
     ASSERT_NE(menu, nullptr);
     QWidget* first = s_pScreens->CurrentScreen();
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
     s_pScreens->updateMainScreen();
     Settle();
     ASSERT_NE(s_pScreens->CurrentScreen(), first);
@@ -246,7 +246,7 @@ TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceTurnsThePageAndBackKeepsTheFirs
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+        ViewLeague(static_cast<uint16_t>(major->GetId()));
         c.open();
         Settle();
         ASSERT_NE(s_pScreens->CurrentScreen(), nullptr);
@@ -257,7 +257,7 @@ TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceTurnsThePageAndBackKeepsTheFirs
         s_pScreens->updateAfterNewLeagueSelected();
         EXPECT_EQ(s_pScreens->CurrentScreen(), first);
 
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+        ViewLeague(static_cast<uint16_t>(minor->GetId()));
         s_pScreens->updateAfterNewLeagueSelected();
         Settle();
         EXPECT_EQ(s_pScreens->CurrentScreenType(), type);
@@ -265,7 +265,7 @@ TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceTurnsThePageAndBackKeepsTheFirs
         Step(true);
         EXPECT_EQ(s_pScreens->CurrentScreenType(), type);
         EXPECT_EQ(shownLeague(), major->GetId());
-        EXPECT_EQ(g_Selection.m_usSelectedLeagueId, major->GetId());
+        EXPECT_EQ(LeagueInView().league, major->GetId());
         if (const auto* list = Shown<LeagueRosterScreen>())
             EXPECT_EQ(list->GetListCode(), LeagueRosterScreen::ListWaivers);
     }
@@ -277,6 +277,36 @@ namespace league_screens_test
 // The league menu writes nothing itself: the league chosen comes into view
 // through the window, which turns the page, and an entry opens its page for
 // the menu's league; Back brings the first league's page with that league.
+// The settings page's own choice of league puts that league on the top bar's
+// league button at once (it kept the league before), and the structure button
+// opens the editor of the league the page shows.
+TEST_F(LeagueScreensShell, ThePagesLeagueChoiceShowsOnTheBarAndItsEditorEditsThatLeague)
+{
+    SetRow<LeagueEditScreen>();
+    manager->m_bCommissionerMode = true;
+    // The settings' choice lists the leagues played game by game.
+    minor->m_bFullyManaged = true;
+    s_pScreens->openLeagueSettingsScreen(false, {major->GetId()});
+    Settle();
+    auto* page = Shown<LeagueSettingsScreen>();
+    ASSERT_NE(page, nullptr);
+    const auto* bar =
+        s_pScreens->GetUpperArea()->findChild<QPushButton*>(QStringLiteral("upper_area_league_menu"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), major->GetAbbreviation());
+    const auto* combo = page->findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
+    ASSERT_NE(combo, nullptr);
+    page->ChangeLeagueSlot(combo->findData(minor->GetId()));
+    EXPECT_EQ(bar->text(), minor->GetAbbreviation());
+    QPushButton* structure = Button(QString(), QStringLiteral("EDIT LEAGUE STRUCTURE"));
+    ASSERT_NE(structure, nullptr);
+    structure->click();
+    Settle();
+    const auto* editor = Shown<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetLeagueId(), minor->GetId());
+}
+
 TEST_F(LeagueScreensShell, TheLeagueMenuPassesItsLeagueThroughTheWindow)
 {
     const auto shownLeague = []
@@ -284,7 +314,7 @@ TEST_F(LeagueScreensShell, TheLeagueMenuPassesItsLeagueThroughTheWindow)
         const auto* shown = qobject_cast<ScreenBase*>(s_pScreens->CurrentScreen());
         return shown ? shown->ShownRef().value<LeagueRef>().league : -1;
     };
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+    ViewLeague(static_cast<uint16_t>(major->GetId()));
     s_pScreens->openStandingsScreen(false);
     Settle();
     s_pScreens->openComplexMenuDialog(ComplexMenuDialog::LeagueMenu);
@@ -296,7 +326,7 @@ TEST_F(LeagueScreensShell, TheLeagueMenuPassesItsLeagueThroughTheWindow)
     pick.setData(minor->GetId());
     menu->SelectLeague(&pick);
     Settle();
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, minor->GetId());
+    EXPECT_EQ(LeagueInView().league, minor->GetId());
     EXPECT_EQ(s_pScreens->CurrentScreenType(), StandingsScreen::kScreenType);
     EXPECT_EQ(shownLeague(), minor->GetId());
     menu->openScheduleSlot();
@@ -307,6 +337,6 @@ TEST_F(LeagueScreensShell, TheLeagueMenuPassesItsLeagueThroughTheWindow)
     Step(true);
     EXPECT_EQ(s_pScreens->CurrentScreenType(), StandingsScreen::kScreenType);
     EXPECT_EQ(shownLeague(), major->GetId());
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, major->GetId());
+    EXPECT_EQ(LeagueInView().league, major->GetId());
 }
 } // namespace league_screens_test

@@ -1,6 +1,6 @@
 #include "ui/screens/league/LeagueSettingsScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
@@ -24,7 +24,7 @@ TEST_F(LeagueSettingsScreen, ShowsTheAbilityLevelsOnTheTwentyPointScale)
     major->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaMental, CLeague::LevelMinimum)] = 525;
     major->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaMental, CLeague::LevelAverage)] = 524;
     major->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaGoalie, CLeague::LevelMaximum)] = 1000;
-    ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+    ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(Text(screen, QStringLiteral("MentalMinBox")), QStringLiteral("11"));
     EXPECT_EQ(Text(screen, QStringLiteral("MentalAvBox")), QStringLiteral("10"));
     EXPECT_EQ(Text(screen, QStringLiteral("MentalGoodBox")), QStringLiteral("0"));
@@ -41,7 +41,7 @@ TEST_F(LeagueSettingsScreen, SaveChangesWritesTheRulesAndTheLeague)
     major->m_adEngineAverages[CLeague::EngineGoals2] = 1;
     major->m_adEngineAverages[CLeague::EngineGoals3] = 1;
     major->m_adEngineAverages[CLeague::EngineGoals4] = 0.5;
-    ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+    ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     EXPECT_DOUBLE_EQ(Box(screen, "value_one")->value(), 5.33);
     Box(screen, "value_two")->setValue(1.5);
     Box(screen, "value_three")->setValue(9.25);
@@ -60,7 +60,7 @@ TEST_F(LeagueSettingsScreen, TheBoxesKeepTheAveragesPlayable)
 {
     majorRules->m_dGoalsPerGame = 40;
     majorRules->m_dAssistsPerGoal = 3;
-    ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+    ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     EXPECT_DOUBLE_EQ(Box(screen, "value_one")->value(), 15);
     EXPECT_DOUBLE_EQ(Box(screen, "value_two")->value(), 2);
     Box(screen, "value_one")->setValue(0.2);
@@ -74,7 +74,7 @@ TEST_F(LeagueSettingsScreen, ChoosingAnotherLeagueDropsTheEdit)
     other->m_bFullyManaged = true;
     CRules* otherRules = world.AddRules(other);
     otherRules->m_dPenaltiesPerGame = 4.5;
-    ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+    ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     Box(screen, "value_three")->setValue(12);
     auto* combo = screen.findChild<QComboBox*>(QStringLiteral("LeagueCombo"));
     QSignalSpy inView(&screen, &::LeagueSetupScreen::showLeague);
@@ -93,7 +93,7 @@ TEST_F(LeagueSettingsScreen, ChoosingAnotherLeagueDropsTheEdit)
 TEST_F(LeagueSettingsScreen, WithoutRulesNothingIsWritten)
 {
     major->m_iRulesId = 99;
-    ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+    ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     EXPECT_FALSE(Box(screen, "value_one")->isEnabled());
     screen.saveSlot();
     EXPECT_DOUBLE_EQ(majorRules->GetGoalsPerGame(), CRules().GetGoalsPerGame());
@@ -102,13 +102,13 @@ TEST_F(LeagueSettingsScreen, WithoutRulesNothingIsWritten)
 TEST_F(LeagueSettingsScreen, ItsHistoryEntryHoldsTheLeague)
 {
     {
-        ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+        ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     }
     ASSERT_EQ(Nav().m_iCount, 1);
     EXPECT_EQ(Nav().m_vEntries[0].m_iScreenType, 52);
     EXPECT_EQ(Nav().m_vEntries[0].GetValue(0).toInt(), major->GetId());
     // Brought back, it shows its own league whichever is in view.
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
     ::LeagueSettingsScreen restored(Nav().m_vEntries[0], nullptr);
     EXPECT_EQ(restored.GetLeague(), major->GetId());
 }
@@ -130,12 +130,12 @@ TEST_F(LeagueSettingsScreen, ACommissionerOpensTheStructureEditorFromHere)
 {
     manager->m_bCommissionerMode = false;
     {
-        ::LeagueSettingsScreen plain(nullptr, g_Selection.League());
+        ::LeagueSettingsScreen plain(nullptr, LeagueInView());
         ASSERT_TRUE(StructureButton(plain));
         EXPECT_TRUE(StructureButton(plain)->isHidden());
     }
     manager->m_bCommissionerMode = true;
-    ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+    ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     QPushButton* structure = StructureButton(screen);
     ASSERT_TRUE(structure);
     EXPECT_FALSE(structure->isHidden());
@@ -153,7 +153,7 @@ TEST_F(LeagueSettingsScreen, ACommissionerOpensTheStructureEditorFromHere)
 
 TEST_F(LeagueSettingsScreen, SaveChangesSaysItIsDone)
 {
-    ::LeagueSettingsScreen screen(nullptr, g_Selection.League());
+    ::LeagueSettingsScreen screen(nullptr, LeagueInView());
     QSignalSpy told(&screen, &::LeagueSettingsScreen::openMessageDialog);
     screen.findChild<QPushButton*>(QStringLiteral("action"))->click();
     ASSERT_EQ(told.count(), 1);

@@ -1,6 +1,6 @@
 #include "ui/screens/league/ScheduleScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/database/ActingManager.h"
 #include "core/league/CGameEvent.h"
@@ -98,7 +98,7 @@ TEST_F(ScheduleScreen, ListsTheLeaguesGamesThenItsCompetitionsWithTheirButtons)
     removed->m_bRemoved = true;
     CompetitionGame(removed, clubs[6]->m_iId, clubs[7]->m_iId);
 
-    ::ScheduleScreen screen(nullptr, g_Selection.League());
+    ::ScheduleScreen screen(nullptr, LeagueInView());
     const QList<QPair<int, int>> expected{
         {0, -1}, {2, -1}, {3, -1}, {1, playoffs->m_iId}, {0, relegationUp->m_iId}, {0, cup->m_iId}};
     EXPECT_EQ(Listed(screen), expected);
@@ -127,7 +127,7 @@ TEST_F(ScheduleScreen, SeveralManagersAndNoneActiveGetNeitherPlayNorView)
     LeagueGame(0, 0, 1);
     m_Date.World().m_bSeveralHumanManagers = true;
     SetActingManager(kNoManager);
-    ::ScheduleScreen screen(nullptr, g_Selection.League());
+    ::ScheduleScreen screen(nullptr, LeagueInView());
     ASSERT_EQ(screen.GetGameCount(), 1);
     EXPECT_EQ(ButtonText(screen.GetScrollLabel()->GetGameLabels()[0]), QString());
 }
@@ -154,7 +154,7 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
     Goal(regulation, away, 3);
     regulation.m_iAwayGoals = 1;
 
-    ::ScheduleScreen screen(nullptr, g_Selection.League());
+    ::ScheduleScreen screen(nullptr, LeagueInView());
     const auto& labels = screen.GetScrollLabel()->GetGameLabels();
     ASSERT_EQ(labels.size(), 3);
     struct Row
@@ -186,7 +186,7 @@ TEST_F(ScheduleScreen, APlayedGameShowsItsPeriodsOvertimeAndShootout)
 TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
 {
     m_Date.SetToday(QDate(2016, 3, 1));
-    ::ScheduleScreen screen(nullptr, g_Selection.League());
+    ::ScheduleScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(Text(screen, QStringLiteral("title_label_no_bg_white")), QStringLiteral("3 / 1 / 2016"))
         << "a fresh schedule opens on today";
     screen.prevDaySlot();
@@ -199,7 +199,7 @@ TEST_F(ScheduleScreen, PrevAndNextStepAcrossLeapDayAndNewYear)
     // league is in view now.
     screen.SaveHistoryEntry();
     ASSERT_GE(Nav().m_iCount, 1);
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
     ::ScheduleScreen restored(Nav().m_vEntries[Nav().m_iCount - 1], nullptr);
     EXPECT_EQ(restored.GetLeague(), major->GetId());
     EXPECT_EQ(Text(restored, QStringLiteral("title_label_no_bg_white")), QStringLiteral("1 / 1 / 2016"));
@@ -212,7 +212,7 @@ TEST_F(ScheduleScreen, AScheduleRefreshedAfterADayKeepsItsDistanceFromToday)
 {
     const QString label = QStringLiteral("title_label_no_bg_white");
     m_Date.SetToday(QDate(2014, 1, 31));
-    ::ScheduleScreen screen(nullptr, g_Selection.League());
+    ::ScheduleScreen screen(nullptr, LeagueInView());
     screen.nextDaySlot();
     screen.nextDaySlot();
     EXPECT_EQ(Text(screen, label), QStringLiteral("2 / 2 / 2014"));
@@ -223,7 +223,7 @@ TEST_F(ScheduleScreen, AScheduleRefreshedAfterADayKeepsItsDistanceFromToday)
     screen.prevDaySlot();
     screen.prevDaySlot();
     EXPECT_EQ(Text(screen, label), QStringLiteral("1 / 31 / 2014")) << "a day behind the new today";
-    ::ScheduleScreen fresh(nullptr, g_Selection.League());
+    ::ScheduleScreen fresh(nullptr, LeagueInView());
     EXPECT_EQ(Text(fresh, label), QStringLiteral("2 / 1 / 2014"));
     EXPECT_EQ(fresh.Day(), QDate(2014, 2, 1));
     EXPECT_EQ(screen.Day(), QDate(2014, 1, 31)) << "each schedule keeps its own day";
@@ -233,13 +233,13 @@ TEST_F(ScheduleScreen, TheContainerCoversTheGamesOrTheVisibleArea)
 {
     SetScreen(1280, 300);
     {
-        ::ScheduleScreen empty(nullptr, g_Selection.League());
+        ::ScheduleScreen empty(nullptr, LeagueInView());
         EXPECT_EQ(empty.GetScrollLabel()->height(), 300 - 74);
         EXPECT_TRUE(empty.GetScrollLabel()->GetGameLabels().isEmpty());
     }
     for (int i = 0; i < 5; ++i)
         LeagueGame(0, 2 + i % 2, 4);
-    ::ScheduleScreen five(nullptr, g_Selection.League());
+    ::ScheduleScreen five(nullptr, LeagueInView());
     EXPECT_EQ(five.GetScrollLabel()->geometry().size(), QSize(1280 - 13, 3 * 130 + 10));
     EXPECT_EQ(five.findChild<QScrollArea*>()->geometry(), QRect(0, 53, 1280, 300 - 82));
 }
@@ -280,7 +280,7 @@ TEST_F(ScheduleScreen, ViewPreparesTheGameUnderTheCompetitionsLeague)
     CompetitionGame(relegation, clubs[4]->m_iId, visitor->m_iId);
     const auto lines = clubs[4]->m_aLines;
 
-    ::ScheduleScreen screen(nullptr, g_Selection.League());
+    ::ScheduleScreen screen(nullptr, LeagueInView());
     ASSERT_EQ(screen.GetGameCount(), 1);
     QSignalSpy preview(&screen, &::ScheduleScreen::openGamePreviewScreen);
     auto* view = screen.GetScrollLabel()->GetGameLabels()[0]->findChild<QPushButton*>();
@@ -306,7 +306,7 @@ namespace schedule_screen_test
 TEST_F(ScheduleScreen, ListsTheGamesOfItsOwnLeagueWhateverLeagueIsInView)
 {
     LeagueGame(0, 2, 3).m_bPlayed = true;
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->GetId());
+    ViewLeague(static_cast<uint16_t>(minor->GetId()));
     ::ScheduleScreen screen(nullptr, {major->GetId()});
     EXPECT_EQ(Listed(screen), (QList<QPair<int, int>>{{0, -1}}));
     QSignalSpy report(&screen, &::ScheduleScreen::openBoxscoreScreen);
@@ -315,6 +315,6 @@ TEST_F(ScheduleScreen, ListsTheGamesOfItsOwnLeagueWhateverLeagueIsInView)
     labels[0]->findChild<QPushButton*>()->click();
     ASSERT_EQ(report.count(), 1);
     EXPECT_EQ(report.at(0).at(0).value<GameRef>(), (GameRef{major->GetId(), -1, 0}));
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+    ViewLeague(static_cast<uint16_t>(major->GetId()));
 }
 } // namespace schedule_screen_test

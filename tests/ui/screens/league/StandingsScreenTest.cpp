@@ -2,7 +2,7 @@
 #include "support/NavigationSupport.h"
 #include "ui/app/CensusChecks.h"
 #include "ui/app/GameSkin.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/tournament/CTournament.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
@@ -106,7 +106,7 @@ TEST_P(StandingsScreenColumns, FollowThePointRulesAndAddUpToTheGames)
     r.m_iHomeRegulationWins = 2, r.m_iHomeRegulationLosses = 1, r.m_iHomeTies = 1;
     r.m_iCount[CStandingRecord::GoalsFor] = 10, r.m_iCount[CStandingRecord::GoalsAgainst] = 14;
 
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     screen.setLeague();
     const Table& table = *screen.GetTable();
     QStringList expected{QStringLiteral("POS"),   QStringLiteral(" "),    QStringLiteral("MAJOR LEAGUE"),
@@ -187,7 +187,7 @@ TEST_P(StandingsScreenCutOffs, MarkTheRowsWhereTheLeagueDivides)
     GrowToTwelve();
     RankClubs();
     GetParam().arrange(*this);
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     screen.updateScreen();
     switch (GetParam().view)
     {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StandingsScreen, TheManagersClubStandsOutAndARowOpensItsRoster)
 {
     RankClubs();
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     EXPECT_EQ(screen.GetView(), ::StandingsScreen::ViewDivision);
     const Table& table = *screen.GetTable();
     QTreeWidgetItem* own = RowOf(table, clubs[0]);
@@ -276,7 +276,7 @@ TEST_F(StandingsScreen, TheManagersClubStandsOutAndARowOpensItsRoster)
 
 TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)
 {
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     screen.setConference(); // no conferences: back to the divisions
     EXPECT_EQ(screen.GetView(), ::StandingsScreen::ViewDivision);
     EXPECT_FALSE(screen.GetViewButton(::StandingsScreen::ViewConference)->isEnabled());
@@ -293,7 +293,7 @@ TEST_F(StandingsScreen, TheLeaguesShapeCorrectsTheView)
 
     // The history keeps the league and the view.
     major->SetConferenceName(0, QStringLiteral("North"));
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->GetId());
+    ViewLeague(static_cast<uint16_t>(major->GetId()));
     screen.setConference();
     screen.SaveHistoryEntry();
     ASSERT_GE(Nav().m_iCount, 1);
@@ -320,7 +320,7 @@ class StandingsScreenButtons : public StandingsScreen, public ::testing::WithPar
 TEST_P(StandingsScreenButtons, StandSideBySideForTheCompetitionsUnderWay)
 {
     GetParam().arrange(*this);
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     QList<std::tuple<uint16_t, int, QString>> shown;
     for (uint16_t view = ::StandingsScreen::ViewPlayoffs; view <= ::StandingsScreen::ViewPreRelegation;
          ++view)
@@ -379,7 +379,7 @@ TEST_F(StandingsScreen, TheBracketShowsTheRoundsThePlayoffsPlay)
     for (int s = 0; s < 8; ++s)
         playoffs->SetQuarterfinalSlot(s, 0, clubs[s]->m_iId), playoffs->SetQuarterfinalSlot(s, 1, 0);
 
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     screen.setPlayoffs();
     QWidget* bracket = screen.GetBracketArea();
     EXPECT_TRUE(bracket->isVisibleTo(&screen));
@@ -429,7 +429,7 @@ TEST_F(StandingsScreen, TheBracketsClubNamesReadOnTheirBoxes)
     QStringList unreadable;
     QStringList names;
     {
-        ::StandingsScreen screen(nullptr, g_Selection.League());
+        ::StandingsScreen screen(nullptr, LeagueInView());
         screen.show();
         screen.setPlayoffs();
         QCoreApplication::processEvents();
@@ -463,7 +463,7 @@ TEST_F(StandingsScreen, ARoundRobinShowsOnlyItsTable)
     majorRules->SetPointsLossOvertime(-1);
     majorRules->SetPointsLossPenalties(0);
 
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     screen.setRelegation();
     EXPECT_TRUE(screen.GetTableArea()->isVisibleTo(&screen));
     EXPECT_FALSE(screen.GetBracketArea()->isVisibleTo(&screen));
@@ -494,7 +494,7 @@ TEST_F(StandingsScreen, AGroupStageSharesTheContentWithTheBracket)
     cup->SetCurrentRound(CTournament::RoundGroupStage);
     cup->m_lParticipants << clubs[0]->m_iId << clubs[1]->m_iId;
 
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     screen.setTournament();
     const int h = 720 - 83;
     EXPECT_EQ(screen.GetTableArea()->geometry(), QRect(0, 55, 1280, int(0.35 * h - 30)));
@@ -506,7 +506,7 @@ TEST_F(StandingsScreen, AGroupStageSharesTheContentWithTheBracket)
 
 TEST_F(StandingsScreen, TheBracketBoxesAreBuiltByTheirRules)
 {
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     QWidget* bracket = screen.GetBracketArea();
     EXPECT_EQ(bracket->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 98);
     EXPECT_EQ(screen.GetTableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -528,7 +528,7 @@ TEST_F(StandingsScreen, EveryViewRenders)
     CTournament* playoffs = AddCompetition(CTournament::KindPlayoffs, major);
     playoffs->m_lParticipants << clubs[0]->m_iId;
     AddCompetition(CTournament::KindRelegation, major)->m_bRoundRobin = true;
-    ::StandingsScreen screen(nullptr, g_Selection.League());
+    ::StandingsScreen screen(nullptr, LeagueInView());
     for (auto slot :
          {&::StandingsScreen::setDivision, &::StandingsScreen::setConference, &::StandingsScreen::setLeague,
           &::StandingsScreen::setPlayoffs, &::StandingsScreen::setPrePlayoffs,

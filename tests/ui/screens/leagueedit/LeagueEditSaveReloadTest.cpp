@@ -5,7 +5,7 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
 #include "core/tournament/CTournament.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/league/LeagueInfoScreen.h"
 #include "ui/screens/leagueedit/LeagueEditorWorld.h"
 #include "ui/screens/leagueedit/StructureSelector.h"
@@ -273,7 +273,7 @@ TEST_P(LeagueEditSaveReloadOffLimits, EditorAndRulesPageAgreeAndASaveKeepsIt)
     const OffLimitCase& c = GetParam();
     Store(c.stored);
     {
-        ::LeagueInfoScreen rulesPage(nullptr, g_Selection.League());
+        ::LeagueInfoScreen rulesPage(nullptr, LeagueInView());
         EXPECT_EQ(rulesPage.findChild<StandartLabel*>(QLatin1String(c.widget))->text(),
                   QString::fromLatin1(c.rulesText));
     }

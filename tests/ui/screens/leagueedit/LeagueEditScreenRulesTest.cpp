@@ -1,7 +1,7 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 
 #include "core/people/CContract.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/leagueedit/LeagueEditorWorld.h"
 
 #include <QByteArray>

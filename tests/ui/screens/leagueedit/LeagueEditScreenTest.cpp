@@ -1,6 +1,6 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "app/UpperArea.h"
 #include "core/database/CNation.h"

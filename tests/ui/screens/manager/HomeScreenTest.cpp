@@ -1,6 +1,6 @@
 #include "ui/screens/manager/HomeScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/database/RecordLists.h"
 #include "core/people/CContract.h"
@@ -588,7 +588,7 @@ TEST_F(HomeScreen, TheAffiliationsShowTheFarmClubsAndTheParents)
     }
     // The manager of the farm club sees his parent club.
     manager->m_iTeamId = clubs[1]->m_iId;
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
+    ViewClub(clubs[1]->m_iId);
     ::HomeScreen farm(nullptr);
     const QStringList names = shown(farm);
     ASSERT_EQ(names.size(), 1);

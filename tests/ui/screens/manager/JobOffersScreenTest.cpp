@@ -5,7 +5,7 @@
 #include "core/people/CScoutReport.h"
 #include "support/ParameterNames.h"
 #include "support/ScreenShell.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/screens/manager/HomeScreen.h"
 #include "ui/tables/Table.h"

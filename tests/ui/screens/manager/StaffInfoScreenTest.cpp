@@ -2,7 +2,7 @@
 #include "app/SkinSetup.h"
 #include "support/NavigationSupport.h"
 #include "ui/app/CensusChecks.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/tournament/CTournament.h"
 #include "ui/screens/ShellState.h"

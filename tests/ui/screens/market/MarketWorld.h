@@ -4,7 +4,7 @@
 #include "core/people/CContract.h"
 #include "core/transactions/CTradeOffer.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
@@ -16,10 +16,10 @@
 class MarketWorld : public OfficeScreenWorld
 {
 protected:
-    MarketWorld() { g_Selection.m_iCurrentTeamId = clubs[0]->m_iId; }
+    MarketWorld() { ViewClub(clubs[0]->m_iId); }
     ~MarketWorld() override
     {
-        g_Selection.m_iCurrentTeamId = -1;
+        ViewNoClub();
         g_SearchResultList.clear();
     }
 

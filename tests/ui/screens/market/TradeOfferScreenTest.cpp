@@ -6,7 +6,7 @@
 #include "support/NavigationSupport.h"
 #include "support/ParameterNames.h"
 #include "support/ScreenShell.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/market/TradeOfferScreen.h"
 #include "ui/tables/PlayerTable.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/market/MarketWorld.h"
 
 #include "core/league/CTransaction.h"
@@ -147,7 +147,7 @@ TEST_F(TransferCenterScreenPage, ASigningThenATradeCountsOnceAtEachClub)
     // kept in the club's sort value, stays as it was.
     for (int i = 0; i < static_cast<int>(clubs.size()); ++i)
         clubs[i]->SetSortValue(100 + i);
-    TransferSummaryScreen screen(nullptr, g_Selection.Club());
+    TransferSummaryScreen screen(nullptr, ClubInView());
     for (int i = 0; i < static_cast<int>(clubs.size()); ++i)
         EXPECT_EQ(clubs[i]->GetSortValue(), 100 + i) << i;
     QTreeWidget* ranking = screen.Ranking();

@@ -1,6 +1,6 @@
 #include "ui/screens/news/LeagueZevScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/database/CSettings.h"
 #include "ui/screens/news/LeagueNewsScreen.h"

@@ -4,7 +4,7 @@
 #include "core/database/CState.h"
 #include "core/people/CContract.h"
 #include "ui/app/SimRunWorld.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/news/NewsWorld.h"
 

@@ -2,7 +2,7 @@
 #include "support/NavigationSupport.h"
 #include "support/ScreenShell.h"
 #include "ui/dialogs/ProgressDialog.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/widgets/ReadableColour.h"
 
 #include "ui/screens/news/LeagueNewsScreen.h"
@@ -392,7 +392,7 @@ TEST_F(NewsInbox, TheClubInboxFollowsTheShellsClubAndToleratesNone)
     EXPECT_EQ(tint->color(), clubs[0]->GetSecondaryColor());
     // Another club in view leaves the page with its own club; the other's
     // news is a page of its own.
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
+    ViewClub(clubs[1]->m_iId);
     screen.updateScreen();
     EXPECT_EQ(screen.GetTeam(), clubs[0]->m_iId);
     EXPECT_EQ(screen.Inbox().m_iSelected, injury->m_iNumber);
@@ -469,8 +469,8 @@ TEST_F(NewsInbox, APageBroughtBackShowsItsOwnLeagueAndClub)
     const HistoryEntry leagueEntry = Nav().m_vEntries[Nav().m_iCurrent - 1];
     ASSERT_EQ(leagueEntry.m_iScreenType, LeagueNewsScreen::kScreenType);
     ASSERT_EQ(clubEntry.m_iScreenType, TeamNewsScreen::kScreenType);
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->m_iId);
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
+    ViewLeague(static_cast<uint16_t>(minor->m_iId));
+    ViewClub(clubs[1]->m_iId);
     LeagueNewsScreen league(leagueEntry, nullptr);
     TeamNewsScreen club(clubEntry, nullptr);
     EXPECT_EQ(league.GetLeague(), major->m_iId);
@@ -565,7 +565,7 @@ public:
 // that league in view again.
 TEST_F(NewsInboxShell, TheMenusLeagueChoiceTurnsThePageAndBackBringsTheFirstLeague)
 {
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(major->m_iId);
+    ViewLeague(static_cast<uint16_t>(major->m_iId));
     Screens()->openLeagueNewsScreen(false);
     ASSERT_NE(Shown<LeagueNewsScreen>(), nullptr);
     EXPECT_EQ(Shown<LeagueNewsScreen>()->GetLeague(), major->m_iId);
@@ -574,7 +574,7 @@ TEST_F(NewsInboxShell, TheMenusLeagueChoiceTurnsThePageAndBackBringsTheFirstLeag
     Screens()->updateMainScreen();
     EXPECT_EQ(Shown<LeagueNewsScreen>(), first);
 
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(minor->m_iId);
+    ViewLeague(static_cast<uint16_t>(minor->m_iId));
     Screens()->updateMainScreen();
     Settle();
     ASSERT_NE(Shown<LeagueNewsScreen>(), nullptr);
@@ -582,6 +582,6 @@ TEST_F(NewsInboxShell, TheMenusLeagueChoiceTurnsThePageAndBackBringsTheFirstLeag
     Step(true);
     ASSERT_NE(Shown<LeagueNewsScreen>(), nullptr);
     EXPECT_EQ(Shown<LeagueNewsScreen>()->GetLeague(), major->m_iId);
-    EXPECT_EQ(g_Selection.m_usSelectedLeagueId, major->m_iId);
+    EXPECT_EQ(LeagueInView().league, major->m_iId);
 }
 } // namespace news_inbox_test

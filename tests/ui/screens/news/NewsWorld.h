@@ -2,7 +2,7 @@
 
 #include "core/news/CMessageLink.h"
 #include "core/transactions/CTradeOffer.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/league/LeagueScreenWorld.h"
 #include "ui/tables/Table.h"
 
@@ -21,7 +21,7 @@ protected:
         clubs[0]->m_bHumanManaged = true;
         clubs[1]->m_bHumanManaged = true;
         g_HumanManagers.append(rival);
-        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+        ViewClub(clubs[0]->m_iId);
     }
 
     // News of the league naming the club, in the category, filed days ago.

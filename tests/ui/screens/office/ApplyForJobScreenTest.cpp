@@ -3,7 +3,7 @@
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/transactions/JobOffer.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
 #include <QLabel>
@@ -189,9 +189,9 @@ TEST_F(ApplyForJobScreenPage, TheHistoryEntryKeepsTheClubOfTheJob)
     EXPECT_TRUE(club.contains(clubs[1]->m_sName)) << club.toStdString();
     ASSERT_EQ(Nav().m_iCount, 1);
     const HistoryEntry entry = Nav().m_vEntries.at(0);
-    g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+    ViewClub(clubs[2]->m_iId);
     ApplyForJobScreen back(entry, nullptr);
     EXPECT_EQ(Text(back, "_Team"), club);
-    g_Selection.m_iCurrentTeamId = -1;
+    ViewNoClub();
 }
 } // namespace apply_for_job_screen_test

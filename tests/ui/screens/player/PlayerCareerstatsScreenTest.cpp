@@ -1,6 +1,6 @@
 #include "ui/screens/player/PlayerCareerstatsScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"

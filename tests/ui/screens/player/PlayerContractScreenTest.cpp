@@ -1,7 +1,7 @@
 #include "ui/screens/player/PlayerContractScreen.h"
 #include "support/NavigationSupport.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/transactions/CDraft.h"
 #include "support/ParameterNames.h"

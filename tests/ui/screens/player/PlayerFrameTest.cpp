@@ -1,7 +1,7 @@
 #include "ui/screens/player/PlayerFrame.h"
 #include "support/NavigationSupport.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/sim/CSim.h"
 #include "ui/screens/ShellState.h"

@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerContractScreen.h"
+#include "support/WindowView.h"
 #include "ui/screens/player/PlayerInfoScreen.h"
 #include "ui/screens/team/RosterScreen.h"
 
@@ -70,7 +71,7 @@ TEST_F(PlayerScreensShell, BackFromALinkedPlayerShowsTheFirstPlayerAgain)
 // each tab shows its own player on the way back and forth.
 TEST_F(PlayerScreensShell, EachPageFromTheRosterComesBackForItsOwnPlayer)
 {
-    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+    ViewClub(clubs[0]->m_iId);
     s_pScreens->openRosterScreen(false, RosterScreen::ListActiveRoster);
     Settle();
     ASSERT_NE(RosterRow(first), nullptr);

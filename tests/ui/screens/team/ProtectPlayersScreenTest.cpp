@@ -1,7 +1,7 @@
 #include "ui/screens/team/ProtectPlayersScreen.h"
 
 #include "core/transactions/CDraft.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/tables/PlayerTable.h"

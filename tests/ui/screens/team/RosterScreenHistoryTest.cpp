@@ -1,4 +1,4 @@
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/team/ProtectPlayersScreen.h"
 #include "ui/screens/team/RemovePlayersScreen.h"
 #include "ui/screens/team/RosterScreen.h"
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(RosterScreenHistory, BackAndNextRestoreEachPageWithItsClubAndList)
 {
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
+    ViewClub(clubs[1]->m_iId);
     s_pScreens->openRosterScreen(false, RosterScreen::ListContracts);
     ASSERT_NE(Shown<RosterScreen>(), nullptr);
     EXPECT_EQ(Shown<RosterScreen>()->ListCode(), RosterScreen::ListContracts);
@@ -66,11 +66,11 @@ TEST_F(RosterScreenHistory, BackAndNextRestoreEachPageWithItsClubAndList)
     EXPECT_EQ(Shown<ProtectPlayersScreen>()->ActiveClub(), protectionClub);
     EXPECT_FALSE(s_pScreens->CurrentScreen()->grab().isNull());
 
-    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+    ViewClub(clubs[0]->m_iId);
     Step(true);
     ASSERT_NE(Shown<RosterScreen>(), nullptr);
     EXPECT_EQ(Shown<RosterScreen>()->TeamId(), clubs[1]->m_iId) << "the club it was left with";
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[1]->m_iId);
+    EXPECT_EQ(ClubInView().club, clubs[1]->m_iId);
     EXPECT_EQ(Shown<RosterScreen>()->ListCode(), RosterScreen::ListRights);
     EXPECT_EQ(Shown<RosterScreen>()->List()->topLevelItemCount(), 1);
     EXPECT_FALSE(s_pScreens->CurrentScreen()->grab().isNull());

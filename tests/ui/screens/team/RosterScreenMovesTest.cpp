@@ -1,7 +1,7 @@
 #include "ui/screens/team/RosterScreen.h"
 
 #include "core/transactions/CTradeOffer.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/team/RosterWorld.h"
 #include "ui/widgets/ContextMenu.h"
@@ -60,8 +60,8 @@ TEST_P(RosterScreenMovesMenu, OffersTheEntriesOfTheListAndThePlayer)
     CPlayer* p = AddPlayer(QStringLiteral("Moved"), CPlayer::PosCentre, club, c.years, c.kind);
     if (c.setUp)
         c.setUp(*this, *p);
-    g_Selection.m_iCurrentTeamId = c.club == 4 ? clubs[0]->m_iId : club->m_iId;
-    RosterScreen screen(nullptr, g_Selection.Club(), c.list == -100 ? farms[0]->m_iId : c.list);
+    ViewClub(c.club == 4 ? clubs[0]->m_iId : club->m_iId);
+    RosterScreen screen(nullptr, ClubInView(), c.list == -100 ? farms[0]->m_iId : c.list);
     screen.SetMenuPlayer(p->GetId());
     EXPECT_EQ(Entries(screen.BuildContextMenu()), c.expected);
 }
@@ -159,7 +159,7 @@ TEST_P(RosterScreenMovesAsk, SendsTheQuestionOfTheMove)
     CPlayer* p = AddPlayer(QStringLiteral("Moved"), CPlayer::PosCentre, clubs[0]);
     if (c.setUp)
         c.setUp(*this, *p);
-    RosterScreen screen(nullptr, g_Selection.Club(), c.list);
+    RosterScreen screen(nullptr, ClubInView(), c.list);
     screen.SetMenuPlayer(p->GetId());
     QAction* entry = Entry(screen.BuildContextMenu(), QLatin1String(c.entry));
     ASSERT_NE(entry, nullptr) << Entries(screen.BuildContextMenu()).join(", ").toStdString();
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RosterScreenMovesWorld, AWaivedPlayerOnHisWayToTheReserveListIsBoundForTheClub)
 {
     manager->m_iTeamId = clubs[1]->m_iId;
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
+    ViewClub(clubs[1]->m_iId);
     CPlayer* p = AddPlayer(QStringLiteral("Waived"), CPlayer::PosCentre, clubs[1]);
     MakeWaiverEligible(p);
-    RosterScreen screen(nullptr, g_Selection.Club());
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     QSignalSpy asked(&screen, &RosterScreen::openRosterLimitDialog);
     screen.MoveToReserveList();
@@ -233,7 +233,7 @@ TEST_F(RosterScreenMovesWorld, AWaivedPlayerOnHisWayToTheReserveListIsBoundForTh
 TEST_F(RosterScreenMovesWorld, TheDirectChangesTakeEffectAtOnce)
 {
     CPlayer* p = AddPlayer(QStringLiteral("Changed"), CPlayer::PosCentre, clubs[0]);
-    RosterScreen screen(nullptr, g_Selection.Club());
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     screen.AppointCaptainSlot();
     EXPECT_EQ(clubs[0]->m_iCaptain, p->GetId());
@@ -255,7 +255,7 @@ TEST_F(RosterScreenMovesWorld, TheJerseyMenuLeavesOutTheNumbersWorn)
     CPlayer* p = AddPlayer(QStringLiteral("Numbered"), CPlayer::PosCentre, clubs[0]);
     p->SetJerseyNumber(7);
     AddPlayer(QStringLiteral("Twelve"), CPlayer::PosCentre, clubs[0])->SetJerseyNumber(12);
-    RosterScreen screen(nullptr, g_Selection.Club());
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     const QAction* jersey = Entry(screen.BuildContextMenu(), QStringLiteral("Change Jersey Number"));
     ASSERT_NE(jersey, nullptr);
@@ -271,7 +271,7 @@ TEST_F(RosterScreenMovesWorld, TheJerseyMenuLeavesOutTheNumbersWorn)
 TEST_F(RosterScreenMovesWorld, TheTrainingMenuOfASkaterLacksOnlyHisOwnPosition)
 {
     CPlayer* p = AddPlayer(QStringLiteral("Trained"), CPlayer::PosLeftWing, clubs[0]);
-    RosterScreen screen(nullptr, g_Selection.Club());
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     const QAction* training = Entry(screen.BuildContextMenu(), QStringLiteral("Set Training"));
     ASSERT_NE(training, nullptr);
@@ -285,8 +285,8 @@ TEST_F(RosterScreenMovesWorld, WithoutAClubOrCommissionerNoMenuOpens)
 {
     CPlayer* p = AddPlayer(QStringLiteral("Seen"), CPlayer::PosCentre, clubs[1]);
     manager->m_iTeamId = -1;
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    RosterScreen screen(nullptr, g_Selection.Club());
+    ViewClub(clubs[1]->m_iId);
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     EXPECT_EQ(screen.BuildContextMenu(), nullptr);
     manager->m_bCommissionerMode = true;
@@ -298,7 +298,7 @@ TEST_F(RosterScreenMovesWorld, ATradeOfferForRightsIsTakenUpAgain)
     CPlayer* p = AddPlayer(QStringLiteral("Rights"), CPlayer::PosCentre, nullptr);
     p->m_vLeagueRights = QVector<int>(2, -1);
     p->m_vLeagueRights[league->m_iId] = clubs[2]->m_iId;
-    RosterScreen screen(nullptr, g_Selection.Club());
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     QSignalSpy opened(&screen, &RosterScreen::openTradeOfferScreen);
     screen.openTradeOfferSlot();
@@ -319,7 +319,7 @@ TEST_F(RosterScreenMovesWorld, AnIdleScoutIsSentAfterThePlayer)
 {
     CPlayer* p = AddPlayer(QStringLiteral("Scouted"), CPlayer::PosCentre, clubs[1]);
     CPersonnel* scout = world.AddStaff(CPersonnel::RoleScout, clubs[0]->m_iId);
-    RosterScreen screen(nullptr, g_Selection.Club());
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     const QAction* scouts = Entry(screen.BuildContextMenu(), QStringLiteral("Assign Scout"));
     ASSERT_NE(scouts, nullptr);
@@ -340,8 +340,8 @@ TEST_F(RosterScreenMovesWorld, ACommissionerActsForAnotherClubOnlyWithTheGamesOp
 {
     CPlayer* p = AddPlayer(QStringLiteral("Elsewhere"), CPlayer::PosCentre, clubs[1]);
     manager->m_bCommissionerMode = true;
-    g_Selection.m_iCurrentTeamId = clubs[1]->m_iId;
-    RosterScreen screen(nullptr, g_Selection.Club());
+    ViewClub(clubs[1]->m_iId);
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     EXPECT_EQ(Entries(screen.BuildContextMenu()),
               (QStringList{"Assign Scout", "Trade Offer", "Change Jersey Number", "Add To Shortlist"}));
@@ -363,7 +363,7 @@ TEST_F(RosterScreenMovesWorld, TheLeaguesRulesMayWithholdMakingAClaimedPlayerTra
     CPlayer* p = AddPlayer(QStringLiteral("Claimed"), CPlayer::PosCentre, clubs[0]);
     p->m_bWaiverClaimed = true;
     p->m_lWaiverClaims = {clubs[2]->m_iId};
-    RosterScreen screen(nullptr, g_Selection.Club());
+    RosterScreen screen(nullptr, ClubInView());
     screen.SetMenuPlayer(p->GetId());
     EXPECT_NE(Entry(screen.BuildContextMenu(), QStringLiteral("Make player trade eligible")), nullptr);
     rules->m_bSetting84 = true;

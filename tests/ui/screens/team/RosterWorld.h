@@ -2,7 +2,7 @@
 
 #include "core/people/CContract.h"
 #include "ui/screens/BrowseList.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
@@ -33,10 +33,10 @@ public:
         rules->m_iActiveRoster = 23;
         rules->m_iContractMaximum = 50;
         rules->m_iPlayerProtectedList = 90;
-        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
-        g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
+        ViewClub(clubs[0]->m_iId);
+        ViewLeague(static_cast<uint16_t>(league->m_iId));
     }
-    ~RosterWorld() override { g_Selection.m_iCurrentTeamId = -1; }
+    ~RosterWorld() override { ViewNoClub(); }
 
     // A player of the club with a standard contract of the years given, a
     // position and every rating of that position at 10.

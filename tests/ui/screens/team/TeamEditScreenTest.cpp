@@ -1,6 +1,6 @@
 #include "ui/screens/team/TeamEditScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/database/CArena.h"
 #include "core/database/CCity.h"
@@ -43,7 +43,7 @@ public:
         major->m_iDraftTwoId = junior->GetId();
         alpha->ResetDraftPicks(false);
         alpha->ResetDraftTwoPicks(false);
-        g_Selection.m_iCurrentTeamId = alpha->GetId();
+        ViewClub(alpha->GetId());
     }
 
     CDraft* AddDraft(const QString& name, const QDate& date, int rounds)
@@ -112,7 +112,7 @@ TEST_F(TeamEditScreen, SavingWithoutAnEditKeepsTheRecordsAsTheyWere)
         alpha->m_iMarketSize = 9; // a code no row of the list carries
         TeamDraftPicks::SetPickOwner(*alpha, 2015, 2, gamma->GetId());
         const QByteArray before = Bytes(*alpha);
-        ::TeamEditScreen screen(nullptr, g_Selection.Club());
+        ::TeamEditScreen screen(nullptr, ClubInView());
         screen.saveSlot();
         EXPECT_EQ(Bytes(*alpha), before);
         EXPECT_EQ(arena->GetCapacity(), c.capacity);
@@ -124,7 +124,7 @@ TEST_F(TeamEditScreen, SavingWithoutAnEditKeepsTheRecordsAsTheyWere)
 
 TEST_F(TeamEditScreen, AnEmptiedNameOrAbbreviationKeepsTheOldText)
 {
-    ::TeamEditScreen screen(nullptr, g_Selection.Club());
+    ::TeamEditScreen screen(nullptr, ClubInView());
     Find<QLineEdit>(screen, QStringLiteral("_TeamName"))->clear();
     Find<QLineEdit>(screen, QStringLiteral("_Abbreviation"))->setText(QStringLiteral("  "));
     Find<QLineEdit>(screen, QStringLiteral("_NickName"))->setText(QStringLiteral("Aces"));
@@ -142,7 +142,7 @@ TEST_F(TeamEditScreen, CityAndArenaChoicesAreWrittenOnSave)
 {
     CArena* other = world.AddArena(QStringLiteral("Beta Barn"));
     other->SetCapacity(9000);
-    ::TeamEditScreen screen(nullptr, g_Selection.Club());
+    ::TeamEditScreen screen(nullptr, ClubInView());
     auto* list = Find<QComboBox>(screen, QStringLiteral("_Arena"));
     EXPECT_EQ(list->itemText(0), QStringLiteral("Alpha Dome")) << "sorted by name, None among them";
     const int row = list->findData(other->GetId());
@@ -183,7 +183,7 @@ TEST_F(TeamEditScreen, ThePickRowsStartWithTheSeasonWhoseDraftIsStillToCome)
         m_Date.SetToday(c.today);
         entry->m_bFinished = c.held;
         EXPECT_EQ(::TeamEditScreen::FirstPickSeason(*entry), c.first);
-        ::TeamEditScreen screen(nullptr, g_Selection.Club());
+        ::TeamEditScreen screen(nullptr, ClubInView());
         const Table* table = screen.GetDraftTable(false);
         ASSERT_EQ(table->topLevelItemCount(), 3 * 2);
         EXPECT_EQ(RowText(table, 0), QStringLiteral("%1 Round: 1").arg(c.first));
@@ -196,7 +196,7 @@ TEST_F(TeamEditScreen, EachOwnerIsSavedToTheSeasonAndRoundItsRowShows)
     alpha->ResetDraftPicks(true); // the table runs 2016 to 2019 once the 2015 draft is held
     m_Date.SetToday(QDate(2015, 6, 27));
     entry->m_bFinished = true;
-    ::TeamEditScreen screen(nullptr, g_Selection.Club());
+    ::TeamEditScreen screen(nullptr, ClubInView());
     // Row 3 reads "2017 Round: 2".
     ASSERT_EQ(RowText(screen.GetDraftTable(false), 3), QStringLiteral("2017 Round: 2"));
     auto* owner = Find<QComboBox>(screen, QStringLiteral("_DraftOne3"));
@@ -214,7 +214,7 @@ TEST_F(TeamEditScreen, EachOwnerIsSavedToTheSeasonAndRoundItsRowShows)
 TEST_F(TeamEditScreen, ALeagueWithoutDraftsShowsNoPickRows)
 {
     major->m_iDraftTwoId = -1;
-    ::TeamEditScreen screen(nullptr, g_Selection.Club());
+    ::TeamEditScreen screen(nullptr, ClubInView());
     EXPECT_FALSE(screen.GetDraftTable(false)->isHidden());
     EXPECT_TRUE(screen.GetDraftTable(true)->isHidden());
     major->m_iDraftOneId = -1;
@@ -225,7 +225,7 @@ TEST_F(TeamEditScreen, ALeagueWithoutDraftsShowsNoPickRows)
 
 TEST_F(TeamEditScreen, PickedColoursAreWrittenOnlyBySaving)
 {
-    ::TeamEditScreen screen(nullptr, g_Selection.Club());
+    ::TeamEditScreen screen(nullptr, ClubInView());
     QSignalSpy picker(&screen, &::TeamEditScreen::openColorPickerDialog);
     screen.setPrimaryColor();
     ASSERT_EQ(picker.count(), 1);
@@ -249,13 +249,13 @@ TEST_F(TeamEditScreen, ARestoredEditorEditsTheClubOfItsEntry)
 {
     const int before = Nav().m_iCount;
     {
-        g_Selection.m_iCurrentTeamId = beta->GetId();
-        ::TeamEditScreen screen(nullptr, g_Selection.Club());
+        ViewClub(beta->GetId());
+        ::TeamEditScreen screen(nullptr, ClubInView());
     }
     ASSERT_EQ(Nav().m_iCount, before + 1);
     EXPECT_EQ(Nav().m_vEntries.at(before).m_iScreenType, ::TeamEditScreen::kScreenType);
     EXPECT_EQ(Nav().m_vEntries.at(before).GetValue(0).toInt(), beta->GetId());
-    g_Selection.m_iCurrentTeamId = alpha->GetId();
+    ViewClub(alpha->GetId());
     const HistoryEntry entry = Nav().m_vEntries.at(before);
     ::TeamEditScreen restored(entry, nullptr);
     EXPECT_EQ(restored.GetTeamId(), beta->GetId());
@@ -266,7 +266,7 @@ TEST_F(TeamEditScreen, ItRendersForAClubWithoutArenaOrLeague)
 {
     alpha->m_iArenaId = -1;
     alpha->m_iLeagueId = -1;
-    ::TeamEditScreen screen(nullptr, g_Selection.Club());
+    ::TeamEditScreen screen(nullptr, ClubInView());
     EXPECT_FALSE(screen.grab().isNull());
     screen.saveSlot();
     EXPECT_EQ(alpha->m_iArenaId, -1);

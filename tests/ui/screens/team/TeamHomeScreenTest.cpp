@@ -1,6 +1,6 @@
 #include "ui/screens/team/TeamHomeScreen.h"
 #include "support/NavigationSupport.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 
 #include "core/league/CGame.h"
 #include "core/people/CSkaterGameEntry.h"
@@ -21,10 +21,9 @@ namespace team_home_screen_test
 class TeamHomeScreen : public PlayerScreenWorld
 {
 protected:
-    TeamHomeScreen() : m_OldSelection(g_Selection) { g_Selection.m_iCurrentTeamId = alpha->GetId(); }
-    // The selection is the window's, shared by every test of the run.
-    ~TeamHomeScreen() override { g_Selection = m_OldSelection; }
-    const Selection m_OldSelection;
+    TeamHomeScreen() { ViewClub(alpha->GetId()); }
+    // The view is the window's, shared by every test of the run.
+    ~TeamHomeScreen() override { Navigator::ClearView(); }
 
     // A game of the Major League's schedule.
     void AddGame(const QDate& date, const CTeam* home, const CTeam* away, bool played = false)
@@ -70,7 +69,7 @@ TEST_F(TeamHomeScreen, ASharedRankReadsWithTAndALoneOneWithout)
     EXPECT_EQ(::TeamHomeScreen::RankText(3, false), QStringLiteral("3"));
 
     // Before the first game every club of the league shares the first place.
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     EXPECT_EQ(Text(screen, "_HeaderLeagueRankings"), QStringLiteral("ML RANKINGS"));
     EXPECT_EQ(Text(screen, "_TeamGoalsRank"), QStringLiteral("t-1"));
     EXPECT_EQ(Text(screen, "_TeamGoals"), QStringLiteral("0"));
@@ -107,7 +106,7 @@ TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPos
     gamma->m_currentSeason.m_iPoints = 9;
     for (CTeam* club : {alpha, beta, gamma})
         club->m_currentSeason.m_iStandingPosition = 7;
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     const Table* list = screen.StandingsList();
     EXPECT_EQ(list->headerItem()->text(2), QStringLiteral("CONFERENCE"));
     EXPECT_EQ(Column(list, 2), QStringList({"Beta", "Alpha"}));
@@ -120,7 +119,7 @@ TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPos
 
     // A left click on a row opens that club's roster, passing the club (the
     // club in view stays as it is); another button nothing.
-    const int inView = g_Selection.m_iCurrentTeamId;
+    const int inView = ClubInView().club;
     QSignalSpy roster(&screen, &::TeamHomeScreen::openRosterScreen);
     emit screen.StandingsList()->itemClicked(screen.StandingsList()->topLevelItem(0), 1);
     EXPECT_EQ(roster.size(), 0);
@@ -128,13 +127,13 @@ TEST_F(TeamHomeScreen, StandingsShowTheConferenceMarkTheClubAndLeaveTheStoredPos
     ASSERT_EQ(roster.size(), 1);
     EXPECT_EQ(roster[0][1].toInt(), -1);
     EXPECT_EQ(roster[0][2].value<ClubRef>().club, beta->GetId());
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, inView);
+    EXPECT_EQ(ClubInView().club, inView);
 }
 
 TEST_F(TeamHomeScreen, WithoutConferencesTheLeagueNamesTheStandings)
 {
     gamma->m_currentSeason.m_iPoints = 2;
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     EXPECT_EQ(screen.StandingsList()->headerItem()->text(2), QStringLiteral("ML"));
     EXPECT_EQ(Column(screen.StandingsList(), 2).first(), QStringLiteral("Gamma"));
     EXPECT_EQ(screen.StandingsList()->topLevelItemCount(), 3);
@@ -149,7 +148,7 @@ TEST_F(TeamHomeScreen, NextGamesSayTodayAndTomorrowAndFillTheListsHeight)
     AddGame(today.addDays(1), gamma, alpha);
     for (int d = 2; d < 40; ++d)
         AddGame(today.addDays(d), d % 2 ? alpha : beta, d % 2 ? beta : alpha);
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     const Table* list = screen.NextGamesList();
     ASSERT_GE(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Today"));
@@ -164,7 +163,7 @@ TEST_F(TeamHomeScreen, NextGamesSayTodayAndTomorrowAndFillTheListsHeight)
 TEST_F(TeamHomeScreen, ShortListsShowTheirFillIns)
 {
     g_pSettings->m_bTeamColors = false;
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     for (const char* name :
          {"_GoalsOne", "_GoalsOneNumber", "_PointsThree", "_PointsThreeNumber", "_InjuryOne", "_InjurySix"})
         EXPECT_EQ(Text(screen, name), QStringLiteral("-")) << name;
@@ -196,7 +195,7 @@ TEST_F(TeamHomeScreen, LeadersInjuriesAffiliatesAndProspectsComeFromTheClub)
         hurt->m_iInjuryDays = 3;
     }
     CPlayer::RebuildTeamIndexes();
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     EXPECT_TRUE(Text(screen, "_GoalsOne").contains(QStringLiteral("Sniper")));
     EXPECT_EQ(Text(screen, "_GoalsOneNumber"), QStringLiteral("9"));
     EXPECT_TRUE(Text(screen, "_AssistsOne").contains(QStringLiteral("Setup")));
@@ -242,7 +241,7 @@ TEST_F(TeamHomeScreen, HotAndColdFollowTheLastTwoWeeks)
     }
     play(once, 5, 1, 0);
     CPlayer::RebuildTeamIndexes();
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     EXPECT_EQ(screen.HotPlayers(), QList<int>({hot->GetId()}));
     EXPECT_EQ(screen.NotPlayers(), QList<int>({cold->GetId()}));
     EXPECT_TRUE(Text(screen, "_HotOne").contains(QStringLiteral("Hot")));
@@ -255,7 +254,7 @@ TEST_F(TeamHomeScreen, HotAndColdFollowTheLastTwoWeeks)
 TEST_F(TeamHomeScreen, TheScheduleTabFollowsTheShownClubsLeague)
 {
     major->m_bFullyManaged = true;
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     EXPECT_TRUE(screen.ScheduleTab()->isEnabled());
     QSignalSpy schedule(&screen, qOverload<bool>(&::TeamHomeScreen::openTeamScheduleScreen));
     screen.ScheduleTab()->click();
@@ -309,8 +308,8 @@ TEST_P(TeamHomeScreenRender, DrawsThePage)
     AddGame(QDate(2014, 10, 16), alpha, beta);
     g_pSettings->m_bTeamColors = true;
     const CTeam* clubs[] = {alpha, gamma};
-    g_Selection.m_iCurrentTeamId = GetParam().club < 0 ? -1 : clubs[GetParam().club]->GetId();
-    ::TeamHomeScreen screen(nullptr, g_Selection.Club());
+    ViewClub(GetParam().club < 0 ? -1 : clubs[GetParam().club]->GetId());
+    ::TeamHomeScreen screen(nullptr, ClubInView());
     screen.resize(1280, 768);
     EXPECT_FALSE(screen.grab().isNull());
 }

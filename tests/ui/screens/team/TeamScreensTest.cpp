@@ -5,7 +5,7 @@
 #include "ui/game/TacticsScreen.h"
 #include "ui/game/TeamMenuDialog.h"
 #include "ui/game/TrainingScreen.h"
-#include "ui/screens/Selection.h"
+#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTeamScreen.h"
 #include "ui/screens/team/TeamHomeScreen.h"
@@ -29,7 +29,7 @@ namespace team_screens_test
 class TeamScreensPage : public OfficeScreenWorld
 {
 protected:
-    ~TeamScreensPage() override { g_Selection.m_iCurrentTeamId = -1; }
+    ~TeamScreensPage() override { ViewNoClub(); }
 
     static void SetGame(CGame& game, const QDate& date, const CTeam* home, const CTeam* away, bool played,
                         int homeGoals = 0, int awayGoals = 0)
@@ -70,9 +70,9 @@ TEST_F(TeamScreensPage, AClubOutsideTheSelectedLeagueKeepsItsPlayoffGames)
     elsewhere->m_iLeagueId = league->m_iId;
     SetGame(elsewhere->m_vGames[0], QDate(2014, 9, 25), home, away, true);
 
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
-    g_Selection.m_iCurrentTeamId = home->m_iId;
-    TeamScheduleScreen screen(nullptr, g_Selection.Club());
+    ViewLeague(static_cast<uint16_t>(league->m_iId));
+    ViewClub(home->m_iId);
+    TeamScheduleScreen screen(nullptr, ClubInView());
     const Table* games = screen.Games();
     ASSERT_EQ(games->topLevelItemCount(), 2);
     const QTreeWidgetItem* playoff = games->topLevelItem(0);
@@ -94,8 +94,8 @@ TEST_F(TeamScreensPage, AHumanClubStandsOutAndAnEmptyScheduleRenders)
 {
     league->m_vSchedule.resize(1);
     SetGame(league->m_vSchedule[0], QDate(2014, 10, 1), clubs[0], clubs[1], false);
-    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
-    TeamScheduleScreen screen(nullptr, g_Selection.Club());
+    ViewClub(clubs[0]->m_iId);
+    TeamScheduleScreen screen(nullptr, ClubInView());
     ASSERT_EQ(screen.Games()->topLevelItemCount(), 1);
     EXPECT_EQ(screen.Games()->topLevelItem(0)->foreground(4).color(), ClubMarkOnDark());
     EXPECT_NE(screen.Games()->topLevelItem(0)->foreground(2).color(), ClubMarkOnDark());
@@ -192,12 +192,12 @@ TEST_F(TeamScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirstClub)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+        ViewClub(clubs[0]->m_iId);
         (Screens()->*c.open)(false, {});
         Settle();
         const int type = Screens()->CurrentScreenType();
         EXPECT_EQ(shownClub(), clubs[0]->m_iId);
-        g_Selection.m_iCurrentTeamId = clubs[2]->m_iId;
+        ViewClub(clubs[2]->m_iId);
         Screens()->updateMainScreen();
         Settle();
         EXPECT_EQ(Screens()->CurrentScreenType(), type);
@@ -205,7 +205,7 @@ TEST_F(TeamScreensShell, TheMenusClubChoiceTurnsThePageAndBackKeepsTheFirstClub)
         Step(true);
         EXPECT_EQ(Screens()->CurrentScreenType(), type);
         EXPECT_EQ(shownClub(), clubs[0]->m_iId);
-        EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+        EXPECT_EQ(ClubInView().club, clubs[0]->m_iId);
     }
 }
 } // namespace team_screens_test
@@ -222,14 +222,14 @@ TEST_F(TeamScreensShell, AClubPassedWithThePageComesIntoViewAndBackKeepsTheFirst
         const auto* shown = qobject_cast<ScreenBase*>(Screens()->CurrentScreen());
         return shown ? shown->ShownRef().value<ClubRef>().club : -2;
     };
-    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+    ViewClub(clubs[0]->m_iId);
     Screens()->openTeamHomeScreen(false);
     Settle();
     EXPECT_EQ(shownClub(), clubs[0]->m_iId);
     Screens()->openTeamHomeScreen(false, {clubs[3]->m_iId});
     Settle();
     EXPECT_EQ(shownClub(), clubs[3]->m_iId);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[3]->m_iId);
+    EXPECT_EQ(ClubInView().club, clubs[3]->m_iId);
     // A club that does not exist opens the page of the club in view.
     Screens()->openTeamScheduleScreen(false, {99});
     Settle();
@@ -237,7 +237,7 @@ TEST_F(TeamScreensShell, AClubPassedWithThePageComesIntoViewAndBackKeepsTheFirst
     Step(true);
     Step(true);
     EXPECT_EQ(shownClub(), clubs[0]->m_iId);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+    EXPECT_EQ(ClubInView().club, clubs[0]->m_iId);
 }
 } // namespace team_screens_test
 
@@ -253,8 +253,8 @@ TEST_F(TeamScreensShell, TheTeamMenuPassesItsClubThroughTheWindow)
         const auto* shown = qobject_cast<ScreenBase*>(Screens()->CurrentScreen());
         return shown ? shown->ShownRef().value<ClubRef>().club : -2;
     };
-    g_Selection.m_usSelectedLeagueId = static_cast<uint16_t>(league->m_iId);
-    g_Selection.m_iCurrentTeamId = clubs[0]->m_iId;
+    ViewLeague(static_cast<uint16_t>(league->m_iId));
+    ViewClub(clubs[0]->m_iId);
     Screens()->openTeamHomeScreen(false);
     Settle();
     Screens()->openComplexMenuDialog(ComplexMenuDialog::TeamMenu);
@@ -266,7 +266,7 @@ TEST_F(TeamScreensShell, TheTeamMenuPassesItsClubThroughTheWindow)
     ASSERT_GE(index, 0);
     menu->selectTeam(index);
     Settle();
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[2]->m_iId);
+    EXPECT_EQ(ClubInView().club, clubs[2]->m_iId);
     EXPECT_EQ(Screens()->CurrentScreenType(), TeamHomeScreen::kScreenType);
     EXPECT_EQ(shownClub(), clubs[2]->m_iId);
     menu->openTeamScheduleSlot();
@@ -277,7 +277,7 @@ TEST_F(TeamScreensShell, TheTeamMenuPassesItsClubThroughTheWindow)
     Step(true);
     EXPECT_EQ(Screens()->CurrentScreenType(), TeamHomeScreen::kScreenType);
     EXPECT_EQ(shownClub(), clubs[0]->m_iId);
-    EXPECT_EQ(g_Selection.m_iCurrentTeamId, clubs[0]->m_iId);
+    EXPECT_EQ(ClubInView().club, clubs[0]->m_iId);
 }
 } // namespace team_screens_test
 

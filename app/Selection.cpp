@@ -1,9 +1,4 @@
-#include "ui/screens/Selection.h"
-
-#include "core/database/DATABASE.h"
-#include "core/people/CPerson.h"
-
-Selection g_Selection;
+#include "app/Selection.h"
 
 SortContext Selection::InView() const
 {

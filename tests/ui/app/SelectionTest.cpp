@@ -1,6 +1,6 @@
 // What the screens have in view: the sort context their lists are sorted
 // with and the league selection after the leagues changed.
-#include "ui/screens/Selection.h"
+#include "app/Selection.h"
 
 #include "core/league/CLeague.h"
 #include "core/people/CPersonnel.h"
