@@ -1,5 +1,4 @@
 #include "ui/screens/history/HistoryAwardsScreen.h"
-#include "support/WindowView.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/tournament/CTournament.h"
@@ -75,7 +74,7 @@ TEST_P(HistoryAwardsScreenTypes, TypeCodeChoosesThePageAndTheColumn)
         CPlayer* winner = AddPlayer(QStringLiteral("Winner"), c.subTab == 1);
         award.AddWinner(2013, winner->m_iId);
     }
-    HistoryAwardsScreen screen(nullptr, LeagueInView());
+    HistoryAwardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     for (int page = 0; page < 3; ++page)
     {
         Show(screen, page);
@@ -108,7 +107,7 @@ TEST_F_IN(HistoryAwardsScreen, AwardsTest, RetiredWinnerLinksToHisRetiredProfile
     AddGoalieLine(goalie, 2012, 30, 1000, 80);
     AddGoalieLine(goalie, 2013, 10, 300, 10);
     AddRetiredWinner(AddAward(CAward::TypeBestGoalie, QStringLiteral("Best Goalie")), 2012, goalie->m_iId);
-    HistoryAwardsScreen screen(nullptr, LeagueInView());
+    HistoryAwardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     Show(screen, 1);
     const QString cell = CellText(screen.GetTable(), 0, 1);
     EXPECT_TRUE(cell.startsWith(QLatin1String("<a href=player_retired#0 "))) << cell.toStdString();
@@ -137,7 +136,7 @@ TEST_F_IN(HistoryAwardsScreen, AwardsTest, PlayoffWinnersShowTheirPlayoffsOfThat
     AddRetiredWinner(mvp, 2012, skater->m_iId);
     mvp.AddWinner(2013, goalie->m_iId);
 
-    HistoryAwardsScreen screen(nullptr, LeagueInView());
+    HistoryAwardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     Show(screen, 2);
     Table* table = screen.GetTable();
     ASSERT_EQ(table->topLevelItemCount(), 2);
@@ -163,7 +162,7 @@ TEST_F_IN(HistoryAwardsScreen, AwardsTest, ManagerOfTheYearShowsHisWinsOrHisName
     award.AddWinner(2012, manager->m_iId);
     award.AddWinner(2013, manager->m_iId);
     AddRetiredWinner(award, 2011, manager->m_iId);
-    HistoryAwardsScreen screen(nullptr, LeagueInView());
+    HistoryAwardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     Show(screen, 2);
     Table* table = screen.GetTable();
     ASSERT_EQ(table->topLevelItemCount(), 3);
@@ -186,7 +185,7 @@ TEST_F_IN(HistoryAwardsScreen, AwardsTest, LaterAwardsAndEntriesOfOneTypeFillThe
     later.AddWinner(2015, first->m_iId);
     // A season with only a goalie award still has its row here.
     AddAward(CAward::TypeSavePercentage, QStringLiteral("Wall")).AddWinner(2010, second->m_iId);
-    HistoryAwardsScreen screen(nullptr, LeagueInView());
+    HistoryAwardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     Show(screen, 0);
     Table* table = screen.GetTable();
     EXPECT_EQ(table->headerItem()->text(3), QStringLiteral("NEW PRIZE"));
@@ -202,7 +201,7 @@ TEST_F_IN(HistoryAwardsScreen, AwardsTest, LaterAwardsAndEntriesOfOneTypeFillThe
 TEST_F_IN(HistoryAwardsScreen, AwardsTest, MissingWinnerLeavesTheCellEmpty)
 {
     AddAward(CAward::TypeMostGoals, QStringLiteral("Goals")).AddWinner(2013, 42);
-    HistoryAwardsScreen screen(nullptr, LeagueInView());
+    HistoryAwardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     Show(screen, 0);
     ASSERT_EQ(screen.GetTable()->topLevelItemCount(), 1);
     EXPECT_EQ(CellText(screen.GetTable(), 0, 1), QString());
@@ -239,7 +238,7 @@ TEST_F_IN(HistoryAwardsScreen, AwardsTest, EveryPageRendersWithAndWithoutAwards)
                 if (type != CAward::TypeGeneralManager)
                     AddAward(type, QStringLiteral("Award %1").arg(type)).AddWinner(2013, p->m_iId);
         }
-        HistoryAwardsScreen screen(nullptr, LeagueInView());
+        HistoryAwardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
         for (int page = 0; page < 3; ++page)
         {
             Show(screen, page);

@@ -1,5 +1,4 @@
 #include "ui/screens/history/HistoryLeaderboardsScreen.h"
-#include "support/WindowView.h"
 #include "core/people/CRecordBook.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/history/HistoryTestWorld.h"
@@ -49,7 +48,7 @@ TEST_P(HistoryLeaderboardsScreenRecords, HoldsTheRecordTheRulesGive)
     ArchiveStructure(2012);
     ArchiveStructure(2013);
     c.build(*this);
-    HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     if (c.goalies)
         screen.setGoalies();
     else
@@ -213,7 +212,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest,
     AddSkaterLine(AddPlayer(QStringLiteral("Abe")), 2013, 10, 90);
     for (int i = 0; i < 60; ++i)
         AddSkaterLine(AddPlayer(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'))), 2013, 10, 10 + i);
-    HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.updateScreen();
     QSignalSpy progress(&screen, &HistoryLeaderboardsScreen::updateProgressDialog);
     screen.openLabelLinkSlot(QStringLiteral("Season#0"));
@@ -239,7 +238,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, CareerBoardShowsTheBest10
         AddSkaterLine(p, 2012, 5, i);
         AddSkaterLine(p, 2013, 7, 1);
     }
-    HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.updateScreen();
     screen.openLabelLinkSlot(QStringLiteral("Career#0"));
     EXPECT_EQ(screen.GetMode(), HistoryLeaderboardsScreen::ModeCareerBoard);
@@ -256,7 +255,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, CareerRateBoardsListOnlyG
     CPlayer* veteran = AddPlayer(QStringLiteral("Veteran"), true);
     AddGoalieLine(veteran, 2012, 201, 6000, 500);
     AddGoalieLine(AddPlayer(QStringLiteral("Young"), true), 2013, 200, 6000, 100);
-    HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.setGoalies();
     screen.openLabelLinkSlot(QStringLiteral("Career#2"));
     EXPECT_EQ(screen.GetBoardCode(), 606);
@@ -268,7 +267,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, CareerRateBoardsListOnlyG
 
 TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, LinksOutsideTheBookAreRefused)
 {
-    HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.updateScreen();
     for (const char* link : {"Season#99", "Career#-1", "Career#", "Season"})
     {
@@ -286,7 +285,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, AClickDuringTheScanWaitsF
     ArchiveStructure(2012);
     ArchiveStructure(2013);
     AddSkaterLine(AddPlayer(QStringLiteral("Zed")), 2012, 10, 10);
-    HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     bool clicked = false;
     // The goalie button pressed while the skater book is still being built.
     QObject::connect(&screen, &HistoryLeaderboardsScreen::updateProgressDialog, &screen,
@@ -309,7 +308,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, SumsAreKeptUntilTheNextDa
 {
     ArchiveStructure(2013);
     AddSkaterLine(AddPlayer(QStringLiteral("Zed")), 2013, 10, 10);
-    HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+    HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     const int before = CRecordBook::BuildCount();
     screen.updateScreen();
     screen.setGoalies();
@@ -345,7 +344,7 @@ TEST_F_IN(HistoryLeaderboardsScreen, LeaderboardsTest, EveryPageRendersWithAndWi
             AddSkaterLine(AddPlayer(QStringLiteral("Zed")), 2013, 10, 10, 5, 3);
             AddGoalieLine(AddPlayer(QStringLiteral("Keeper"), true), 2013, 30, 900, 70, 20);
         }
-        HistoryLeaderboardsScreen screen(nullptr, LeagueInView());
+        HistoryLeaderboardsScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
         QSignalSpy open(&screen, &HistoryLeaderboardsScreen::openProgressDialog);
         screen.updateScreen();
         ASSERT_EQ(open.count(), 1);

@@ -1,5 +1,4 @@
 #include "ui/screens/history/HistoryLeagueScreen.h"
-#include "support/WindowView.h"
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "support/NavigationSupport.h"
@@ -46,7 +45,7 @@ TEST_P(HistoryLeagueScreenChampions, IndexNamesTheSeasonsChampion)
     CTeamHistoryEntry& a = AddSeason(AddClub(QStringLiteral("Alder")), 2012);
     CTeamHistoryEntry& b = AddSeason(AddClub(QStringLiteral("Birch")), 2012);
     c.season(a, b);
-    HistoryLeagueScreen screen(nullptr, LeagueInView());
+    HistoryLeagueScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     Table* index = screen.IndexTable();
     ASSERT_NE(index, nullptr);
     if (!*c.champion)
@@ -147,7 +146,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, IndexListsPastSeasonsOnlyAndOpensASea
     club->m_sNickname = QStringLiteral("Owls");
     for (int season : {1900, 1995, 2013, 2014})
         AddSeason(club, season).m_sName = QStringLiteral("Old Alder");
-    HistoryLeagueScreen screen(nullptr, LeagueInView());
+    HistoryLeagueScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     Table* index = screen.IndexTable();
     ASSERT_EQ(index->topLevelItemCount(), 2) << "not before 1901 and not the running season";
     EXPECT_EQ(index->topLevelItem(0)->text(0), QStringLiteral("1995/1996"));
@@ -176,7 +175,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, StandingsCountGamesWinsLossesAndOvert
     a.m_iShootoutLosses = 2;
     AddSeason(AddClub(QStringLiteral("Birch")), 2013, 80, 0);
     AddSeason(AddClub(QStringLiteral("Cedar")), 2013, 60, 1);
-    HistoryLeagueScreen screen(nullptr, LeagueInView());
+    HistoryLeagueScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     const QList<Table*> standings = screen.StandingsTables();
     ASSERT_EQ(standings.size(), 2);
@@ -202,7 +201,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, SeasonEndingAfterNewYearFindsItsStand
     // carry the year the season began, not the year it ended.
     ArchiveStructure(2013);
     AddSeason(AddClub(QStringLiteral("Alder")), 2013, 71);
-    HistoryLeagueScreen screen(nullptr, LeagueInView());
+    HistoryLeagueScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     ASSERT_EQ(screen.IndexTable()->topLevelItemCount(), 1);
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     ASSERT_EQ(screen.StandingsTables().size(), 1);
@@ -219,7 +218,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, TeamStatisticTotalsDoNotWrap)
         e.m_Record.m_iCount[CStandingRecord::PenaltyMinutes] = 30000;
         e.m_Record.m_iCount[CStandingRecord::GoalsFor] = 250;
     }
-    HistoryLeagueScreen screen(nullptr, LeagueInView());
+    HistoryLeagueScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     Table* stats = screen.StatsTable();
     ASSERT_EQ(stats->topLevelItemCount(), 4);
@@ -239,7 +238,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, LeaderBoxesRankTheSeasonsPlayers)
     AddSkaterLine(AddRetired(QStringLiteral("Elder")), 2013, 12, 5, 5, -5);
     AddGoalieLine(AddPlayer(QStringLiteral("Steady"), true), 2013, 26, 1000, 22);
     AddGoalieLine(AddPlayer(QStringLiteral("Short"), true), 2013, 25, 1000, 10);
-    HistoryLeagueScreen screen(nullptr, LeagueInView());
+    HistoryLeagueScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.OpenYearSlot(screen.IndexTable()->topLevelItem(0), 0);
     const QList<Table*> boxes = screen.LeaderTables();
     ASSERT_EQ(boxes.size(), 13);
@@ -446,7 +445,7 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, EveryViewRendersAlsoWithoutHistory)
             CDraft* d = AddDraft(QStringLiteral("Entry Draft"));
             m_pLeague->m_iDraftOneId = d->GetId();
         }
-        HistoryLeagueScreen screen(nullptr, LeagueInView());
+        HistoryLeagueScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
         history_test::ExpectRenders(screen);
         screen.setSeason();
         history_test::ExpectRenders(screen);

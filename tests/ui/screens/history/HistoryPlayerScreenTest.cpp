@@ -2,7 +2,6 @@
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
 #include "ui/screens/BrowseList.h"
-#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PlayerTable.h"
@@ -49,7 +48,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheLetterIsMatchedWithoutCase
     AddSkaterLine(AddPlayer(QStringLiteral("Adams")), 2013, 10, 1);
     AddSkaterLine(AddPlayer(QStringLiteral("Dplayoff")), 2013, 4, 1, 0, 0, 5, 3); // playoff games only
     AddPlayer(QString());
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.TableContentSlot(3);
     EXPECT_EQ(screen.GetLetter(), QStringLiteral("D"));
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Dalton", "Dunn", "de Vries"}));
@@ -64,7 +63,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     AddSkaterLine(p, 2012, 70, 30, 5);
     AddSkaterLine(p, 2014, 5, 1, 0, 0, 0).m_iLeagueId = static_cast<uint16_t>(m_pLeague->GetId());
     AddSkaterLine(p, 2013, 12, 9, 0, 0, 5, 3); // playoffs
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     ASSERT_EQ(screen.List()->topLevelItemCount(), 1);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
     EXPECT_EQ(row->text(2), QStringLiteral("2010-2012"));
@@ -78,7 +77,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TotalsSortHighestFirstWithLas
     AddSkaterLine(AddPlayer(QStringLiteral("Axel")), 2013, 50, 1);
     AddSkaterLine(AddRetired(QStringLiteral("Amos")), 2010, 90, 1);
     AddSkaterLine(AddPlayer(QStringLiteral("Abbot")), 2013, 10, 1);
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     SortBy(screen.List(), 3, true);
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Amos", "Axel", "Ayres", "Abbot"}));
     SortBy(screen.List(), 3, false);
@@ -96,7 +95,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, FromToSortsByTheFirstSeasonTh
     AddSkaterLine(b, 2008, 10, 1);
     AddSkaterLine(b, 2010, 10, 1);
     AddSkaterLine(AddPlayer(QStringLiteral("Aspen")), 2011, 10, 1);
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     SortBy(screen.List(), 2, true);
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Aspen", "Ash", "Alm"}));
     SortBy(screen.List(), 2, false);
@@ -130,7 +129,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, FromToIsTheRegistersOwnAndSur
         p->m_iCareerFirstSeason = 43;
         p->m_iCareerLastSeason = 44;
     }
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     for (const CPlayer* p : {a, b})
     {
         const Kept k = kept(p);
@@ -162,7 +161,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     AddGoalieLine(AddPlayer(QStringLiteral("Brodeur"), true), 2013, 40, 1000, 90);
     AddGoalieLine(AddPlayer(QStringLiteral("Belfour"), true), 2013, 50, 1000, 90);
     AddSkaterLine(AddPlayer(QStringLiteral("Bure")), 2013, 50, 30);
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     screen.TableContentSlot(1);
     EXPECT_EQ(Rows(screen.List()), (QStringList{"Bure"}));
     screen.RememberedSort().column = 15;
@@ -179,7 +178,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest,
     AddSkaterLine(active, 2013, 10, 1);
     CPlayer* retired = AddRetired(QStringLiteral("Acorn"));
     AddSkaterLine(retired, 2010, 10, 1);
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     QSignalSpy opened(&screen, &HistoryPlayerScreen::openPlayerInfoScreen);
     PlayerTable* list = screen.List();
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -202,7 +201,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheHistoryKeepsLetterRegister
 {
     AddGoalieLine(AddPlayer(QStringLiteral("Kane"), true), 2013, 40, 1000, 90);
     {
-        HistoryPlayerScreen screen(nullptr, LeagueInView());
+        HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
         screen.TableContentSlot(10);
         screen.setGoalies();
         SortBy(screen.List(), 3, false);
@@ -220,7 +219,7 @@ TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, TheHistoryKeepsLetterRegister
 
 TEST_F_IN(HistoryPlayerScreen, PlayerRegisterTest, BothRegistersRenderForALeagueWithoutHistoryOrWithoutLeague)
 {
-    HistoryPlayerScreen screen(nullptr, LeagueInView());
+    HistoryPlayerScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     history_test::ExpectRenders(screen);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
     screen.setGoalies();

@@ -3,7 +3,6 @@
 #include "core/people/CStaffSeasonLine.h"
 #include "support/NavigationSupport.h"
 #include "support/SuiteNames.h"
-#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/history/HistoryTestWorld.h"
 #include "ui/tables/PersonnelTable.h"
@@ -59,7 +58,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, NewAndRestoredScreensShowTheManagersReg
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Manager")), 2013, 82, 40);
     AddLine(AddStaff(CPersonnel::RoleHeadCoach, QStringLiteral("Bench")), 2013, 82, 30);
     {
-        HistoryStaffScreen screen(nullptr, LeagueInView());
+        HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
         EXPECT_TRUE(screen.ShowsManagers());
         EXPECT_EQ(Names(screen.List()), QStringList{QStringLiteral("Coach Manager")});
     }
@@ -75,7 +74,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheManagerWhoCoachesStandsInBothRegiste
     CPersonnel* both = AddStaff(CPersonnel::RoleManagerCoach, QStringLiteral("Double"));
     AddLine(both, 2012, 80, 44);
     AddLine(both, 2013, 82, 50);
-    HistoryStaffScreen screen(nullptr, LeagueInView());
+    HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     const auto row = [&]() -> QStringList
     {
         QStringList cells;
@@ -103,7 +102,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, OnlyRegularSeasonLinesOfTheLeagueCountA
     fired->m_bFlag3 = true;
     AddLine(s, 2013, 16, 12, 5); // playoffs
     AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("NoGames"));
-    HistoryStaffScreen screen(nullptr, LeagueInView());
+    HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     ASSERT_EQ(screen.List()->topLevelItemCount(), 1);
     QTreeWidgetItem* item = screen.List()->topLevelItem(0);
     EXPECT_EQ(item->text(1), QStringLiteral("2011-2012"));
@@ -120,7 +119,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, WinsSortHighestFirstWithLastNameTiesATo
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Abel")), 2013, 82, 30);
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Most")), 2013, 82, 50);
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Least")), 2013, 82, 10);
-    HistoryStaffScreen screen(nullptr, LeagueInView());
+    HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     SortBy(screen.List(), 3, true);
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Most", "Coach Abel", "Coach Young", "Coach Least"}));
     EXPECT_EQ(screen.RememberedSort().column, 3);
@@ -139,7 +138,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheSeasonSpanSortsLatestFirstUnderTheAs
     CPersonnel* lateLonger = AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Longer"));
     AddLine(lateLonger, 2010, 82, 30);
     AddLine(lateLonger, 2013, 82, 30);
-    HistoryStaffScreen screen(nullptr, LeagueInView());
+    HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     SortBy(screen.List(), 1, true);
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Longer", "Coach Late", "Coach Early"}));
     SortBy(screen.List(), 1, false);
@@ -150,7 +149,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheRegisterRebuildsInItsOwnSortAndAColu
 {
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Zed")), 2013, 82, 50);
     AddLine(AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Abe")), 2013, 82, 10);
-    HistoryStaffScreen screen(nullptr, LeagueInView());
+    HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Abe", "Coach Zed"}));
     screen.RememberedSort().column = 3;
     screen.updateScreen();
@@ -158,7 +157,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, TheRegisterRebuildsInItsOwnSortAndAColu
     screen.RememberedSort().column = 20;
     screen.updateScreen();
     EXPECT_EQ(Names(screen.List()), (QStringList{"Coach Zed", "Coach Abe"}));
-    HistoryStaffScreen other(nullptr, LeagueInView());
+    HistoryStaffScreen other(nullptr, LeagueRef{m_pLeague->GetId()});
     EXPECT_EQ(Names(other.List()), (QStringList{"Coach Abe", "Coach Zed"}))
         << "another page has its own sort";
 }
@@ -167,7 +166,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothin
 {
     CPersonnel* s = AddStaff(CPersonnel::RoleGeneralManager, QStringLiteral("Click"));
     AddLine(s, 2013, 82, 40);
-    HistoryStaffScreen screen(nullptr, LeagueInView());
+    HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     QSignalSpy opened(&screen, &HistoryStaffScreen::openStaffInfoScreen);
     QTreeWidgetItem* row = screen.List()->topLevelItem(0);
     ASSERT_NE(row, nullptr);
@@ -185,7 +184,7 @@ TEST_F_IN(HistoryStaffScreen, StaffTest, ALeftClickOpensTheStaffProfileAndNothin
 
 TEST_F_IN(HistoryStaffScreen, StaffTest, BothRegistersRenderAlsoForALeagueWithoutHistory)
 {
-    HistoryStaffScreen screen(nullptr, LeagueInView());
+    HistoryStaffScreen screen(nullptr, LeagueRef{m_pLeague->GetId()});
     history_test::ExpectRenders(screen);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 0);
     EXPECT_EQ(screen.List()->columnCount(), 13);

@@ -1,7 +1,6 @@
 #include "ui/screens/league/LeagueStatsScreen.h"
 #include "support/NavigationSupport.h"
 #include "ui/screens/BrowseList.h"
-#include "support/WindowView.h"
 
 #include "core/database/ActingManager.h"
 #include "core/transactions/CTradeOffer.h"
@@ -58,7 +57,7 @@ TEST_F(LeagueStatsScreen, AFreshPageShowsTheSkaterLeaders)
     Scorer(clubs[0], "Able", 10, 5, 1);
     Scorer(clubs[1], "Baker", 10, 7, 4);
     Scorer(clubs[2], "Cole", 10, 2, 9);
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_EQ(screen.GetView(), 0);
     EXPECT_TRUE(screen.SubTab(0)->isDown());
     EXPECT_FALSE(screen.SubTab(2)->isDown());
@@ -90,7 +89,7 @@ TEST_F(LeagueStatsScreen, AFreshPageShowsTheSkaterLeaders)
 
 TEST_F(LeagueStatsScreen, ABoardWithoutALeaderShowsNoOldPicture)
 {
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     auto* picture = screen.findChild<QLabel*>(QStringLiteral("_PlayerPic1"));
     ASSERT_NE(picture, nullptr);
     QPixmap old(4, 4);
@@ -109,7 +108,7 @@ TEST_F(LeagueStatsScreen, TheFaceoffBoardNeedsMoreThanSixFaceoffsAGame)
     PlayGames(major, 16); // two games a club
     Scorer(clubs[0], "Exact", 2, 0, 0, 12);
     Scorer(clubs[1], "OneMore", 2, 0, 0, 13);
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     EXPECT_TRUE(Label(screen, "_Name", 7).contains(QStringLiteral("OneMore")));
     EXPECT_EQ(screen.BoxTable(7)->topLevelItemCount(), 0);
 }
@@ -118,7 +117,7 @@ TEST_F(LeagueStatsScreen, TheGoalieBoardsHaveTheirOwnTitles)
 {
     Goalie(clubs[0], "Keeper", 5, 4);
     CLeague::ClearLeaderCache();
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetGoalieLeader();
     EXPECT_TRUE(screen.SubTab(3)->isDown());
     EXPECT_EQ(Label(screen, "_Header", 1), QStringLiteral("WINS"));
@@ -142,7 +141,7 @@ TEST_F(LeagueStatsScreen, TheTotalRowSumsEveryColumnAndTakesItsRatiosFromTheSums
     clubs[1]->m_currentSeason.m_iCount[C::GoalsFor] = 1;
     clubs[1]->m_currentSeason.m_iCount[C::Assists] = 3;
     clubs[1]->m_currentSeason.m_iCount[C::FaceoffsTaken] = 4;
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetTeamStats();
     Table* table = screen.TeamTable();
     ASSERT_EQ(table->topLevelItemCount(), 9);
@@ -182,7 +181,7 @@ TEST_F(LeagueStatsScreen, TheTotalRowSumsEveryColumnAndTakesItsRatiosFromTheSums
 
 TEST_F(LeagueStatsScreen, AClickOnATeamRowOpensItsRoster)
 {
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetTeamAttendance();
     QSignalSpy roster(&screen, &::LeagueStatsScreen::openRosterScreen);
     screen.OpenPlayerTableSlot(screen.TeamTable()->topLevelItem(3), 1);
@@ -204,7 +203,7 @@ TEST_F(LeagueStatsScreen, AttendanceSortsByTheNumbersBehindTheGroupedFigures)
         game.m_bPlayed = true;
         game.m_iAttendance = crowds[i];
     }
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetTeamAttendance();
     Table* table = screen.TeamTable();
     EXPECT_EQ(table->topLevelItem(0)->text(2), QStringLiteral("Bears"));
@@ -224,7 +223,7 @@ TEST_F(LeagueStatsScreen, PlayerStatsListTheSplitsPlayersOnce)
     both->m_lGoalieSeasonLines.push_back(line);
     Scorer(clubs[1], "Other", 4, 0, 0)->m_bRetired = true;
     Scorer(clubs[4], "Minor", 4, 0, 0)->m_lSkaterSeasonLines.back().m_iLeagueId = uint16_t(minor->GetId());
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetPlayerStats();
     EXPECT_EQ(LastNames(screen.BrowsePlayers()), QStringList{QStringLiteral("Both")});
     EXPECT_EQ(screen.GetIdColumn(), 19);
@@ -237,7 +236,7 @@ TEST_F(LeagueStatsScreen, PlayerStatsListTheSplitsPlayersOnce)
 TEST_F(LeagueStatsScreen, SwitchingViewsKeepsEachViewsChoices)
 {
     major->m_vConferenceNames[0] = QStringLiteral("North");
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetTeamStats();
     screen.TableContentSlot(1);
     screen.TeamTableContentSlot(1);
@@ -257,7 +256,7 @@ TEST_F(LeagueStatsScreen, SwitchingViewsKeepsEachViewsChoices)
 TEST_F(LeagueStatsScreen, GoingBackRestoresViewColumnsSplitAndSort)
 {
     {
-        ::LeagueStatsScreen screen(nullptr, LeagueInView());
+        ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
         screen.SetPlayerStats();
         screen.TableContentSlot(3); // goalie stats
         screen.TableSplitSlot(1);   // playoffs
@@ -282,7 +281,7 @@ TEST_F(LeagueStatsScreen, RendersEveryViewAndColumnSet)
 {
     Scorer(clubs[0], "Able", 10, 5, 1);
     Goalie(clubs[1], "Keeper", 5, 4);
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     for (int view : {0, 3})
     {
         screen.SubTab(view)->click();
@@ -326,7 +325,7 @@ TEST_P(LeagueStatsScreenMenu, OffersWhatTheManagerMayDo)
     const MenuCase& c = GetParam();
     major->m_dSeasonEnd = QDate(2014, 1, 10); // the club may talk extensions
     CPlayer* p = c.setUp(*this);
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetMenuPlayer(p->m_iId);
     EXPECT_EQ(Entries(screen.BuildContextMenu()), c.expected);
 }
@@ -385,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LeagueStatsScreen, TheTrainingMenuOfACentreLacksOnlyHisOwnPosition)
 {
     CPlayer* p = Person("Centre", clubs[0]);
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetMenuPlayer(p->m_iId);
     QAction* training = Entry(screen.BuildContextMenu(), QStringLiteral("Set Training"));
     ASSERT_NE(training, nullptr);
@@ -403,7 +402,7 @@ TEST_F(LeagueStatsScreen, AnAppointmentClearsThePlayersOtherLetters)
     CPlayer* p = Person("Leader", clubs[0]);
     clubs[0]->m_iCaptain = p->m_iId;
     clubs[0]->m_iAlternateCaptain2 = 77;
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetMenuPlayer(p->m_iId);
     EXPECT_FALSE(Entries(screen.BuildContextMenu()).contains(QStringLiteral("Appoint Captain")));
     screen.AppointAssistantOneSlot();
@@ -427,7 +426,7 @@ TEST_F(LeagueStatsScreen, OffersReuseOnlyTheManagersOwnOfferOfTheSameKind)
     CTradeOffer* theirs = world.AddTradeOffer(CTradeOffer::StateOpen);
     theirs->m_iKeyPlayerId = p->m_iId;
     theirs->m_iProposerId = clubs[2]->m_iId;
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetMenuPlayer(p->m_iId);
     QSignalSpy shown(&screen, &::LeagueStatsScreen::openTradeOfferScreen);
     const auto opened = [&shown](int i) { return shown.at(i).at(0).value<TradeOfferRef>().id; };
@@ -444,7 +443,7 @@ TEST_F(LeagueStatsScreen, OffersReuseOnlyTheManagersOwnOfferOfTheSameKind)
 TEST_F(LeagueStatsScreen, WithoutAClubTheMenuStaysEmpty)
 {
     CPlayer* p = Person("Other", clubs[1]);
-    ::LeagueStatsScreen screen(nullptr, LeagueInView());
+    ::LeagueStatsScreen screen(nullptr, LeagueRef{major->GetId()});
     screen.SetMenuPlayer(p->m_iId);
     manager->SetTeamId(-1);
     EXPECT_TRUE(screen.BuildContextMenu()->isEmpty());

@@ -1,7 +1,6 @@
 #include "ui/screens/team/RosterScreen.h"
 #include "support/NavigationSupport.h"
 #include "ui/screens/BrowseList.h"
-#include "support/WindowView.h"
 
 #include "core/league/CLeague.h"
 #include "core/sim/CSim.h"
@@ -67,7 +66,7 @@ TEST_P(RosterScreenLists, ShowTheListsRowsWithItsTabDown)
 {
     const ListCase& c = GetParam();
     const int list = c.list == -100 ? farms[0]->m_iId : c.list;
-    RosterScreen screen(nullptr, ClubInView(), list);
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId}, list);
     EXPECT_EQ(screen.ListCode(), list);
     EXPECT_EQ(screen.List()->topLevelItemCount(), c.rows);
     for (int t = 0; t < RosterScreen::SubTabCount; ++t)
@@ -88,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RosterScreenLists,
 
 TEST_F(RosterScreenPage, TheFarmTabsNameTheAffiliatesOrTheReserveList)
 {
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     EXPECT_EQ(screen.Tab(RosterScreen::TabFirstMinor)->text(), QStringLiteral("FARM E (FL)"));
     EXPECT_EQ(screen.Tab(RosterScreen::TabSecondMinor)->text(), QStringLiteral("FARM F (FL)"));
     EXPECT_FALSE(screen.Tab(RosterScreen::TabSecondMinor)->isHidden());
@@ -102,7 +101,7 @@ TEST_F(RosterScreenPage, TheFarmTabsNameTheAffiliatesOrTheReserveList)
 
 TEST_F(RosterScreenPage, AFarmListFollowsTheClubOrFallsBackToTheActiveRoster)
 {
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     screen.setMinorAffiliationTwo();
     EXPECT_EQ(screen.ListCode(), farms[1]->m_iId);
     EXPECT_TRUE(screen.Tab(RosterScreen::TabSecondMinor)->isDown());
@@ -115,7 +114,7 @@ TEST_F(RosterScreenPage, AFarmListFollowsTheClubOrFallsBackToTheActiveRoster)
 
 TEST_F(RosterScreenPage, AnotherClubHasNoShortListAndItsSetUpNeedsTheCommissioner)
 {
-    RosterScreen screen(nullptr, ClubInView(), RosterScreen::ListShortList);
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId}, RosterScreen::ListShortList);
     EXPECT_TRUE(screen.Tab(RosterScreen::TabShortList)->isEnabled());
     EXPECT_TRUE(screen.SetupButton()->isEnabled());
     RosterScreen other(nullptr, ClubRef{clubs[1]->m_iId}, RosterScreen::ListShortList);
@@ -128,7 +127,7 @@ TEST_F(RosterScreenPage, TheTradeBlockTabFollowsTheRulesAtEveryRebuild)
 {
     rules->m_bTrading = false;
     rules->m_bBuyPlayers = false;
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     EXPECT_FALSE(screen.Tab(RosterScreen::TabTradeBlock)->isEnabled());
     rules->m_bBuyPlayers = true;
     screen.updateScreen();
@@ -157,7 +156,7 @@ TEST_P(RosterScreenHeaderLine, HasTheFormOfTheList)
     rules->m_bRosterLimitRule = c.exemption;
     farmRules->m_bRosterLimitRule = c.exemption;
     skater->m_bDressed = true;
-    RosterScreen screen(nullptr, ClubInView(), c.list == -100 ? farms[0]->m_iId : c.list);
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId}, c.list == -100 ? farms[0]->m_iId : c.list);
     EXPECT_TRUE(screen.HeaderLine().startsWith(QLatin1String(c.start))) << screen.HeaderLine().toStdString();
     EXPECT_EQ(screen.NumberLabel()->text(), screen.HeaderLine());
 }
@@ -197,7 +196,7 @@ TEST_F(RosterScreenPage, AFarmClubsFooterSpeaksThePlayersLanguage)
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/") + QLatin1String(c.file)));
         QCoreApplication::installTranslator(&translator);
-        const QString line = RosterScreen(nullptr, ClubInView(), farms[0]->m_iId).HeaderLine();
+        const QString line = RosterScreen(nullptr, ClubRef{clubs[0]->m_iId}, farms[0]->m_iId).HeaderLine();
         QCoreApplication::removeTranslator(&translator);
         EXPECT_TRUE(line.startsWith(QString::fromUtf8(c.start))) << line.toStdString();
         EXPECT_FALSE(line.contains(QLatin1String("Salary"))) << line.toStdString();
@@ -207,7 +206,7 @@ TEST_F(RosterScreenPage, AFarmClubsFooterSpeaksThePlayersLanguage)
 TEST_F(RosterScreenPage, TheOrganisationsFigureLeavesTryoutsOut)
 {
     AddPlayer(QStringLiteral("Tryout"), CPlayer::PosCentre, clubs[0], 1, CContract::KindTryout);
-    RosterScreen screen(nullptr, ClubInView(), RosterScreen::ListContracts);
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId}, RosterScreen::ListContracts);
     EXPECT_EQ(screen.List()->topLevelItemCount(), 6);
     EXPECT_TRUE(screen.HeaderLine().startsWith(QStringLiteral("Number of players: 5 / 50")));
 }
@@ -215,7 +214,7 @@ TEST_F(RosterScreenPage, TheOrganisationsFigureLeavesTryoutsOut)
 TEST_F(RosterScreenPage, ADetailedRatingSetRestoredInBlindModeShowsInfo)
 {
     {
-        RosterScreen screen(nullptr, ClubInView());
+        RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
         screen.TableContentSlot(9); // "Physical Ratings" in normal mode
         EXPECT_EQ(screen.Content(), 6);
     }
@@ -227,7 +226,7 @@ TEST_F(RosterScreenPage, ADetailedRatingSetRestoredInBlindModeShowsInfo)
 
 TEST_F(RosterScreenPage, ChangingTheContentResetsTheSortColumn)
 {
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     screen.RememberedSort().column = 4;
     screen.TableSplitSlot(1);
     EXPECT_EQ(screen.RememberedSort().column, 4);
@@ -242,7 +241,7 @@ TEST_F(RosterScreenPage, ChangingTheContentResetsTheSortColumn)
 
 TEST_F(RosterScreenPage, ALeftClickOpensThePlayerWithTheSortedList)
 {
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     QSignalSpy opened(&screen, &RosterScreen::openPlayerInfoScreen);
     QTreeWidgetItem* row = screen.List()->topLevelItem(1);
     screen.OpenPlayerSlot(row, 0);
@@ -261,7 +260,7 @@ TEST_F(RosterScreenPage, SetupOrganizationTellsWhatItMoved)
     healed->m_iRosterStatus = 1;
     healed->m_iInjuryId = -1;
     healed->m_iIrlDaysLeft = 0;
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     QSignalSpy message(&screen, &RosterScreen::openMessageDialog);
     screen.SetupOrg();
     EXPECT_EQ(healed->GetRosterStatus(), 0);
@@ -293,7 +292,7 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
     clubs[0]->m_iRunningSalaryCeiling = 60302490;
     league->SetSeasonPhase(0);
 
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     qint64 listed = 0;
     for (int row = 0; row < screen.List()->topLevelItemCount(); ++row)
         listed += Dollars(screen.List()->topLevelItem(row)->text(12));
@@ -331,7 +330,7 @@ TEST_F(RosterScreenPage, TheFootersTipAddsTheListUpToTheSalaryAndExplainsTheCap)
 // salary: the tip gives his part apart, and the list's part is what its rows show.
 TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
 {
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     const QString whole = screen.HeaderLine();
     ListFilter().m_abPositions[CPlayer::PosGoalie] = false;
     screen.updateScreen();
@@ -359,7 +358,7 @@ TEST_F(RosterScreenPage, TheFootersTipNamesThePartOfThePlayersTheFilterHides)
 
 TEST_F(RosterScreenPage, RendersAlsoForAClubWithoutPlayers)
 {
-    RosterScreen screen(nullptr, ClubInView());
+    RosterScreen screen(nullptr, ClubRef{clubs[0]->m_iId});
     EXPECT_FALSE(screen.grab().isNull());
     RosterScreen empty(nullptr, ClubRef{clubs[3]->m_iId});
     EXPECT_EQ(empty.List()->topLevelItemCount(), 0);
