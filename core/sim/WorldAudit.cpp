@@ -347,11 +347,15 @@ void CheckRights(QVector<Finding>& out)
             const CTeam* club = ClubAt(p->GetDraftEntryValue(row, 4));
             if (!club || club->GetLeagueId() < 0 || p->GetRightsHolder(club->GetLeagueId()) >= 0)
                 continue;
-            // One the club signed and let go is free by the club's own choice.
+            // One a club of the league signed and let go is free by that
+            // club's own choice: the club that drafted him, or one that took
+            // his contract over in a trade (a trade hands the contract on).
+            const int league = club->GetLeagueId();
             const bool signedByClub = std::any_of(p->m_vContracts.cbegin(), p->m_vContracts.cend(),
-                                                  [club](const CContract& c)
+                                                  [league](const CContract& c)
                                                   {
-                                                      return c.m_iContractTeamId == club->m_iId &&
+                                                      const CTeam* signer = ClubAt(c.m_iContractTeamId);
+                                                      return signer && signer->GetLeagueId() == league &&
                                                              (c.m_iStatus == CContract::StatusCurrent ||
                                                               c.m_iStatus == CContract::StatusNext ||
                                                               c.m_iStatus == CContract::StatusEnded);

@@ -378,6 +378,48 @@ TEST(WorldAudit, ExceptionsSetFindingsApartWithTheirReason)
     EXPECT_EQ(report.findings.at(0).rule, Rule::MoneyOffered);
 }
 
+// A pick of this year who was signed and let go is free by the choice of the
+// club that held his contract: the drafting club, or the one that traded for
+// him under contract (a trade hands the contract on). Signed only by a club
+// of another league, he lost his drafting club's rights and is a fault.
+TEST(WorldAudit, ADraftPickSignedAndLetGoByAClubOfHisLeagueStandsFree)
+{
+    struct Row
+    {
+        const char* name;
+        int signer; // 0 the drafting club, 1 its rival, 2 a club of another league
+        bool found;
+    };
+    const Row rows[] = {
+        {"let go by the club that drafted him", 0, false},
+        {"traded on under contract, let go by the club that took him", 1, false},
+        {"signed only abroad", 2, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SmallWorld w;
+        CLeague* abroad = w.world.AddLeague();
+        CTeam* foreign = w.world.AddTeam(abroad);
+        foreign->m_sAbbreviation = QStringLiteral("FOR");
+        CPlayer* pick = w.AddFreeAgent();
+        pick->AddDraftRecord();
+        const int values[CPlayer::kDraftRecordSize] = {0, w.today.year(), 0, 3, w.home->m_iId, 3, -1};
+        for (int i = 0; i < CPlayer::kDraftRecordSize; ++i)
+            pick->m_lDraftRecords[i] = values[i];
+        CContract* c = pick->AppendContract();
+        c->m_iStatus = CContract::StatusEnded;
+        c->m_iKind = CContract::KindEntryLevel;
+        c->m_iContractTeamId = row.signer == 0   ? w.home->m_iId
+                               : row.signer == 1 ? w.away->m_iId
+                                                 : foreign->m_iId;
+        WorldAudit::Auditor auditor;
+        const WorldAudit::Report report = auditor.Check({});
+        EXPECT_EQ(report.CountByRule()[static_cast<int>(Rule::RightsDraftee)], row.found ? 1 : 0)
+            << Lines(report.findings).toStdString();
+    }
+}
+
 // A club short of a goalie is a fault of the shipped table too; a tryout in
 // the open place stands in for the man the club could not sign, and says
 // since when.
