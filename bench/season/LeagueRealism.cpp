@@ -140,6 +140,12 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
     r.lateTyingGoals = third.lateGoals[2];
     r.shootoutShare = r.games ? double(shootout) / r.games : 0.0;
 
+    r.averageLevels[0] = league.GetMentalAverage();
+    r.averageLevels[1] = league.GetPhysicalAverage();
+    r.averageLevels[2] = league.GetLevel(CLeague::AreaOffence, CLeague::LevelAverage);
+    r.averageLevels[3] = league.GetLevel(CLeague::AreaDefence, CLeague::LevelAverage);
+
+    int fightingMajors = 0;
     QList<CSkaterSeasonLine> lines;
     for (const CPlayer* player : g_Players)
     {
@@ -180,6 +186,7 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
             r.mostPenaltyIceMinutes = sum.games ? sum.seconds / 60.0 / sum.games : 0.0;
         }
         r.penaltyMinutes100 += sum.penaltyMinutes >= 100;
+        fightingMajors += sum.fights;
         if (player->IsDefenceman())
         {
             r.bestDefencePoints = std::max(r.bestDefencePoints, points);
@@ -187,6 +194,9 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
                 r.topDefenceIceMinutes = std::max(r.topDefenceIceMinutes, sum.seconds / 60.0 / sum.games);
         }
     }
+
+    // A fight puts one man of each side in the box.
+    r.fightsPerGame = r.games ? fightingMajors / 2.0 / r.games : 0.0;
 
     // The clubs' rosters as they stand: players on a club of the league, by nation.
     QHash<int, QHash<int, int>> nationsOfClub;
@@ -386,7 +396,7 @@ QByteArray LeagueRealism::Pairs() const
                "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
                "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
                "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f "
-               "late_goals=%d/%d most_pim_man=%d/%d/%d/%.1f",
+               "late_goals=%d/%d most_pim_man=%d/%d/%d/%.1f season_fights=%.3f levels=%d/%d/%d/%d",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
@@ -394,6 +404,7 @@ QByteArray LeagueRealism::Pairs() const
                leastClubRoster, leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie,
                thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare,
                lateLeadingGoals, lateTyingGoals, mostPenaltyAggression, mostPenaltyFighting, mostPenaltyAge,
-               mostPenaltyIceMinutes)
+               mostPenaltyIceMinutes, fightsPerGame, averageLevels[0], averageLevels[1], averageLevels[2],
+               averageLevels[3])
         .toUtf8();
 }

@@ -54,6 +54,11 @@ struct LeagueRealism
     // Goals of the last two minutes of a one-goal game: the leading side's
     // (into an empty net mostly) and the trailing side's, which tie it.
     int lateLeadingGoals = 0, lateTyingGoals = 0;
+    // The season's fights a game, and the league's averages as the engine reads
+    // them on the 1..20 scale (mental, physical, offence, defence): the play's
+    // rates are weighed against them, the fights against the physical one.
+    double fightsPerGame = 0;
+    int averageLevels[4] = {};
     // The largest share of one nation on any club's roster, in percent.
     int mostOneNationPercent = 0;
 
