@@ -324,8 +324,9 @@ MoneySpinBox* SalaryBox(QWidget* screen, const QString& name, const QRect& rect,
     auto* box = Make<MoneySpinBox>(screen, name, rect);
     box->hide();
     box->setRange(range.minimum, range.maximum);
-    // The boxes hold the stored dollars whatever currency the labels show.
-    box->setPrefix(QStringLiteral("US$ "));
+    // The boxes hold the stored dollars and show them, and read what is typed,
+    // in the currency the demands and the money labels beside them are in.
+    box->ShowChosenCurrency();
     box->setSingleStep(10000);
     return box;
 }

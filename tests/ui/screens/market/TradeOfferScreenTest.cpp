@@ -3,6 +3,7 @@
 #include "core/database/CSettings.h"
 #include "app/Navigator.h"
 #include "core/transactions/TradeMoves.h"
+#include "support/ChosenCurrency.h"
 #include "support/NavigationSupport.h"
 #include "support/ParameterNames.h"
 #include "support/ScreenShell.h"
@@ -35,14 +36,6 @@ protected:
         offer->m_iKeyPlayerId = player->GetId();
         return offer;
     }
-    // The settings' currency, chosen for a test and put back after it.
-    struct ChosenCurrency
-    {
-        CSettings settings;
-        CSettings* const saved = g_pSettings;
-        ChosenCurrency() { g_pSettings = &settings; }
-        ~ChosenCurrency() { g_pSettings = saved; }
-    };
     // A player of the second club wanted by the manager's club, which has
     // money enough for any amount typed.
     CPlayer* MoneyTrade()

@@ -1,4 +1,5 @@
 #include "ui/screens/office/ContractOfferScreen.h"
+#include "support/ChosenCurrency.h"
 #include "support/NavigationSupport.h"
 
 #include "core/database/CRandom.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/MoneySpinBox.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <functional>
@@ -440,6 +442,39 @@ TEST_F(ContractOfferScreenPage, AskingBooksTheFirstYearOnceAndSigningGivesItBack
 }
 
 // Submitting always tells the manager what became of the offer.
+// The salary boxes speak the currency of the demands and the money labels:
+// in a euro game a manager reads and types euros, and the offer holds the
+// dollars the amount is worth.
+TEST_F(ContractOfferScreenPage, TheSalaryBoxesReadAndTakeTheChosenCurrency)
+{
+    struct Case
+    {
+        int currency;
+        const char* shown; // the standing offer's 300,000 dollars
+        const char* typed;
+        int stored;
+    } const cases[] = {
+        {0, "US$ 300,000", "US$ 450,000", 450000},
+        {1, "C$ 282,000", "C$ 470,000", 500000},
+        {2, "\u20AC 207.000", "\u20AC 345.000", 500000},
+    };
+    ChosenCurrency currency;
+    StandingOffer(CContract::KindStandard, 300000);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        currency.settings.m_iCurrency = c.currency;
+        auto screen = Open();
+        auto* box = screen->findChild<MoneySpinBox*>(QStringLiteral("major1"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->value(), 300000);
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+        box->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
+        box->interpretText();
+        EXPECT_EQ(box->value(), c.stored);
+    }
+}
+
 TEST_F(ContractOfferScreenPage, SubmittingTellsTheManagerWhatBecameOfTheOffer)
 {
     // The club's own junior agrees at once to a contract from next season.
