@@ -1,4 +1,5 @@
 #include "ui/screens/leagueedit/LeagueEditScreen.h"
+#include "support/ChosenCurrency.h"
 #include "support/NavigationSupport.h"
 #include "support/WindowView.h"
 
@@ -154,15 +155,13 @@ TEST_F(LeagueEditScreen, MoneyBoxesShowTheChosenCurrencyAndKeepTheStoredDollars)
         {1, "C$ ", "C$ 470,000", "C$ 150,000", 159575},
         {2, "\u20AC ", "\u20AC 345.000", "\u20AC 150.000", 217392},
     };
-    CSettings settings;
-    CSettings* const saved = g_pSettings;
-    g_pSettings = &settings;
+    ChosenCurrency currency;
     const char* const boxes[] = {"_ContractBasisMax", "_AverageBudget", "_SalaryCap", "_SalaryFloor",
                                  "_MinimumSalary", "_EntryLevelMax"};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.currency);
-        settings.m_iCurrency = c.currency;
+        currency.settings.m_iCurrency = c.currency;
         major->m_aiContractBasis[0] = 500000;
         major->m_aiContractBasis[1] = 500000;
         majorRules->m_iSalaryCap = 61234567;
@@ -181,7 +180,6 @@ TEST_F(LeagueEditScreen, MoneyBoxesShowTheChosenCurrencyAndKeepTheStoredDollars)
         EXPECT_EQ(major->m_aiContractBasis[1], c.stored);
         EXPECT_EQ(good->text().toStdString(), c.typed) << "the refill shows what was typed";
     }
-    g_pSettings = saved;
 }
 
 TEST_F(LeagueEditScreen, AnAbbreviationThatIsNoPlainFileNameIsRefused)

@@ -1,4 +1,5 @@
 #include "ui/screens/manager/PersonalEditScreen.h"
+#include "support/ChosenCurrency.h"
 
 #include "core/database/CNamePool.h"
 #include "core/database/CNation.h"
@@ -276,13 +277,11 @@ TEST_F(PersonalEditScreen, TheSalaryReadsInTheChosenCurrency)
         {1, "C$ 282,000", "C$ 470,000", 500000},
         {2, "\u20AC 207.000", "\u20AC 345.000", 500000},
     };
-    CSettings* const savedSettings = g_pSettings;
-    CSettings settings;
-    g_pSettings = &settings;
+    ChosenCurrency currency;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.shown);
-        settings.m_iCurrency = c.currency;
+        currency.settings.m_iCurrency = c.currency;
         staff->m_iSalary = 300000;
         auto screen = Open();
         auto* salary = Find<MoneySpinBox>(*screen, "_Salary");
@@ -294,7 +293,6 @@ TEST_F(PersonalEditScreen, TheSalaryReadsInTheChosenCurrency)
         screen->saveSlot();
         EXPECT_EQ(staff->GetSalary(), c.stored);
     }
-    g_pSettings = savedSettings;
 }
 
 struct RenderCase
