@@ -58,6 +58,11 @@ int MoneySpinBox::valueFromText(const QString& text) const
     qint64 shown = 0;
     if (!ReadShown(text, shown))
         return QSpinBox::valueFromText(text);
+    // The box's own amount read back is that amount: a stored 550,001 shows
+    // as 379,500 euros, which converts back to 550,000, and a manager who
+    // only steps through a box must not change what it holds.
+    if (shown == ShownOf(value()))
+        return value();
     return static_cast<int>(ValueOfShown(shown));
 }
 

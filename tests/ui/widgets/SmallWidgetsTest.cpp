@@ -175,6 +175,12 @@ TEST_F(SmallWidgets, AMoneyBoxGroupsAsItsCurrencysTexts)
         box.findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
         box.interpretText();
         EXPECT_EQ(box.value(), c.stored) << c.typed;
+        // Stepped through, a box keeps its amount: 550,001 dollars shows as
+        // 379,500 euros, which would read back as 550,000.
+        box.setValue(550001);
+        box.findChild<QLineEdit*>()->setText(box.text());
+        box.interpretText();
+        EXPECT_EQ(box.value(), 550001) << c.currency;
     }
     g_pSettings = savedSettings;
     g_pHelper = savedHelper;

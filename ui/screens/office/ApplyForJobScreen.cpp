@@ -164,7 +164,8 @@ void ApplyForJobScreen::BuildPage()
                         150, OfficeScreenFrame::kRowHeight);
     salary->setRange(1000, 10000000);
     salary->setSingleStep(1000);
-    salary->setPrefix(QStringLiteral("US$ "));
+    // The owner's terms beside the box are in the chosen currency; so is the box.
+    salary->ShowChosenCurrency();
     salary->setKeyboardTracking(false);
     for (const char* name : {"title_label", "panel_profile_label", "ContractTyp"})
         for (QWidget* w : findChildren<QWidget*>(QLatin1String(name)))

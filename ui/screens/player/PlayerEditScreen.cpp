@@ -341,9 +341,9 @@ void PlayerEditScreen::BuildBioPage()
             box->setGeometry(minors ? x2 + 90 + s : x2 + 90, y, s, 19);
             box->setRange(0, pef::kSalaryMaximum);
             box->setSingleStep(10000);
-            // Stored US dollars are shown as they are: converting both ways
-            // would drift a little at every save.
-            box->setPrefix(QStringLiteral("US$ "));
+            // The box holds the stored dollars and shows them in the chosen
+            // currency; a row saved untouched keeps its dollars to the last one.
+            box->ShowChosenCurrency();
         }
     }
     caption(x2, 342, 120, QT_TR_NOOP("Current Team"));

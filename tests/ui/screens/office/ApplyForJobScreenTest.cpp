@@ -3,7 +3,9 @@
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/transactions/JobOffer.h"
+#include "support/ChosenCurrency.h"
 #include "support/WindowView.h"
+#include "ui/widgets/MoneySpinBox.h"
 #include "ui/screens/office/OfficeScreenWorld.h"
 
 #include <QLabel>
@@ -70,6 +72,27 @@ TEST_F(ApplyForJobScreenPage, ARenewalGrowsTheSalaryWithTheOwnersConfidence)
     EXPECT_EQ(manager->m_lHistory.size(), history);
     EXPECT_EQ(owners[0]->m_iOfferSalary, 0);
     EXPECT_EQ(owners[0]->m_iNegotiationRounds, 0);
+}
+
+// The owner's salary box is in the currency his terms beside it are read in.
+TEST_F(ApplyForJobScreenPage, TheSalaryBoxIsInTheChosenCurrency)
+{
+    struct Case
+    {
+        int currency;
+        const char* prefix;
+    } const cases[] = {{0, "US$ "}, {1, "C$ "}, {2, "\u20AC "}};
+    ChosenCurrency currency;
+    for (const Case& c : cases)
+    {
+        currency.settings.m_iCurrency = c.currency;
+        auto screen = Open(clubs[0]->m_iId);
+        auto* box = screen->findChild<MoneySpinBox*>(QStringLiteral("SalaryBox"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->prefix().toStdString(), c.prefix);
+        EXPECT_GT(owners[0]->m_iOfferSalary, 0);
+        EXPECT_EQ(box->value(), owners[0]->m_iOfferSalary) << "the box holds the stored dollars";
+    }
 }
 
 TEST_F(ApplyForJobScreenPage, TheOwnersOfferIsMadeOnce)

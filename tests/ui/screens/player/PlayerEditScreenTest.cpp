@@ -1,4 +1,5 @@
 #include "ui/screens/player/PlayerEditScreen.h"
+#include "support/ChosenCurrency.h"
 #include "support/NavigationSupport.h"
 
 #include "core/database/CCity.h"
@@ -291,6 +292,45 @@ TEST_F(PlayerEditScreen, AContractLeftWithoutAPaidYearIsRefused)
     EXPECT_EQ(p->m_vContracts[0].GetYearSalary(0, 0), 750000);
     EXPECT_EQ(p->m_vContracts[0].GetYearSalary(1, 0), -1) << "a row set to 0 has no salary";
     EXPECT_EQ(p->GetLastName(), QStringLiteral("Changed"));
+}
+
+// In a euro game the contract rows show euros, as the contract page does; a
+// row saved untouched keeps its dollars to the last one, and a typed amount
+// is stored in dollars.
+TEST_F(PlayerEditScreen, TheContractRowsShowAndTakeTheChosenCurrency)
+{
+    struct Case
+    {
+        int currency;
+        const char* shown; // a stored 550,001 dollars
+        const char* typed;
+        int stored;
+    } const cases[] = {
+        {0, "US$ 550,001", "US$ 700,000", 700000},
+        {1, "C$ 517,000", "C$ 658,000", 700000},
+        {2, "\u20AC 379.500", "\u20AC 483.000", 700000},
+    };
+    ChosenCurrency currency;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        currency.settings.m_iCurrency = c.currency;
+        CPlayer* p = AddSkater(beta);
+        p->m_vContracts[0].SetYearSalary(0, 0, 550001);
+        const QByteArray before = Bytes(*p);
+        auto screen = Open(p);
+        auto* box = Find<QSpinBox>(*screen, QStringLiteral("_Major1"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+        box->findChild<QLineEdit*>()->setText(box->text());
+        box->interpretText();
+        screen->saveSlot();
+        EXPECT_EQ(Bytes(*p), before) << "stepping through a row changes nothing";
+        box->findChild<QLineEdit*>()->setText(QString::fromUtf8(c.typed));
+        box->interpretText();
+        screen->saveSlot();
+        EXPECT_EQ(p->m_vContracts[0].GetYearSalary(0, 0), c.stored);
+    }
 }
 
 TEST_F(PlayerEditScreen, TheContractRowsOfAPlayerWithoutOneAreEmptyAndClosed)
