@@ -146,6 +146,13 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
     r.averageLevels[3] = league.GetLevel(CLeague::AreaDefence, CLeague::LevelAverage);
 
     int fightingMajors = 0;
+    QList<int> defencePoints, defenceOverall;
+    long allPoints = 0, allShots = 0, defenceAllPoints = 0, defenceShots = 0;
+    // The power-play seconds of each club's defencemen.
+    QHash<int, long> clubDefencePowerPlay;
+    const CPlayer* best = nullptr;
+    SeasonSum bestSum;
+    int bestPowerPlayPoints = 0, bestShots = 0;
     QList<CSkaterSeasonLine> lines;
     for (const CPlayer* player : g_Players)
     {
@@ -156,8 +163,13 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         if (lines.isEmpty())
             continue;
         SeasonSum sum;
+        int powerPlayPoints = 0, shots = 0;
+        long powerPlaySeconds = 0;
         for (const CSkaterSeasonLine& line : lines)
         {
+            powerPlayPoints += line.m_iPowerPlayGoals + line.m_iPowerPlayAssists;
+            shots += line.m_iShots;
+            powerPlaySeconds += line.m_iTimePowerPlay;
             sum.games += line.m_iGamesPlayed;
             sum.goals += line.m_iGoals;
             sum.assists += line.m_iAssists;
@@ -187,13 +199,70 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         }
         r.penaltyMinutes100 += sum.penaltyMinutes >= 100;
         fightingMajors += sum.fights;
+        allPoints += points;
+        allShots += shots;
         if (player->IsDefenceman())
         {
+            defencePoints.append(points);
+            defenceOverall.append(player->m_iOverall);
+            defenceAllPoints += points;
+            defenceShots += shots;
+            clubDefencePowerPlay[player->GetTeamId()] += powerPlaySeconds;
+            if (!best || points > r.bestDefencePoints)
+            {
+                best = player;
+                bestSum = sum;
+                bestPowerPlayPoints = powerPlayPoints;
+                bestShots = shots;
+            }
             r.bestDefencePoints = std::max(r.bestDefencePoints, points);
             if (sum.games >= kIceTimeGames)
                 r.topDefenceIceMinutes = std::max(r.topDefenceIceMinutes, sum.seconds / 60.0 / sum.games);
         }
     }
+
+    if (best)
+    {
+        BestDefence& d = r.bestDefence;
+        d.goals = bestSum.goals;
+        d.assists = bestSum.assists;
+        d.powerPlayPoints = bestPowerPlayPoints;
+        d.shots = bestShots;
+        long even = 0, powerPlay = 0, shortHanded = 0;
+        best->CollectSkaterStatLines(lines, season, league.m_iId, -1, kLeagueLineKind, -1);
+        for (const CSkaterSeasonLine& line : lines)
+        {
+            even += line.m_iTimeEven;
+            powerPlay += line.m_iTimePowerPlay;
+            shortHanded += line.m_iTimeShortHanded;
+        }
+        const double minutes = std::max(1, bestSum.games) * 60.0;
+        d.evenMinutes = even / minutes;
+        d.powerPlayMinutes = powerPlay / minutes;
+        d.shortMinutes = shortHanded / minutes;
+        const long club = clubDefencePowerPlay.value(best->GetTeamId());
+        d.clubPowerPlayShare = club > 0 ? double(powerPlay) / club : 0.0;
+        d.overall = best->m_iOverall;
+        d.id = best->GetId();
+        d.age = best->GetAge();
+        const int attributes[5] = {CPlayer::AttrPassing, CPlayer::AttrPuckhandling,
+                                   CPlayer::AttrShootingAccuracy, CPlayer::AttrShootingRange,
+                                   CPlayer::AttrOffensiveRead};
+        for (int i = 0; i < 5; ++i)
+            d.ratings[i] = best->GetAttribute(attributes[i]);
+    }
+    std::sort(defencePoints.begin(), defencePoints.end(), std::greater<int>());
+    std::sort(defenceOverall.begin(), defenceOverall.end(), std::greater<int>());
+    const int pointRanks[4] = {2, 5, 10, 20}, overallRanks[4] = {1, 2, 5, 10};
+    for (int i = 0; i < 4; ++i)
+    {
+        r.defenceRankPoints[i] =
+            pointRanks[i] <= defencePoints.size() ? defencePoints.at(pointRanks[i] - 1) : 0;
+        r.defenceRankOverall[i] =
+            overallRanks[i] <= defenceOverall.size() ? defenceOverall.at(overallRanks[i] - 1) : 0;
+    }
+    r.defencePointShare = allPoints ? double(defenceAllPoints) / allPoints : 0.0;
+    r.defenceShotShare = allShots ? double(defenceShots) / allShots : 0.0;
 
     // A fight puts one man of each side in the box.
     r.fightsPerGame = r.games ? fightingMajors / 2.0 / r.games : 0.0;
@@ -386,6 +455,22 @@ QByteArray LeagueRealism::RetirementLine(const QDate& day)
 QByteArray LeagueRealism::Line() const
 {
     return QByteArray("  realism") + Pairs() + '\n';
+}
+
+QByteArray LeagueRealism::DefenceLine() const
+{
+    const BestDefence& d = bestDefence;
+    return QString::asprintf(
+               "  defence best=%d:%d+%d pp_points=%d shots=%d toi=%.1f/%.1f/%.1f club_pp_share=%.2f "
+               "overall=%d age=%d pass/hands/accuracy/range/read=%d/%d/%d/%d/%d "
+               "points_2/5/10/20=%d/%d/%d/%d overall_1/2/5/10=%d/%d/%d/%d points_share=%.3f "
+               "shots_share=%.3f\n",
+               d.id, d.goals, d.assists, d.powerPlayPoints, d.shots, d.evenMinutes, d.powerPlayMinutes,
+               d.shortMinutes, d.clubPowerPlayShare, d.overall, d.age, d.ratings[0], d.ratings[1],
+               d.ratings[2], d.ratings[3], d.ratings[4], defenceRankPoints[0], defenceRankPoints[1],
+               defenceRankPoints[2], defenceRankPoints[3], defenceRankOverall[0], defenceRankOverall[1],
+               defenceRankOverall[2], defenceRankOverall[3], defencePointShare, defenceShotShare)
+        .toUtf8();
 }
 
 QByteArray LeagueRealism::Pairs() const

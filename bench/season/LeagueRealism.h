@@ -61,6 +61,25 @@ struct LeagueRealism
     int averageLevels[4] = {};
     // The largest share of one nation on any club's roster, in percent.
     int mostOneNationPercent = 0;
+    // Who the best defenceman is and where his points come from: his goals,
+    // assists and power-play points, shots, ice time a game (even, power play,
+    // short-handed), his share of his club's defencemen's power-play time, his
+    // overall and age, and the ratings a scoring defenceman lives on (passing,
+    // puckhandling, shooting accuracy and range, offensive read); beside him the
+    // points of the league's 2nd, 5th, 10th and 20th defenceman, and the
+    // defencemen's share of the league's points and shots.
+    struct BestDefence
+    {
+        int goals = 0, assists = 0, powerPlayPoints = 0, shots = 0;
+        double evenMinutes = 0, powerPlayMinutes = 0, shortMinutes = 0, clubPowerPlayShare = 0;
+        int overall = 0, age = 0;
+        int id = -1;
+        int ratings[5] = {};
+    } bestDefence;
+    int defenceRankPoints[4] = {};
+    // The overall of the league's 1st, 2nd, 5th and 10th defenceman by it.
+    int defenceRankOverall[4] = {};
+    double defencePointShare = 0, defenceShotShare = 0;
 
     static LeagueRealism Take(const CLeague& league, int season);
     // A line for each club of the league as the season leaves it, strongest
@@ -75,6 +94,8 @@ struct LeagueRealism
     static QByteArray RetirementLine(const QDate& day);
     // "  realism games=... overtime_share=..." with a line break.
     QByteArray Line() const;
+    // "  defence best=..." with a line break: the best defenceman's season.
+    QByteArray DefenceLine() const;
     // The same figures as key=value pairs for the summary line, with a leading space.
     QByteArray Pairs() const;
 };

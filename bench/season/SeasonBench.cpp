@@ -970,6 +970,7 @@ int main(int argc, char** argv)
         std::fputs(spreadLine.constData(), stdout);
         std::fputs(poolLine.constData(), stdout);
         std::fputs(realism.Line().constData(), stdout);
+        std::fputs(realism.DefenceLine().constData(), stdout);
         std::fputs(clubTable.constData(), stdout);
         std::fputs(retirementLine.constData(), stdout);
         printMemory();
