@@ -559,9 +559,26 @@ struct CGameInPlay
         uint64_t bits = 0;
         bool bitsHold = false; // every man in the slots is a dressed man of his own side
         bool distinct = false; // and no man stands in two slots
+        // By side, what its slots gave: the bits of its listed men, its
+        // entries of the clock's list and those of them out of their
+        // position (a bit by entry, from the side's first), whether every
+        // man in its slots was listed and none twice.
+        struct SideReading
+        {
+            uint64_t bits = 0;
+            uint32_t away = 0;
+            int entries = 0;
+            bool holds = false;
+            bool distinct = false;
+        };
+        std::array<SideReading, 2> sides = {};
     };
     ClockIce clockIce;
     bool clockIceKept = true; // off: the clock reads the slots afresh every step
+    // Off: a new reading of the slots reads both sides afresh, also a side
+    // whose men stand where they stood.
+    bool clockSidesKept = true;
+    int clockSidesReused = 0; // the sides a new reading took over as they stood
     // --- The clock's list of the men on the ice ---
     // Taken with the reading of the slots when every man in them is a dressed
     // man of his own side and stands in one slot only: each man with his game

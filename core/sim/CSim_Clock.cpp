@@ -249,6 +249,21 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     const QList<CPlayer*>& dressed = g.game->m_lDressedPlayers;
     CPlayer* const* men = dressed.constData();
     const int count = static_cast<int>(dressed.size());
+    // A side whose slots hold the same men as at the last reading, of the
+    // same dressed list, reads as it read then: its entries of the clock's
+    // list are taken over as they stood. Mostly one side changed.
+    const bool sidesKept = g.clockSidesKept && known.valid && g.clockMenKept && known.men == men &&
+                           known.count == count;
+    std::array<bool, 2> sameSide = {};
+    for (int side : {CGameInPlay::Home, CGameInPlay::Away})
+        sameSide[side] = sidesKept && known.ice[side] == g.onIce[side];
+    // The away side's entries stand after the home side's: kept aside
+    // before the home side's are written.
+    const CGameInPlay::ClockIce::SideReading awayBefore = known.sides[CGameInPlay::Away];
+    std::array<CGameInPlay::ClockMan, CGameInPlay::kSlots> awayEntries;
+    if (sameSide[CGameInPlay::Away])
+        std::copy_n(g.clockMen.begin() + known.sides[CGameInPlay::Home].entries, awayBefore.entries,
+                    awayEntries.begin());
     known.valid = true;
     ++g.slotReadings;
     known.ice = g.onIce.All();
@@ -260,16 +275,26 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     // taken in the same pass, and dropped when a man is not a dressed man of
     // his own side or stands in two slots. The marks are worked out in locals
     // and written once: the entries written on the way could stand for them.
-    uint64_t bits = 0;
-    bool bitsHold = count <= 64 && g.fullLegs.size() == count;
-    bool distinct = true;
-    g.clockMen.Clear();
-    std::array<uint64_t, 2> sideBits = {};
-    uint32_t away = 0;
+    if (!sameSide[CGameInPlay::Home])
+        g.clockMen.Clear();
+    else
+        g.clockMen.Truncate(known.sides[CGameInPlay::Home].entries);
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
+        CGameInPlay::ClockIce::SideReading& reading = known.sides[side];
+        if (sameSide[side])
+        {
+            ++g.clockSidesReused;
+            if (side == CGameInPlay::Away)
+                for (int k = 0; k < awayBefore.entries; ++k)
+                    g.clockMen.Append(awayEntries[k]);
+            continue;
+        }
+        reading = {};
+        reading.holds = true;
+        reading.distinct = true;
         const CGameInPlay::IceSlots::SideSlots& ice = g.onIce[side];
-        const uint64_t before = bits;
+        const int first = g.clockMen.Size();
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         {
             CPlayer* p = ice[slot];
@@ -280,24 +305,28 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
             if (index >= 0 && index < count && index < 64 && men[index] == p && GameSideOf(p) == side)
             {
                 const uint64_t bit = uint64_t(1) << index;
-                distinct = distinct && !(bits & bit);
-                bits |= bit;
+                reading.distinct = reading.distinct && !(reading.bits & bit);
+                reading.bits |= bit;
                 const int slotPosition = kClockSlotPositions[slot];
                 if (slotPosition != 0 && p->m_iPosition != slotPosition)
-                    away |= 1u << g.clockMen.Size();
+                    reading.away |= 1u << (g.clockMen.Size() - first);
                 g.clockMen.Append({p, index, side, slotPosition});
             }
             else
-                bitsHold = false;
+                reading.holds = false;
         }
-        sideBits[side] = bits & ~before;
+        reading.entries = g.clockMen.Size() - first;
     }
-    known.bits = bits;
-    known.bitsHold = bitsHold;
-    known.distinct = distinct;
+    // Each listed man stands on his own side: the two sides' men are apart.
+    const CGameInPlay::ClockIce::SideReading& home = known.sides[CGameInPlay::Home];
+    const CGameInPlay::ClockIce::SideReading& away = known.sides[CGameInPlay::Away];
+    known.bits = home.bits | away.bits;
+    known.bitsHold = count <= 64 && g.fullLegs.size() == count && home.holds && away.holds;
+    known.distinct = home.distinct && away.distinct;
     g.clockMenKept = known.bitsHold && known.distinct;
-    g.clockMenSides = sideBits;
-    g.clockMenAway = static_cast<uint16_t>(away);
+    g.clockMenSides[CGameInPlay::Home] = home.bits;
+    g.clockMenSides[CGameInPlay::Away] = away.bits;
+    g.clockMenAway = static_cast<uint16_t>(home.away | away.away << home.entries);
     if (!g.clockMenKept)
         g.clockMen.Clear();
     // The men back on the ice leave the bench's clock, their legs brought up

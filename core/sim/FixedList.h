@@ -17,6 +17,12 @@ struct FixedList
             items[count++] = value;
     }
     void Clear() { count = 0; }
+    // Keeps the first n entries.
+    void Truncate(int n)
+    {
+        if (n >= 0 && n < count)
+            count = n;
+    }
     int Size() const { return count; }
     bool IsEmpty() const { return count == 0; }
     const T& operator[](int i) const { return items[i]; }

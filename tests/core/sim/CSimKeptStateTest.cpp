@@ -37,6 +37,7 @@ public:
         int stepsWithMenOnTheBenchClock = 0;
         int quietSteps = 0;
         int quietAfterChanges = 0;
+        int clockSidesReused = 0;
     };
 
     static int IdOf(const CPlayer* p) { return p ? p->m_iId : -1; }
@@ -160,6 +161,7 @@ public:
         run.heldRatingSteps = g.heldRatingSteps;
         run.quietSteps = g.quietSteps;
         run.quietAfterChanges = g.quietAfterChanges;
+        run.clockSidesReused = g.clockSidesReused;
         return run;
     }
 
@@ -285,6 +287,29 @@ TEST(CSimKeptState, TheClocksKeptReadingOfTheSlotsPlaysAsAFreshOne)
         SCOPED_TRACE(seed);
         ExpectSameGame(PlayOnANewRink(seed), PlayOnANewRink(seed, [](CGameInPlay& g) { g.clockIceKept = false; }));
     }
+}
+
+TEST(CSimKeptState, ASideReadAsItStoodAtTheLastReadingPlaysAsBothSidesReadAfresh)
+{
+    // Line changes of one side or of both, men to the box and back; fresh
+    // men, and tired men who play only their own position well.
+    for (const KeptRink::Men men : {KeptRink::Men{100, false}, KeptRink::Men{30, true}})
+        for (uint32_t seed : {7201u, 7202u, 7203u})
+        {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(men.energy);
+            const auto kept = [](CGameInPlay& g) { g.benchRestsOnClock = true; };
+            const auto afresh = [](CGameInPlay& g)
+            {
+                g.benchRestsOnClock = true;
+                g.clockSidesKept = false;
+            };
+            const KeptRink::Run keptRun = PlayOnANewRink(seed, kept, men);
+            const KeptRink::Run afreshRun = PlayOnANewRink(seed, afresh, men);
+            EXPECT_GT(keptRun.clockSidesReused, 20);
+            EXPECT_EQ(afreshRun.clockSidesReused, 0);
+            ExpectSameGame(keptRun, afreshRun);
+        }
 }
 
 TEST(CSimKeptState, RatingsOfTheMomentGivenInOnePassMatchThePassesOverTheSlots)
