@@ -16,7 +16,10 @@
 // first season's end, and over the later half); then a last line of
 // key=value pairs so that a change that slows the season or bends its figures
 // shows at once: day_ms is the mean day's work outside the
-// games on the days without an autosave or the turn of the season. The
+// games on the days without an autosave or the turn of the season; serial_s
+// the game's thread's whole time outside the games in a season (the days'
+// work, the autosaves with their waits and the turn of the season), the part
+// of a season more threads for the games cannot shorten. The
 // autosave's figures: save_ms (mean) and save_ms_max (largest) are the wall
 // time the game's thread spends on an autosave: from its first step to the
 // closing of its progress (making every file's bytes), with the wait before it
@@ -870,6 +873,7 @@ int main(int argc, char** argv)
         int seasonDays = 0;
         const qint64 plainDayNsBefore = plainDayNs, rolloverNsBefore = rolloverNs;
         const qint64 gameNsBefore = gameNs, seasonNsBefore = seasonNs, gameCpuNsBefore = sim.DayGamesCpuNs();
+        const qint64 dayNsBefore = dayNs;
         const int plainDaysBefore = plainDays, gamesBefore = games;
         seasonSaveMaxNs = seasonSaveCpuMaxNs = 0;
         while (CPerson::Today() <= seasonEnd && seasonDays < maxDays)
@@ -980,12 +984,13 @@ int main(int argc, char** argv)
         if (s == 0)
             firstSeasonDayMs = lastSeasonDayMs;
         std::printf("  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
-                    "save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f\n",
+                    "save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f serial_s=%.3f\n",
                     (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
                     ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
                     ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
                     ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore),
-                    seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6);
+                    seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6,
+                    (dayNs - dayNsBefore) / 1e9);
         if (summerRead)
         {
             std::printf("  summer signings=%d median=%d p90=%d at_floor=%.3f best_fifth_mean=%.0f "
@@ -1069,7 +1074,7 @@ int main(int argc, char** argv)
                 "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
                 "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
                 "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f open_load_ms=%.1f load_ms=%.1f "
-                "rollover_ms=%.1f "
+                "rollover_ms=%.1f serial_s=%.3f "
                 "injury_types=%d injuries_per_team=%.2f man_games_lost_per_major_team=%.1f playoff_games=%d draft_picks=%d morning_ms=%.3f "
                 "morning_stops=%d audit_violations=%d summer_signings=%d summer_median=%d summer_p90=%d "
                 "summer_at_floor=%.3f%s\n",
@@ -1083,7 +1088,7 @@ int main(int argc, char** argv)
                 ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
                 saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
                 ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
-                injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
+                dayNs / 1e9 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
                 ratio(manGamesLost, majorClubSeasons), playoffGames, draftPicks,
                 ratio(morningNs / 1e6, days), morningStops, audit.Violations(), lastSummer.signings,
                 lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
