@@ -288,7 +288,11 @@ struct Decision
             Decide(best);
     }
 
-    // Without an offer he likes, he asks a little less each day of the summer.
+    // Without an offer he likes, he asks a little less each day of the summer,
+    // down to what a man of his quality is surely worth in the league: come
+    // down to the league's minimum, a good veteran nobody had signed by mid-July
+    // went for the price of a fringe player, and a third of a summer's
+    // signings cost the minimum whatever the men were worth.
     void LowerOffseasonDemands()
     {
         if (!OfferDecision::OffseasonDay::AnyResting())
@@ -299,8 +303,14 @@ struct Decision
             if (demand < 0)
                 continue;
             int minimum = 0;
-            if (OfferDecision::OffseasonDay::Resting(l, minimum))
-                demand = std::max(static_cast<int>(demand * 0.96), minimum);
+            if (!OfferDecision::OffseasonDay::Resting(l, minimum))
+                continue;
+            // A demand talked down below his worth is not raised again.
+            const int lowered = static_cast<int>(demand * 0.96);
+            demand = lowered > minimum
+                         ? std::max(lowered,
+                                    std::min(demand, OfferDecision::LeastSummerDemand(player, l, minimum)))
+                         : minimum;
         }
     }
 
@@ -448,4 +458,13 @@ void OfferDecision::DecideOnContractOffers(CPlayer& player, const CPersonnel* ma
         decision.FreeAgentDay();
     else
         decision.ContractedDay();
+}
+
+int OfferDecision::LeastSummerDemand(const CPlayer& player, int league, int minimum)
+{
+    const CLeague* asked = DATABASE::GetLeague(league);
+    if (!asked)
+        return minimum;
+    const int price = player.GetMarketSalary(asked, nullptr, false, false, false);
+    return std::max(minimum, static_cast<int>(kLeastShareOfPrice * price));
 }

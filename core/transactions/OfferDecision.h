@@ -14,6 +14,12 @@ namespace OfferDecision
 // manager at the keys (null for none): his club's offers are told to him.
 void DecideOnContractOffers(CPlayer& player, const CPersonnel* manager);
 
+// A free agent without an offer asks less each summer day, but never less
+// than this share of his market salary in the league (what a man of his
+// quality and record earns there), nor less than the league's minimum.
+constexpr double kLeastShareOfPrice = 0.6;
+int LeastSummerDemand(const CPlayer& player, int league, int minimum);
+
 // Open on the calling thread over the day's pass through every player: which
 // leagues rest between seasons, and the least salary of each, is read once
 // for the day instead of by every free agent without an offer for every

@@ -134,6 +134,48 @@ TEST_F(CPlayerOfferDecision, AFreeAgentWithoutOffersAsksLessEachSummerDay)
     EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), 400000) << "only in the offseason";
 }
 
+// A summer without an offer brings a man's demand down towards what a man of
+// his quality earns in the league, not to its minimum: before, a good veteran
+// still unsigned in mid-July asked the minimum, and a third of a summer's
+// signings went for it whatever the men were worth.
+TEST_F(CPlayerOfferDecision, ASummerWithoutOffersBringsADemandDownToHisWorthNotToTheMinimum)
+{
+    m_pLeague->m_aiContractBasis[0] = 5000000;
+    m_pLeague->m_aiContractBasis[1] = 2000000;
+    m_pLeague->m_aiContractBasis[2] = 1000000;
+    m_pLeague->m_aiContractBasis[3] = 500000;
+    m_pLeague->SetSeasonPhase(2);
+    struct Case
+    {
+        const char* name;
+        double ability;
+        bool worthMoreThanTheMinimum;
+    };
+    const Case cases[] = {{"a first-line man", 8.0, true}, {"a fringe man", 0.5, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = c.ability;
+        const int price = m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false);
+        ASSERT_EQ(price > 2 * m_pRules->m_iMinimumSalary, c.worthMoreThanTheMinimum) << price;
+        const int asked = 3 * price / 2;
+        m_pPlayer->m_lLeagueDemands = {asked};
+        OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
+        EXPECT_EQ(m_pPlayer->m_lLeagueDemands.at(0), std::max(asked * 24 / 25, m_pRules->m_iMinimumSalary))
+            << "a little less each day";
+        for (int day = 1; day < 75; ++day)
+            OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
+        const int demand = m_pPlayer->m_lLeagueDemands.at(0);
+        if (c.worthMoreThanTheMinimum)
+        {
+            EXPECT_LT(demand, price) << "he comes down below his price";
+            EXPECT_GE(demand, price / 2) << "but not to a fringe player's salary";
+        }
+        else
+            EXPECT_EQ(demand, m_pRules->m_iMinimumSalary) << "a man worth the minimum comes down to it";
+    }
+}
+
 // The day's pass over every player reads the leagues' phases and least
 // salaries once; each free agent's demands come out as his own look gives.
 TEST_F(CPlayerOfferDecision, TheDaysReadingOfTheLeaguesLowersDemandsAsHisOwnLookDoes)
