@@ -94,7 +94,14 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
             partners.append(other);
     const bool rightsTest = rules->HasLeagueRights();
     const bool eligibilityTest = league->GetJuniorType() != CLeague::KindProfessional;
-    const int levelLimit = league->m_aiValueLevels[0] + 50;
+    // A player of a club is lent only when he is one of the league's
+    // weakest. A free man may be as good as a man made for the tryout, who
+    // is drawn about as strong as the league's good players: held to the
+    // weakest, every free man of the league's level was passed over for a
+    // new man as good as he, hundreds a season while the free men sat.
+    const int levelLimit = league->m_aiValueLevels[CLeague::LevelMinimum] + 50;
+    const uint16_t* levels = league->m_aiValueLevels;
+    const int freeLevelLimit = std::max(levels[CLeague::LevelMinimum], levels[CLeague::LevelGood]) + 50;
     const CNation* homeNation = GetNation();
     const int nation = homeNation ? homeNation->GetListIndex() : -1;
     const CRegion* region = DATABASE::FindRegionById(m_iRegionId);
@@ -126,7 +133,7 @@ void CTeam::GetTryoutPlayer(uint16_t position, bool asProspect)
         if ((rightsTest && !PassesRightsTest(*p, *this, *league, partners)) ||
             isForeigner(*p) || !CanAddPlayer(p) ||
             (eligibilityTest && !p->IsEligibleForLeague(league)) || (asProspect && !IsProspect(p)) ||
-            RatingAverage(*p) >= levelLimit || !WithinAbility(*p, *league))
+            RatingAverage(*p) >= freeLevelLimit || !WithinAbility(*p, *league))
             continue;
         Keep(best, p);
         if (nation >= 0 && (p->GetNationId() == nation || p->m_iSecondNationId == nation))

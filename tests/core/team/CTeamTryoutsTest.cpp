@@ -203,3 +203,46 @@ TEST_F(CTeamTryouts, TheFreeSearchSeesWhoLeftOrJoinedAClubToday)
     EXPECT_EQ(leaves->GetTeamId(), second->m_iId) << "a player who left his club is free today";
     ExpectConsistentWorld();
 }
+
+// A free man as good as the league's good players is tried before a new man
+// is made: the man made for the tryout is drawn about that strong. A player
+// of a lending club is lent only when he is one of the league's weakest.
+TEST_F(CTeamTryouts, AFreeManAsGoodAsAMadeOneIsTriedFirst)
+{
+    struct Case
+    {
+        const char* what;
+        bool free;           // else a player of a lending club
+        uint16_t attributes; // every rating of the man, 1-20
+        bool tried;
+        int position; // one of his own, so that the cases leave each other be
+    };
+    const Case cases[] = {
+        {"a free man among the league's weakest", true, 6, true, CPlayer::PosLeftDefence},
+        {"a free man as good as the league's good players", true, 10, true, CPlayer::PosRightDefence},
+        {"a free man far above the league", true, 12, false, CPlayer::PosLeftWing},
+        {"a lent man among the league's weakest", false, 6, true, CPlayer::PosCentre},
+        {"a lent man as good as the league's good players", false, 10, false, CPlayer::PosRightWing},
+    };
+    m_pLeague->m_dLeagueValue = 0.5;
+    m_pLeague->m_aiValueLevels[CLeague::LevelMinimum] = 300;
+    m_pLeague->m_aiValueLevels[CLeague::LevelAverage] = 420;
+    m_pLeague->m_aiValueLevels[CLeague::LevelGood] = 500;
+    m_pLeague->m_aiValueLevels[CLeague::LevelMaximum] = 560;
+    CLeague* juniors = m_World.AddLeague();
+    m_World.AddRules(juniors)->m_iMaximumAge = 20;
+    juniors->m_bTryoutSource = true;
+    CTeam* lending = m_World.AddTeam(juniors);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CPlayer* man =
+            c.free ? Add(nullptr, nullptr, c.position, 3.0) : Add(lending, lending, c.position, 3.0);
+        std::fill(std::begin(man->m_aAttributes), std::end(man->m_aAttributes), c.attributes);
+        const int before = g_Players.size();
+        m_pClub->GetTryoutPlayer(static_cast<uint16_t>(c.position), false);
+        EXPECT_EQ(man->GetTeamId() == m_pClub->m_iId, c.tried);
+        EXPECT_EQ(g_Players.size(), before + (c.tried ? 0 : 1)) << "a man is made only when none is tried";
+    }
+    ExpectConsistentWorld();
+}
