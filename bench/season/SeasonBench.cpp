@@ -346,6 +346,7 @@ public:
                 " %d%s=%d@%.1f/%d", 16 + 3 * band, band + 1 < kBands ? "" : "+", ageBands[band],
                 ageBands[band] ? double(ageBandSums[band]) / ageBands[band] : 0.0, ageBandFree[band]);
         text += QLatin1Char('\n');
+        text += YoungLine(leagueOfClub);
         m_seen = now;
         m_started = true;
         return text.toUtf8();
@@ -415,6 +416,36 @@ private:
             majorGoalies.Of(majorGoalies.gm), majorGoalies.Of(majorGoalies.age),
             majorSkaters.Of(majorSkaters.o), majorSkaters.Of(majorSkaters.d), majorSkaters.Of(majorSkaters.p),
             majorSkaters.Of(majorSkaters.m), majorSkaters.Of(majorSkaters.age));
+    }
+
+    // How the best young skaters of each age grow: the mean overall and the
+    // mean potential of the fifty best of an age, 18 to 26; and the major
+    // league's skaters by their rank in it (1st, 100th, 300th, 500th), which
+    // tells whether its stars or its depth move when its averages do.
+    static QString YoungLine(const QHash<int, int>& leagueOfClub)
+    {
+        constexpr int kYoungest = 18, kOldest = 26, kBest = 50;
+        QVector<int> overall[kOldest - kYoungest + 1], potential[kOldest - kYoungest + 1];
+        QVector<int> major;
+        for (const CPlayer* player : g_Players)
+        {
+            if (!player || player->m_bRetired || player->m_bInactive || !player->IsSkater())
+                continue;
+            if (leagueOfClub.value(player->GetTeamId(), -1) == 0)
+                major.append(player->m_iOverall);
+            const int age = player->GetAge();
+            if (age < kYoungest || age > kOldest)
+                continue;
+            overall[age - kYoungest].append(player->m_iOverall);
+            potential[age - kYoungest].append(player->m_iPotentialOverall);
+        }
+        QString text = QStringLiteral("  young top50");
+        for (int age = kYoungest; age <= kOldest; ++age)
+            text += QString::asprintf(" %d=%.0f/%.0f", age, MeanOfBest(overall[age - kYoungest], kBest),
+                                      MeanOfBest(potential[age - kYoungest], kBest));
+        text += QString::asprintf(" major_ranks=%d/%d/%d/%d\n", Rank(major, 1), Rank(major, 100), Rank(major, 300),
+                                  Rank(major, 500));
+        return text;
     }
 
     static int Rank(QVector<int>& overalls, int n)
