@@ -443,7 +443,6 @@ bool CSim::PutPlayerInSlot(int side, int slot, CPlayer* player)
         ice[5] = nullptr;
         leftExtraAttacker = true;
     }
-    g.eventState = CSkaterGameEntry();
     player->AddGameShift(g.game);
     ice[slot] = player;
     return leftExtraAttacker;
