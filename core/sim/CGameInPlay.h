@@ -831,6 +831,15 @@ struct CGameInPlay
     };
     UnitSettings unitSettings;
     std::array<int, 2> tacticTemplate = {-1, -1};
+    // By the score's state and the coach's leaning (state x 4 + leaning + 1):
+    // a bit for each tactic template that suits them, from the first time the
+    // coach asked in the game, while as many templates stand. Off: he looks
+    // through the templates every time.
+    static constexpr int kTemplateFitKeys = 20;
+    std::array<uint64_t, kTemplateFitKeys> templateFits = {};
+    uint32_t templateFitsKnown = 0;
+    int templateFitsCount = -1; // the number of templates the bits were read from
+    bool templateFitsKept = true;
     std::array<std::array<std::array<std::array<uint8_t, kSlots>, 24>, 32>, 2> zoneTables = {};
 
     // --- The clock's kept look at the legs of the bench ---

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <bit>
 
 // The computer's coach behind the bench: tactics that suit the score and the
 // run of the game, and ice time taken from lines that cannot be iced whole.
@@ -26,6 +27,41 @@ enum ScoreState
     FarAhead = 3,
     Close = 4
 };
+
+// The templates that suit the game's state for the coach's leaning (-1 for
+// none), in template order. What suits hangs on the templates alone, so a
+// game keeps the answer, a bit for each template, from the first time it is
+// asked: the coach asks at every period and every goal.
+void FittingTemplates(CGameInPlay& g, int state, int preference, QVarLengthArray<int, 64>& fits)
+{
+    const int key = state * 4 + preference + 1;
+    const int count = static_cast<int>(g_TacticTemplates.size());
+    const bool keeps = g.templateFitsKept && count <= 64 && key >= 0 && key < CGameInPlay::kTemplateFitKeys;
+    // Templates added or taken away since: asked anew.
+    if (keeps && g.templateFitsCount != count)
+    {
+        g.templateFitsKnown = 0;
+        g.templateFitsCount = count;
+    }
+    if (!keeps || !(g.templateFitsKnown >> key & 1))
+    {
+        uint64_t bits = 0;
+        for (int i = 0; i < count; ++i)
+            if (const CTacticTemplate* t = DATABASE::GetTacticTemplate(i);
+                t && t->MatchesSituation(static_cast<uint16_t>(state), preference))
+            {
+                if (!keeps)
+                    fits.append(i);
+                bits |= uint64_t(1) << (i & 63);
+            }
+        if (!keeps)
+            return;
+        g.templateFits[key] = bits;
+        g.templateFitsKnown |= uint32_t(1) << key;
+    }
+    for (uint64_t bits = g.templateFits[key]; bits != 0; bits &= bits - 1)
+        fits.append(std::countr_zero(bits));
+}
 
 int ScoreStateOf(int s)
 {
@@ -124,10 +160,7 @@ void CSim::ChooseTacticTemplateByScore(CTeam* team)
         // period and every goal, and a list on the heap each time adds up.
         QVarLengthArray<int, 64> fits;
         for (int pass = 0; pass < 2 && fits.isEmpty(); ++pass)
-            for (int i = 0; i < g_TacticTemplates.size(); ++i)
-                if (const CTacticTemplate* t = DATABASE::GetTacticTemplate(i);
-                    t && t->MatchesSituation(static_cast<uint16_t>(state), pass == 0 ? preference : -1))
-                    fits.append(i);
+            FittingTemplates(g, state, pass == 0 ? preference : -1, fits);
         auto draw = [&fits]
         {
             const int i = static_cast<int>(g_Random.NextReal() * fits.size());

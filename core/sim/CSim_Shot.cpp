@@ -14,6 +14,14 @@
 
 namespace CSimShotLocal
 {
+// A part of the shot's text on a line of its own; a part without words (a
+// headless game's) adds no empty line, and no string is made for it.
+inline void AddStepPart(QString& text, const QString& part)
+{
+    if (!part.isEmpty())
+        text += QLatin1Char('#') + part;
+}
+
 // A new league's weights stand in for a game played without one.
 const CLeague& ShotLeague(const CLeague* league)
 {
@@ -166,13 +174,13 @@ QString CSim::HandleShot(int s, bool followUp)
     {
         if (w.miss >= g_Random.NextReal() * offNet)
         {
-            text += QLatin1Char('#') + ResolveMissedShot(s);
+            AddStepPart(text, ResolveMissedShot(s));
             g.stepResult = CGameInPlay::ShotMissed;
         }
         else
         {
             g.defender = PickShotBlocker(o, g.defender);
-            text += QLatin1Char('#') + ResolveBlockedShot(s);
+            AddStepPart(text, ResolveBlockedShot(s));
             g.stepResult = CGameInPlay::ShotBlocked;
         }
         g.shotKind = -1;

@@ -4,6 +4,8 @@
 #include "core/sim/GameInPlayFixture.h"
 #include "core/tactics/CTacticTemplate.h"
 
+#include <bit>
+
 namespace
 {
 
@@ -128,6 +130,55 @@ TEST_F(CSimCoaching, ATrailingSideAvoidsItsCurrentTemplate)
     g_Random.ScriptReals({0.5, 0.0, 0.0});
     Sim().ChooseTacticTemplateByScore(m_pHome);
     EXPECT_EQ(Applied(), 8);
+}
+
+TEST_F(CSimCoaching, ATemplateAddedDuringTheGameIsAmongTheNextChoice)
+{
+    // Behind: 7, 8 and 9 suit, and the first is drawn.
+    Play().period = 1;
+    Score(0, 2);
+    g_Random.ScriptReals({0.5, 0.0});
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    ASSERT_EQ(Applied(), 7);
+    // Another template for a side behind: the last of the four is drawn.
+    AddTemplate(7);
+    g_Random.ScriptReals({0.5, 0.99});
+    Sim().ChooseTacticTemplateByScore(m_pHome);
+    EXPECT_EQ(Applied(), 11);
+}
+
+TEST_F(CSimCoaching, TheTemplatesThatSuitKeptForTheGameChooseAsALookThroughThemAll)
+{
+    // The coach asks again and again as the game goes on: the periods and
+    // scores of a game, each with a leaning and a place among the candidates.
+    struct Ask
+    {
+        int period, home, away;
+        double leaning, pick;
+    };
+    const Ask asks[] = {{0, 0, 0, 0.5, 0.0},  {0, 0, 1, 0.5, 0.7},  {0, 0, 1, 0.99, 0.3}, {1, 1, 1, 0.0, 0.5},
+                        {1, 1, 3, 0.5, 0.9},  {1, 1, 3, 0.5, 0.1},  {2, 2, 3, 0.99, 0.6}, {2, 5, 3, 0.5, 0.0},
+                        {2, 6, 3, 0.0, 0.99}, {2, 6, 3, 0.5, 0.4}, {2, 6, 9, 0.5, 0.5},  {2, 6, 9, 0.5, 0.2}};
+    std::vector<int> chosen[2];
+    uint32_t statesAsked = 0;
+    for (const bool kept : {true, false})
+    {
+        Play().tacticTemplate = {-1, -1};
+        Play().templateFitsKept = kept;
+        for (const Ask& a : asks)
+        {
+            Play().period = a.period;
+            Score(a.home, a.away);
+            g_Random.ScriptReals({a.leaning, a.pick, a.pick});
+            Sim().ChooseTacticTemplateByScore(m_pHome);
+            g_Random.ClearScript();
+            chosen[kept].push_back(Play().tacticTemplate[kHome]);
+        }
+        if (kept)
+            statesAsked = Play().templateFitsKnown;
+    }
+    EXPECT_EQ(chosen[true], chosen[false]);
+    EXPECT_GT(std::popcount(statesAsked), 2) << "the kept game keeps what suits each state it met";
 }
 
 TEST_F(CSimCoaching, TheAngrierRosterLeansTowardsThePhysicalGame)
