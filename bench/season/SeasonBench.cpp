@@ -421,18 +421,23 @@ private:
     // How the best young skaters of each age grow: the mean overall and the
     // mean potential of the fifty best of an age, 18 to 26; and the major
     // league's skaters by their rank in it (1st, 100th, 300th, 500th), which
-    // tells whether its stars or its depth move when its averages do.
+    // tells whether its stars or its depth move when its averages do, with the
+    // mean age of its best hundred and of its depth.
     static QString YoungLine(const QHash<int, int>& leagueOfClub)
     {
         constexpr int kYoungest = 18, kOldest = 26, kBest = 50;
         QVector<int> overall[kOldest - kYoungest + 1], potential[kOldest - kYoungest + 1];
         QVector<int> major;
+        QList<const CPlayer*> majorMen;
         for (const CPlayer* player : g_Players)
         {
             if (!player || player->m_bRetired || player->m_bInactive || !player->IsSkater())
                 continue;
             if (leagueOfClub.value(player->GetTeamId(), -1) == 0)
+            {
                 major.append(player->m_iOverall);
+                majorMen.append(player);
+            }
             const int age = player->GetAge();
             if (age < kYoungest || age > kOldest)
                 continue;
@@ -443,8 +448,21 @@ private:
         for (int age = kYoungest; age <= kOldest; ++age)
             text += QString::asprintf(" %d=%.0f/%.0f", age, MeanOfBest(overall[age - kYoungest], kBest),
                                       MeanOfBest(potential[age - kYoungest], kBest));
-        text += QString::asprintf(" major_ranks=%d/%d/%d/%d\n", Rank(major, 1), Rank(major, 100), Rank(major, 300),
+        text += QString::asprintf(" major_ranks=%d/%d/%d/%d", Rank(major, 1), Rank(major, 100), Rank(major, 300),
                                   Rank(major, 500));
+        // The mean age of the league's best hundred and of its depth (from the
+        // 301st man down): who holds the places its averages fall with.
+        std::stable_sort(majorMen.begin(), majorMen.end(), ComparePlayerOverallDesc);
+        const auto meanAge = [&majorMen](qsizetype from, qsizetype to)
+        {
+            to = std::min(to, majorMen.size());
+            double sum = 0;
+            for (qsizetype i = from; i < to; ++i)
+                sum += majorMen.at(i)->GetAge();
+            return to > from ? sum / (to - from) : 0.0;
+        };
+        text += QString::asprintf(" major_age_top100/depth=%.1f/%.1f\n", meanAge(0, 100),
+                                  meanAge(300, majorMen.size()));
         return text;
     }
 
