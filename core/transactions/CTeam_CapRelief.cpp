@@ -247,7 +247,10 @@ void CapRelief::ReleaseExpensive()
     {
         if (m_iOverage < m_iReleaseThreshold || m_iOverage <= 0)
             break;
-        if (p->HasTryoutContract())
+        // The list was taken before the trades: a man traded away in this
+        // relief belongs to the club that took him, and a release would tear
+        // a hole in its roster that nothing there fills until its next check.
+        if (p->HasTryoutContract() || p->GetFranchiseTeamId() != m_club.m_iId)
             continue;
         if (!p->GetContract())
         {

@@ -120,3 +120,24 @@ TEST_F(CTeamCapReliefTrades, WithoutTradingOrALongEnoughDraftTheExpensivePlayerI
         EXPECT_EQ(m_pClub->GetDraftPicks(2, 2), m_pClub->m_iId) << c.name;
     }
 }
+
+TEST_F(CTeamCapReliefTrades, AManTradedAwayStaysWithTheClubThatTookHimWhenTheReliefStillReleases)
+{
+    // The buyer's defence has its six; the star it takes is a defenceman.
+    m_pStar->m_iPosition = CPlayer::PosLeftDefence;
+    m_pStar->SetPositionValue(CPlayer::PosCentre, 0, 0);
+    m_pStar->SetPositionValue(CPlayer::PosLeftDefence, 0, 20);
+    for (int i = 0; i < 6; ++i)
+        Add(m_pBuyer, m_pBuyer, i % 2 ? CPlayer::PosRightDefence : CPlayer::PosLeftDefence, 5.0);
+    m_pBuyer->UpdateRosterCounts(false);
+    // After the trade the club is still far enough over the cap to release
+    // its expensive men: the star was one of them when the relief began.
+    int capRoom = -9000000;
+    m_pClub->KiReduceCapHit(capRoom, ActingManager());
+
+    ASSERT_EQ(m_pStar->GetFranchiseTeamId(), m_pBuyer->m_iId) << "traded, and not released by his old club";
+    EXPECT_EQ(m_pStar->GetTeamId(), m_pBuyer->m_iId);
+    EXPECT_TRUE(m_pBuyer->m_lDefenceRoster.contains(m_pStar));
+    EXPECT_TRUE(Moves(QStringLiteral("Released")).isEmpty());
+    ExpectConsistentWorld();
+}
