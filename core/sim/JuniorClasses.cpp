@@ -8,7 +8,6 @@
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace JuniorClassesLocal
@@ -69,7 +68,7 @@ int JuniorClasses::CountRetiredInSeason()
 int JuniorClasses::AddNewClasses(int leavers, const QDate& freedBefore)
 {
     using namespace JuniorClassesLocal;
-    if (leavers <= 0 || HasYouthLeagues())
+    if (HasYouthLeagues())
         return 0;
     QList<const CTeam*> homes;
     for (const CTeam* team : g_Teams)
@@ -77,30 +76,23 @@ int JuniorClasses::AddNewClasses(int leavers, const QDate& freedBefore)
             homes.append(team);
     if (homes.isEmpty())
         return 0;
-    // A draft that several leagues share gets its class once, from the first of them.
-    QSet<int> drafts;
-    int picks = 0;
+    bool drafted = false;
     for (const CLeague* league : g_Leagues)
     {
         if (!league || !league->IsActive() || !league->IsFullyManaged())
             continue;
         const CDraft* draft = DATABASE::GetDraft(league->GetDraftOneId());
-        if (!draft || draft->m_bInitialDraft || draft->m_bExpansionDraft || drafts.contains(draft->GetId()))
-            continue;
-        drafts.insert(draft->GetId());
-        int clubs = 0;
-        for (const CLeague* other : g_Leagues)
-            if (other && other->IsActive() &&
-                (other->GetDraftOneId() == draft->GetId() || other->GetDraftTwoId() == draft->GetId()))
-                clubs += other->CountTeams(-1, -1);
-        picks += draft->GetRounds() * clubs;
+        drafted = drafted || (draft && !draft->m_bInitialDraft && !draft->m_bExpansionDraft);
     }
-    // Without any draft to wait for, the boys come when a club may sign them,
-    // and every club of the world, its own league's or a background one,
-    // looks for its share of them.
-    const bool drafted = !drafts.isEmpty();
-    const int juniors =
-        std::min(leavers, drafted ? picks : kDraftlessClassRounds * static_cast<int>(homes.size()));
+    // The class is sized by the world's clubs, not by the draft's picks: the
+    // boys the draft passes over grow up for the other leagues or go as free
+    // agents, and those nobody signs leave the game at twenty-two. Held to
+    // the leavers and the picks, a world built with some 350 boys a year got
+    // classes of 210 to 250, and its players grew older by a year and a half
+    // over ten seasons. Without any draft to wait for, the boys come when a
+    // club may sign them.
+    const int clubs = static_cast<int>(homes.size());
+    const int juniors = std::clamp(leavers, kClassBoysPerClub * clubs, kClassRoundsAtMost * clubs);
     CPlayer::FreeRecords records(freedBefore);
     for (int i = 0; i < juniors; ++i)
         AddUnattachedJunior(*homes.at((i * kHomeStride) % homes.size()),

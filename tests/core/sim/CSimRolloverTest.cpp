@@ -60,6 +60,15 @@ protected:
         return rules;
     }
 
+    // The class a turn brings however few left: three boys for each club.
+    static int SmallestClass()
+    {
+        int clubs = 0;
+        for (const CTeam* team : g_Teams)
+            clubs += team && team->IsActive();
+        return JuniorClasses::kClassBoysPerClub * clubs;
+    }
+
     CDraft* AddDraft(const QDate& date, const QString& name)
     {
         auto* draft = new CDraft();
@@ -286,9 +295,10 @@ TEST_F(CSimRollover, ANewClassTakesRecordsFreedBeforeTheOldestNews)
     recent->m_dRetiredDate = QDate(2014, 6, 30);
     old->m_dRetiredDate = QDate(2012, 6, 30);
     const int before = g_Players.size();
+    const int fewest = SmallestClass();
 
-    EXPECT_EQ(JuniorClasses::AddNewClasses(3, QDate(2013, 6, 30)), 3);
-    EXPECT_EQ(g_Players.size(), before + 2);
+    EXPECT_EQ(JuniorClasses::AddNewClasses(fewest + 1, QDate(2013, 6, 30)), fewest + 1);
+    EXPECT_EQ(g_Players.size(), before + fewest) << "one junior took the old record";
     EXPECT_FALSE(old->m_bInactive || old->m_bRetired);
     EXPECT_EQ(g_Players.at(old->m_iId), old);
     EXPECT_EQ(old->GetTeamId(), -1) << "an unattached junior";
@@ -296,8 +306,8 @@ TEST_F(CSimRollover, ANewClassTakesRecordsFreedBeforeTheOldestNews)
     EXPECT_TRUE(recent->m_bInactive && recent->m_bRetired);
 
     // Without a day nothing is taken: every junior gets a record of his own.
-    EXPECT_EQ(JuniorClasses::AddNewClasses(2), 2);
-    EXPECT_EQ(g_Players.size(), before + 4);
+    EXPECT_EQ(JuniorClasses::AddNewClasses(fewest), fewest);
+    EXPECT_EQ(g_Players.size(), before + 2 * fewest);
     EXPECT_TRUE(recent->m_bInactive && recent->m_bRetired);
 }
 
@@ -305,13 +315,16 @@ TEST_F(CSimRollover, ANewClassTakesRecordsFreedBeforeTheOldestNews)
 // A world that opened after 1 August had no retirement day in its first
 // season: its first turn brings the juniors that day would have called for,
 // or the world stays a summer's retirements short for good. A season that
-// played its retirement day brings a junior for each who left, no more.
+// played its retirement day brings a junior for each who left, no more, and
+// never fewer than the world's clubs need.
 TEST_F(CSimRollover, ASeasonWithoutItsRetirementDayBringsTheClassThatSummerWouldHaveCalledFor)
 {
     m_World.BuildStandardWorld();
     ASSERT_FALSE(JuniorClasses::HasYouthLeagues());
-    // Four men of fifty, free agents: the retirement day retires every one.
-    for (int i = 0; i < 4; ++i)
+    const int fewest = SmallestClass();
+    // Men of fifty, free agents, more than the smallest class: the retirement
+    // day retires every one.
+    for (int i = 0; i < fewest + 4; ++i)
     {
         CPlayer* veteran = m_World.AddPlayer();
         veteran->SetBirthDate(1964, 1, 1);
@@ -324,11 +337,11 @@ TEST_F(CSimRollover, ASeasonWithoutItsRetirementDayBringsTheClassThatSummerWould
         m_Sim.RollOverSeason();
         return JuniorClasses::CountPool() - before;
     };
-    EXPECT_EQ(classOfTheTurn(0), 4) << "the first season opened after its retirement day";
+    EXPECT_EQ(classOfTheTurn(0), fewest + 4) << "the first season opened after its retirement day";
     EXPECT_EQ(m_Sim.World().m_iSeasonYear, 2014);
     m_Date.SetToday(QDate(2015, 6, 30));
     ASSERT_TRUE(m_Sim.IsSeasonRolloverDay());
-    EXPECT_EQ(classOfTheTurn(2014), 0) << "the season played its retirement day and nobody left";
+    EXPECT_EQ(classOfTheTurn(2014), fewest) << "the season played its retirement day and nobody left";
 }
 
 TEST_F(CSimRollover, OldStaffRetireButHumanManagersStay)

@@ -198,10 +198,11 @@ TEST_F(LongCareer, TwoSeasonsOfASmallCustomLeagueKeepTheWorldHealthy)
 }
 // The shipped world raises no youth of its own: its juniors came for two
 // drafts only. Each turn of the season brings a new class, a junior for each
-// player who left the game, never more than the drafts have picks; every one
-// is born sixteen years before the year, unattached and open to every draft.
-// A world without a draft gets free agents of eighteen; a world with youth
-// leagues brings its juniors through them instead.
+// player who left the game, never fewer than three for each club of the world
+// nor more than a usual draft's class for each; every one is born sixteen
+// years before the year, unattached and open to every draft. A world without
+// a draft gets free agents of eighteen; a world with youth leagues brings its
+// juniors through them instead.
 TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
 {
     ASSERT_NO_FATAL_FAILURE(StartOpeningDay(QStringLiteral("Juniors")));
@@ -209,6 +210,13 @@ TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
     const CDraft* draft = DATABASE::GetDraft(DATABASE::GetLeague(0)->GetDraftOneId());
     ASSERT_NE(draft, nullptr);
     const int picks = draft->GetRounds() * DATABASE::GetLeague(0)->CountTeams(-1, -1);
+    int clubs = 0;
+    for (const CTeam* team : g_Teams)
+        clubs += team && team->IsActive();
+    const int fewest = JuniorClasses::kClassBoysPerClub * clubs;
+    const int most = JuniorClasses::kClassRoundsAtMost * clubs;
+    ASSERT_GT(most, picks) << "the world's clubs are more than the drafting league's";
+    ASSERT_GT(fewest, 40);
 
     struct Case
     {
@@ -239,22 +247,20 @@ TEST_F(LongCareer, TheTurnOfTheSeasonBringsAClassOfJuniors)
         }
     };
     constexpr uint16_t drafted = JuniorClasses::kNewClassAge;
-    bringClasses({{"nobody left", 0, 0, drafted},
-                  {"one for each who left", 40, 40, drafted},
-                  {"a class at most", 5000, picks, drafted}});
+    bringClasses({{"nobody left", 0, fewest, drafted},
+                  {"fewer left than the clubs need", 40, fewest, drafted},
+                  {"more than the draft has picks", picks + 30, std::max(fewest, picks + 30), drafted},
+                  {"one for each who left", fewest + 40, fewest + 40, drafted},
+                  {"a class at most", 5000, most, drafted}});
 
     // A world without an amateur draft, as a custom league made without one:
     // free agents of eighteen, at most a usual draft's class for every club.
     for (CLeague* league : g_Leagues)
         league->m_iDraftOneId = -1;
-    int clubs = 0;
-    for (const CTeam* team : g_Teams)
-        clubs += team && team->IsActive();
-    ASSERT_GT(clubs, 0);
     constexpr uint16_t freeAgents = JuniorClasses::kFreeAgentClassAge;
-    bringClasses(
-        {{"one for each who left", 40, 40, freeAgents},
-         {"a usual draft's class at most", 5000, JuniorClasses::kDraftlessClassRounds * clubs, freeAgents}});
+    bringClasses({{"fewer left than the clubs need", 40, fewest, freeAgents},
+                  {"one for each who left", fewest + 40, fewest + 40, freeAgents},
+                  {"a usual draft's class at most", 5000, most, freeAgents}});
 
     // A youth league of fourteen-year-olds raises the world's juniors.
     CLeague* youth = DATABASE::GetLeague(1);
