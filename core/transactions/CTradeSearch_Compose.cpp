@@ -1,5 +1,6 @@
 // Writing a computer trade, evening out its two sides with players and picks,
-// checking both clubs' cap room and carrying it out.
+// checking both clubs' depth at each position and their cap room, and carrying
+// it out.
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -26,6 +27,45 @@ void AddPick(CTradeOffer* offer, const CTeam* giver, int row)
 double Share(uint16_t strategy)
 {
     return strategy == 0 ? 0.25 : strategy == 1 ? 0.5 : strategy == 2 ? 0.75 : 0.0;
+}
+
+// 0 goalies, 1 defencemen, 2 forwards.
+int GroupOf(const CPlayer& p)
+{
+    const int kept = p.GetBestPosition();
+    const int best = kept >= 0 ? kept : p.m_iPosition;
+    return best == CPlayer::PosGoalie                                            ? 0
+           : best == CPlayer::PosLeftDefence || best == CPlayer::PosRightDefence ? 1
+                                                                                 : 2;
+}
+
+// Whether the trade takes the club's organisation (the players under its
+// contract, on its roster or sent down) below the fewest men of a group the
+// league dresses, giving more of them than it gets: a club that traded its
+// second goalie for a forward had nobody to call up in goal, and on the eve of
+// the season signed whoever was left at the league's minimum.
+bool LeavesGroupShort(const CTeam& club, const CLeague& league, const QVector<int>& given,
+                      const QVector<int>& taken)
+{
+    int change[3] = {};
+    for (const int id : given)
+        if (const CPlayer* p = DATABASE::GetPlayer(id))
+            --change[GroupOf(*p)];
+    for (const int id : taken)
+        if (const CPlayer* p = DATABASE::GetPlayer(id))
+            ++change[GroupOf(*p)];
+    if (change[0] >= 0 && change[1] >= 0 && change[2] >= 0)
+        return false;
+    int held[3] = {};
+    for (const int id : club.m_vOrganisationIds)
+        if (const CPlayer* p = DATABASE::GetPlayer(id);
+            p && !p->m_bRetired && p->GetFranchiseTeamId() == club.m_iId)
+            ++held[GroupOf(*p)];
+    for (int g = 0; g < 3; ++g)
+        if (change[g] < 0 && held[g] >= league.m_aiMinRoster[g] &&
+            held[g] + change[g] < league.m_aiMinRoster[g])
+            return true;
+    return false;
 }
 } // namespace TradeSearchComposeLocal
 
@@ -183,6 +223,14 @@ void CTradeSearch::ComposeTrade(CPlayer* w, CPlayer* g, CTeam* a, CTeam* b, CLea
             // The open value stays with the side it was measured for.
             diff = giver == a ? rest : -rest;
         } while (diff < -t || diff > t);
+    }
+
+    if (LeavesGroupShort(*a, *league, offer->m_vecProposerPlayers, offer->m_vecPartnerPlayers) ||
+        LeavesGroupShort(*b, *league, offer->m_vecPartnerPlayers, offer->m_vecProposerPlayers))
+    {
+        offer->SetState(CTradeOffer::StateRejected);
+        RefreshOfferedPlayers();
+        return;
     }
 
     const CRules* rules = DATABASE::GetLeagueRules(league);

@@ -124,6 +124,48 @@ TEST_F(CTradeSearchCompose, CloseSidesTradeAsTheyStand)
     EXPECT_EQ(DealMoves().size(), 2);
 }
 
+// A club does not trade away a man of a group its organisation then has too
+// few of for the league's least lineup: the club that gave its second goalie
+// for a forward had nobody to call up in goal and filled the place on the eve
+// of the season with whoever was left at the league's minimum.
+TEST_F(CTradeSearchCompose, AClubKeepsTheGoaliesItMustDress)
+{
+    struct Case
+    {
+        const char* name;
+        int partnerGoalies;
+        bool traded;
+    };
+    const Case cases[] = {
+        {"his club's second goalie", 2, false},
+        {"a third goalie his club can spare", 3, true},
+    };
+    m_pLeague->m_aiMinRoster[0] = 2;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Two clubs of their own for each case.
+        CTeam* proposer = m_World.AddTeam(m_pLeague);
+        CTeam* partner = m_World.AddTeam(m_pLeague);
+        for (CTeam* club : {proposer, partner})
+        {
+            club->m_iBudget = 100000000;
+            club->m_iStrategy = 1;
+        }
+        Player(proposer, 5.0, CPlayer::PosGoalie);
+        Player(proposer, 5.0, CPlayer::PosGoalie);
+        CPlayer* w = Player(partner, 6.0, CPlayer::PosGoalie);
+        for (int i = 1; i < c.partnerGoalies; ++i)
+            Player(partner, 5.5, CPlayer::PosGoalie);
+        CPlayer* g = Player(proposer, 6.0);
+        CTradeSearch search;
+        search.Prepare(m_pLeague, false);
+        search.ComposeTrade(w, g, proposer, partner, m_pLeague);
+        EXPECT_EQ(w->GetFranchiseTeamId(), c.traded ? proposer->m_iId : partner->m_iId);
+        EXPECT_EQ(g->GetFranchiseTeamId(), c.traded ? partner->m_iId : proposer->m_iId);
+    }
+}
+
 // The giving side adds its best player worth no more than the key player less 2.
 TEST_F(CTradeSearchCompose, BalancingAddsAPlayerWithinTheLimit)
 {
