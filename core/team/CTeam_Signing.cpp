@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/SigningAges.h"
 #include "core/team/SigningRules.h"
 
 #include <QCoreApplication>
@@ -154,14 +155,7 @@ bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverAge) con
         LogLine(QStringLiteral("KiCheckPlayerMinMaxAge - Player -> NULL "));
         return true;
     }
-    const CRules* rules = DATABASE::GetLeagueRules(DATABASE::GetLeague(m_iLeagueId));
-    if (!rules)
-        return true;
-    int upper = rules->GetMaxAge();
-    if (rules->GetOverAgeSlots() > 0 && !allowOverAge)
-        --upper;
-    const int age = player->GetAgeInSeason(-1);
-    return rules->GetMinAge() <= age && age <= upper;
+    return SigningAges(*this, allowOverAge).Allow(*player);
 }
 
 QString CTeam::AgeRefusal(const CPlayer* player) const

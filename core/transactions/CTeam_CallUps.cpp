@@ -18,6 +18,7 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/ForeignerCheck.h"
 #include "core/team/LeastMarketSalary.h"
+#include "core/team/SigningAges.h"
 #include "core/transactions/FreeAgentPool.h"
 
 #include <QSet>
@@ -115,7 +116,7 @@ class CallUps
 {
 public:
     CallUps(CTeam& club, const CPersonnel* manager, const Needs& needs)
-        : m_club(club), m_pManager(manager), m_Needs(needs)
+        : m_club(club), m_pManager(manager), m_Needs(needs), m_Ages(club, false)
     {
     }
     CallUps(const CallUps&) = delete;
@@ -163,6 +164,7 @@ private:
     CTeam& m_club;
     const CPersonnel* m_pManager;
     Needs m_Needs;
+    const SigningAges m_Ages;
     CLeague* m_pLeague = nullptr;
     const CRules* m_pRules = nullptr;
     int m_iCapRoom = 0;
@@ -348,8 +350,7 @@ bool CallUps::MaySign(CPlayer* p) const
     // A foreigner is weighed only while the club has room for one more, so
     // of the club's check whether it may add him the age is all that is
     // left to ask.
-    return m_club.KiCheckPlayerMinMaxAge(p, false) &&
-           p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < m_iMarketLimit &&
+    return m_Ages.Allow(*p) && p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < m_iMarketLimit &&
            m_club.is_signing_possible(p, false);
 }
 
@@ -380,6 +381,12 @@ void CallUps::GatherFreeAgents()
         if (!kept.undecidedMove && !m_Needs.MayStillFill(kept))
             return;
         if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
+            return;
+        // One who has yet to decide is asked first of all whether the league
+        // lets the club sign a man of his age: most of them are boys whom no
+        // club of the league may sign yet, and whom every club that looks
+        // would otherwise weigh in full, every day, only to be refused.
+        if (p->m_iContinentMove == kContinentMoveUndecided && !m_Ages.Allow(*p))
             return;
         // A player who has yet to decide on another continent is asked below
         // whatever his position, as he always was. The kept position of one
