@@ -204,6 +204,31 @@ public:
         }
     }
 
+    // Whether a line of the league `league` stands in the list. The packed
+    // lines tell which leagues they may be of without being read: a club
+    // that weighs signing its rights players asks this of each of them every
+    // day, most of them men who never played in its league, of careers a
+    // decade long.
+    bool HasLineInLeague(int league) const
+    {
+        const auto of = [league](const Line& line) { return line.m_iLeagueId == league; };
+        if (std::any_of(m_vOpen.begin(), m_vOpen.end(), of))
+            return true;
+        if (!m_pPacked || !(m_pPacked->leagues & LeagueBit(league)))
+            return false;
+        const uint8_t* body = m_pPacked->Body();
+        uint32_t offset = static_cast<uint32_t>(PackedCount());
+        for (qsizetype i = 0; i < PackedCount(); ++i)
+        {
+            Line line;
+            Unpack(body + offset, line);
+            if (of(line))
+                return true;
+            offset += body[i];
+        }
+        return false;
+    }
+
     qsizetype PackedCount() const { return m_pPacked ? m_pPacked->count : 0; }
     // Whether the packed lines stand in season order, oldest first; true when
     // none is packed.
@@ -269,6 +294,7 @@ public:
         uint8_t* const words = lengths + count;
         size_t wordBytes = 0;
         int newest = PackedNewestSeason();
+        uint32_t leagues = m_pPacked ? m_pPacked->leagues : 0;
         // In season order the newest packed line is the last one.
         bool ordered = PackedInSeasonOrder();
         int last = m_pPacked ? newest : std::numeric_limits<int>::min();
@@ -277,6 +303,7 @@ public:
             lengths[i] = PackInto(m_vOpen[i], words + wordBytes);
             wordBytes += lengths[i];
             newest = std::max<int>(newest, m_vOpen[i].m_iSeason);
+            leagues |= LeagueBit(m_vOpen[i].m_iLeagueId);
             ordered = ordered && m_vOpen[i].m_iSeason >= last;
             last = m_vOpen[i].m_iSeason;
         }
@@ -288,6 +315,7 @@ public:
         block->ordered = ordered;
         block->bytes = bytes;
         block->newest = newest;
+        block->leagues = leagues;
         uint8_t* to = block->Body();
         if (m_pPacked)
             std::memcpy(to, m_pPacked->Body(), oldCount);
@@ -301,6 +329,8 @@ public:
     }
 
 private:
+    static uint32_t LeagueBit(int league) { return 1u << (static_cast<unsigned>(league) % 32u); }
+
     // A line's packed words and their length mixed eight bytes at a time.
     static uint64_t Mark(const uint8_t* words, uint8_t length)
     {
@@ -331,6 +361,9 @@ private:
         uint32_t ordered : 1; // the lines stand in season order
         uint32_t bytes; // of the lengths and the words
         int32_t newest;
+        // A bit for the league of each packed line, its number taken modulo 32:
+        // a league whose bit is clear has none of them.
+        uint32_t leagues;
         uint8_t* Body() { return reinterpret_cast<uint8_t*>(this + 1); }
         const uint8_t* Body() const { return reinterpret_cast<const uint8_t*>(this + 1); }
     };

@@ -59,11 +59,8 @@ int ProspectSalary(int e, double potential)
 
 bool HasSeasonLineIn(const CPlayer& p, int league)
 {
-    if (p.IsSkater())
-        return std::any_of(p.m_lSkaterSeasonLines.begin(), p.m_lSkaterSeasonLines.end(),
-                           [league](const CSkaterSeasonLine& l) { return l.m_iLeagueId == league; });
-    return std::any_of(p.m_lGoalieSeasonLines.begin(), p.m_lGoalieSeasonLines.end(),
-                       [league](const CGoalieSeasonLine& l) { return l.m_iLeagueId == league; });
+    return p.IsSkater() ? p.m_lSkaterSeasonLines.HasLineInLeague(league)
+                        : p.m_lGoalieSeasonLines.HasLineInLeague(league);
 }
 } // namespace TeamComputerSigningsLocal
 

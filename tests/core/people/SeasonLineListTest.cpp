@@ -2,6 +2,7 @@
 #include "core/people/CGoalieSeasonLine.h"
 #include "core/people/CSkaterSeasonLine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
@@ -336,4 +337,55 @@ TEST(SeasonLineList, NewestFirstWalkReadsTheSeasonsAskedFor)
     EXPECT_FALSE(copy.PackedInSeasonOrder());
     list.clear();
     EXPECT_TRUE(list.PackedInSeasonOrder());
+}
+
+// Whether a career has a line in a league tells the same whether the lines
+// are packed, open or both, for a league whose number shares its mark with
+// another's (3 and 35), and after a packing of a second season and a copy.
+TEST(SeasonLineList, LineInALeagueIsFoundPackedOrOpen)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, int>> lines; // season, league
+        int packBefore;
+        int league;
+        bool has;
+    } cases[] = {
+        {"nothing", {}, 2013, 3, false},
+        {"open only", {{2012, 3}}, 2000, 3, true},
+        {"packed only", {{2010, 3}, {2011, 4}}, 2013, 3, true},
+        {"packed, another league", {{2010, 4}, {2011, 5}}, 2013, 3, false},
+        {"packed, a league of the same mark", {{2010, 35}, {2011, 67}}, 2013, 3, false},
+        {"the same mark, the league too", {{2010, 35}, {2011, 3}}, 2013, 3, true},
+        {"packed and open", {{2010, 4}, {2012, 3}}, 2011, 3, true},
+        {"packed and open, neither", {{2010, 4}, {2012, 5}}, 2011, 3, false},
+        {"a competition line", {{2010, 9999}}, 2013, 9999, true},
+    };
+    for (const Case& c : cases)
+    {
+        CSeasonLineList<CGoalieSeasonLine> list;
+        for (const auto& [season, league] : c.lines)
+        {
+            CGoalieSeasonLine line;
+            line.m_iSeason = static_cast<uint16_t>(season);
+            line.m_iLeagueId = static_cast<uint16_t>(league);
+            line.m_iGamesPlayed = 10;
+            list.push_back(line);
+        }
+        list.PackBefore(c.packBefore);
+        EXPECT_EQ(list.HasLineInLeague(c.league), c.has) << c.name;
+        const bool walked = std::any_of(list.begin(), list.end(), [&](const CGoalieSeasonLine& line)
+                                        { return line.m_iLeagueId == c.league; });
+        EXPECT_EQ(walked, c.has) << c.name;
+        // A season more packed onto the block keeps what the block held.
+        CGoalieSeasonLine later;
+        later.m_iSeason = 2014;
+        later.m_iLeagueId = 8;
+        list.push_back(later);
+        list.PackBefore(2015);
+        const CSeasonLineList<CGoalieSeasonLine> copy = list;
+        EXPECT_EQ(copy.HasLineInLeague(c.league), c.has) << c.name;
+        EXPECT_TRUE(copy.HasLineInLeague(8)) << c.name;
+    }
 }
