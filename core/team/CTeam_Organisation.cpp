@@ -17,6 +17,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/RosterPlaces.h"
 #include "core/team/TeamDraftPicks.h"
 #include "core/world/CWorld.h"
 
@@ -230,7 +231,8 @@ void CTeam::SetupOrganisation(bool placeNewPlayers, const CPersonnel* manager)
                 const bool goalie = p->m_iPosition == CPlayer::PosGoalie;
                 stays = goalie ? m_lGoalieRoster.size() < rules->GetEligibleGoalies()
                                : m_lGoalieRoster.size() + m_lDefenceRoster.size() + m_lForwardRoster.size() <
-                                     rules->GetActiveRosterSize();
+                                         rules->GetActiveRosterSize() &&
+                                     RosterPlaces::Earns(*this, *p, m_lDefenceRoster + m_lForwardRoster);
                 if (!stays)
                 {
                     // He takes the place of a weaker player who can go down.

@@ -14,6 +14,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/RosterPlaces.h"
 #include "core/team/WorldBaseAge.h"
 
 #include <algorithm>
@@ -179,6 +180,8 @@ void CTeam::KiPromoteYoungPlayers(const CPersonnel* manager)
             stoppedAt = m;
             break;
         }
+        if (!RosterPlaces::Earns(*this, *m, roster))
+            continue;
         promote(m);
     }
 

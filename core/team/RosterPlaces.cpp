@@ -2,6 +2,8 @@
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/league/CLeague.h"
+#include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
 
 #include <algorithm>
@@ -13,4 +15,34 @@ int RosterPlaces::Open(const CTeam& team)
         return 0;
     const auto held = team.m_lGoalieRoster.size() + team.m_lDefenceRoster.size() + team.m_lForwardRoster.size();
     return std::max(0, static_cast<int>(rules->GetActiveRosterSize() - held));
+}
+
+namespace RosterPlacesLocal
+{
+int GroupOf(const CPlayer& p)
+{
+    const int best = p.GetBestPosition();
+    return best <= 0 ? 0 : best <= 2 ? 1 : 2;
+}
+} // namespace RosterPlacesLocal
+
+bool RosterPlaces::Earns(const CTeam& team, const CPlayer& player, const QList<CPlayer*>& roster)
+{
+    using namespace RosterPlacesLocal;
+    const CLeague* league = team.GetLeague();
+    const int group = GroupOf(player);
+    // Goalies have their own count of places: the dressed pair.
+    if (!league || group == 0)
+        return true;
+    int held = 0;
+    double weakest = 0;
+    for (const CPlayer* q : roster)
+    {
+        if (!q || q == &player || GroupOf(*q) != group)
+            continue;
+        const double seen = q->GetAbilityAsSeenBy(&team, nullptr);
+        weakest = held == 0 ? seen : std::min(weakest, seen);
+        ++held;
+    }
+    return held < league->m_aiMinRoster[group] || player.GetAbilityAsSeenBy(&team, nullptr) > weakest;
 }

@@ -1,6 +1,8 @@
 #include "core/database/ActingManager.h"
 #include "tests/core/team/RosterTestSupport.h"
 
+#include <ostream>
+
 namespace
 {
 class CTeamOrganisationSetup : public RosterWorld
@@ -99,3 +101,59 @@ TEST_F(CTeamOrganisationSetup, WithoutAffiliateTheReplacementGoesToTheReserveLis
     EXPECT_EQ(Moves(QStringLiteral("To Reserve List")), QList<int>{replacement->m_iId});
     ExpectConsistentWorld();
 }
+
+namespace
+{
+// A free place on the roster goes to a man who would play there. A boy just
+// signed who is weaker than every forward up plays on the farm, and the club
+// fills the place from its organisation with a better man; one who is better
+// than the weakest forward, or whom a short group needs, stays up.
+struct FreePlaceCase
+{
+    const char* name;
+    int forwards;      // on the club's roster with 2 goalies and 7 defencemen
+    double boy;        // the newcomer of 19; the roster's forwards are 5.9 and up
+    bool boyStaysUp;
+};
+
+void PrintTo(const FreePlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CTeamOrganisationSetupFreePlace : public CTeamOrganisationSetup,
+                                        public ::testing::WithParamInterface<FreePlaceCase>
+{
+};
+
+TEST_P(CTeamOrganisationSetupFreePlace, GoesToAManWhoWouldPlay)
+{
+    const FreePlaceCase& c = GetParam();
+    AddFarm();
+    Fill(2, 7, c.forwards);
+    CPlayer* veteran = Add(m_pClub, m_pFarm, CPlayer::PosCentre, 5.5);
+    veteran->SetBirthDate(1985, 3, 3);
+    CPlayer* boy = Newcomer(CPlayer::PosCentre, c.boy);
+    boy->SetBirthDate(1994, 3, 3);
+    m_pClub->SetupOrganisation(true, ActingManager());
+    if (c.boyStaysUp)
+        EXPECT_EQ(boy->GetTeamId(), m_pClub->m_iId);
+    else
+    {
+        EXPECT_EQ(boy->GetTeamId(), m_pFarm->m_iId);
+        EXPECT_EQ(veteran->GetTeamId(), m_pClub->m_iId) << "the better man fills the place";
+    }
+    EXPECT_TRUE(m_pClub->m_lPlayers.contains(boy));
+    ExpectConsistentWorld();
+}
+
+const FreePlaceCase kFreePlaceCases[] = {
+    {"AWeakBoyPlaysOnTheFarm", 13, 3.6, false},
+    {"ABoyBetterThanTheWeakestForwardStaysUp", 13, 7.0, true},
+    {"AShortGroupKeepsEvenAWeakBoy", 12, 3.6, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(CTeamOrganisationSetup, CTeamOrganisationSetupFreePlace,
+                         ::testing::ValuesIn(kFreePlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+} // namespace

@@ -93,6 +93,23 @@ TEST_F(CTeamProspectMoves, AReadyProspectTakesAFreePlace)
     ExpectConsistentWorld();
 }
 
+// A free place is not enough: the prospect must be better than the weakest
+// of his group up, or the club would fill its roster with boys who play
+// better hockey on the farm.
+TEST_F(CTeamProspectMoves, AFreePlaceWaitsForAProspectWhoWouldPlay)
+{
+    Fill(2, 7, 13); // 22 players; the weakest forward is 5.0 + 0.9
+    CPlayer* boy = Young(m_pFarm, CPlayer::PosCentre, 3.6);
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
+    EXPECT_EQ(boy->GetTeamId(), m_pFarm->m_iId);
+    EXPECT_TRUE(Moves(QStringLiteral("Player Promoted")).isEmpty());
+
+    boy->m_dAbility = 6.5;
+    m_pClub->KiPromoteYoungPlayers(ActingManager());
+    EXPECT_EQ(boy->GetTeamId(), m_pClub->m_iId);
+    ExpectConsistentWorld();
+}
+
 TEST_F(CTeamProspectMoves, AThirdGoalieOnlyReplacesAWeakerOne)
 {
     Fill(2, 7, 12); // goalies of 5.0 and 5.1
