@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -918,7 +919,12 @@ private:
     // goalie coming back there is nothing to do, and that look is made in line.
     void PullOrReturnGoalie(bool goalieReturns, QStringList& lines)
     {
-        if (goalieReturns || m_Play.pullPending[0] || m_Play.pullPending[1] || m_Play.period == 2)
+        // In the third period a trailing side decides on a pull only once
+        // the clock is down to its pull times: before, nothing is asked.
+        const auto& times = m_Play.pullTimes;
+        const int latest = std::max({times[0][0], times[0][1], times[1][0], times[1][1]});
+        if (goalieReturns || m_Play.pullPending[0] || m_Play.pullPending[1] ||
+            (m_Play.period == 2 && m_Play.gameClock <= latest))
             PullOrReturnGoalieAnew(goalieReturns, lines);
     }
     void PullOrReturnGoalieAnew(bool goalieReturns, QStringList& lines);

@@ -500,6 +500,39 @@ TEST_F(CSimPenaltyBox, APendingPullIsDroppedWhenThePuckIsLost)
     EXPECT_FALSE(Play().goaliePulled[kHome]);
 }
 
+TEST_F(CSimPenaltyBox, ATrailingSidePullsAtItsOwnPullTimes)
+{
+    // The club's tactics pull the goalie four minutes from the end one goal
+    // down, five minutes two goals down; the other club's times are the usual.
+    struct Case
+    {
+        const char* name;
+        int behind, clock;
+        bool pulls;
+    };
+    const Case cases[] = {
+        {"one down before the time", 1, 241, false},
+        {"one down at the time", 1, 240, true},
+        {"two down before the time", 2, 301, false},
+        {"two down at the time", 2, 300, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Play().period = 2;
+        Play().phase = CGameInPlay::PhasePuckInPlay;
+        Play().pullTimes = {{{60, 90}, {240, 300}}};
+        Play().pullPending = {};
+        m_Game.m_iHomeGoals = 1;
+        m_Game.m_iAwayGoals = static_cast<uint16_t>(1 + c.behind);
+        Play().puckSide = kHome;
+        Play().zone = 13;
+        Play().gameClock = c.clock;
+        Sim().ChangeLines();
+        EXPECT_EQ(Play().pullPending[kHome], c.pulls);
+    }
+}
+
 TEST_F(CSimPenaltyBox, NobodyPullsInATieOrThreeGoalsDown)
 {
     Play().period = 2;
