@@ -7,25 +7,25 @@
 
 void TransactionLog::SentDown(CLeague& league, int player, int from, int to)
 {
-    league.AddTransaction(player, from, CTransaction::KindSentDown, to, QStringLiteral("Sent Down"));
+    league.AddTransaction(player, from, CTransaction::KindSentDown, to, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Sent Down")));
 }
 
 void TransactionLog::Promoted(CLeague& league, int player, int from, int to, bool emergency)
 {
     league.AddTransaction(player, from, CTransaction::KindCalledUp, to,
-                          emergency ? QStringLiteral("Player Promoted (Emer. Call up)")
-                                    : QStringLiteral("Player Promoted"));
+                          emergency ? QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Player Promoted (Emer. Call up)"))
+                                    : QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Player Promoted")));
 }
 
 void TransactionLog::FromReserve(CLeague& league, int player, int club)
 {
-    league.AddTransaction(player, club, CTransaction::KindCalledUp, club, QStringLiteral("From Reserve"));
+    league.AddTransaction(player, club, CTransaction::KindCalledUp, club, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "From Reserve")));
 }
 
 void TransactionLog::BackFromLoan(CLeague& league, int player, int from, int club, bool professional)
 {
     league.AddTransaction(player, from, CTransaction::KindCalledUp, club,
-                          professional ? QStringLiteral("FROM LOAN") : QStringLiteral("FROM JUNIOR"));
+                          professional ? QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "FROM LOAN")) : QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "FROM JUNIOR")));
 }
 
 void TransactionLog::ReturnedAtSeasonEnd(CLeague& league, int player, int from, int to, SeasonEndReturn how)
@@ -52,13 +52,13 @@ void TransactionLog::ToReserveList(CLeague& league, int player, int from, int cl
     switch (how)
     {
     case ReserveMove::SentToReserve:
-        text = QStringLiteral("Sent To Reserve");
+        text = QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Sent To Reserve"));
         break;
     case ReserveMove::SetUp:
-        text = QStringLiteral("To Reserve List");
+        text = QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "To Reserve List"));
         break;
     case ReserveMove::EmergencyReturn:
-        text = QStringLiteral("To Reserve List 3");
+        text = QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "To Reserve List 3"));
         break;
     }
     league.AddTransaction(player, from, CTransaction::KindSentDown, club, text);
@@ -67,13 +67,13 @@ void TransactionLog::ToReserveList(CLeague& league, int player, int from, int cl
 void TransactionLog::ToInjuryList(CLeague& league, int player, int club)
 {
     league.AddTransaction(player, club, CTransaction::KindToInjuryList, club,
-                          QStringLiteral("To Injury List"));
+                          QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "To Injury List")));
 }
 
 void TransactionLog::FromInjuryList(CLeague& league, int player, int club)
 {
     league.AddTransaction(player, club, CTransaction::KindFromInjuryList, club,
-                          QStringLiteral("From Injury List"));
+                          QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "From Injury List")));
 }
 
 void TransactionLog::Trade(CLeague& league, int player, int from, int to)
@@ -90,17 +90,17 @@ void TransactionLog::Transfer(CLeague& league, int player, int from, int to, con
 
 void TransactionLog::WaiverClaim(CLeague& league, int player, int from, int to)
 {
-    league.AddTransaction(player, from, CTransaction::KindWaiverClaim, to, QStringLiteral("Picked From Waiver"));
+    league.AddTransaction(player, from, CTransaction::KindWaiverClaim, to, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Picked From Waiver")));
 }
 
 void TransactionLog::Drafted(CLeague& league, int player, int from, int to)
 {
-    league.AddTransaction(player, from, CTransaction::KindDraft, to, QStringLiteral("Drafted"));
+    league.AddTransaction(player, from, CTransaction::KindDraft, to, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Drafted")));
 }
 
 void TransactionLog::Extension(CLeague& league, int player, int club)
 {
-    league.AddTransaction(player, club, CTransaction::KindExtension, club, QStringLiteral("Extension Signed"));
+    league.AddTransaction(player, club, CTransaction::KindExtension, club, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Extension Signed")));
 }
 
 void TransactionLog::ResignedOnDecisionDay(CLeague& league, int player, int club)
@@ -123,38 +123,38 @@ void TransactionLog::Signing(CLeague& league, int player, int from, int club)
 void TransactionLog::SignedWithTerminationClause(CLeague& league, int player, int from, int club)
 {
     league.AddTransaction(player, from, CTransaction::KindSigning, club,
-                          QStringLiteral("Signed with Termination Clause"));
+                          QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Signed with Termination Clause")));
 }
 
 void TransactionLog::FreeAgentSigning(CLeague& league, int player, int club)
 {
-    league.AddTransaction(player, -1, CTransaction::KindSigning, club, QStringLiteral("Free Agent Signing"));
+    league.AddTransaction(player, -1, CTransaction::KindSigning, club, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Free Agent Signing")));
 }
 
 void TransactionLog::NewFreeAgent(CLeague& league, int player, int from, int club)
 {
-    league.AddTransaction(player, from, CTransaction::KindSigning, club, QStringLiteral("New FA"));
+    league.AddTransaction(player, from, CTransaction::KindSigning, club, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "New FA")));
 }
 
 void TransactionLog::PlacedFreeAgent(CLeague& league, int player, int club, bool nearest)
 {
     league.AddTransaction(player, -1, CTransaction::KindSigning, club,
-                          nearest ? QStringLiteral("New Free Agent 1") : QStringLiteral("New Free Agent 2"));
+                          nearest ? QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "New Free Agent 1")) : QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "New Free Agent 2")));
 }
 
 void TransactionLog::Moved(CLeague& league, int player, int from, int to)
 {
-    league.AddTransaction(player, from, CTransaction::KindMove, to, QStringLiteral("Move"));
+    league.AddTransaction(player, from, CTransaction::KindMove, to, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Move")));
 }
 
 void TransactionLog::TryoutSigning(CLeague& league, int player, int from, int club)
 {
-    league.AddTransaction(player, from, CTransaction::KindTryout, club, QStringLiteral("Tryout Signing"));
+    league.AddTransaction(player, from, CTransaction::KindTryout, club, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Tryout Signing")));
 }
 
 void TransactionLog::MadeForTryout(CLeague& league, int player, int club)
 {
-    league.AddTransaction(player, -1, CTransaction::KindSigning, club, QStringLiteral("Tryout Signing"));
+    league.AddTransaction(player, -1, CTransaction::KindSigning, club, QStringLiteral(QT_TRANSLATE_NOOP("TransactionLog", "Tryout Signing")));
 }
 
 void TransactionLog::Released(CLeague& league, int player, int club, bool byTeam)
@@ -171,4 +171,9 @@ void TransactionLog::RetiredInSeason(CLeague& league, int player, int club)
 void TransactionLog::RetiredRecord(CLeague& league, int player, int club)
 {
     league.AddTransaction(player, -1, CTransaction::KindRetiredRecord, club, QString());
+}
+
+QString TransactionLog::ShownText(const QString& stored)
+{
+    return QCoreApplication::translate("TransactionLog", stored.toUtf8().constData());
 }

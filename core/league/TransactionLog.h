@@ -75,4 +75,9 @@ void Released(CLeague& league, int player, int club, bool byTeam);
 // Retired during the season, or for the record books at the season's end.
 void RetiredInSeason(CLeague& league, int player, int club);
 void RetiredRecord(CLeague& league, int player, int club);
+// A kept entry's text in the player's language: the log keeps its texts in
+// English, whatever language the game was played in, and a page shows them
+// translated; a text it does not know (a club's name in "Signed from ...")
+// stands as written.
+QString ShownText(const QString& stored);
 } // namespace TransactionLog

@@ -22198,4 +22198,91 @@ Die Antwort erreicht dich in %n Tagen.</numerusform>
         <translation>T. Mental / T. Technik</translation>
     </message>
 </context>
+<context>
+    <name>TransactionLog</name>
+    <message>
+        <source>Drafted</source>
+        <translation>Gedraftet</translation>
+    </message>
+    <message>
+        <source>Extension Signed</source>
+        <translation>Vertrag verlängert</translation>
+    </message>
+    <message>
+        <source>FROM JUNIOR</source>
+        <translation>AUS DEM JUNIORENTEAM</translation>
+    </message>
+    <message>
+        <source>FROM LOAN</source>
+        <translation>ZURÜCK VON DER LEIHE</translation>
+    </message>
+    <message>
+        <source>Free Agent Signing</source>
+        <translation>Free Agent verpflichtet</translation>
+    </message>
+    <message>
+        <source>From Injury List</source>
+        <translation>Von der Verletztenliste</translation>
+    </message>
+    <message>
+        <source>From Reserve</source>
+        <translation>Aus der Reserve</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Wechsel</translation>
+    </message>
+    <message>
+        <source>New FA</source>
+        <translation>Neuer Free Agent</translation>
+    </message>
+    <message>
+        <source>New Free Agent 1</source>
+        <translation>Neuer Free Agent (nächster Verein)</translation>
+    </message>
+    <message>
+        <source>New Free Agent 2</source>
+        <translation>Neuer Free Agent</translation>
+    </message>
+    <message>
+        <source>Picked From Waiver</source>
+        <translation>Vom Waiver geholt</translation>
+    </message>
+    <message>
+        <source>Player Promoted</source>
+        <translation>Hochgezogen</translation>
+    </message>
+    <message>
+        <source>Player Promoted (Emer. Call up)</source>
+        <translation>Hochgezogen (Notfall)</translation>
+    </message>
+    <message>
+        <source>Sent Down</source>
+        <translation>Heruntergeschickt</translation>
+    </message>
+    <message>
+        <source>Sent To Reserve</source>
+        <translation>In die Reserve geschickt</translation>
+    </message>
+    <message>
+        <source>Signed with Termination Clause</source>
+        <translation>Mit Ausstiegsklausel verpflichtet</translation>
+    </message>
+    <message>
+        <source>To Injury List</source>
+        <translation>Auf die Verletztenliste</translation>
+    </message>
+    <message>
+        <source>To Reserve List</source>
+        <translation>Auf die Reserveliste</translation>
+    </message>
+    <message>
+        <source>To Reserve List 3</source>
+        <translation>Zurück auf die Reserveliste (Notfall)</translation>
+    </message>
+    <message>
+        <source>Tryout Signing</source>
+        <translation>Probevertrag</translation>
+    </message>
+</context>
 </TS>

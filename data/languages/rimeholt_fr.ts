@@ -22198,4 +22198,91 @@ Leur réponse vous parviendra dans %n jours.</numerusform>
         <translation>G. mental / G. habileté</translation>
     </message>
 </context>
+<context>
+    <name>TransactionLog</name>
+    <message>
+        <source>Drafted</source>
+        <translation>Repêché</translation>
+    </message>
+    <message>
+        <source>Extension Signed</source>
+        <translation>Prolongation signée</translation>
+    </message>
+    <message>
+        <source>FROM JUNIOR</source>
+        <translation>RETOUR DU JUNIOR</translation>
+    </message>
+    <message>
+        <source>FROM LOAN</source>
+        <translation>RETOUR DE PRÊT</translation>
+    </message>
+    <message>
+        <source>Free Agent Signing</source>
+        <translation>Signature d&apos;un agent libre</translation>
+    </message>
+    <message>
+        <source>From Injury List</source>
+        <translation>Retiré de la liste des blessés</translation>
+    </message>
+    <message>
+        <source>From Reserve</source>
+        <translation>Rappelé de la réserve</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mutation</translation>
+    </message>
+    <message>
+        <source>New FA</source>
+        <translation>Nouvel agent libre</translation>
+    </message>
+    <message>
+        <source>New Free Agent 1</source>
+        <translation>Nouvel agent libre (club le plus proche)</translation>
+    </message>
+    <message>
+        <source>New Free Agent 2</source>
+        <translation>Nouvel agent libre</translation>
+    </message>
+    <message>
+        <source>Picked From Waiver</source>
+        <translation>Réclamé au ballottage</translation>
+    </message>
+    <message>
+        <source>Player Promoted</source>
+        <translation>Promu</translation>
+    </message>
+    <message>
+        <source>Player Promoted (Emer. Call up)</source>
+        <translation>Promu (rappel d&apos;urgence)</translation>
+    </message>
+    <message>
+        <source>Sent Down</source>
+        <translation>Rétrogradé</translation>
+    </message>
+    <message>
+        <source>Sent To Reserve</source>
+        <translation>Envoyé à la réserve</translation>
+    </message>
+    <message>
+        <source>Signed with Termination Clause</source>
+        <translation>Signé avec clause de résiliation</translation>
+    </message>
+    <message>
+        <source>To Injury List</source>
+        <translation>Sur la liste des blessés</translation>
+    </message>
+    <message>
+        <source>To Reserve List</source>
+        <translation>Sur la liste de réserve</translation>
+    </message>
+    <message>
+        <source>To Reserve List 3</source>
+        <translation>Retour sur la liste de réserve (urgence)</translation>
+    </message>
+    <message>
+        <source>Tryout Signing</source>
+        <translation>Contrat d&apos;essai</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "core/database/GlobalState.h"
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
+#include "core/league/TransactionLog.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
 #include "core/sim/ShippedSetTexts.h"
@@ -132,6 +133,15 @@ const ShownText kShownTexts[] = {
      "Playoffs läuft.",
      "La saison 2014-2015 au 5 mars : le classement se dessine, la date limite des échanges approche, la course "
      "aux séries éliminatoires bat son plein."},
+    // The transaction log keeps its texts in English and a page shows them
+    // in the player's language.
+    {"a kept transaction", [] { return TransactionLog::ShownText(QStringLiteral("Free Agent Signing")); },
+     "Free Agent verpflichtet", "Signature d'un agent libre"},
+    {"a kept call-up", [] { return TransactionLog::ShownText(QStringLiteral("Player Promoted")); }, "Hochgezogen",
+     "Promu"},
+    {"a kept text the log does not know",
+     [] { return TransactionLog::ShownText(QStringLiteral("Signed from Graniteport")); }, "Signed from Graniteport",
+     "Signed from Graniteport"},
     // A set the player saved under a shipped name keeps his own words.
     {"a set of the player's own under a shipped name",
      [] { return ShippedSetTexts::Shown("OpeningDay", QStringLiteral("My 2014-2015 opening day, traded for Ward")); },

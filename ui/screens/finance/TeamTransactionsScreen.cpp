@@ -5,6 +5,7 @@
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/league/CTransaction.h"
+#include "core/league/TransactionLog.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -132,12 +133,12 @@ void TeamTransactionsScreen::updateScreen()
         case 0:
             cells[0] = oldClub ? ClubName(oldClub) : tr("Free Agent");
             cells[1] = ClubName(newClub);
-            cells[3] = entry.m_sText;
+            cells[3] = TransactionLog::ShownText(entry.m_sText);
             break;
         case 1:
             cells[0] = ClubName(oldClub);
             cells[1] = ClubName(newClub);
-            cells[3] = entry.m_sText;
+            cells[3] = TransactionLog::ShownText(entry.m_sText);
             break;
         case 2:
             cells[0] = ClubName(oldClub);
@@ -153,7 +154,7 @@ void TeamTransactionsScreen::updateScreen()
         case 7:
             cells[0] = ClubName(oldClub);
             cells[1] = dash;
-            cells[3] = entry.m_sText;
+            cells[3] = TransactionLog::ShownText(entry.m_sText);
             break;
         case 8:
             cells[0] = ClubName(oldClub);
@@ -174,12 +175,12 @@ void TeamTransactionsScreen::updateScreen()
         case 10:
             cells[0] = oldClub ? ClubName(oldClub) : dash;
             cells[1] = ClubName(newClub);
-            cells[3] = entry.m_sText;
+            cells[3] = TransactionLog::ShownText(entry.m_sText);
             break;
         case 11:
             cells[0] = oldClub ? ClubName(oldClub) : dash;
             cells[1] = entry.m_iTeamTo >= 0 ? ClubName(newClub) : QString();
-            cells[3] = entry.m_sText;
+            cells[3] = TransactionLog::ShownText(entry.m_sText);
             break;
         case 12:
             cells[0] = ClubName(oldClub);
@@ -194,7 +195,7 @@ void TeamTransactionsScreen::updateScreen()
         case 15:
             cells[0] = oldClub ? ClubName(oldClub) : tr("Tryout Player");
             cells[1] = ClubName(newClub);
-            cells[3] = entry.m_sText;
+            cells[3] = TransactionLog::ShownText(entry.m_sText);
             break;
         default:
             // Draft picks and the kinds no report names.

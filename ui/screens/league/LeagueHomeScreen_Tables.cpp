@@ -5,6 +5,7 @@
 #include "core/database/GlobalState.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/CLeagueEvent.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
@@ -248,7 +249,7 @@ void LeagueHomeScreen::ShowTransactions()
             const QString who =
                 QStringLiteral("%1 %2").arg(player->GetPositionShort(), player->GetFullName());
             QString first = Abbreviation(entry.m_iTeamFrom);
-            QString third = entry.m_sText;
+            QString third = TransactionLog::ShownText(entry.m_sText);
             switch (kind)
             {
             case kTrade:

@@ -9,6 +9,7 @@
 #include "core/league/CAward.h"
 #include "core/league/CLeague.h"
 #include "core/league/CTransaction.h"
+#include "core/league/TransactionLog.h"
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/RecordSortKeys.h"
 #include "core/team/CTeam.h"
@@ -96,7 +97,7 @@ bool DescribeHistoryTransaction(const CTransaction& t, HistoryTransactionCells& 
 {
     cells.from = HistoryClubName(t.m_iTeamFrom);
     cells.to = HistoryClubName(t.m_iTeamTo);
-    cells.what = t.m_sText;
+    cells.what = TransactionLog::ShownText(t.m_sText);
     switch (t.m_iKind)
     {
     case KindSigning:

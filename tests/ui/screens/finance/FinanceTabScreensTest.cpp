@@ -473,6 +473,30 @@ TEST_F(FinanceTabScreensTransactions, OneDateOfInterleavedClubsGivesOneHeading)
     EXPECT_EQ(report->topLevelItem(3)->text(2), QStringLiteral("C Ann One"));
 }
 
+// The log keeps its texts in English; a German game reads them in German, and
+// a text the log does not know stands as it was written.
+TEST_F(FinanceTabScreensTransactions, AGermanGameReadsTheKeptTextsInGerman)
+{
+    CPlayer* a = AddPlayer(QStringLiteral("One"), CPlayer::PosCentre, clubs[0], clubs[0]);
+    Log(2, 0, a->m_iId, -1, clubs[0]->m_iId, QStringLiteral("Free Agent Signing"));
+    Log(2, 1, a->m_iId, clubs[0]->m_iId, clubs[1]->m_iId, QStringLiteral("Sent Down"));
+    Log(2, 1, a->m_iId, clubs[1]->m_iId, clubs[0]->m_iId, QStringLiteral("Signed from Graniteport"));
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("./data/languages/rimeholt_de")));
+    QCoreApplication::installTranslator(&translator);
+    QStringList shown;
+    {
+        TeamTransactionsScreen screen(nullptr, ClubInView());
+        const Table* report = screen.Report();
+        for (int i = 0; i < report->topLevelItemCount(); ++i)
+            shown << report->topLevelItem(i)->text(3);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Free Agent verpflichtet"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Heruntergeschickt"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Signed from Graniteport"))) << shown.join(u'|').toStdString();
+}
+
 TEST_F(FinanceTabScreensTransactions, TheFirstEntryPastNinetyDaysIsTheLastRow)
 {
     CPlayer* a = AddPlayer(QStringLiteral("One"), CPlayer::PosCentre, clubs[0], clubs[0]);
