@@ -16860,8 +16860,12 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
         <translation>Zurücktreten?</translation>
     </message>
     <message>
-        <source>Do you want to resign from your current team</source>
-        <translation>Willst du von deinem Team zurücktreten</translation>
+        <source>Do you want to resign from your current team?</source>
+        <translation>Willst du von deinem Team zurücktreten?</translation>
+    </message>
+    <message>
+        <source>This competition no longer exists.</source>
+        <translation>Diesen Wettbewerb gibt es nicht mehr.</translation>
     </message>
     <message>
         <source>Delete Tournament?</source>

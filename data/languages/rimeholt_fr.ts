@@ -16860,8 +16860,12 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
         <translation>Démissionner ?</translation>
     </message>
     <message>
-        <source>Do you want to resign from your current team</source>
-        <translation>Voulez-vous démissionner de votre équipe</translation>
+        <source>Do you want to resign from your current team?</source>
+        <translation>Voulez-vous démissionner de votre équipe ?</translation>
+    </message>
+    <message>
+        <source>This competition no longer exists.</source>
+        <translation>Cette compétition n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Delete Tournament?</source>

@@ -117,14 +117,14 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, int width, int hei
         break;
     case kResign:
         heading = tr("Resign?");
-        lines[1] = tr("Do you want to resign from your current team");
+        lines[1] = tr("Do you want to resign from your current team?");
         break;
     case kDeleteTournament:
         heading = tr("Delete Tournament?");
         if (const CTournament* tournament = DATABASE::GetTournament(m_iSubject))
             lines[1] = tr("Do you really want to delete the %1?").arg(tournament->GetName());
         else
-            lines[1] = QStringLiteral("Tournament -> NULL");
+            lines[1] = tr("This competition no longer exists.");
         break;
     case kPickPlayer:
     case kPickPlayerWithContract:

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"HireScout", 2, "Hire a new Scout", "Hire Jan <b>Lind</b> as scout"},
         TextCase{"Empty", 4, "", ""},
         TextCase{"HireAssistant", 5, "Hire a new Assistant Coach", "Hire Jan <b>Lind</b> as assistant"},
-        TextCase{"Resign", 7, "Resign?", "Do you want to resign from your current team"},
+        TextCase{"Resign", 7, "Resign?", "Do you want to resign from your current team?"},
         TextCase{"DeleteTournament", 8, "Delete Tournament?", "Do you really want to delete the Spring Cup?"},
         TextCase{"Pick", 9, "Pick Player?", "Do you want to pick Ake Holm?"},
         TextCase{"Protect", 10, "Protect Player?", "Do you want to protect Ake Holm?"},
@@ -152,7 +152,7 @@ TEST_F(QuestionDialogStaff, APickWithAContractStatesTheDemandAboveTheQuestion)
 TEST_F(QuestionDialogStaff, AMissingCompetitionIsNamedAndItsOkDoesNothing)
 {
     auto dialog = Ask(QuestionDialog::kDeleteTournament, 7);
-    EXPECT_EQ(dialog->Line(1)->text(), "Tournament -> NULL");
+    EXPECT_EQ(dialog->Line(1)->text(), "This competition no longer exists.");
     dialog->OkButton()->click();
 }
 
