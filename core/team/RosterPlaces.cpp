@@ -17,18 +17,17 @@ int RosterPlaces::Open(const CTeam& team)
     return std::max(0, static_cast<int>(rules->GetActiveRosterSize() - held));
 }
 
-namespace RosterPlacesLocal
+int RosterPlaces::GroupOf(const CPlayer& p)
 {
-int GroupOf(const CPlayer& p)
-{
-    const int best = p.GetBestPosition();
-    return best <= 0 ? 0 : best <= 2 ? 1 : 2;
+    const int kept = p.GetBestPosition();
+    const int best = kept >= 0 ? kept : p.m_iPosition;
+    return best == CPlayer::PosGoalie                                            ? 0
+           : best == CPlayer::PosLeftDefence || best == CPlayer::PosRightDefence ? 1
+                                                                                 : 2;
 }
-} // namespace RosterPlacesLocal
 
 bool RosterPlaces::Earns(const CTeam& team, const CPlayer& player, const QList<CPlayer*>& roster)
 {
-    using namespace RosterPlacesLocal;
     const CLeague* league = team.GetLeague();
     const int group = GroupOf(player);
     // Goalies have their own count of places: the dressed pair.

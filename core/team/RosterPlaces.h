@@ -14,6 +14,10 @@ class CTeam;
 namespace RosterPlaces
 {
 int Open(const CTeam& team);
+// A player's group by his best position (his listed one if his table rates
+// none): 0 goalies, 1 defencemen, 2 forwards, as the league's least roster
+// counts them.
+int GroupOf(const CPlayer& p);
 // roster: the players on the club's active roster now, of every group.
 bool Earns(const CTeam& team, const CPlayer& player, const QList<CPlayer*>& roster);
 } // namespace RosterPlaces

@@ -8,6 +8,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "core/team/RosterPlaces.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/CTradeSearch.h"
@@ -29,16 +30,6 @@ double Share(uint16_t strategy)
     return strategy == 0 ? 0.25 : strategy == 1 ? 0.5 : strategy == 2 ? 0.75 : 0.0;
 }
 
-// 0 goalies, 1 defencemen, 2 forwards.
-int GroupOf(const CPlayer& p)
-{
-    const int kept = p.GetBestPosition();
-    const int best = kept >= 0 ? kept : p.m_iPosition;
-    return best == CPlayer::PosGoalie                                            ? 0
-           : best == CPlayer::PosLeftDefence || best == CPlayer::PosRightDefence ? 1
-                                                                                 : 2;
-}
-
 // Whether the trade takes the club's organisation (the players under its
 // contract, on its roster or sent down) below the fewest men of a group the
 // league dresses, giving more of them than it gets: a club that traded its
@@ -50,17 +41,17 @@ bool LeavesGroupShort(const CTeam& club, const CLeague& league, const QVector<in
     int change[3] = {};
     for (const int id : given)
         if (const CPlayer* p = DATABASE::GetPlayer(id))
-            --change[GroupOf(*p)];
+            --change[RosterPlaces::GroupOf(*p)];
     for (const int id : taken)
         if (const CPlayer* p = DATABASE::GetPlayer(id))
-            ++change[GroupOf(*p)];
+            ++change[RosterPlaces::GroupOf(*p)];
     if (change[0] >= 0 && change[1] >= 0 && change[2] >= 0)
         return false;
     int held[3] = {};
     for (const int id : club.m_vOrganisationIds)
         if (const CPlayer* p = DATABASE::GetPlayer(id);
             p && !p->m_bRetired && p->GetFranchiseTeamId() == club.m_iId)
-            ++held[GroupOf(*p)];
+            ++held[RosterPlaces::GroupOf(*p)];
     for (int g = 0; g < 3; ++g)
         if (change[g] < 0 && held[g] >= league.m_aiMinRoster[g] &&
             held[g] + change[g] < league.m_aiMinRoster[g])
