@@ -14,6 +14,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
+#include "core/team/AskedMarketSalary.h"
 #include "core/team/CTeam.h"
 #include "core/team/ForeignerCheck.h"
 #include "core/team/LeastMarketSalary.h"
@@ -185,9 +186,9 @@ void WalkPerformance(const Lines& lines, bool scorerTemplate, double leagueValue
                                if (!league || age < 1 || age > 3)
                                    return true;
                                const double value = league->GetLeagueValue();
-                               const double worth = line.m_iGamesPlayed / SeasonGames(*league, askingGames) *
-                                                    askingGames *
-                                                    (value >= leagueValue ? 1.0 : std::max(0.0, value) / leagueValue);
+                               const double worth =
+                                   line.m_iGamesPlayed / SeasonGames(*league, askingGames) * askingGames *
+                                   (value >= leagueValue ? 1.0 : std::max(0.0, value) / leagueValue);
                                if (value < leagueValue || age == 3)
                                {
                                    experience += worth;
@@ -573,23 +574,25 @@ LeagueTerms TermsOf(const CLeague& league, int leastScouting, int mostScouting)
     return terms;
 }
 
-// The number of the league's terms as they stand: a change gives a number
-// never given before, so that no kept price read from older terms holds.
-unsigned TermsNumber(const CLeague& league, const LeagueTerms& terms)
+// The terms of each league as a kind of kept price last read them, with their number.
+struct NumberedTerms
 {
-    struct Numbered
-    {
-        LeagueTerms terms;
-        unsigned number = 0;
-    };
-    static std::vector<Numbered> known;
+    LeagueTerms terms;
+    unsigned number = 0;
+};
+
+// The number of the league's terms as they stand: a change gives a number
+// never given before (by any kind of kept price), so that no kept price read
+// from older terms holds.
+unsigned TermsNumber(const CLeague& league, const LeagueTerms& terms, std::vector<NumberedTerms>& known)
+{
     static unsigned last = 0;
     const int id = league.GetId();
     if (id < 0)
         return ++last;
     if (known.size() <= static_cast<size_t>(id))
         known.resize(static_cast<size_t>(id) + 1);
-    Numbered& entry = known[static_cast<size_t>(id)];
+    NumberedTerms& entry = known[static_cast<size_t>(id)];
     if (entry.number == 0 || !(entry.terms == terms))
     {
         entry.terms = terms;
@@ -604,9 +607,44 @@ namespace PlayerMarketSalaryLocal
 // How far below the world's scale as it stands a least price is read, in
 // twentieths.
 constexpr int kShiftRoom = 4;
+
+// Born on or before this Julian day, a player is past the age the market
+// pays for growth on `today`: a birth date this long ago is surely past it
+// (no year has more days), and the table of ages is not asked.
+qint64 GrownBirthLimit(const QDate& today)
+{
+    return today.toJulianDay() - qint64(YoungPlayerAge() + 2) * 366;
+}
+
+// What of the player a kept price was read from, on the league's terms
+// numbered `terms`; false when a value is beyond what the key holds, and the
+// price must be read afresh.
+bool PriceKeyOf(const CPlayer& player, const QDate& today, qint64 grownBirthLimit, unsigned terms,
+                MarketSalaryDay::FloorKey& key)
+{
+    key.ability = player.m_dAbility;
+    key.potential = player.m_dPotential;
+    key.terms = terms;
+    const QDate& birth = player.GetBirthDate();
+    const bool grown = today.isValid() && birth.isValid() && birth.toJulianDay() <= grownBirthLimit;
+    const int age = grown ? -1 : player.GetAgeAt(today);
+    const qsizetype lines = player.m_lSkaterSeasonLines.size() + player.m_lGoalieSeasonLines.size();
+    const int greed = player.GetAttribute(CPlayer::AttrGreed);
+    key.age = static_cast<int16_t>(age);
+    key.greed = static_cast<uint8_t>(greed);
+    key.scoutingError = static_cast<int16_t>(player.m_iScoutingError);
+    key.templateId = static_cast<int16_t>(player.m_iTemplateId);
+    key.lines = static_cast<int16_t>(lines);
+    key.skater = player.IsSkater();
+    key.unrestricted = player.m_bUnrestrictedFreeAgent;
+    key.preference = 0;
+    return key.age == age && key.greed == greed && key.templateId == player.m_iTemplateId &&
+           key.lines == lines && key.scoutingError == player.m_iScoutingError;
+}
 } // namespace PlayerMarketSalaryLocal
 
-LeastMarketSalary::LeastMarketSalary(const CLeague& league) : m_League(league)
+LeastMarketSalary::LeastMarketSalary(const CLeague& league)
+    : m_League(league), m_Kept(MarketSalaryDay::FloorLook::Least)
 {
     using namespace PlayerMarketSalaryLocal;
     // The clubs that think less of a foreigner, each with its idea of one.
@@ -626,12 +664,10 @@ LeastMarketSalary::LeastMarketSalary(const CLeague& league) : m_League(league)
             m_iMostScouting = std::max<int>(m_iMostScouting, club->m_iAbilityScouting);
         }
     }
-    m_uTerms = TermsNumber(league, TermsOf(league, m_iLeastScouting, m_iMostScouting));
+    static std::vector<NumberedTerms> known;
+    m_uTerms = TermsNumber(league, TermsOf(league, m_iLeastScouting, m_iMostScouting), known);
     m_Today = CPerson::Today();
-    // Past the age the market pays for growth his age no longer enters his
-    // price: a birth date this long ago is surely past it (no year has more
-    // days), and the table of ages is not asked.
-    m_iGrownBirthLimit = m_Today.toJulianDay() - qint64(YoungPlayerAge() + 2) * 366;
+    m_iGrownBirthLimit = GrownBirthLimit(m_Today);
     m_iShift = static_cast<int>(std::lround(ScaleOfWorld().shift * 20));
     // Only a scale that rises from poor to star gives more to a better player.
     const Basis b = BasisOf(&league);
@@ -644,24 +680,7 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     if (!m_bRising)
         return 0;
     MarketSalaryDay::FloorKey key;
-    key.ability = player.m_dAbility;
-    key.potential = player.m_dPotential;
-    key.terms = m_uTerms;
-    const QDate& birth = player.GetBirthDate();
-    const bool grown = m_Today.isValid() && birth.isValid() && birth.toJulianDay() <= m_iGrownBirthLimit;
-    const int age = grown ? -1 : player.GetAgeAt(m_Today);
-    const qsizetype lines = player.m_lSkaterSeasonLines.size() + player.m_lGoalieSeasonLines.size();
-    const int greed = player.GetAttribute(CPlayer::AttrGreed);
-    key.age = static_cast<int16_t>(age);
-    key.greed = static_cast<uint8_t>(greed);
-    key.scoutingError = static_cast<int16_t>(player.m_iScoutingError);
-    key.templateId = static_cast<int16_t>(player.m_iTemplateId);
-    key.lines = static_cast<int16_t>(lines);
-    // The key keeps these small: a value beyond it is priced afresh each time.
-    bool keyed = key.age == age && key.greed == greed && key.templateId == player.m_iTemplateId &&
-                 key.lines == lines && key.scoutingError == player.m_iScoutingError;
-    key.skater = player.IsSkater();
-    key.unrestricted = player.m_bUnrestrictedFreeAgent;
+    bool keyed = PriceKeyOf(player, m_Today, m_iGrownBirthLimit, m_uTerms, key);
     // The most any club that sees him as a foreigner takes off.
     int preference = 0;
     for (const Preferring& club : m_vPreferring)
@@ -692,5 +711,40 @@ int LeastMarketSalary::Of(const CPlayer& player) const
     price = PriceAt(player, x, ask, world);
     if (keyed)
         m_Kept.Keep(player.m_iId, leagueId, key, lowShift, price);
+    return price;
+}
+
+AskedMarketSalary::AskedMarketSalary(const CLeague& league)
+    : m_League(league), m_Kept(MarketSalaryDay::FloorLook::Asked)
+{
+    using namespace PlayerMarketSalaryLocal;
+    // No club's scouts enter his own view of his worth.
+    static std::vector<NumberedTerms> known;
+    m_uTerms = TermsNumber(league, TermsOf(league, 0, 0), known);
+    m_Today = CPerson::Today();
+    m_iGrownBirthLimit = GrownBirthLimit(m_Today);
+    const WorldScale world = ScaleOfWorld();
+    m_dShift = world.shift;
+    m_iSeasonsOnRecord = world.seasonsOnRecord;
+}
+
+int AskedMarketSalary::Of(const CPlayer& player) const
+{
+    using namespace PlayerMarketSalaryLocal;
+    // The terms were read with the world's scale as it stood then; a scale
+    // read afresh since (a new record in the world) prices him afresh.
+    const WorldScale world = ScaleOfWorld();
+    MarketSalaryDay::FloorKey key;
+    const bool keyed = world.shift == m_dShift && world.seasonsOnRecord == m_iSeasonsOnRecord &&
+                       CPerson::Today() == m_Today &&
+                       PriceKeyOf(player, m_Today, m_iGrownBirthLimit, m_uTerms, key);
+    const int shift = static_cast<int>(std::lround(m_dShift * 20));
+    const int leagueId = m_League.GetId();
+    int price = 0;
+    if (keyed && m_Kept.Find(player.m_iId, leagueId, key, shift, price))
+        return price;
+    price = player.GetMarketSalary(&m_League, nullptr, false, false, false);
+    if (keyed)
+        m_Kept.Keep(player.m_iId, leagueId, key, shift, price);
     return price;
 }

@@ -137,10 +137,11 @@ DayKept* Current()
 
 using FloorTable = Kept<FloorSlot, false>;
 
-FloorTable& Floors()
+FloorTable& Floors(MarketSalaryDay::FloorLook::Kind kind)
 {
-    static FloorTable kept;
-    return kept;
+    static FloorTable least;
+    static FloorTable asked;
+    return kind == MarketSalaryDay::FloorLook::Asked ? asked : least;
 }
 } // namespace MarketSalaryDayLocal
 
@@ -177,9 +178,9 @@ void MarketSalaryDay::Keep(int player, int league, const Performance& weights)
         slot->weights = weights;
 }
 
-MarketSalaryDay::FloorLook::FloorLook()
+MarketSalaryDay::FloorLook::FloorLook(Kind kind) : m_Kind(kind)
 {
-    MarketSalaryDayLocal::FloorTable& table = MarketSalaryDayLocal::Floors();
+    MarketSalaryDayLocal::FloorTable& table = MarketSalaryDayLocal::Floors(kind);
     table.Check();
     m_pTable = &table;
 }
@@ -189,7 +190,7 @@ bool MarketSalaryDay::FloorLook::Find(int player, int league, const FloorKey& ke
 {
     const MarketSalaryDayLocal::FloorSlot* slot =
         static_cast<MarketSalaryDayLocal::FloorTable*>(m_pTable)->Holding(player, league);
-    if (!slot || slot->shift > shift || !(slot->key == key))
+    if (!slot || (m_Kind == Asked ? slot->shift != shift : slot->shift > shift) || !(slot->key == key))
         return false;
     price = slot->price;
     return true;

@@ -60,13 +60,22 @@ struct FloorKey
 class FloorLook
 {
 public:
-    FloorLook();
-    // A price kept at a shift of the world's scale (in twentieths) holds at
-    // any shift from there up.
+    enum Kind
+    {
+        // The least a computer club of the league could price him at: a price
+        // kept at a shift of the world's scale (in twentieths) holds at any
+        // shift from there up.
+        Least,
+        // What he asks of the league himself: a kept price holds at the shift
+        // it was read at alone.
+        Asked
+    };
+    explicit FloorLook(Kind kind);
     bool Find(int player, int league, const FloorKey& key, int shift, int& price) const;
     void Keep(int player, int league, const FloorKey& key, int shift, int price) const;
 
 private:
     void* m_pTable = nullptr;
+    Kind m_Kind = Least;
 };
 } // namespace MarketSalaryDay

@@ -420,8 +420,11 @@ OfferDecision::OffseasonDay::OffseasonDay() : m_pBefore(OfferDecisionDayLocal::t
     m_vLeagues.resize(static_cast<size_t>(g_Leagues.size()));
     for (size_t l = 0; l < m_vLeagues.size(); ++l)
     {
-        m_vLeagues[l].resting = OfferDecisionDayLocal::ReadResting(static_cast<int>(l), m_vLeagues[l].minimum);
-        m_bAnyResting = m_bAnyResting || m_vLeagues[l].resting;
+        League& entry = m_vLeagues[l];
+        entry.resting = OfferDecisionDayLocal::ReadResting(static_cast<int>(l), entry.minimum);
+        if (const CLeague* league = entry.resting ? DATABASE::GetLeague(static_cast<int>(l)) : nullptr)
+            entry.asked.emplace(*league);
+        m_bAnyResting = m_bAnyResting || entry.resting;
     }
     OfferDecisionDayLocal::t_pOpenDay = this;
 }
@@ -448,6 +451,15 @@ bool OfferDecision::OffseasonDay::Resting(int league, int& minimum)
     return entry.resting;
 }
 
+const AskedMarketSalary* OfferDecision::OffseasonDay::Asked(int league)
+{
+    const OffseasonDay* day = OfferDecisionDayLocal::t_pOpenDay;
+    if (!day || league < 0 || league >= static_cast<int>(day->m_vLeagues.size()))
+        return nullptr;
+    const std::optional<AskedMarketSalary>& asked = day->m_vLeagues[static_cast<size_t>(league)].asked;
+    return asked ? &*asked : nullptr;
+}
+
 void OfferDecision::DecideOnContractOffers(CPlayer& player, const CPersonnel* manager)
 {
     using namespace PlayerOfferDecisionLocal;
@@ -462,9 +474,14 @@ void OfferDecision::DecideOnContractOffers(CPlayer& player, const CPersonnel* ma
 
 int OfferDecision::LeastSummerDemand(const CPlayer& player, int league, int minimum)
 {
-    const CLeague* asked = DATABASE::GetLeague(league);
-    if (!asked)
+    // Over the summer the same men ask of the same leagues day after day:
+    // the day's reading keeps their prices while nothing they are read from moves.
+    int price = 0;
+    if (const AskedMarketSalary* kept = OffseasonDay::Asked(league))
+        price = kept->Of(player);
+    else if (const CLeague* asked = DATABASE::GetLeague(league))
+        price = player.GetMarketSalary(asked, nullptr, false, false, false);
+    else
         return minimum;
-    const int price = player.GetMarketSalary(asked, nullptr, false, false, false);
     return std::max(minimum, static_cast<int>(kLeastShareOfPrice * price));
 }

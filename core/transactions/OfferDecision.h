@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/team/AskedMarketSalary.h"
+
+#include <optional>
 #include <vector>
 
 class CPersonnel;
@@ -38,12 +41,16 @@ public:
     static bool Resting(int league, int& minimum);
     // False when no league rests today (a free agent then keeps his demands).
     static bool AnyResting();
+    // What a player asks of the resting league `league` on the day's terms;
+    // null outside the day or for a league that does not rest.
+    static const AskedMarketSalary* Asked(int league);
 
 private:
     struct League
     {
         bool resting = false;
         int minimum = 0;
+        std::optional<AskedMarketSalary> asked;
     };
     std::vector<League> m_vLeagues;
     bool m_bAnyResting = false;

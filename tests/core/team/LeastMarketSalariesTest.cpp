@@ -1,6 +1,7 @@
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
 #include "core/database/CState.h"
+#include "core/team/AskedMarketSalary.h"
 #include "core/team/LeastMarketSalary.h"
 #include "core/team/MarketSalaryDay.h"
 #include "tests/core/team/ContractsTestSupport.h"
@@ -87,6 +88,22 @@ protected:
         p->m_dAbility += 0.2;
         p->m_dPotential += 0.2;
         return price;
+    }
+
+    // The league managed in full, with a hundred and one regulars of 6.3 under
+    // contract: enough for the world's scale to read its middle player.
+    QList<CPlayer*> ManagedLeagueOfRegulars()
+    {
+        m_pLeague->m_bActive = true;
+        m_pLeague->m_bFullyManaged = true;
+        QList<CPlayer*> regulars;
+        for (int i = 0; i < 101; ++i)
+        {
+            CPlayer* p = Signed(m_lClubs[i % m_lClubs.size()], m_lClubs[i % m_lClubs.size()], {1000000});
+            p->m_dAbility = p->m_dPotential = 6.3;
+            regulars.append(p);
+        }
+        return regulars;
     }
 
     CNation* m_pSweden = nullptr;
@@ -210,16 +227,8 @@ TEST_F(LeastMarketSalaries, TheBirthdayPastTheYoungPlayersAgeEndsThePayForGrowth
 // than a little below where it was read.
 TEST_F(LeastMarketSalaries, AKeptLeastPriceFollowsTheWorldsScale)
 {
-    m_pLeague->m_bActive = true;
-    m_pLeague->m_bFullyManaged = true;
     // A hundred and one regulars of 6.3: the scale reads them a point higher.
-    QList<CPlayer*> regulars;
-    for (int i = 0; i < 101; ++i)
-    {
-        CPlayer* p = Signed(m_lClubs[i % m_lClubs.size()], m_lClubs[i % m_lClubs.size()], {1000000});
-        p->m_dAbility = p->m_dPotential = 6.3;
-        regulars.append(p);
-    }
+    const QList<CPlayer*> regulars = ManagedLeagueOfRegulars();
     CPlayer* p = FreeAgent(7.9, 7.9, 1983, false);
     const int before = LeastMarketSalary(*m_pLeague).Of(*p);
     struct Case
@@ -259,4 +268,75 @@ TEST_F(LeastMarketSalaries, AScaleThatFallsRulesNobodyOut)
     m_pLeague->m_aiContractBasis[1] = 6000000; // good above star
     CPlayer* p = FreeAgent(9.0, 9.0, 1983, false);
     EXPECT_EQ(LeastMarketSalary(*m_pLeague).Of(*p), 0);
+}
+
+// What a free agent asks of the league himself is kept from one look to the
+// next over the summer; every change of what it is read from, up or down,
+// prices him afresh, to the unit of his market salary.
+TEST_F(LeastMarketSalaries, AKeptAskedPriceIsHisMarketSalaryAfterEveryChange)
+{
+    m_World.AddPlayerTemplate("Grinder");
+    struct Case
+    {
+        const char* name;
+        std::function<void(CPlayer*)> change;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](CPlayer*) {}},
+        {"his ability falls", [](CPlayer* p) { p->m_dAbility -= 0.7; }},
+        {"his ability rises", [](CPlayer* p) { p->m_dAbility += 0.4; }},
+        {"he falls below the scale's start", [](CPlayer* p) { p->m_dAbility = 5.2; }},
+        {"his scouts' error turns against him", [](CPlayer* p) { p->m_iScoutingError = -30; }},
+        {"his potential rises", [](CPlayer* p) { p->m_dPotential += 1.0; }},
+        {"he is a year older", [](CPlayer* p) { p->SetBirthDate(1991, 3, 3); }},
+        {"he grows greedier", [](CPlayer* p) { p->SetAttribute(CPlayer::AttrGreed, 40); }},
+        {"he plays another position", [](CPlayer* p) { p->m_iPosition = CPlayer::PosGoalie; }},
+        {"he plays to another template", [](CPlayer* p) { p->m_iTemplateId = 1; }},
+        {"he becomes unrestricted", [](CPlayer* p) { p->m_bUnrestrictedFreeAgent = true; }},
+        {"a fourth season on his record", [this](CPlayer* p) { AddLine(p, 4, 82, 90); }},
+        {"the league pays less", [this](CPlayer*) { m_pLeague->m_aiContractBasis[2] = 800000; }},
+        {"the league caps its stars lower", [this](CPlayer*) { m_pLeague->m_aiContractBasis[0] = 2100000; }},
+        {"the league plays a shorter season", [this](CPlayer*) { m_pRules->SetRegularSeasonGames(60); }},
+        {"the league's minimum rises past him", [this](CPlayer*) { m_pRules->m_iMinimumSalary = 4000000; }},
+    };
+    // The league's changes add up from case to case.
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A Canadian of 22 with his best years ahead and three seasons behind him.
+        CPlayer* p = FreeAgent(7.9, 9.0, 1992, true);
+        for (int s = 1; s <= 3; ++s)
+            AddLine(p, s, 82, 60);
+        const int before = AskedMarketSalary(*m_pLeague).Of(*p);
+        EXPECT_EQ(before, p->GetMarketSalary(m_pLeague, nullptr, false, false, false)) << "first look";
+        EXPECT_EQ(AskedMarketSalary(*m_pLeague).Of(*p), before) << "second look";
+        c.change(p);
+        EXPECT_EQ(AskedMarketSalary(*m_pLeague).Of(*p),
+                  p->GetMarketSalary(m_pLeague, nullptr, false, false, false))
+            << "after the change";
+    }
+}
+
+// The world's scale moves as the strongest league's middle player does: an
+// asked price kept from before is read afresh at the scale as it now stands.
+TEST_F(LeastMarketSalaries, AKeptAskedPriceFollowsTheWorldsScale)
+{
+    const QList<CPlayer*> regulars = ManagedLeagueOfRegulars();
+    CPlayer* p = FreeAgent(7.9, 7.9, 1983, false);
+    const int before = AskedMarketSalary(*m_pLeague).Of(*p);
+    EXPECT_EQ(before, p->GetMarketSalary(m_pLeague, nullptr, false, false, false));
+    for (const double regular : {6.8, 6.3, 5.9})
+    {
+        SCOPED_TRACE(regular);
+        for (CPlayer* r : std::as_const(regulars))
+            r->m_dAbility = regular;
+        // A new record in the world makes the scale read afresh.
+        FreeAgent(5.0, 5.0, 1990, false);
+        const int after = AskedMarketSalary(*m_pLeague).Of(*p);
+        EXPECT_EQ(after, p->GetMarketSalary(m_pLeague, nullptr, false, false, false));
+        if (regular != 6.3)
+        {
+            EXPECT_NE(after, before) << "the scale moved";
+        }
+    }
 }

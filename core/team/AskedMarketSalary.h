@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/team/MarketSalaryDay.h"
+
+#include <QDate>
+
+class CLeague;
+class CPlayer;
+
+// A player's market salary in a league as he asks it himself, on the league's
+// own scale with no club's view (`CPlayer::GetMarketSalary(&league, nullptr,
+// false, false, false)`, to the unit). Kept per player and league for the
+// season while what it is read from stands (his ability, potential, age and
+// terms; the league's scale and rules; the world's scale), so that the
+// summer's free agents, who come down towards a share of it day by day, are
+// not priced afresh on every day of the summer.
+class AskedMarketSalary
+{
+public:
+    // Reads the league's terms once: make one for a look at many players, and
+    // let it go before the world changes.
+    explicit AskedMarketSalary(const CLeague& league);
+
+    int Of(const CPlayer& player) const;
+
+private:
+    const CLeague& m_League;
+    MarketSalaryDay::FloorLook m_Kept;
+    QDate m_Today;
+    qint64 m_iGrownBirthLimit = 0;
+    double m_dShift = 0;
+    int m_iSeasonsOnRecord = 0;
+    unsigned m_uTerms = 0;
+};
