@@ -144,6 +144,7 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
     r.averageLevels[1] = league.GetPhysicalAverage();
     r.averageLevels[2] = league.GetLevel(CLeague::AreaOffence, CLeague::LevelAverage);
     r.averageLevels[3] = league.GetLevel(CLeague::AreaDefence, CLeague::LevelAverage);
+    r.physicalLevel = league.GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage) / 50.0;
 
     int fightingMajors = 0;
     QList<int> defencePoints, defenceOverall;
@@ -198,6 +199,8 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
             r.mostPenaltyIceMinutes = sum.games ? sum.seconds / 60.0 / sum.games : 0.0;
         }
         r.penaltyMinutes100 += sum.penaltyMinutes >= 100;
+        r.mostFights = std::max(r.mostFights, sum.fights);
+        r.fighters15 += sum.fights >= 15;
         fightingMajors += sum.fights;
         allPoints += points;
         allShots += shots;
@@ -481,7 +484,8 @@ QByteArray LeagueRealism::Pairs() const
                "most_pim_fights=%d most_pim_minors=%d most_pim_misconducts=%d pim_100=%d "
                "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
                "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f "
-               "late_goals=%d/%d most_pim_man=%d/%d/%d/%.1f season_fights=%.3f levels=%d/%d/%d/%d",
+               "late_goals=%d/%d most_pim_man=%d/%d/%d/%.1f season_fights=%.3f levels=%d/%d/%d/%d "
+               "physical_level=%.2f most_fights=%d fighters_15=%d",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
@@ -490,6 +494,6 @@ QByteArray LeagueRealism::Pairs() const
                thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare,
                lateLeadingGoals, lateTyingGoals, mostPenaltyAggression, mostPenaltyFighting, mostPenaltyAge,
                mostPenaltyIceMinutes, fightsPerGame, averageLevels[0], averageLevels[1], averageLevels[2],
-               averageLevels[3])
+               averageLevels[3], physicalLevel, mostFights, fighters15)
         .toUtf8();
 }

@@ -59,6 +59,12 @@ struct LeagueRealism
     // rates are weighed against them, the fights against the physical one.
     double fightsPerGame = 0;
     int averageLevels[4] = {};
+    // The physical level as the league stores it, on the 1..20 scale with its
+    // fraction: a league near a whole step of the scale fights as the step reads it.
+    double physicalLevel = 0;
+    // The league's busiest fighter's fights, and the men with fifteen fights or more.
+    int mostFights = 0;
+    int fighters15 = 0;
     // The largest share of one nation on any club's roster, in percent.
     int mostOneNationPercent = 0;
     // Who the best defenceman is and where his points come from: his goals,
