@@ -45,6 +45,7 @@
 //   rimeholt_season_bench [--set FOLDER] [--days N] [--seasons N] [--seed N] [--threads N]
 //                         [--engine SLOT=VALUE] [--fighting-level N] [--keep-save FOLDER]
 //                         [--memory] [--no-morning-checks] [--club N]
+#include "CohortCensus.h"
 #include "InstructionCounter.h"
 #include "LeagueRealism.h"
 #include "MemoryCensus.h"
@@ -675,7 +676,10 @@ int main(int argc, char** argv)
                                      "fighters) and what the world's retirement day weighed.")});
     parser.addOption({QStringLiteral("pool"),
                       QStringLiteral("Prints after each season's spread the pool's flows (who came into the world "
-                                     "and how, who left it at what age) and its free agents by age.")});
+                                     "and how, who left it at what age) and its free agents by age, and the "
+                                     "cohorts: the boys of the new classes against the opening world's men of "
+                                     "their age, the men good enough for the major league's depth and who of "
+                                     "them left.")});
     parser.addOption({QStringLiteral("no-morning-checks"),
                       QStringLiteral("Plays the days without the human managers' morning checks.")});
     parser.addOption({QStringLiteral("no-audit"),
@@ -691,6 +695,7 @@ int main(int argc, char** argv)
     const bool clubLines = parser.isSet(QStringLiteral("clubs"));
     const bool poolLines = parser.isSet(QStringLiteral("pool"));
     PoolCensus pool;
+    CohortCensus cohorts;
     const auto printMemory = [memory]
     {
         if (memory)
@@ -856,6 +861,11 @@ int main(int argc, char** argv)
         PrintResidentLine();
         PrintLeagueLines(opening, {});
         std::fputs(spread.Take(0.0).constData(), stdout);
+        if (poolLines)
+        {
+            cohorts.Open();
+            std::fputs(cohorts.Lines().constData(), stdout);
+        }
         printMemory();
     }
     for (int s = 0; s < seasons; ++s)
@@ -898,7 +908,7 @@ int main(int argc, char** argv)
             census = WorldCensus::Take();
             spreadLine = spread.Take(1.0 - ratio(seasonFigures.goals, seasonFigures.shots));
             if (poolLines)
-                poolLine = pool.Line(CPerson::CurrentSeason());
+                poolLine = pool.Line(CPerson::CurrentSeason()) + cohorts.Lines();
             leagueGames = census.leagues;
             realism = LeagueRealism::Take(*major, CPerson::CurrentSeason());
             if (clubLines)

@@ -115,6 +115,26 @@ void RunDailyPractice()
             player->AddDailyTrainingPoints(nullptr, nullptr);
     }
 
+    // The boys of junior age no club holds play junior or school hockey in a
+    // world without youth leagues of its own: they practise as a lesser
+    // league's boys do, without a coach, and play their junior games as a
+    // regular of such a league would. Held back until a club signed them,
+    // the boys of a class drafted at eighteen came as they were made at
+    // sixteen, and those no club took grew not at all.
+    const bool juniorGameDay = IsJuniorGameDay(today);
+    for (CPlayer* player : g_Players)
+    {
+        if (!player || !IsUnattachedJunior(*player))
+            continue;
+        const QDate& born = player->GetBirthDate();
+        if (player->m_iTrainingFocus == -1 || (born.month() == today.month() && born.day() == today.day()))
+            player->ClacTraining();
+        if (juniorGameDay)
+            player->DevelopFromGame(nullptr, JuniorGameSeconds(*player), 0, nullptr);
+        else
+            player->AddDailyTrainingPoints(nullptr, nullptr);
+    }
+
     // The clubs of each league that play today, found in one walk over its games.
     QHash<const CLeague*, QSet<int>> playing;
     const auto playsToday = [&](const CLeague& league, int club)
@@ -142,6 +162,25 @@ void RunDailyPractice()
             player->AddDailyTrainingPoints(coaches[player->GetCoachKind()], prospects);
         }
     }
+}
+
+bool IsUnattachedJunior(const CPlayer& player)
+{
+    return !player.m_bRetired && !player.m_bInactive && player.GetTeamId() < 0 &&
+           player.GetFranchiseTeamId() < 0 && !player.GetContract() && player.GetAge() < kJuniorAgeLimit;
+}
+
+bool IsJuniorGameDay(const QDate& day)
+{
+    return CLeague::IsBackgroundSeasonMonth(day.month()) &&
+           (day.dayOfWeek() == Qt::Friday || day.dayOfWeek() == Qt::Saturday);
+}
+
+int JuniorGameSeconds(const CPlayer& player)
+{
+    // Four fifths of a full game: 48 minutes in goal, 20 on defence, 16 up front.
+    const int minutes = !player.IsSkater() ? 48 : player.IsDefenceman() ? 20 : 16;
+    return minutes * 60;
 }
 
 bool IsMonthEnd()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 
@@ -15,9 +16,21 @@ namespace DevelopmentPasses
 {
 // Every day: players of leagues without staff get a training focus when they
 // have none (and anew on their birthday) and practise, unless their league
-// plays a matchday; the clubs of the fully managed leagues without a game today
-// practise with their coaches.
+// plays a matchday; so do the unattached juniors, every day; the clubs of the
+// fully managed leagues without a game today practise with their coaches.
 void RunDailyPractice();
+
+// The age from which a boy no club holds is past junior hockey.
+constexpr int kJuniorAgeLimit = 21;
+// A boy under that age whom no club holds, with no contract: he plays junior
+// or school hockey outside the world's leagues, as the juniors of a new class
+// do until a club drafts or signs them.
+bool IsUnattachedJunior(const CPlayer& player);
+// The unattached juniors' game days: two a week, Friday and Saturday, in the
+// months the lesser leagues play (October to April); on the other days they practise.
+bool IsJuniorGameDay(const QDate& day);
+// A junior's ice time in such a game: a regular's, by his position.
+int JuniorGameSeconds(const CPlayer& player);
 
 // Today is the last day of its month.
 bool IsMonthEnd();

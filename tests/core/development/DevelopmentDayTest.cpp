@@ -298,3 +298,101 @@ TEST_F(DevelopmentDay, LesserLeaguePracticeFindsThePlayersWhereverTheyMoved)
     EXPECT_GT(stays->m_aDevelopmentPoints[0], 0);
     EXPECT_GT(comesDown->m_aDevelopmentPoints[0], 0);
 }
+
+// The boys of a new class play junior hockey until a club drafts or signs
+// them, and practise every day as a lesser league's boys do; a man past
+// junior age, or a boy a club holds, does not practise on his own.
+TEST_F(DevelopmentDay, UnattachedJuniorsPractiseEveryDay)
+{
+    // The managed club plays today, so that no club practises.
+    m_pLeague->m_vSchedule.resize(1);
+    m_pLeague->m_vSchedule[0].m_dDate = CPerson::Today();
+    m_pLeague->m_vSchedule[0].m_iHomeTeam = m_pTeam->m_iId;
+    m_pLeague->m_vSchedule[0].m_iAwayTeam = 99;
+    const int type = m_World.AddPlayerTemplate("Grinder Winger")->m_iId;
+    const struct
+    {
+        const char* what;
+        int age;
+        std::function<void(CPlayer&)> make;
+        bool practises;
+    } cases[] = {
+        {"a boy of sixteen no club holds", 16, [](CPlayer&) {}, true},
+        {"a boy of twenty no club holds", 20, [](CPlayer&) {}, true},
+        {"a man of twenty-one no club holds", 21, [](CPlayer&) {}, false},
+        {"a boy whose rights and contract a club holds", 18,
+         [this](CPlayer& p)
+         {
+             p.SetFranchiseTeamId(m_pTeam->m_iId);
+             p.AppendContract();
+         },
+         false},
+        {"a boy with a contract", 18, [](CPlayer& p) { p.AppendContract(); }, false},
+        {"a retired boy", 18, [](CPlayer& p) { p.m_bRetired = true; }, false},
+        {"a boy who left the game", 18, [](CPlayer& p) { p.m_bInactive = true; }, false},
+        {"a boy of a club whose game is today", 18, [this](CPlayer& p) { p.SetTeamId(m_pTeam->m_iId); },
+         false},
+    };
+    QList<CPlayer*> players;
+    for (const auto& c : cases)
+    {
+        CPlayer* p = AddPlayer(CPlayer::PosLeftWing, c.age, -1);
+        p->m_iTemplateId = type;
+        c.make(*p);
+        players.append(p);
+    }
+    DevelopmentPasses::RunDailyPractice();
+    for (int i = 0; i < players.size(); ++i)
+    {
+        EXPECT_EQ(players.at(i)->m_aDevelopmentPoints[CPlayer::AreaSkating] > 0, cases[i].practises)
+            << cases[i].what;
+        EXPECT_EQ(players.at(i)->m_iTrainingFocus != -1, cases[i].practises) << cases[i].what;
+    }
+}
+
+// An unattached junior plays two junior games a week in the lesser leagues'
+// months, a regular's ice time for his position, and practises on the other
+// days: a day of practice works at the new position he trains for, a game day
+// does not.
+TEST_F(DevelopmentDay, UnattachedJuniorsPlayTwoGamesAWeekInWinter)
+{
+    m_pLeague->m_vSchedule.resize(1);
+    m_pLeague->m_vSchedule[0].m_iHomeTeam = m_pTeam->m_iId;
+    m_pLeague->m_vSchedule[0].m_iAwayTeam = 99;
+    const struct
+    {
+        QDate day;
+        bool game;
+    } days[] = {
+        {QDate(2014, 10, 3), true},  // a Friday in October
+        {QDate(2015, 1, 10), true},  // a Saturday in January
+        {QDate(2015, 4, 24), true},  // a Friday in April
+        {QDate(2014, 10, 5), false}, // a Sunday
+        {QDate(2015, 1, 7), false},  // a Wednesday
+        {QDate(2014, 6, 6), false},  // a Friday in June
+        {QDate(2014, 9, 27), false}, // a Saturday in September
+    };
+    for (const auto& d : days)
+    {
+        SetToday(d.day);
+        m_pLeague->m_vSchedule[0].m_dDate = d.day;
+        const QString what = d.day.toString(Qt::ISODate);
+        EXPECT_EQ(DevelopmentPasses::IsJuniorGameDay(d.day), d.game) << what.toStdString();
+        CPlayer* junior = AddPlayer(CPlayer::PosLeftWing, 18, -1);
+        junior->m_iTrainingFocus = 8;
+        DevelopmentPasses::RunDailyPractice();
+        EXPECT_GT(junior->m_aDevelopmentPoints[CPlayer::AreaSkating], 0) << what.toStdString();
+        EXPECT_EQ(junior->GetPositionValue(CPlayer::PosLeftDefence, 1), d.game ? 0 : 240)
+            << what.toStdString();
+    }
+
+    const struct
+    {
+        int position;
+        int seconds;
+    } regulars[] = {
+        {CPlayer::PosGoalie, 48 * 60}, {CPlayer::PosRightDefence, 20 * 60}, {CPlayer::PosCentre, 16 * 60}};
+    for (const auto& r : regulars)
+        EXPECT_EQ(DevelopmentPasses::JuniorGameSeconds(*AddPlayer(r.position, 18, -1)), r.seconds)
+            << r.position;
+}
