@@ -921,10 +921,11 @@ private:
     {
         // In the third period a trailing side decides on a pull only once
         // the clock is down to its pull times: before, nothing is asked.
-        const auto& times = m_Play.pullTimes;
-        const int latest = std::max({times[0][0], times[0][1], times[1][0], times[1][1]});
+        // The pull times are only read in the third period.
+        const auto latest = [&times = m_Play.pullTimes]
+        { return std::max({times[0][0], times[0][1], times[1][0], times[1][1]}); };
         if (goalieReturns || m_Play.pullPending[0] || m_Play.pullPending[1] ||
-            (m_Play.period == 2 && m_Play.gameClock <= latest))
+            (m_Play.period == 2 && m_Play.gameClock <= latest()))
             PullOrReturnGoalieAnew(goalieReturns, lines);
     }
     void PullOrReturnGoalieAnew(bool goalieReturns, QStringList& lines);
