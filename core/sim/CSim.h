@@ -400,6 +400,9 @@ public:
     // Player picks: the first of the team's pick list after scoring and sorting it.
     CPlayer* PickDeflectionPlayer(int team);
     CPlayer* PickAssistCandidate(int team);
+    // The same man for a pick after which nothing reads the side's pick list
+    // before the next step builds it anew: the list is not put in his order.
+    CPlayer* PickLastAssistCandidate(int team);
     CPlayer* PickPassingCredit(int team);
     CPlayer* PickHitter(int team, const CPlayer* favoured);
     CPlayer* PickTakeawayPlayer(int team, const CPlayer* favoured);

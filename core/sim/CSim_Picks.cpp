@@ -295,17 +295,48 @@ CPlayer* CSim::PickDeflectionPlayer(int team)
     return SortTeamPickList(g, team, Order::IntHighest);
 }
 
+namespace CSimPicksLocal
+{
+// The assist candidates' scores: his teamwork and a spread, nothing for the carrier.
+void ScoreAssistCandidates(CSim& sim, CGameInPlay& g, int team)
+{
+    ScorePickList(sim, g, team,
+                  [&g](CPlayer* p)
+                  {
+                      const double r = g_Random.NextReal();
+                      p->m_iSortValue = p == g.puckCarrier
+                                            ? 0
+                                            : static_cast<int>(PickAttr(p, CPlayer::AttrTeamplayer) + 1 + r * 10);
+                  });
+}
+
+// The first man of the side's pick list as SortTeamPickListBy would put it,
+// the list left in the order it stands in.
+template <Order order> CPlayer* BestOfPickList(const CGameInPlay& g, int team)
+{
+    const auto& list = g.pickList[team];
+    const int count = g.pickCount[team];
+    CPlayer* best = nullptr;
+    uint64_t bestKey = 0;
+    for (int i = 0; i < count; ++i)
+        if (const uint64_t key = PickKey<order>(list[i]); !best || key < bestKey)
+            best = list[i], bestKey = key;
+    return best;
+}
+} // namespace CSimPicksLocal
+
 CPlayer* CSim::PickAssistCandidate(int team)
 {
     CGameInPlay& g = m_Play;
-    ScorePickList(*this, g, team,
-              [&g](CPlayer* p)
-              {
-                  const double r = g_Random.NextReal();
-                  p->m_iSortValue =
-                      p == g.puckCarrier ? 0 : static_cast<int>(PickAttr(p, CPlayer::AttrTeamplayer) + 1 + r * 10);
-              });
+    ScoreAssistCandidates(*this, g, team);
     return SortTeamPickList(g, team, Order::IntHighest);
+}
+
+CPlayer* CSim::PickLastAssistCandidate(int team)
+{
+    CGameInPlay& g = m_Play;
+    ScoreAssistCandidates(*this, g, team);
+    return BestOfPickList<Order::IntHighest>(g, team);
 }
 
 CPlayer* CSim::PickPassingCredit(int team)

@@ -796,7 +796,7 @@ QString CSim::ResolveLoosePuck(int p)
         g.loosePuck = false;
         MirrorZone();
         if (!g.passers[0])
-            g.passers[0] = PickAssistCandidate(o);
+            g.passers[0] = PickLastAssistCandidate(o);
     }
     else if (r <= otherValue + ownValue)
     {
@@ -804,7 +804,7 @@ QString CSim::ResolveLoosePuck(int p)
         g.puckCarrier = own;
         g.loosePuck = false;
         if (!g.passers[0])
-            g.passers[0] = PickAssistCandidate(p);
+            g.passers[0] = PickLastAssistCandidate(p);
     }
     else
         return g.stepText ? QStringLiteral("#||") + tr("The puck is still loose!") : QString();

@@ -2,10 +2,12 @@
 #include "core/sim/GameInPlayFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace
@@ -375,6 +377,48 @@ TEST_F(CSimPicks, HotheadAndAcceleration)
     EXPECT_EQ(Sim().PickAssistCandidate(0), nullptr);
     EXPECT_EQ(Sim().PickHitter(0, nullptr), nullptr);
     EXPECT_DOUBLE_EQ(Sim().GetBestAcceleration(0), 0.0);
+}
+
+TEST_F(CSimPicks, TheLastAssistCandidateIsTheManTheSortPutsFirst)
+{
+    // Seeded sides of every size, a man standing in two slots, the carrier
+    // among them or not, teamwork and draws that tie: the man found without
+    // putting the list in order is the first of the sorted list, with the
+    // same scores left on the men and the same draws taken.
+    std::mt19937 seeded(1441);
+    const std::array<CPlayer*, CGameInPlay::kSlots> men = Play().onIce[0];
+    for (int trial = 0; trial < 400; ++trial)
+    {
+        SCOPED_TRACE(trial);
+        // The men in any order of the slots, so that the list's order is not their ids'.
+        std::array<CPlayer*, CGameInPlay::kSlots> shuffled = men;
+        std::shuffle(shuffled.begin(), shuffled.end(), seeded);
+        auto& ice = Play().onIce.Write(0);
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            ice[slot] = seeded() % 4 == 0 ? nullptr : shuffled[slot];
+        if (trial % 5 == 0)
+            ice[5] = ice[0];
+        for (CPlayer* p : ice)
+            if (p)
+                Set(p, CPlayer::AttrTeamplayer, static_cast<int>(seeded() % 3) * 9 + 1);
+        Play().puckCarrier = seeded() % 3 == 0 ? ice[seeded() % CGameInPlay::kSlots] : nullptr;
+        std::vector<double> draws(CGameInPlay::kSlots);
+        for (double& r : draws)
+            r = static_cast<double>(seeded() % 5) / 4.0;
+        const auto pick = [&](bool sorted)
+        {
+            Sim().RebuildPickLists();
+            g_Random.ClearScript();
+            g_Random.ScriptReals(draws);
+            CPlayer* picked = sorted ? Sim().PickAssistCandidate(0) : Sim().PickLastAssistCandidate(0);
+            std::vector<int> scores = {g_Random.ScriptedLeft()};
+            for (const CPlayer* p : men)
+                scores.push_back(p ? p->m_iSortValue : -1);
+            return std::make_pair(picked, scores);
+        };
+        EXPECT_EQ(pick(false), pick(true));
+    }
+    g_Random.ClearScript();
 }
 
 TEST_F(CSimPicks, TwoGroupRaffle)
