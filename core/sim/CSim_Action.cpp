@@ -19,6 +19,8 @@ namespace CSimActionLocal
 // Steps in a game: an hour of play at 3.3 seconds a step.
 constexpr double kStepsPerGame = 3600 / 3.3;
 constexpr double kFightRateCap = 0.35;
+// A league stores its levels at 50 a point of the 1..20 scale.
+constexpr double kStoredPerLevel = 50.0;
 
 enum Rate
 {
@@ -419,10 +421,12 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
         if (offence != g.actionLevelsStored[0] || defence != g.actionLevelsStored[1] ||
             physical != g.actionLevelsStored[2] || !g.actionLevelsKept)
         {
+            // The fight weight reads the stored physical level itself.
+            const bool physicalMoved = physical != g.actionLevelsStored[2];
             g.actionLevelsStored = {offence, defence, physical};
             const std::array<uint16_t, 3> levels = {league->GetOffenseAverage(), league->GetDefenseAverage(),
                                                     league->GetPhysicalAverage()};
-            if (levels != g.actionLevels)
+            if (levels != g.actionLevels || physicalMoved)
                 g.actionMostKnown = 0;
             g.actionLevels = levels;
         }
@@ -430,7 +434,12 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     // The levels as the weights read them: the men's weights and the most.
     auto offense = [&] { return league ? double(g.actionLevels[0]) : 0.0; };
     auto defense = [&] { return league ? double(g.actionLevels[1]) : 0.0; };
-    auto fightBar = [&] { return (league ? double(g.actionLevels[2]) : 0.0) - (2 + g.fightRateShift); };
+    // The fights weigh the toughest men against the league's physical level
+    // with its fraction: read by its whole step, a league whose level slipped
+    // from 9.5 to 9.4 fought some sixty per cent more from one day to the next, as
+    // if its men had changed overnight. At a whole level the weight is the same.
+    auto fightBar = [&]
+    { return (league ? g.actionLevelsStored[2] / kStoredPerLevel : 0.0) - (2 + g.fightRateShift); };
     const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
 
     // 4. The weights of the zone, each the product of the league's rate, the

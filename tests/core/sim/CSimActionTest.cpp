@@ -258,6 +258,33 @@ TEST_F(CSimAction, FightsNeedTwoToughPlayers)
     EXPECT_EQ(fights(), 0);
 }
 
+TEST_F(CSimAction, FightsFollowThePhysicalLevelWithItsFraction)
+{
+    // Two men of 10 meet; the league's stored physical level (50 a point)
+    // slips by a little at a time. Each step down brings a few more fights,
+    // never a jump at the whole step: 470 and 480 lie on either side of the
+    // rounding from 9 to 10.
+    for (int side : {0, 1})
+        Play().onIce[side][3]->m_Game.m_aAttributes[CPlayer::AttrFighting] = 10;
+    struct Case
+    {
+        int stored;
+        int fights; // main draws of 20000 that give a fight
+    };
+    Case cases[] = {{500, 0}, {490, 0}, {480, 0}, {470, 0}, {460, 0}, {450, 0}};
+    for (Case& c : cases)
+    {
+        m_pLeague->m_aiAbilityLevels[CLeague::AbilityIndex(CLeague::AreaPhysical, CLeague::LevelAverage)] =
+            static_cast<uint16_t>(c.stored);
+        const auto codes = SweepMainDraw(20000);
+        c.fights = codes.count(Fight) ? codes.at(Fight) : 0;
+    }
+    for (size_t i = 1; i < std::size(cases); ++i)
+        EXPECT_GT(cases[i].fights, cases[i - 1].fights)
+            << cases[i].stored << " against " << cases[i - 1].stored << ": " << cases[i].fights << " and "
+            << cases[i - 1].fights;
+}
+
 TEST_F(CSimAction, LeagueWithoutAveragesYet)
 {
     SetAverages(0, 0, 0);
