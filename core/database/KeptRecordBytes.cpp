@@ -483,6 +483,11 @@ struct State
     }
 };
 
+// While a run of records is streamed again only to be compared with the last
+// save's bytes, the lists inside them are streamed whole: their places in the
+// scratch bytes are no places in any file.
+thread_local bool t_bProbing = false;
+
 // The leading records among the first `count` that stream to the bytes
 // `old` holds (`oldLength` of them), streamed with `out`'s settings into a
 // scratch buffer; `length` learns where the last of them ends.
@@ -498,6 +503,7 @@ qsizetype SameStreamedRecords(const QDataStream& out, const char* old, qint64 ol
     probe.setFloatingPointPrecision(out.floatingPointPrecision());
     qsizetype same = 0;
     length = 0;
+    const bool probing = std::exchange(t_bProbing, true);
     for (; same < count; ++same)
     {
         save(probe, same);
@@ -507,6 +513,7 @@ qsizetype SameStreamedRecords(const QDataStream& out, const char* old, qint64 ol
             break;
         length = end;
     }
+    t_bProbing = probing;
     return same;
 }
 
@@ -714,15 +721,23 @@ qint64 KeptRecordBytes::StreamedRecords()
     return streamed;
 }
 
+bool KeptRecordBytes::Keeps(const QDataStream& out)
+{
+    const KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
+    QIODevice* device = out.device();
+    return !KeptRecordBytesLocal::t_bProbing && state.depth > 0 && state.current >= 0 &&
+           (dynamic_cast<GameFileBuffer*>(device) || qobject_cast<QBuffer*>(device));
+}
+
 void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const void* type, const char* records,
                                    qsizetype count, qsizetype recordSize,
-                                   const std::function<void(QDataStream&, qsizetype)>& save)
+                                   const std::function<void(QDataStream&, qsizetype)>& save, bool anyRun)
 {
     using KeptRecordBytesLocal::Fingerprint;
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
     auto* fileBuffer = dynamic_cast<GameFileBuffer*>(device);
-    if (state.depth == 0 || state.current < 0 || !(fileBuffer || qobject_cast<QBuffer*>(device)))
+    if (!Keeps(out))
     {
         for (qsizetype i = 0; i < count; ++i)
             save(out, i);
@@ -734,7 +749,9 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
         return;
     const KeptRecordBytesLocal::Key key{list, type};
     const size_t at = state.Find(key);
-    KeptRecordBytesLocal::Kept& kept = state.entries[at].kept;
+    // The list's entry is worked on aside: a record streamed below may keep
+    // lists of its own, which can move the table's entries.
+    KeptRecordBytesLocal::Kept kept = std::move(state.entries[at].kept);
     kept.generation = state.generation;
     // The last save's bytes, when they are on the disk to be read.
     const QByteArrayView source = state.Bytes(kept.file);
@@ -758,14 +775,16 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     qsizetype same = 0;
     qint64 length = 0;
     KeptRecordBytesLocal::RunFingerprint run;
-    if (keptCount > 0 && count >= keptCount)
+    // A list that reuses any run keeps a fingerprint and an end for every
+    // record, settling none: its runs are found one by one below.
+    if (!anyRun && keptCount > 0 && count >= keptCount)
     {
         const qint64 bytes = static_cast<qint64>(keptCount) * recordSize;
         run.Feed(records, bytes / 8);
         if (run.Finish(records, bytes) == kept.whole)
             same = keptCount;
     }
-    if (same == 0)
+    if (!anyRun && same == 0)
     {
         bool settledSame = kept.settled == 0;
         if (!settledSame && count >= kept.settled)
@@ -800,27 +819,66 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     if (same > 0 && same >= kept.settled)
         length = kept.End(same - 1);
     const qint64 start = device->pos();
-    if (same > 0)
+    // The bytes of the last save's list from `from` up to `to` (counted from
+    // its start) come again here.
+    const qint64 keptOffset = kept.offset;
+    const QString& sourcePath = kept.file >= 0 ? state.SourcePath(kept.file) : QString();
+    const auto copy = [&](qint64 from, qint64 to)
     {
         // A game file made in memory names the range; the save's writer
         // copies it from the last save's file on the disk.
         if (refer)
-            fileBuffer->Refer(state.SourcePath(kept.file), kept.offset, length);
+            fileBuffer->Refer(sourcePath, keptOffset + from, to - from);
         else
-            out.writeRawData(source.data() + kept.offset, length);
+            out.writeRawData(source.data() + keptOffset + from, to - from);
+    };
+    if (same > 0)
+        copy(0, length);
+    // A list whose records change anywhere, as a schedule whose week's games
+    // were played between its played and its coming ones, also keeps the
+    // bytes of each later run of records that stand as the last save found
+    // them, by the fingerprint and end each of them kept.
+    KeptRecordBytesLocal::Kept last;
+    if (anyRun && (refer || !source.isEmpty()) && kept.file >= 0)
+    {
+        last.streamed = std::move(kept.streamed);
+        last.settled = kept.settled;
+        last.settledEnd = kept.settledEnd;
+        last.stride = kept.stride;
+        last.ownEnds = kept.ownEnds;
     }
+    const qsizetype lastCount = std::min<qsizetype>(last.Count(), count);
     kept.Settle(same, run.Finish(records, static_cast<qint64>(same) * recordSize), length);
     kept.Reserve(count - same);
-    for (qsizetype i = same; i < count; ++i)
+    qsizetype reused = 0;
+    for (qsizetype i = same; i < count;)
     {
+        qsizetype unchanged = i;
+        if (i >= last.settled)
+            while (unchanged < lastCount &&
+                   Fingerprint(records + unchanged * recordSize, recordSize) == last.FingerprintOf(unchanged))
+                ++unchanged;
+        if (unchanged > i)
+        {
+            const qint64 from = i == 0 ? 0 : last.End(i - 1);
+            const qint64 placed = device->pos() - start;
+            copy(from, last.End(unchanged - 1));
+            for (qsizetype k = i; k < unchanged; ++k)
+                kept.Append(placed + last.End(k) - from, last.FingerprintOf(k));
+            reused += unchanged - i;
+            i = unchanged;
+            continue;
+        }
         save(out, i);
         kept.Append(device->pos() - start, Fingerprint(records + i * recordSize, recordSize));
+        ++i;
     }
     const qint64 bytes = static_cast<qint64>(count) * recordSize;
     run.Feed(records, bytes / 8);
     kept.whole = run.Finish(records, bytes);
-    state.streamed += count - same;
+    state.streamed += count - same - reused;
     kept.offset = start;
     kept.file = -1;
+    state.entries[at].kept = std::move(kept);
     state.pending.push_back(at);
 }

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 // A season's history is mostly plain records that never change once written:
 // every player's game lines, the events of every played game, the season lines
@@ -97,9 +99,14 @@ qsizetype KeptTableRoom();
 
 // Writes `count` records of `recordSize` bytes each, starting at `records`,
 // into the stream of a game file being saved, reusing the kept bytes of the list `list` (of the record type
-// `type`) where the records are unchanged; `save` streams record i.
+// `type`) where the records are unchanged; `save` streams record i. The
+// bytes of the leading unchanged records are reused, and with `anyRun` those
+// of every later run of unchanged records too.
 void WriteRecords(QDataStream& out, const void* list, const void* type, const char* records, qsizetype count,
-                  qsizetype recordSize, const std::function<void(QDataStream&, qsizetype)>& save);
+                  qsizetype recordSize, const std::function<void(QDataStream&, qsizetype)>& save,
+                  bool anyRun = false);
+// True while `out` is the stream of a game file being saved whose lists keep their bytes.
+bool Keeps(const QDataStream& out);
 
 template <class Record> struct TypeTag
 {
@@ -120,4 +127,34 @@ void WriteKeptRecords(QDataStream& out, const void* list, const Record* records,
     else
         for (qsizetype i = 0; i < count; ++i)
             records[i].Save(out);
+}
+
+// Streams each record's own entry (its Save), without a count, for records
+// that hold texts or lists of their own: while a game is saved, a record
+// whose StoredFingerprint() (a RecordFingerprint of every value its entry
+// writes) stands as the last save found it keeps the bytes that save
+// streamed for it, wherever it stands in the list.
+template <class Record>
+void WriteKeptEntries(QDataStream& out, const void* list, const Record* records, qsizetype count)
+{
+    if (!KeptRecordBytes::Keeps(out))
+    {
+        for (qsizetype i = 0; i < count; ++i)
+            records[i].Save(out);
+        return;
+    }
+    std::vector<quint64> prints(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        prints[static_cast<size_t>(i)] = records[i].StoredFingerprint();
+    KeptRecordBytes::WriteRecords(
+        out, list, &KeptRecordBytes::TypeTag<Record>::tag, reinterpret_cast<const char*>(prints.data()),
+        count, sizeof(quint64), [records](QDataStream& stream, qsizetype i) { records[i].Save(stream); },
+        true);
+}
+
+// A count, then each record's own entry as WriteKeptEntries streams it.
+template <class Record> void WriteKeptEntryList(QDataStream& out, const QList<Record>& records)
+{
+    out << static_cast<int32_t>(records.size());
+    WriteKeptEntries(out, &records, records.constData(), records.size());
 }

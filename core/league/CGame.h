@@ -132,6 +132,9 @@ public:
     // the whole game with the stored one, or changes nothing and returns false
     // when the entry is damaged.
     bool Save(QDataStream& out) const;
+    // The fingerprint of every value Save writes: a save keeps the bytes the
+    // last one streamed for a game whose fingerprint stands.
+    quint64 StoredFingerprint() const;
     bool Load(QDataStream& in);
     static constexpr qint64 kMinStoredBytes = 117; // a game without events, texts or table values
 };

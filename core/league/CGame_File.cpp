@@ -7,6 +7,7 @@
 #include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/PlayerIdStream.h"
+#include "core/database/RecordFingerprint.h"
 #include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
@@ -58,6 +59,39 @@ bool CGame::Save(QDataStream& stream) const
     out << static_cast<int32_t>(m_iArenaId) << static_cast<int32_t>(m_iPlayingLeagueId);
     out.Flush();
     return StreamOk(stream);
+}
+
+quint64 CGame::StoredFingerprint() const
+{
+    // Every value Save writes, in its order.
+    RecordFingerprint print;
+    print.Word(static_cast<quint64>(m_iGameNumber));
+    print.Word(static_cast<quint64>(m_dDate.toJulianDay()));
+    print.Word(static_cast<quint64>(static_cast<quint32>(m_iLeagueId)) << 32 |
+               static_cast<quint32>(m_iCompetitionId));
+    print.Word(quint64(m_bPlayed) | quint64(m_iLastPeriod) << 8 | quint64(m_iHomeGoals) << 24 |
+               quint64(m_iAwayGoals) << 40);
+    print.Word(static_cast<quint64>(static_cast<quint32>(m_iAttendance)) << 32 |
+               static_cast<quint32>(m_iGateRevenue));
+    print.Word(static_cast<quint64>(static_cast<quint32>(m_iConcessionsRevenue)) << 32 |
+               static_cast<quint32>(m_iLuxuryBoxRevenue));
+    print.Word(static_cast<quint64>(static_cast<quint32>(m_iMerchandisingRevenue)) << 32 | m_iType);
+    print.Word(quint64(StoredTeam(m_iHomeTeam)) << 16 | StoredTeam(m_iAwayTeam));
+    print.Word(static_cast<quint64>(static_cast<quint32>(m_iFirstStar)) << 32 |
+               static_cast<quint32>(m_iSecondStar));
+    print.Word(static_cast<quint64>(static_cast<quint32>(m_iThirdStar)) << 32 |
+               static_cast<quint32>(m_iCompetitionRound));
+    for (const Table& table : m_aTables)
+    {
+        print.Values(table.values);
+        print.Word(table.rows);
+    }
+    print.Texts(m_lTexts);
+    print.Values(m_vEvents);
+    FeedPlayerIds(print, m_lDressedPlayers);
+    print.Word(static_cast<quint64>(static_cast<quint32>(m_iArenaId)) << 32 |
+               static_cast<quint32>(m_iPlayingLeagueId));
+    return print.Value();
 }
 
 bool CGame::Load(QDataStream& in)

@@ -6,6 +6,7 @@
 #include "core/league/CLeague.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/PlayerIdStream.h"
 #include "core/database/StreamCounts.h"
@@ -50,7 +51,8 @@ bool CLeague::Save(QDataStream& out) const
     out << m_iAffiliatedLeagueOne << m_iAffiliatedLeagueTwo << m_iNationId << m_iRegionId << m_iSeasonPhase;
     out << static_cast<int32_t>(m_dSeasonEnd.year()) << static_cast<int32_t>(m_dSeasonEnd.month())
         << static_cast<int32_t>(m_dSeasonEnd.day());
-    WriteRecords(out, m_vSchedule);
+    // The season's played games stand as they were played: a save reuses their bytes.
+    WriteKeptEntryList(out, m_vSchedule);
     WriteCountedList(out, m_viWaivers);
     out << m_iWaiverEntryCount << m_iDraftOneId << m_iDraftTwoId;
     for (uint16_t level : m_aiAbilityLevels)

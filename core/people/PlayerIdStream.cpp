@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/database/RecordFingerprint.h"
 #include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
@@ -17,6 +18,13 @@ void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
     for (const CPlayer* p : players)
         if (p)
             block << static_cast<int32_t>(p->m_iId);
+}
+
+void FeedPlayerIds(RecordFingerprint& print, const QList<CPlayer*>& players)
+{
+    print.Word(static_cast<quint64>(players.size()));
+    for (const CPlayer* p : players)
+        print.Word(p ? static_cast<quint32>(p->m_iId) : ~quint64(0));
 }
 
 bool ReadPlayerIds(QDataStream& in, QList<CPlayer*>& players, const QString& owner)

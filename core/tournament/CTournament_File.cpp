@@ -3,6 +3,7 @@
 #include "core/tournament/CTournament.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
 #include "core/database/StreamCounts.h"
 
@@ -42,7 +43,7 @@ bool CTournament::Save(QDataStream& out) const
     WriteCountedList(out, m_vSemifinals);
     WriteCountedList(out, m_vFinal);
     out << m_iCurrentRound << m_iStartRound << m_bSpareFlag;
-    WriteRecords(out, m_vGames);
+    WriteKeptEntryList(out, m_vGames);
     out << m_bActive << m_bRunning << static_cast<int32_t>(m_iPrePlayoffsId) << m_bPrePlayoffs;
     out << m_iFirstRoundTeams << m_iPrePlayoffQualifiers;
     WriteInts(out, m_aiFixedArena);

@@ -1,5 +1,6 @@
 #include "core/database/GameStream.h"
 #include "core/database/KeptRecordBytes.h"
+#include "core/database/RecordFingerprint.h"
 #include "core/store/GameSaveWriter.h"
 
 #include <QDir>
@@ -25,32 +26,36 @@ struct Line
 template <class Record> using ListsOf = std::vector<const std::vector<Record>*>;
 using LineLists = ListsOf<Line>;
 
-// Saves the lists into "lines.dat" of the folder, as the game's save does:
-// the file made in memory, then written into a staging folder that takes the
+// Saves the file `name` into the folder, as the game's save does: the file
+// made in memory, then written into a staging folder that takes the
 // folder's place.
-template <class Record> bool SaveLineLists(const QString& folder, const ListsOf<Record>& lists)
+bool SaveFile(const QString& folder, const QString& name, const std::function<bool(QDataStream&)>& write)
 {
     KeptRecordBytes::SaveScope scope;
     GameFileBytes bytes;
-    const bool made = SerializeKeptGameFile("lines.dat",
-                                            [&](QDataStream& out)
-                                            {
-                                                for (const auto* list : lists)
-                                                {
-                                                    out << qint32(list->size());
-                                                    WriteKeptRecords(out, list, list->data(), qsizetype(list->size()));
-                                                }
-                                                return true;
-                                            },
-                                            bytes);
-    if (!made)
+    if (!SerializeKeptGameFile(name, write, bytes))
         return false;
     KeptRecordBytes::ReleaseSources();
-    GameSaveJob job{folder, folder, {{QStringLiteral("lines.dat"), bytes}}};
+    GameSaveJob job{folder, folder, {{name, bytes}}};
     if (!GameSaveWriter::Write(job).written)
         return false;
     scope.Commit(folder);
     return true;
+}
+
+// Saves the lists into "lines.dat" of the folder.
+template <class Record> bool SaveLineLists(const QString& folder, const ListsOf<Record>& lists)
+{
+    return SaveFile(folder, QStringLiteral("lines.dat"),
+                    [&](QDataStream& out)
+                    {
+                        for (const auto* list : lists)
+                        {
+                            out << qint32(list->size());
+                            WriteKeptRecords(out, list, list->data(), qsizetype(list->size()));
+                        }
+                        return true;
+                    });
 }
 
 template <class Record> ListsOf<Record> Each(const std::vector<std::vector<Record>>& lists)
@@ -546,4 +551,112 @@ TEST_F(KeptRecordBytesSave, ATableThatGrewGivesBackItsRoom)
     ASSERT_TRUE(SaveLineLists(m_sFolder, all));
     EXPECT_EQ(ReadAll(m_sFolder + "/lines.dat"), FullStreaming(all));
     roomFits(700);
+}
+namespace
+{
+// A record with a text and lists of its own, as a game of a schedule holds
+// its texts, its table and its events.
+struct Fixture
+{
+    qint32 number = 0;
+    QString venue;
+    QList<qint32> values;
+    QList<Line> lines;
+    void Save(QDataStream& out) const
+    {
+        out << number << venue << qint32(values.size());
+        for (qint32 value : values)
+            out << value;
+        out << qint32(lines.size());
+        WriteKeptRecords(out, &lines, lines.constData(), lines.size());
+    }
+    quint64 StoredFingerprint() const
+    {
+        RecordFingerprint print;
+        print.Word(quint32(number));
+        print.Text(venue);
+        print.Values(values);
+        print.Values(lines);
+        return print.Value();
+    }
+};
+
+bool SaveFixtures(const QString& folder, const QList<Fixture>& fixtures)
+{
+    return SaveFile(folder, QStringLiteral("fixtures.dat"),
+                    [&](QDataStream& out)
+                    {
+                        WriteKeptEntryList(out, fixtures);
+                        return true;
+                    });
+}
+
+QByteArray FullStreaming(const QList<Fixture>& fixtures)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    PrepareGameStream(out);
+    out << qint32(fixtures.size());
+    for (const Fixture& fixture : fixtures)
+        fixture.Save(out);
+    return bytes;
+}
+} // namespace
+
+// Records with texts and lists of their own keep their bytes by the
+// fingerprint of what their entry writes, wherever in the list they stand: a
+// schedule's week of games played between its played and its coming ones
+// streams that week's games alone. A change inside a text or list, which
+// leaves the record's own memory as it was, is found as any other; a record
+// streamed after a save that copied its bytes streams its own lists whole.
+TEST_F(KeptRecordBytesSave, RecordsWithTextsKeepTheBytesOfEveryUnchangedRunWhereverItStands)
+{
+    QList<Fixture> fixtures;
+    for (qint32 i = 0; i < 40; ++i)
+        fixtures.append(Fixture{
+            i, QStringLiteral("Arena %1").arg(i), {i, 2 * i}, {{i, 1, 20.0}, {i, 2, 18.5}, {i, 0, 3.0}}});
+    const QString file = m_sFolder + "/fixtures.dat";
+    const auto streamed = [&]
+    {
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        EXPECT_TRUE(SaveFixtures(m_sFolder, fixtures));
+        EXPECT_EQ(ReadAll(file), FullStreaming(fixtures));
+        return KeptRecordBytes::StreamedRecords() - before;
+    };
+    EXPECT_EQ(streamed(), 40 + 40 * 3) << "the first save streams every record and line";
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        qint64 streamed;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0},
+        {"a text changed in place, its length kept", [&] { fixtures[17].venue.data()[0] = QLatin1Char('B'); },
+         1 + 3},
+        {"a value of the first record", [&] { fixtures[0].values[1] = 99; }, 1 + 3},
+        {"a line of a record in the middle", [&] { fixtures[20].lines[1].goals = 5; }, 1 + 3},
+        {"a line added to two records apart",
+         [&]
+         {
+             fixtures[5].lines.append(Line{5, 3, 1.0});
+             fixtures[30].lines.append(Line{30, 3, 1.0});
+         },
+         2 * (1 + 4)},
+        {"a text grown in the last record", [&] { fixtures[39].venue += QStringLiteral(" Annex"); }, 1 + 3},
+        {"a record added",
+         [&] {
+             fixtures.append(Fixture{40, QStringLiteral("Rink"), {}, {{40, 0, 1.0}}});
+         },
+         1 + 1},
+        {"a record taken out in the middle", [&] { fixtures.removeAt(10); }, 30 + 28 * 3 + 4 + 1},
+        {"the list cut short", [&] { fixtures.resize(25); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(streamed(), c.streamed);
+        EXPECT_EQ(streamed(), 0) << "the next save copies every record";
+    }
 }

@@ -770,7 +770,7 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
         return KeptRecordBytes::StreamedRecords() - before;
     };
     const auto fullStreaming = [&] { return FullStreaming(store); };
-    EXPECT_EQ(save(), 5 * 10 + 6) << "the first save streams every line and event";
+    EXPECT_EQ(save(), 5 * 10 + 6 + 1) << "the first save streams every line, event and game";
     EXPECT_EQ(save(), 0) << "nothing changed";
     EXPECT_GT(KeptRecordBytes::KeptLists(), 0);
 
@@ -784,7 +784,9 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
     const CGameEvent again = game.m_vEvents.first();
     game.m_vEvents.append(again);
     game.m_vEvents[4].m_iKind = CGameEvent::Goal;
-    EXPECT_EQ(save(), 3 + 1 + (10 - 7) + (7 - 4)) << "the new lines and events, and those after a change";
+    // The game changed streams again with all its events: the save before
+    // copied the game whole, its events with it.
+    EXPECT_EQ(save(), 3 + 1 + (10 - 7) + 1 + 7) << "the new lines and those after a change, the game changed";
     const QMap<QString, QByteArray> kept = ReadFiles("Spring");
     const QMap<QString, QByteArray> full = fullStreaming();
     // The events and messages belong to the store, which the copy does not share.
@@ -798,8 +800,9 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
 }
 
 // Whatever a day changes reaches the next save whole, the kept history
-// around it or not: a game played, a trade, a signing, an injury with a game
-// line corrected, a retirement and a message. After each, the weekly save's
+// around it or not: a game played, its score and a text of it corrected, a
+// trade, a signing, an injury with a game line corrected, a retirement (of a
+// man who dressed for the game, whose id it holds) and a message. After each, the weekly save's
 // files hold what a save that keeps nothing writes for the same world, and the
 // file the change belongs to holds it.
 TEST_F(SavedGame, EachKindOfADaysChangeReachesTheNextSaveAsAFullSaveWritesIt)
@@ -852,10 +855,22 @@ TEST_F(SavedGame, EachKindOfADaysChangeReachesTheNextSaveAsAFullSaveWritesIt)
                  event.m_iTime = static_cast<uint16_t>(300 * i);
                  event.m_iPlayer1 = i;
              }
+             played.m_lTexts = QStringList{"Norther", "Overtime winner"};
+             played.m_lDressedPlayers = {g_Players.at(0), g_Players.at(4)};
+             played.m_aTables[CGame::GoalTable].values = {0, 100, 1, 2, 3, 4, 5, 6, 7, 8};
+             played.m_aTables[CGame::GoalTable].rows = 1;
              league->m_vSchedule.append(played);
              addLine(g_Players.at(0), 6);
              addLine(g_Players.at(3), 6);
          }},
+        // A game the last save wrote, edited as the commissioner or an
+        // editor may: its bytes are not the last save's any more.
+        {"a played game's score corrected", "leagues.dat",
+         [&] { league->m_vSchedule.last().m_iHomeGoals = 4; }},
+        {"a goal's time corrected in a game's table", "leagues.dat",
+         [&] { league->m_vSchedule.last().m_aTables[CGame::GoalTable].values[1] = 130; }},
+        {"a game's text corrected in place", "leagues.dat",
+         [&] { league->m_vSchedule.last().m_lTexts[1].data()[0] = QLatin1Char('L'); }},
         {"a trade", "players.dat",
          [&]
          {
@@ -921,6 +936,9 @@ TEST_F(SavedGame, EachKindOfADaysChangeReachesTheNextSaveAsAFullSaveWritesIt)
     EXPECT_EQ(g_RetiredPlayers.size(), retiredBefore + 1);
     EXPECT_EQ(g_RetiredPlayers.at(retiredBefore)->m_lSkaterGameEntries.size(), 6u);
     EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_vEvents.size(), 4);
+    EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_iHomeGoals, 4);
+    EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_aTables[CGame::GoalTable].values.value(1), 130);
+    EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_lTexts.value(1), "Lvertime winner");
     g_pDatabase = nullptr;
 }
 
