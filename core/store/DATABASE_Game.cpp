@@ -495,7 +495,9 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     // rest of the players, the tail of "players.dat", and nothing else, as its
     // lists learn their place in the whole file once the head is made; a third
     // "retired.dat", which grows with every season: after it the head's
-    // thread was the last to finish, a third longer than the others. The world stands still until all are
+    // thread was the last to finish, a third longer than the others; a
+    // fourth "personal.dat", whose staff and their seasons took a quarter of
+    // the game's thread's own files. The world stands still until all are
     // done: the threads only read it, and the interface is not let in before
     // they are joined.
     struct PlayersFile
@@ -524,6 +526,11 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
          MadeBytes().value(QLatin1String(kRetired)),
          {},
          false},
+        {kStaff,
+         [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); },
+         MadeBytes().value(QLatin1String(kStaff)),
+         {},
+         false},
     };
     struct PlayersThread
     {
@@ -537,6 +544,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {KeptRecordBytes::kPlayersLane, {&playersFiles[0]}, {}, {}},
         {KeptRecordBytes::kPlayersTailLane, {&playersFiles[1]}, {}, {}},
         {KeptRecordBytes::kRetiredLane, {&playersFiles[2]}, {}, {}},
+        {KeptRecordBytes::kStaffLane, {&playersFiles[3]}, {}, {}},
     };
     for (PlayersThread& made : playersThreads)
         made.thread = std::thread(
@@ -606,8 +614,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers, {}, &playersFiles[0]},
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Templates ..."), kTemplates,
          [](QDataStream& out) { return SaveSimple(out, kPlayerTemplatesFileVersion, g_PlayerTemplates); }},
-        {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff,
-         [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); }},
+        {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff, {}, &playersFiles[3]},
         {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[2]},
         {10, QT_TRANSLATE_NOOP("DATABASE", "Save Rules ..."), kRules,
          [](QDataStream& out) { return SaveSimple(out, kRulesFileVersion, g_Rules); }},
@@ -664,7 +671,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     if (failed)
         return fail(failed);
     for (auto& [name, bytes] : job.files)
-        for (PlayersFile* made : {&playersFiles[0], &playersFiles[2]})
+        for (PlayersFile* made : {&playersFiles[0], &playersFiles[2], &playersFiles[3]})
             if (name == QLatin1String(made->file))
             {
                 bytes = std::move(made->bytes);
