@@ -9,6 +9,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/RosterStatus.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
@@ -27,6 +28,12 @@ bool HasNoMovementClause(const CPlayer* p)
 {
     const CContract* contract = p->GetContract();
     return contract && contract->m_bNoMovementClause;
+}
+
+// 0 goalies, 1 defence, 2 forwards: the groups of the position lists.
+int GroupOf(const CPlayer* p)
+{
+    return !p->IsSkater() ? 0 : p->IsDefenceman() ? 1 : 2;
 }
 
 int CountUnfitPlayers(const QList<CPlayer*>& list)
@@ -87,9 +94,11 @@ void RosterCheck::Run()
     m_bTwoWayRule = m_pRules->m_bRosterLimitRule;
     if (m_Needs.AnyShort())
     {
-        CallUpForNeeds(!(m_pLeague->IsFullyManaged() &&
-                         (m_iPhase == CLeague::PhaseOffSeason || m_iPhase == CLeague::PhasePreseason)),
-                       false, m_Needs.capRoom < m_pRules->m_iMinimumSalary);
+        const bool waiverCheck = !(m_pLeague->IsFullyManaged() && (m_iPhase == CLeague::PhaseOffSeason ||
+                                                                   m_iPhase == CLeague::PhasePreseason));
+        CallUpForNeeds(waiverCheck, false, m_Needs.capRoom < m_pRules->m_iMinimumSalary);
+        if (MakeContractRoom())
+            CallUpForNeeds(waiverCheck, false, m_Needs.capRoom < m_pRules->m_iMinimumSalary);
         m_bChanged = true;
     }
     KeepRosterMaximum();
@@ -334,6 +343,70 @@ void RosterCheck::CallUpForNeeds(bool waiverCheck, bool fallbackCheap, bool chea
     }
     else
         call(m_bMaySign, false, cheapFirst);
+}
+
+// A club whose contracts fill the league's maximum may sign nobody, not even
+// a tryout, for a group still short of what it must dress once its own men
+// are called up: without a farm club to hold its spare men it would play a
+// game with one goalie while free ones wait. A computer-run club of a fully
+// managed league (a background league's rosters are its own) lets its
+// least needed men go, as many as the signings need: first those it keeps
+// on its reserve list, the lowest potential first, then the weakest of a
+// group whose fit men on the active roster are more than it must dress. The
+// injured and the men it may not move stay. True when room was made.
+bool RosterCheck::MakeContractRoom()
+{
+    int* needs[3] = {&m_Needs.goalies, &m_Needs.defence, &m_Needs.forwards};
+    int groupNeed = 0;
+    for (const int* need : needs)
+        groupNeed += std::max(0, *need);
+    if (groupNeed == 0 || !m_pLeague->IsFullyManaged() || m_bHumanTransactions || !m_bMaySign ||
+        !m_club.MayReleaseNow())
+        return false;
+    // Men already on waivers to be released are on their way out.
+    const int leaving = int(m_club.CountContractedPlayers(false)) - int(m_club.CountContractedPlayers(true));
+    int lacking = groupNeed + std::max(0, m_Needs.prospects) - (m_club.GetFreeContractSlots() + leaving);
+    if (lacking <= 0)
+        return false;
+
+    QList<CPlayer*> contracted;
+    m_club.CollectContractedPlayers(contracted);
+    QList<CPlayer*> spare;
+    QList<CPlayer*> active;
+    for (CPlayer* p : std::as_const(contracted))
+    {
+        if (p->GetTeamId() != m_club.m_iId || !p->IsFitToPlay() || HasNoMovementClause(p) || p->IsOnWaivers())
+            continue;
+        if (p->GetRosterStatus() == RosterReserveList && *needs[GroupOf(p)] <= 0)
+            spare.append(p);
+        else if (p->GetRosterStatus() == RosterActive && !(m_club.IsProspect(p) && m_Needs.prospects >= 0))
+            active.append(p);
+    }
+    SortPlayers(spare, ComparePlayerPotentialAsc);
+    SortPlayers(active, ComparePlayerAbilityAsc);
+    bool made = false;
+    const auto release = [&](CPlayer* p)
+    {
+        m_club.WaiveOrRelease(p);
+        m_club.RemoveFromPositionLists(p);
+        --lacking;
+        made = true;
+    };
+    for (CPlayer* p : std::as_const(spare))
+        if (lacking > 0)
+            release(p);
+    for (CPlayer* p : std::as_const(active))
+        if (int& need = *needs[GroupOf(p)]; lacking > 0 && need < 0)
+        {
+            release(p);
+            ++need;
+        }
+    if (made)
+    {
+        StorePayroll();
+        m_bChanged = true;
+    }
+    return made;
 }
 
 void RosterCheck::KeepRosterMaximum()

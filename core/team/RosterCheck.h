@@ -73,6 +73,7 @@ private:
     int TryoutGoalies() const;
     void RelieveCap();
     void CallUpForNeeds(bool waiverCheck, bool fallbackCheap, bool cheapFirst);
+    bool MakeContractRoom();
     void KeepRosterMaximum();
     void FillWith(int count, bool waiverCheck, bool sign, int capRoom);
     void FillSmallRoster();

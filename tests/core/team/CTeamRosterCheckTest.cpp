@@ -81,8 +81,7 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(WeakestGoalie(f)->GetRosterStatus(), 3);
          EXPECT_EQ(WeakestGoalie(f)->GetTeamId(), f.m_pClub->m_iId);
      }},
-    {"SurplusGoalieWithoutMinorOptionIsReleased",
-     ThreeGoaliesWithoutMinorOption,
+    {"SurplusGoalieWithoutMinorOptionIsReleased", ThreeGoaliesWithoutMinorOption,
      [](F& f)
      {
          EXPECT_EQ(f.m_pClub->m_lGoalieRoster.size(), 2);
@@ -418,3 +417,103 @@ TEST_F(CTeamRosterCheck, ATryoutInGoalStandingInIsNotJoinedByAnotherEachCheck)
     }
     ExpectConsistentWorld();
 }
+
+// A club without a farm club whose contracts fill the league's maximum, its
+// active roster full, both its goalies hurt (one for days, one for weeks) and
+// free goalies to be had: the day's check lets its least needed men go, those
+// on its reserve list first, then a defenceman the club has beyond what it
+// must dress, and dresses two healthy goalies it signs. A human manager who
+// makes his own moves keeps his men, and so does a club of a background league.
+namespace
+{
+struct HurtGoaliesCase
+{
+    const char* name;
+    int reserveForwards;
+    uint16_t fewestDefence;
+    bool ownTransactions;
+    bool backgroundLeague;
+    int released;
+};
+
+const HurtGoaliesCase kHurtGoaliesCases[] = {
+    {"TheReserveListMakesRoom", 3, 7, false, false, 2},
+    {"SurplusDefencemenMakeRoom", 0, 6, false, false, 2},
+    {"AHumanWhoMakesHisOwnMovesKeepsHisMen", 3, 7, true, false, 0},
+    {"ABackgroundLeagueKeepsItsMen", 3, 7, false, true, 0},
+};
+
+void PrintTo(const HurtGoaliesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CTeamRosterCheckHurtGoalies : public RosterWorld, public ::testing::WithParamInterface<HurtGoaliesCase>
+{
+};
+} // namespace
+
+TEST_P(CTeamRosterCheckHurtGoalies, AClubWithFullContractsAndNoFarmMakesRoomForTwoGoalies)
+{
+    const HurtGoaliesCase& c = GetParam();
+    m_pRules->SetInjuryCounter(30);
+    m_pLeague->m_aiMinRoster[1] = c.fewestDefence;
+    m_pLeague->m_aiContractBasis[0] = 5000000;
+    m_pLeague->m_aiContractBasis[1] = 3000000;
+    m_pLeague->m_aiContractBasis[2] = 2000000;
+    m_pLeague->m_aiContractBasis[3] = 1000000;
+    Fill(2, 8, 13);
+    QList<CPlayer*> reserve;
+    for (int i = 0; i < c.reserveForwards; ++i)
+    {
+        reserve.append(Add(m_pClub, m_pClub, CPlayer::PosCentre, 4.2 - 0.1 * i, 600000, RosterReserveList));
+    }
+    m_pRules->SetContractMaximum(static_cast<uint16_t>(23 + c.reserveForwards));
+    if (c.ownTransactions)
+        m_World.AddActiveManager(m_pClub)->m_bOwnTransactions = true;
+    m_pLeague->m_bFullyManaged = !c.backgroundLeague;
+    QList<const CPlayer*> men;
+    for (const CPlayer* p : g_Players)
+        men.append(p);
+    m_pClub->UpdateRosterCounts(false);
+    ASSERT_EQ(m_pClub->CountRosterPlayers(), m_pRules->GetActiveRosterSize());
+    ASSERT_EQ(m_pClub->GetFreeContractSlots(), 0);
+    const uint16_t days[2] = {3, 40};
+    for (int i = 0; i < 2; ++i)
+    {
+        CPlayer* hurt = m_pClub->m_lGoalieRoster.at(i);
+        hurt->m_iInjuryId = 0;
+        hurt->m_iInjuryDays = days[i];
+    }
+    for (int i = 0; i < 3; ++i)
+        Add(nullptr, nullptr, CPlayer::PosGoalie, 4.5 + 0.1 * i);
+
+    m_pClub->KiCheckRoster(ActingManager());
+
+    QList<const CPlayer*> released;
+    for (const CPlayer* p : men)
+        if (p->GetFranchiseTeamId() != m_pClub->m_iId)
+            released.append(p);
+    EXPECT_EQ(released.size(), c.released);
+    for (const CPlayer* p : released)
+    {
+        EXPECT_TRUE(p->IsFitToPlay()) << "nobody hurt is let go";
+        EXPECT_EQ(p->IsDefenceman(), c.reserveForwards == 0) << p->m_iId;
+    }
+    if (!reserve.isEmpty())
+    {
+        EXPECT_EQ(reserve.first()->GetFranchiseTeamId(), m_pClub->m_iId)
+            << "the reserve man of the highest potential stays";
+    }
+    int healthy = 0;
+    for (const CPlayer* p : m_pClub->m_lGoalieRoster)
+        healthy += p->IsFitToPlay() && !p->HasTryoutContract();
+    EXPECT_EQ(healthy, c.released > 0 ? 2 : 0);
+    EXPECT_LE(m_pClub->CountRosterPlayers(), m_pRules->GetActiveRosterSize());
+    EXPECT_GE(m_pClub->GetFreeContractSlots(), 0);
+    ExpectConsistentWorld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CTeamRosterCheckHurtGoalies, ::testing::ValuesIn(kHurtGoaliesCases),
+                         [](const ::testing::TestParamInfo<HurtGoaliesCase>& info)
+                         { return std::string(info.param.name); });
