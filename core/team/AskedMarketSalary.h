@@ -28,7 +28,10 @@ private:
     MarketSalaryDay::FloorLook m_Kept;
     QDate m_Today;
     qint64 m_iGrownBirthLimit = 0;
-    double m_dShift = 0;
-    int m_iSeasonsOnRecord = 0;
+    // The shift of the world's scale, in twentieths.
+    int m_iShift = 0;
     unsigned m_uTerms = 0;
+    // What makes the world's scale read afresh, as it stood.
+    unsigned long long m_uRenewals = 0;
+    qsizetype m_iPlayers = 0;
 };

@@ -723,28 +723,26 @@ AskedMarketSalary::AskedMarketSalary(const CLeague& league)
     m_uTerms = TermsNumber(league, TermsOf(league, 0, 0), known);
     m_Today = CPerson::Today();
     m_iGrownBirthLimit = GrownBirthLimit(m_Today);
-    const WorldScale world = ScaleOfWorld();
-    m_dShift = world.shift;
-    m_iSeasonsOnRecord = world.seasonsOnRecord;
+    m_iShift = static_cast<int>(std::lround(ScaleOfWorld().shift * 20));
+    m_uRenewals = UnattachedPlayers::Renewals();
+    m_iPlayers = g_Players.size();
 }
 
 int AskedMarketSalary::Of(const CPlayer& player) const
 {
     using namespace PlayerMarketSalaryLocal;
-    // The terms were read with the world's scale as it stood then; a scale
-    // read afresh since (a new record in the world) prices him afresh.
-    const WorldScale world = ScaleOfWorld();
+    // The world's scale is read afresh only when a record comes into the
+    // world or is made into a new player: until then it stands as the terms
+    // were read with it, and a kept price holds.
     MarketSalaryDay::FloorKey key;
-    const bool keyed = world.shift == m_dShift && world.seasonsOnRecord == m_iSeasonsOnRecord &&
-                       CPerson::Today() == m_Today &&
+    const bool keyed = UnattachedPlayers::Renewals() == m_uRenewals && g_Players.size() == m_iPlayers &&
                        PriceKeyOf(player, m_Today, m_iGrownBirthLimit, m_uTerms, key);
-    const int shift = static_cast<int>(std::lround(m_dShift * 20));
     const int leagueId = m_League.GetId();
     int price = 0;
-    if (keyed && m_Kept.Find(player.m_iId, leagueId, key, shift, price))
+    if (keyed && m_Kept.Find(player.m_iId, leagueId, key, m_iShift, price))
         return price;
     price = player.GetMarketSalary(&m_League, nullptr, false, false, false);
     if (keyed)
-        m_Kept.Keep(player.m_iId, leagueId, key, shift, price);
+        m_Kept.Keep(player.m_iId, leagueId, key, m_iShift, price);
     return price;
 }
