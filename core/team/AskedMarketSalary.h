@@ -23,6 +23,16 @@ public:
 
     int Of(const CPlayer& player) const;
 
+    // What of the player his price is read from, the league's terms left out;
+    // false when a value is beyond what the key holds.
+    bool PlayerKey(const CPlayer& player, MarketSalaryDay::FloorKey& key) const;
+    // The league's terms as read (numbered afresh whenever they change) and
+    // the world's scale then, in twentieths.
+    unsigned Terms() const { return m_uTerms; }
+    int Shift() const { return m_iShift; }
+    // Whether the world's scale still stands as it was read with the terms.
+    bool ScaleStands() const;
+
 private:
     const CLeague& m_League;
     MarketSalaryDay::FloorLook m_Kept;

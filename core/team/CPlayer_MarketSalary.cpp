@@ -735,8 +735,7 @@ int AskedMarketSalary::Of(const CPlayer& player) const
     // world or is made into a new player: until then it stands as the terms
     // were read with it, and a kept price holds.
     MarketSalaryDay::FloorKey key;
-    const bool keyed = UnattachedPlayers::Renewals() == m_uRenewals && g_Players.size() == m_iPlayers &&
-                       PriceKeyOf(player, m_Today, m_iGrownBirthLimit, m_uTerms, key);
+    const bool keyed = ScaleStands() && PriceKeyOf(player, m_Today, m_iGrownBirthLimit, m_uTerms, key);
     const int leagueId = m_League.GetId();
     int price = 0;
     if (keyed && m_Kept.Find(player.m_iId, leagueId, key, m_iShift, price))
@@ -745,4 +744,14 @@ int AskedMarketSalary::Of(const CPlayer& player) const
     if (keyed)
         m_Kept.Keep(player.m_iId, leagueId, key, m_iShift, price);
     return price;
+}
+
+bool AskedMarketSalary::PlayerKey(const CPlayer& player, MarketSalaryDay::FloorKey& key) const
+{
+    return PlayerMarketSalaryLocal::PriceKeyOf(player, m_Today, m_iGrownBirthLimit, 0, key);
+}
+
+bool AskedMarketSalary::ScaleStands() const
+{
+    return UnattachedPlayers::Renewals() == m_uRenewals && g_Players.size() == m_iPlayers;
 }

@@ -11,10 +11,12 @@
 #include "core/news/ContractNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/team/ManagerAtTheKeys.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -295,8 +297,9 @@ struct Decision
     // signings cost the minimum whatever the men were worth.
     void LowerOffseasonDemands()
     {
-        if (!OfferDecision::OffseasonDay::AnyResting())
+        if (!OfferDecision::OffseasonDay::AnyResting() || OfferDecision::OffseasonDay::StaysSettled(player))
             return;
+        bool settled = true;
         for (int l = 0; l < player.m_lLeagueDemands.size(); ++l)
         {
             int& demand = player.m_lLeagueDemands[l];
@@ -307,11 +310,14 @@ struct Decision
                 continue;
             // A demand talked down below his worth is not raised again.
             const int lowered = static_cast<int>(demand * 0.96);
+            const int before = demand;
             demand = lowered > minimum
                          ? std::max(lowered,
                                     std::min(demand, OfferDecision::LeastSummerDemand(player, l, minimum)))
                          : minimum;
+            settled = settled && demand == before;
         }
+        OfferDecision::OffseasonDay::NoteSettled(player, settled);
     }
 
     void OwnClubAnswers()
@@ -404,6 +410,50 @@ namespace OfferDecisionDayLocal
 {
 thread_local OfferDecision::OffseasonDay* t_pOpenDay = nullptr;
 
+// What a free agent's demands stood still at on a summer day: they stay
+// where they are on any later day of the same terms while he and they are
+// the same as then.
+struct SettledMark
+{
+    static constexpr int kLeagues = 8;
+    unsigned terms = 0;
+    unsigned renewals = 0;
+    MarketSalaryDay::FloorKey key;
+    int demands[kLeagues] = {};
+    int count = 0;
+};
+
+struct SettledMarks
+{
+    unsigned long long closings = ~0ull;
+    std::vector<SettledMark> marks;
+
+    // The marks hold for the player list they were made in.
+    std::vector<SettledMark>& Current()
+    {
+        if (closings != UnattachedPlayers::Closings())
+        {
+            marks.clear();
+            closings = UnattachedPlayers::Closings();
+        }
+        return marks;
+    }
+};
+
+SettledMarks& Marks()
+{
+    static SettledMarks kept;
+    return kept;
+}
+
+// The terms of every league of a day, as numbered: the same number for
+// another day of the same terms.
+struct DayTerms
+{
+    std::vector<std::array<int, 4>> leagues;
+    unsigned number = 0;
+};
+
 bool ReadResting(int l, int& minimum)
 {
     const CLeague* league = DATABASE::GetLeague(l);
@@ -425,7 +475,22 @@ OfferDecision::OffseasonDay::OffseasonDay() : m_pBefore(OfferDecisionDayLocal::t
         if (const CLeague* league = entry.resting ? DATABASE::GetLeague(static_cast<int>(l)) : nullptr)
             entry.asked.emplace(*league);
         m_bAnyResting = m_bAnyResting || entry.resting;
+        if (entry.asked && !m_pAnyAsked)
+            m_pAnyAsked = &*entry.asked;
     }
+    // A day of the same terms as the last one read keeps its number.
+    std::vector<std::array<int, 4>> terms;
+    terms.reserve(m_vLeagues.size());
+    for (const League& entry : m_vLeagues)
+        terms.push_back({int(entry.resting), entry.minimum, entry.asked ? int(entry.asked->Terms()) : -1,
+                         entry.asked ? entry.asked->Shift() : 0});
+    static OfferDecisionDayLocal::DayTerms last;
+    if (last.number == 0 || terms != last.leagues)
+    {
+        last.leagues = std::move(terms);
+        ++last.number;
+    }
+    m_uTerms = last.number;
     OfferDecisionDayLocal::t_pOpenDay = this;
 }
 
@@ -458,6 +523,48 @@ const AskedMarketSalary* OfferDecision::OffseasonDay::Asked(int league)
         return nullptr;
     const std::optional<AskedMarketSalary>& asked = day->m_vLeagues[static_cast<size_t>(league)].asked;
     return asked ? &*asked : nullptr;
+}
+
+bool OfferDecision::OffseasonDay::StaysSettled(const CPlayer& player)
+{
+    const OffseasonDay* day = OfferDecisionDayLocal::t_pOpenDay;
+    if (!day || !day->m_pAnyAsked || !day->m_pAnyAsked->ScaleStands() || player.m_iId < 0)
+        return false;
+    const std::vector<OfferDecisionDayLocal::SettledMark>& marks = OfferDecisionDayLocal::Marks().Current();
+    if (static_cast<size_t>(player.m_iId) >= marks.size())
+        return false;
+    const OfferDecisionDayLocal::SettledMark& mark = marks[static_cast<size_t>(player.m_iId)];
+    MarketSalaryDay::FloorKey key;
+    return mark.terms == day->m_uTerms && mark.renewals == UnattachedPlayers::RenewalsOf(player.m_iId) &&
+           mark.count == player.m_lLeagueDemands.size() &&
+           std::equal(player.m_lLeagueDemands.cbegin(), player.m_lLeagueDemands.cend(), mark.demands) &&
+           day->m_pAnyAsked->PlayerKey(player, key) && key == mark.key;
+}
+
+void OfferDecision::OffseasonDay::NoteSettled(const CPlayer& player, bool settled)
+{
+    const OffseasonDay* day = OfferDecisionDayLocal::t_pOpenDay;
+    if (!day || player.m_iId < 0)
+        return;
+    std::vector<OfferDecisionDayLocal::SettledMark>& marks = OfferDecisionDayLocal::Marks().Current();
+    const size_t at = static_cast<size_t>(player.m_iId);
+    MarketSalaryDay::FloorKey key;
+    if (!settled || !day->m_pAnyAsked || !day->m_pAnyAsked->ScaleStands() ||
+        player.m_lLeagueDemands.size() > OfferDecisionDayLocal::SettledMark::kLeagues ||
+        !day->m_pAnyAsked->PlayerKey(player, key))
+    {
+        if (at < marks.size())
+            marks[at].terms = 0;
+        return;
+    }
+    if (at >= marks.size())
+        marks.resize(std::max(at + 1, static_cast<size_t>(g_Players.size())));
+    OfferDecisionDayLocal::SettledMark& mark = marks[at];
+    mark.terms = day->m_uTerms;
+    mark.renewals = UnattachedPlayers::RenewalsOf(player.m_iId);
+    mark.key = key;
+    mark.count = static_cast<int>(player.m_lLeagueDemands.size());
+    std::copy(player.m_lLeagueDemands.cbegin(), player.m_lLeagueDemands.cend(), mark.demands);
 }
 
 void OfferDecision::DecideOnContractOffers(CPlayer& player, const CPersonnel* manager)

@@ -44,6 +44,12 @@ public:
     // What a player asks of the resting league `league` on the day's terms;
     // null outside the day or for a league that does not rest.
     static const AskedMarketSalary* Asked(int league);
+    // Whether the free agent's demands stood still on a summer day as
+    // today's, he and they the same as then: a demand come down to his floor
+    // stays there while nothing it is read from moves.
+    static bool StaysSettled(const CPlayer& player);
+    // Today's lowering left his demands as they were (or moved them).
+    static void NoteSettled(const CPlayer& player, bool settled);
 
 private:
     struct League
@@ -54,6 +60,12 @@ private:
     };
     std::vector<League> m_vLeagues;
     bool m_bAnyResting = false;
+    // The number of the day's terms: the same as another day's while every
+    // league rests or works as then, with the same least salary and terms.
+    unsigned m_uTerms = 0;
+    // A resting league's reading, which tells what of a player his prices
+    // are read from.
+    const AskedMarketSalary* m_pAnyAsked = nullptr;
     OffseasonDay* m_pBefore = nullptr;
 };
 } // namespace OfferDecision

@@ -6,6 +6,7 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/OfferDecision.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -209,6 +210,65 @@ TEST_F(CPlayerOfferDecision, TheDaysReadingOfTheLeaguesLowersDemandsAsHisOwnLook
             }
             EXPECT_EQ(m_pPlayer->m_lLeagueDemands, c.expected) << c.name << (dayOpen ? " (day open)" : "");
         }
+}
+
+// A free agent whose demand has come down to his floor keeps it there, day
+// after day, without being priced again; whatever changes what his floor is
+// read from (he, the league, his demand itself) lowers it from that day on as
+// a look of his own would.
+TEST_F(CPlayerOfferDecision, ADemandAtItsFloorFollowsEveryChangeOfWhatTheFloorIsReadFrom)
+{
+    m_pLeague->m_aiContractBasis[0] = 5000000;
+    m_pLeague->m_aiContractBasis[1] = 2000000;
+    m_pLeague->m_aiContractBasis[2] = 1000000;
+    m_pLeague->m_aiContractBasis[3] = 500000;
+    m_pLeague->SetSeasonPhase(2);
+    const auto openDay = [this]
+    {
+        const OfferDecision::OffseasonDay day;
+        OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changes", [] {}},
+        {"his ability falls", [this] { m_pPlayer->m_dAbility -= 1.5; }},
+        {"his ability rises", [this] { m_pPlayer->m_dAbility += 0.5; }},
+        {"he grows less greedy", [this] { m_pPlayer->SetAttribute(CPlayer::AttrGreed, 0); }},
+        {"he is ten years older", [this] { m_pPlayer->m_dBirthDate = QDate(1979, 3, 1); }},
+        {"he asks anew", [this] { m_pPlayer->m_lLeagueDemands = {m_pPlayer->m_lLeagueDemands.at(0) * 3}; }},
+        {"the league pays less", [this] { m_pLeague->m_aiContractBasis[2] = 600000; }},
+        {"the league's minimum rises past him", [this] { m_pRules->m_iMinimumSalary = 4000000; }},
+    };
+    // The league's changes add up from case to case.
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pPlayer->m_dAbility = m_pPlayer->m_dPotential = 8.0;
+        m_pPlayer->m_dBirthDate = QDate(1989, 3, 1);
+        m_pPlayer->SetAttribute(CPlayer::AttrGreed, 10);
+        const int price = m_pPlayer->GetMarketSalary(m_pLeague, nullptr, false, false, false);
+        m_pPlayer->m_lLeagueDemands = {2 * price};
+        for (int day = 0; day < 60; ++day)
+            openDay();
+        const QList<int> settled = m_pPlayer->m_lLeagueDemands;
+        openDay();
+        ASSERT_EQ(m_pPlayer->m_lLeagueDemands, settled) << "the demand has come down to his floor";
+        c.change();
+        for (int day = 0; day < 3; ++day)
+        {
+            // His own look, without the day's reading, gives what the day must.
+            const QList<int> before = m_pPlayer->m_lLeagueDemands;
+            OfferDecision::DecideOnContractOffers(*m_pPlayer, ActingManager());
+            const QList<int> expected = m_pPlayer->m_lLeagueDemands;
+            m_pPlayer->m_lLeagueDemands = before;
+            openDay();
+            EXPECT_EQ(m_pPlayer->m_lLeagueDemands, expected) << "day " << day << " after the change";
+        }
+    }
 }
 
 TEST_F(CPlayerOfferDecision, AComputerRightsHolderMatchesWhatItCanAfford)
