@@ -23,6 +23,16 @@ public:
         m_pPlayer->SetRightsHolder(m_pLeague->m_iId, holder->m_iId);
         m_pPlayer->m_iRightsLeagueId = m_pLeague->m_iId;
     }
+    // The league between seasons, paying 500,000 / 1,000,000 / 2,000,000 /
+    // 5,000,000 (poor, average, good, star).
+    void SummerOnTheScale()
+    {
+        m_pLeague->m_aiContractBasis[0] = 5000000;
+        m_pLeague->m_aiContractBasis[1] = 2000000;
+        m_pLeague->m_aiContractBasis[2] = 1000000;
+        m_pLeague->m_aiContractBasis[3] = 500000;
+        m_pLeague->SetSeasonPhase(2);
+    }
     // Four seasons of three rounds of the club's own picks from next year on.
     void OwnPicks(CTeam* club)
     {
@@ -141,11 +151,7 @@ TEST_F(CPlayerOfferDecision, AFreeAgentWithoutOffersAsksLessEachSummerDay)
 // signings went for it whatever the men were worth.
 TEST_F(CPlayerOfferDecision, ASummerWithoutOffersBringsADemandDownToHisWorthNotToTheMinimum)
 {
-    m_pLeague->m_aiContractBasis[0] = 5000000;
-    m_pLeague->m_aiContractBasis[1] = 2000000;
-    m_pLeague->m_aiContractBasis[2] = 1000000;
-    m_pLeague->m_aiContractBasis[3] = 500000;
-    m_pLeague->SetSeasonPhase(2);
+    SummerOnTheScale();
     struct Case
     {
         const char* name;
@@ -218,11 +224,7 @@ TEST_F(CPlayerOfferDecision, TheDaysReadingOfTheLeaguesLowersDemandsAsHisOwnLook
 // a look of his own would.
 TEST_F(CPlayerOfferDecision, ADemandAtItsFloorFollowsEveryChangeOfWhatTheFloorIsReadFrom)
 {
-    m_pLeague->m_aiContractBasis[0] = 5000000;
-    m_pLeague->m_aiContractBasis[1] = 2000000;
-    m_pLeague->m_aiContractBasis[2] = 1000000;
-    m_pLeague->m_aiContractBasis[3] = 500000;
-    m_pLeague->SetSeasonPhase(2);
+    SummerOnTheScale();
     const auto openDay = [this]
     {
         const OfferDecision::OffseasonDay day;
