@@ -7,6 +7,7 @@
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/LeagueGamesToday.h"
 #include "core/world/CWorld.h"
@@ -121,8 +122,11 @@ void RunDailyPractice()
     // regular of such a league would. Held back until a club signed them,
     // the boys of a class drafted at eighteen came as they were made at
     // sixteen, and those no club took grew not at all.
+    // They are found among the day's unattached players, in the world's
+    // order, rather than by a look at every record the world ever made.
     const bool juniorGameDay = IsJuniorGameDay(today);
-    for (CPlayer* player : g_Players)
+    const QList<CPlayer*> unattached = UnattachedPlayers::List();
+    for (CPlayer* player : unattached)
     {
         if (!player || !IsUnattachedJunior(*player))
             continue;
