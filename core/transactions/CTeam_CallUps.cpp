@@ -146,6 +146,18 @@ private:
     // Whether the club may sign the free agent for the place at what he is
     // worth to it.
     bool MaySign(CPlayer* p) const;
+    // The most the club pays the free agent: a club with several places to
+    // fill pays each what a depth man earns, one with a single place what a
+    // good man earns. A goalie it must dress is worth a place of his own
+    // whatever else is open: priced as one of several, a club whose goalies
+    // were both tryouts standing in found no free goalie cheap enough, day
+    // after day, and played the season with tryouts in goal.
+    int MarketLimitFor(const CPlayer* p) const
+    {
+        return m_Needs.goalies > 0 && PositionOf(p) == CPlayer::PosGoalie
+                   ? std::max(m_iMarketLimit, m_pLeague->m_aiContractBasis[1])
+                   : m_iMarketLimit;
+    }
     bool IsOrganisationCandidate(const CPlayer* p) const;
     // Against a need, else as an extra prospect once the positions are met,
     // else for the count.
@@ -350,7 +362,7 @@ bool CallUps::MaySign(CPlayer* p) const
     // A foreigner is weighed only while the club has room for one more, so
     // of the club's check whether it may add him the age is all that is
     // left to ask.
-    return m_Ages.Allow(*p) && p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < m_iMarketLimit &&
+    return m_Ages.Allow(*p) && p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < MarketLimitFor(p) &&
            m_club.is_signing_possible(p, false);
 }
 
@@ -478,7 +490,7 @@ void CallUps::SignFreeAgents()
     open.reserve(m_lFreeAgents.size());
     for (CPlayer* p : std::as_const(m_lFreeAgents))
         if (m_Needs.MayStillFill(p) &&
-            (!least || m_lFreeAgentsAsked.contains(p) || least->Of(*p) < m_iMarketLimit))
+            (!least || m_lFreeAgentsAsked.contains(p) || least->Of(*p) < MarketLimitFor(p)))
             open.append(p);
     PlayersInOrder best(open, ComparePlayerAbilityDesc);
     int openPositions = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards);

@@ -418,6 +418,36 @@ TEST_F(CTeamRosterCheck, ATryoutInGoalStandingInIsNotJoinedByAnotherEachCheck)
     ExpectConsistentWorld();
 }
 
+// A club whose goalies are both tryouts standing in pays a free goalie what
+// it pays for a single place, not the depth man's price of a club with
+// several places open: priced so, no free goalie came cheap enough and the
+// club played its season with tryouts in goal while free goalies waited.
+TEST_F(CTeamRosterCheck, AClubWithTwoTryoutsInGoalPaysAFreeGoalieTheSinglePlacesPrice)
+{
+    m_pLeague->m_aiContractBasis[0] = 1000000;
+    m_pLeague->m_aiContractBasis[1] = 600000;
+    m_pLeague->m_aiContractBasis[2] = 400000;
+    m_pLeague->m_aiContractBasis[3] = 300000;
+    Fill(0, 7, 13);
+    const CPlayer* standIns[2] = {AddTryoutGoalie(*this, 4.0), AddTryoutGoalie(*this, 4.0)};
+    CPlayer* free = Add(nullptr, nullptr, CPlayer::PosGoalie, 4.6);
+    const int price = free->GetMarketSalary(m_pLeague, m_pClub, true, false, false);
+    ASSERT_GT(price, m_pLeague->m_aiContractBasis[2]) << "beyond a depth man's price";
+    ASSERT_LT(price, m_pLeague->m_aiContractBasis[1]) << "within a single place's";
+
+    m_pClub->KiCheckRoster(ActingManager());
+
+    EXPECT_EQ(free->GetFranchiseTeamId(), m_pClub->m_iId);
+    EXPECT_EQ(free->GetTeamId(), m_pClub->m_iId);
+    int ownGoalies = 0;
+    for (const CPlayer* p : m_pClub->m_lGoalieRoster)
+        ownGoalies += !p->HasTryoutContract();
+    EXPECT_GE(ownGoalies, 1);
+    EXPECT_TRUE(standIns[0]->GetTeamId() == m_pClub->m_iId || standIns[1]->GetTeamId() == m_pClub->m_iId)
+        << "a tryout still stands in for the place no free goalie filled";
+    ExpectConsistentWorld();
+}
+
 // A club without a farm club whose contracts fill the league's maximum, its
 // active roster full, both its goalies hurt (one for days, one for weeks) and
 // free goalies to be had: the day's check lets its least needed men go, those
