@@ -19,6 +19,7 @@
 #include "ui/screens/ShellState.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -170,7 +171,10 @@ void Main::Init()
 
     g_pHelper = new CHelper();
 
-    SkinSetup::LoadFonts(QStringLiteral("."));
+    // From the program's own folder: a start from a shortcut or another
+    // folder wore the desktop's fonts, and the skin's captions ran out of
+    // their buttons.
+    SkinSetup::LoadFonts(QCoreApplication::applicationDirPath());
 
     auto* screens = new BaseScreen(this);
     connect(this, &Main::CloseGame, screens, &BaseScreen::openCloseGameDialog);

@@ -24,7 +24,11 @@ void SkinSetup::LoadFonts(const QString& programFolder)
     static const char* const fonts[] = {"LCDBOLD.TTF",           "LCDLIGHT.TTF",      "LCDNORMAL.TTF",
                                         "LCDULTRA.TTF",          "UBUNTU.TTF",        "UBUNTU TESK-BOLD.TTF",
                                         "Rimeholt-HEADLINE.TTF", "Arimo-Regular.ttf", "Arimo-Bold.ttf"};
-    const QDir folder(QDir(programFolder).filePath(QStringLiteral("data/fonts")));
+    // An installation that keeps its data only in the folder it is started
+    // from still finds its fonts there.
+    QDir folder(QDir(programFolder).filePath(QStringLiteral("data/fonts")));
+    if (!folder.exists())
+        folder.setPath(QStringLiteral("data/fonts"));
     QList<int> fontIds;
     for (const char* font : fonts)
         fontIds.append(QFontDatabase::addApplicationFont(folder.filePath(QString::fromLatin1(font))));

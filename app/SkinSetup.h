@@ -12,8 +12,9 @@ class QApplication;
 // light text, so that no widget falls back to the desktop's light grey.
 namespace SkinSetup
 {
-// Loads the game's font files from the data folder below `programFolder` and
-// lets the families the sheet asks for reach them.
+// Loads the game's font files from the data folder below `programFolder`
+// (the working folder's when that has none) and lets the families the sheet
+// asks for reach them.
 void LoadFonts(const QString& programFolder);
 // The skin's sheet with its pictures' folder filled in; empty when the file is missing.
 QString ReadSheet(const QString& skinFolder);

@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -52,6 +55,10 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
         hints.write("Check the standings.\n");
     }
     g_bQuitConfirmed = false;
+    // The program starts in a folder of its own, not its installation's: the
+    // skin's fonts still come from the program's folder.
+    QFontDatabase::removeAllApplicationFonts();
+    QFont::removeSubstitutions(QStringLiteral("Rimeholt Headline"));
     for (int start = 1; start <= 2; ++start)
     {
         // The second start runs in debug mode, with a folder for the trace log.
@@ -64,6 +71,8 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
         window.show();
         window.Init();
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Rimeholt 2014"));
+        EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Rimeholt Headline"))).family().toStdString(), "Bebas Neue")
+            << "the headline font is the skin's";
         EXPECT_TRUE(window.isVisible());
         ASSERT_TRUE(QFile::exists(PlatformFolders::ConfigFolder() + QStringLiteral("/settings.dat")));
         ASSERT_NE(g_pSettings, nullptr);
