@@ -31,7 +31,10 @@ Main::Main()
 {
     setGeometry(0, 0, 0, 0);
     setWindowTitle(QStringLiteral("Rimeholt 2014"));
-    setWindowIcon(QIcon(QStringLiteral("rimeholt.ico")));
+    // Beside the program, as its fonts: started from another folder the
+    // window had no icon.
+    setWindowIcon(QIcon(
+        SkinSetup::InstallationPath(QCoreApplication::applicationDirPath(), QStringLiteral("rimeholt.ico"))));
 }
 
 Main::~Main()

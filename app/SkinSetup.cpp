@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -19,16 +20,20 @@ void AddFontFamilyName(const QString& family, int fontId)
 }
 } // namespace
 
+QString SkinSetup::InstallationPath(const QString& programFolder, const QString& relative)
+{
+    // An installation that keeps its data only in the folder it is started
+    // from still finds its files there.
+    const QString beside = QDir(programFolder).filePath(relative);
+    return QFileInfo::exists(beside) ? beside : relative;
+}
+
 void SkinSetup::LoadFonts(const QString& programFolder)
 {
     static const char* const fonts[] = {"LCDBOLD.TTF",           "LCDLIGHT.TTF",      "LCDNORMAL.TTF",
                                         "LCDULTRA.TTF",          "UBUNTU.TTF",        "UBUNTU TESK-BOLD.TTF",
                                         "Rimeholt-HEADLINE.TTF", "Arimo-Regular.ttf", "Arimo-Bold.ttf"};
-    // An installation that keeps its data only in the folder it is started
-    // from still finds its fonts there.
-    QDir folder(QDir(programFolder).filePath(QStringLiteral("data/fonts")));
-    if (!folder.exists())
-        folder.setPath(QStringLiteral("data/fonts"));
+    const QDir folder(InstallationPath(programFolder, QStringLiteral("data/fonts")));
     QList<int> fontIds;
     for (const char* font : fonts)
         fontIds.append(QFontDatabase::addApplicationFont(folder.filePath(QString::fromLatin1(font))));

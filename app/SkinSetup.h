@@ -12,6 +12,9 @@ class QApplication;
 // light text, so that no widget falls back to the desktop's light grey.
 namespace SkinSetup
 {
+// A file or folder of the installation, `relative` to the program's own folder
+// when it is there, else to the working folder.
+QString InstallationPath(const QString& programFolder, const QString& relative);
 // Loads the game's font files from the data folder below `programFolder`
 // (the working folder's when that has none) and lets the families the sheet
 // asks for reach them.

@@ -1,5 +1,5 @@
 # Run by the build as "cmake -DSOURCE=<sources> -DDESTINATION=<build folder> -P StageInstallation.cmake".
-# Copies the installation's data folders and the folder marker beside the
+# Copies the installation's data folders, the folder marker and the window icon beside the
 # program in the build folder; a file whose copy has the same time stamp is
 # left alone, so a second run costs next to nothing. The files the build makes
 # (fonts, the shipped database and quick-start sets) are written into these
@@ -17,7 +17,7 @@ file(COPY "${SOURCE}/default_data" DESTINATION "${DESTINATION}"
 # The sets' own templates are kept with the sources; the rest of each set is written by the build.
 file(COPY "${SOURCE}/default_data/quickstart_games" DESTINATION "${DESTINATION}/default_data"
     FILES_MATCHING PATTERN "tactic_templates.dat" PATTERN "template.dat")
-file(COPY "${SOURCE}/default_folders.ini" DESTINATION "${DESTINATION}")
+file(COPY "${SOURCE}/default_folders.ini" "${SOURCE}/rimeholt.ico" DESTINATION "${DESTINATION}")
 if(NOT EXISTS "${DESTINATION}/tests")
     file(CREATE_LINK "${SOURCE}/tests" "${DESTINATION}/tests" SYMBOLIC)
 endif()

@@ -56,7 +56,7 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
     }
     g_bQuitConfirmed = false;
     // The program starts in a folder of its own, not its installation's: the
-    // skin's fonts still come from the program's folder.
+    // skin's fonts and the window icon still come from the program's folder.
     QFontDatabase::removeAllApplicationFonts();
     QFont::removeSubstitutions(QStringLiteral("Rimeholt Headline"));
     for (int start = 1; start <= 2; ++start)
@@ -71,6 +71,7 @@ TEST(Startup, TheProgramStartsInAFreshHomeAndQuitsWhenAsked)
         window.show();
         window.Init();
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Rimeholt 2014"));
+        EXPECT_FALSE(window.windowIcon().pixmap(32).isNull()) << "the icon is the installation's";
         EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Rimeholt Headline"))).family().toStdString(), "Bebas Neue")
             << "the headline font is the skin's";
         EXPECT_TRUE(window.isVisible());
