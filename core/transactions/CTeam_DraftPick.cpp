@@ -308,6 +308,11 @@ void CTeam::KiMakeDraftPick(int draftIndex)
     {
         const FreeAgentTerms t = WorkOutTerms(*this, *league, *rules);
         const bool anyNeed = t.goalies > 0 || t.defence > 0 || t.forwards > 0 || t.prospects > 0;
+        // The last places under the league's contract maximum are kept for
+        // the goalies the organisation still lacks: a club that drafted the
+        // best skater left at each turn (injured ones among them, who fill no
+        // place) reached the maximum with two goalies for itself and its farm.
+        const bool goaliesOnly = t.goalies > 0 && GetFreeContractSlots() <= t.goalies;
         for (CPlayer* p : QList<CPlayer*>(draft->m_lstClass))
         {
             const int salary = p->GetMarketSalary(league, this, true, false, false);
@@ -315,9 +320,10 @@ void CTeam::KiMakeDraftPick(int draftIndex)
                 (!t.foreignersAllowed && league->IsPlayerForeigner(p, this)))
                 continue;
             const int group = GroupOf(p);
-            const bool fits = (group == 0 && t.goalies > 0) || (group == 1 && t.defence > 0) ||
-                              (group == 2 && t.forwards > 0) ||
-                              (group != 0 && ((IsProspect(p) && t.prospects > 0) || !anyNeed));
+            const bool fits =
+                (group == 0 && t.goalies > 0) ||
+                (!goaliesOnly && ((group == 1 && t.defence > 0) || (group == 2 && t.forwards > 0) ||
+                                  (group != 0 && ((IsProspect(p) && t.prospects > 0) || !anyNeed))));
             if (!fits)
                 continue;
             SignFromFile(*this, *draft, p, salary);

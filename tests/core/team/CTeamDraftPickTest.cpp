@@ -126,6 +126,48 @@ TEST_F(CTeamDraftPick, AFreeAgentFileSignsWithinTheMoney)
     EXPECT_TRUE(m_pDraft->m_lstClass.isEmpty());
 }
 
+// A new league's free-agent draft takes the best player who fills a need, but
+// the last places under the contract maximum go to the goalies still lacking.
+struct GoalieRoomCase
+{
+    const char* name;
+    uint16_t contractMaximum;
+    bool goalieTaken;
+};
+
+void PrintTo(const GoalieRoomCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CTeamDraftPickGoalieRoom : public CTeamDraftPick, public ::testing::WithParamInterface<GoalieRoomCase>
+{
+};
+
+TEST_P(CTeamDraftPickGoalieRoom, AFreeAgentFileKeepsTheLastContractsForTheGoaliesStillLacking)
+{
+    m_pDraft->m_bInitialDraft = true;
+    m_pRules->m_iContractMaximum = GetParam().contractMaximum;
+    // One goalie of the two the league asks for, and forwards short too.
+    Add(m_pClub, m_pClub, CPlayer::PosGoalie, 5.0);
+    for (int i = 0; i < 3; ++i)
+        Add(m_pClub, m_pClub, CPlayer::PosLeftWing, 5.0);
+    CPlayer* forward = Add(nullptr, nullptr, CPlayer::PosCentre, 7.0);
+    CPlayer* goalie = Add(nullptr, nullptr, CPlayer::PosGoalie, 5.0);
+    m_pDraft->m_lstClass = {forward, goalie};
+
+    m_pClub->KiMakeDraftPick(m_pDraft->m_iId);
+    EXPECT_EQ(goalie->GetFranchiseTeamId() == m_pClub->m_iId, GetParam().goalieTaken);
+    EXPECT_EQ(forward->GetFranchiseTeamId() == m_pClub->m_iId, !GetParam().goalieTaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CTeamDraftPickGoalieRoom,
+                         ::testing::Values(GoalieRoomCase{"RoomForMoreThanTheGoalieLacking", 8, false},
+                                           GoalieRoomCase{"TheLastPlace", 5, true},
+                                           GoalieRoomCase{"NoLimit", 0, false}),
+                         [](const ::testing::TestParamInfo<GoalieRoomCase>& info)
+                         { return info.param.name; });
+
 TEST_F(CTeamDraftPick, AMissingDraftIsLogged)
 {
     LogCapture log;
