@@ -631,14 +631,16 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
                                league->m_vPenaltyTypes);
         league->m_dLeagueValue = shape.value;
         league->m_iDetailLevel = shape.managed ? 2 : 0;
-        // The professional game of the day: about thirty shots a club and
+        // The professional game of the day: some thirty-one shots a club and
         // night, more goals from rebounds (where a power play lives) and
         // fewer from the first shot; some five and a half goals a game and a
-        // save percentage above .905.
+        // save percentage above .907 season after season. With fewer shots
+        // and more of them going in, the goalies of later seasons, facing the
+        // stars the drafts bring, fell to .904.
         double* rates = league->m_adEngineAverages;
-        rates[CLeague::EngineShotAttemptsPerGame] = 122;
-        rates[CLeague::EngineGoals1] = 2.16;
-        rates[CLeague::EngineGoals2] = 1.22;
+        rates[CLeague::EngineShotAttemptsPerGame] = 128;
+        rates[CLeague::EngineGoals1] = 2.0;
+        rates[CLeague::EngineGoals2] = 1.18;
         rates[CLeague::EngineGoals4] = 0.70;
         // The usual fighting level: the busiest fighter has a fight about
         // every third game, and the league about one in four games.
