@@ -395,7 +395,11 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
 // skill: a league's hard men stand as far above its regulars as its stars
 // once did, while a star's play stands about half as good again as a
 // regular's; wider bands of skill gave the league a dozen 100-point men and
-// fifty 30-goal scorers a season.
+// fifty 30-goal scorers a season. The young stars of the opening rosters
+// still have their bodies and minds to grow into: the league's best man of
+// 750 became one of 790 to 800 by the fourth season, and with him his
+// linemates, so the top band stands a little lower than the scoring of the
+// first season alone would ask.
 struct Talent
 {
     double play = 1.0;
@@ -414,8 +418,8 @@ Talent DrawTalent(bool freeAgent, double place = -1.0)
         double bodyLow;
         double bodyHigh;
     };
-    static constexpr Band kBands[] = {{0.04, 1.45, 1.65, 1.55, 1.75},
-                                      {0.20, 1.25, 1.45, 1.30, 1.55},
+    static constexpr Band kBands[] = {{0.04, 1.38, 1.55, 1.55, 1.75},
+                                      {0.20, 1.22, 1.38, 1.30, 1.55},
                                       {0.60, 1.08, 1.25, 1.10, 1.30},
                                       {1.00, 0.92, 1.08, 0.92, 1.10}};
     const double u = freeAgent ? 0.45 + 0.55 * g_Random.NextReal() : place >= 0 ? place : g_Random.NextReal();

@@ -532,6 +532,8 @@ struct FightCount
 {
     int games = 0;
     int fights = 0;
+    int toughGames = 0;
+    int toughest = 0;
     double toughShare = 0;
 };
 } // namespace
@@ -549,6 +551,16 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
             return count;
         CLeague* league = g_Leagues.at(0);
         league->m_iFightingLevel = level;
+        // The most aggressive are the league's handful of hottest tempers:
+        // those at least as aggressive as its tenth, whatever the scale's
+        // top the world's generation reaches.
+        QList<int> tempers;
+        for (const CPlayer* p : g_Players)
+            if (const CTeam* club = p && p->IsSkater() ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+                club && club->GetLeagueId() == league->GetId())
+                tempers.append(p->GetAttribute(CPlayer::AttrAggression));
+        std::sort(tempers.begin(), tempers.end(), std::greater<int>());
+        const int tough = tempers.size() >= 10 ? tempers.at(9) : 21;
         g_Random.InitGenrand(4109);
         int toughGames = 0, toughFights = 0;
         const int games = std::min<int>(400, league->m_vSchedule.size());
@@ -563,7 +575,7 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
                         *p, game.m_iLeagueId, game.m_iCompetitionId, game.m_iGameNumber))
                 {
                     count.fights += l->m_iFights;
-                    if (p->GetAttribute(CPlayer::AttrAggression) < 16)
+                    if (p->GetAttribute(CPlayer::AttrAggression) < tough)
                         continue;
                     ++toughGames;
                     toughFights += l->m_iFights > 0;
@@ -571,6 +583,8 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
         }
         count.fights /= 2;
         count.toughShare = toughGames > 0 ? double(toughFights) / toughGames : 1.0;
+        count.toughGames = toughGames;
+        count.toughest = tough;
         return count;
     };
     const FightCount loose = run(0);
@@ -579,12 +593,14 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
     // The major league fights about every third night, as the North American
     // game of the day did, and more than that early in the season.
     EXPECT_GT(usual.fights, usual.games / 3) << "the league's fights in " << usual.games << " games";
-    // Its most aggressive skaters fight in one game of three or four, as a
+    // Its most aggressive skaters fight in one game of four or five, as a
     // real league's enforcers did, never in every other game as they once did.
-    // They are a handful of men, about a hundred games of theirs in the run:
-    // the seed alone moves their share by .04 either way around its .28, so
-    // the bound stands clear of both the usual share and every other game.
-    EXPECT_LT(usual.toughShare, 0.4) << usual.toughShare << " the most aggressive skaters' games with a fight";
+    // They are a dozen or two men with the tenth's temper or a hotter one,
+    // some five or six hundred games of theirs in the run, their share about
+    // .2; the bound stands clear of both the usual share and every other game.
+    EXPECT_LT(usual.toughShare, 0.4) << usual.toughShare << " of " << usual.toughGames
+                                     << " games of the skaters of aggression " << usual.toughest
+                                     << " or more with a fight";
 }
 
 namespace

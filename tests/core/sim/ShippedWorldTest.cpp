@@ -318,8 +318,8 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedLeaguesInFiveNations)
     };
     const qsizetype quarter = major.size() / 4;
     EXPECT_GT(averagePay(major.size() - quarter, major.size()), 2.5 * averagePay(0, quarter));
-    // The major league has its stars, far above its everyday regulars, and
-    // its players are not all of one mind about money.
+    // The major league has its handful of stars, far above its everyday
+    // regulars, and its players are not all of one mind about money.
     QList<double> abilities;
     QSet<int> greed;
     for (const CPlayer* player : g_Players)
@@ -334,7 +334,7 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedLeaguesInFiveNations)
     std::sort(abilities.begin(), abilities.end());
     const double median = abilities.at(abilities.size() / 2);
     EXPECT_GE(std::count_if(abilities.begin(), abilities.end(), [&](double a) { return a >= median + 2.5; }),
-              10)
+              8)
         << "median " << median << ", best " << abilities.last();
     EXPECT_GE(greed.size(), 6);
     // Every player of a club played game by game wears a number, and no two

@@ -242,6 +242,16 @@ QString PlainText(const QLabel* label)
     return doc.toPlainText();
 }
 
+// A text shortened to its room ends in the part of a word it cut, which is
+// no word of any language: "KESTREL HARBOUR IS…" reads "kestrel harbour".
+QString WithoutCutWord(const QString& text)
+{
+    static const QRegularExpression cut(QStringLiteral("[A-Za-z]+\\x{2026}\\s*$"));
+    QString whole = text;
+    whole.remove(cut);
+    return whole;
+}
+
 QString NameOf(const QWidget* w)
 {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -316,7 +326,7 @@ QStringList census::EnglishLeft(QWidget* window, const QString& screen, const QS
         for (const QString& text : census_language::ShownTexts(w))
         {
             QStringList english;
-            for (const QString& word : Words(text))
+            for (const QString& word : Words(census_language::WithoutCutWord(text)))
                 if (word.size() > 1 && vocabulary.english.contains(word) &&
                     !vocabulary.foreign.contains(word) && !names.contains(word) && !english.contains(word))
                     english << word;
