@@ -241,8 +241,10 @@ void CSim::ApplyIntimidation()
 void CSim::ApplyFightingCaps()
 {
     const double level = m_Play.league ? m_Play.league->m_iFightingLevel : 0;
-    const int capA = static_cast<int>(10 - level / 1400.0 * 20 + 6);
-    const int capB = static_cast<int>(10 - level / 1400.0 * 20);
+    // A league of a very high level caps below nothing; a rating cannot go
+    // under none, and a cap below zero would wrap round to a huge rating.
+    const int capA = std::max(0, static_cast<int>(10 - level / 1400.0 * 20 + 6));
+    const int capB = std::max(0, static_cast<int>(10 - level / 1400.0 * 20));
 
     // Each side lets its two toughest skaters keep their fists; everybody else
     // fights at a fraction of his rating.
@@ -277,7 +279,7 @@ void CSim::ApplyFightingCaps()
         else if (fighting >= 15)
             fighting = 11;
         else if (fighting > capB)
-            fighting = static_cast<uint16_t>(std::max(capB, 0));
+            fighting = static_cast<uint16_t>(capB);
     }
 }
 

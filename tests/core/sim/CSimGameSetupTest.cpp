@@ -283,6 +283,37 @@ TEST_F(CSimGameSetup, OnlyTwoEnforcersASideKeepTheirFists)
     EXPECT_EQ(scrapper->GetGameAttribute(CPlayer::AttrFighting), 11);
 }
 
+TEST_F(CSimGameSetup, AHighFightingLevelCapsFistsAtNoneAndNeverWrapsRound)
+{
+    // The level is the league's own figure, read from its file: past 1,120
+    // the caps fall below nothing, and a fighter keeps none rather than a
+    // rating of tens of thousands that starts a fight on every hit.
+    struct Case
+    {
+        uint16_t level;
+        int enforcer;
+        int other;
+    };
+    for (const Case& c : {Case{400, 10, 4}, Case{1100, 0, 0}, Case{1400, 0, 0}, Case{65535, 0, 0}})
+    {
+        CPlayer* enforcer = Forward(m_pHome, 0);
+        CPlayer* other = Forward(m_pHome, 3);
+        for (int slot = 0; slot < 6; ++slot)
+            Forward(m_pHome, slot)->m_aAttributes[CPlayer::AttrFighting] = slot < 2 ? 20 : 14;
+        m_pHome->m_iCaptain = enforcer->m_iId;
+        enforcer->m_aAttributes[CPlayer::AttrLeadership] = 20;
+        m_pAway->m_iCaptain = Forward(m_pAway, 0)->m_iId;
+        Forward(m_pAway, 0)->m_aAttributes[CPlayer::AttrLeadership] = 20;
+        Play().league = m_pLeague;
+        m_pLeague->m_iFightingLevel = c.level;
+
+        Sim().InitGame();
+
+        EXPECT_EQ(enforcer->GetGameAttribute(CPlayer::AttrFighting), c.enforcer) << "level " << c.level;
+        EXPECT_EQ(other->GetGameAttribute(CPlayer::AttrFighting), c.other) << "level " << c.level;
+    }
+}
+
 TEST_F(CSimGameSetup, ASideWithoutLeadersGoesOutNervous)
 {
     CPlayer* p = Forward(m_pHome, 0);
