@@ -18,7 +18,9 @@
 #include "core/sortkeys/SortLists.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace TeamComputerSigningsLocal
 {
@@ -210,16 +212,30 @@ void CTeam::SignRightsPlayers()
 
     // Every player whose rights the club holds is in its index of rights, in
     // player-list order: the walk needs no other player of the world.
+    // The weakest man the club sees at a position is read once for the walk:
+    // nothing in it changes the organisation, and the rights a club gathers
+    // over a long career run to hundreds of players.
+    std::array<std::optional<double>, CPlayer::kPositions + 1> weakestAt;
+    const auto weakestOf = [&](int position)
+    {
+        if (position < -1 || position >= CPlayer::kPositions)
+            return GetWeakestSeenAbility(position, true);
+        std::optional<double>& kept = weakestAt[static_cast<size_t>(position + 1)];
+        if (!kept)
+            kept = GetWeakestSeenAbility(position, true);
+        return *kept;
+    };
     QList<CPlayer*> candidates;
     for (int id : std::as_const(m_vRightsIds))
     {
         CPlayer* q = g_Players.at(id);
+        // Most of them promise too little: that look comes before the rules'
+        // limits of age and foreigners, which pass nearly everyone.
         if (!q || q->m_bRetired || q->m_bInactive || q->GetFranchiseTeamId() == m_iId ||
-            q->GetRightsHolder(league->GetId()) != m_iId || !CanAddPlayer(q) ||
-            q->GetPotentialAsSeenBy(this, nullptr) < 5.0)
+            q->GetRightsHolder(league->GetId()) != m_iId || q->GetPotentialAsSeenBy(this, nullptr) < 5.0 ||
+            !CanAddPlayer(q))
             continue;
-        if (professional &&
-            q->GetAbilityAsSeenBy(this, nullptr) < GetWeakestSeenAbility(q->GetBestPosition(), true) + 0.5)
+        if (professional && q->GetAbilityAsSeenBy(this, nullptr) < weakestOf(q->GetBestPosition()) + 0.5)
             continue;
         if (HasSeasonLineIn(*q, league->GetId()) || q->IsInOpenTradeOffer())
             continue;

@@ -205,6 +205,54 @@ TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
     EXPECT_LT(m_pClub->GetContractOffer(unlikely->m_iId), 0);
 }
 
+TEST_F(CTeamExtensions, RightsPlayerMustClearTheWeakestOfHisOwnPosition)
+{
+    m_pRules->SetEntryLevelContracts(true);
+    auto at = [&](CPlayer* p, int position, double ability, double potential)
+    {
+        p->m_iPosition = static_cast<uint16_t>(position);
+        p->SetPositionValue(position, 0, 20);
+        p->SetAttribute(CPlayer::AttrAging, 20); // still growing
+        p->m_dAbility = ability;
+        p->m_dPotential = potential;
+        return p;
+    };
+    auto prospect = [&](CTeam* club, int position, double ability, double potential)
+    {
+        CPlayer* p = at(Signed(nullptr, nullptr, {}), position, ability, potential);
+        p->SetBirthDate(1994, 5, 5);
+        p->SetRightsHolder(m_pLeague->GetId(), club->m_iId);
+        return p;
+    };
+    // Each club's weakest goalie is poor and its weakest centre good: one bar
+    // for both positions would let the wrong prospect through, or neither,
+    // whichever of them the club's list of rights names first.
+    struct Case
+    {
+        const char* name;
+        CTeam* club;
+        bool centreFirst;
+    };
+    for (const Case& c :
+         {Case{"centre first in the list", m_pClub, true}, Case{"goalie first in the list", m_pRival, false}})
+    {
+        SCOPED_TRACE(c.name);
+        c.club->m_iBudget = 10000000;
+        at(Signed(c.club, c.club, {500000}), CPlayer::PosGoalie, 2.0, 2.0);
+        at(Signed(c.club, c.club, {500000}), CPlayer::PosCentre, 6.0, 6.0);
+        CPlayer* centre = nullptr;
+        CPlayer* goalie = nullptr;
+        if (c.centreFirst)
+            centre = prospect(c.club, CPlayer::PosCentre, 5.0, 8.0);
+        goalie = prospect(c.club, CPlayer::PosGoalie, 5.0, 7.0);
+        if (!centre)
+            centre = prospect(c.club, CPlayer::PosCentre, 5.0, 8.0);
+        c.club->SignRightsPlayers();
+        EXPECT_GE(c.club->GetContractOffer(goalie->m_iId), 0) << "better than the club's weakest goalie";
+        EXPECT_LT(c.club->GetContractOffer(centre->m_iId), 0) << "no better than its weakest centre";
+    }
+}
+
 TEST_F(CTeamExtensions, ClosedTalksWithAFreeAgentOpenAgainForAHumanManager)
 {
     m_pClub->m_bHumanManaged = true;
