@@ -7,6 +7,7 @@
 #include "core/transactions/TradeTestSupport.h"
 #include "support/ScriptedDraws.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace
@@ -253,6 +254,43 @@ TEST_F(CTradeSearchCompose, ContractOrRightsIndexMatchesTheWalk)
             p->GetRightsHolder(m_pLeague->GetId()) == m_pProposer->m_iId)
             walk.append(p);
     EXPECT_EQ(search.ContractOrRightsPlayers(m_pProposer), walk);
+}
+
+// The clubs' rights players the search reads from their own lists are those a
+// walk over the whole player list finds, in its order: rights that went to
+// another club, rights of another league and a retired man are left out.
+TEST_F(CTradeSearchCompose, RightsIndexMatchesTheWalk)
+{
+    m_pRules->m_bLeagueRights = true;
+    CLeague* other = m_World.AddLeague();
+    const auto rights = [&](CTeam* club, CLeague* league)
+    {
+        CPlayer* p = RightsPlayer(club, 5.0);
+        p->m_vLeagueRights = QVector<int>(g_Leagues.size(), -1);
+        p->SetRightsHolder(league->GetId(), club->m_iId);
+        return p;
+    };
+    rights(m_pPartner, m_pLeague);
+    CPlayer* moved = rights(m_pProposer, m_pLeague);
+    rights(m_pProposer, other);
+    CPlayer* retired = rights(m_pPartner, m_pLeague);
+    rights(m_pProposer, m_pLeague);
+    moved->SetRightsHolder(m_pLeague->GetId(), m_pPartner->m_iId);
+    retired->m_bRetired = true;
+    // One club's list out of order, as a list read from an old save may be.
+    std::reverse(m_pProposer->m_vRightsIds.begin(), m_pProposer->m_vRightsIds.end());
+    CTradeSearch search;
+    search.Prepare(m_pLeague, false);
+    for (const CTeam* club : {m_pProposer, m_pPartner})
+    {
+        SCOPED_TRACE(club->m_iId);
+        QVector<CPlayer*> walk;
+        for (CPlayer* p : g_Players)
+            if (!p->m_bRetired && p->GetRightsHolder(m_pLeague->GetId()) == club->m_iId)
+                walk.append(p);
+        EXPECT_EQ(search.RightsPlayers(club), walk);
+    }
+    EXPECT_EQ(search.RightsPlayers(m_pPartner).size(), 2) << "the partner's own and the one it took over";
 }
 
 // A club whose best defenceman is below 8.0 trades for the partner's weaker
