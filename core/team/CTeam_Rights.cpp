@@ -2,6 +2,7 @@
 // old they may be, how many foreigners and prospects it carries, how long a
 // contract it may give, who wears the C, and letting a player go.
 #include "core/team/CTeam.h"
+#include "core/team/ClubRightsList.h"
 
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
@@ -23,14 +24,11 @@ bool IsOnActiveRoster(const CPlayer* p, int team)
 {
     return p && !p->m_bRetired && p->GetTeamId() == team && p->GetRosterStatus() == RosterActive;
 }
+} // namespace TeamRightsLocal
 
-// The players whose rights the club holds in its league, in player-list order.
-// Its index of rights names every player whose rights it holds (and perhaps a
-// few whose rights went elsewhere since): every club asks at the turn of the
-// season, and the world's list is long.
-QList<CPlayer*> RightsHolders(const CTeam& team)
+QList<CPlayer*> ClubRightsList(const CTeam& club, int league, bool withInactive)
 {
-    QVector<int> ids = team.m_vRightsIds;
+    QVector<int> ids = club.m_vRightsIds;
     if (!std::is_sorted(ids.cbegin(), ids.cend()))
         std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -38,12 +36,11 @@ QList<CPlayer*> RightsHolders(const CTeam& team)
     for (const int id : std::as_const(ids))
     {
         CPlayer* p = id >= 0 && id < g_Players.size() ? g_Players.at(id) : nullptr;
-        if (p && !p->m_bRetired && !p->m_bInactive && p->GetRightsHolder(team.m_iLeagueId) == team.m_iId)
+        if (p && !p->m_bRetired && (withInactive || !p->m_bInactive) && p->GetRightsHolder(league) == club.m_iId)
             out.append(p);
     }
     return out;
 }
-} // namespace TeamRightsLocal
 
 void CTeam::ChooseCaptains()
 {
@@ -98,7 +95,7 @@ void CTeam::RemoveRightsMaxAge(bool byTodaysAge, bool nextSeason)
     if (!rules)
         return;
     const int year = CPerson::CurrentSeason() + (nextSeason ? 1 : 0);
-    for (CPlayer* p : TeamRightsLocal::RightsHolders(*this))
+    for (CPlayer* p : ClubRightsList(*this, m_iLeagueId, false))
     {
         const int age = byTodaysAge ? int(p->GetAge()) : p->GetAgeInSeason(year);
         if (rules->GetMaxAge() >= age)
@@ -122,7 +119,7 @@ void CTeam::KiClearPlayerProtectedList()
     const int size = rules ? rules->GetProtectedListSize() : 0;
     if (size == 0)
         return;
-    QList<CPlayer*> list = TeamRightsLocal::RightsHolders(*this);
+    QList<CPlayer*> list = ClubRightsList(*this, m_iLeagueId, false);
     SortPlayers(list, ComparePlayerPotentialRatingAsc);
 
     // Rights to players of other organisations go first, the weakest first; the

@@ -12,6 +12,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "core/team/ClubRightsList.h"
 #include "core/transactions/CDraft.h"
 #include "core/transactions/CTradeOffer.h"
 #include "core/transactions/CTransferSearch.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace TradeSearchLocal
 {
@@ -538,33 +538,15 @@ void CTradeSearch::BuildRightsIndex()
     if (!m_pLeague)
         return;
     const int league = m_pLeague->GetId();
-    // Each club's own list of the players whose rights it holds names every
-    // one of them, in player-list order: the search reads those instead of
-    // every record a long career has made. A name left there after his rights
-    // went elsewhere, or for the rights of another league, is passed over.
+    // Each club's own index of rights names them: the search reads those
+    // instead of every record a long career has made.
     for (const CTeam* club : g_Teams)
     {
         if (!club || club->m_vRightsIds.isEmpty())
             continue;
-        // A list read from an old save may stand out of order.
-        const QVector<int>& listed = club->m_vRightsIds;
-        QVector<int> sorted;
-        if (std::adjacent_find(listed.cbegin(), listed.cend(), std::greater_equal<int>()) != listed.cend())
-        {
-            sorted = listed;
-            std::sort(sorted.begin(), sorted.end());
-            sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-        }
-        QVector<CPlayer*>* held = nullptr;
-        for (int id : sorted.isEmpty() ? listed : sorted)
-        {
-            CPlayer* p = id >= 0 && id < g_Players.size() ? g_Players.at(id) : nullptr;
-            if (!p || p->m_bRetired || p->GetRightsHolder(league) != club->m_iId)
-                continue;
-            if (!held)
-                held = &m_hRightsPlayers[club->m_iId];
-            held->append(p);
-        }
+        const QList<CPlayer*> held = ClubRightsList(*club, league, true);
+        if (!held.isEmpty())
+            m_hRightsPlayers[club->m_iId] = held;
     }
 }
 
