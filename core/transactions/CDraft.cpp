@@ -7,6 +7,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/team/CTeam.h"
 
 int CDraft::FindLeagueIndex() const
 {
@@ -17,6 +18,15 @@ int CDraft::FindLeagueIndex() const
             return i;
     }
     return -1;
+}
+
+bool CDraft::IsOpenToLeagues(const CPlayer& player, const QList<CLeague*>& leagues)
+{
+    const CTeam* owner = DATABASE::GetTeam(player.GetFranchiseTeamId());
+    for (const CLeague* league : leagues)
+        if (player.GetRightsHolder(league->GetId()) != -1 || (owner && owner->GetLeagueId() == league->GetId()))
+            return false;
+    return true;
 }
 
 bool CDraft::IsAgeEligible(const CPlayer* player, int group) const

@@ -136,6 +136,14 @@ public:
 
     // The first league (in list order) whose first or second draft this is; -1 none.
     int FindLeagueIndex() const;
+    // Whether an amateur draft of these leagues may still choose him: nobody
+    // holds his rights in any of them and no club of theirs has him under
+    // contract (a club of another league may).
+    static bool IsOpenToLeagues(const CPlayer& player, const QList<CLeague*>& leagues);
+    // An amateur class is drawn up at the turn of the season, a year before
+    // its draft: the men who have signed with a club of a drafting league or
+    // whose rights a club of one took since leave it before a pick is made.
+    void DropClosedFromClass();
     // Is his age on the cut-off day of the draft's year within the group's ages
     // (group 1 or 2).
     bool IsAgeEligible(const CPlayer* player, int group) const;

@@ -154,14 +154,7 @@ void CDraft::PrepareDraftClass(int league, int secondLeague, int thirdLeague)
     {
         if (!p || p->m_bRetired || p->m_bInactive || p->GetNationId() == kAnyNation)
             continue;
-        bool open = true;
-        for (const CLeague* l : std::as_const(leagues))
-            open = open && p->GetRightsHolder(l->GetId()) == -1;
-        if (!open)
-            continue;
-        // Players of other leagues' clubs may be drafted.
-        const CTeam* owner = DATABASE::GetTeam(p->GetFranchiseTeamId());
-        if (owner && IsGivenLeague(owner->m_iLeagueId, league, secondLeague, thirdLeague))
+        if (!IsOpenToLeagues(*p, leagues))
             continue;
         if (m_usJuniorPath != 0 && p->m_iJuniorPath != m_usJuniorPath)
             continue;
@@ -225,6 +218,8 @@ void CDraft::SetDraftOrder(int league, int secondLeague, int thirdLeague, bool u
     CLeague* main = DATABASE::GetLeague(league);
     if (!main)
         return;
+    // The draft room opens on the morrow with the class as it stands then.
+    DropClosedFromClass();
 
     if (m_bInitialDraft)
     {

@@ -268,6 +268,14 @@ void CDraft::NextPick(bool includeHumanTeams)
             team->m_bExpansionLoss = false;
 }
 
+void CDraft::DropClosedFromClass()
+{
+    if (m_bInitialDraft || m_bExpansionDraft || m_lstClass.isEmpty())
+        return;
+    const QList<CLeague*> leagues = DraftRunLocal::DraftingLeagues(m_iId);
+    m_lstClass.removeIf([&leagues](const CPlayer* p) { return !p || !IsOpenToLeagues(*p, leagues); });
+}
+
 void CDraft::FinishDraft(const CPersonnel* manager)
 {
     using namespace DraftRunLocal;

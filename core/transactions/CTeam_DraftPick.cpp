@@ -275,6 +275,7 @@ bool CTeam::DraftFromList(CDraft* draft)
     CLeague* league = GetLeague();
     if (!draft || !league)
         return false;
+    draft->DropClosedFromClass();
     for (CPlayer* p : QList<CPlayer*>(m_lDraftList))
     {
         if (!p || !draft->m_lstClass.contains(p))
@@ -299,6 +300,7 @@ void CTeam::KiMakeDraftPick(int draftIndex)
         LogLine(QStringLiteral("KiMakeDraftPick - Draft -> NULL "));
         return;
     }
+    draft->DropClosedFromClass();
     CLeague* league = GetLeague();
     const CRules* rules = DATABASE::GetLeagueRules(league);
     if (!league || !rules)
@@ -458,7 +460,10 @@ bool CTeam::MakeOwnDraftPick(CDraft* draft, CPlayer* player, const CLeague* leag
     using namespace TeamDraftPickLocal;
     // A stale answer to the question (the clock moved on, the player was
     // taken meanwhile) must not draft anybody twice.
-    if (!draft || !player || draft->GetClockOwner(league) != m_iId || !draft->m_lstClass.contains(player))
+    if (!draft || !player || draft->GetClockOwner(league) != m_iId)
+        return false;
+    draft->DropClosedFromClass();
+    if (!draft->m_lstClass.contains(player))
         return false;
     if (draft->m_bInitialDraft)
     {

@@ -178,6 +178,72 @@ TEST_F(CTeamDraftPick, AMissingDraftIsLogged)
                             { return l.contains(QStringLiteral("KiMakeDraftPick - Draft -> NULL")); }));
 }
 
+// The class is drawn up at the turn of the season; a man who signed with a
+// club of the league since, or whose rights a club took, is no longer there to
+// be chosen, whichever way the pick is made. A club of another league does
+// not close him.
+TEST_F(CTeamDraftPick, AManWhoSignedWithTheLeagueSinceTheClassWasDrawnIsNotDrafted)
+{
+    m_pLeague->m_iDraftOneId = m_pDraft->m_iId;
+    m_pDraft->SetDate(CPerson::Today()); // the draft's day
+    CLeague* abroad = m_World.AddLeague();
+    CTeam* foreignClub = m_World.AddTeam(abroad);
+    enum class Since { Nothing, SignedWithTheRival, RightsToTheRival, SignedAbroad };
+    enum class Way { Computer, OwnChoice, DraftList };
+    const struct
+    {
+        const char* name;
+        Since since;
+        bool open;
+    } cases[] = {
+        {"still free", Since::Nothing, true},
+        {"signed by the rival", Since::SignedWithTheRival, false},
+        {"rights to the rival", Since::RightsToTheRival, false},
+        {"signed by a club of another league", Since::SignedAbroad, true},
+    };
+    for (const auto& c : cases)
+        for (Way way : {Way::Computer, Way::OwnChoice, Way::DraftList})
+        {
+            m_pDraft->m_lstClass.clear();
+            m_pDraft->m_usRound = 0;
+            m_pDraft->m_usPick = 0; // the club is on the clock
+            CPlayer* best = Prospect(CPlayer::PosCentre, 8.0);
+            CPlayer* next = Prospect(CPlayer::PosCentre, 6.0); // the same need
+            best->m_dAbility = 6.0; // the better man however a club looks at him
+            best->m_vLeagueRights = QVector<int>(2, -1);
+            if (c.since == Since::SignedWithTheRival)
+                best->SetFranchiseTeamId(m_pRival->m_iId);
+            else if (c.since == Since::RightsToTheRival)
+                best->SetRightsHolder(m_pLeague->m_iId, m_pRival->m_iId);
+            else if (c.since == Since::SignedAbroad)
+                best->SetFranchiseTeamId(foreignClub->m_iId);
+            const int rightsBefore = best->GetRightsHolder(m_pLeague->m_iId);
+            bool picked = false;
+            if (way == Way::Computer)
+            {
+                m_pClub->KiMakeDraftPick(m_pDraft->m_iId);
+                picked = best->GetRightsHolder(m_pLeague->m_iId) == m_pClub->m_iId;
+            }
+            else if (way == Way::OwnChoice)
+                picked = m_pClub->MakeOwnDraftPick(m_pDraft, best, m_pLeague);
+            else
+            {
+                m_pClub->m_lDraftList = {best};
+                picked = m_pClub->DraftFromList(m_pDraft);
+            }
+            const int way_ = static_cast<int>(way);
+            EXPECT_EQ(best->GetRightsHolder(m_pLeague->m_iId), c.open ? m_pClub->m_iId : rightsBefore)
+                << c.name << ", way " << way_;
+            EXPECT_EQ(picked, c.open) << c.name << ", way " << way_;
+            EXPECT_EQ(m_pDraft->m_lstClass.contains(best), false) << c.name << ", way " << way_;
+            if (way == Way::Computer)
+            {
+                EXPECT_EQ(next->GetRightsHolder(m_pLeague->m_iId), c.open ? -1 : m_pClub->m_iId)
+                    << c.name << ": the next best is taken instead";
+            }
+        }
+}
+
 TEST_F(CTeamDraftPick, TheDraftListTakesTheFirstPlayerStillInThePool)
 {
     CPlayer* gone = Add(nullptr, nullptr, CPlayer::PosCentre, 5.0);
