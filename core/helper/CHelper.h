@@ -233,10 +233,13 @@ public:
     // (core/transactions/CHelper_Trades.cpp).
     void VoidTradeOffersWithPlayer(const CPlayer* player) const;
     // Adds to every club's offered-salary total the first years of the open
-    // offers that hold its money (CPlayer::OfferHoldsClubMoney): for teams
-    // files before kTeamsV11OfferTotal, which lack the totals, and for the
-    // count each day starts from (core/team/CHelper_Clubs.cpp).
+    // offers that hold its money (CPlayer::OfferHoldsClubMoney), from every
+    // player's contract list: for teams files before kTeamsV11OfferTotal,
+    // which lack the totals (core/team/CHelper_Clubs.cpp).
     void RebuildOfferedSalaryTotals() const;
+    // The same totals from the players the index of offer holders names, for
+    // the count each day starts from.
+    void RebuildOfferedSalaryTotalsOfOfferHolders() const;
 
     // The index min(trunc(u x n), n - 1) of a uniform pick among n entries:
     // every entry has an equal share of the draws. Inline: the match engine

@@ -69,16 +69,39 @@ void MakeList(DayLists& kept, int league)
     kept.made[league] = true;
 }
 
+// The league's unattached list from the day's unattached players, in the
+// world's order, instead of every record the world has made: the retired men
+// a walk over the world let in are passed over by the list's reader anyway,
+// and a career of ten seasons makes them a third of the records. False, and
+// nothing listed, when a record does not stand at its own number in the
+// player list, which the list's ids are.
+bool FromUnattachedPlayers(QVector<int>& unattached, int league)
+{
+    for (const CPlayer* p : UnattachedPlayers::List())
+    {
+        if (!p || p->m_iId < 0 || p->m_iId >= g_Players.size() || g_Players.at(p->m_iId) != p)
+        {
+            unattached.clear();
+            return false;
+        }
+        if (HeldByNoClub(*p) && IsOpen(*p, league))
+            unattached.append(p->m_iId);
+    }
+    return true;
+}
+
 void MakeUnattachedList(DayLists& kept, int league)
 {
+    QVector<int>& unattached = kept.unattachedByLeague[league];
+    kept.unattachedMade[league] = true;
+    if (FromUnattachedPlayers(unattached, league))
+        return;
     // The organisation is read in the player's record; his rights only for
     // the few whom no club holds.
     const int players = static_cast<int>(g_Players.size());
-    QVector<int>& unattached = kept.unattachedByLeague[league];
     for (int i = 0; i < players; ++i)
         if (const CPlayer* p = g_Players.at(i); p && HeldByNoClub(*p) && IsOpen(*p, league))
             unattached.append(i);
-    kept.unattachedMade[league] = true;
 }
 
 void InsertInOrder(QVector<int>& ids, int player)

@@ -16,8 +16,9 @@ namespace OpenRights
 const QVector<int>& List(int league);
 
 // Of the league's list, the players whom no club's organisation holds (and
-// perhaps some whom one has taken since), in the same order: the free agents
-// every club of the league may sign.
+// perhaps some whom one has taken since, or who have retired since), in the
+// same order: the free agents every club of the league may sign. Retired men
+// are not read into it.
 const QVector<int>& Unattached(int league);
 
 // A player's rights in the league are about to open to every club.

@@ -120,7 +120,7 @@ bool CSim::AdvanceWorldDate(CPersonnel* manager)
         for (CTeam* team : g_Teams)
             if (team)
                 team->m_iOfferedSalaryTotal = 0;
-        HelperOrDefault().RebuildOfferedSalaryTotals();
+        HelperOrDefault().RebuildOfferedSalaryTotalsOfOfferHolders();
 
         RunStaffDay();
         HireVacantGeneralManagers();

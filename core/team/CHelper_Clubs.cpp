@@ -55,16 +55,31 @@ uint16_t CHelper::CountOtherLeagues() const
     return CountIf(g_Leagues, [](const CLeague* l) { return l && l->m_bOtherLeague; });
 }
 
+namespace
+{
+void AddOfferedSalaries(const CPlayer* p)
+{
+    if (!p || p->m_bRetired)
+        return;
+    for (const CContract& c : p->m_vContracts)
+        if (CPlayer::OfferHoldsClubMoney(c) && c.GetAverageSalary(false) > 0)
+            DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal += c.GetYearSalary(0, 0);
+}
+} // namespace
+
 void CHelper::RebuildOfferedSalaryTotals() const
 {
     for (const CPlayer* p : g_Players)
-    {
-        if (!p || p->m_bRetired)
-            continue;
-        for (const CContract& c : p->m_vContracts)
-            if (CPlayer::OfferHoldsClubMoney(c) && c.GetAverageSalary(false) > 0)
-                DATABASE::GetTeam(c.m_iContractTeamId)->m_iOfferedSalaryTotal += c.GetYearSalary(0, 0);
-    }
+        AddOfferedSalaries(p);
+}
+
+void CHelper::RebuildOfferedSalaryTotalsOfOfferHolders() const
+{
+    // Only an open offer holds a club's money, and every player with one
+    // stands in the index of offer holders: the day does not read the
+    // contract lists of every man the world has made, retired men among them.
+    for (const int id : g_OfferHolders.open)
+        AddOfferedSalaries(DATABASE::GetPlayer(id));
 }
 
 QImage CHelper::GetActiveZoneImage(const CTeam* team) const

@@ -1,5 +1,6 @@
 #include "core/database/CRules.h"
 #include "core/database/RecordLists.h"
+#include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
@@ -407,4 +408,75 @@ TEST_F(CPlayerContractList, ASecondGameStartsWithItsOwnOfferHolders)
     EXPECT_EQ(CPlayer::OfferHolders(), QVector<int>{})
         << "the new game prunes its own index: the first game's day of pruning is not its own";
     EXPECT_EQ(CPlayer::TalkHolders(), QVector<int>{1});
+}
+
+namespace
+{
+// Every club's offered-salary total as a rebuild from zero leaves it.
+std::vector<int> OfferedTotals(const std::function<void()>& rebuild)
+{
+    for (CTeam* team : g_Teams)
+        team->m_iOfferedSalaryTotal = 0;
+    rebuild();
+    std::vector<int> totals;
+    for (const CTeam* team : g_Teams)
+        totals.push_back(team->m_iOfferedSalaryTotal);
+    return totals;
+}
+} // namespace
+
+// The day starts from the offered-salary totals of the players the index of
+// offer holders names: the totals are those a walk over every player's
+// contract list gives, whatever made, closed or reopened an offer, and after a
+// load, which makes the index afresh.
+TEST_F(CPlayerContractList, TheDaysOfferedTotalsAreThoseOfTheWalkOverEveryPlayer)
+{
+    const CHelper helper;
+    const auto offer = [&](CPlayer* p, int salary, bool agreed = true)
+    {
+        CContract* c = p->AppendContract();
+        c->m_iStatus = CContract::StatusOffer;
+        c->m_iContractTeamId = m_pRival->m_iId;
+        c->m_bAgreed = agreed;
+        c->SetYearSalary(0, 0, salary);
+        return c;
+    };
+    std::vector<CPlayer*> agents;
+    for (int i = 0; i < 4; ++i)
+        agents.push_back(Signed(nullptr, nullptr, {}));
+    CPlayer* retired = Signed(nullptr, nullptr, {});
+    offer(retired, 700000);
+    retired->m_bRetired = true;
+    offer(agents[0], 500000);
+    offer(agents[1], 400000, false);
+    CContract* talks = offer(agents[2], 300000);
+    talks->m_iStatus = CContract::StatusClosed;
+
+    QDate day = m_Date.World().GetDate();
+    const struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool nextDay;
+    } steps[] = {
+        {"offers made today", [] {}, false},
+        {"the next day", [] {}, true},
+        {"closed talks opened again", [&] { agents[2]->ReopenContractOffer(*talks); }, false},
+        {"a new offer on a later day", [&] { offer(agents[3], 250000); }, true},
+        {"he signs elsewhere", [&] { agents[0]->CloseContractOffers(); }, false},
+        {"a load makes the index afresh", [&] { CPlayer::RebuildTeamIndexes(); }, true},
+        {"an offer after the load", [&] { offer(agents[0], 650000); }, false},
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        if (step.nextDay)
+        {
+            m_Date.SetToday(day = day.addDays(1));
+            CPlayer::OfferHolders(); // the day's first look prunes the index
+        }
+        const std::vector<int> walked = OfferedTotals([&] { helper.RebuildOfferedSalaryTotals(); });
+        EXPECT_EQ(OfferedTotals([&] { helper.RebuildOfferedSalaryTotalsOfOfferHolders(); }), walked) << step.what;
+        EXPECT_GT(walked.at(static_cast<size_t>(m_pRival->m_iId)), 0) << step.what;
+    }
 }

@@ -135,3 +135,63 @@ TEST_F(OpenRights, TheWholeListAndTheUnattachedListEachFollowTheDay)
         }
     }
 }
+
+// The unattached list of a league is read from the day's unattached players,
+// not from every record the world has made: a retired man is not read into it,
+// and it shows the men its reader takes (those who have not retired, whom no
+// club holds, whose rights stand open) as a walk over the world finds them,
+// through releases, retirements, a record made into a new player, the next day
+// and a game closed and opened again.
+TEST_F(OpenRights, TheUnattachedListReadsTheDaysUnattachedPlayers)
+{
+    CTeam* club = m_World.AddTeam(g_Leagues.at(0));
+    const auto walk = []
+    {
+        QVector<int> ids;
+        for (int id : Walk(0))
+            if (!g_Players.at(id)->m_bRetired && !DATABASE::GetTeam(g_Players.at(id)->GetFranchiseTeamId()))
+                ids.append(id);
+        return ids;
+    };
+    const auto taken = []
+    {
+        QVector<int> ids;
+        for (int id : ::OpenRights::Unattached(0))
+            if (!g_Players.at(id)->m_bRetired)
+                ids.append(id);
+        return ids;
+    };
+    AddPlayer(-2, -1);
+    AddPlayer(-2, -1)->SetFranchiseTeamId(club->m_iId);
+    AddPlayer(-2, -1)->m_bRetired = true;
+    AddPlayer(-1, -1);
+    AddPlayer(-2, -2);
+    AddPlayer(-2, -1)->m_bRetired = true;
+    QDate day = m_Date.World().GetDate();
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        bool readAfresh;
+    } steps[] = {
+        {"the day's first look", [] {}, true},
+        {"the club lets its man go", [] { g_Players.at(1)->SetFranchiseTeamId(-1); }, false},
+        {"a man without a club retires", [] { g_Players.at(4)->m_bRetired = true; }, false},
+        {"a retired record made into a new player",
+         []
+         {
+             g_Players.at(5)->m_bRetired = false;
+             UnattachedPlayers::NoteRenewed(5);
+         },
+         false},
+        {"the next day", [&] { m_Date.SetToday(day = day.addDays(1)); }, true},
+        {"the game closed and opened again", [] { UnattachedPlayers::Forget(); }, true},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(taken(), walk()) << step.what;
+        if (step.readAfresh)
+            EXPECT_EQ(::OpenRights::Unattached(0), walk()) << step.what << ": no retired man is read in";
+    }
+}
