@@ -16,20 +16,22 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/WindowView.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/SimMenuDialog.h"
+#include "ui/game/TacticsPage.h"
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/screens/DraftRooms.h"
-#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/history/HistoryLeagueScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/GameFlagLabel.h"
+#include "ui/widgets/GroupRatingsLine.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -457,6 +459,23 @@ protected:
     {
         Settle();
         return Findings(QLatin1String(name));
+    }
+};
+
+// The census's game with a record set the way another world may bring it:
+// each page is looked at as the player meets it, and the records are given
+// back afterwards.
+class ScreenCensusRecords : public ScreenCensusGame
+{
+protected:
+    // The findings on a page opened anew in the language the program has now.
+    static QString PlainFindings(const Visit& visit)
+    {
+        Screens()->openRosterScreen(false);
+        Settle();
+        visit.open(Screens());
+        Settle();
+        return census::Survey(Screens(), QLatin1String(visit.name)).join(QLatin1Char('\n'));
     }
 };
 
@@ -1089,6 +1108,79 @@ TEST_F(ScreenCensusMenus, TheOfferListsReadInEveryState)
     }
     for (CPlayer* player : free)
         player->RemoveContract(&player->m_vContracts.last());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The figures under the names of the selected line take the colours the
+// rules give their bands (the dark red of a weak group, the orange of a
+// poor one, the blue and the green of the good ones): each reads on the card
+// it stands on, in a line of one band and in lines that mix them.
+TEST_F(ScreenCensusRecords, EveryRatingBandReadsOnTheSelectedLine)
+{
+    Screens()->openTacticScreen(false);
+    Settle();
+    auto* page = qobject_cast<TacticsPage*>(Screens()->CurrentScreen());
+    ASSERT_NE(page, nullptr);
+    QList<CPlayer*> line;
+    for (int place = 0; place < TacticsPage::PlaceCount; ++place)
+    {
+        CTeam::LineUnit unit = CTeam::LinesForwards;
+        int index = 0;
+        const int slot = TacticsPage::PlaceSlot(0, place);
+        if (slot >= 0 && TacticsPage::SlotSource(0, slot, unit, index))
+            if (CPlayer* player = page->Target()->LinePlayer(unit, index); player && player->IsSkater())
+                line << player;
+    }
+    ASSERT_EQ(line.size(), int(TacticsPage::PlaceCount)) << "the first line is not full";
+    QList<std::array<uint16_t, CPlayer::AttrCount>> kept;
+    for (const CPlayer* player : line)
+    {
+        std::array<uint16_t, CPlayer::AttrCount> attributes{};
+        std::copy(std::begin(player->m_aAttributes), std::end(player->m_aAttributes), attributes.begin());
+        kept << attributes;
+    }
+    // Every attribute at `rest`, the seven of the offence and of the defence
+    // at their own values: a group's figure is then its attributes' value.
+    struct Case
+    {
+        const char* name;
+        uint16_t rest;
+        uint16_t offence;
+        uint16_t defence;
+    };
+    const Case cases[] = {{"weak", 3, 3, 3},
+                          {"poor", 6, 6, 6},
+                          {"middling", 10, 10, 10},
+                          {"good", 13, 13, 13},
+                          {"great", 18, 18, 18},
+                          {"weak, poor, great", 3, 6, 18},
+                          {"good, great, poor", 13, 18, 6}};
+    QStringList findings;
+    for (const Case& c : cases)
+    {
+        for (CPlayer* player : line)
+        {
+            std::fill(std::begin(player->m_aAttributes), std::end(player->m_aAttributes), c.rest);
+            std::fill_n(&player->m_aAttributes[CPlayer::AttrScreening], 7, c.offence);
+            std::fill_n(&player->m_aAttributes[CPlayer::AttrChecking], 7, c.defence);
+        }
+        const QString found =
+            PlainFindings(Visit{"TacticScreen", [](BaseScreen* b) { b->openTacticScreen(false); }});
+        if (!found.isEmpty())
+            findings << QLatin1String(c.name) + QStringLiteral(": ") + found;
+        // The figures are on the card, the census read them.
+        if (auto* shown = qobject_cast<TacticsPage*>(Screens()->CurrentScreen()))
+        {
+            QStringList figures;
+            for (int group = 0; group < GroupRatings::kGroups; ++group)
+                figures << shown->PlaceRatings(TacticsPage::PlaceLW)->Figure(group)->text();
+            EXPECT_EQ(figures.join(QLatin1Char(' ')),
+                      QStringLiteral("%1 %2 %3 %3").arg(c.offence).arg(c.defence).arg(c.rest))
+                << c.name;
+        }
+    }
+    for (int i = 0; i < line.size(); ++i)
+        std::copy(kept[i].begin(), kept[i].end(), std::begin(line[i]->m_aAttributes));
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
