@@ -35,6 +35,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1181,6 +1182,77 @@ TEST_F(ScreenCensusRecords, EveryRatingBandReadsOnTheSelectedLine)
     }
     for (int i = 0; i < line.size(); ++i)
         std::copy(kept[i].begin(), kept[i].end(), std::begin(line[i]->m_aAttributes));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every team role the rules give a player, in every language the game ships,
+// stands whole on each of his pages: the one of the widest words, in his
+// status and as the role his contract promises.
+TEST_F(ScreenCensusRecords, EveryTeamRoleReadsWholeInEveryLanguage)
+{
+    const Visit pages[] = {PLAYER_SCREEN(PlayerInfoScreen),        PLAYER_SCREEN(PlayerSeasonstatsScreen),
+                           PLAYER_SCREEN(PlayerCareerstatsScreen), PLAYER_SCREEN(PlayerScoutingScreen),
+                           PLAYER_SCREEN(PlayerRatingsScreen),     PLAYER_SCREEN(PlayerContractScreen),
+                           PLAYER_SCREEN(PlayerHistoryScreen)};
+    CPlayer* player = DATABASE::GetPlayer(s_iCensusPlayer);
+    ASSERT_NE(player, nullptr);
+    CContract* contract = player->GetContract(false, true);
+    ASSERT_NE(contract, nullptr) << "the census's player has no contract";
+    QStringList languages{QString()};
+    for (const QString& file : QDir(census::BuildFolder() + QStringLiteral("/data/languages"))
+                                   .entryList({QStringLiteral("rimeholt_*.qm")}, QDir::Files))
+        languages << QFileInfo(file).completeBaseName().mid(QStringLiteral("rimeholt_").size());
+    ASSERT_GE(languages.size(), 3) << "the built translations are missing";
+    // The census may run in one of the languages already: each is put in
+    // front of the program's own, English with none in front. The roles and
+    // the census's language come back whatever fails.
+    struct Kept
+    {
+        CPlayer* player;
+        CContract* contract;
+        uint16_t role = player->m_iTeamRole;
+        uint16_t promise = contract->m_iTeamRole;
+        QTranslator* own;
+        ~Kept()
+        {
+            player->m_iTeamRole = role;
+            contract->m_iTeamRole = promise;
+            if (own)
+                QCoreApplication::installTranslator(own);
+        }
+    } kept{player, contract};
+    kept.own = s_pTranslator;
+    if (kept.own)
+        QCoreApplication::removeTranslator(kept.own);
+    QStringList findings;
+    for (const QString& language : std::as_const(languages))
+    {
+        QTranslator translator;
+        if (!language.isEmpty())
+        {
+            ASSERT_TRUE(translator.load(census::BuildFolder() + QStringLiteral("/data/languages/rimeholt_") +
+                                        language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        pages[0].open(Screens());
+        Settle();
+        const QLabel* status = Screens()->CurrentScreen()->findChild<QLabel*>(QStringLiteral("_Status"));
+        ASSERT_NE(status, nullptr);
+        const auto width = [&](int role)
+        { return status->fontMetrics().horizontalAdvance(g_pHelper->GetPlayerRoleText(role)); };
+        int widest = 0;
+        for (int role = 1; role < 8; ++role)
+            if (width(role) > width(widest))
+                widest = role;
+        player->m_iTeamRole = static_cast<uint16_t>(widest);
+        contract->m_iTeamRole = static_cast<uint16_t>(widest);
+        for (const Visit& page : pages)
+            if (const QString found = PlainFindings(page); !found.isEmpty())
+                findings << (language.isEmpty() ? QStringLiteral("en") : language) + QStringLiteral(" ") +
+                                g_pHelper->GetPlayerRoleText(widest) + QStringLiteral(": ") + found;
+        if (!language.isEmpty())
+            QCoreApplication::removeTranslator(&translator);
+    }
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
