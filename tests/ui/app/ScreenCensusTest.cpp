@@ -8,11 +8,14 @@
 
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
+#include "core/database/CNamePoolEntry.h"
 #include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
+#include "core/news/RankingNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -38,6 +41,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPointer>
@@ -1252,6 +1256,81 @@ TEST_F(ScreenCensusRecords, EveryTeamRoleReadsWholeInEveryLanguage)
                                 g_pHelper->GetPlayerRoleText(widest) + QStringLiteral(": ") + found;
         if (!language.isEmpty())
             QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A club's scout ranks the coming draft under a title that names him
+// ("Rimeholt Entry Draft 2015: Einschätzung von Cole Richardson"): the title
+// of a name like his stands whole in the league's news, and one of a long
+// name still reads whole, in its row's tip where the list ends it short, on
+// the league's home page and in the news lists.
+TEST_F(ScreenCensusRecords, ADraftRankingOfAScoutWithALongNameReadsWhole)
+{
+    const CTeam* club = DATABASE::GetTeam(s_iClub);
+    const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    CPersonnel* scout = nullptr;
+    for (CPersonnel* staff : g_Personnel)
+        if (staff->GetTeamId() == s_iClub && staff->GetRole() == CPersonnel::RoleScout)
+            scout = staff;
+    ASSERT_NE(scout, nullptr) << "the club has no scout";
+    // The rankings leave the lists again for the visits that follow.
+    struct Filed
+    {
+        QList<CMessage*> rankings;
+        ~Filed()
+        {
+            for (CMessage* ranking : rankings)
+                ranking->m_bDeleted = true;
+        }
+    } filed;
+    const auto rank = [&](const char* firstName, const char* lastName) -> CMessage*
+    {
+        CNamePoolEntry first;
+        first.m_sName = QLatin1String(firstName);
+        CNamePoolEntry last;
+        last.m_sName = QLatin1String(lastName);
+        const auto keptFirst = scout->m_pFirstName;
+        const auto keptLast = scout->m_pLastName;
+        scout->m_pFirstName = &first;
+        scout->m_pLastName = &last;
+        const qsizetype before = g_pDatabase->Messages().size();
+        PostProspectRankingNews(league, club, scout, QStringLiteral("Rimeholt Entry Draft"), {});
+        scout->m_pFirstName = keptFirst;
+        scout->m_pLastName = keptLast;
+        if (g_pDatabase->Messages().size() == before)
+            return nullptr;
+        CMessage* ranking = g_pDatabase->Messages().at(g_pDatabase->Messages().size() - 1);
+        if (ranking)
+            filed.rankings << ranking;
+        return ranking;
+    };
+    CMessage* usual = rank("Cole", "Richardson");
+    CMessage* ranking = rank("Maximilian-Alexander", "Vandenberghe-Christiansen");
+    ASSERT_NE(usual, nullptr) << "no ranking was filed";
+    ASSERT_NE(ranking, nullptr) << "no ranking was filed";
+    // Both are in the league's news, where the census reads them; the usual
+    // one whole, without an ellipsis.
+    Screens()->openRosterScreen(false);
+    Screens()->openLeagueHomeScreen(false);
+    Settle();
+    QMap<QString, const TableItem*> rows;
+    for (const QTreeWidget* list : Screens()->CurrentScreen()->findChildren<QTreeWidget*>())
+        for (CMessage* message : {usual, ranking})
+            for (const QTreeWidgetItem* row : list->findItems(message->GetSubject(), Qt::MatchExactly, 1))
+                rows.insert(message->GetSubject(), dynamic_cast<const TableItem*>(row));
+    ASSERT_TRUE(rows.contains(ranking->GetSubject())) << ranking->GetSubject().toStdString();
+    ASSERT_TRUE(rows.value(usual->GetSubject())) << usual->GetSubject().toStdString();
+    EXPECT_TRUE(rows.value(usual->GetSubject())->FitsItsColumn(1)) << usual->GetSubject().toStdString();
+    QStringList findings;
+    for (const Visit& visit :
+         {Visit{"LeagueHomeScreen", [](BaseScreen* s) { s->openLeagueHomeScreen(false); }},
+          Visit{"HomeScreen", [](BaseScreen* s) { s->openHomeScreen(false); }},
+          Visit{"LeagueNewsScreen", [](BaseScreen* s) { s->openLeagueNewsScreen(false); }},
+          Visit{"TeamNewsScreen", [](BaseScreen* s) { s->openTeamNewsScreen(false); }}})
+    {
+        if (const QString found = PlainFindings(visit); !found.isEmpty())
+            findings << found;
     }
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
