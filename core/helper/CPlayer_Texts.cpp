@@ -1,10 +1,11 @@
 // The player's picture (looked up once in the game's picture folder), his text
 // identifier (names his HTML page), his name as a shared text for the live game
-// boxes and the group values line of the tactics screens.
+// boxes and the group values of the tactics screens' line under his name.
 
 #include "core/database/DATABASE.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
+#include "core/helper/GroupRatings.h"
 #include "core/people/CPlayer.h"
 #include "core/people/TextRing.h"
 
@@ -226,22 +227,9 @@ QString CPlayer::GetGameNameText(bool full, bool withMeters) const
         .arg(name, iceTime(m_Game.m_iGameTimeBudget), iceTime(m_Game.m_iShiftEnergy));
 }
 
-QString CPlayer::GetGroupRatingsHtml() const
+std::array<int, GroupRatings::kGroups> GroupRatings::Of(const CPlayer& player)
 {
-    if (!IsSkater())
-        return QString();
-    const auto value = [](int sum)
-    {
-        const int v = static_cast<int>(std::floor(sum / 7.0 + 0.5));
-        const QString color = g_pHelper ? g_pHelper->GetRatingColor(v) : QString();
-        // A middling value keeps the label's own colour.
-        if (color.isEmpty())
-            return QStringLiteral("<font> %1</font>").arg(v);
-        return QStringLiteral("<font color=\"%1\"> %2</font>").arg(color).arg(v);
-    };
-    const auto label = [](const char* text)
-    { return QStringLiteral("<font color=\"black\"> %1</font>").arg(QLatin1String(text)); };
-    return QStringLiteral("%1:%2   %3:%4   %5:%6   %7:%8")
-        .arg(label("OFF"), value(SumOffensiveAttributes()), label("DEF"), value(SumDefensiveAttributes()),
-             label("PHY"), value(SumPhysicalAttributes()), label("MEN"), value(SumMentalAttributes()));
+    const auto scaled = [](int sum) { return static_cast<int>(std::floor(sum / 7.0 + 0.5)); };
+    return {scaled(player.SumOffensiveAttributes()), scaled(player.SumDefensiveAttributes()),
+            scaled(player.SumPhysicalAttributes()), scaled(player.SumMentalAttributes())};
 }

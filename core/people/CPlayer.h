@@ -998,7 +998,6 @@ public:
     void AssignTextId();
     const QString& GetNameRef(bool full) const;
     QString GetGameNameText(bool full, bool withMeters) const;
-    QString GetGroupRatingsHtml() const;
     // The lower-case base of a text id: five letters of the last name, two of the first.
     static QString TextIdBase(const QString& firstName, const QString& lastName);
     // The bytes the index of text ids in use holds (for the benchmark's census).

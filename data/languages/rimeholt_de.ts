@@ -8336,6 +8336,25 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
     </message>
 </context>
 <context>
+    <name>GroupRatingsLine</name>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>DEF</source>
+        <translation>DEF</translation>
+    </message>
+    <message>
+        <source>PHY</source>
+        <translation>PHY</translation>
+    </message>
+    <message>
+        <source>MEN</source>
+        <translation>MEN</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Assistant GM</source>

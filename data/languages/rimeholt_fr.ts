@@ -8336,6 +8336,25 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
 </context>
 <context>
+    <name>GroupRatingsLine</name>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>DEF</source>
+        <translation>DÉF</translation>
+    </message>
+    <message>
+        <source>PHY</source>
+        <translation>PHY</translation>
+    </message>
+    <message>
+        <source>MEN</source>
+        <translation>MEN</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Assistant GM</source>

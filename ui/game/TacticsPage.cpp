@@ -5,6 +5,7 @@
 #include "ui/widgets/BackgroundLabel.h"
 #include "ui/widgets/BoxAlternateRowLabel.h"
 #include "ui/widgets/BoxRowLabel.h"
+#include "ui/widgets/GroupRatingsLine.h"
 #include "ui/widgets/PlayoffLabel.h"
 #include "ui/widgets/PositionLabel.h"
 #include "ui/widgets/ZoneLabel.h"
@@ -59,7 +60,7 @@ void TacticsPage::BuildPage(const Layout& layout)
     m_pTeamBox = new BackgroundLabel(this, tr("TEAM SETTINGS"));
     m_pTeamBox->setGeometry(5, H1 + top + 5, T, H - H1 - top - 10);
     m_pSelectedBox = new BackgroundLabel(this, tr("SELECTED LINE"));
-    // A light card, so the ratings line's black labels read on it.
+    // A light card under the players' names and their ratings lines.
     m_pSelectedBox->setObjectName(QStringLiteral("selected_line_box"));
     m_pSelectedBox->setGeometry(T + 10, H1 + top + 5, W - T - 15, H - H1 - top - 10);
     const int L = m_pLinesBox->width();
@@ -259,7 +260,7 @@ void TacticsPage::BuildPage(const Layout& layout)
     connect(m_aChoices[ChoiceShotTargeting], &QComboBox::activated, this, &TacticsPage::SetShotTargeting);
 
     // The places of the selected line: names in plain text (a name is never
-    // markup), the ratings line in rich text for its colours.
+    // markup), the ratings line below each.
     const int S = m_pSelectedBox->width();
     const QRect names[PlaceCount] = {
         QRect(0, 35, S / 3, 25), QRect(S / 3, 35, S / 3, 25), QRect(2 * (S / 3), 35, S / 3, 25),
@@ -271,11 +272,9 @@ void TacticsPage::BuildPage(const Layout& layout)
         name->setAlignment(Qt::AlignCenter);
         name->setGeometry(names[place]);
         connect(name, &QLabel::linkActivated, this, &TacticsPage::openLabelLink);
-        auto* ratings = new QLabel(m_pSelectedBox);
-        ratings->setTextFormat(Qt::RichText);
-        ratings->setAlignment(Qt::AlignCenter);
+        auto* ratings = new GroupRatingsLine(m_pSelectedBox);
         ratings->setGeometry(names[place].translated(0, 15));
-        m_aPlaceLabels[static_cast<size_t>(2 * place)] = name;
-        m_aPlaceLabels[static_cast<size_t>(2 * place + 1)] = ratings;
+        m_aPlaceNames[static_cast<size_t>(place)] = name;
+        m_aPlaceRatings[static_cast<size_t>(place)] = ratings;
     }
 }

@@ -11,6 +11,7 @@
 
 class BackgroundLabel;
 class CPlayer;
+class GroupRatingsLine;
 class PositionLabel;
 class QComboBox;
 class QLabel;
@@ -83,8 +84,8 @@ public:
     QSpinBox* IcetimeBox(bool defence) const { return defence ? m_pIcetimeDefender : m_pIcetimeForwards; }
     const QList<ZoneLabel*>& Zones() const { return m_lZones; }
     PositionLabel* Marker(int slot) const { return m_aMarkers[static_cast<size_t>(slot)]; }
-    QLabel* PlaceName(int place) const { return m_aPlaceLabels[static_cast<size_t>(2 * place)]; }
-    QLabel* PlaceRatings(int place) const { return m_aPlaceLabels[static_cast<size_t>(2 * place + 1)]; }
+    QLabel* PlaceName(int place) const { return m_aPlaceNames[static_cast<size_t>(place)]; }
+    GroupRatingsLine* PlaceRatings(int place) const { return m_aPlaceRatings[static_cast<size_t>(place)]; }
     QLabel* MapNote() const { return m_pMapNote; }
     QRadioButton* DefensiveButton() const { return m_pDefensiveButton; }
     QRadioButton* OffensiveButton() const { return m_pOffensiveButton; }
@@ -169,7 +170,8 @@ private:
     QSpinBox* m_pIcetimeDefender = nullptr;
     QLabel* m_pRink = nullptr;
     QLabel* m_pMapNote = nullptr;
-    std::array<QLabel*, 2 * PlaceCount> m_aPlaceLabels = {};
+    std::array<QLabel*, PlaceCount> m_aPlaceNames = {};
+    std::array<GroupRatingsLine*, PlaceCount> m_aPlaceRatings = {};
     QList<ZoneLabel*> m_lZones;
     std::array<PositionLabel*, kMarkers> m_aMarkers = {};
     QRadioButton* m_pOffensiveButton = nullptr;

@@ -1,6 +1,7 @@
 #include "core/people/CPlayer.h"
 #include "ui/game/TacticsPage.h"
 #include "ui/widgets/BackgroundLabel.h"
+#include "ui/widgets/GroupRatingsLine.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,8 +44,10 @@ void TacticsPage::FillPage()
     // Ranges and values go in while the boxes are silent, so filling never writes.
     const QSignalBlocker blockForwards(m_pIcetimeForwards);
     const QSignalBlocker blockDefender(m_pIcetimeDefender);
-    for (QLabel* label : m_aPlaceLabels)
-        label->hide();
+    for (QLabel* name : m_aPlaceNames)
+        name->hide();
+    for (GroupRatingsLine* ratings : m_aPlaceRatings)
+        ratings->hide();
     auto* forwardsCaption = m_pLinesBox->findChild<QLabel*>(QStringLiteral("IcetimeForwards"));
     auto* defenceCaption = m_pLinesBox->findChild<QLabel*>(QStringLiteral("IcetimeDefender"));
     const bool minutes = line <= 3;
@@ -100,7 +103,10 @@ void TacticsPage::FillPage()
         const QString shown = name->fontMetrics().elidedText(text, Qt::ElideMiddle, name->contentsRect().width());
         name->setText(shown);
         name->setToolTip(shown == text ? QString() : text);
-        PlaceRatings(place)->setText(player ? player->GetGroupRatingsHtml() : QString());
+        if (player && player->IsSkater())
+            PlaceRatings(place)->Show(GroupRatings::Of(*player));
+        else
+            PlaceRatings(place)->Clear();
         PlaceName(place)->show();
         PlaceRatings(place)->show();
     }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace TableLocal
 {
@@ -127,6 +128,21 @@ private:
     QTreeWidget* m_pTree;
 };
 } // namespace
+
+void TableWidgets::NarrowColumn(QTreeWidget* tree, int column, const QStringList& texts)
+{
+    if (column < 0 || column >= tree->columnCount())
+        return;
+    tree->ensurePolished();
+    QHeaderView* header = tree->header();
+    header->ensurePolished();
+    int need = header->isHidden() ? 0 : HeadingNeed(header, column, tree->headerItem()->text(column));
+    const QFontMetrics fm(tree->font());
+    for (const QString& text : texts)
+        need = std::max(need, fm.horizontalAdvance(text) + 2 * TableItem::kTextMargin);
+    if (need < header->sectionSize(column))
+        header->resizeSection(column, need);
+}
 
 void TableWidgets::TipWholeHeading(QTreeWidget* tree, int column)
 {

@@ -22,6 +22,9 @@ bool SetColumns(QTreeWidget* tree, QList<int> widths, QStringList labels);
 // narrow for it (again whenever the section is resized) and its tool tip
 // holds the whole name.
 void TipWholeHeading(QTreeWidget* tree, int column);
+// A fixed column made no wider than its heading and the widest of `texts`
+// need, so that the stretching column beside it gets the rest.
+void NarrowColumn(QTreeWidget* tree, int column, const QStringList& texts);
 // What a release asks of the table besides the click: go back, go forward.
 enum class HistoryStep
 {

@@ -18,9 +18,6 @@
 
 namespace TableItemFileLocal
 {
-// The room the list's delegate keeps free on either side of a cell's text.
-constexpr int kTextMargin = 3;
-
 // The row's player, looked up in the list his row names: a retired player's
 // index counts in the retired list.
 const CPlayer* PlayerOf(const QTreeWidgetItem& item)
@@ -156,7 +153,6 @@ QVariant TableItem::data(int column, int role) const
 
 bool TableItem::FitsItsColumn(int column) const
 {
-    using TableItemFileLocal::kTextMargin;
     const QTreeWidget* tree = treeWidget();
     const QString text = QTreeWidgetItem::data(column, Qt::DisplayRole).toString();
     if (!tree || text.isEmpty() || text.contains(QLatin1Char('\n')))

@@ -61,4 +61,7 @@ public:
 
     // True when the cell's text stands whole in its column.
     bool FitsItsColumn(int column) const;
+
+    // The room the list keeps free on either side of a cell's text.
+    static constexpr int kTextMargin = 3;
 };

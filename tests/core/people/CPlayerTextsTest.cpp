@@ -4,6 +4,7 @@
 #include "core/database/FreedMemory.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
+#include "core/helper/GroupRatings.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -245,10 +246,11 @@ TEST_F(CPlayerTexts, NameRingAndGroupRatings)
     const int offence[7] = {20, 20, 20, 20, 0, 0, 0}; // sum 80: 11.43 rounds to 11
     for (int i = 0; i < 7; ++i)
         player->m_aAttributes[CPlayer::AttrScreening + i] = static_cast<uint16_t>(offence[i]);
-    EXPECT_TRUE(player->GetGroupRatingsHtml().startsWith(
-        QStringLiteral("<font color=\"black\"> OFF</font>:<font> 11</font>   ")));
-    player->m_iPosition = CPlayer::PosGoalie;
-    EXPECT_TRUE(player->GetGroupRatingsHtml().isEmpty());
+    const int defence[7] = {20, 20, 20, 20, 1, 0, 0}; // sum 81: 11.57 rounds to 12
+    for (int i = 0; i < 7; ++i)
+        player->m_aAttributes[CPlayer::AttrChecking + i] = static_cast<uint16_t>(defence[i]);
+    EXPECT_EQ(GroupRatings::Of(*player)[0], 11);
+    EXPECT_EQ(GroupRatings::Of(*player)[1], 12);
 }
 
 namespace

@@ -8,33 +8,40 @@
 
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
+#include "core/database/CNamePoolEntry.h"
 #include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CGame.h"
 #include "core/league/CLeague.h"
+#include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
+#include "core/news/RankingNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
+#include "support/WindowView.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/ComplexMenuDialog.h"
 #include "ui/game/SimMenuDialog.h"
+#include "ui/game/TacticsPage.h"
 #include "ui/game/live/GameMenuBox.h"
 #include "ui/game/live/GameScreen.h"
 #include "ui/newgame/StartGameDialog.h"
 #include "ui/screens/DraftRooms.h"
-#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/SimScreen.h"
 #include "ui/screens/history/HistoryLeagueScreen.h"
 #include "ui/tables/PlayerTable.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/GameFlagLabel.h"
+#include "ui/widgets/GroupRatingsLine.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPointer>
@@ -457,6 +464,23 @@ protected:
     {
         Settle();
         return Findings(QLatin1String(name));
+    }
+};
+
+// The census's game with a record set the way another world may bring it:
+// each page is looked at as the player meets it, and the records are given
+// back afterwards.
+class ScreenCensusRecords : public ScreenCensusGame
+{
+protected:
+    // The findings on a page opened anew in the language the program has now.
+    static QString PlainFindings(const Visit& visit)
+    {
+        Screens()->openRosterScreen(false);
+        Settle();
+        visit.open(Screens());
+        Settle();
+        return census::Survey(Screens(), QLatin1String(visit.name)).join(QLatin1Char('\n'));
     }
 };
 
@@ -1089,6 +1113,225 @@ TEST_F(ScreenCensusMenus, TheOfferListsReadInEveryState)
     }
     for (CPlayer* player : free)
         player->RemoveContract(&player->m_vContracts.last());
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The figures under the names of the selected line take the colours the
+// rules give their bands (the dark red of a weak group, the orange of a
+// poor one, the blue and the green of the good ones): each reads on the card
+// it stands on, in a line of one band and in lines that mix them.
+TEST_F(ScreenCensusRecords, EveryRatingBandReadsOnTheSelectedLine)
+{
+    Screens()->openTacticScreen(false);
+    Settle();
+    auto* page = qobject_cast<TacticsPage*>(Screens()->CurrentScreen());
+    ASSERT_NE(page, nullptr);
+    QList<CPlayer*> line;
+    for (int place = 0; place < TacticsPage::PlaceCount; ++place)
+    {
+        CTeam::LineUnit unit = CTeam::LinesForwards;
+        int index = 0;
+        const int slot = TacticsPage::PlaceSlot(0, place);
+        if (slot >= 0 && TacticsPage::SlotSource(0, slot, unit, index))
+            if (CPlayer* player = page->Target()->LinePlayer(unit, index); player && player->IsSkater())
+                line << player;
+    }
+    ASSERT_EQ(line.size(), int(TacticsPage::PlaceCount)) << "the first line is not full";
+    QList<std::array<uint16_t, CPlayer::AttrCount>> kept;
+    for (const CPlayer* player : line)
+    {
+        std::array<uint16_t, CPlayer::AttrCount> attributes{};
+        std::copy(std::begin(player->m_aAttributes), std::end(player->m_aAttributes), attributes.begin());
+        kept << attributes;
+    }
+    // Every attribute at `rest`, the seven of the offence and of the defence
+    // at their own values: a group's figure is then its attributes' value.
+    struct Case
+    {
+        const char* name;
+        uint16_t rest;
+        uint16_t offence;
+        uint16_t defence;
+    };
+    const Case cases[] = {{"weak", 3, 3, 3},
+                          {"poor", 6, 6, 6},
+                          {"middling", 10, 10, 10},
+                          {"good", 13, 13, 13},
+                          {"great", 18, 18, 18},
+                          {"weak, poor, great", 3, 6, 18},
+                          {"good, great, poor", 13, 18, 6}};
+    QStringList findings;
+    for (const Case& c : cases)
+    {
+        for (CPlayer* player : line)
+        {
+            std::fill(std::begin(player->m_aAttributes), std::end(player->m_aAttributes), c.rest);
+            std::fill_n(&player->m_aAttributes[CPlayer::AttrScreening], 7, c.offence);
+            std::fill_n(&player->m_aAttributes[CPlayer::AttrChecking], 7, c.defence);
+        }
+        const QString found =
+            PlainFindings(Visit{"TacticScreen", [](BaseScreen* b) { b->openTacticScreen(false); }});
+        if (!found.isEmpty())
+            findings << QLatin1String(c.name) + QStringLiteral(": ") + found;
+        // The figures are on the card, the census read them.
+        if (auto* shown = qobject_cast<TacticsPage*>(Screens()->CurrentScreen()))
+        {
+            QStringList figures;
+            for (int group = 0; group < GroupRatings::kGroups; ++group)
+                figures << shown->PlaceRatings(TacticsPage::PlaceLW)->Figure(group)->text();
+            EXPECT_EQ(figures.join(QLatin1Char(' ')),
+                      QStringLiteral("%1 %2 %3 %3").arg(c.offence).arg(c.defence).arg(c.rest))
+                << c.name;
+        }
+    }
+    for (int i = 0; i < line.size(); ++i)
+        std::copy(kept[i].begin(), kept[i].end(), std::begin(line[i]->m_aAttributes));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every team role the rules give a player, in every language the game ships,
+// stands whole on each of his pages: the one of the widest words, in his
+// status and as the role his contract promises.
+TEST_F(ScreenCensusRecords, EveryTeamRoleReadsWholeInEveryLanguage)
+{
+    const Visit pages[] = {PLAYER_SCREEN(PlayerInfoScreen),        PLAYER_SCREEN(PlayerSeasonstatsScreen),
+                           PLAYER_SCREEN(PlayerCareerstatsScreen), PLAYER_SCREEN(PlayerScoutingScreen),
+                           PLAYER_SCREEN(PlayerRatingsScreen),     PLAYER_SCREEN(PlayerContractScreen),
+                           PLAYER_SCREEN(PlayerHistoryScreen)};
+    CPlayer* player = DATABASE::GetPlayer(s_iCensusPlayer);
+    ASSERT_NE(player, nullptr);
+    CContract* contract = player->GetContract(false, true);
+    ASSERT_NE(contract, nullptr) << "the census's player has no contract";
+    QStringList languages{QString()};
+    for (const QString& file : QDir(census::BuildFolder() + QStringLiteral("/data/languages"))
+                                   .entryList({QStringLiteral("rimeholt_*.qm")}, QDir::Files))
+        languages << QFileInfo(file).completeBaseName().mid(QStringLiteral("rimeholt_").size());
+    ASSERT_GE(languages.size(), 3) << "the built translations are missing";
+    // The census may run in one of the languages already: each is put in
+    // front of the program's own, English with none in front. The roles and
+    // the census's language come back whatever fails.
+    struct Kept
+    {
+        CPlayer* player;
+        CContract* contract;
+        uint16_t role = player->m_iTeamRole;
+        uint16_t promise = contract->m_iTeamRole;
+        QTranslator* own;
+        ~Kept()
+        {
+            player->m_iTeamRole = role;
+            contract->m_iTeamRole = promise;
+            if (own)
+                QCoreApplication::installTranslator(own);
+        }
+    } kept{player, contract};
+    kept.own = s_pTranslator;
+    if (kept.own)
+        QCoreApplication::removeTranslator(kept.own);
+    QStringList findings;
+    for (const QString& language : std::as_const(languages))
+    {
+        QTranslator translator;
+        if (!language.isEmpty())
+        {
+            ASSERT_TRUE(translator.load(census::BuildFolder() + QStringLiteral("/data/languages/rimeholt_") +
+                                        language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        pages[0].open(Screens());
+        Settle();
+        const QLabel* status = Screens()->CurrentScreen()->findChild<QLabel*>(QStringLiteral("_Status"));
+        ASSERT_NE(status, nullptr);
+        const auto width = [&](int role)
+        { return status->fontMetrics().horizontalAdvance(g_pHelper->GetPlayerRoleText(role)); };
+        int widest = 0;
+        for (int role = 1; role < 8; ++role)
+            if (width(role) > width(widest))
+                widest = role;
+        player->m_iTeamRole = static_cast<uint16_t>(widest);
+        contract->m_iTeamRole = static_cast<uint16_t>(widest);
+        for (const Visit& page : pages)
+            if (const QString found = PlainFindings(page); !found.isEmpty())
+                findings << (language.isEmpty() ? QStringLiteral("en") : language) + QStringLiteral(" ") +
+                                g_pHelper->GetPlayerRoleText(widest) + QStringLiteral(": ") + found;
+        if (!language.isEmpty())
+            QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A club's scout ranks the coming draft under a title that names him
+// ("Rimeholt Entry Draft 2015: Einschätzung von Cole Richardson"): the title
+// of a name like his stands whole in the league's news, and one of a long
+// name still reads whole, in its row's tip where the list ends it short, on
+// the league's home page and in the news lists.
+TEST_F(ScreenCensusRecords, ADraftRankingOfAScoutWithALongNameReadsWhole)
+{
+    const CTeam* club = DATABASE::GetTeam(s_iClub);
+    const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+    CPersonnel* scout = nullptr;
+    for (CPersonnel* staff : g_Personnel)
+        if (staff->GetTeamId() == s_iClub && staff->GetRole() == CPersonnel::RoleScout)
+            scout = staff;
+    ASSERT_NE(scout, nullptr) << "the club has no scout";
+    // The rankings leave the lists again for the visits that follow.
+    struct Filed
+    {
+        QList<CMessage*> rankings;
+        ~Filed()
+        {
+            for (CMessage* ranking : rankings)
+                ranking->m_bDeleted = true;
+        }
+    } filed;
+    const auto rank = [&](const char* firstName, const char* lastName) -> CMessage*
+    {
+        CNamePoolEntry first;
+        first.m_sName = QLatin1String(firstName);
+        CNamePoolEntry last;
+        last.m_sName = QLatin1String(lastName);
+        const auto keptFirst = scout->m_pFirstName;
+        const auto keptLast = scout->m_pLastName;
+        scout->m_pFirstName = &first;
+        scout->m_pLastName = &last;
+        const qsizetype before = g_pDatabase->Messages().size();
+        PostProspectRankingNews(league, club, scout, QStringLiteral("Rimeholt Entry Draft"), {});
+        scout->m_pFirstName = keptFirst;
+        scout->m_pLastName = keptLast;
+        if (g_pDatabase->Messages().size() == before)
+            return nullptr;
+        CMessage* ranking = g_pDatabase->Messages().at(g_pDatabase->Messages().size() - 1);
+        if (ranking)
+            filed.rankings << ranking;
+        return ranking;
+    };
+    CMessage* usual = rank("Cole", "Richardson");
+    CMessage* ranking = rank("Maximilian-Alexander", "Vandenberghe-Christiansen");
+    ASSERT_NE(usual, nullptr) << "no ranking was filed";
+    ASSERT_NE(ranking, nullptr) << "no ranking was filed";
+    // Both are in the league's news, where the census reads them; the usual
+    // one whole, without an ellipsis.
+    Screens()->openRosterScreen(false);
+    Screens()->openLeagueHomeScreen(false);
+    Settle();
+    QMap<QString, const TableItem*> rows;
+    for (const QTreeWidget* list : Screens()->CurrentScreen()->findChildren<QTreeWidget*>())
+        for (CMessage* message : {usual, ranking})
+            for (const QTreeWidgetItem* row : list->findItems(message->GetSubject(), Qt::MatchExactly, 1))
+                rows.insert(message->GetSubject(), dynamic_cast<const TableItem*>(row));
+    ASSERT_TRUE(rows.contains(ranking->GetSubject())) << ranking->GetSubject().toStdString();
+    ASSERT_TRUE(rows.value(usual->GetSubject())) << usual->GetSubject().toStdString();
+    EXPECT_TRUE(rows.value(usual->GetSubject())->FitsItsColumn(1)) << usual->GetSubject().toStdString();
+    QStringList findings;
+    for (const Visit& visit :
+         {Visit{"LeagueHomeScreen", [](BaseScreen* s) { s->openLeagueHomeScreen(false); }},
+          Visit{"HomeScreen", [](BaseScreen* s) { s->openHomeScreen(false); }},
+          Visit{"LeagueNewsScreen", [](BaseScreen* s) { s->openLeagueNewsScreen(false); }},
+          Visit{"TeamNewsScreen", [](BaseScreen* s) { s->openTeamNewsScreen(false); }}})
+    {
+        if (const QString found = PlainFindings(visit); !found.isEmpty())
+            findings << found;
+    }
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/game/TacticsTestSupport.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/BackgroundLabel.h"
+#include "ui/widgets/GroupRatingsLine.h"
 
 #include <QLabel>
 #include <QPushButton>

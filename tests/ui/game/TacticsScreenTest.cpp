@@ -5,12 +5,13 @@
 #include "core/tactics/CTacticTemplate.h"
 #include "support/EntryStreams.h"
 #include "support/ScreenShell.h"
+#include "support/WindowView.h"
 #include "ui/dialogs/ProgressDialog.h"
 #include "ui/game/GameTacticsScreen.h"
 #include "ui/game/TacticsTestSupport.h"
-#include "support/WindowView.h"
 #include "ui/screens/ShellState.h"
 #include "ui/widgets/BackgroundLabel.h"
+#include "ui/widgets/GroupRatingsLine.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -185,7 +186,7 @@ TEST_F_IN(TacticsScreen, TacticsScreenFixture, ShowsThePlacesTheLineUses)
     EXPECT_EQ(s->PlaceName(TacticsPage::PlaceLW)->text(),
               QStringLiteral("%1 #%2").arg(wing->GetFullName()).arg(wing->GetJerseyNumber()));
     EXPECT_EQ(s->PlaceName(TacticsPage::PlaceLW)->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(s->PlaceRatings(TacticsPage::PlaceLW)->text().contains(QStringLiteral("</font>")));
+    EXPECT_TRUE(s->PlaceRatings(TacticsPage::PlaceLW)->Text().startsWith(QStringLiteral("OFF: ")));
     ChooseLine(s, 11); // the penalty kill 3 on 5 is empty
     EXPECT_FALSE(s->PlaceName(TacticsPage::PlaceLW)->isVisibleTo(s));
     EXPECT_FALSE(s->PlaceName(TacticsPage::PlaceRW)->isVisibleTo(s));

@@ -339,9 +339,14 @@ void LeagueHomeScreen::ShowNewsTable()
     m_pNewsList->SetColumns({20, 0, 90}, {QString(), tr("SUBJECT"), tr("DATE")});
     AlignHeader(m_pNewsList, 0, 2, Qt::AlignLeft);
     const QDate today = CPerson::Today();
+    // The dates take the room the widest of them needs, the subjects the rest.
+    TableWidgets::NarrowColumn(
+        m_pNewsList, 2, {tr("Today"), HelperOrDefault().GetDateTextNumeric(QDate(today.year(), 12, 28))});
     for (CMessage* message : std::as_const(m_lNews))
     {
-        auto* row = new QTreeWidgetItem(m_pNewsList);
+        // A subject too long for its column ends with an ellipsis and reads
+        // whole in the row's tip.
+        auto* row = new TableItem(m_pNewsList);
         row->setText(1, message->GetSubject());
         row->setText(2, message->m_Date == today ? tr("Today")
                                                  : HelperOrDefault().GetDateTextNumeric(message->m_Date));

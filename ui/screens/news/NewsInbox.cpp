@@ -9,6 +9,7 @@
 #include "core/transactions/NewsAnswers.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
 #include "ui/tables/Table.h"
+#include "ui/widgets/ElidedName.h"
 #include "ui/widgets/ReadableColour.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
@@ -306,7 +307,10 @@ void NewsInbox::BlankPane()
 {
     m_pBody->clear();
     for (const char* name : {"status_label", "message_type_label", "subject_label", "date_label"})
+    {
         Value(name)->clear();
+        Value(name)->setToolTip(QString());
+    }
     m_pNumber->setText(QStringLiteral("-1"));
 }
 
@@ -325,7 +329,8 @@ void NewsInbox::ShowSelected(const CPersonnel* manager)
         Value("status_label")->setText(NewsInboxText::tr("Read"));
     }
     Value("message_type_label")->setText(GetNewsCategoryText(message->m_iCategory));
-    Value("subject_label")->setText(message->GetSubject());
+    // A subject too long for its row ends with an ellipsis, whole in the tip.
+    ElidedName::Show(*Value("subject_label"), message->GetSubject());
     Value("date_label")
         ->setText(g_pHelper ? g_pHelper->GetDateTextLong(message->m_Date)
                             : message->m_Date.toString(Qt::ISODate));

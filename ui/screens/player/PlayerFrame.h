@@ -5,7 +5,9 @@
 #include "ui/screens/ScreenBase.h"
 #include "ui/screens/TradeOfferRef.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class CCity;
@@ -229,9 +231,15 @@ private:
     void Browse(int step);
     void SendMessage(const QString& text);
     void OfferContract();
-    // A value row of a panel: caption at x 2, value at x 132.
+    // A value row of a panel: caption at x 2, value at x 132 until
+    // FitCaptionColumn places the values where the captions end.
     QLabel* AddValueRow(int y, const char* caption, const char* name, bool link = false);
     QLabel* AddCaption(int y, const char* name, const QString& text);
+    // The panels' captions take the room the widest of them needs in the
+    // player's language (never more than the 130 pixels they start with) and
+    // the values beside them the rest of the column; `alsoShown` are the other
+    // texts the captions made empty take later.
+    void FitCaptionColumn(const QStringList& alsoShown);
 
     Tab m_eOwnTab;
     QPushButton* m_apTabs[TabCount] = {};
@@ -246,6 +254,9 @@ private:
     QMenu* m_pPositionMenu = nullptr;
     int m_iActionMenuOffset = kActionMenuStart;
 
+    // The panels' captions and the widgets of the value column, as made.
+    QList<QLabel*> m_lCaptions;
+    QList<QLabel*> m_lValues;
     // PERSONAL DETAILS
     QLabel* m_pNickname = nullptr;
     QLabel* m_pAge = nullptr;

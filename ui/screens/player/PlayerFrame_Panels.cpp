@@ -19,10 +19,15 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
 namespace PlayerFramePanelsLocal
 {
 const QString kNone = QStringLiteral("-");
+// The captions' room as the panels are made, and the least room between the
+// end of the widest caption and the values.
+constexpr int kCaptionWidth = 130;
+constexpr int kCaptionGap = 4;
 
 void SetFlag(QLabel* label, const CNation* nation)
 {
@@ -52,8 +57,9 @@ QLabel* PlayerFrame::AddCaption(int y, const char* name, const QString& text)
 {
     auto* caption = new StandartLabelHead(this);
     caption->setObjectName(QLatin1String(name));
-    caption->setGeometry(2, y, 130, 20);
+    caption->setGeometry(2, y, kCaptionWidth, 20);
     caption->setText(text);
+    m_lCaptions << caption;
     return caption;
 }
 
@@ -63,11 +69,13 @@ QLabel* PlayerFrame::AddValueRow(int y, const char* caption, const char* name, b
     {
         auto* label = new QLabel(tr(caption), this);
         label->setObjectName(QStringLiteral("panel_profile_label"));
-        label->setGeometry(2, y, 130, 20);
+        label->setGeometry(2, y, kCaptionWidth, 20);
+        m_lCaptions << label;
     }
     QLabel* value = link ? static_cast<QLabel*>(new StandartLabelClick(this)) : new StandartLabel(this);
     value->setObjectName(QLatin1String(name));
-    value->setGeometry(132, y, ColumnWidth(g_iScreenWidth) - 130, 20);
+    value->setGeometry(2 + kCaptionWidth, y, ColumnWidth(g_iScreenWidth) - kCaptionWidth, 20);
+    m_lValues << value;
     if (link)
     {
         value->setTextFormat(Qt::RichText);
@@ -102,8 +110,9 @@ void PlayerFrame::BuildPanels()
     // box stars it instead.
     auto* positionCaption = new QLabel(tr("Position"), this);
     positionCaption->setObjectName(QStringLiteral("panel_profile_label"));
-    positionCaption->setGeometry(2, 234, 130, 20);
+    positionCaption->setGeometry(2, 234, kCaptionWidth, 20);
     positionCaption->hide();
+    m_lCaptions << positionCaption;
     m_pPosition = AddValueRow(234, nullptr, "_Position");
     m_pPosition->hide();
     m_pContentment = AddValueRow(254, QT_TR_NOOP("Happiness"), "_Contentment");
@@ -149,6 +158,34 @@ void PlayerFrame::BuildPanels()
     }
     m_pFitnessHead->hide();
     m_pFitness->hide();
+    FitCaptionColumn({tr("Shoots"), tr("Catches")});
+}
+
+void PlayerFrame::FitCaptionColumn(const QStringList& alsoShown)
+{
+    int need = 0;
+    for (QLabel* caption : std::as_const(m_lCaptions))
+    {
+        caption->ensurePolished();
+        // The caption's own padding and margin besides its letters.
+        const int frame = caption->width() - caption->contentsRect().width() + 2 * caption->margin();
+        QStringList texts = alsoShown;
+        if (!caption->text().isEmpty())
+            texts = {caption->text()};
+        for (const QString& text : std::as_const(texts))
+            need = std::max(need, caption->fontMetrics().horizontalAdvance(text) + frame);
+    }
+    const int shift = std::min(kCaptionWidth, need + kCaptionGap) - kCaptionWidth;
+    // The widgets that run to the column's right edge keep running to it.
+    const int right = 2 + ColumnWidth(g_iScreenWidth);
+    for (QLabel* caption : std::as_const(m_lCaptions))
+        caption->resize(caption->width() + shift, caption->height());
+    for (QLabel* value : std::as_const(m_lValues))
+    {
+        const bool toTheEdge = value->geometry().right() + 1 >= right;
+        value->setGeometry(value->x() + shift, value->y(), value->width() - (toTheEdge ? shift : 0),
+                           value->height());
+    }
 }
 
 void PlayerFrame::ClearPanels()
