@@ -1216,7 +1216,7 @@ TEST_F(ScreenCensusRecords, EveryTeamRoleReadsWholeInEveryLanguage)
         CContract* contract;
         uint16_t role = player->m_iTeamRole;
         uint16_t promise = contract->m_iTeamRole;
-        QTranslator* own;
+        QTranslator* own = nullptr;
         ~Kept()
         {
             player->m_iTeamRole = role;
