@@ -399,7 +399,11 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
 // still have their bodies and minds to grow into: the league's best man of
 // 750 became one of 790 to 800 by the fourth season, and with him his
 // linemates, so the top band stands a little lower than the scoring of the
-// first season alone would ask.
+// first season alone would ask. The body is mostly drawn apart from the
+// skill: with both from one place in the spread the league's stars were also
+// its fastest, strongest and toughest men, played every big minute and took
+// the points of the men around them (thirty 30-goal scorers and a 100-point
+// defenceman a season), and as its toughest they fought the most.
 struct Talent
 {
     double play = 1.0;
@@ -424,11 +428,23 @@ Talent DrawTalent(bool freeAgent, double place = -1.0)
                                       {1.00, 0.92, 1.08, 0.92, 1.10}};
     const double u = freeAgent ? 0.45 + 0.55 * g_Random.NextReal() : place >= 0 ? place : g_Random.NextReal();
     const double within = g_Random.NextReal();
-    for (const Band& band : kBands)
-        if (u <= band.share)
-            return {band.low + (band.high - band.low) * within,
-                    band.bodyLow + (band.bodyHigh - band.bodyLow) * within};
-    return {};
+    // One player in four has the body of his skill; the others draw its place
+    // in the spread of their own.
+    const double ownPlace = g_Random.NextReal();
+    const bool alike = g_Random.NextReal() < 0.25;
+    const double bodyPlace = alike ? u : ownPlace;
+    const double bodyWithin = alike ? within : g_Random.NextReal();
+    const auto bandAt = [](double at) -> const Band&
+    {
+        for (const Band& band : kBands)
+            if (at <= band.share)
+                return band;
+        return kBands[std::size(kBands) - 1];
+    };
+    const Band& play = bandAt(u);
+    const Band& body = bandAt(bodyPlace);
+    return {play.low + (play.high - play.low) * within,
+            body.bodyLow + (body.bodyHigh - body.bodyLow) * bodyWithin};
 }
 
 // Raises or lowers a freshly made player's rating levels and potentials by the
@@ -640,12 +656,13 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // fewer from the first shot; some five and a half goals a game and a
         // save percentage above .907 season after season. With fewer shots
         // and more of them going in, the goalies of later seasons, facing the
-        // stars the drafts bring, fell to .904.
+        // stars the drafts bring, fell to .904. Scoring spread over more men
+        // scores a little less, so the rates stand a shade higher for it.
         double* rates = league->m_adEngineAverages;
         rates[CLeague::EngineShotAttemptsPerGame] = 128;
-        rates[CLeague::EngineGoals1] = 2.0;
-        rates[CLeague::EngineGoals2] = 1.18;
-        rates[CLeague::EngineGoals4] = 0.70;
+        rates[CLeague::EngineGoals1] = 2.025;
+        rates[CLeague::EngineGoals2] = 1.195;
+        rates[CLeague::EngineGoals4] = 0.71;
         // The usual fighting level: the busiest fighter has a fight about
         // every third game, and the league about one in four games.
         league->m_iFightingLevel = CLeague::kUsualFightingLevel;

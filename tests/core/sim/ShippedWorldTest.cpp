@@ -15,6 +15,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerAttributeGroups.h"
 #include "core/sim/CSim.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/team/CTeam.h"
@@ -333,8 +334,8 @@ TEST_F(ShippedWorld, OpeningDayIsAWorldOfManagedLeaguesInFiveNations)
     }
     std::sort(abilities.begin(), abilities.end());
     const double median = abilities.at(abilities.size() / 2);
-    EXPECT_GE(std::count_if(abilities.begin(), abilities.end(), [&](double a) { return a >= median + 2.5; }),
-              8)
+    EXPECT_GE(std::count_if(abilities.begin(), abilities.end(), [&](double a) { return a >= median + 2.0; }),
+              10)
         << "median " << median << ", best " << abilities.last();
     EXPECT_GE(greed.size(), 6);
     // Every player of a club played game by game wears a number, and no two
@@ -565,6 +566,49 @@ TEST_F(ShippedWorld, TheMajorClubsOpenTheSeasonCloseInStrength)
         // first goalie two thirds above the worst.
         EXPECT_LT(strongest / weakest, 1.10) << "seed " << seed << ": " << weakest << " to " << strongest;
         EXPECT_LT(double(bestGoalie) / worstGoalie, 1.6) << "seed " << seed;
+    }
+}
+
+// A league's hard men and its best skaters are mostly not the same men: the
+// body of an opening roster's player is mostly drawn apart from his skill.
+// Drawn together, the league's stars were also its fastest, strongest and
+// toughest, and a handful of men played every big minute and took the points.
+TEST_F(ShippedWorld, TheMajorLeaguesStarsAreNotAlsoItsHardMen)
+{
+    namespace G = PlayerGroups;
+    for (const uint32_t seed : {7u, 2014u})
+    {
+        BuildOpeningDay(seed);
+        struct Skater
+        {
+            int skill = 0;
+            int body = 0;
+        };
+        QList<Skater> skaters;
+        for (const CPlayer* player : g_Players)
+        {
+            const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+            if (!club || club->GetLeagueId() != 0 || !player->IsSkater())
+                continue;
+            Skater skater;
+            for (const CPlayer::Attribute a : G::kOffensive)
+                skater.skill += player->GetAttribute(a);
+            for (const CPlayer::Attribute a : G::kDefensive)
+                skater.skill += player->GetAttribute(a);
+            for (const CPlayer::Attribute a : {CPlayer::AttrFighting, CPlayer::AttrStrength, CPlayer::AttrSpeed})
+                skater.body += player->GetAttribute(a);
+            skaters.append(skater);
+        }
+        ASSERT_GE(skaters.size(), 500);
+        const qsizetype tenth = skaters.size() / 10;
+        std::sort(skaters.begin(), skaters.end(), [](const Skater& a, const Skater& b) { return a.body > b.body; });
+        const int hardBar = skaters.at(tenth - 1).body;
+        std::sort(skaters.begin(), skaters.end(), [](const Skater& a, const Skater& b) { return a.skill > b.skill; });
+        const auto hardStars = std::count_if(skaters.cbegin(), skaters.cbegin() + tenth,
+                                             [&](const Skater& s) { return s.body >= hardBar; });
+        // With one man in four alike, about a quarter of the stars are also
+        // among the hard men; drawn together, two in three were.
+        EXPECT_LE(hardStars, tenth / 3) << "seed " << seed << ": " << hardStars << " of " << tenth;
     }
 }
 
