@@ -15,6 +15,7 @@
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/team/CTeam.h"
+#include "core/world/CWorld.h"
 #include "support/GameDate.h"
 #include "support/QuickstartStartState.h"
 
@@ -201,6 +202,11 @@ TEST_P(AssistantLineupSeasonHealed, TheNextGameAfterTheInjuryHasThemBack)
 
     Injure(*goalie, *club, GetParam().days);
     Injure(*star, *club, GetParam().days);
+    // The run follows these two injuries: a fresh knock in practice on the day
+    // one of them is fit again (one sent the star off for the season) would
+    // leave nothing to check.
+    ASSERT_NE(CurrentWorld(), nullptr);
+    CurrentWorld()->m_dTrainingInjuryFrequency = 0;
     bool sawThemOut = false;
     while (!goalie->IsFitToPlay() || !star->IsFitToPlay() || !club->HasGameToday(true))
     {
