@@ -146,7 +146,7 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
     r.averageLevels[3] = league.GetLevel(CLeague::AreaDefence, CLeague::LevelAverage);
     r.physicalLevel = league.GetAbilityLevel(CLeague::AreaPhysical, CLeague::LevelAverage) / 50.0;
 
-    int fightingMajors = 0;
+    int fightingMajors = 0, misconducts = 0;
     QList<int> defencePoints, defenceOverall;
     long allPoints = 0, allShots = 0, defenceAllPoints = 0, defenceShots = 0;
     // The power-play seconds of each club's defencemen.
@@ -202,6 +202,7 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         r.mostFights = std::max(r.mostFights, sum.fights);
         r.fighters15 += sum.fights >= 15;
         fightingMajors += sum.fights;
+        misconducts += sum.misconducts;
         allPoints += points;
         allShots += shots;
         if (player->IsDefenceman())
@@ -269,6 +270,7 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
 
     // A fight puts one man of each side in the box.
     r.fightsPerGame = r.games ? fightingMajors / 2.0 / r.games : 0.0;
+    r.misconductsPerGame = r.games ? double(misconducts) / r.games : 0.0;
 
     // The clubs' rosters as they stand: players on a club of the league, by nation.
     QHash<int, QHash<int, int>> nationsOfClub;
@@ -485,7 +487,7 @@ QByteArray LeagueRealism::Pairs() const
                "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
                "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f "
                "late_goals=%d/%d most_pim_man=%d/%d/%d/%.1f season_fights=%.3f levels=%d/%d/%d/%d "
-               "physical_level=%.2f most_fights=%d fighters_15=%d",
+               "physical_level=%.2f most_fights=%d fighters_15=%d misconducts_per_game=%.3f",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
@@ -494,6 +496,6 @@ QByteArray LeagueRealism::Pairs() const
                thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare,
                lateLeadingGoals, lateTyingGoals, mostPenaltyAggression, mostPenaltyFighting, mostPenaltyAge,
                mostPenaltyIceMinutes, fightsPerGame, averageLevels[0], averageLevels[1], averageLevels[2],
-               averageLevels[3], physicalLevel, mostFights, fighters15)
+               averageLevels[3], physicalLevel, mostFights, fighters15, misconductsPerGame)
         .toUtf8();
 }

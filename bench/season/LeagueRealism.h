@@ -58,6 +58,8 @@ struct LeagueRealism
     // them on the 1..20 scale (mental, physical, offence, defence): the play's
     // rates are weighed against them, the fights against the physical one.
     double fightsPerGame = 0;
+    // Ten-minute misconducts and game misconducts, both sides together.
+    double misconductsPerGame = 0;
     int averageLevels[4] = {};
     // The physical level as the league stores it, on the 1..20 scale with its
     // fraction: a league near a whole step of the scale fights as the step reads it.
