@@ -664,16 +664,19 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         rates[CLeague::EngineGoals2] = 1.195;
         rates[CLeague::EngineGoals4] = 0.71;
         // The usual fighting level: the busiest fighter has a fight about
-        // every third game, and the league about one in four games.
+        // every third game, and the league one in three games or a little more.
         league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
         // The North American game of the day saw a fight about every third
         // night, the European leagues far fewer. Stoppages give fights only up
         // to a fixed share of this figure; the rest comes from hits that boil
         // over, which spreads them over more men than the enforcers, so the
-        // North American leagues' figure stands well above the fights it gives
-        // (about 0.4 a game, the busiest fighter in about half his games).
-        rates[CLeague::EngineFightsPerGame] = northAmerican ? 8.0 : 0.4;
+        // North American leagues' figure stands above the fights it gives. The
+        // referees read it too for their ten-minute misconducts: at four times
+        // this figure they sent four men in ten games off for ten minutes,
+        // twice the share of the day, and the league's busiest fighter took 270
+        // penalty minutes and more.
+        rates[CLeague::EngineFightsPerGame] = northAmerican ? 2.0 : 0.4;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
         league->m_aiContractBasis[1] = money / 3;

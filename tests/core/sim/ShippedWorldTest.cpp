@@ -25,6 +25,7 @@
 #include "core/transactions/CDraft.h"
 #include "core/transactions/FreeAgentPool.h"
 #include "support/ClubMoneyChecks.h"
+#include "support/DailyAudit.h"
 #include "support/GameDate.h"
 #include "support/TestWorld.h"
 
@@ -656,12 +657,16 @@ TEST_F(ShippedWorld, TheMajorsSetIsDatedFifthOfMarchWithTheSeasonPlayed)
         // charged nothing while the set was made, so every club's finances
         // read a gate of $0 beside half a season of spectators.
         if (game->m_bPlayed && game->m_iAttendance > 0)
+        {
             EXPECT_EQ(game->m_iGateRevenue, game->m_iAttendance * major->m_iAverageTicketPrice) << g;
+        }
     }
     EXPECT_GT(played, 0);
     for (const CTeam* club : g_Teams)
         if (club && club->GetLeagueId() == major->m_iId)
+        {
             EXPECT_GT(club->m_iTicketPrice, 0) << club->GetFullName().toStdString();
+        }
 }
 
 // A few weeks from opening day: every game of those days played once, nobody
@@ -687,6 +692,49 @@ TEST_F(ShippedWorld, AFewWeeksFromOpeningDayKeepTheWorldSound)
         }
     }
     ExpectRostersConsistent();
+}
+
+// The major league's first three weeks read like the game of the day: a
+// fight every few games and a ten-minute misconduct every fourth or so. The
+// league's fights-a-game figure is also what the referees read for their
+// misconducts; raised to four times the shipped figure to bring more fights
+// off hits, it sent four men in ten games off for ten minutes.
+TEST_F(ShippedWorld, TheMajorLeaguesFirstWeeksFightAndMisbehaveAsTheGameDid)
+{
+    BuildOpeningDay(7);
+    DailyAudit audit;
+    const QDate end = CPerson::Today().addDays(21);
+    while (CPerson::Today() < end)
+    {
+        g_pSim->SimDay(ActingManager());
+        g_pSim->AdvanceWorldDate(ActingManager());
+        audit.Check();
+    }
+    audit.ExpectNoFinding();
+    ASSERT_GE(g_Leagues.size(), 1);
+    const CLeague* major = g_Leagues.at(0);
+    int games = 0;
+    for (int g = 0; g < major->GetGameCount(); ++g)
+        games += major->GetGame(g)->m_bPlayed ? 1 : 0;
+    ASSERT_GE(games, 100);
+    int fightingMajors = 0, misconducts = 0;
+    QList<CSkaterSeasonLine> lines;
+    for (const CPlayer* player : g_Players)
+    {
+        if (!player || !player->IsSkater())
+            continue;
+        player->CollectSkaterStatLines(lines, CPerson::CurrentSeason(), major->m_iId, -1, 1, -1);
+        for (const CSkaterSeasonLine& line : lines)
+        {
+            fightingMajors += line.m_iFights;
+            misconducts += line.m_iMisconducts + line.m_iGameMisconducts;
+        }
+    }
+    const double fights = fightingMajors / 2.0 / games;
+    // A season's first weeks see fewer fights than the season as a whole.
+    EXPECT_GE(fights, 0.12) << games << " games";
+    EXPECT_LE(fights, 0.65) << games << " games";
+    EXPECT_LE(double(misconducts) / games, 0.33) << misconducts << " misconducts in " << games << " games";
 }
 
 // What the clubs' daily look at the market reads instead of the whole world,
