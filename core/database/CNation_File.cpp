@@ -27,33 +27,35 @@ bool CNation::Save(QDataStream& out) const
 // their index in the city list.
 bool CNation::Load(QDataStream& in)
 {
-    in >> m_iId >> m_iContinentId >> m_sName >> m_sAbbreviation >> m_sText3 >> m_iPopulation;
+    RecordReader r(in);
+    r >> m_iId >> m_iContinentId >> m_sName >> m_sAbbreviation >> m_sText3 >> m_iPopulation;
     for (double& t : m_dStrength)
-        in >> t;
-    in >> m_iValue;
-    if (!StreamOk(in) || !ReadCountedList(in, m_lValues))
+        r >> t;
+    r >> m_iValue;
+    if (!r.Ok() || !ReadCountedList(r, m_lValues))
         return false;
-    in >> m_iCityWeightTotal;
+    r >> m_iCityWeightTotal;
     // Weights must be counts, and the strength table fractions of a sane size:
     // T5 multiplies the nation's weight in a region's pick.
-    const bool strengthsOk = std::all_of(std::begin(m_dStrength), std::end(m_dStrength), [](double t)
-                                         { return std::isfinite(t) && std::fabs(t) <= kMaxStrength; });
-    if (StreamOk(in) && (m_iPopulation < 0 || m_iCityWeightTotal < 0 || !strengthsOk))
+    const bool strengthsOk =
+        std::all_of(std::begin(m_dStrength), std::end(m_dStrength),
+                    [](double t) { return std::isfinite(t) && std::fabs(t) <= kMaxStrength; });
+    if (r.Ok() && (m_iPopulation < 0 || m_iCityWeightTotal < 0 || !strengthsOk))
     {
         LogLine(QStringLiteral("CNation::Load - %1 holds a damaged population or strength ").arg(m_sName));
-        in.setStatus(QDataStream::ReadCorruptData);
+        r.SetStatus(QDataStream::ReadCorruptData);
         return false;
     }
     int32_t count = 0;
-    if (!ReadCount(in, sizeof(int32_t), count))
+    if (!ReadCount(r, sizeof(int32_t), count))
         return false;
     m_lCities.clear();
     bool skipped = false;
     for (int32_t i = 0; i < count; ++i)
     {
         int32_t cityId = -1;
-        in >> cityId;
-        if (!StreamOk(in))
+        r >> cityId;
+        if (!r.Ok())
             return false;
         if (CCity* city = g_Cities.at(cityId))
         {

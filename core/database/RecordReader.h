@@ -39,7 +39,7 @@ public:
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
-    template <class T> RecordReader& operator>>(T& value)
+    template <class T> Q_ALWAYS_INLINE RecordReader& operator>>(T& value)
     {
         if (!m_pBuffer)
             m_in >> value;
@@ -61,6 +61,34 @@ public:
             static_assert(!sizeof(T), "a field the record reader does not know: read it through Stream()");
         return *this;
     }
+
+    // `count` plain values of one width one after the other, as many fields
+    // read one by one would give them: the bounds are checked once for all
+    // when the file holds them, and a run past the end reads as field by field.
+    template <class T> void Values(T* values, qsizetype count)
+    {
+        static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>,
+                      "a run of values the record reader reads whole: integers only");
+        const qint64 bytes = static_cast<qint64>(count) * static_cast<qint64>(sizeof(T));
+        if (m_pBuffer && m_iPos < 0)
+            m_iPos = m_pBuffer->pos();
+        if (!m_pBuffer || m_iPos < 0 || count <= 0 || m_iPos + bytes > m_iSize)
+        {
+            for (qsizetype i = 0; i < count; ++i)
+                *this >> values[i];
+            return;
+        }
+        const char* at = m_pData + m_iPos;
+        m_iPos += bytes;
+        if constexpr (sizeof(T) == 1)
+            std::memcpy(values, at, static_cast<size_t>(count));
+        else if (m_bBigEndian)
+            qFromBigEndian<T>(at, count, values);
+        else
+            qFromLittleEndian<T>(at, count, values);
+    }
+
+    template <class T, size_t N> void Values(T (&values)[N]) { Values(values, static_cast<qsizetype>(N)); }
 
     // A date as the game files keep it: the Julian day, 0 for no date, which
     // reads back as the null date, as does a day past the end.
@@ -141,7 +169,7 @@ private:
         m_iPos = -1;
     }
 
-    template <class T> T Get()
+    template <class T> Q_ALWAYS_INLINE T Get()
     {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8);
         if (m_iPos < 0)

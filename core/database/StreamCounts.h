@@ -67,14 +67,18 @@ template <class T> bool ReadCountedList(RecordReader& in, QList<T>& list)
     int32_t count = 0;
     if (!ReadCount(in, sizeof(T), count))
         return false;
-    QList<T> read;
-    read.reserve(count);
-    for (int32_t i = 0; i < count && in.Ok(); ++i)
+    if (count == 0)
     {
-        T value{};
-        in >> value;
-        read.append(value);
+        list.clear();
+        return true;
     }
+    QList<T> read(count);
+    // The count was checked against the bytes left: the values are taken whole.
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        in.Values(read.data(), count);
+    else
+        for (T& value : read)
+            in >> value;
     if (!in.Ok())
         return false;
     list.swap(read);

@@ -108,8 +108,7 @@ bool CGame::Load(QDataStream& in)
     g.m_iCompetitionId = competition;
     r >> g.m_bPlayed >> g.m_iLastPeriod >> g.m_iHomeGoals >> g.m_iAwayGoals;
     int32_t money[5] = {};
-    for (int32_t& m : money)
-        r >> m;
+    r.Values(money);
     g.m_iAttendance = money[0];
     g.m_iGateRevenue = money[1];
     g.m_iConcessionsRevenue = money[2];
@@ -130,8 +129,7 @@ bool CGame::Load(QDataStream& in)
         if (!ReadCount(r, sizeof(int32_t), count))
             return false;
         table.values.resize(count);
-        for (int32_t& v : table.values)
-            r >> v;
+        r.Values(table.values.data(), count);
         r >> table.rows;
     }
     int32_t count = 0;

@@ -73,8 +73,8 @@ bool CContract::Load(QDataStream& in, int version)
         in.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
-    for (int i = 0; i < count; ++i)
-        m_vSalaries[i] = ReadValue<qint32>(r);
+    if (count > 0)
+        r.Values(&m_vSalaries[0], count);
     m_iSlotCount = ReadValue<quint16>(r);
     m_iCurrentYear = ReadValue<quint16>(r);
     m_iTeamRole = ReadValue<quint16>(r);
@@ -94,12 +94,9 @@ bool CContract::Load(QDataStream& in, int version)
     r >> m_bNoTradeClause >> m_bNoMovementClause;
     m_iFixedCapHit = ReadValue<qint32>(r);
     r >> m_bAskNoTrade >> m_bAskNoMovement;
-    const qint32 teams = ReadValue<qint32>(r);
-    if (!CountFits(r.Stream(), teams, 4))
-    {
-        in.setStatus(QDataStream::ReadCorruptData);
+    qint32 teams = 0;
+    if (!ReadCount(r, 4, teams))
         return false;
-    }
     m_lNoTradeTeams.clear();
     for (int i = 0; i < teams; ++i)
     {

@@ -1,6 +1,7 @@
 #include "core/people/CGoalieSeasonLine.h"
 
 #include "core/database/FileVersions.h"
+#include "core/database/RecordReader.h"
 #include "core/database/RecordWriter.h"
 #include "core/people/StatSums.h"
 
@@ -22,19 +23,22 @@ void CGoalieSeasonLine::Load(QDataStream& in, int version)
 {
     // A field the file version lacks stays 0, whatever the record held before.
     *this = CGoalieSeasonLine();
+    // A goalie's game and season lines, thousands in a load: the fields come
+    // straight from the file's bytes.
+    RecordReader r(in);
     qint32 competition = 0, time = 0;
     quint16 kind = 0, sequence = 0;
-    in >> m_iSeason >> m_iTeamId >> m_iLeagueId >> kind >> sequence >> competition;
-    in >> m_iGamesPlayed >> time;
-    in >> m_iWins >> m_iLosses >> m_iOvertimeLosses >> m_iEmptyNetGoalsAgainst >> m_iShutouts >>
+    r >> m_iSeason >> m_iTeamId >> m_iLeagueId >> kind >> sequence >> competition;
+    r >> m_iGamesPlayed >> time;
+    r >> m_iWins >> m_iLosses >> m_iOvertimeLosses >> m_iEmptyNetGoalsAgainst >> m_iShutouts >>
         m_iGoalsAgainst >> m_iShotsAgainst >> m_iPenaltyMinutes >> m_iShootoutShotsAgainst >>
         m_iShootoutGoalsAgainst;
     if (version >= kPlayersV14SeasonIceCounts)
-        in >> m_iGoals >> m_iAssists;
+        r >> m_iGoals >> m_iAssists;
     m_iKind = ClampedToField<uint8_t>(kind);
     m_iSequence = ClampedToField<uint8_t>(sequence);
     m_iCompetitionId = ClampedToField<int16_t>(competition);
     m_iTimeOnIce = time;
     if (!IsStoredStatTime(time))
-        in.setStatus(QDataStream::ReadCorruptData);
+        r.SetStatus(QDataStream::ReadCorruptData);
 }

@@ -104,6 +104,12 @@ template <class Record> bool ReadRecords(RecordReader& r, std::vector<Record>& r
     int32_t count = 0;
     if (!ReadCount(r, Record::kMinStoredSize, count))
         return false;
+    // Most careers hold no line of some kinds: the reader keeps its place.
+    if (count == 0)
+    {
+        std::vector<Record>().swap(records);
+        return true;
+    }
     QDataStream& in = r.Stream();
     std::vector<Record> read;
     read.reserve(static_cast<size_t>(ReserveFor(in, count)));
@@ -159,6 +165,11 @@ template <class In> bool ReadContracts(In& from, QVector<CContract>& contracts, 
     // A contract entry takes far more than 16 bytes.
     if (!ReadCount(from, 16, count))
         return false;
+    if (count == 0)
+    {
+        contracts.clear();
+        return true;
+    }
     QDataStream& in = StreamOf(from);
     QVector<CContract> read;
     read.reserve(ReserveFor(in, count));
@@ -181,6 +192,12 @@ bool ReadScoutReports(RecordReader& r, QList<CScoutReport*>& reports, int versio
     // A scout report entry takes far more than 16 bytes.
     if (!ReadCount(r, 16, count))
         return false;
+    if (count == 0)
+    {
+        qDeleteAll(reports);
+        reports.clear();
+        return true;
+    }
     QDataStream& in = r.Stream();
     QList<CScoutReport*> read;
     read.reserve(ReserveFor(in, count));
@@ -395,8 +412,10 @@ bool CPlayer::Load(QDataStream& in, int version)
     r >> m_bPrefersStrongLeague >> m_bWantsMinorSalary >> m_iRoleState;
     if (v < kPlayersV8DropsRoleValue)
         Skip(r.Stream(), 2);
-    for (A a : kFileAttributes)
-        r >> m_aAttributes[a];
+    uint16_t stored[std::size(kFileAttributes)] = {};
+    r.Values(stored);
+    for (size_t k = 0; k < std::size(kFileAttributes); ++k)
+        m_aAttributes[kFileAttributes[k]] = stored[k];
     if (v < kPlayersV1DropsOldRatings)
         Skip(r.Stream(), 33 * 2);
     r >> i1 >> i2 >> i3;
@@ -406,10 +425,7 @@ bool CPlayer::Load(QDataStream& in, int version)
     if (v < kPlayersV5OffIceTime)
         Skip(r.Stream(), 4);
     if (v >= kPlayersV6DevelopmentAndReportDetail)
-    {
-        for (uint16_t& points : m_aDevelopmentPoints)
-            r >> points;
-    }
+        r.Values(m_aDevelopmentPoints);
     else
         Skip(r.Stream(), 9 * 2);
     r >> m_iInjuryProneness >> m_iLegProneness >> m_iTorsoProneness >> m_iArmProneness >> m_iHeadProneness;
@@ -432,14 +448,12 @@ bool CPlayer::Load(QDataStream& in, int version)
     r >> i1 >> m_iJuniorPath >> m_bInactive >> m_bRetired >> i2;
     m_iHomeTeamHold = i1;
     m_iPosition = i2;
-    for (uint16_t& year : m_aCareerYears)
-        r >> year;
+    r.Values(m_aCareerYears);
     r >> m_iPeakOffensive >> m_iPeakDefensive >> m_iPeakGoalie >> i1 >> i2 >> i3;
     m_iPeakPhysical = i1;
     m_iPeakMental = i2;
     m_iTemplateId = i3;
-    for (uint16_t& level : m_aTemplateLevels)
-        r >> level;
+    r.Values(m_aTemplateLevels);
     if (!ReadCountedList(r, m_lWaiverClaims))
         return false;
     r >> m_bWaiverClaimed >> m_bWaiverCleared >> m_bQualifyingOfferMade;

@@ -40,10 +40,8 @@ void CSkaterGameEntry::Load(QDataStream& in, int version)
     r >> even >> powerPlay >> shortHanded;
     r >> m_iFights >> m_iFightsWon >> m_iShots >> m_iMissedShots >> m_iShifts >> m_iPlusMinus;
     r >> m_iMinorPenalties >> m_iMajorPenalties >> m_iMisconducts >> m_iGameMisconducts;
-    for (uint16_t& count : m_OnIce.m_a)
-        r >> count;
-    for (uint16_t& count : m_OffIce.m_a)
-        r >> count;
+    r.Values(m_OnIce.m_a);
+    r.Values(m_OffIce.m_a);
     if (version >= kPlayersV5OffIceTime)
         r >> offIceEven;
     if (version >= kPlayersV14SeasonIceCounts)

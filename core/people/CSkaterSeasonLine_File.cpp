@@ -60,10 +60,8 @@ void CSkaterSeasonLine::Load(QDataStream& in, int version)
     if (version >= kPlayersV14SeasonIceCounts)
     {
         r >> m_iGameTyingGoals;
-        for (uint16_t& count : m_OnIce.m_a)
-            r >> count;
-        for (uint16_t& count : m_OffIce.m_a)
-            r >> count;
+        r.Values(m_OnIce.m_a);
+        r.Values(m_OffIce.m_a);
         r >> offIceEven;
     }
     m_iKind = ClampedToField<uint8_t>(kind);

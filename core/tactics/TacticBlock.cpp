@@ -463,18 +463,22 @@ void TacticBlock::WriteZones(QDataStream& out) const
 void TacticBlock::ReadZones(QDataStream& in, bool wideValues)
 {
     RecordReader r(in);
-    TacticBlockFileLocal::VisitZoneCells(*this,
-                                         [&](uint8_t& v)
-                                         {
-                                             if (wideValues)
+    if (wideValues)
+    {
+        TacticBlockFileLocal::VisitZoneCells(*this,
+                                             [&](uint8_t& v)
                                              {
                                                  uint16_t wide = 0;
                                                  r >> wide;
                                                  v = static_cast<uint8_t>(wide & 0xFF);
-                                             }
-                                             else
-                                                 r >> v;
-                                         });
+                                             });
+        return;
+    }
+    // Thousands of one-byte cells per club: taken from the file as one block.
+    std::array<uint8_t, kZoneBytes> cells{};
+    r.Values(cells.data(), kZoneBytes);
+    size_t n = 0;
+    TacticBlockFileLocal::VisitZoneCells(*this, [&](uint8_t& v) { v = cells[n++]; });
 }
 
 int TacticBlock::ClampToRanges()

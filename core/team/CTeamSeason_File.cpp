@@ -1,6 +1,7 @@
 #include "core/team/CTeamSeason.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/RecordReader.h"
 
 // After the counters the results are stored losses first, each beside its home
 // twin, and the wins after the standings position.
@@ -25,9 +26,11 @@ bool CStandingRecord::Save(QDataStream& out) const
 
 bool CStandingRecord::Load(QDataStream& in)
 {
-    in >> m_iKind >> m_iCompetition;
-    for (uint16_t& c : m_iCount)
-        in >> c;
-    ForEachStoredResult(*this, [&in](uint16_t& v) { in >> v; });
-    return StreamOk(in);
+    // Every club keeps a standing line for each of its competitions: the
+    // counters come straight from the file's bytes.
+    RecordReader r(in);
+    r >> m_iKind >> m_iCompetition;
+    r.Values(m_iCount);
+    ForEachStoredResult(*this, [&r](uint16_t& v) { r >> v; });
+    return r.Ok();
 }

@@ -106,37 +106,92 @@ void PrepareForFields(QDataStream& stream, const ReadSettings& settings)
     stream.setFloatingPointPrecision(settings.precision);
 }
 
-QByteArray WrittenFields(const ReadSettings& settings)
+// The bytes `write` streams with the settings.
+QByteArray Written(const ReadSettings& settings, const std::function<void(QDataStream&)>& write)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     PrepareForFields(out, settings);
+    write(out);
+    return bytes;
+}
+
+void WriteFields(QDataStream& out)
+{
     out << qint8(-5) << quint8(250) << true << false << qint16(-12345) << quint16(54321) << qint32(-1234567)
         << quint32(4000000000u) << qint64(-9876543210LL) << quint64(12345678901234ULL) << 1.25 << -0.5f
         << FieldKind::Second << QStringLiteral("Rimeholt") << QStringLiteral("Målvakt Øst")
         << QString(QLatin1String("")) << QString() << qint32(77) << uint16_t(65000);
     WriteDate(out, QDate(2014, 1, 12));
     WriteDate(out, QDate());
-    return bytes;
 }
 
-struct ReadOutcome
+QByteArray WrittenFields(const ReadSettings& settings)
 {
-    ReadFieldSet fields;
+    return Written(settings, WriteFields);
+}
+
+// Runs of values of each width, the way records keep their fixed tables (a
+// player's attributes, a club's zone cells), behind a field that puts the
+// place reached in the reader's hands first.
+struct ValueRuns
+{
+    qint32 before = 1;
+    quint8 cells[5] = {1, 1, 1, 1, 1};
+    qint16 small[3] = {1, 1, 1};
+    quint16 levels[4] = {1, 1, 1, 1};
+    qint32 wide[3] = {1, 1, 1};
+    quint16 after = 1;
+    bool operator==(const ValueRuns&) const = default;
+};
+
+void WriteRuns(QDataStream& out)
+{
+    out << qint32(-40) << quint8(0) << quint8(7) << quint8(255) << quint8(12) << quint8(128) << qint16(-2)
+        << qint16(300) << qint16(-32768) << quint16(65535) << quint16(1) << quint16(256) << quint16(4660)
+        << qint32(-123456) << qint32(2147483647) << qint32(99) << quint16(4321);
+}
+
+template <class T, size_t N> void StreamValues(QDataStream& in, T (&values)[N])
+{
+    for (T& value : values)
+        in >> value;
+}
+
+template <class T, size_t N> void StreamValues(RecordReader& in, T (&values)[N])
+{
+    in.Values(values);
+}
+
+template <class In> void ReadFields(In& in, ValueRuns& runs)
+{
+    in >> runs.before;
+    StreamValues(in, runs.cells);
+    StreamValues(in, runs.small);
+    StreamValues(in, runs.levels);
+    StreamValues(in, runs.wide);
+    in >> runs.after;
+}
+
+template <class Fields> struct ReadOutcome
+{
+    Fields fields;
     QDataStream::Status status = QDataStream::Ok;
     qint64 pos = 0;
 };
 
-ReadOutcome ReadBack(const QByteArray& bytes, const ReadSettings& settings, bool reader, bool unbuffered)
+template <class Fields>
+ReadOutcome<Fields> ReadBack(const QByteArray& bytes, const ReadSettings& settings, bool reader,
+                             bool unbuffered)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(unbuffered ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly);
     QDataStream in(&buffer);
     PrepareForFields(in, settings);
-    ReadOutcome outcome;
+    ReadOutcome<Fields> outcome;
     if (reader)
     {
         RecordReader r(in);
@@ -147,6 +202,28 @@ ReadOutcome ReadBack(const QByteArray& bytes, const ReadSettings& settings, bool
     outcome.status = in.status();
     outcome.pos = buffer.pos();
     return outcome;
+}
+
+// The reader and the stream read the bytes cut short at every byte, on an
+// unbuffered and a buffered device: the same values, status and place.
+template <class Fields, class Same = std::function<void(const Fields&, const Fields&)>>
+void ExpectTheStreamsReadingAtEveryCut(
+    const QByteArray& whole, const ReadSettings& settings,
+    const Same& same = [](const Fields&, const Fields&) {})
+{
+    for (qsizetype cut = whole.size(); cut >= 0; --cut)
+        for (const bool unbuffered : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << settings.name << ", cut at " << cut
+                                            << (unbuffered ? ", unbuffered" : ", buffered"));
+            const QByteArray bytes = whole.left(cut);
+            const ReadOutcome<Fields> stream = ReadBack<Fields>(bytes, settings, false, unbuffered);
+            const ReadOutcome<Fields> reader = ReadBack<Fields>(bytes, settings, true, unbuffered);
+            EXPECT_EQ(reader.fields, stream.fields);
+            same(reader.fields, stream.fields);
+            EXPECT_EQ(reader.status, stream.status);
+            EXPECT_EQ(reader.pos, stream.pos);
+        }
 }
 } // namespace
 
@@ -159,21 +236,12 @@ TEST(RecordReader, ReadsWhatTheStreamReads)
 {
     for (const ReadSettings& settings : kReadSettings)
     {
-        const QByteArray whole = WrittenFields(settings);
-        for (qsizetype cut = whole.size(); cut >= 0; --cut)
-            for (const bool unbuffered : {true, false})
-            {
-                SCOPED_TRACE(testing::Message() << settings.name << ", cut at " << cut
-                                                << (unbuffered ? ", unbuffered" : ", buffered"));
-                const QByteArray bytes = whole.left(cut);
-                const ReadOutcome stream = ReadBack(bytes, settings, false, unbuffered);
-                const ReadOutcome reader = ReadBack(bytes, settings, true, unbuffered);
-                EXPECT_EQ(reader.fields, stream.fields);
-                EXPECT_EQ(NullTexts(reader.fields), NullTexts(stream.fields));
-                EXPECT_EQ(reader.status, stream.status);
-                EXPECT_EQ(reader.pos, stream.pos);
-            }
-        const ReadOutcome full = ReadBack(whole, settings, true, true);
+        ExpectTheStreamsReadingAtEveryCut<ReadFieldSet>(
+            WrittenFields(settings), settings,
+            [](const ReadFieldSet& reader, const ReadFieldSet& stream)
+            { EXPECT_EQ(NullTexts(reader), NullTexts(stream)); });
+        const ReadOutcome<ReadFieldSet> full =
+            ReadBack<ReadFieldSet>(WrittenFields(settings), settings, true, true);
         EXPECT_EQ(full.status, QDataStream::Ok) << settings.name;
         EXPECT_EQ(full.fields.text, QStringLiteral("Rimeholt"));
         EXPECT_EQ(full.fields.own, QStringLiteral("Målvakt Øst"));
@@ -256,4 +324,23 @@ TEST(RecordReader, ReadsAGameFileFromTheDisk)
     EXPECT_EQ(first, 0);
     EXPECT_FALSE(
         ReadGameFile(folder.filePath(QStringLiteral("missing.dat")), [](QDataStream&) { return true; }));
+}
+
+// A run of values taken whole holds what the stream reads value by value, in
+// either byte order, and a file cut short at any byte, in the middle of a run
+// too, leaves the very values, status and place the stream leaves.
+TEST(RecordReader, ReadsRunsOfValuesAsTheStreamReadsThem)
+{
+    for (const ReadSettings& settings : kReadSettings)
+    {
+        ExpectTheStreamsReadingAtEveryCut<ValueRuns>(Written(settings, WriteRuns), settings);
+        const ReadOutcome<ValueRuns> full =
+            ReadBack<ValueRuns>(Written(settings, WriteRuns), settings, true, true);
+        EXPECT_EQ(full.status, QDataStream::Ok) << settings.name;
+        EXPECT_EQ(full.fields.cells[2], 255);
+        EXPECT_EQ(full.fields.small[2], -32768);
+        EXPECT_EQ(full.fields.levels[3], 4660);
+        EXPECT_EQ(full.fields.wide[1], 2147483647);
+        EXPECT_EQ(full.fields.after, 4321);
+    }
 }

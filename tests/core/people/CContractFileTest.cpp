@@ -82,14 +82,31 @@ TEST(CContractFile, DamagedEntriesAreRefused)
         CContract back;
         EXPECT_FALSE(LoadEntry(bytes.left(cut), [&](QDataStream& in) { return back.Load(in); })) << cut;
     }
-    // A year table longer than 28 values cannot overrun the table.
-    QByteArray bad = bytes;
-    const int countAt = 4 + 4 + 2 + 2 + 4 + 12 + 4;
-    QDataStream patch(&bad, QIODevice::ReadWrite);
-    PrepareGameStream(patch);
-    patch.device()->seek(countAt);
-    patch << qint32(1000);
-    CContract back;
-    EXPECT_FALSE(LoadEntry(bad, [&](QDataStream& in) { return back.Load(in); }));
-    EXPECT_EQ(back.m_vSalaries.size(), 28);
+    // A count the entry cannot hold refuses it: a year table longer than 28
+    // values cannot overrun the table, a no-trade list longer than the bytes
+    // left allocates nothing.
+    struct Case
+    {
+        const char* what;
+        qint64 countAt;
+        qint32 count;
+    };
+    const Case cases[] = {
+        {"year table", 4 + 4 + 2 + 2 + 4 + 12 + 4, 1000},
+        // Behind the no-trade count: a flag, a club, a value, an amount and two flags.
+        {"no-trade clubs", bytes.size() - (1 + 4 + 2 + 4 + 1 + 1) - 4, 1000},
+        {"no-trade clubs below zero", bytes.size() - (1 + 4 + 2 + 4 + 1 + 1) - 4, -1},
+    };
+    for (const Case& c : cases)
+    {
+        QByteArray bad = bytes;
+        QDataStream patch(&bad, QIODevice::ReadWrite);
+        PrepareGameStream(patch);
+        patch.device()->seek(c.countAt);
+        patch << c.count;
+        CContract back;
+        EXPECT_FALSE(LoadEntry(bad, [&](QDataStream& in) { return back.Load(in); })) << c.what;
+        EXPECT_EQ(back.m_vSalaries.size(), 28) << c.what;
+        EXPECT_TRUE(back.m_lNoTradeTeams.isEmpty()) << c.what;
+    }
 }
