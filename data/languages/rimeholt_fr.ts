@@ -15024,7 +15024,7 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
     </message>
     <message>
         <source>Recovery Time</source>
-        <translation>Durée d&apos;indisponibilité</translation>
+        <translation>Indisponibilité</translation>
     </message>
     <message>
         <source>Shoots</source>

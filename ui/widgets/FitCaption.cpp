@@ -26,12 +26,22 @@ QString WidestText(const QWidget& caption, const QFontMetrics& metrics)
 }
 } // namespace
 
+int FittedPixelSize(const QFont& font, const QString& text, int room)
+{
+    QFont smaller = font;
+    const int size = QFontInfo(font).pixelSize();
+    int fitted = size;
+    while (fitted * 4 > size * 3 && QFontMetrics(smaller).horizontalAdvance(text) > room)
+        smaller.setPixelSize(--fitted);
+    return fitted;
+}
+
 void FitCaption(QWidget* caption)
 {
     if (!caption)
         return;
     caption->ensurePolished();
-    QFont font = caption->font();
+    const QFont font = caption->font();
     const QFontMetrics metrics(font);
     const QString text = WidestText(*caption, metrics);
     const int textWidth = metrics.horizontalAdvance(text);
@@ -40,14 +50,7 @@ void FitCaption(QWidget* caption)
     const int room = caption->width() - std::max(0, caption->sizeHint().width() - textWidth);
     if (text.isEmpty() || textWidth <= room)
         return;
-    const int size = QFontInfo(font).pixelSize();
-    int fitted = size;
-    while (fitted * 4 > size * 3)
-    {
-        font.setPixelSize(--fitted);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
-            break;
-    }
+    const int fitted = FittedPixelSize(font, text, room);
     caption->setStyleSheet(caption->styleSheet() + QStringLiteral(" * { font-size: %1px; }").arg(fitted));
     // Where even the smallest type runs past, the caption takes the room it
     // needs to its right, as far as its parent has it.

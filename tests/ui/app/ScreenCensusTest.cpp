@@ -8,6 +8,7 @@
 
 #include "app/Navigator.h"
 #include "app/UpperArea.h"
+#include "core/database/CInjuryType.h"
 #include "core/database/CNamePoolEntry.h"
 #include "core/database/CRandom.h"
 #include "core/database/RecordLists.h"
@@ -37,8 +38,10 @@
 #include "ui/widgets/GroupRatingsLine.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -49,6 +52,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -481,6 +485,43 @@ protected:
         visit.open(Screens());
         Settle();
         return census::Survey(Screens(), QLatin1String(visit.name)).join(QLatin1Char('\n'));
+    }
+    // Looks at the game in English and in every language the build ships,
+    // each put in front of the program's own ("en", "de", ...); the census's
+    // own language comes back whatever the look found.
+    static void InEveryLanguage(const std::function<void(const QString&)>& look)
+    {
+        QStringList languages{QStringLiteral("en")};
+        for (const QString& file : QDir(census::BuildFolder() + QStringLiteral("/data/languages"))
+                                       .entryList({QStringLiteral("rimeholt_*.qm")}, QDir::Files))
+            languages << QFileInfo(file).completeBaseName().mid(QStringLiteral("rimeholt_").size());
+        ASSERT_GE(languages.size(), 3) << "the built translations are missing";
+        struct Own
+        {
+            QTranslator* translator = s_pTranslator;
+            Own()
+            {
+                if (translator)
+                    QCoreApplication::removeTranslator(translator);
+            }
+            ~Own()
+            {
+                if (translator)
+                    QCoreApplication::installTranslator(translator);
+            }
+        } own;
+        for (const QString& language : std::as_const(languages))
+        {
+            QTranslator translator;
+            if (language != QLatin1String("en"))
+            {
+                ASSERT_TRUE(translator.load(census::BuildFolder() + QStringLiteral("/data/languages/rimeholt_") +
+                                            language));
+                QCoreApplication::installTranslator(&translator);
+            }
+            look(language);
+            QCoreApplication::removeTranslator(&translator);
+        }
     }
 };
 
@@ -1202,61 +1243,177 @@ TEST_F(ScreenCensusRecords, EveryTeamRoleReadsWholeInEveryLanguage)
     ASSERT_NE(player, nullptr);
     CContract* contract = player->GetContract(false, true);
     ASSERT_NE(contract, nullptr) << "the census's player has no contract";
-    QStringList languages{QString()};
-    for (const QString& file : QDir(census::BuildFolder() + QStringLiteral("/data/languages"))
-                                   .entryList({QStringLiteral("rimeholt_*.qm")}, QDir::Files))
-        languages << QFileInfo(file).completeBaseName().mid(QStringLiteral("rimeholt_").size());
-    ASSERT_GE(languages.size(), 3) << "the built translations are missing";
-    // The census may run in one of the languages already: each is put in
-    // front of the program's own, English with none in front. The roles and
-    // the census's language come back whatever fails.
+    // The roles come back whatever fails.
     struct Kept
     {
         CPlayer* player;
         CContract* contract;
         uint16_t role = player->m_iTeamRole;
         uint16_t promise = contract->m_iTeamRole;
-        QTranslator* own = nullptr;
         ~Kept()
         {
             player->m_iTeamRole = role;
             contract->m_iTeamRole = promise;
-            if (own)
-                QCoreApplication::installTranslator(own);
         }
     } kept{player, contract};
-    kept.own = s_pTranslator;
-    if (kept.own)
-        QCoreApplication::removeTranslator(kept.own);
     QStringList findings;
-    for (const QString& language : std::as_const(languages))
-    {
-        QTranslator translator;
-        if (!language.isEmpty())
+    InEveryLanguage(
+        [&](const QString& language)
         {
-            ASSERT_TRUE(translator.load(census::BuildFolder() + QStringLiteral("/data/languages/rimeholt_") +
-                                        language));
-            QCoreApplication::installTranslator(&translator);
+            pages[0].open(Screens());
+            Settle();
+            const QLabel* status = Screens()->CurrentScreen()->findChild<QLabel*>(QStringLiteral("_Status"));
+            ASSERT_NE(status, nullptr);
+            const auto width = [&](int role)
+            { return status->fontMetrics().horizontalAdvance(g_pHelper->GetPlayerRoleText(role)); };
+            int widest = 0;
+            for (int role = 1; role < 8; ++role)
+                if (width(role) > width(widest))
+                    widest = role;
+            player->m_iTeamRole = static_cast<uint16_t>(widest);
+            contract->m_iTeamRole = static_cast<uint16_t>(widest);
+            for (const Visit& page : pages)
+                if (const QString found = PlainFindings(page); !found.isEmpty())
+                    findings << language + QStringLiteral(" ") + g_pHelper->GetPlayerRoleText(widest) +
+                                    QStringLiteral(": ") + found;
+        });
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// An injured player's status, in every language the game ships and at the
+// smallest window the preferences offer, reads whole inside its panel: each
+// bold caption ends before its value, and the five rows (health, the date,
+// the diagnosis of the widest name, the recovery time, the fitness) all stand
+// within the STATUS panel, a lasting injury and a career-ending one alike.
+TEST_F(ScreenCensusRecords, AnInjuredPlayersStatusReadsWholeInsideItsPanel)
+{
+    CPlayer* player = DATABASE::GetPlayer(s_iCensusPlayer);
+    ASSERT_NE(player, nullptr);
+    // The census's world reads its injuries when it plays a day; the test
+    // reads the shipped ones and leaves the list as it found it.
+    struct Injuries
+    {
+        bool read = g_InjuryTypes.size() == 0;
+        Injuries()
+        {
+            if (read)
+                CInjuryType::LoadInjuryTypes(census::BuildFolder() + QStringLiteral("/default_data/database"));
         }
-        pages[0].open(Screens());
-        Settle();
-        const QLabel* status = Screens()->CurrentScreen()->findChild<QLabel*>(QStringLiteral("_Status"));
-        ASSERT_NE(status, nullptr);
-        const auto width = [&](int role)
-        { return status->fontMetrics().horizontalAdvance(g_pHelper->GetPlayerRoleText(role)); };
-        int widest = 0;
-        for (int role = 1; role < 8; ++role)
-            if (width(role) > width(widest))
-                widest = role;
-        player->m_iTeamRole = static_cast<uint16_t>(widest);
-        contract->m_iTeamRole = static_cast<uint16_t>(widest);
-        for (const Visit& page : pages)
-            if (const QString found = PlainFindings(page); !found.isEmpty())
-                findings << (language.isEmpty() ? QStringLiteral("en") : language) + QStringLiteral(" ") +
-                                g_pHelper->GetPlayerRoleText(widest) + QStringLiteral(": ") + found;
-        if (!language.isEmpty())
-            QCoreApplication::removeTranslator(&translator);
-    }
+        ~Injuries()
+        {
+            if (read)
+                g_InjuryTypes.clear();
+        }
+    } injuries;
+    ASSERT_GT(g_InjuryTypes.size(), 0) << "the shipped injuries are missing";
+    // The player comes back healthy whatever fails.
+    struct Kept
+    {
+        CPlayer* player;
+        int injury = player->m_iInjuryId;
+        uint16_t days = player->m_iInjuryDays;
+        QDate date = player->m_dInjuryDate;
+        bool severe = player->m_bSevereInjury;
+        ~Kept()
+        {
+            player->m_iInjuryId = injury;
+            player->m_iInjuryDays = days;
+            player->m_dInjuryDate = date;
+            player->m_bSevereInjury = severe;
+        }
+    } kept{player};
+    const char* const rows[][2] = {{"Health", "_Health"},
+                                   {"DateOfInjury", "_DateOfInjury"},
+                                   {"Diagnosis", "_Diagnosis"},
+                                   {"RecoveryTime", "_RecoveryTime"},
+                                   {"FitnessInjured", "_FitnessInjured"}};
+    const Visit page = PLAYER_SCREEN(PlayerInfoScreen);
+    QStringList findings;
+    InEveryLanguage(
+        [&](const QString& language)
+        {
+            for (const bool severe : {false, true})
+            {
+                page.open(Screens());
+                Settle();
+                const QWidget* screen = Screens()->CurrentScreen();
+                const QLabel* diagnosis = screen->findChild<QLabel*>(QStringLiteral("_Diagnosis"));
+                ASSERT_NE(diagnosis, nullptr);
+                int widest = 0;
+                for (int i = 1; i < g_InjuryTypes.size(); ++i)
+                    if (diagnosis->fontMetrics().horizontalAdvance(
+                            g_pHelper->GetInjuryNameText(*DATABASE::GetInjuryType(i))) >
+                        diagnosis->fontMetrics().horizontalAdvance(
+                            g_pHelper->GetInjuryNameText(*DATABASE::GetInjuryType(widest))))
+                        widest = i;
+                player->m_iInjuryId = widest;
+                player->m_iInjuryDays = 150;
+                player->m_dInjuryDate = QDate(2013, 11, 28);
+                player->m_bSevereInjury = severe;
+                const QString found = PlainFindings(page);
+                const QString state = language + (severe ? QStringLiteral(" career-ending ") : QStringLiteral(" "));
+                if (!found.isEmpty())
+                    findings << state + found;
+                screen = Screens()->CurrentScreen();
+                const QLabel* health = screen->findChild<QLabel*>(QStringLiteral("Health"));
+                ASSERT_NE(health, nullptr);
+                const QLabel* panel = nullptr;
+                for (const QLabel* info : screen->findChildren<QLabel*>(QStringLiteral("info")))
+                    if (info->geometry().contains(health->geometry().topLeft()))
+                        panel = info;
+                ASSERT_NE(panel, nullptr) << "no panel holds the health caption";
+                for (const auto& [captionName, valueName] : rows)
+                {
+                    const QLabel* caption = screen->findChild<QLabel*>(QLatin1String(captionName));
+                    const QLabel* value = screen->findChild<QLabel*>(QLatin1String(valueName));
+                    ASSERT_TRUE(caption && value) << captionName;
+                    if (!caption->isVisible() || !value->isVisible())
+                    {
+                        findings << state + QLatin1String(captionName) + QStringLiteral(" is not shown");
+                        continue;
+                    }
+                    // A framed label sets its letters in by half an 'x'.
+                    const int indent = caption->indent() >= 0 ? caption->indent()
+                                       : caption->frameWidth() > 0
+                                           ? caption->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                           : 0;
+                    const int ends = caption->x() + caption->contentsRect().left() + indent +
+                                     caption->fontMetrics().horizontalAdvance(caption->text());
+                    if (ends + 4 > value->x())
+                        findings << state + QStringLiteral("\"%1\" ends at %2, its value \"%3\" starts at %4")
+                                                .arg(caption->text())
+                                                .arg(ends)
+                                                .arg(value->text())
+                                                .arg(value->x());
+                    for (const QLabel* label : {caption, value})
+                    {
+                        // The letters' ink, set in the middle of the label's room
+                        // as the label sets them, within that room.
+                        const QRect room = label->contentsRect();
+                        const QFontMetrics metrics = label->fontMetrics();
+                        const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+                        const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, baseline);
+                        if (ink.top() < room.top() || ink.bottom() > room.bottom())
+                            findings << state + QStringLiteral("%1's letters run from y %2 to %3 in a room of %4 to %5")
+                                                    .arg(label->objectName())
+                                                    .arg(ink.top())
+                                                    .arg(ink.bottom())
+                                                    .arg(room.top())
+                                                    .arg(room.bottom());
+                    }
+                    for (const QLabel* label : {caption, value})
+                        if (!panel->geometry().contains(label->geometry()))
+                            findings << state + QStringLiteral("%1 (%2,%3 %4x%5) leaves the panel (bottom %6)")
+                                                    .arg(label->objectName())
+                                                    .arg(label->x())
+                                                    .arg(label->y())
+                                                    .arg(label->width())
+                                                    .arg(label->height())
+                                                    .arg(panel->geometry().bottom());
+                }
+                player->m_iInjuryId = kept.injury;
+            }
+        });
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 

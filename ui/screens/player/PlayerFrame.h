@@ -235,11 +235,12 @@ private:
     // FitCaptionColumn places the values where the captions end.
     QLabel* AddValueRow(int y, const char* caption, const char* name, bool link = false);
     QLabel* AddCaption(int y, const char* name, const QString& text);
-    // The panels' captions take the room the widest of them needs in the
-    // player's language (never more than the 130 pixels they start with) and
-    // the values beside them the rest of the column; `alsoShown` are the other
-    // texts the captions made empty take later.
-    void FitCaptionColumn(const QStringList& alsoShown);
+    // A panel's captions take the room the widest of them needs in the
+    // player's language (never more than `widest` pixels) and the values
+    // beside them the rest of the column; `alsoShown` are the other texts the
+    // captions made empty take later.
+    void FitCaptionColumn(const QList<QLabel*>& captions, const QList<QLabel*>& values,
+                          const QStringList& alsoShown, int widest);
 
     Tab m_eOwnTab;
     QPushButton* m_apTabs[TabCount] = {};

@@ -13,10 +13,13 @@
 #include "core/team/CTeam.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/league/LeagueScreenFrame.h"
+#include "ui/widgets/ElidedName.h"
+#include "ui/widgets/FitCaption.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelClick.h"
 #include "ui/widgets/StandartLabelHead.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <algorithm>
@@ -28,6 +31,42 @@ const QString kNone = QStringLiteral("-");
 // end of the widest caption and the values.
 constexpr int kCaptionWidth = 130;
 constexpr int kCaptionGap = 4;
+// The STATUS panel's rows: one a line where the panel has the room, closer
+// together where a short window leaves it less, and the room its values
+// keep beside captions that need more than the other panels' column.
+constexpr int kStatusFirstRow = 502;
+constexpr int kStatusRows = 5;
+constexpr int kStatusRowPitch = 20;
+constexpr int kStatusLeastPitch = 15;
+constexpr int kStatusValueRoom = 140;
+constexpr int kStatusIndent = 3;
+
+// A value longer than the room beside its caption (a diagnosis, a team role
+// in German) takes a smaller type, down to three quarters of the panel's, and
+// past that ends in an ellipsis with the whole text in its tip.
+void ShowFitted(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QString());
+    label->ensurePolished();
+    const QFont font = label->font();
+    if (const int fitted = FittedPixelSize(font, text, label->contentsRect().width());
+        fitted != QFontInfo(font).pixelSize())
+        label->setStyleSheet(QStringLiteral("QLabel { font-size: %1px; }").arg(fitted));
+    ElidedName::Show(*label, text);
+}
+
+// Where a label's letters start and end inside it: its frame, its margin and,
+// for a framed label that names no indent of its own, the half 'x' the label
+// then sets its text in by.
+int LetterRoom(const QLabel& label)
+{
+    int indent = label.indent();
+    if (indent < 0)
+        indent = label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin()
+                                        : 0;
+    return label.width() - label.contentsRect().width() + 2 * label.margin() + std::max(indent, 0);
+}
 
 void SetFlag(QLabel* label, const CNation* nation)
 {
@@ -131,56 +170,84 @@ void PlayerFrame::BuildPanels()
     m_pMinorOptionHead = AddCaption(448, "_MinorOptionHead", tr("Minor Option"));
     m_pMinorOption = AddValueRow(448, nullptr, "_MinorOption");
 
-    LeagueScreenFrame::BuildPanel(this, QRect(2, 482, s, h - 510), tr("STATUS"));
-    AddCaption(502, "Health", tr("Health Status"));
-    m_pHealth = AddValueRow(502, nullptr, "_Health");
-    m_pFitnessHead = AddCaption(522, "Fitness", tr("Fitness"));
-    m_pFitness = AddValueRow(522, nullptr, "_Fitness");
+    const QRect statusPanel(2, 482, s, h - 510);
+    LeagueScreenFrame::BuildPanel(this, statusPanel, tr("STATUS"));
+    const qsizetype statusCaptions = m_lCaptions.size();
+    const qsizetype statusValues = m_lValues.size();
+    // An injured player's five rows stand inside the panel however short the
+    // window leaves it.
+    const int pitch = std::clamp((statusPanel.bottom() - kStatusFirstRow) / kStatusRows, kStatusLeastPitch,
+                                 kStatusRowPitch);
+    const auto row = [&](int i) { return kStatusFirstRow + i * pitch; };
+    // The rows are a line of letters high: the status captions go without the
+    // underline and the padding under it that the skin gives captions.
+    const auto fitRow = [&](QLabel* label)
+    {
+        label->resize(label->width(), pitch);
+        if (qobject_cast<StandartLabelHead*>(label))
+        {
+            label->setStyleSheet(QStringLiteral("border-bottom: none; padding-bottom: 0px;"));
+            label->setIndent(kStatusIndent);
+        }
+    };
+    fitRow(AddCaption(row(0), "Health", tr("Health Status")));
+    m_pHealth = AddValueRow(row(0), nullptr, "_Health");
+    fitRow(m_pHealth);
+    m_pFitnessHead = AddCaption(row(1), "Fitness", tr("Fitness"));
+    m_pFitness = AddValueRow(row(1), nullptr, "_Fitness");
+    fitRow(m_pFitnessHead);
+    fitRow(m_pFitness);
     struct InjuryRow
     {
-        int y;
         const char* caption;
         const char* text;
         const char* value;
     };
     const InjuryRow injuryRows[4] = {
-        {522, "DateOfInjury", QT_TR_NOOP("Date of Injury"), "_DateOfInjury"},
-        {542, "Diagnosis", QT_TR_NOOP("Diagnosis"), "_Diagnosis"},
-        {562, "RecoveryTime", QT_TR_NOOP("Recovery Time"), "_RecoveryTime"},
-        {582, "FitnessInjured", QT_TR_NOOP("Fitness"), "_FitnessInjured"},
+        {"DateOfInjury", QT_TR_NOOP("Date of Injury"), "_DateOfInjury"},
+        {"Diagnosis", QT_TR_NOOP("Diagnosis"), "_Diagnosis"},
+        {"RecoveryTime", QT_TR_NOOP("Recovery Time"), "_RecoveryTime"},
+        {"FitnessInjured", QT_TR_NOOP("Fitness"), "_FitnessInjured"},
     };
     for (int i = 0; i < 4; ++i)
     {
-        m_apInjuryHeads[i] = AddCaption(injuryRows[i].y, injuryRows[i].caption, tr(injuryRows[i].text));
-        m_apInjuryValues[i] = AddValueRow(injuryRows[i].y, nullptr, injuryRows[i].value);
+        m_apInjuryHeads[i] = AddCaption(row(i + 1), injuryRows[i].caption, tr(injuryRows[i].text));
+        m_apInjuryValues[i] = AddValueRow(row(i + 1), nullptr, injuryRows[i].value);
+        fitRow(m_apInjuryHeads[i]);
+        fitRow(m_apInjuryValues[i]);
         m_apInjuryHeads[i]->hide();
         m_apInjuryValues[i]->hide();
     }
     m_pFitnessHead->hide();
     m_pFitness->hide();
-    FitCaptionColumn({tr("Shoots"), tr("Catches")});
+    // The status captions are bolder and their values short: they take a
+    // column of their own, as wide as their words need.
+    FitCaptionColumn(m_lCaptions.mid(0, statusCaptions), m_lValues.mid(0, statusValues),
+                     {tr("Shoots"), tr("Catches")}, kCaptionWidth);
+    FitCaptionColumn(m_lCaptions.mid(statusCaptions), m_lValues.mid(statusValues), {},
+                     std::max(kCaptionWidth, s - kStatusValueRoom));
 }
 
-void PlayerFrame::FitCaptionColumn(const QStringList& alsoShown)
+void PlayerFrame::FitCaptionColumn(const QList<QLabel*>& captions, const QList<QLabel*>& values,
+                                   const QStringList& alsoShown, int widest)
 {
     int need = 0;
-    for (QLabel* caption : std::as_const(m_lCaptions))
+    for (QLabel* caption : captions)
     {
         caption->ensurePolished();
-        // The caption's own padding and margin besides its letters.
-        const int frame = caption->width() - caption->contentsRect().width() + 2 * caption->margin();
+        const int frame = LetterRoom(*caption);
         QStringList texts = alsoShown;
         if (!caption->text().isEmpty())
             texts = {caption->text()};
         for (const QString& text : std::as_const(texts))
             need = std::max(need, caption->fontMetrics().horizontalAdvance(text) + frame);
     }
-    const int shift = std::min(kCaptionWidth, need + kCaptionGap) - kCaptionWidth;
+    const int shift = std::min(widest, need + kCaptionGap) - kCaptionWidth;
     // The widgets that run to the column's right edge keep running to it.
     const int right = 2 + ColumnWidth(g_iScreenWidth);
-    for (QLabel* caption : std::as_const(m_lCaptions))
+    for (QLabel* caption : captions)
         caption->resize(caption->width() + shift, caption->height());
-    for (QLabel* value : std::as_const(m_lValues))
+    for (QLabel* value : values)
     {
         const bool toTheEdge = value->geometry().right() + 1 >= right;
         value->setGeometry(value->x() + shift, value->y(), value->width() - (toTheEdge ? shift : 0),
@@ -256,8 +323,7 @@ void PlayerFrame::FillPersonalDetails()
     m_pContentment->setToolTip(reason);
     SetPlain(m_pContentmentInfo, p.GetHappinessText());
     m_pContentmentInfo->setToolTip(reason);
-    SetPlain(m_pRole,
-             g_pHelper ? g_pHelper->GetPlayerRoleText(p.m_iTeamRole) : QString::number(p.m_iTeamRole));
+    ShowFitted(m_pRole, g_pHelper ? g_pHelper->GetPlayerRoleText(p.m_iTeamRole) : QString::number(p.m_iTeamRole));
 }
 
 void PlayerFrame::FillContractPanel()
@@ -296,8 +362,7 @@ void PlayerFrame::FillContractPanel()
         faType = p.m_bUnrestrictedFreeAgent ? tr("Unrestricted FA") : tr("Restricted FA");
     SetPlain(m_pFaType, faType);
 
-    SetPlain(m_pPromisedRole,
-             contract && g_pHelper ? g_pHelper->GetPlayerRoleText(contract->m_iTeamRole) : kNone);
+    ShowFitted(m_pPromisedRole, contract && g_pHelper ? g_pHelper->GetPlayerRoleText(contract->m_iTeamRole) : kNone);
 
     const bool minorRow = r.contractRules && r.contractRules->m_bMinorOption;
     m_pMinorOptionHead->setVisible(minorRow);
@@ -326,8 +391,7 @@ void PlayerFrame::FillStatusPanel()
         return;
     }
     SetPlain(m_apInjuryValues[0], g_pHelper ? g_pHelper->GetDateTextLong(p.m_dInjuryDate) : QString());
-    SetPlain(m_apInjuryValues[1],
-             HelperOrDefault().GetInjuryNameText(*injury));
+    ShowFitted(m_apInjuryValues[1], HelperOrDefault().GetInjuryNameText(*injury));
     SetPlain(m_apInjuryValues[2], p.m_bSevereInjury ? tr("Career Ending")
                                   : g_pHelper       ? g_pHelper->GetDurationText(p.m_iInjuryDays)
                                                     : QString::number(p.m_iInjuryDays));
