@@ -19,6 +19,13 @@ namespace CSimFightLocal
 constexpr int kFightFightingMajor = 4;
 constexpr int kFightRoughing = 100;
 constexpr int kFightNoType = 9999;
+// The draws that decide which of a side's two most willing men drops the
+// gloves. The second man's runs twice as far as the first's: five points less
+// willing he still steps up in half the fights, ten points less in a quarter,
+// so that a club's fights do not all fall to its enforcer and his season ends
+// near 200 penalty minutes, not 300 and more.
+constexpr double kFirstManDraw = 10;
+constexpr double kSecondManDraw = 20;
 
 int FightAttr(const CPlayer* p, int attribute)
 {
@@ -51,10 +58,11 @@ bool CSim::ChooseFighters(std::array<CPlayer*, 2>& fighters)
         fighters[side] = first;
         if (!choice)
             continue;
-        // The most willing one usually steps up, now and then the next one does.
+        // The most willing one usually steps up; the next one does often
+        // enough that a club's fights do not all fall to one man.
         CPlayer* second = g.pickList[side][1];
-        const double a = first->m_iSortValue + 1 + g_Random.NextRealUpTo(10);
-        const double b = second->m_iSortValue + 1 + g_Random.NextRealUpTo(5);
+        const double a = first->m_iSortValue + 1 + g_Random.NextRealUpTo(kFirstManDraw);
+        const double b = second->m_iSortValue + 1 + g_Random.NextRealUpTo(kSecondManDraw);
         fighters[side] = a > b ? first : second;
     }
     return true;
