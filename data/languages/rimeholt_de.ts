@@ -12102,6 +12102,14 @@ Die Obergrenze der Liga liegt bei %2; außerhalb der Hauptrunde erlauben die Reg
 <context>
     <name>ManagerNewsScreen</name>
     <message>
+        <source>The offer can be answered from tomorrow</source>
+        <translation>Auf das Angebot kannst du ab morgen antworten</translation>
+    </message>
+    <message>
+        <source>This message leaves you nothing to answer</source>
+        <translation>Auf diese Nachricht gibt es nichts zu antworten</translation>
+    </message>
+    <message>
         <source>MICROBLOG</source>
         <translation>MICROBLOG</translation>
     </message>

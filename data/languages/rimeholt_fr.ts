@@ -12102,6 +12102,14 @@ Le plafond de la ligue est de %2 ; hors saison régulière, les règles permette
 <context>
     <name>ManagerNewsScreen</name>
     <message>
+        <source>The offer can be answered from tomorrow</source>
+        <translation>Vous pourrez répondre à cette offre dès demain</translation>
+    </message>
+    <message>
+        <source>This message leaves you nothing to answer</source>
+        <translation>Ce message n&apos;attend plus de réponse de votre part</translation>
+    </message>
+    <message>
         <source>MICROBLOG</source>
         <translation>MICROBLOG</translation>
     </message>

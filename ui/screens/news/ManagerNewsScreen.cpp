@@ -185,14 +185,31 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
     const CPersonnel* manager = ActingManager();
     const CMessage* message = g_pDatabase ? g_pDatabase->GetMessage(m_Inbox.m_iSelected) : nullptr;
     const CMessageLink* link = message ? LinkOf(message->m_iNumber, manager) : nullptr;
-    if (!link)
-        return m_pMenu;
+    if (link)
+        FillRespondMenu(*message, *link);
+    // A message that waits with nothing left to answer (a report filed as
+    // waiting, an offer voided since, a job offer of today) greys the button
+    // rather than open an empty menu.
+    const bool answers = !m_pMenu->actions().isEmpty();
+    m_Inbox.RespondButton()->setEnabled(answers);
+    m_Inbox.RespondButton()->setToolTip(
+        answers || !link || !link->m_bAwaitsAnswer || link->m_bAnswered
+            ? QString()
+        : message->m_iAnswerCode == CMessage::AnswerJobOffer && message->m_Date >= CPerson::Today()
+            ? tr("The offer can be answered from tomorrow")
+            : tr("This message leaves you nothing to answer"));
+    return m_pMenu;
+}
+
+void ManagerNewsScreen::FillRespondMenu(const CMessage& message, const CMessageLink& link)
+{
+    using namespace ManagerNewsScreenLocal;
+    const CPersonnel* manager = ActingManager();
     const auto add = [this](const QString& text, Answer answer)
     { m_pMenu->addAction(text)->setData(int(answer)); };
-    const int code = message->m_iAnswerCode;
-    if (link->m_bAwaitsAnswer && !link->m_bAnswered)
+    const int code = message.m_iAnswerCode;
+    if (link.m_bAwaitsAnswer && !link.m_bAnswered)
     {
-        m_Inbox.RespondButton()->setEnabled(true);
         switch (code)
         {
         case CMessage::AnswerOfferSheet:
@@ -201,13 +218,13 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
             m_iMenuOffset = -48;
             break;
         case CMessage::AnswerJobOffer:
-            if (NewsAnswers::IsJobOfferOpen(*message, CPerson::Today()))
+            if (NewsAnswers::IsJobOfferOpen(message, CPerson::Today()))
             {
                 add(tr("Negotiate Offer"), AnswerNegotiateJob);
                 add(tr("Reject Offer"), AnswerRejectJob);
                 m_iMenuOffset = -48;
             }
-            else if (message->m_Date < CPerson::Today())
+            else if (message.m_Date < CPerson::Today())
             {
                 // Too late to talk; the offer can still be turned down.
                 add(tr("Reject Offer"), AnswerRejectJob);
@@ -234,7 +251,7 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
                     LogLine(QStringLiteral("Manager News Screen - Trade -> NULL "));
                     break;
                 }
-                const CTradeOffer* offer = NewsAnswers::OfferToAnswer(*message, club);
+                const CTradeOffer* offer = NewsAnswers::OfferToAnswer(message, club);
                 if (!offer)
                     break;
                 const QString complete = offer->m_bTrade ? tr("Complete Trade") : tr("Finalize Offer");
@@ -263,11 +280,9 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
     }
     else if (code == CMessage::AnswerContractTalks)
     {
-        m_Inbox.RespondButton()->setEnabled(true);
         add(tr("Negotiate Offer"), AnswerNegotiateContract);
         m_iMenuOffset = -29;
     }
-    return m_pMenu;
 }
 
 void ManagerNewsScreen::openRespondMenu()

@@ -8,6 +8,7 @@
 #include "ui/screens/news/NewsInbox.h"
 
 class CMessage;
+class CMessageLink;
 class CPersonnel;
 class CTeam;
 class CTradeOffer;
@@ -90,6 +91,8 @@ private:
     void BuildSubscriptions(int top);
     void BuildMicroblog(int top);
     void ShowSubscriptions(const CPersonnel* manager);
+    // The answers the message's request offers the manager through its link.
+    void FillRespondMenu(const CMessage& message, const CMessageLink& link);
     // The answer ends the message's wait.
     void CloseAnswer(bool refresh);
     // The engine's answer to the message, its refusal shown; true when given.

@@ -1,6 +1,7 @@
 #include "ui/screens/news/NewsAnswers.h"
 
 #include "core/database/DATABASE.h"
+#include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
 #include "core/people/CPersonnel.h"
 #include "ui/screens/news/NewsInbox.h"
@@ -13,7 +14,12 @@ int NewsAnswers::AnswerableMessage(const NewsInbox& inbox, const CPersonnel* man
     if (!manager || !g_pDatabase || inbox.m_iSelected < 0)
         return -1;
     const CMessageLink* link = g_pDatabase->FindMessageLink(inbox.m_iSelected, manager->m_iId);
-    return link && !link->m_bDeleted && link->m_bAwaitsAnswer && !link->m_bAnswered ? inbox.m_iSelected : -1;
+    // A report filed as waiting asks nothing the inbox could answer.
+    const CMessage* message = g_pDatabase->GetMessage(inbox.m_iSelected);
+    return link && !link->m_bDeleted && link->m_bAwaitsAnswer && !link->m_bAnswered && message &&
+                   message->m_iAnswerCode != CMessage::AnswerNone
+               ? inbox.m_iSelected
+               : -1;
 }
 
 void NewsAnswers::ShowRespondState(NewsInbox& inbox, const CPersonnel* manager)

@@ -98,7 +98,10 @@ TEST_P(ManagerNewsScreenMenu, OffersTheAnswersOfTheMessage)
                             : Personal(c.code, clubs[2]->m_iId, c.waits, QStringLiteral("Ask"), c.daysAgo);
     ::ManagerNewsScreen screen(nullptr, message->m_iNumber);
     EXPECT_EQ(Entries(screen.RespondMenu()), c.entries);
-    EXPECT_TRUE(screen.Inbox().RespondButton()->isEnabled());
+    // A message that waits with nothing left to answer greys the button and
+    // says why, rather than open an empty menu.
+    EXPECT_EQ(screen.Inbox().RespondButton()->isEnabled(), !c.entries.isEmpty());
+    EXPECT_EQ(screen.Inbox().RespondButton()->toolTip().isEmpty(), !c.entries.isEmpty());
     if (!c.entries.isEmpty())
     {
         EXPECT_EQ(screen.MenuOffset(), c.offset);

@@ -526,6 +526,15 @@ TEST_P(NewsInboxRespond, AMessageWaitingForTheManagerOpensInHisInbox)
     EXPECT_FALSE(respond->isEnabled());
     EXPECT_EQ(respond->toolTip(), QStringLiteral("This message waits for no answer of yours"));
 
+    // A report filed as waiting (the monthly development report) asks for
+    // nothing either.
+    CMessage* report = Personal(CMessage::AnswerNone, clubs[1]->m_iId, true, QStringLiteral("Development Report"));
+    report->AddLeague(major->GetId());
+    report->AddTeam(clubs[0]->m_iId);
+    inbox.m_iSelected = report->m_iNumber;
+    inbox.Refresh();
+    EXPECT_FALSE(respond->isEnabled());
+
     inbox.m_iSelected = offer->m_iNumber;
     inbox.Refresh();
     ASSERT_TRUE(respond->isEnabled());
