@@ -36,6 +36,19 @@ QString AnnouncementYear(int offset = 0)
     return QString::number(CPerson::CurrentYear() + offset);
 }
 
+// A format whose draft's name stands before a word the name may end in
+// itself ("%1 %2 Draft Order" of the "Entry Draft") says the word once:
+// "2014 Entry Draft Order", not "2014 Entry Draft Draft Order".
+QString NameBeforeItsWord(const QString& format, const QString& year, const QString& name)
+{
+    const qsizetype at = format.indexOf(QLatin1String("%2 "));
+    const QString after = at < 0 ? QString() : format.mid(at + 3);
+    const QString word = after.left(after.indexOf(QLatin1Char(' ')));
+    if (word.isEmpty() || !name.endsWith(QLatin1Char(' ') + word))
+        return format.arg(year, name);
+    return format.arg(year, name.left(name.size() - word.size() - 1));
+}
+
 QString CompetitionName(const CTournament* competition)
 {
     return competition ? competition->GetName().toHtmlEscaped() : QString();
@@ -131,7 +144,7 @@ void PostDraftOrderNews(const CLeague* league, const CDraft* draft, int lotteryW
             body += kLineBreak;
     }
     FileAnnouncement(CMessage::KindNews, CMessage::CategoryGeneral, -1, league,
-                     NewsText::tr("%1 %2 Draft Order").arg(AnnouncementYear(), name), body);
+                     NameBeforeItsWord(NewsText::tr("%1 %2 Draft Order"), AnnouncementYear(), name), body);
 }
 
 void PostLeagueCompositionNews(const CLeague* league)

@@ -68,7 +68,7 @@ TEST_F(CompetitionNews, DraftOrder)
             m_Draft.m_vecOrder[1] = 42;
         PostDraftOrderNews(m_pLeague, &m_Draft, c.lotteryWinner < 0 ? -1 : clubs[c.lotteryWinner]->m_iId);
         CMessage* m = Last();
-        EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 Entry Draft Draft Order"));
+        EXPECT_EQ(m->GetSubject(), QStringLiteral("2014 Entry Draft Order"));
         const QString lottery =
             c.lotteryWinner < 0
                 ? QString()
@@ -77,6 +77,28 @@ TEST_F(CompetitionNews, DraftOrder)
                                               QString::fromUtf8(c.order));
         ExpectHeader(m, {CMessage::KindNews, CMessage::CategoryGeneral, 3, CMessage::RefLeague, -1});
         EXPECT_EQ(m->m_iLeagueIds[0], m_pLeague->m_iId);
+    }
+}
+
+// A draft named for what it is ("Rimeholt Entry Draft") is not announced as a
+// "Draft Draft Order"; any other name keeps the word after it.
+TEST_F(CompetitionNews, TheDraftOrderSaysTheWordDraftOnce)
+{
+    const struct
+    {
+        const char* name;
+        const char* subject;
+    } cases[] = {
+        {"Rimeholt Entry Draft", "2014 Rimeholt Entry Draft Order"},
+        {"Entry Selection", "2014 Entry Selection Draft Order"},
+        {"Overdraft", "2014 Overdraft Draft Order"},
+    };
+    m_Draft.m_vecOrder = {m_pRavens->m_iId};
+    for (const auto& c : cases)
+    {
+        m_Draft.m_strName = QString::fromUtf8(c.name);
+        PostDraftOrderNews(m_pLeague, &m_Draft, -1);
+        EXPECT_EQ(Last()->GetSubject(), QString::fromUtf8(c.subject));
     }
 }
 
