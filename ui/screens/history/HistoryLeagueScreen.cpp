@@ -321,7 +321,7 @@ void HistoryLeagueScreen::BuildSeason()
     m_PageButtons[1]->setEnabled(false);
     m_PageButtons[2]->setEnabled(true);
     m_PageButtons[1]->setText(tr("Season Stats %1").arg(m_usSeason));
-    m_PageButtons[2]->setText(tr("Draft %1").arg(m_usSeason));
+    m_PageButtons[2]->setText(tr("Draft %1").arg(DraftYear()));
 
     m_pContent = HistoryFrame::MakeContent(this);
     auto* scroll = new QScrollArea(m_pContent);
@@ -583,6 +583,15 @@ Table* HistoryLeagueScreen::BuildDraftTable(int draftId, int x, int width, int y
     return table;
 }
 
+int HistoryLeagueScreen::DraftYear() const
+{
+    // A historical world drafts in the year its season starts; any other world
+    // holds the draft of a season the summer after it, and its news and its
+    // picks' records name that year ("2014 Rimeholt Entry Draft" of the
+    // 2013/2014 season): so does the page's tab.
+    return IsHistoricalGame() ? m_usSeason : m_usSeason + 1;
+}
+
 void HistoryLeagueScreen::BuildDraft()
 {
     m_PageButtons[1]->show();
@@ -590,14 +599,11 @@ void HistoryLeagueScreen::BuildDraft()
     m_PageButtons[1]->setEnabled(true);
     m_PageButtons[2]->setEnabled(false);
     m_PageButtons[1]->setText(tr("Season Stats %1").arg(m_usSeason));
-    m_PageButtons[2]->setText(tr("Draft %1").arg(m_usSeason));
+    m_PageButtons[2]->setText(tr("Draft %1").arg(DraftYear()));
 
     m_pContent = HistoryFrame::MakeContent(this);
     const int W = g_iScreenWidth - 2;
-    // A historical world drafts in the year its season starts; any other world
-    // holds the draft of a season the summer after it.
-    const bool historical = IsHistoricalGame();
-    const int year = historical ? m_usSeason : m_usSeason + 1;
+    const int year = DraftYear();
     // A league with one draft gives its list the whole page; two share it.
     const bool two = DATABASE::GetDraft(m_pLeague->GetDraftTwoId()) != nullptr;
     const int width = two ? W / 2 - 5 : W;

@@ -81,6 +81,8 @@ private:
     void BuildIndex();
     void BuildSeason();
     void BuildDraft();
+    // The year the chosen season's draft was held in.
+    int DraftYear() const;
     // One draft's table at x; false when there is no such draft.
     Table* BuildDraftTable(int draftId, int x, int width, int year, int scrollRow);
 

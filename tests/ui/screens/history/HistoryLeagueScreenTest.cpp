@@ -159,8 +159,14 @@ TEST_F_IN(HistoryLeagueScreen, LeagueTest, IndexListsPastSeasonsOnlyAndOpensASea
     EXPECT_EQ(screen.GetView(), HistoryLeagueScreen::ViewSeason);
     EXPECT_EQ(screen.GetSeason(), 1995);
     EXPECT_EQ(screen.PageButton(1)->text(), QStringLiteral("Season Stats 1995"));
-    EXPECT_EQ(screen.PageButton(2)->text(), QStringLiteral("Draft 1995"));
+    // The 1995/1996 season's draft is held in the summer of 1996, as its news
+    // and its picks say; a historical world drafts as its season starts.
+    EXPECT_EQ(screen.PageButton(2)->text(), QStringLiteral("Draft 1996"));
     EXPECT_FALSE(screen.PageButton(1)->isEnabled());
+    m_Date.World().m_iWorldKind = 2;
+    screen.updateScreen();
+    EXPECT_EQ(screen.PageButton(2)->text(), QStringLiteral("Draft 1995"));
+    m_Date.World().m_iWorldKind = 0;
 }
 
 TEST_F_IN(HistoryLeagueScreen, LeagueTest, StandingsCountGamesWinsLossesAndOvertime)

@@ -267,7 +267,9 @@ TEST_F(LeagueScreensShell, TheTopBarsLeagueChoiceTurnsThePageAndBackKeepsTheFirs
         EXPECT_EQ(shownLeague(), major->GetId());
         EXPECT_EQ(LeagueInView().league, major->GetId());
         if (const auto* list = Shown<LeagueRosterScreen>())
+        {
             EXPECT_EQ(list->GetListCode(), LeagueRosterScreen::ListWaivers);
+        }
     }
 }
 } // namespace league_screens_test
