@@ -165,12 +165,13 @@ void SetClubButtonText(QPushButton& button, const QString& name)
 
 QString PlayerHeaderLink(const CPlayer& player, bool retired)
 {
-    return QStringLiteral("<a href=%1#%2 style=\"color: #FFFFFF; font-size: 38px; text-decoration:none\">%3 "
-                          "#%4</a>")
+    // A man without a club wears no number: his name stands alone, not "#0".
+    const QString number =
+        player.GetJerseyNumber() != 0 ? QStringLiteral(" #%1").arg(player.GetJerseyNumber()) : QString();
+    return QStringLiteral("<a href=%1#%2 style=\"color: #FFFFFF; font-size: 38px; text-decoration:none\">%3%4</a>")
         .arg(retired ? QStringLiteral("player_retired") : QStringLiteral("player"))
         .arg(player.m_iId)
-        .arg(player.GetFullName().toHtmlEscaped())
-        .arg(player.GetJerseyNumber());
+        .arg(player.GetFullName().toHtmlEscaped(), number);
 }
 
 QString ClubOrUnemployed(int team, const QString& none)

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 
 namespace
 {
@@ -188,6 +189,7 @@ TEST_F(UpperAreaBar, APlayersLineNamesHisClubHisOrganisationOrFreeAgent)
 {
     club->m_sName = QStringLiteral("Granite Heights");
     CPlayer* player = world.AddPlayer();
+    world.SetName(player, QStringLiteral("Nils"), QStringLiteral("Ekdahl"));
     player->m_iPosition = CPlayer::PosRightWing;
     player->SetBirthDate(1995, 5, 27);
     struct Case
@@ -196,21 +198,32 @@ TEST_F(UpperAreaBar, APlayersLineNamesHisClubHisOrganisationOrFreeAgent)
         int team;
         int franchise;
         QString club;
+        uint16_t number; // 0: none, a free agent's
     };
-    const Case cases[] = {{"on the club's roster", club->GetId(), club->GetId(), club->m_sName},
-                          {"a prospect playing elsewhere", -1, club->GetId(), club->m_sName},
-                          {"a free agent", -1, -1, QStringLiteral("Free Agent")}};
+    const Case cases[] = {{"on the club's roster", club->GetId(), club->GetId(), club->m_sName, 17},
+                          {"a prospect playing elsewhere", -1, club->GetId(), club->m_sName, 44},
+                          {"a free agent", -1, -1, QStringLiteral("Free Agent"), 0}};
     for (const Case& c : cases)
     {
         player->SetTeamId(c.team);
         player->SetFranchiseTeamId(c.franchise);
+        player->SetJerseyNumber(c.number);
         UpperArea bar(nullptr);
         bar.UpdateUpperAreaInfo(-1, -1, -1, player->m_iId, -1, -1, false, false);
         bool found = false;
+        QString headline;
         for (const QLabel* label : bar.findChildren<QLabel*>())
+        {
             found = found || (label->text().contains(QStringLiteral(", RW, ")) &&
                               label->text().contains(c.club.toUpper()));
+            if (label->text().contains(QStringLiteral("NILS EKDAHL")))
+                headline = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        }
         EXPECT_TRUE(found) << c.what;
+        // The headline names him with his number, and without one when he
+        // wears none.
+        EXPECT_EQ(headline, c.number ? QStringLiteral("NILS EKDAHL #%1").arg(c.number) : QStringLiteral("NILS EKDAHL"))
+            << c.what;
     }
 }
 
