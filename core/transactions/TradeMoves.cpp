@@ -60,16 +60,20 @@ void Reopen(CTradeOffer& offer)
 // A pick of either draft put into a side, or taken out of it.
 void ChangePick(CTradeOffer& offer, const TradeMoves::Change& change, bool proposer, bool add)
 {
-    using Member = void (CTradeOffer::*)(int, int);
-    static constexpr Member kMembers[2][2][2] = {
-        // [first draft][proposer][add]
-        {{&CTradeOffer::RemovePartnerPickTwo, &CTradeOffer::AddPartnerPickTwo},
-         {&CTradeOffer::RemoveProposerPickTwo, &CTradeOffer::AddProposerPickTwo}},
-        {{&CTradeOffer::RemovePartnerPick, &CTradeOffer::AddPartnerPick},
-         {&CTradeOffer::RemoveProposerPick, &CTradeOffer::AddProposerPick}},
-    };
-    const bool first = change.item == TradeMoves::Item::FirstPick;
-    (offer.*kMembers[first][proposer][add])(change.id, change.pickTeam);
+    const int id = change.id;
+    const int team = change.pickTeam;
+    if (change.item == TradeMoves::Item::FirstPick)
+    {
+        if (proposer)
+            add ? offer.AddProposerPick(id, team) : offer.RemoveProposerPick(id, team);
+        else
+            add ? offer.AddPartnerPick(id, team) : offer.RemovePartnerPick(id, team);
+        return;
+    }
+    if (proposer)
+        add ? offer.AddProposerPickTwo(id, team) : offer.RemoveProposerPickTwo(id, team);
+    else
+        add ? offer.AddPartnerPickTwo(id, team) : offer.RemovePartnerPickTwo(id, team);
 }
 
 // What one side gives: its players, rights and picks of both drafts.

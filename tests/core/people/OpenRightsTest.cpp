@@ -192,6 +192,8 @@ TEST_F(OpenRights, TheUnattachedListReadsTheDaysUnattachedPlayers)
         step.change();
         EXPECT_EQ(taken(), walk()) << step.what;
         if (step.readAfresh)
+        {
             EXPECT_EQ(::OpenRights::Unattached(0), walk()) << step.what << ": no retired man is read in";
+        }
     }
 }

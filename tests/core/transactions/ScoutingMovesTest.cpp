@@ -73,7 +73,9 @@ TEST_P(ScoutingMovesCases, GiveTheOrder)
     EXPECT_EQ(c.order(*this), c.given);
     ASSERT_EQ(changed.size(), c.given ? 1 : 0);
     if (c.given)
+    {
         EXPECT_EQ(changed.at(0).at(0).value<WorldChange>(), WorldChange::Scouting);
+    }
     c.check(*this);
 }
 

@@ -84,7 +84,9 @@ TEST_P(TrainingMovesCases, CheckThenExecute)
     EXPECT_EQ(TrainingMoves::Execute(move), c.made);
     ASSERT_EQ(changed.size(), c.reported ? 1 : 0);
     if (c.reported)
+    {
         EXPECT_EQ(changed.at(0).at(0).value<WorldChange>(), WorldChange::Training);
+    }
     if (c.check)
         c.check(*this);
 }

@@ -608,7 +608,9 @@ TEST_F(DraftScreenLog, TheLogSortsByTheRowsItHoldsNotByThePlayersWorkValues)
     DraftLogScreen log(nullptr, Room());
     for (CPlayer* p : g_Players)
         if (p)
+        {
             EXPECT_EQ(p->m_iSortValue, 5) << "the log writes no player";
+        }
     PlayerTable* list = log.List();
     ASSERT_EQ(list->topLevelItemCount(), 8);
 
