@@ -3,6 +3,7 @@
 
 #include "core/database/CNation.h"
 #include "core/database/RecordLists.h"
+#include "ui/widgets/FitCaption.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -29,6 +30,7 @@ QLabel* FilterLabel(QWidget* box, const QString& text, const char* name, int x, 
     auto* label = new QLabel(text, box);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(x, y, width, kFilterRow);
+    FitCaption(label);
     return label;
 }
 

@@ -370,6 +370,17 @@ private:
         QRect room = label->contentsRect();
         const int margin = label->margin();
         room.adjust(margin, margin, -margin, -margin);
+        // A framed label that names no indent of its own sets its letters in
+        // by half an 'x' on the side it aligns them to, as QLabel does.
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        if (indent > 0)
+        {
+            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                        align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+        }
         QTextDocument doc;
         doc.setDocumentMargin(0);
         doc.setDefaultFont(label->font());

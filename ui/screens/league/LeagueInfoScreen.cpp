@@ -10,6 +10,7 @@
 #include "core/tournament/CTournament.h"
 #include "core/transactions/CDraft.h"
 #include "ui/screens/ScreenHistory.h"
+#include "ui/widgets/FitCaption.h"
 #include "ui/widgets/StandartLabel.h"
 
 #include <QComboBox>
@@ -375,6 +376,7 @@ void LeagueInfoScreen::BuildLayout()
             auto* label = new QLabel(tr(row.label), this);
             label->setObjectName(QStringLiteral("infoBlue"));
             label->setGeometry(rect.x(), y, 170, 20);
+            FitCaption(label);
             auto* value = new StandartLabel(this);
             value->setObjectName(QLatin1String(row.value));
             value->setGeometry(rect.x() + 170, y, rect.width() - 170, 20);

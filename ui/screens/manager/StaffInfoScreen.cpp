@@ -19,6 +19,7 @@
 #include "ui/screens/office/OfficeScreenFrame.h"
 #include "ui/tables/Table.h"
 #include "ui/widgets/ElidedName.h"
+#include "ui/widgets/FitCaption.h"
 #include "ui/widgets/HeaderLabel.h"
 #include "ui/widgets/StandartLabel.h"
 #include "ui/widgets/StandartLabelHead.h"
@@ -367,7 +368,9 @@ void StaffInfoScreen::FillRatings(const CPersonnel& staff)
                              staff.GetPlayerPreferenceText()};
     for (int i = 0; i < 3; ++i)
     {
-        findChild<QLabel*>(QLatin1String(kTextRows[i].captionName))->setText(tr(kTextRows[i].caption));
+        auto* caption = findChild<QLabel*>(QLatin1String(kTextRows[i].captionName));
+        caption->setText(tr(kTextRows[i].caption));
+        FitCaption(caption);
         // The longest words ("Physical-Defensive") run past the narrowest
         // window's box: they are cut, and the tool tip holds them whole.
         ElidedName::Show(*findChild<QLabel*>(QLatin1String(kTextRows[i].valueName)), words[i]);

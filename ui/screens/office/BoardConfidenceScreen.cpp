@@ -140,11 +140,16 @@ void BoardConfidenceScreen::BuildPage()
         QRect(securityBar.x() - 17, securityY, 15, OfficeScreenFrame::kRowHeight));
     minus->setText(QStringLiteral("-"));
     minus->setProperty("sign", true);
+    // Centred, a sign keeps clear of the half 'x' a framed label sets its
+    // letters in by on the side it aligns them to: in its 15 pixels the "+"
+    // stood cut in half.
+    minus->setAlignment(Qt::AlignCenter);
     QLabel* plus = OfficeScreenFrame::MakeLabel(
         this, QStringLiteral("infoBlue"),
         QRect(securityBar.right() + 3, securityY, 15, OfficeScreenFrame::kRowHeight));
     plus->setText(QStringLiteral("+"));
     plus->setProperty("sign", true);
+    plus->setAlignment(Qt::AlignCenter);
 
     const QString skin = g_pHelper ? g_pHelper->GetSkinPath() : QString();
     const QString background =

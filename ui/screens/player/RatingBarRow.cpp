@@ -2,6 +2,7 @@
 
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
+#include "ui/widgets/FitCaption.h"
 #include "ui/widgets/StandartLabelHead.h"
 
 #include <QLabel>
@@ -65,6 +66,7 @@ void RatingBarRow::Place(int x, int y, int groupWidth, int labelWidth, int label
 void RatingBarRow::Fill(const QString& text, uint16_t trueValue, int shownValue)
 {
     m_pLabel->setText(text);
+    FitCaption(m_pLabel);
     m_pLabel->show();
     m_pBarBg->show();
     // The true value decides between a bar and the empty bar, so a true 1
