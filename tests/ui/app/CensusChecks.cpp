@@ -372,10 +372,7 @@ private:
         room.adjust(margin, margin, -margin, -margin);
         // A framed label that names no indent of its own sets its letters in
         // by half an 'x' on the side it aligns them to, as QLabel does.
-        int indent = label->indent();
-        if (indent < 0 && label->frameWidth() > 0)
-            indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
-        if (indent > 0)
+        if (const int indent = census::LetterIndent(*label); indent > 0)
         {
             const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
             room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
@@ -709,6 +706,15 @@ private:
     QStringList m_Findings;
 };
 } // namespace
+
+int census::LetterIndent(const QLabel& label)
+{
+    if (label.indent() >= 0)
+        return label.indent();
+    return label.frameWidth() > 0
+               ? QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2 - label.margin()
+               : 0;
+}
 
 double census::Contrast(const QColor& a, const QColor& b)
 {

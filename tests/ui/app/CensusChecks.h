@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 // The checks a player's eye makes on a screen: every text that a visible
@@ -27,6 +28,10 @@ QColor GroundUnderLetters(const QImage& image, const QRect& rect, const QColor& 
 // The text colour as drawn: the pen where the rectangle shows it, else the
 // drawn colour that stands out most from the ground.
 QColor DrawnPen(const QImage& image, const QRect& rect, const QColor& pen, const QColor& ground);
+// How far a label sets its letters in from its contents on the side it aligns
+// them to, as QLabel does: its own indent, or for a framed label that names
+// none half an 'x' less its margin.
+int LetterIndent(const QLabel& label);
 
 // What the player reads of the window: a dialog or pop-up menu that lays a
 // layer over the whole window, else the window itself.

@@ -1372,12 +1372,8 @@ TEST_F(ScreenCensusRecords, AnInjuredPlayersStatusReadsWholeInsideItsPanel)
                         findings << state + QLatin1String(captionName) + QStringLiteral(" is not shown");
                         continue;
                     }
-                    // A framed label sets its letters in by half an 'x'.
-                    const int indent = caption->indent() >= 0 ? caption->indent()
-                                       : caption->frameWidth() > 0
-                                           ? caption->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-                                           : 0;
-                    const int ends = caption->x() + caption->contentsRect().left() + indent +
+                    const int ends = caption->x() + caption->contentsRect().left() + caption->margin() +
+                                     std::max(0, census::LetterIndent(*caption)) +
                                      caption->fontMetrics().horizontalAdvance(caption->text());
                     if (ends + 4 > value->x())
                         findings << state + QStringLiteral("\"%1\" ends at %2, its value \"%3\" starts at %4")
