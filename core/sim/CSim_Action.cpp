@@ -19,10 +19,9 @@ namespace CSimActionLocal
 // Steps in a game: an hour of play at 3.3 seconds a step.
 constexpr double kStepsPerGame = 3600 / 3.3;
 // Stoppages give fights up to this many a game whatever a league's figure;
-// the rest comes from hits that boil over. It stands a little above the
-// fights of the day since the less willing men, who now step up more often,
-// turn some scuffles down.
-constexpr double kFightRateCap = 0.40;
+// the rest comes from hits that boil over. It stands above the fights of the
+// day since the less willing men, who step up often, turn some scuffles down.
+constexpr double kFightRateCap = 0.44;
 // A league stores its levels at 50 a point of the 1..20 scale.
 constexpr double kStoredPerLevel = 50.0;
 

@@ -20,12 +20,13 @@ constexpr int kFightFightingMajor = 4;
 constexpr int kFightRoughing = 100;
 constexpr int kFightNoType = 9999;
 // The draws that decide which of a side's two most willing men drops the
-// gloves. The second man's runs twice as far as the first's: five points less
-// willing he still steps up in half the fights, ten points less in a quarter,
-// so that a club's fights do not all fall to its enforcer and his season ends
-// near 200 penalty minutes, not 300 and more.
+// gloves. The second man's runs two and a half times as far as the first's:
+// five points less willing he still steps up in three fights of five, ten
+// points less in two of five, so that a club's fights do not all fall to its
+// enforcer and even a busy one ends his season near 200 penalty minutes, not
+// at 300 with thirty-five fights to his name.
 constexpr double kFirstManDraw = 10;
-constexpr double kSecondManDraw = 20;
+constexpr double kSecondManDraw = 25;
 
 int FightAttr(const CPlayer* p, int attribute)
 {

@@ -344,6 +344,37 @@ TEST_F(CSimFight, OneSkaterOnASideFightsWithoutAChoice)
     EXPECT_EQ(AwayFighter()->GetGameAttribute(CPlayer::AttrFighting), 6);
 }
 
+// The most willing man of a side is not its only fighter: his draw runs to
+// ten, the next man's to twenty-five, so that five points less willing the
+// next man steps up in three fights of five and ten points less in two of
+// five. The enforcer's draw against the next man's, as the gap stands.
+TEST_F(CSimFight, TheNextMostWillingManStepsUpOftenEnough)
+{
+    struct Case
+    {
+        int gap;
+        double enforcerDraw, nextDraw;
+        bool nextSteps;
+    };
+    const Case cases[] = {
+        {5, 0.5, 0.45, true},   // 11.25 against 5 + 5
+        {5, 0.5, 0.38, false},  // 9.5 against 5 + 5
+        {10, 0.0, 0.45, true},  // 11.25 against 10 + 0
+        {10, 0.5, 0.55, false}, // 13.75 against 10 + 5
+    };
+    for (const Case& c : cases)
+    {
+        Ready(14, 10, c.gap, 0);
+        g_Random.ScriptReals({c.enforcerDraw, c.nextDraw, 0.5, 0.0});
+        std::array<CPlayer*, 2> fighters{};
+        ASSERT_TRUE(Sim().ChooseFighters(fighters));
+        EXPECT_EQ(g_Random.ScriptedLeft(), 0);
+        EXPECT_EQ(fighters[CGameInPlay::Home] != HomeFighter(), c.nextSteps)
+            << "gap " << c.gap << ", draws " << c.enforcerDraw << " and " << c.nextDraw;
+        g_Random.ClearScript();
+    }
+}
+
 TEST_F(CSimFight, AFightCostsFourPointsOfFightingNeverBelowOne)
 {
     const int cases[][2] = {{6, 2}, {5, 1}, {4, 1}, {12, 8}};
