@@ -127,6 +127,12 @@ void CSim::ChooseTacticTemplateByScore(CTeam* team)
         const double level = g.league->GetScoringLevel();
         s += level > 7.5 ? 3 : level >= 7.01 ? 2 : level >= 6.5 ? 1 : 0;
     }
+    // A tie in the third period of a league that gives a point for a loss
+    // after regulation is a point in hand: in the season's games both coaches
+    // guard it and play as if ahead.
+    if (own == opp && g.period == 2 && g.game->m_iType == CGame::TypeRegularSeason && g.rules &&
+        g.rules->GetPointsLossOvertime() > 0)
+        s = std::min(s, -3);
     const int state = ScoreStateOf(s);
 
     // 3. Whether to play the body: a draw, tipped by which roster is the angrier.

@@ -51,6 +51,8 @@ struct ScoreCase
     int period, home, away;
     double scoringLevel; // 0: no league
     int chosen;          // with a neutral preference and the first candidate
+    int overtimeLossPoints = 0;
+    uint16_t gameType = CGame::TypeRegularSeason;
 };
 
 void PrintTo(const ScoreCase& c, std::ostream* os)
@@ -69,6 +71,8 @@ TEST_P(CSimCoachingByScore, TheScoreChoosesTheTemplate)
     Score(c.home, c.away);
     if (c.scoringLevel > 0)
         ScoringLevel(c.scoringLevel);
+    m_pRules->SetPointsLossOvertime(c.overtimeLossPoints);
+    m_Game.m_iType = c.gameType;
     // A preference draw of 3 (neutral), then the first candidate.
     g_Random.ScriptReals({0.5, 0.0});
     Sim().ChooseTacticTemplateByScore(m_pHome);
@@ -84,7 +88,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CSimCoachingByScore,
                                            ScoreCase{"TrailingByOneLateIsBehind", 2, 2, 3, 6.5, 7},
                                            ScoreCase{"TrailingByTwoInTheSecondIsBehind", 1, 0, 2, 0, 7},
                                            ScoreCase{"LeadingByThreeInTheSecondIsAhead", 1, 3, 0, 0, 1},
-                                           ScoreCase{"LeadingByFourInTheSecondIsFarAhead", 1, 4, 0, 0, 0}),
+                                           ScoreCase{"LeadingByFourInTheSecondIsFarAhead", 1, 4, 0, 0, 0},
+                                           // A point for a loss after regulation: a tie late is a point to keep.
+                                           ScoreCase{"TiedInTheThirdWithAPointForALossIsAhead", 2, 2, 2, 0, 1, 1},
+                                           ScoreCase{"TiedInTheSecondWithAPointForALossIsClose", 1, 2, 2, 0, 4, 1},
+                                           ScoreCase{"TiedInTheThirdWithoutAPointForALossIsClose", 2, 2, 2, 0, 4, 0},
+                                           ScoreCase{"TiedInTheThirdOfAPlayoffGameIsClose", 2, 2, 2, 0, 4, 1,
+                                                     CGame::TypeCompetition},
+                                           ScoreCase{"TrailingInTheThirdWithAPointForALossIsBehind", 2, 2, 3, 0, 7, 1}),
                          [](const ::testing::TestParamInfo<ScoreCase>& info)
                          { return std::string(info.param.name); });
 
