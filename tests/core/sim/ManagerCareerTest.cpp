@@ -47,7 +47,9 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace ManagerCareerTestLocal
@@ -563,6 +565,7 @@ protected:
     int m_iSentDown = -1;
     QDate m_dTurn;
     QVector<int> m_Offered;
+    QSet<int> m_Joined; // of the offered, those who joined his club
     Moves m_Moves;
 };
 
@@ -617,6 +620,11 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
             ++m_Moves.summerOffers;
         g_pSim->SimDay(ActingManager());
         ASSERT_TRUE(g_pSim->AdvanceWorldDate(ActingManager()));
+        // A man he signed counts the day he joins: a one-year deal taken in
+        // October has run out by the end of the run.
+        for (int id : std::as_const(m_Offered))
+            if (const CPlayer* p = DATABASE::GetPlayer(id); p && p->GetFranchiseTeamId() == m_iClub)
+                m_Joined.insert(id);
         audit.Check(league && league->GetSeasonPhase() == 0 ? "season" : "off-season");
         if (turnAhead)
         {
@@ -631,9 +639,7 @@ TEST_P(ManagerCareer, ASeasonAndIntoTheNextKeepsTheWorldsRules)
     EXPECT_GT(m_Moves.stopsAnswered + m_Moves.linesSet, 0);
     EXPECT_GT(m_Moves.seasonOffers, 0);
     EXPECT_GT(m_Moves.summerOffers, 0);
-    for (int id : m_Offered)
-        if (const CPlayer* p = DATABASE::GetPlayer(id); p && p->GetFranchiseTeamId() == m_iClub)
-            ++m_Moves.accepted;
+    m_Moves.accepted = static_cast<int>(m_Joined.size());
     EXPECT_GT(m_Moves.accepted, 0) << "no offer of his was taken";
     // The summer's market has prices: the free agents his league's clubs
     // signed since the turn of the season are not nearly all paid the least.
