@@ -657,9 +657,11 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // save percentage above .907 season after season. With fewer shots
         // and more of them going in, the goalies of later seasons, facing the
         // stars the drafts bring, fell to .904. Scoring spread over more men
-        // scores a little less, so the rates stand a shade higher for it.
+        // scores a little less, so the rates stand a shade higher for it, and
+        // since tied third periods are played tight the clubs attempt a couple
+        // of shots more a night to keep the goals where they were.
         double* rates = league->m_adEngineAverages;
-        rates[CLeague::EngineShotAttemptsPerGame] = 128;
+        rates[CLeague::EngineShotAttemptsPerGame] = 130;
         rates[CLeague::EngineGoals1] = 2.025;
         rates[CLeague::EngineGoals2] = 1.195;
         rates[CLeague::EngineGoals4] = 0.71;
