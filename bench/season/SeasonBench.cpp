@@ -16,7 +16,11 @@
 // first season's end, and over the later half); then a last line of
 // key=value pairs so that a change that slows the season or bends its figures
 // shows at once: day_ms is the mean day's work outside the
-// games on the days without an autosave or the turn of the season; serial_s
+// games on the days without an autosave or the turn of the season;
+// regular_day_ms the same over the major league's regular season alone (its
+// first game's day to its last's), a span every season has, so that its ratio
+// of the last season to the first (regular_day_ms_last_to_first) shows how the
+// day's work grows with history, summer or not; serial_s
 // the game's thread's whole time outside the games in a season (the days'
 // work, the autosaves with their waits and the turn of the season), the part
 // of a season more threads for the games cannot shorten. The
@@ -617,7 +621,7 @@ int CountGames()
 // where the processor counts them and the games ran on the bench's own thread,
 // and over several seasons the last season's day's work against the first's.
 QByteArray CostPairs(const InstructionCounter& instructions, int threads, int games, int seasons,
-                     double firstDayMs, double lastDayMs)
+                     double firstDayMs, double lastDayMs, double firstRegularDayMs, double lastRegularDayMs)
 {
     QByteArray pairs;
     if (instructions.Available() && threads == 1 && games > 0)
@@ -625,6 +629,9 @@ QByteArray CostPairs(const InstructionCounter& instructions, int threads, int ga
                  QByteArray::number(static_cast<qulonglong>(instructions.Total() / static_cast<uint64_t>(games)));
     if (seasons > 1 && firstDayMs > 0)
         pairs += QByteArray(" day_ms_last_to_first=") + QByteArray::number(lastDayMs / firstDayMs, 'f', 3);
+    if (seasons > 1 && firstRegularDayMs > 0)
+        pairs += QByteArray(" regular_day_ms_last_to_first=") +
+                 QByteArray::number(lastRegularDayMs / firstRegularDayMs, 'f', 3);
     return pairs;
 }
 } // namespace
@@ -832,6 +839,12 @@ int main(int argc, char** argv)
     // The day's work of the ordinary days: no autosave, no turn of the season.
     qint64 plainDayNs = 0;
     int plainDays = 0;
+    // The same for the ordinary days of the major league's regular season
+    // alone, from its first game to its last: every season has that span, the
+    // opening world's first season too, which starts after its summer, so the
+    // seasons' figures compare like with like.
+    qint64 regularDayNs = 0;
+    int regularDays = 0;
     long injuries = 0;
     // Man-games lost: on each game day of a major-league club, its players
     // out injured; per club and season, the figure hockey counts its
@@ -850,6 +863,7 @@ int main(int argc, char** argv)
     InstructionCounter instructions;
     // The day's work of the first and the last season, for how it grows with history.
     double firstSeasonDayMs = 0, lastSeasonDayMs = 0;
+    double firstSeasonRegularDayMs = 0, lastSeasonRegularDayMs = 0;
     std::vector<SeasonMemory> memoryBySeason;
     AuditTally audit(!parser.isSet(QStringLiteral("no-audit")), parser.value(QStringLiteral("audit-log")));
     audit.AfterDay();
@@ -931,6 +945,8 @@ int main(int argc, char** argv)
             injured.insert(player, player->m_iInjuryDays > 0);
         int seasonDays = 0;
         const qint64 plainDayNsBefore = plainDayNs, rolloverNsBefore = rolloverNs;
+        const qint64 regularDayNsBefore = regularDayNs;
+        const int regularDaysBefore = regularDays;
         const qint64 gameNsBefore = gameNs, seasonNsBefore = seasonNs, gameCpuNsBefore = sim.DayGamesCpuNs();
         const qint64 dayNsBefore = dayNs;
         const int plainDaysBefore = plainDays, gamesBefore = games;
@@ -938,6 +954,10 @@ int main(int argc, char** argv)
         while (CPerson::Today() <= seasonEnd && seasonDays < maxDays)
         {
             const bool lastDay = CPerson::Today() == seasonEnd;
+            const bool regularSeasonDay = major && major->m_iSeasonPhase == CLeague::PhaseRegularSeason &&
+                                          !major->m_vSchedule.isEmpty() &&
+                                          CPerson::Today() >= major->GetFirstGameDate() &&
+                                          CPerson::Today() <= major->GetLastGameDate();
             QElapsedTimer t;
             t.start();
             const int playedBefore = CountGames();
@@ -991,6 +1011,11 @@ int main(int argc, char** argv)
             {
                 plainDayNs += workNs - dayWithSaveNs;
                 ++plainDays;
+                if (regularSeasonDay)
+                {
+                    regularDayNs += workNs - dayWithSaveNs;
+                    ++regularDays;
+                }
             }
             for (const CPlayer* player : g_Players)
             {
@@ -1040,16 +1065,22 @@ int main(int argc, char** argv)
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
         lastSeasonDayMs = ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore);
+        lastSeasonRegularDayMs =
+            ratio((regularDayNs - regularDayNsBefore) / 1e6, regularDays - regularDaysBefore);
         if (s == 0)
+        {
             firstSeasonDayMs = lastSeasonDayMs;
-        std::printf("  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
-                    "save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f serial_s=%.3f\n",
-                    (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
-                    ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
-                    ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
-                    ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore),
-                    seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6,
-                    (dayNs - dayNsBefore) / 1e9);
+            firstSeasonRegularDayMs = lastSeasonRegularDayMs;
+        }
+        std::printf(
+            "  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
+            "regular_day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f serial_s=%.3f\n",
+            (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
+            ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
+            ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
+            ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore), lastSeasonRegularDayMs,
+            seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6,
+            (dayNs - dayNsBefore) / 1e9);
         if (summerRead)
         {
             std::printf("  summer signings=%d median=%d p90=%d at_floor=%.3f best_fifth_mean=%.0f "
@@ -1152,7 +1183,7 @@ int main(int argc, char** argv)
                 ratio(morningNs / 1e6, days), morningStops, audit.Violations(), lastSummer.signings,
                 lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
                 (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,
-                                             lastSeasonDayMs))
+                                             lastSeasonDayMs, firstSeasonRegularDayMs, lastSeasonRegularDayMs))
                     .constData());
     store->CloseGame();
     g_pDatabase = nullptr;
