@@ -205,6 +205,34 @@ TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
     EXPECT_LT(m_pClub->GetContractOffer(unlikely->m_iId), 0);
 }
 
+// The club's best prospect is held by a contract it cannot break: the club
+// makes its offer to the next one rather than to him, day after day.
+TEST_F(CTeamExtensions, AProspectHisContractKeepsAwayLetsTheNextOneBeAsked)
+{
+    m_pRules->SetEntryLevelContracts(true);
+    m_pClub->m_iBudget = 10000000;
+    auto centre = [&](CPlayer* p, double potential)
+    {
+        p->m_iPosition = CPlayer::PosCentre;
+        p->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        p->SetAttribute(CPlayer::AttrAging, 20); // still growing
+        p->m_dAbility = 5.0;
+        p->m_dPotential = potential;
+        p->SetBirthDate(1994, 5, 5);
+        p->SetRightsHolder(m_pLeague->GetId(), m_pClub->m_iId);
+        return p;
+    };
+    CPlayer* weakest = centre(Signed(m_pClub, m_pClub, {500000}), 3.0);
+    weakest->m_dAbility = 3.0;
+    // Under contract with a club of the same league: no club of it signs him away.
+    CPlayer* heldAway = centre(Signed(m_pRival, m_pRival, {500000}), 8.0);
+    CPlayer* free = centre(Signed(nullptr, nullptr, {}), 7.0);
+    ASSERT_FALSE(m_pClub->is_signing_possible(heldAway, true));
+    m_pClub->SignRightsPlayers();
+    EXPECT_LT(m_pClub->GetContractOffer(heldAway->m_iId), 0);
+    EXPECT_GE(m_pClub->GetContractOffer(free->m_iId), 0) << "the prospect it can sign is asked at once";
+}
+
 TEST_F(CTeamExtensions, RightsPlayerMustClearTheWeakestOfHisOwnPosition)
 {
     m_pRules->SetEntryLevelContracts(true);
