@@ -129,10 +129,11 @@ void CSim::ChooseTacticTemplateByScore(CTeam* team)
     }
     // A tie in the third period of a league that gives a point for a loss
     // after regulation is a point in hand: in the season's games both coaches
-    // guard it and play as if ahead.
-    if (own == opp && g.period == 2 && g.game->m_iType == CGame::TypeRegularSeason && g.rules &&
+    // guard it and play as if ahead. In overtime the point is banked and
+    // both go for the second as if behind.
+    if (own == opp && g.period >= 2 && g.game->m_iType == CGame::TypeRegularSeason && g.rules &&
         g.rules->GetPointsLossOvertime() > 0)
-        s = std::min(s, -3);
+        s = g.period == 2 ? std::min(s, -3) : std::max(s, 3);
     const int state = ScoreStateOf(s);
 
     // 3. Whether to play the body: a draw, tipped by which roster is the angrier.

@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CSimCoachingByScore,
                                            ScoreCase{"TiedInTheThirdWithoutAPointForALossIsClose", 2, 2, 2, 0, 4, 0},
                                            ScoreCase{"TiedInTheThirdOfAPlayoffGameIsClose", 2, 2, 2, 0, 4, 1,
                                                      CGame::TypeCompetition},
-                                           ScoreCase{"TrailingInTheThirdWithAPointForALossIsBehind", 2, 2, 3, 0, 7, 1}),
+                                           ScoreCase{"TrailingInTheThirdWithAPointForALossIsBehind", 2, 2, 3, 0, 7, 1},
+                                           // In overtime the point is banked: both go for the second.
+                                           ScoreCase{"TiedInOvertimeWithAPointForALossIsBehind", 3, 2, 2, 0, 7, 1},
+                                           ScoreCase{"TiedInOvertimeOfAPlayoffGameIsClose", 3, 2, 2, 0, 4, 1,
+                                                     CGame::TypeCompetition}),
                          [](const ::testing::TestParamInfo<ScoreCase>& info)
                          { return std::string(info.param.name); });
 
