@@ -398,8 +398,9 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
 // fifty 30-goal scorers a season. The young stars of the opening rosters
 // still have their bodies and minds to grow into: the league's best man of
 // 750 became one of 790 to 800 by the fourth season, and with him his
-// linemates, so the top band stands a little lower than the scoring of the
-// first season alone would ask. The body is mostly drawn apart from the
+// linemates. So the young men of the opening rosters promise a twentieth less
+// than their ratings' templates say (see kYoungPromise), and the stars stand
+// where a first season's scoring race asks. The body is mostly drawn apart from the
 // skill: with both from one place in the spread the league's stars were also
 // its fastest, strongest and toughest men, played every big minute and took
 // the points of the men around them (thirty 30-goal scorers and a 100-point
@@ -408,7 +409,16 @@ struct Talent
 {
     double play = 1.0;
     double body = 1.0;
+    double promise = 1.0; // of what he may still become, beside his play
 };
+
+// The opening rosters' young men grow as the game's development makes men
+// grow: at full promise the top fifty of the 20-year-olds stood at 504 and
+// grew to 554 by 26, where the opening world's 26-year-olds stood at 509,
+// and the whole league's scoring rose with them for five seasons. A twentieth
+// less promise and they grow into men like those whose places they take.
+constexpr int kYoungestGrown = 24;
+constexpr double kYoungPromise = 0.95;
 
 // The place in the league's spread of talent a player takes, from 0 the best
 // to 1 the last; below 0 drawn for him alone.
@@ -422,7 +432,7 @@ Talent DrawTalent(bool freeAgent, double place = -1.0)
         double bodyLow;
         double bodyHigh;
     };
-    static constexpr Band kBands[] = {{0.04, 1.38, 1.55, 1.55, 1.75},
+    static constexpr Band kBands[] = {{0.04, 1.41, 1.58, 1.55, 1.75},
                                       {0.20, 1.22, 1.38, 1.30, 1.55},
                                       {0.60, 1.08, 1.25, 1.10, 1.30},
                                       {1.00, 0.92, 1.08, 0.92, 1.10}};
@@ -458,10 +468,11 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
         if (uint16_t& level = player.m_aTemplateLevels[i]; level != 0)
             level = static_cast<uint16_t>(std::clamp(
                 static_cast<int>(std::lround(level * (i == G::LevelPhysical ? drawn.body : talent))), 1, 950));
-    const auto scalePotential = [talent](int& potential, int level)
+    const double potentialTalent = talent * drawn.promise;
+    const auto scalePotential = [potentialTalent](int& potential, int level)
     {
         if (potential != 0)
-            potential = std::max(level, std::min(900, static_cast<int>(std::lround(potential * talent))));
+            potential = std::max(level, std::min(900, static_cast<int>(std::lround(potential * potentialTalent))));
     };
     scalePotential(player.m_iOffensivePotential, player.m_aTemplateLevels[G::LevelOffence]);
     scalePotential(player.m_iDefensivePotential, player.m_aTemplateLevels[G::LevelDefence]);
@@ -499,7 +510,10 @@ CPlayer* MakePlayer(CTeam& team, int position, bool freeAgent = false, double pl
                      : league == 1 ? ShippedRosterOrigin::FarmLeague
                                    : ShippedRosterOrigin::EuropeanLeague,
                      shape.nation, club, european ? european->imports : 0);
-    SpreadTalent(*player, DrawTalent(freeAgent, place));
+    Talent talent = DrawTalent(freeAgent, place);
+    if (player->GetAge() < kYoungestGrown)
+        talent.promise = kYoungPromise;
+    SpreadTalent(*player, talent);
     // A grown player of the opening roster has a standard contract at his
     // market value, whatever the entry-level rules say of newcomers.
     player->CreateNewContract(true, 0, true, true, false);
