@@ -168,7 +168,8 @@ QString PlayerHeaderLink(const CPlayer& player, bool retired)
     // A man without a club wears no number: his name stands alone, not "#0".
     const QString number =
         player.GetJerseyNumber() != 0 ? QStringLiteral(" #%1").arg(player.GetJerseyNumber()) : QString();
-    return QStringLiteral("<a href=%1#%2 style=\"color: #FFFFFF; font-size: 38px; text-decoration:none\">%3%4</a>")
+    return QStringLiteral(
+               "<a href=%1#%2 style=\"color: #FFFFFF; font-size: 38px; text-decoration:none\">%3%4</a>")
         .arg(retired ? QStringLiteral("player_retired") : QStringLiteral("player"))
         .arg(player.m_iId)
         .arg(player.GetFullName().toHtmlEscaped(), number);

@@ -1158,33 +1158,34 @@ int main(int argc, char** argv)
     long teams = 0;
     for (const CTeam* team : g_Teams)
         teams += team && team->m_iLeagueId >= 0;
-    std::printf("days=%d games=%d season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f "
-                "ms_per_day=%.3f peak_mb=%.1f "
-                "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
-                "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
-                "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
-                "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f open_load_ms=%.1f load_ms=%.1f "
-                "rollover_ms=%.1f serial_s=%.3f "
-                "injury_types=%d injuries_per_team=%.2f man_games_lost_per_major_team=%.1f playoff_games=%d draft_picks=%d morning_ms=%.3f "
-                "morning_stops=%d audit_violations=%d summer_signings=%d summer_median=%d summer_p90=%d "
-                "summer_at_floor=%.3f%s\n",
-                days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
-                ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
-                ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
-                1.0 - ratio(figures.goals, figures.shots), ratio(figures.powerPlayGoals, figures.penalties),
-                ratio(figures.homePoints, figures.points),
-                ratio(figures.powerPlayGoalsFor, figures.powerPlays),
-                ratio(figures.fights / 2.0, figures.games), topFighter, ratio(plainDayNs / 1e6, plainDays),
-                ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
-                saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
-                ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
-                dayNs / 1e9 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
-                ratio(manGamesLost, majorClubSeasons), playoffGames, draftPicks,
-                ratio(morningNs / 1e6, days), morningStops, audit.Violations(), lastSummer.signings,
-                lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
-                (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,
-                                             lastSeasonDayMs, firstSeasonRegularDayMs, lastSeasonRegularDayMs))
-                    .constData());
+    std::printf(
+        "days=%d games=%d season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f "
+        "ms_per_day=%.3f peak_mb=%.1f "
+        "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
+        "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
+        "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
+        "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f open_load_ms=%.1f load_ms=%.1f "
+        "rollover_ms=%.1f serial_s=%.3f "
+        "injury_types=%d injuries_per_team=%.2f man_games_lost_per_major_team=%.1f playoff_games=%d "
+        "draft_picks=%d morning_ms=%.3f "
+        "morning_stops=%d audit_violations=%d summer_signings=%d summer_median=%d summer_p90=%d "
+        "summer_at_floor=%.3f%s\n",
+        days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
+        ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
+        ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
+        1.0 - ratio(figures.goals, figures.shots), ratio(figures.powerPlayGoals, figures.penalties),
+        ratio(figures.homePoints, figures.points), ratio(figures.powerPlayGoalsFor, figures.powerPlays),
+        ratio(figures.fights / 2.0, figures.games), topFighter, ratio(plainDayNs / 1e6, plainDays),
+        ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
+        saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
+        ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
+        dayNs / 1e9 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
+        ratio(manGamesLost, majorClubSeasons), playoffGames, draftPicks, ratio(morningNs / 1e6, days),
+        morningStops, audit.Violations(), lastSummer.signings, lastSummer.median, lastSummer.percentile90,
+        lastSummer.minimumShare,
+        (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,
+                                     lastSeasonDayMs, firstSeasonRegularDayMs, lastSeasonRegularDayMs))
+            .constData());
     store->CloseGame();
     g_pDatabase = nullptr;
     g_pHallOfFame = nullptr;

@@ -398,13 +398,14 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
 // fifty 30-goal scorers a season. The young stars of the opening rosters
 // still have their bodies and minds to grow into: the league's best man of
 // 750 became one of 790 to 800 by the fourth season, and with him his
-// linemates. So the young men of the opening rosters promise a twentieth less
-// than their ratings' templates say (see kYoungPromise), and the stars stand
-// where a first season's scoring race asks. The body is mostly drawn apart from the
-// skill: with both from one place in the spread the league's stars were also
-// its fastest, strongest and toughest men, played every big minute and took
-// the points of the men around them (thirty 30-goal scorers and a 100-point
-// defenceman a season), and as its toughest they fought the most.
+// linemates. So the young men of the opening rosters promise a twentieth
+// less than their ratings' templates say (see kYoungPromise), and the stars
+// stand where a first season's scoring race asks. The body is mostly drawn
+// apart from the skill: with both from one place in the spread the league's
+// stars were also its fastest, strongest and toughest men, played every big
+// minute and took the points of the men around them (thirty 30-goal scorers
+// and a 100-point defenceman a season), and as its toughest they fought the
+// most.
 struct Talent
 {
     double play = 1.0;
@@ -472,7 +473,8 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
     const auto scalePotential = [potentialTalent](int& potential, int level)
     {
         if (potential != 0)
-            potential = std::max(level, std::min(900, static_cast<int>(std::lround(potential * potentialTalent))));
+            potential =
+                std::max(level, std::min(900, static_cast<int>(std::lround(potential * potentialTalent))));
     };
     scalePotential(player.m_iOffensivePotential, player.m_aTemplateLevels[G::LevelOffence]);
     scalePotential(player.m_iDefensivePotential, player.m_aTemplateLevels[G::LevelDefence]);

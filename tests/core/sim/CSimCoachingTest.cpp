@@ -80,28 +80,27 @@ TEST_P(CSimCoachingByScore, TheScoreChoosesTheTemplate)
     EXPECT_EQ(Play().tacticTemplate[kHome], c.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CSimCoachingByScore,
-                         ::testing::Values(ScoreCase{"TiedIsClose", 0, 0, 0, 0, 4},
-                                           ScoreCase{"TrailingByThreeInTheThirdIsFarBehind", 2, 1, 4, 0, 10},
-                                           ScoreCase{"TiedInAHighScoringLeagueIsBehind", 0, 0, 0, 7.6, 7},
-                                           ScoreCase{"TiedInAScoringLeagueIsClose", 0, 0, 0, 7.01, 4},
-                                           ScoreCase{"TrailingByOneLateIsBehind", 2, 2, 3, 6.5, 7},
-                                           ScoreCase{"TrailingByTwoInTheSecondIsBehind", 1, 0, 2, 0, 7},
-                                           ScoreCase{"LeadingByThreeInTheSecondIsAhead", 1, 3, 0, 0, 1},
-                                           ScoreCase{"LeadingByFourInTheSecondIsFarAhead", 1, 4, 0, 0, 0},
-                                           // A point for a loss after regulation: a tie late is a point to keep.
-                                           ScoreCase{"TiedInTheThirdWithAPointForALossIsAhead", 2, 2, 2, 0, 1, 1},
-                                           ScoreCase{"TiedInTheSecondWithAPointForALossIsClose", 1, 2, 2, 0, 4, 1},
-                                           ScoreCase{"TiedInTheThirdWithoutAPointForALossIsClose", 2, 2, 2, 0, 4, 0},
-                                           ScoreCase{"TiedInTheThirdOfAPlayoffGameIsClose", 2, 2, 2, 0, 4, 1,
-                                                     CGame::TypeCompetition},
-                                           ScoreCase{"TrailingInTheThirdWithAPointForALossIsBehind", 2, 2, 3, 0, 7, 1},
-                                           // In overtime the point is banked: both go for the second.
-                                           ScoreCase{"TiedInOvertimeWithAPointForALossIsBehind", 3, 2, 2, 0, 7, 1},
-                                           ScoreCase{"TiedInOvertimeOfAPlayoffGameIsClose", 3, 2, 2, 0, 4, 1,
-                                                     CGame::TypeCompetition}),
-                         [](const ::testing::TestParamInfo<ScoreCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CSimCoachingByScore,
+    ::testing::Values(
+        ScoreCase{"TiedIsClose", 0, 0, 0, 0, 4},
+        ScoreCase{"TrailingByThreeInTheThirdIsFarBehind", 2, 1, 4, 0, 10},
+        ScoreCase{"TiedInAHighScoringLeagueIsBehind", 0, 0, 0, 7.6, 7},
+        ScoreCase{"TiedInAScoringLeagueIsClose", 0, 0, 0, 7.01, 4},
+        ScoreCase{"TrailingByOneLateIsBehind", 2, 2, 3, 6.5, 7},
+        ScoreCase{"TrailingByTwoInTheSecondIsBehind", 1, 0, 2, 0, 7},
+        ScoreCase{"LeadingByThreeInTheSecondIsAhead", 1, 3, 0, 0, 1},
+        ScoreCase{"LeadingByFourInTheSecondIsFarAhead", 1, 4, 0, 0, 0},
+        // A point for a loss after regulation: a tie late is a point to keep.
+        ScoreCase{"TiedInTheThirdWithAPointForALossIsAhead", 2, 2, 2, 0, 1, 1},
+        ScoreCase{"TiedInTheSecondWithAPointForALossIsClose", 1, 2, 2, 0, 4, 1},
+        ScoreCase{"TiedInTheThirdWithoutAPointForALossIsClose", 2, 2, 2, 0, 4, 0},
+        ScoreCase{"TiedInTheThirdOfAPlayoffGameIsClose", 2, 2, 2, 0, 4, 1, CGame::TypeCompetition},
+        ScoreCase{"TrailingInTheThirdWithAPointForALossIsBehind", 2, 2, 3, 0, 7, 1},
+        // In overtime the point is banked: both go for the second.
+        ScoreCase{"TiedInOvertimeWithAPointForALossIsBehind", 3, 2, 2, 0, 7, 1},
+        ScoreCase{"TiedInOvertimeOfAPlayoffGameIsClose", 3, 2, 2, 0, 4, 1, CGame::TypeCompetition}),
+    [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CSimCoaching, TheMenTakeTheNewTemplatesPlacesAtTheNextPlacement)
 {

@@ -49,8 +49,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace ManagerCareerTestLocal
 {

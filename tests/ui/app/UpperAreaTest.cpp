@@ -222,7 +222,8 @@ TEST_F(UpperAreaBar, APlayersLineNamesHisClubHisOrganisationOrFreeAgent)
         EXPECT_TRUE(found) << c.what;
         // The headline names him with his number, and without one when he
         // wears none.
-        EXPECT_EQ(headline, c.number ? QStringLiteral("NILS EKDAHL #%1").arg(c.number) : QStringLiteral("NILS EKDAHL"))
+        EXPECT_EQ(headline,
+                  c.number ? QStringLiteral("NILS EKDAHL #%1").arg(c.number) : QStringLiteral("NILS EKDAHL"))
             << c.what;
     }
 }

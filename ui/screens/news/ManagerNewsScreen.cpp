@@ -193,8 +193,7 @@ QMenu* ManagerNewsScreen::BuildRespondMenu()
     const bool answers = !m_pMenu->actions().isEmpty();
     m_Inbox.RespondButton()->setEnabled(answers);
     m_Inbox.RespondButton()->setToolTip(
-        answers || !link || !link->m_bAwaitsAnswer || link->m_bAnswered
-            ? QString()
+        answers || !link || !link->m_bAwaitsAnswer || link->m_bAnswered ? QString()
         : message->m_iAnswerCode == CMessage::AnswerJobOffer && message->m_Date >= CPerson::Today()
             ? tr("The offer can be answered from tomorrow")
             : tr("This message leaves you nothing to answer"));

@@ -528,7 +528,8 @@ TEST_P(NewsInboxRespond, AMessageWaitingForTheManagerOpensInHisInbox)
 
     // A report filed as waiting (the monthly development report) asks for
     // nothing either.
-    CMessage* report = Personal(CMessage::AnswerNone, clubs[1]->m_iId, true, QStringLiteral("Development Report"));
+    CMessage* report =
+        Personal(CMessage::AnswerNone, clubs[1]->m_iId, true, QStringLiteral("Development Report"));
     report->AddLeague(major->GetId());
     report->AddTeam(clubs[0]->m_iId);
     inbox.m_iSelected = report->m_iNumber;
