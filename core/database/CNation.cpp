@@ -27,6 +27,12 @@ QString CNation::FlagFileName() const
     return SanitizeFileName(m_sAbbreviation.toLower() + QStringLiteral(".png"));
 }
 
+bool CNation::HasTalent() const
+{
+    // T0..T9 are the ten levels of talent a player generation draws from.
+    return std::any_of(m_dStrength, m_dStrength + 10, [](double weight) { return weight > 0; });
+}
+
 int CNation::GetStrengthLevel(double x) const
 {
     // T9 is the rarest talent: a fraction below it reaches the top level.

@@ -49,6 +49,8 @@ public:
     QString FlagFileName() const;
     // Some active, fully managed league plays in this nation.
     bool HasManagedLeague() const;
+    // The nation brings up hockey players: its talent table weighs some level.
+    bool HasTalent() const;
     // 1 (weakest) .. 10: how far the fraction x reaches into the strength table.
     int GetStrengthLevel(double x) const;
     // A city id weighted by population; -1 when the nation has no city.

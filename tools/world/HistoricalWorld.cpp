@@ -596,6 +596,7 @@ bool BuildHistoricalWorld(const HistoricalWorldOptions& options)
             AppendNewStaff(role, club->m_iId);
     }
     CPersonnel::RebuildStaffIndex();
+    AdmitHockeyNations();
     world.m_iSeasonYear = options.lastSeason + 1;
     world.SetCurrentDate(options.lastSeason, 10, 1);
     SetActingManager(static_cast<uint16_t>(std::max(0, g_Personnel.size() - 1)));

@@ -214,15 +214,13 @@ void BuildGeography()
         r->m_iId = g_Regions.append(r);
         return r;
     };
-    CRegion* members = region(QStringLiteral("IIHF Members"), false);
+    region(QStringLiteral("IIHF Members"), false); // its members join when the world is built
     CRegion* canada = region(QStringLiteral("Canada"), true);
     CRegion* states = region(QStringLiteral("The United States"), true);
     CRegion* europe = region(QStringLiteral("Europe"), true);
     CRegion* rest = region(QStringLiteral("Rest of World"), true);
     for (CNation* nation : g_Nations)
     {
-        if (nation->m_dStrength[1] > 0)
-            members->AddNation(nation);
         if (nation->m_sName == QLatin1String("Canada"))
             canada->AddNation(nation);
         else if (nation->m_sName == QLatin1String("The United States"))
@@ -896,8 +894,48 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
             DATABASE::GetLeague(team->m_iLeagueId)->IsFullyManaged())
             team->AutoLineup();
     }
+    AdmitHockeyNations();
     SetActingManager(static_cast<uint16_t>(g_Personnel.size() - 1));
     return true;
+}
+
+void AdmitHockeyNations()
+{
+    // Every nation that brings up players plays in the hockey world's
+    // championships: the world's generators draw from them the nation of a
+    // man made without a club and a player's second passport. They join once
+    // the opening rosters are made, so that the world a seed builds stays the
+    // one it was; the staff the build made without a club get their nation now.
+    CRegion* members = nullptr;
+    for (CRegion* region : g_Regions)
+        if (region && region->GetName() == QLatin1String("IIHF Members"))
+        {
+            members = region;
+            break;
+        }
+    if (!members || members->GetNationCount() > 0)
+        return;
+    for (CNation* nation : g_Nations)
+        if (nation && nation->HasTalent())
+            members->AddNation(nation);
+    for (CPersonnel* staff : g_Personnel)
+    {
+        if (!staff || DATABASE::GetNation(staff->m_iNationId))
+            continue;
+        const CNation* nation = DATABASE::GetNation(members->PickRandomNation(true));
+        if (!nation)
+            continue;
+        staff->m_iNationId = static_cast<uint16_t>(nation->m_iId);
+        staff->m_iBirthCityId = nation->PickRandomCity();
+        // A scout knows the country he comes from best.
+        if (const CCity* city = DATABASE::GetCity(staff->m_iBirthCityId))
+            if (const CState* state = DATABASE::GetState(city->GetStateId()))
+            {
+                staff->m_iScoutStateId = state->m_iId;
+                if (const CRegion* home = state->PickRandomRegion())
+                    staff->m_iScoutRegionId = home->GetId();
+            }
+    }
 }
 
 void BuildShippedGeography()

@@ -28,6 +28,10 @@ bool BuildShippedWorld(const ShippedWorldOptions& options);
 // The continents, nations, states, towns and regions every shipped set shares,
 // appended to the empty lists.
 void BuildShippedGeography();
+// Makes every nation that brings up players a member of the hockey world's
+// region, as the last step of a world's build, and gives the staff made
+// without a club a nation of it.
+void AdmitHockeyNations();
 
 // Closes whatever world is open and starts a new one from the seed: the name
 // pool and injury types from the name folder, the shipped rating and tactic

@@ -2,6 +2,7 @@
 #include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
+#include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/CState.h"
@@ -522,10 +523,53 @@ TEST_F(ShippedWorld, EveryPlayerIsBornInATownOfHisOwnNation)
     // So are the players the years to come will bring: every nation with talent has towns.
     for (const CNation* nation : g_Nations)
     {
-        if (nation && nation->m_dStrength[0] > 0)
+        if (nation && nation->HasTalent())
         {
             EXPECT_FALSE(nation->m_lCities.isEmpty()) << nation->m_sName.toStdString();
         }
+    }
+}
+
+// Staff the world makes without a club, as the free pool's coaches and
+// scouts, come from the member nations of the hockey world; every nation that
+// brings up players is one, so none of them is left without a home.
+TEST_F(ShippedWorld, EveryHockeyNationIsAMemberAndStaffWithoutAClubComeFromOne)
+{
+    BuildOpeningDay(7);
+    const CRegion* members = nullptr;
+    for (const CRegion* region : g_Regions)
+        if (region && !members && region->GetName() == QLatin1String("IIHF Members"))
+            members = region;
+    ASSERT_NE(members, nullptr);
+    int hockeyNations = 0;
+    for (const CNation* nation : g_Nations)
+    {
+        if (!nation || !nation->HasTalent())
+            continue;
+        ++hockeyNations;
+        EXPECT_TRUE(members->ContainsNation(nation)) << nation->m_sName.toStdString();
+    }
+    EXPECT_GE(hockeyNations, 10);
+    for (const CPersonnel* staff : g_Personnel)
+        if (staff)
+        {
+            EXPECT_NE(DATABASE::GetNation(staff->m_iNationId), nullptr) << staff->GetFullName().toStdString();
+            if (staff->m_iTeamId < 0)
+            {
+                EXPECT_NE(DATABASE::GetState(staff->m_iScoutStateId), nullptr)
+                    << staff->GetFullName().toStdString() << " knows no country best";
+            }
+        }
+
+    g_Random.InitGenrand(7);
+    for (int i = 0; i < 20; ++i)
+    {
+        auto* staff = new CPersonnel();
+        staff->m_iId = g_Personnel.append(staff);
+        staff->Generate(i % 2 ? CPersonnel::RoleScout : CPersonnel::RoleAssistantCoach, -1);
+        const CNation* nation = DATABASE::GetNation(staff->m_iNationId);
+        ASSERT_NE(nation, nullptr) << staff->GetFullName().toStdString();
+        EXPECT_TRUE(nation->HasTalent()) << nation->m_sName.toStdString();
     }
 }
 
