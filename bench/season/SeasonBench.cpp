@@ -345,6 +345,7 @@ public:
             incoming ? double(incomingSum) / incoming : 0.0, outgoing,
             outgoing ? double(outgoingSum) / outgoing : 0.0);
         text += GroupLine(leagueOfClub);
+        text += MajorShareLine(leagueOfClub);
         text += QStringLiteral("  ages");
         for (int band = 0; band < kBands; ++band)
             text += QString::asprintf(
@@ -469,6 +470,30 @@ private:
         text += QString::asprintf(" major_age_top100/depth=%.1f/%.1f\n", meanAge(0, 100),
                                   meanAge(300, majorMen.size()));
         return text;
+    }
+
+    // How many of the world's best men play on the major league's clubs: a
+    // league that lets its draft picks sign and stay abroad keeps its stars
+    // but loses the depth around them, and its points go to fewer men.
+    static QString MajorShareLine(const QHash<int, int>& leagueOfClub)
+    {
+        QVector<QPair<int, bool>> skaters, goalies; // overall, on a major club
+        for (const CPlayer* player : g_Players)
+            if (player && !player->m_bRetired && !player->m_bInactive)
+                (player->IsSkater() ? skaters : goalies)
+                    .append({player->m_iOverall, leagueOfClub.value(player->GetTeamId(), -1) == 0});
+        const auto onMajorClubs = [](QVector<QPair<int, bool>>& men, int best)
+        {
+            std::stable_sort(men.begin(), men.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            int count = 0;
+            for (int i = 0; i < std::min<int>(best, men.size()); ++i)
+                count += men.at(i).second;
+            return count;
+        };
+        return QString::asprintf("  major_share skaters_top100=%d skaters_top600=%d goalies_top60=%d\n",
+                                 onMajorClubs(skaters, 100), onMajorClubs(skaters, 600),
+                                 onMajorClubs(goalies, 60));
     }
 
     static int Rank(QVector<int>& overalls, int n)
@@ -1084,10 +1109,10 @@ int main(int argc, char** argv)
         if (summerRead)
         {
             std::printf("  summer signings=%d median=%d p90=%d at_floor=%.3f best_fifth_mean=%.0f "
-                        "minimum=%d floor=%d own_picks=%d\n",
-                        lastSummer.signings, lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
-                        lastSummer.bestFifthMean, lastSummer.minimumSalary, lastSummer.floorSalary,
-                        lastSummer.draftPicks);
+                        "minimum=%d floor=%d own_picks=%d from_other_leagues=%d\n",
+                        lastSummer.signings, lastSummer.median, lastSummer.percentile90,
+                        lastSummer.minimumShare, lastSummer.bestFifthMean, lastSummer.minimumSalary,
+                        lastSummer.floorSalary, lastSummer.draftPicks, lastSummer.fromOtherLeagues);
         }
         std::fflush(stdout);
         logBefore = log;

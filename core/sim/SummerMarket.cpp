@@ -70,7 +70,14 @@ SummerMarket SummerMarket::Take(const CLeague& league, const QDate& first, const
     QVector<Signing> signings;
     for (const CTransaction& t : league.m_vTransactions)
     {
-        if (t.m_dDate < first || t.m_dDate > last || t.m_sText != QLatin1String("Free Agent Signing"))
+        if (t.m_dDate < first || t.m_dDate > last)
+            continue;
+        // A signing or a paid transfer away from a club of another league.
+        if (t.m_iKind == CTransaction::KindSigning || t.m_iKind == CTransaction::KindTrade)
+            if (const CTeam* from = DATABASE::GetTeam(t.m_iTeamFrom);
+                from && from->GetLeagueId() != league.GetId())
+                ++market.fromOtherLeagues;
+        if (t.m_sText != QLatin1String("Free Agent Signing"))
             continue;
         const CPlayer* player = DATABASE::GetPlayer(t.m_iPlayerId);
         const CContract* contract = player ? SignedOn(*player, t.m_iTeamTo, t.m_dDate) : nullptr;

@@ -14,6 +14,7 @@ struct SummerMarket
 {
     int signings = 0;          // free agents on the market
     int draftPicks = 0;        // picks signed by the club that drafted them, counted apart
+    int fromOtherLeagues = 0;  // men under contract with a club of another league, signed away
     int minimumSalary = 0;     // of the league's rules
     int floorSalary = 0;       // the least a free agent asks there: the larger of the minimum and the
                                // league's poor basis, rounded as demands are

@@ -714,6 +714,16 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         league->m_iNationId = nation ? static_cast<uint16_t>(nation->m_iId) : CPerson::kNoNation;
         if (league->m_iId == 0)
         {
+            // The major league's clubs bring over the players they drafted
+            // from the European leagues in the summer, when a European
+            // contract lets a man leave for the big league; without it the
+            // best boys of every class signed at home and stayed there, and
+            // by the eighth season two in five of the world's hundred best
+            // skaters played in Europe on the rights of a club that could
+            // never sign them.
+            league->m_viTransferRules = QVector<int>(int(std::size(kLeagues)), 0);
+            for (int b = kNorthAmericanLeagues; b < league->m_viTransferRules.size(); ++b)
+                league->m_viTransferRules[b] = -2;
             for (int c = 0; c < 2; ++c)
                 league->m_vConferenceNames[c] = QString::fromLatin1(kConferences[c]);
             for (int d = 0; d < 6; ++d)

@@ -573,6 +573,58 @@ TEST_F(ShippedWorld, EveryHockeyNationIsAMemberAndStaffWithoutAClubComeFromOne)
     }
 }
 
+// The major league's clubs bring over in the summer the men they drafted who
+// signed at home in Europe, as the big league of the day did; the European
+// clubs never take a major-league man under contract.
+TEST_F(ShippedWorld, TheMajorClubsBringOverTheirDraftedEuropeansInTheSummer)
+{
+    BuildOpeningDay(7);
+    const auto firstClubOf = [](int league)
+    {
+        for (CTeam* team : g_Teams)
+            if (team && team->IsActive() && team->GetLeagueId() == league)
+                return team;
+        return static_cast<CTeam*>(nullptr);
+    };
+    const auto contractedSkaterOf = [](int league)
+    {
+        for (CPlayer* player : g_Players)
+        {
+            const CTeam* club = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
+            if (club && club->GetLeagueId() == league && player->IsSkater() && player->GetContract())
+                return player;
+        }
+        return static_cast<CPlayer*>(nullptr);
+    };
+    CTeam* major = firstClubOf(0);
+    CPlayer* majorMan = contractedSkaterOf(0);
+    ASSERT_NE(major, nullptr);
+    ASSERT_NE(majorMan, nullptr);
+    majorMan->m_iContinentMove = 1;
+    CWorld& world = g_pSim->World();
+    int europeanLeagues = 0;
+    for (const CLeague* league : g_Leagues)
+    {
+        const CLeague* majorLeague = DATABASE::GetLeague(0);
+        if (!league || !league->IsFullyManaged() || league->GetNationId() == majorLeague->GetNationId())
+            continue;
+        SCOPED_TRACE(league->GetName().toStdString());
+        ++europeanLeagues;
+        CPlayer* drafted = contractedSkaterOf(league->GetId());
+        CTeam* european = firstClubOf(league->GetId());
+        ASSERT_NE(drafted, nullptr);
+        ASSERT_NE(european, nullptr);
+        drafted->m_vLeagueRights[0] = major->m_iId;
+        drafted->m_iContinentMove = 1;
+        world.SetCurrentDate(QDate(2014, 7, 1));
+        EXPECT_TRUE(major->is_signing_possible(drafted, false)) << "in the summer";
+        EXPECT_FALSE(european->is_signing_possible(majorMan, false)) << "the other way";
+        world.SetCurrentDate(QDate(2014, 10, 1));
+        EXPECT_FALSE(major->is_signing_possible(drafted, false)) << "during the season";
+    }
+    EXPECT_EQ(europeanLeagues, 4);
+}
+
 // The major league's clubs open the season about as strong as each other, as a
 // league of capped payrolls and a draft keeps them: no club holds the stars of
 // three. Measured by the best goalie and the mean of the best eighteen skaters.

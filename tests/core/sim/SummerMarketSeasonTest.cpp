@@ -50,9 +50,12 @@ TEST_F(SummerMarketSeason, FreeAgentsSalariesSpreadWithTheirQuality)
     ASSERT_NO_FATAL_FAILURE(PlayUntil(QDate(year, 10, 1)));
     const SummerMarket market = SummerMarket::Take(*major, QDate(year, 7, 1), QDate(year, 9, 30));
     ASSERT_GT(market.minimumSalary, 0);
-    // The clubs keep their men over the summer and sign a few dozen free
-    // agents between them, besides their own draft picks.
-    ASSERT_GE(market.signings, 15) << "the league's clubs sign free agents over the summer";
+    // The clubs keep their men over the summer and sign a few dozen men
+    // between them besides their own draft picks: free agents, and the men
+    // they bring over from the European leagues.
+    ASSERT_GE(market.signings, 5) << "the league's clubs sign free agents over the summer";
+    ASSERT_GE(market.signings + market.fromOtherLeagues, 15)
+        << market.signings << " free agents and " << market.fromOtherLeagues << " from other leagues";
     // Before, every one of them signed at the league's minimum: the better
     // free agents asked on the weakest league's scale, and the scale read the
     // world's abilities where only its best few dozen players reach; in the
