@@ -677,9 +677,12 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // stars the drafts bring, fell to .904. Scoring spread over more men
         // scores a little less, so the rates stand a shade higher for it, and
         // since tied third periods are played tight the clubs attempt a couple
-        // of shots more a night to keep the goals where they were.
+        // of shots more a night to keep the goals where they were. With the
+        // European men in the major league the first seasons scored 5.3 a
+        // game, at the foot of what the game of the day saw; two attempts
+        // more a night put them at 5.4.
         double* rates = league->m_adEngineAverages;
-        rates[CLeague::EngineShotAttemptsPerGame] = 130;
+        rates[CLeague::EngineShotAttemptsPerGame] = 132;
         rates[CLeague::EngineGoals1] = 2.025;
         rates[CLeague::EngineGoals2] = 1.195;
         rates[CLeague::EngineGoals4] = 0.71;

@@ -278,7 +278,9 @@ protected:
     }
 
     // A goalie's place of the lines is empty and the club has no fit goalie
-    // to put there.
+    // on its active roster to put there. A healed goalie still on the injury
+    // list is the manager's to bring back (the run tells him he is ready to
+    // return); the automatic lines dress only the active roster.
     static bool GoalieShort(const CTeam& club)
     {
         const int places = club.GetLineSlotCount(CTeam::LinesGoalies);
@@ -288,7 +290,8 @@ protected:
         int fit = 0;
         for (const CPlayer* p : g_Players)
             fit += p && !p->m_bRetired && p->GetTeamId() == club.m_iId &&
-                   p->GetBestPosition() == CPlayer::PosGoalie && p->IsFitToPlay();
+                   p->GetBestPosition() == CPlayer::PosGoalie && p->IsFitToPlay() &&
+                   p->GetRosterStatus() == RosterActive;
         return open && fit < places;
     }
 
