@@ -16,6 +16,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/SigningRules.h"
 
 #include <algorithm>
 #include <array>
@@ -234,6 +235,12 @@ void CTeam::SignRightsPlayers()
         if (!q || q->m_bRetired || q->m_bInactive || q->GetFranchiseTeamId() == m_iId ||
             q->GetRightsHolder(league->GetId()) != m_iId || q->GetPotentialAsSeenBy(this, nullptr) < 5.0 ||
             !CanAddPlayer(q))
+            continue;
+        // Nearly every prospect whose rights a club gathers over the years
+        // plays on under a contract no rule lets it sign him from: that is
+        // asked before the club looks for its weakest man at his position.
+        // The look only reads; the player's own say comes last, as before.
+        if (!SigningRules::HasSigningPath(*this, q, true))
             continue;
         if (professional && q->GetAbilityAsSeenBy(this, nullptr) < weakestOf(q->GetBestPosition()) + 0.5)
             continue;

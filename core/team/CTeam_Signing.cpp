@@ -173,30 +173,27 @@ QString CTeam::AgeRefusal(const CPlayer* player) const
     return SigningText::tr("%1 is too old!").arg(player->GetFullName());
 }
 
-bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
+bool SigningRules::HasSigningPath(const CTeam& team, const CPlayer* player, bool allowOfferSheet)
 {
     if (!player)
         return false;
-    if (!m_bHumanManaged && !m_bOfferSheetReady)
+    if (!team.m_bHumanManaged && !team.m_bOfferSheetReady)
         allowOfferSheet = false;
-    const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
-    bool possible = false;
-    if (player->IsAvailableFreeAgent(m_iId, m_iLeagueId))
-    {
-        if (BarringLeague(player, myLeague))
-            return false;
-        possible = true;
-    }
-    else
-    {
-        possible = MaySignFromContract(*this, player, myLeague);
-        const CRules* rules = DATABASE::GetLeagueRules(myLeague);
-        if (!possible && allowOfferSheet && rules && rules->HasRestrictedFreeAgents() &&
-            player->IsRightsHeldElsewhere(this))
-            possible = true;
-    }
-    if (!possible)
+    const CLeague* myLeague = DATABASE::GetLeague(team.m_iLeagueId);
+    if (player->IsAvailableFreeAgent(team.m_iId, team.m_iLeagueId))
+        return !BarringLeague(player, myLeague);
+    if (MaySignFromContract(team, player, myLeague))
+        return true;
+    const CRules* rules = DATABASE::GetLeagueRules(myLeague);
+    return allowOfferSheet && rules && rules->HasRestrictedFreeAgents() &&
+           player->IsRightsHeldElsewhere(&team);
+}
+
+bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
+{
+    if (!SigningRules::HasSigningPath(*this, player, allowOfferSheet))
         return false;
+    const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
     if (HumanSignsHimself(*this))
         return true;
     if (!WillCrossContinent(*this, player, "is_signing_possible"))

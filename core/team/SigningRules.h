@@ -2,6 +2,7 @@
 
 class CLeague;
 class CPlayer;
+class CTeam;
 
 // The parts of a club's signing check that more than one way of asking it reads.
 namespace SigningRules
@@ -10,4 +11,12 @@ namespace SigningRules
 // that league closes its players to ours (-3), will not come: that league, or
 // null when none bars him.
 const CLeague* BarringLeague(const CPlayer* player, const CLeague* myLeague);
+
+// Whether the club has a way to sign the player at all: as a free agent no
+// league bars, from his contract under the leagues' transfer rules, or with
+// an offer sheet. The first part of CTeam::is_signing_possible, which then
+// asks the player himself (one who has yet to decide on another continent
+// makes up his mind then); this part only reads, so a walk may ask it first
+// of many players and leave the rest of the check to the few it lets by.
+bool HasSigningPath(const CTeam& team, const CPlayer* player, bool allowOfferSheet);
 } // namespace SigningRules
