@@ -288,7 +288,11 @@ void CTeam::SignRightsPlayers()
         {
             if ((rules && rules->HasEntryLevelContracts()) || !professional)
                 SignPlayerToContract(p);
-            else
+            // One already on the shortlist stays there with his need until the
+            // signing makes him an offer or lets him go. Put on it again every
+            // day, a man who asked more than the club would pay stood on it
+            // fifty times by September, each time with a need of his own.
+            else if (!m_lKiRosterNeedPlayers.contains(p))
             {
                 // A quality need at his position heads the needs, and he the
                 // shortlist: the computer's signing makes him its offer.

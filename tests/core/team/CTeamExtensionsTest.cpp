@@ -47,6 +47,17 @@ protected:
         return c;
     }
 
+    // A centre still growing, rated only there.
+    static CPlayer* GrowingCentre(CPlayer* p, double ability, double potential)
+    {
+        p->m_iPosition = CPlayer::PosCentre;
+        p->SetPositionValue(CPlayer::PosCentre, 0, 20);
+        p->SetAttribute(CPlayer::AttrAging, 20);
+        p->m_dAbility = ability;
+        p->m_dPotential = potential;
+        return p;
+    }
+
     // Talks opened again with the first draw 1.0: an open offer with trunc(5 x 1 + 7) rounds.
     static void ExpectReopened(const CContract& again, int previousAnswer)
     {
@@ -175,19 +186,10 @@ TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
 {
     m_pRules->SetEntryLevelContracts(true);
     m_pClub->m_iBudget = 10000000;
-    auto centre = [&](CPlayer* p, double ability, double potential)
-    {
-        p->m_iPosition = CPlayer::PosCentre;
-        p->SetPositionValue(CPlayer::PosCentre, 0, 20);
-        p->SetAttribute(CPlayer::AttrAging, 20); // still growing
-        p->m_dAbility = ability;
-        p->m_dPotential = potential;
-        return p;
-    };
-    centre(Signed(m_pClub, m_pClub, {500000}), 3.0, 3.0); // the weakest centre
+    GrowingCentre(Signed(m_pClub, m_pClub, {500000}), 3.0, 3.0); // the weakest centre
     auto prospect = [&](double ability, double potential)
     {
-        CPlayer* p = centre(Signed(nullptr, nullptr, {}), ability, potential);
+        CPlayer* p = GrowingCentre(Signed(nullptr, nullptr, {}), ability, potential);
         p->SetBirthDate(1994, 5, 5);
         p->SetRightsHolder(m_pLeague->GetId(), m_pClub->m_iId);
         return p;
@@ -203,6 +205,29 @@ TEST_F(CTeamExtensions, ClubSignsOneOfItsRightsPlayersADay)
     EXPECT_GE(m_pClub->GetContractOffer(good->m_iId), 0) << "the next day the next one";
     m_pClub->SignRightsPlayers();
     EXPECT_LT(m_pClub->GetContractOffer(unlikely->m_iId), 0);
+}
+
+// Without entry-level contracts the club puts its rights player on the
+// shortlist with a need at his position; while he waits there, the days after
+// add neither him nor his need again.
+TEST_F(CTeamExtensions, AShortlistedRightsPlayerIsNotShortlistedAgain)
+{
+    m_pRules->SetEntryLevelContracts(false);
+    m_pClub->m_iBudget = 10000000;
+    GrowingCentre(Signed(m_pClub, m_pClub, {500000}), 3.0, 3.0); // the weakest centre
+    CPlayer* p = GrowingCentre(Signed(nullptr, nullptr, {}), 5.0, 8.0);
+    p->SetBirthDate(1994, 5, 5);
+    p->SetRightsHolder(m_pLeague->GetId(), m_pClub->m_iId);
+    const int needsBefore = m_pClub->GetNeedCount();
+    for (int day = 1; day <= 3; ++day)
+    {
+        SCOPED_TRACE(day);
+        m_pClub->SignRightsPlayers();
+        EXPECT_EQ(m_pClub->m_lKiRosterNeedPlayers.count(p), 1);
+        EXPECT_EQ(m_pClub->GetNeedCount(), needsBefore + 1);
+        EXPECT_EQ(m_pClub->GetNeedValue(0, 0), CPlayer::PosCentre);
+        EXPECT_LT(m_pClub->GetContractOffer(p->m_iId), 0) << "the signing makes the offer";
+    }
 }
 
 // The club's best prospect is held by a contract it cannot break: the club
