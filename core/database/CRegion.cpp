@@ -17,6 +17,14 @@ bool IsPlaceIndex(int i)
 }
 } // namespace
 
+CRegion* CRegion::FindByName(const QString& name)
+{
+    for (CRegion* region : g_Regions)
+        if (region && region->GetName() == name)
+            return region;
+    return nullptr;
+}
+
 int CRegion::GetListIndex() const
 {
     return g_Regions.indexOfId(m_iId);

@@ -36,6 +36,10 @@ public:
     CState* GetState(uint16_t i) const { return i < m_lStates.size() ? m_lStates.at(i) : nullptr; }
     int GetStateCount() const { return m_lStates.size(); }
 
+    // The first region of the world's list with this name; null when none.
+    // The generators draw from the one named "IIHF Members".
+    static CRegion* FindByName(const QString& name);
+
     int GetListIndex() const;
     CContinent* GetContinent() const;
     bool ContainsNation(const CNation* nation) const;

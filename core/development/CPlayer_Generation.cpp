@@ -91,10 +91,7 @@ int NationOfCity(int city)
 // The region the generators draw nations from; null when the world has none.
 const CRegion* IihfMembers()
 {
-    for (const CRegion* region : g_Regions)
-        if (region && region->GetName() == QLatin1String("IIHF Members"))
-            return region;
-    return nullptr;
+    return CRegion::FindByName(QStringLiteral("IIHF Members"));
 }
 
 // A level lowered by the age reduction, never below 1.

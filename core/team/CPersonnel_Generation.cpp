@@ -26,13 +26,6 @@ bool IsNationIndex(int i)
     return DATABASE::GetNation(i) != nullptr;
 }
 
-CRegion* FindRegionByName(const QString& name)
-{
-    for (CRegion* region : g_Regions)
-        if (region->GetName() == name)
-            return region;
-    return nullptr;
-}
 } // namespace
 
 void CPersonnel::Generate(int role, int teamId)
@@ -73,7 +66,7 @@ void CPersonnel::Generate(int role, int teamId)
     }
     if (!IsNationIndex(nation))
     {
-        if (const CRegion* members = FindRegionByName(QStringLiteral("IIHF Members")))
+        if (const CRegion* members = CRegion::FindByName(QStringLiteral("IIHF Members")))
         {
             nation = members->PickRandomNation(true);
             if (const CNation* n = DATABASE::GetNation(nation))

@@ -923,13 +923,7 @@ void AdmitHockeyNations()
     // man made without a club and a player's second passport. They join once
     // the opening rosters are made, so that the world a seed builds stays the
     // one it was; the staff the build made without a club get their nation now.
-    CRegion* members = nullptr;
-    for (CRegion* region : g_Regions)
-        if (region && region->GetName() == QLatin1String("IIHF Members"))
-        {
-            members = region;
-            break;
-        }
+    CRegion* members = CRegion::FindByName(QStringLiteral("IIHF Members"));
     if (!members || members->GetNationCount() > 0)
         return;
     for (CNation* nation : g_Nations)

@@ -536,10 +536,7 @@ TEST_F(ShippedWorld, EveryPlayerIsBornInATownOfHisOwnNation)
 TEST_F(ShippedWorld, EveryHockeyNationIsAMemberAndStaffWithoutAClubComeFromOne)
 {
     BuildOpeningDay(7);
-    const CRegion* members = nullptr;
-    for (const CRegion* region : g_Regions)
-        if (region && !members && region->GetName() == QLatin1String("IIHF Members"))
-            members = region;
+    const CRegion* members = CRegion::FindByName(QStringLiteral("IIHF Members"));
     ASSERT_NE(members, nullptr);
     int hockeyNations = 0;
     for (const CNation* nation : g_Nations)
