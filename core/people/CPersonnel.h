@@ -266,6 +266,10 @@ public:
 
     // --- Generation (CPersonnel_Generation.cpp) ---
     void Generate(int role, int teamId);
+    // Draws his home from the hockey world's member nations: his birth town
+    // in the nation drawn, and the state and region a scout knows best.
+    // Returns the nation drawn, not yet his (an invalid index when none).
+    int DrawHomeFrom(const CRegion& members);
     void GenerateRatings(bool withReputation);
     void CalcReputation(const CLeague* league);
 

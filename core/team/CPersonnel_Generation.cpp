@@ -67,18 +67,7 @@ void CPersonnel::Generate(int role, int teamId)
     if (!IsNationIndex(nation))
     {
         if (const CRegion* members = CRegion::FindByName(QStringLiteral("IIHF Members")))
-        {
-            nation = members->PickRandomNation(true);
-            if (const CNation* n = DATABASE::GetNation(nation))
-                m_iBirthCityId = n->PickRandomCity();
-            if (const CCity* city = DATABASE::GetCity(m_iBirthCityId))
-                if (const CState* state = DATABASE::GetState(city->GetStateId()))
-                {
-                    m_iScoutStateId = state->m_iId;
-                    if (const CRegion* home = state->PickRandomRegion())
-                        m_iScoutRegionId = home->GetId();
-                }
-        }
+            nation = DrawHomeFrom(*members);
     }
     if (IsNationIndex(nation))
         m_iNationId = static_cast<uint16_t>(nation);
@@ -118,6 +107,21 @@ void CPersonnel::Generate(int role, int teamId)
                 team->m_iGeneralManagerId = m_iId;
         }
     }
+}
+
+int CPersonnel::DrawHomeFrom(const CRegion& members)
+{
+    const int nation = members.PickRandomNation(true);
+    if (const CNation* n = DATABASE::GetNation(nation))
+        m_iBirthCityId = n->PickRandomCity();
+    if (const CCity* city = DATABASE::GetCity(m_iBirthCityId))
+        if (const CState* state = DATABASE::GetState(city->GetStateId()))
+        {
+            m_iScoutStateId = state->m_iId;
+            if (const CRegion* home = state->PickRandomRegion())
+                m_iScoutRegionId = home->GetId();
+        }
+    return nation;
 }
 
 void CPersonnel::GenerateRatings(bool withReputation)

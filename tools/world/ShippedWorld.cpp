@@ -933,19 +933,8 @@ void AdmitHockeyNations()
     {
         if (!staff || DATABASE::GetNation(staff->m_iNationId))
             continue;
-        const CNation* nation = DATABASE::GetNation(members->PickRandomNation(true));
-        if (!nation)
-            continue;
-        staff->m_iNationId = static_cast<uint16_t>(nation->m_iId);
-        staff->m_iBirthCityId = nation->PickRandomCity();
-        // A scout knows the country he comes from best.
-        if (const CCity* city = DATABASE::GetCity(staff->m_iBirthCityId))
-            if (const CState* state = DATABASE::GetState(city->GetStateId()))
-            {
-                staff->m_iScoutStateId = state->m_iId;
-                if (const CRegion* home = state->PickRandomRegion())
-                    staff->m_iScoutRegionId = home->GetId();
-            }
+        if (const CNation* nation = DATABASE::GetNation(staff->DrawHomeFrom(*members)))
+            staff->m_iNationId = static_cast<uint16_t>(nation->m_iId);
     }
 }
 
