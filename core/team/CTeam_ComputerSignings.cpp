@@ -246,11 +246,11 @@ void CTeam::SignRightsPlayers()
             continue;
         if (HasSeasonLineIn(*q, league->GetId()) || q->IsInOpenTradeOffer())
             continue;
-        // A prospect his contract elsewhere keeps from coming (or who will not
-        // cross an ocean) waits: the club turns to the next one instead of
-        // making him an offer he cannot take, day after day, while its other
-        // prospects are never asked.
-        if (!is_signing_possible(q, true))
+        // A prospect who will not cross an ocean to the club waits, as one his
+        // contract elsewhere keeps away does: the club turns to the next one
+        // instead of making him an offer he cannot take, day after day, while
+        // its other prospects are never asked.
+        if (!SigningRules::WouldCome(*this, q))
             continue;
         candidates.append(q);
     }

@@ -189,18 +189,20 @@ bool SigningRules::HasSigningPath(const CTeam& team, const CPlayer* player, bool
            player->IsRightsHeldElsewhere(&team);
 }
 
+bool SigningRules::WouldCome(const CTeam& team, CPlayer* player)
+{
+    if (HumanSignsHimself(team))
+        return true;
+    if (!WillCrossContinent(team, player, "is_signing_possible"))
+        return false;
+    const CLeague* myLeague = DATABASE::GetLeague(team.m_iLeagueId);
+    return !myLeague || myLeague->GetJuniorType() == -1 || player->IsEligibleForLeague(myLeague);
+}
+
 bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
 {
-    if (!SigningRules::HasSigningPath(*this, player, allowOfferSheet))
-        return false;
-    const CLeague* myLeague = DATABASE::GetLeague(m_iLeagueId);
-    if (HumanSignsHimself(*this))
-        return true;
-    if (!WillCrossContinent(*this, player, "is_signing_possible"))
-        return false;
-    if (myLeague && myLeague->GetJuniorType() != -1 && !player->IsEligibleForLeague(myLeague))
-        return false;
-    return true;
+    return SigningRules::HasSigningPath(*this, player, allowOfferSheet) &&
+           SigningRules::WouldCome(*this, player);
 }
 
 QString CTeam::is_signing_possible_string(CPlayer* player, bool /*allowOfferSheet*/) const

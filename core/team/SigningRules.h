@@ -19,4 +19,10 @@ const CLeague* BarringLeague(const CPlayer* player, const CLeague* myLeague);
 // makes up his mind then); this part only reads, so a walk may ask it first
 // of many players and leave the rest of the check to the few it lets by.
 bool HasSigningPath(const CTeam& team, const CPlayer* player, bool allowOfferSheet);
+
+// The rest of CTeam::is_signing_possible, for a player HasSigningPath lets
+// by: whether he himself would come (a human manager who signs his own men
+// asks him in talks instead). A player who has yet to decide on a club from
+// another continent makes up his mind here, so it is asked last.
+bool WouldCome(const CTeam& team, CPlayer* player);
 } // namespace SigningRules
