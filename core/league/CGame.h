@@ -137,4 +137,19 @@ public:
     quint64 StoredFingerprint() const;
     bool Load(QDataStream& in);
     static constexpr qint64 kMinStoredBytes = 117; // a game without events, texts or table values
+
+private:
+    // The fingerprint of the events. A played game's never change, yet a
+    // weekly save took it anew for every game of the season: it is kept here
+    // with the list it was taken of, and taken again when the list is another
+    // one or holds another count. (The dressed men are read anew each time: a
+    // man who retires in the season takes a new id.)
+    quint64 EventsFingerprint() const;
+    struct KeptEventsPrint
+    {
+        const void* events = nullptr;
+        qsizetype count = -1;
+        quint64 value = 0;
+    };
+    mutable KeptEventsPrint m_KeptEventsPrint;
 };

@@ -87,11 +87,26 @@ quint64 CGame::StoredFingerprint() const
         print.Word(table.rows);
     }
     print.Texts(m_lTexts);
-    print.Values(m_vEvents);
+    print.Word(EventsFingerprint());
     FeedPlayerIds(print, m_lDressedPlayers);
     print.Word(static_cast<quint64>(static_cast<quint32>(m_iArenaId)) << 32 |
                static_cast<quint32>(m_iPlayingLeagueId));
     return print.Value();
+}
+
+quint64 CGame::EventsFingerprint() const
+{
+    KeptEventsPrint& kept = m_KeptEventsPrint;
+    const void* events = m_vEvents.constData();
+    if (m_bPlayed && kept.events == events && kept.count == m_vEvents.size())
+        return kept.value;
+    RecordFingerprint print;
+    print.Values(m_vEvents);
+    const quint64 value = print.Value();
+    // Until it is played, the engine writes into its events in place.
+    if (m_bPlayed)
+        kept = {events, m_vEvents.size(), value};
+    return value;
 }
 
 bool CGame::Load(QDataStream& in)

@@ -97,6 +97,45 @@ TEST_F(CGameRecord, EntryKeepsEveryStoredFieldButTheTicketPrice)
     EXPECT_EQ(loaded.m_lTexts, stored.m_lTexts);
 }
 
+// A save keeps the bytes of a game whose fingerprint stands: once it has been
+// taken, every change the entry would write must still move it, and a game
+// read back from its entry must give the same one.
+TEST_F(CGameRecord, FingerprintFollowsEveryWrittenChangeAfterItWasTaken)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(CGame&, CPlayer&);
+    } cases[] = {
+        {"an event more", [](CGame& g, CPlayer&) { g.AddEvent(Event(CGameEvent::Goal, 4, 3)); }},
+        {"other events of the same count",
+         [](CGame& g, CPlayer&)
+         {
+             QVector<CGameEvent> other = g.m_vEvents;
+             other[1].m_iX = 3;
+             g.m_vEvents = other;
+         }},
+        {"a dressed man's new id", [](CGame&, CPlayer& dressed) { dressed.m_iId += 100; }},
+        {"the score", [](CGame& g, CPlayer&) { ++g.m_iHomeGoals; }},
+        {"a new star", [](CGame& g, CPlayer&) { g.m_iFirstStar = 2; }},
+    };
+    for (const Case& c : cases)
+    {
+        const int id = m_pA->m_iId;
+        CGame g = PlayedGame({m_pA, m_pB});
+        const quint64 taken = g.StoredFingerprint();
+        EXPECT_EQ(g.StoredFingerprint(), taken) << c.name << ": the same game, the same fingerprint";
+        c.change(g, *m_pA);
+        const quint64 changed = g.StoredFingerprint();
+        EXPECT_NE(changed, taken) << c.name;
+        CGame loaded;
+        ASSERT_TRUE(LoadEntry(SaveEntry(g), [&](QDataStream& in) { return loaded.Load(in); })) << c.name;
+        if (m_pA->m_iId == id)
+            EXPECT_EQ(loaded.StoredFingerprint(), changed) << c.name << ": read back from its entry";
+        m_pA->m_iId = id;
+    }
+}
+
 TEST_F(CGameRecord, UnplayedGamesKeepTheirHomeAndTheirDefaults)
 {
     struct Case
