@@ -11,16 +11,25 @@ constexpr qsizetype kLeastRoom = 64 * 1024;
 
 qint64 GameFileBytes::Size() const
 {
-    qint64 size = own.size();
+    qint64 size = OwnSize();
     for (const Reference& reference : references)
         size += reference.length;
+    return size;
+}
+
+qint64 GameFileBytes::OwnSize() const
+{
+    qint64 size = own.size();
+    for (const QByteArray& tail : ownTails)
+        size += tail.size();
     return size;
 }
 
 void GameFileBytes::Append(GameFileBytes&& tail)
 {
     const qint64 base = Size();
-    own.append(tail.own);
+    ownTails.append(std::move(tail.own));
+    ownTails.append(std::move(tail.ownTails));
     for (const Reference& reference : std::as_const(tail.references))
     {
         const QString& source = tail.sources.at(reference.source);
@@ -102,7 +111,7 @@ GameFileBytes GameFileBuffer::TakeFile()
 QByteArray GameFileBuffer::TakeBytes()
 {
     GameFileBytes file = TakeFile();
-    if (file.references.isEmpty())
+    if (file.references.isEmpty() && file.ownTails.isEmpty())
         return std::move(file.own);
     QByteArray bytes;
     bytes.reserve(file.Size());

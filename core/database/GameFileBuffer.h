@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 
 // A game file as a save makes it: the bytes streamed now, and the places
 // where the bytes of the last save's files come again unchanged (the
@@ -22,29 +23,55 @@ struct GameFileBytes
     QByteArray own;
     QList<Reference> references; // in the order of `at`
     QStringList sources;
+    // Bytes made apart (on other threads) that follow `own`, each in the block
+    // it was made in: a file's tail goes on after its head without a copy.
+    QList<QByteArray> ownTails;
 
     qint64 Size() const;
+    // The bytes made now, in `own` and its tails.
+    qint64 OwnSize() const;
     // The file goes on with `tail`, a file made apart (on another thread): its
     // bytes and its ranges follow this file's, their places moved by this size.
     void Append(GameFileBytes&& tail);
     // Hands each stretch in the order of the file: the bytes made now
-    // (`reference` null) or a range of a source file.
+    // (`reference` null), a block at a time, or a range of a source file.
     template <class Visit> bool EachStretch(Visit&& visit) const
     {
+        int block = -1; // -1 for `own`, then the tails
+        qint64 inBlock = 0;
+        const auto blockAt = [this](int b) -> const QByteArray& { return b < 0 ? own : ownTails.at(b); };
+        const auto ownBytes = [&](qint64 at, qint64 length)
+        {
+            while (length > 0)
+            {
+                while (inBlock == blockAt(block).size())
+                {
+                    if (block + 1 >= ownTails.size())
+                        return false;
+                    ++block;
+                    inBlock = 0;
+                }
+                const qint64 piece = std::min(length, blockAt(block).size() - inBlock);
+                if (!visit(at, blockAt(block).constData() + inBlock, piece, nullptr))
+                    return false;
+                inBlock += piece;
+                at += piece;
+                length -= piece;
+            }
+            return true;
+        };
         qint64 ownAt = 0, at = 0;
         for (const Reference& reference : references)
         {
             const qint64 length = reference.at - at;
-            if (length < 0 || ownAt + length > own.size())
-                return false;
-            if (length > 0 && !visit(at, own.constData() + ownAt, length, nullptr))
+            if (length < 0 || !ownBytes(at, length))
                 return false;
             ownAt += length;
             if (!visit(reference.at, nullptr, reference.length, &reference))
                 return false;
             at = reference.at + reference.length;
         }
-        return ownAt == own.size() || visit(at, own.constData() + ownAt, own.size() - ownAt, nullptr);
+        return ownBytes(at, OwnSize() - ownAt);
     }
 };
 

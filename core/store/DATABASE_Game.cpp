@@ -483,7 +483,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         GameFileBytes bytes;
         if (!SerializeKeptGameFile(name, writer, bytes, MadeBytes().value(name)))
             return false;
-        MadeBytes().insert(name, bytes.own.size());
+        MadeBytes().insert(name, bytes.OwnSize());
         job.files.append({name, std::move(bytes)});
         return true;
     };
@@ -675,7 +675,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
             if (name == QLatin1String(made->file))
             {
                 bytes = std::move(made->bytes);
-                MadeBytes().insert(name, bytes.own.size());
+                MadeBytes().insert(name, bytes.OwnSize());
             }
     // The game's own entry of the list of saved games goes into the folder
     // with the files it speaks of and takes its place with them: whatever

@@ -3,7 +3,36 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+
+namespace
+{
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The file's bytes put together stretch by stretch, a range of a source file
+// read through `source`; null when a stretch is refused or out of its place.
+QByteArray Stretches(const GameFileBytes& file,
+                     const std::function<QByteArray(const GameFileBytes::Reference&)>& source)
+{
+    QByteArray stretches;
+    const bool whole = file.EachStretch(
+        [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
+        {
+            if (at != stretches.size())
+                return false;
+            stretches.append(reference ? source(*reference).mid(reference->offset, length)
+                                       : QByteArray(data, length));
+            return true;
+        });
+    return whole ? stretches : QByteArray();
+}
+} // namespace
 
 // A file made in memory grows past the room set aside for it and hands out
 // exactly the bytes written, with no spare room.
@@ -41,11 +70,7 @@ TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("last.dat");
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("0123456789abcdef");
-    }
+    WriteFile(source, "0123456789abcdef");
     GameFileBuffer buffer;
     buffer.write("<<");
     buffer.Refer(source, 2, 4);
@@ -71,16 +96,8 @@ TEST(GameFileBuffer, RangesOfAnotherFileCountAsItsBytes)
     EXPECT_EQ(file.Size(), whole.size());
     EXPECT_EQ(file.references.size(), 2);
     EXPECT_EQ(file.own, QByteArray("<<|>>"));
-    QByteArray stretches;
-    EXPECT_TRUE(file.EachStretch(
-        [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
-        {
-            EXPECT_EQ(at, stretches.size());
-            stretches.append(reference ? QByteArray("0123456789abcdef").mid(reference->offset, length)
-                                       : QByteArray(data, length));
-            return true;
-        }));
-    EXPECT_EQ(stretches, whole);
+    EXPECT_EQ(Stretches(file, [](const GameFileBytes::Reference&) { return QByteArray("0123456789abcdef"); }),
+              whole);
     EXPECT_EQ(buffer.size(), 0);
 }
 
@@ -93,13 +110,9 @@ TEST(GameFileBuffer, APartMadeApartFollowsTheFirst)
     QTemporaryDir dir;
     const QString first = dir.filePath("first.dat");
     const QString second = dir.filePath("second.dat");
-    for (const auto& [path, bytes] :
-         {std::pair{first, QByteArray("0123456789")}, std::pair{second, QByteArray("ABCDEFGHIJ")}})
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    const QByteArray sources[] = {QByteArray("0123456789"), QByteArray("ABCDEFGHIJ")};
+    WriteFile(first, sources[0]);
+    WriteFile(second, sources[1]);
     GameFileBuffer head;
     head.write("<");
     head.Refer(first, 1, 3);
@@ -113,21 +126,41 @@ TEST(GameFileBuffer, APartMadeApartFollowsTheFirst)
     file.Append(tail.TakeFile());
     const QByteArray whole("<123|CD-89>");
     EXPECT_EQ(file.Size(), whole.size());
-    EXPECT_EQ(file.own, QByteArray("<|->"));
+    EXPECT_EQ(file.OwnSize(), 4) << "<|->";
     EXPECT_EQ(file.sources, (QStringList{first, second}));
     ASSERT_EQ(file.references.size(), 3);
     EXPECT_EQ(file.references.at(1).at, 5);
     EXPECT_EQ(file.references.at(1).source, 1);
     EXPECT_EQ(file.references.at(2).source, 0);
-    const QByteArray sources[] = {QByteArray("0123456789"), QByteArray("ABCDEFGHIJ")};
-    QByteArray stretches;
-    EXPECT_TRUE(file.EachStretch(
-        [&](qint64 at, const char* data, qint64 length, const GameFileBytes::Reference* reference)
-        {
-            EXPECT_EQ(at, stretches.size());
-            stretches.append(reference ? sources[reference->source].mid(reference->offset, length)
-                                       : QByteArray(data, length));
-            return true;
-        }));
-    EXPECT_EQ(stretches, whole);
+    EXPECT_EQ(
+        Stretches(file, [&](const GameFileBytes::Reference& reference) { return sources[reference.source]; }),
+        whole);
+}
+
+// The bytes the head made last and those its tail made first are one stretch
+// of the file, read from two blocks; a tail of nothing but history adds none.
+TEST(GameFileBuffer, BytesMadeNowRunOnFromTheHeadIntoItsTails)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("source.dat");
+    WriteFile(source, "0123456789");
+    GameFileBuffer head, tail, history, last;
+    head.write("ab");
+    tail.write("cd");
+    tail.Refer(source, 4, 2);
+    history.Refer(source, 0, 1);
+    last.write("e");
+    GameFileBytes file = head.TakeFile();
+    for (GameFileBuffer* part : {&tail, &history, &last})
+        file.Append(part->TakeFile());
+    const auto sourceBytes = [](const GameFileBytes::Reference&) { return QByteArray("0123456789"); };
+    EXPECT_EQ(Stretches(file, sourceBytes), QByteArray("abcd450e"));
+    EXPECT_EQ(file.Size(), 8);
+    EXPECT_EQ(file.OwnSize(), 5);
+    EXPECT_EQ(GameFileBytes(file).own, QByteArray("ab")) << "the tails keep their own blocks";
+
+    // A reference that claims more of the bytes made now than there are spoils the file.
+    file.references.last().at = 9;
+    EXPECT_FALSE(
+        file.EachStretch([](qint64, const char*, qint64, const GameFileBytes::Reference*) { return true; }));
 }

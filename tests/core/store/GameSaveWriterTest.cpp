@@ -38,7 +38,7 @@ protected:
         job.lastFolder = Game();
         job.followsSaveInFlight = follows;
         // The world's file goes first: a refused save names the file that failed the one before, not its own.
-        job.files.append({QStringLiteral("world.dat"), GameFileBytes{teams, {}, {}}});
+        job.files.append({QStringLiteral("world.dat"), GameFileBytes{teams, {}, {}, {}}});
         GameFileBytes bytes;
         bytes.own = teams;
         if (fails)
