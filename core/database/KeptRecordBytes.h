@@ -47,11 +47,12 @@ public:
 // others are for files made on threads of their own at the same time. A file
 // is made in one lane only, and each lane on one thread at a time; what goes
 // for a whole save (the scope, the places of the files) goes for every lane.
-inline constexpr int kLanes = 5;
+inline constexpr int kLanes = 6;
 inline constexpr int kPlayersLane = 1;
 inline constexpr int kPlayersTailLane = 2;
 inline constexpr int kRetiredLane = 3;
 inline constexpr int kStaffLane = 4;
+inline constexpr int kPlayersMiddleLane = 5;
 
 // While it is open, the calling thread makes its files in the lane `lane`.
 class LaneScope

@@ -490,16 +490,17 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
 
     // The players' careers are the largest part of a save: their files are
     // made on threads of their own, each in a lane of the kept bytes of its
-    // own, while the game's thread makes the other files. One thread makes the
-    // head of "players.dat" with its first half of the players; another the
-    // rest of the players, the tail of "players.dat", and nothing else, as its
-    // lists learn their place in the whole file once the head is made; a third
-    // "retired.dat", which grows with every season: after it the head's
-    // thread was the last to finish, a third longer than the others; a
-    // fourth "personal.dat", whose staff and their seasons took a quarter of
-    // the game's thread's own files. The world stands still until all are
-    // done: the threads only read it, and the interface is not let in before
-    // they are joined.
+    // own, while the game's thread makes the other files. Three threads make
+    // "players.dat", a third of the players each: the first its head, the
+    // others the parts that follow, and nothing else, as their lists learn
+    // their place in the whole file once the parts before them are made. With
+    // the file in two halves the head's thread was the last to finish, the
+    // save waiting on it: the opening world's clubs lead the list with the
+    // longest careers. A fourth thread makes "retired.dat", which grows with
+    // every season, and a fifth "personal.dat", whose staff and their seasons
+    // took a quarter of the game's thread's own files. The world stands still
+    // until all are done: the threads only read it, and the interface is not
+    // let in before they are joined.
     struct PlayersFile
     {
         const char* file;
@@ -508,17 +509,24 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         GameFileBytes bytes;
         bool written = false;
     };
-    const int half = g_Players.size() / 2;
-    const qsizetype playersMade = MadeBytes().value(QLatin1String(kPlayers));
+    constexpr int kParts = 3;
+    const int players = static_cast<int>(g_Players.size());
+    const auto part = [players](int k) { return players * k / kParts; };
+    const qsizetype partMade = MadeBytes().value(QLatin1String(kPlayers)) / kParts;
     PlayersFile playersFiles[] = {
         {kPlayers,
-         [half](QDataStream& out) { return SavePlayers(out, 0, half, true); },
-         playersMade / 2,
+         [part](QDataStream& out) { return SavePlayers(out, 0, part(1), true); },
+         partMade,
          {},
          false},
         {kPlayers,
-         [half](QDataStream& out) { return SavePlayers(out, half, g_Players.size(), false); },
-         playersMade / 2,
+         [part](QDataStream& out) { return SavePlayers(out, part(1), part(2), false); },
+         partMade,
+         {},
+         false},
+        {kPlayers,
+         [part](QDataStream& out) { return SavePlayers(out, part(2), part(3), false); },
+         partMade,
          {},
          false},
         {kRetired,
@@ -532,6 +540,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
          {},
          false},
     };
+    PlayersFile& playersHead = playersFiles[0];
     struct PlayersThread
     {
         int lane;
@@ -542,9 +551,10 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     };
     PlayersThread playersThreads[] = {
         {KeptRecordBytes::kPlayersLane, {&playersFiles[0]}, {}, {}},
-        {KeptRecordBytes::kPlayersTailLane, {&playersFiles[1]}, {}, {}},
-        {KeptRecordBytes::kRetiredLane, {&playersFiles[2]}, {}, {}},
-        {KeptRecordBytes::kStaffLane, {&playersFiles[3]}, {}, {}},
+        {KeptRecordBytes::kPlayersMiddleLane, {&playersFiles[1]}, {}, {}},
+        {KeptRecordBytes::kPlayersTailLane, {&playersFiles[2]}, {}, {}},
+        {KeptRecordBytes::kRetiredLane, {&playersFiles[3]}, {}, {}},
+        {KeptRecordBytes::kStaffLane, {&playersFiles[4]}, {}, {}},
     };
     for (PlayersThread& made : playersThreads)
         made.thread = std::thread(
@@ -570,17 +580,20 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {
             for (const auto& work : std::exchange(made.work, GameThreadWork()))
                 work();
-            if (!playersFiles[0].written)
+            if (!playersHead.written)
                 break;
         }
-        // The tail of the players' file follows its head.
-        if (playersFiles[0].written && playersFiles[1].written)
+        // The parts of the players' file follow its head, in their order.
+        for (int k = 1; k < kParts; ++k)
         {
-            KeptRecordBytes::ShiftLastFile(KeptRecordBytes::kPlayersTailLane, playersFiles[0].bytes.Size());
-            playersFiles[0].bytes.Append(std::move(playersFiles[1].bytes));
+            if (!playersHead.written || !playersFiles[k].written)
+            {
+                playersHead.written = false;
+                break;
+            }
+            KeptRecordBytes::ShiftLastFile(playersThreads[k].lane, playersHead.bytes.Size());
+            playersHead.bytes.Append(std::move(playersFiles[k].bytes));
         }
-        else
-            playersFiles[0].written = false;
     };
 
     struct Step
@@ -611,11 +624,11 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams,
          [](QDataStream& out) { return SaveTeams(out); }},
         {6, nullptr, kTactics, [](QDataStream& out) { return SaveTacticTemplates(out); }},
-        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers, {}, &playersFiles[0]},
+        {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers, {}, &playersHead},
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Templates ..."), kTemplates,
          [](QDataStream& out) { return SaveSimple(out, kPlayerTemplatesFileVersion, g_PlayerTemplates); }},
-        {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff, {}, &playersFiles[3]},
-        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[2]},
+        {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff, {}, &playersFiles[4]},
+        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[3]},
         {10, QT_TRANSLATE_NOOP("DATABASE", "Save Rules ..."), kRules,
          [](QDataStream& out) { return SaveSimple(out, kRulesFileVersion, g_Rules); }},
         {11, QT_TRANSLATE_NOOP("DATABASE", "Save Tournaments ..."), kTournaments,
@@ -671,7 +684,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     if (failed)
         return fail(failed);
     for (auto& [name, bytes] : job.files)
-        for (PlayersFile* made : {&playersFiles[0], &playersFiles[2], &playersFiles[3]})
+        for (PlayersFile* made : {&playersHead, &playersFiles[3], &playersFiles[4]})
             if (name == QLatin1String(made->file))
             {
                 bytes = std::move(made->bytes);
