@@ -48,7 +48,11 @@ GameFileBuffer::GameFileBuffer(qsizetype expected)
 {
     // A file of the season's history grows week by week: room beyond its last
     // size spares copying the whole file into a larger block halfway through.
+    // Exactly that room: a plain resize rounds a large block up to the next
+    // power of two, room a file that came in at its size then gave back by
+    // copying itself into a block of its own.
     const qsizetype room = std::max(expected + expected / 4, GameFileBufferLocal::kLeastRoom);
+    m_bytes.reserve(room);
     m_bytes.resize(room);
     m_pData = m_bytes.data();
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -92,7 +96,8 @@ GameFileBytes GameFileBuffer::TakeFile()
     m_bytes.truncate(m_iUsed);
     // Room left over by a file that grew is given back: the caller may keep
     // the bytes a while, never the doubling of a file that outgrew its block.
-    const qsizetype allowed = m_iUsed / 8 + GameFileBufferLocal::kLeastRoom;
+    // The room set aside for a file that came in at about its expected size stays.
+    const qsizetype allowed = m_iUsed / 4 + GameFileBufferLocal::kLeastRoom;
     if (m_bytes.capacity() - m_iUsed > allowed)
         m_bytes.squeeze();
     GameFileBytes file;

@@ -34,30 +34,37 @@ QByteArray Stretches(const GameFileBytes& file,
 }
 } // namespace
 
-// A file made in memory grows past the room set aside for it and hands out
-// exactly the bytes written, with no spare room.
+// A file made in memory grows past the room set aside for it, or fills it,
+// and hands out exactly the bytes written: a file that outgrew its room keeps
+// no more than the room a file of its size is given, one that came in at the
+// size it was expected to have keeps the block it was made in.
 TEST(GameFileBuffer, HandsOutExactlyTheBytesWritten)
 {
-    for (const qsizetype expected : {qsizetype(0), qsizetype(16), qsizetype(1 << 20)})
+    QByteArray reference;
+    {
+        QDataStream ref(&reference, QIODevice::WriteOnly);
+        PrepareGameStream(ref);
+        for (int i = 0; i < 50000; ++i)
+            ref << qint32(i) << QString(QStringLiteral("x"));
+    }
+    for (const qsizetype expected : {qsizetype(0), qsizetype(16), qsizetype(1 << 20), reference.size()})
     {
         SCOPED_TRACE(expected);
         GameFileBuffer buffer(expected);
         QDataStream out(&buffer);
         PrepareGameStream(out);
-        QByteArray reference;
-        QDataStream ref(&reference, QIODevice::WriteOnly);
-        PrepareGameStream(ref);
         for (int i = 0; i < 50000; ++i)
-        {
             out << qint32(i) << QString(QStringLiteral("x"));
-            ref << qint32(i) << QString(QStringLiteral("x"));
-        }
         EXPECT_EQ(out.status(), QDataStream::Ok);
         EXPECT_EQ(buffer.size(), reference.size());
         EXPECT_EQ(buffer.pos(), reference.size());
         const QByteArray bytes = buffer.TakeBytes();
         EXPECT_EQ(bytes, reference);
-        EXPECT_LE(bytes.capacity(), bytes.size() + bytes.size() / 8 + 64 * 1024);
+        EXPECT_LE(bytes.capacity(), bytes.size() + bytes.size() / 4 + 64 * 1024);
+        if (expected == reference.size())
+        {
+            EXPECT_GE(bytes.capacity(), bytes.size() + bytes.size() / 4) << "its block was kept";
+        }
         EXPECT_EQ(buffer.size(), 0);
     }
 }
