@@ -236,6 +236,40 @@ QHash<QString, qsizetype>& MadeBytes()
     static QHash<QString, qsizetype> made;
     return made;
 }
+
+// Where the players' file is cut into the parts its threads make: the first
+// player of each part, the last entry the players' count. The parts hold
+// about as many players' seasons each (a man's own entry counting as one):
+// the opening world's clubs lead the list with the longest careers, and with
+// parts of as many players the first took twice as long as the last, the
+// save waiting on it. The cuts stand while the list and the season do, as a
+// player who moves to another part has his history streamed anew.
+constexpr int kPlayersParts = 3;
+
+const std::array<int, kPlayersParts + 1>& PlayersCuts()
+{
+    static std::array<int, kPlayersParts + 1> cuts{};
+    static int season = -1;
+    const int players = static_cast<int>(g_Players.size());
+    if (cuts[kPlayersParts] == players && season == CPerson::CurrentSeason())
+        return cuts;
+    season = CPerson::CurrentSeason();
+    std::vector<qint64> upTo(static_cast<size_t>(players) + 1, 0);
+    for (int i = 0; i < players; ++i)
+    {
+        const CPlayer* p = g_Players.at(i);
+        const qsizetype seasons = p ? p->m_lSkaterSeasonLines.size() + p->m_lGoalieSeasonLines.size() : 0;
+        upTo[static_cast<size_t>(i) + 1] = upTo[static_cast<size_t>(i)] + 1 + seasons;
+    }
+    for (int k = 0; k <= kPlayersParts; ++k)
+    {
+        const qint64 share = upTo.back() * k / kPlayersParts;
+        cuts[static_cast<size_t>(k)] =
+            static_cast<int>(std::lower_bound(upTo.begin(), upTo.end(), share) - upTo.begin());
+    }
+    cuts[kPlayersParts] = players;
+    return cuts;
+}
 } // namespace DATABASEGameFileLocal
 
 QString DATABASE::GameFolderPath() const
@@ -491,7 +525,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     // The players' careers are the largest part of a save: their files are
     // made on threads of their own, each in a lane of the kept bytes of its
     // own, while the game's thread makes the other files. Three threads make
-    // "players.dat", a third of the players each: the first its head, the
+    // "players.dat", a third of the players' seasons each: the first its head, the
     // others the parts that follow, and nothing else, as their lists learn
     // their place in the whole file once the parts before them are made. With
     // the file in two halves the head's thread was the last to finish, the
@@ -509,10 +543,9 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         GameFileBytes bytes;
         bool written = false;
     };
-    constexpr int kParts = 3;
-    const int players = static_cast<int>(g_Players.size());
-    const auto part = [players](int k) { return players * k / kParts; };
-    const qsizetype partMade = MadeBytes().value(QLatin1String(kPlayers)) / kParts;
+    const std::array<int, kPlayersParts + 1> cuts = PlayersCuts();
+    const auto part = [&cuts](int k) { return cuts[static_cast<size_t>(k)]; };
+    const qsizetype partMade = MadeBytes().value(QLatin1String(kPlayers)) / kPlayersParts;
     PlayersFile playersFiles[] = {
         {kPlayers,
          [part](QDataStream& out) { return SavePlayers(out, 0, part(1), true); },
@@ -584,7 +617,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
                 break;
         }
         // The parts of the players' file follow its head, in their order.
-        for (int k = 1; k < kParts; ++k)
+        for (int k = 1; k < kPlayersParts; ++k)
         {
             if (!playersHead.written || !playersFiles[k].written)
             {
