@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/types.h>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -79,6 +81,41 @@ ThreadStoreAside::~ThreadStoreAside()
         return;
     bool on = true;
     mallctl("thread.tcache.enabled", nullptr, nullptr, &on, sizeof(on));
+}
+
+namespace
+{
+// Sets how long every pool keeps the pages its freed runs leave (-1: until
+// asked); false when the allocator refused it for any pool.
+bool SetPagesKeptFor(ssize_t milliseconds)
+{
+    unsigned pools = 0;
+    if (!ReadSlabFigure("arenas.narenas", pools))
+        return false;
+    bool all = true;
+    for (unsigned i = 0; i < pools; ++i)
+    {
+        char name[48];
+        std::snprintf(name, sizeof(name), "arena.%u.dirty_decay_ms", i);
+        all = mallctl(name, nullptr, nullptr, &milliseconds, sizeof(milliseconds)) == 0 && all;
+    }
+    return all;
+}
+} // namespace
+
+FreedPagesHeld::FreedPagesHeld()
+{
+    m_bHeld =
+        UsesSlabAllocator() && ReadSlabFigure("arena.0.dirty_decay_ms", m_iKeptFor) && SetPagesKeptFor(-1);
+}
+
+void FreedPagesHeld::Release()
+{
+    if (std::exchange(m_bReleased, true))
+        return;
+    if (m_bHeld)
+        SetPagesKeptFor(m_iKeptFor);
+    ReturnFreedMemory();
 }
 
 void LimitMemoryPools()

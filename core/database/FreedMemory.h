@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 // The game's memory over a long career. Where the build finds it, the game and
 // its long-run bench are linked with a slab allocator (see CMakeLists.txt):
 // it keeps blocks of one size together, so the records a career adds day
@@ -71,6 +73,29 @@ public:
 
 private:
     bool m_bSetAside = false;
+};
+
+// While one lives, the pages that freed runs leave stay with the allocator
+// for its next blocks instead of going back to the system run by run; they
+// all go back when it is released (or ends), as ReturnFreedMemory gives them.
+// Each run given back makes every thread of the game drop its view of those
+// pages: the turn of the season frees thousands of runs (the season's game
+// lines of every player) and paid a tenth of a second for it. Where the
+// allocator gives pages back only when asked (the system's allocator), only
+// the release's trim remains.
+class FreedPagesHeld
+{
+public:
+    FreedPagesHeld();
+    ~FreedPagesHeld() { Release(); }
+    FreedPagesHeld(const FreedPagesHeld&) = delete;
+    FreedPagesHeld& operator=(const FreedPagesHeld&) = delete;
+    void Release();
+
+private:
+    bool m_bReleased = false;
+    bool m_bHeld = false;
+    ssize_t m_iKeptFor = 0; // how long the pools kept freed pages before (ms)
 };
 
 // The allocator's pools made so far (0 where the allocator does not tell).

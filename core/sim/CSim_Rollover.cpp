@@ -363,6 +363,7 @@ void CSim::RollOverSeason()
     RolloverProgress progress(*this);
     if (progress.OnSimPage())
         progress.SimPageSignal();
+    FreedPagesHeld freedPages;
 
     CloseAllSeasons();
     if (g_pDatabase)
@@ -420,6 +421,10 @@ void CSim::RollOverSeason()
         league->StartNewSeason(m_Day.manager);
         progress.Step(++step);
     }
+    // The season's game lines and schedules are gone: their pages go back
+    // before the new classes and the careers' new blocks are made, which would
+    // otherwise stand beside them.
+    freedPages.Release();
     // The clubs show the new season's logo where one is drawn.
     for (CTeam* club : g_Teams)
         if (club && club->IsActive())
