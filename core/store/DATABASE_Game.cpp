@@ -243,7 +243,8 @@ QHash<QString, qsizetype>& MadeBytes()
 // the opening world's clubs lead the list with the longest careers, and with
 // parts of as many players the first took twice as long as the last, the
 // save waiting on it. The cuts stand while the list and the season do, as a
-// player who moves to another part has his history streamed anew.
+// player who moves to another part has his history streamed anew (cuts that
+// no longer fit the world cost time, never bytes: the parts make one file).
 constexpr int kPlayersParts = 3;
 
 const std::array<int, kPlayersParts + 1>& PlayersCuts()
@@ -525,12 +526,10 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     // The players' careers are the largest part of a save: their files are
     // made on threads of their own, each in a lane of the kept bytes of its
     // own, while the game's thread makes the other files. Three threads make
-    // "players.dat", a third of the players' seasons each: the first its head, the
-    // others the parts that follow, and nothing else, as their lists learn
-    // their place in the whole file once the parts before them are made. With
-    // the file in two halves the head's thread was the last to finish, the
-    // save waiting on it: the opening world's clubs lead the list with the
-    // longest careers. A fourth thread makes "retired.dat", which grows with
+    // "players.dat", a third of the players' seasons each (PlayersCuts): the
+    // first its head, the others the parts that follow, and nothing else, as
+    // their lists learn their place in the whole file once the parts before
+    // them are made. A fourth thread makes "retired.dat", which grows with
     // every season, and a fifth "personal.dat", whose staff and their seasons
     // took a quarter of the game's thread's own files. The world stands still
     // until all are done: the threads only read it, and the interface is not
@@ -544,24 +543,19 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         bool written = false;
     };
     const std::array<int, kPlayersParts + 1> cuts = PlayersCuts();
-    const auto part = [&cuts](int k) { return cuts[static_cast<size_t>(k)]; };
     const qsizetype partMade = MadeBytes().value(QLatin1String(kPlayers)) / kPlayersParts;
+    const auto playersPart = [&cuts, partMade](size_t k) -> PlayersFile
+    {
+        return {kPlayers,
+                [&cuts, k](QDataStream& out) { return SavePlayers(out, cuts[k], cuts[k + 1], k == 0); },
+                partMade,
+                {},
+                false};
+    };
     PlayersFile playersFiles[] = {
-        {kPlayers,
-         [part](QDataStream& out) { return SavePlayers(out, 0, part(1), true); },
-         partMade,
-         {},
-         false},
-        {kPlayers,
-         [part](QDataStream& out) { return SavePlayers(out, part(1), part(2), false); },
-         partMade,
-         {},
-         false},
-        {kPlayers,
-         [part](QDataStream& out) { return SavePlayers(out, part(2), part(3), false); },
-         partMade,
-         {},
-         false},
+        playersPart(0),
+        playersPart(1),
+        playersPart(2),
         {kRetired,
          [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); },
          MadeBytes().value(QLatin1String(kRetired)),
