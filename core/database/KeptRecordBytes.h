@@ -47,12 +47,14 @@ public:
 // others are for files made on threads of their own at the same time. A file
 // is made in one lane only, and each lane on one thread at a time; what goes
 // for a whole save (the scope, the places of the files) goes for every lane.
-inline constexpr int kLanes = 6;
+inline constexpr int kLanes = 8;
 inline constexpr int kPlayersLane = 1;
 inline constexpr int kPlayersTailLane = 2;
 inline constexpr int kRetiredLane = 3;
 inline constexpr int kStaffLane = 4;
-inline constexpr int kPlayersMiddleLane = 5;
+inline constexpr int kTeamsLane = 5;
+// The lanes of the players' file's parts, its head's first.
+inline constexpr int kPlayersPartLanes[] = {kPlayersLane, 6, 7, kPlayersTailLane};
 
 // While it is open, the calling thread makes its files in the lane `lane`.
 class LaneScope

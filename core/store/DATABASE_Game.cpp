@@ -245,7 +245,7 @@ QHash<QString, qsizetype>& MadeBytes()
 // save waiting on it. The cuts stand while the list and the season do, as a
 // player who moves to another part has his history streamed anew (cuts that
 // no longer fit the world cost time, never bytes: the parts make one file).
-constexpr int kPlayersParts = 3;
+constexpr int kPlayersParts = static_cast<int>(std::size(KeptRecordBytes::kPlayersPartLanes));
 
 const std::array<int, kPlayersParts + 1>& PlayersCuts()
 {
@@ -525,15 +525,16 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
 
     // The players' careers are the largest part of a save: their files are
     // made on threads of their own, each in a lane of the kept bytes of its
-    // own, while the game's thread makes the other files. Three threads make
-    // "players.dat", a third of the players' seasons each (PlayersCuts): the
+    // own, while the game's thread makes the other files. Four threads make
+    // "players.dat", a quarter of the players' seasons each (PlayersCuts): the
     // first its head, the others the parts that follow, and nothing else, as
     // their lists learn their place in the whole file once the parts before
-    // them are made. A fourth thread makes "retired.dat", which grows with
-    // every season, and a fifth "personal.dat", whose staff and their seasons
-    // took a quarter of the game's thread's own files. The world stands still
-    // until all are done: the threads only read it, and the interface is not
-    // let in before they are joined.
+    // them are made. One thread each makes "retired.dat", which grows with
+    // every season, "personal.dat", whose staff and their seasons took a
+    // quarter of the game's thread's own files, and "teams.dat", whose zone
+    // tables took another. The world stands still until all are done: the
+    // threads only read it, and the interface is not let in before they are
+    // joined.
     struct PlayersFile
     {
         const char* file;
@@ -556,6 +557,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         playersPart(0),
         playersPart(1),
         playersPart(2),
+        playersPart(3),
         {kRetired,
          [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); },
          MadeBytes().value(QLatin1String(kRetired)),
@@ -566,8 +568,17 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
          MadeBytes().value(QLatin1String(kStaff)),
          {},
          false},
+        {kTeams,
+         [](QDataStream& out) { return SaveTeams(out); },
+         MadeBytes().value(QLatin1String(kTeams)),
+         {},
+         false},
     };
+    static_assert(std::size(playersFiles) == kPlayersParts + 3);
     PlayersFile& playersHead = playersFiles[0];
+    PlayersFile& retiredFile = playersFiles[kPlayersParts];
+    PlayersFile& staffFile = playersFiles[kPlayersParts + 1];
+    PlayersFile& teamsFile = playersFiles[kPlayersParts + 2];
     struct PlayersThread
     {
         int lane;
@@ -577,11 +588,13 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         std::thread thread;
     };
     PlayersThread playersThreads[] = {
-        {KeptRecordBytes::kPlayersLane, {&playersFiles[0]}, {}, {}},
-        {KeptRecordBytes::kPlayersMiddleLane, {&playersFiles[1]}, {}, {}},
-        {KeptRecordBytes::kPlayersTailLane, {&playersFiles[2]}, {}, {}},
-        {KeptRecordBytes::kRetiredLane, {&playersFiles[3]}, {}, {}},
-        {KeptRecordBytes::kStaffLane, {&playersFiles[4]}, {}, {}},
+        {KeptRecordBytes::kPlayersPartLanes[0], {&playersFiles[0]}, {}, {}},
+        {KeptRecordBytes::kPlayersPartLanes[1], {&playersFiles[1]}, {}, {}},
+        {KeptRecordBytes::kPlayersPartLanes[2], {&playersFiles[2]}, {}, {}},
+        {KeptRecordBytes::kPlayersPartLanes[3], {&playersFiles[3]}, {}, {}},
+        {KeptRecordBytes::kRetiredLane, {&retiredFile}, {}, {}},
+        {KeptRecordBytes::kStaffLane, {&staffFile}, {}, {}},
+        {KeptRecordBytes::kTeamsLane, {&teamsFile}, {}, {}},
     };
     for (PlayersThread& made : playersThreads)
         made.thread = std::thread(
@@ -648,14 +661,13 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
          [](QDataStream& out) { return SaveSimple(out, kRegionsFileVersion, g_Regions); }},
         {5, QT_TRANSLATE_NOOP("DATABASE", "Save Leagues ..."), kLeagues,
          [](QDataStream& out) { return SaveLeagues(out); }},
-        {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams,
-         [](QDataStream& out) { return SaveTeams(out); }},
+        {6, QT_TRANSLATE_NOOP("DATABASE", "Save Teams ..."), kTeams, {}, &teamsFile},
         {6, nullptr, kTactics, [](QDataStream& out) { return SaveTacticTemplates(out); }},
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Players ..."), kPlayers, {}, &playersHead},
         {7, QT_TRANSLATE_NOOP("DATABASE", "Save Templates ..."), kTemplates,
          [](QDataStream& out) { return SaveSimple(out, kPlayerTemplatesFileVersion, g_PlayerTemplates); }},
-        {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff, {}, &playersFiles[4]},
-        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &playersFiles[3]},
+        {8, QT_TRANSLATE_NOOP("DATABASE", "Save Personal ..."), kStaff, {}, &staffFile},
+        {9, QT_TRANSLATE_NOOP("DATABASE", "Save Retired Players ..."), kRetired, {}, &retiredFile},
         {10, QT_TRANSLATE_NOOP("DATABASE", "Save Rules ..."), kRules,
          [](QDataStream& out) { return SaveSimple(out, kRulesFileVersion, g_Rules); }},
         {11, QT_TRANSLATE_NOOP("DATABASE", "Save Tournaments ..."), kTournaments,
@@ -711,7 +723,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     if (failed)
         return fail(failed);
     for (auto& [name, bytes] : job.files)
-        for (PlayersFile* made : {&playersHead, &playersFiles[3], &playersFiles[4]})
+        for (PlayersFile* made : {&playersHead, &retiredFile, &staffFile, &teamsFile})
             if (name == QLatin1String(made->file))
             {
                 bytes = std::move(made->bytes);
