@@ -86,27 +86,27 @@ ThreadStoreAside::~ThreadStoreAside()
 namespace
 {
 // Sets how long every pool keeps the pages its freed runs leave (-1: until
-// asked); false when the allocator refused it for any pool.
-bool SetPagesKeptFor(ssize_t milliseconds)
+// asked); a pool not made yet has none to keep.
+void SetPagesKeptFor(ssize_t milliseconds)
 {
     unsigned pools = 0;
     if (!ReadSlabFigure("arenas.narenas", pools))
-        return false;
-    bool all = true;
+        return;
     for (unsigned i = 0; i < pools; ++i)
     {
         char name[48];
         std::snprintf(name, sizeof(name), "arena.%u.dirty_decay_ms", i);
-        all = mallctl(name, nullptr, nullptr, &milliseconds, sizeof(milliseconds)) == 0 && all;
+        mallctl(name, nullptr, nullptr, &milliseconds, sizeof(milliseconds));
     }
-    return all;
 }
 } // namespace
 
 FreedPagesHeld::FreedPagesHeld()
 {
-    m_bHeld =
-        UsesSlabAllocator() && ReadSlabFigure("arena.0.dirty_decay_ms", m_iKeptFor) && SetPagesKeptFor(-1);
+    // Whatever pools took the hold give their pages back at the release.
+    m_bHeld = UsesSlabAllocator() && ReadSlabFigure("arena.0.dirty_decay_ms", m_iKeptFor);
+    if (m_bHeld)
+        SetPagesKeptFor(-1);
 }
 
 void FreedPagesHeld::Release()
