@@ -37,8 +37,11 @@ public:
     int GetStateCount() const { return m_lStates.size(); }
 
     // The first region of the world's list with this name; null when none.
-    // The generators draw from the one named "IIHF Members".
     static CRegion* FindByName(const QString& name);
+    // The hockey world's member nations, "IIHF Members": the generators draw
+    // from it the nation of a man made without a club and a second passport.
+    static constexpr const char* kMembersName = "IIHF Members";
+    static CRegion* Members() { return FindByName(QLatin1String(kMembersName)); }
 
     int GetListIndex() const;
     CContinent* GetContinent() const;

@@ -48,13 +48,16 @@ public:
 // is made in one lane only, and each lane on one thread at a time; what goes
 // for a whole save (the scope, the places of the files) goes for every lane.
 inline constexpr int kLanes = 8;
-inline constexpr int kPlayersLane = 1;
+inline constexpr int kPlayersLane = 1; // the head of the players' file
 inline constexpr int kPlayersTailLane = 2;
 inline constexpr int kRetiredLane = 3;
 inline constexpr int kStaffLane = 4;
 inline constexpr int kTeamsLane = 5;
-// The lanes of the players' file's parts, its head's first.
-inline constexpr int kPlayersPartLanes[] = {kPlayersLane, 6, 7, kPlayersTailLane};
+inline constexpr int kPlayersSecondLane = 6;
+inline constexpr int kPlayersThirdLane = 7;
+// The lanes of the players' file's parts, in the order of the file.
+inline constexpr int kPlayersPartLanes[] = {kPlayersLane, kPlayersSecondLane, kPlayersThirdLane,
+                                            kPlayersTailLane};
 
 // While it is open, the calling thread makes its files in the lane `lane`.
 class LaneScope

@@ -88,12 +88,6 @@ int NationOfCity(int city)
     return state ? ValidNation(state->GetNationId()) : -1;
 }
 
-// The region the generators draw nations from; null when the world has none.
-const CRegion* IihfMembers()
-{
-    return CRegion::FindByName(QStringLiteral("IIHF Members"));
-}
-
 // A level lowered by the age reduction, never below 1.
 int Reduced(int level, int r)
 {
@@ -434,7 +428,7 @@ void CPlayer::PickOriginFromTeam()
         {
             int nation = ValidNation(league->GetNationRecordId());
             if (nation < 0)
-                if (const CRegion* members = IihfMembers())
+                if (const CRegion* members = CRegion::Members())
                     nation = ValidNation(members->PickRandomNation(true));
             if (nation >= 0)
                 m_iNationId = static_cast<uint16_t>(nation);
@@ -517,7 +511,7 @@ void CPlayer::PickSecondNationality()
     const int t = Whole(GenDraw() * 100);
     if (t <= 93)
     {
-        if (const CRegion* members = IihfMembers())
+        if (const CRegion* members = CRegion::Members())
             if (const int nation = ValidNation(members->PickRandomNation(true)); nation >= 0)
                 m_iSecondNationId = static_cast<uint16_t>(nation);
         return;
@@ -831,7 +825,7 @@ void CPlayer::MakeFictional()
 
     // A nation of the hockey world: his own when it belongs to it, else a strong one.
     const CNation* nation = DATABASE::GetNation(m_iNationId);
-    const CRegion* members = IihfMembers();
+    const CRegion* members = CRegion::Members();
     if (nation && members && !members->ContainsNationIndex(nation->GetListIndex()))
         if (const int top = ValidNation(members->PickRandomStrongNation(0.001)); top >= 0)
             m_iNationId = static_cast<uint16_t>(top);

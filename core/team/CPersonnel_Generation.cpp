@@ -66,7 +66,7 @@ void CPersonnel::Generate(int role, int teamId)
     }
     if (!IsNationIndex(nation))
     {
-        if (const CRegion* members = CRegion::FindByName(QStringLiteral("IIHF Members")))
+        if (const CRegion* members = CRegion::Members())
             nation = DrawHomeFrom(*members);
     }
     if (IsNationIndex(nation))

@@ -218,7 +218,7 @@ void BuildGeography()
         r->m_iId = g_Regions.append(r);
         return r;
     };
-    region(QStringLiteral("IIHF Members"), false); // its members join when the world is built
+    region(QLatin1String(CRegion::kMembersName), false); // its members join when the world is built
     CRegion* canada = region(QStringLiteral("Canada"), true);
     CRegion* states = region(QStringLiteral("The United States"), true);
     CRegion* europe = region(QStringLiteral("Europe"), true);
@@ -923,7 +923,7 @@ void AdmitHockeyNations()
     // man made without a club and a player's second passport. They join once
     // the opening rosters are made, so that the world a seed builds stays the
     // one it was; the staff the build made without a club get their nation now.
-    CRegion* members = CRegion::FindByName(QStringLiteral("IIHF Members"));
+    CRegion* members = CRegion::Members();
     if (!members || members->GetNationCount() > 0)
         return;
     for (CNation* nation : g_Nations)
