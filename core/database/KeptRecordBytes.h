@@ -47,7 +47,7 @@ public:
 // others are for files made on threads of their own at the same time. A file
 // is made in one lane only, and each lane on one thread at a time; what goes
 // for a whole save (the scope, the places of the files) goes for every lane.
-inline constexpr int kLanes = 8;
+inline constexpr int kLanes = 10;
 inline constexpr int kPlayersLane = 1; // the head of the players' file
 inline constexpr int kPlayersTailLane = 2;
 inline constexpr int kRetiredLane = 3;
@@ -55,9 +55,11 @@ inline constexpr int kStaffLane = 4;
 inline constexpr int kTeamsLane = 5;
 inline constexpr int kPlayersSecondLane = 6;
 inline constexpr int kPlayersThirdLane = 7;
+inline constexpr int kPlayersFourthLane = 8;
+inline constexpr int kPlayersFifthLane = 9;
 // The lanes of the players' file's parts, in the order of the file.
-inline constexpr int kPlayersPartLanes[] = {kPlayersLane, kPlayersSecondLane, kPlayersThirdLane,
-                                            kPlayersTailLane};
+inline constexpr int kPlayersPartLanes[] = {kPlayersLane,       kPlayersSecondLane, kPlayersThirdLane,
+                                            kPlayersFourthLane, kPlayersFifthLane,  kPlayersTailLane};
 
 // While it is open, the calling thread makes its files in the lane `lane`.
 class LaneScope

@@ -137,19 +137,23 @@ public:
     quint64 StoredFingerprint() const;
     bool Load(QDataStream& in);
     static constexpr qint64 kMinStoredBytes = 117; // a game without events, texts or table values
-
-private:
-    // The fingerprint of the events. A played game's never change, yet a
-    // weekly save took it anew for every game of the season: it is kept here
-    // with the list it was taken of, and taken again when the list is another
-    // one or holds another count. (The dressed men are read anew each time: a
-    // man who retires in the season takes a new id.)
-    quint64 EventsFingerprint() const;
-    struct KeptEventsPrint
+    // A list's fingerprint as it was taken (below).
+    struct KeptListPrint
     {
-        const void* events = nullptr;
+        const void* data = nullptr;
         qsizetype count = -1;
+        quint64 idMoves = 0;
         quint64 value = 0;
     };
-    mutable KeptEventsPrint m_KeptEventsPrint;
+
+private:
+    // The fingerprints of the events and of the dressed men's ids. A played
+    // game's never change, yet a weekly save took them anew for every game of
+    // the season: each is kept with the list it was taken of, and taken again
+    // when the list is another one or holds another count. The ids are taken
+    // again too once any listed man has taken a new id (PlayerIdMoves).
+    quint64 EventsFingerprint() const;
+    quint64 DressedFingerprint() const;
+    mutable KeptListPrint m_KeptEventsPrint;
+    mutable KeptListPrint m_KeptDressedPrint;
 };

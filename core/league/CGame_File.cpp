@@ -88,25 +88,43 @@ quint64 CGame::StoredFingerprint() const
     }
     print.Texts(m_lTexts);
     print.Word(EventsFingerprint());
-    FeedPlayerIds(print, m_lDressedPlayers);
+    print.Word(DressedFingerprint());
     print.Word(static_cast<quint64>(static_cast<quint32>(m_iArenaId)) << 32 |
                static_cast<quint32>(m_iPlayingLeagueId));
     return print.Value();
 }
 
-quint64 CGame::EventsFingerprint() const
+namespace
 {
-    KeptEventsPrint& kept = m_KeptEventsPrint;
-    const void* events = m_vEvents.constData();
-    if (m_bPlayed && kept.events == events && kept.count == m_vEvents.size())
+// A played game's list keeps its print while its data, its count and (for
+// player ids) the count of id moves stand; until it is played the engine
+// writes into its lists in place, so nothing is kept then.
+template <class Feed>
+quint64 KeptPrint(CGame::KeptListPrint& kept, bool played, const void* data, qsizetype count, quint64 idMoves,
+                  Feed&& feed)
+{
+    if (played && kept.data == data && kept.count == count && kept.idMoves == idMoves)
         return kept.value;
     RecordFingerprint print;
-    print.Values(m_vEvents);
+    feed(print);
     const quint64 value = print.Value();
-    // Until it is played, the engine writes into its events in place.
-    if (m_bPlayed)
-        kept = {events, m_vEvents.size(), value};
+    if (played)
+        kept = {data, count, idMoves, value};
     return value;
+}
+} // namespace
+
+quint64 CGame::EventsFingerprint() const
+{
+    return KeptPrint(m_KeptEventsPrint, m_bPlayed, m_vEvents.constData(), m_vEvents.size(), 0,
+                     [this](RecordFingerprint& print) { print.Values(m_vEvents); });
+}
+
+quint64 CGame::DressedFingerprint() const
+{
+    return KeptPrint(m_KeptDressedPrint, m_bPlayed, m_lDressedPlayers.constData(), m_lDressedPlayers.size(),
+                     PlayerIdMoves(),
+                     [this](RecordFingerprint& print) { FeedPlayerIds(print, m_lDressedPlayers); });
 }
 
 bool CGame::Load(QDataStream& in)

@@ -8,6 +8,8 @@
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
 
+#include <atomic>
+
 void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
 {
     int32_t count = 0;
@@ -18,6 +20,22 @@ void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
     for (const CPlayer* p : players)
         if (p)
             block << static_cast<int32_t>(p->m_iId);
+}
+
+namespace
+{
+// Read by the save's threads while the game's thread waits for them.
+std::atomic<quint64> g_PlayerIdMoves{0};
+} // namespace
+
+quint64 PlayerIdMoves()
+{
+    return g_PlayerIdMoves.load(std::memory_order_relaxed);
+}
+
+void NotePlayerIdMoved()
+{
+    g_PlayerIdMoves.fetch_add(1, std::memory_order_relaxed);
 }
 
 void FeedPlayerIds(RecordFingerprint& print, const QList<CPlayer*>& players)

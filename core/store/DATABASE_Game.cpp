@@ -525,8 +525,9 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
 
     // The players' careers are the largest part of a save: their files are
     // made on threads of their own, each in a lane of the kept bytes of its
-    // own, while the game's thread makes the other files. Four threads make
-    // "players.dat", a quarter of the players' seasons each (PlayersCuts): the
+    // own, while the game's thread makes the other files. Six threads make
+    // "players.dat", a sixth of the players' seasons each (PlayersCuts; with
+    // four, each part took longer than all the game's thread's files): the
     // first its head, the others the parts that follow, and nothing else, as
     // their lists learn their place in the whole file once the parts before
     // them are made. One thread each makes "retired.dat", which grows with
@@ -537,7 +538,7 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     // joined.
     struct PlayersFile
     {
-        const char* file;
+        const char* file = nullptr;
         std::function<bool(QDataStream&)> writer;
         qsizetype expected = 0;
         GameFileBytes bytes;
@@ -553,62 +554,55 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
                 {},
                 false};
     };
-    PlayersFile playersFiles[] = {
-        playersPart(0),
-        playersPart(1),
-        playersPart(2),
-        playersPart(3),
-        {kRetired,
-         [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); },
-         MadeBytes().value(QLatin1String(kRetired)),
-         {},
-         false},
-        {kStaff,
-         [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); },
-         MadeBytes().value(QLatin1String(kStaff)),
-         {},
-         false},
-        {kTeams,
-         [](QDataStream& out) { return SaveTeams(out); },
-         MadeBytes().value(QLatin1String(kTeams)),
-         {},
-         false},
-    };
-    static_assert(std::size(playersFiles) == kPlayersParts + 3);
+    // The parts of the players' file first, in their order, then the files
+    // of a thread each.
+    constexpr int kOwnFiles = 3;
+    std::array<PlayersFile, kPlayersParts + kOwnFiles> playersFiles;
+    for (int k = 0; k < kPlayersParts; ++k)
+        playersFiles[k] = playersPart(static_cast<size_t>(k));
     PlayersFile& playersHead = playersFiles[0];
     PlayersFile& retiredFile = playersFiles[kPlayersParts];
     PlayersFile& staffFile = playersFiles[kPlayersParts + 1];
     PlayersFile& teamsFile = playersFiles[kPlayersParts + 2];
+    retiredFile = {kRetired,
+                   [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); },
+                   MadeBytes().value(QLatin1String(kRetired)),
+                   {},
+                   false};
+    staffFile = {kStaff,
+                 [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); },
+                 MadeBytes().value(QLatin1String(kStaff)),
+                 {},
+                 false};
+    teamsFile = {kTeams,
+                 [](QDataStream& out) { return SaveTeams(out); },
+                 MadeBytes().value(QLatin1String(kTeams)),
+                 {},
+                 false};
     struct PlayersThread
     {
-        int lane;
-        std::vector<PlayersFile*> files;
+        int lane = 0;
+        PlayersFile* file = nullptr;
         // What the thread would log waits for the game's thread, as the log is its.
         GameThreadWork work;
         std::thread thread;
     };
-    PlayersThread playersThreads[] = {
-        {KeptRecordBytes::kPlayersPartLanes[0], {&playersFiles[0]}, {}, {}},
-        {KeptRecordBytes::kPlayersPartLanes[1], {&playersFiles[1]}, {}, {}},
-        {KeptRecordBytes::kPlayersPartLanes[2], {&playersFiles[2]}, {}, {}},
-        {KeptRecordBytes::kPlayersPartLanes[3], {&playersFiles[3]}, {}, {}},
-        {KeptRecordBytes::kRetiredLane, {&retiredFile}, {}, {}},
-        {KeptRecordBytes::kStaffLane, {&staffFile}, {}, {}},
-        {KeptRecordBytes::kTeamsLane, {&teamsFile}, {}, {}},
-    };
+    std::array<PlayersThread, kPlayersParts + kOwnFiles> playersThreads;
+    for (int k = 0; k < kPlayersParts; ++k)
+        playersThreads[k].lane = KeptRecordBytes::kPlayersPartLanes[k];
+    playersThreads[kPlayersParts].lane = KeptRecordBytes::kRetiredLane;
+    playersThreads[kPlayersParts + 1].lane = KeptRecordBytes::kStaffLane;
+    playersThreads[kPlayersParts + 2].lane = KeptRecordBytes::kTeamsLane;
+    for (size_t k = 0; k < playersThreads.size(); ++k)
+        playersThreads[k].file = &playersFiles[k];
     for (PlayersThread& made : playersThreads)
         made.thread = std::thread(
             [&made]
             {
                 const KeepGameThreadWork keep(made.work);
                 const KeptRecordBytes::LaneScope lane(made.lane);
-                for (PlayersFile* file : made.files)
-                {
-                    file->written = SerializeKeptGameFile(QLatin1String(file->file), file->writer,
-                                                          file->bytes, file->expected);
-                    if (!file->written)
-                        break;
-                }
+                made.file->written = SerializeKeptGameFile(QLatin1String(made.file->file), made.file->writer,
+                                                           made.file->bytes, made.file->expected);
             });
     const auto joinPlayers = [&]
     {

@@ -3,10 +3,11 @@
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
+#include "core/database/PlayerIdStream.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CAward.h"
-#include "core/league/TransactionLog.h"
 #include "core/league/CLeague.h"
+#include "core/league/TransactionLog.h"
 #include "core/news/RosterNews.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
@@ -237,6 +238,7 @@ void CPlayer::MoveToRetiredList(CTeam* team, bool withTransaction)
             last && last->m_vLeagueRights == m_vLeagueRights)
             m_vLeagueRights = last->m_vLeagueRights;
     m_iId = g_RetiredPlayers.append(std::move(self));
+    NotePlayerIdMoved();
     m_bRetired = true;
     m_bInactive = true;
     // The retired list keeps him for good; his career is summed again from

@@ -1,3 +1,4 @@
+#include "core/database/PlayerIdStream.h"
 #include "core/league/CGame.h"
 #include "core/people/CPlayer.h"
 #include "core/sim/CSim.h"
@@ -115,7 +116,13 @@ TEST_F(CGameRecord, FingerprintFollowsEveryWrittenChangeAfterItWasTaken)
              other[1].m_iX = 3;
              g.m_vEvents = other;
          }},
-        {"a dressed man's new id", [](CGame&, CPlayer& dressed) { dressed.m_iId += 100; }},
+        {"a dressed man's new id",
+         [](CGame&, CPlayer& dressed)
+         {
+             // As his move to the retired list gives it him.
+             dressed.m_iId += 100;
+             NotePlayerIdMoved();
+         }},
         {"the score", [](CGame& g, CPlayer&) { ++g.m_iHomeGoals; }},
         {"a new star", [](CGame& g, CPlayer&) { g.m_iFirstStar = 2; }},
     };
@@ -131,7 +138,9 @@ TEST_F(CGameRecord, FingerprintFollowsEveryWrittenChangeAfterItWasTaken)
         CGame loaded;
         ASSERT_TRUE(LoadEntry(SaveEntry(g), [&](QDataStream& in) { return loaded.Load(in); })) << c.name;
         if (m_pA->m_iId == id)
+        {
             EXPECT_EQ(loaded.StoredFingerprint(), changed) << c.name << ": read back from its entry";
+        }
         m_pA->m_iId = id;
     }
 }
