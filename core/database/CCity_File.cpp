@@ -2,10 +2,13 @@
 
 #include "core/database/GameStream.h"
 #include "core/database/RecordReader.h"
+#include "core/database/RecordWriter.h"
 
 bool CCity::Save(QDataStream& out) const
 {
-    out << m_iId << m_iStateId << m_sName << m_sText2 << m_iPopulation << m_dReal1 << m_dReal2;
+    RecordWriter w(out);
+    w << m_iId << m_iStateId << m_sName << m_sText2 << m_iPopulation << m_dReal1 << m_dReal2;
+    w.Flush();
     return StreamOk(out);
 }
 

@@ -8,6 +8,7 @@
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
 #include "core/database/RecordReader.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 
 #include <QDataStream>
@@ -329,18 +330,21 @@ bool CNamePool::Save(QDataStream& out) const
     out << qint32(kNamesFileVersion) << qint32(m_lEntries.size());
     for (const CNamePoolEntry* entry : m_lEntries)
         entry->Save(out);
+    // The tables hold an index for every name: they go to the file in blocks.
+    RecordWriter tables(out);
     for (int table : {kLastNames, kFirstNames})
     {
         for (const QList<int>& list : m_alTables[table])
         {
-            out << qint32(list.size());
+            tables << qint32(list.size());
             for (int index : list)
-                out << qint32(index);
+                tables << qint32(index);
         }
     }
     for (int table : {kLastNames, kFirstNames})
         for (int total : m_aiNumbers[table])
-            out << qint32(total);
+            tables << qint32(total);
+    tables.Flush();
     return StreamOk(out);
 }
 

@@ -3,6 +3,7 @@
 #include "core/database/CCity.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 
 #include <algorithm>
@@ -11,15 +12,20 @@
 
 bool CNation::Save(QDataStream& out) const
 {
-    out << m_iId << m_iContinentId << m_sName << m_sAbbreviation << m_sText3 << m_iPopulation;
+    // A nation names hundreds of cities: its fields go to the file in blocks.
+    RecordWriter w(out);
+    w << m_iId << m_iContinentId << m_sName << m_sAbbreviation << m_sText3 << m_iPopulation;
     for (double t : m_dStrength)
-        out << t;
-    out << m_iValue;
-    WriteCountedList(out, m_lValues);
-    out << m_iCityWeightTotal;
-    out << static_cast<int32_t>(m_lCities.size());
+        w << t;
+    w << m_iValue;
+    w << static_cast<int32_t>(m_lValues.size());
+    for (int32_t v : m_lValues)
+        w << v;
+    w << m_iCityWeightTotal;
+    w << static_cast<int32_t>(m_lCities.size());
     for (const CCity* city : m_lCities)
-        out << static_cast<int32_t>(city ? city->m_iId : -1);
+        w << static_cast<int32_t>(city ? city->m_iId : -1);
+    w.Flush();
     return StreamOk(out);
 }
 

@@ -2,11 +2,39 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace GameFileBufferLocal
 {
 constexpr qsizetype kLeastRoom = 64 * 1024;
+
+// Maps in at once the pages the first `length` bytes at `data` will fill. A
+// save makes its files on several threads, and the pages of their buffers,
+// fresh from the system, came in one fault at a time, each taking the lock of
+// the game's page tables that every other thread's faults waited on. A
+// system that cannot do it leaves the pages to come in as they are written.
+void MapInAhead(char* data, qsizetype length)
+{
+#if defined(__linux__)
+#ifndef MADV_POPULATE_WRITE
+    constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + static_cast<uintptr_t>(length)) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)length;
+#endif
+}
 } // namespace GameFileBufferLocal
 
 qint64 GameFileBytes::Size() const
@@ -55,6 +83,7 @@ GameFileBuffer::GameFileBuffer(qsizetype expected)
     m_bytes.reserve(room);
     m_bytes.resize(room);
     m_pData = m_bytes.data();
+    GameFileBufferLocal::MapInAhead(m_pData, expected);
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
