@@ -91,6 +91,18 @@ void RunDailyPractice()
             matchday[i] = league->m_bBackgroundMatchdayDue;
         }
     const QDate today = CPerson::Today();
+    // A man whose birthday it is takes his training anew; the date's parts
+    // are worked out of it once a day, and once a man.
+    int todayMonth = 0, todayDay = 0;
+    today.getDate(nullptr, &todayMonth, &todayDay);
+    const auto retrains = [todayMonth, todayDay](const CPlayer& player)
+    {
+        if (player.m_iTrainingFocus == -1)
+            return true;
+        int month = 0, day = 0;
+        player.GetBirthDate().getDate(nullptr, &month, &day);
+        return month == todayMonth && day == todayDay;
+    };
     // The players of the lesser leagues' clubs, found through the clubs'
     // indexes of who plays for them rather than a walk over the whole world,
     // and taken in the order of the world's player list as the walk took them.
@@ -109,8 +121,7 @@ void RunDailyPractice()
         const int league = team ? team->m_iLeagueId : -1;
         if (league < 0 || league >= lesser.size() || !lesser[league])
             continue;
-        const QDate& born = player->GetBirthDate();
-        if (player->m_iTrainingFocus == -1 || (born.month() == today.month() && born.day() == today.day()))
+        if (retrains(*player))
             player->ClacTraining();
         if (!matchday[league])
             player->AddDailyTrainingPoints(nullptr, nullptr);
@@ -130,8 +141,7 @@ void RunDailyPractice()
     {
         if (!player || !IsUnattachedJunior(*player))
             continue;
-        const QDate& born = player->GetBirthDate();
-        if (player->m_iTrainingFocus == -1 || (born.month() == today.month() && born.day() == today.day()))
+        if (retrains(*player))
             player->ClacTraining();
         if (juniorGameDay)
             player->DevelopFromGame(nullptr, JuniorGameSeconds(*player), 0, nullptr);

@@ -108,11 +108,11 @@ bool CPlayer::IsTrainingAreaOpen(int area) const
 namespace CPlayerTrainingPointsFileLocal
 {
 // The shared last step: each value kept within 0..cap, the area's base added,
-// and the result added to the counters of the open areas.
-void AddToCounters(CPlayer& player, const Values& values)
+// and the result added to the counters of the open areas. `age` is the
+// player's age where the caller knows it already.
+void AddToCounters(CPlayer& player, const Values& values, int age = -1)
 {
     // The age is reckoned once for the areas that ask for it.
-    int age = -1;
     const auto ageOnce = [&]
     {
         if (age < 0)
@@ -144,7 +144,8 @@ void CPlayer::AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* 
 
     const int coachability = m_aAttributes[AttrCoachability];
     int bonus = coachability + 5;
-    if (GetAge() < 21)
+    const int age = GetAge();
+    if (age < 21)
     {
         const int prospects =
             prospectsCoach && prospectsCoach->m_iCoachProspects > 10 ? prospectsCoach->m_iCoachProspects : 10;
@@ -171,7 +172,7 @@ void CPlayer::AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* 
         unit = league && !league->IsFullyManaged() && league->GetLeagueValue() > 0.5 ? 14 : 10;
     }
     L::AddScaledDraws(values, L::CoachFactor(*this, unit));
-    L::AddToCounters(*this, values);
+    L::AddToCounters(*this, values, age);
 }
 
 void CPlayer::DevelopFromGame(const CPersonnel* coach, int iceSeconds, int points, const CLeague* league)
