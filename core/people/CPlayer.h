@@ -123,18 +123,28 @@ public:
     CPlayer(const CPlayer&) = delete;
     CPlayer& operator=(const CPlayer&) = delete;
 
-    // Identity, roster and injury
-    QDate m_dInjuryDate;
-    int m_iRightsLeagueId = -1;
-    // Signed percentage; every team's view of the player passes through it.
-    int m_iScoutingError = 0;
-    QDate m_dRetiredDate;
+    // What the day's passes over every man read stands together by the head of
+    // the record: spread over it, each pass fetched many more of its lines.
     QVector<CContract> m_vContracts;
-    int m_iTeamFileValueB = 0;
-    int m_iTerminationLeagueId = -1;
-    // Scratch of the career sums; not saved.
-    int m_iCareerFirstSeason = -1;
-    int m_iCareerLastSeason = 0;
+    int m_iFranchiseTeamId = -1;
+    int m_iRosterStatus = RosterActive; // a RosterStatus
+    int m_iInjuryId = -1;
+    int m_iTrainingFocus = -1;
+    uint16_t m_iEnergy = 100;
+    uint16_t m_iFitness = 100;
+    uint16_t m_iInjuryDays = 0;
+    uint16_t m_iIrlDaysLeft = 0;
+    bool m_bDayToDay = false;
+    bool m_bSevereInjury = false;
+    // Decline flags, set for good: the technical and physical decline have begun.
+    bool m_bSkillDecline = false;
+    bool m_bPhysicalDecline = false;
+    // Progress marker: under 21 the months since a training gain; from 21 on the
+    // highest ability x 10 seen at a month end.
+    int m_iTrainingValue = 0;
+    int m_iPosition = PosNone;
+    uint16_t m_iContinentMove = 99;
+    bool m_bDressed = false;
 
     // In-game scratch, valid while the player takes part in a game; never saved.
     // The match engine reads these at every step of a game: they stay in the
@@ -159,22 +169,20 @@ public:
     int m_iPeakPhysical = 0;
     int m_iPeakMental = 0;
     int m_iTemplateId = -1;
-    int m_iPosition = PosNone;
+    int m_iEmergencyLink = -1;
 
     // Waivers, rights, transfers
     QList<int> m_lWaiverClaims;
     QList<int> m_lLeagueDemands;
     int m_iTransferFeeAsked = 0;
-    int m_iInjuryId = -1;
+    int m_iCareerLastSeason = 0; // scratch of the career sums, with the first below; not saved
     QDate m_dTransferTalkDate;
     double m_dOffensiveGrowth = 0;
     double m_dDefensiveGrowth = 0;
     double m_dGoalieGrowth = 0;
-    int m_iTrainingFocus = -1;
-    // Progress marker: under 21 the months since a training gain; from 21 on the
-    // highest ability x 10 seen at a month end.
-    int m_iTrainingValue = 0;
-    int m_iEmergencyLink = -1;
+    int m_iTeamFileValueB = 0;
+    int m_iTerminationLeagueId = -1;
+    int m_iCareerFirstSeason = -1;
     int m_iCapRelief = 0;
 
     // Ability scale values
@@ -203,8 +211,9 @@ public:
     // Positions: index 2p the rating of position p, 2p + 1 its training points.
     QVector<int16_t> m_vPositionTable;
     QImage m_pPicture; // loaded once on demand; not saved
-    int m_iFranchiseTeamId = -1;
-    int m_iRosterStatus = RosterActive; // a RosterStatus
+    int m_iRightsLeagueId = -1;
+    // Signed percentage; every team's view of the player passes through it.
+    int m_iScoutingError = 0;
     // Seven ints a row: league, year, round, pick, drafting team, overall pick,
     // organisation before the pick (-1 none).
     QList<int> m_lDraftRecords;
@@ -216,6 +225,8 @@ public:
     // Per league, the team holding his rights there; -1 none.
     QVector<int> m_vLeagueRights;
     QDate m_dWaiverDate;
+    QDate m_dInjuryDate;
+    QDate m_dRetiredDate;
     // The day his contract list last grew; not saved (the index of offer holders
     // keeps him at least until the day is over).
     QDate m_dContractsGrown;
@@ -238,29 +249,18 @@ public:
     uint16_t m_iPeakDefensive = 0;
     uint16_t m_iPeakGoalie = 0;
     uint16_t m_iReputation = 100;
-    uint16_t m_iContinentMove = 99;
-    uint16_t m_iEnergy = 100;
     uint16_t m_iShoots = 0; // 1 right, 2 left
     uint16_t m_iPositionCount = kPositions;
     uint16_t m_iJerseyNumber = 0;
     uint16_t m_iDraftRecordCount = 0;
-    uint16_t m_iFitness = 100;
-    uint16_t m_iInjuryDays = 0;
     uint16_t m_iInjuryHistoryCount = 0;
     uint16_t m_iReservedB = 0;
     uint16_t m_iTeamRole = 7;
     uint16_t m_iReservedC = 1;
-    uint16_t m_iIrlDaysLeft = 0;
     uint16_t m_iOverall = 0;
     uint16_t m_iPotentialOverall = 0;
-    bool m_bDayToDay = false;
-    bool m_bSevereInjury = false;
     bool m_bUnrestrictedFreeAgent = true;
-    // Decline flags: once set they stay set (the technical and physical decline
-    // have begun; the physical decline is ready to begin).
-    bool m_bSkillDecline = false;
-    bool m_bPhysicalDecline = false;
-    bool m_bPhysicalDeclineDue = false;
+    bool m_bPhysicalDeclineDue = false; // the physical decline is ready to begin (set for good)
     bool m_bPrefersStrongLeague = true;
     bool m_bWantsMinorSalary = false;
     bool m_bWaiverClaimed = false;
@@ -275,7 +275,6 @@ public:
     bool m_bTeamFileChanged = false;
     bool m_bTeamFileContractsChanged = false;
     bool m_bActiveInDatabase = false;
-    bool m_bDressed = false;
     uint8_t m_iPictureState = 0; // 0 not looked for, 1 loaded, 2 none found
     // Beside the flags, where it fills the room before the lists.
     int m_iWaiverTeamId = 0;
