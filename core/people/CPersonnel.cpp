@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 
 namespace
 {
@@ -43,8 +44,24 @@ bool SameBytes(const QByteArray& a, const QByteArray& b)
 }
 } // namespace
 
+namespace
+{
+std::atomic<quint64> g_HistoryChanges{0};
+} // namespace
+
+quint64 CPersonnel::HistoryChanges()
+{
+    return g_HistoryChanges.load(std::memory_order_relaxed);
+}
+
+void CPersonnel::NoteHistoryChanged()
+{
+    g_HistoryChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
 CPersonnel::CPersonnel()
 {
+    NoteHistoryChanged();
     m_dBirthDate = QDate(1970, 1, 1);
     m_iRole = -1;
     m_iTeamId = -1;
@@ -57,6 +74,7 @@ CPersonnel::CPersonnel()
 
 CPersonnel::~CPersonnel()
 {
+    NoteHistoryChanged();
     FreeOwned();
 }
 
@@ -101,6 +119,7 @@ void CPersonnel::AddHistoryEntry(int team, int salary, int year, int month, int 
 {
     m_lHistory << team << salary << year << month << day << -1 << -1 << -1;
     ++m_iHistoryCount;
+    NoteHistoryChanged();
 }
 
 void CPersonnel::SetLastHistorySalary(int salary)
@@ -115,6 +134,7 @@ void CPersonnel::CloseHistoryEntry()
         return;
     const QDate today = Today();
     const int end = m_lHistory.size() - 3;
+    NoteHistoryChanged();
     m_lHistory[end] = today.year();
     m_lHistory[end + 1] = today.month();
     m_lHistory[end + 2] = today.day();
@@ -155,6 +175,7 @@ void CPersonnel::SetHistoryCell(int row, int column, int value)
         return;
     }
     m_lHistory[i] = value;
+    NoteHistoryChanged();
 }
 
 // --- Training schedules ---

@@ -227,6 +227,12 @@ public:
     void AddToShortlist(int playerId);
     void RemoveFromShortlist(int playerId);
     void AddHistoryEntry(int team, int salary, int year, int month, int day);
+    // Counts the changes to any staff member's job history in this run (an
+    // entry added, closed, edited or read from a file) and the records made
+    // and gone: what is kept of the histories stands while the count does.
+    // Whoever writes m_lHistory other than through these notes it here.
+    static quint64 HistoryChanges();
+    static void NoteHistoryChanged();
     void SetLastHistorySalary(int salary);
     void CloseHistoryEntry();
     QDate GetLatestHistoryStart() const;

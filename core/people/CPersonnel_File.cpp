@@ -200,6 +200,7 @@ bool CPersonnel::Load(QDataStream& in, int version)
     if (!CountFits(r.Stream(), history, 4, "History"))
         return false;
     m_lHistory.clear();
+    NoteHistoryChanged();
     for (int32_t i = 0; i < history && StreamOk(in); ++i)
     {
         int32_t v = 0;

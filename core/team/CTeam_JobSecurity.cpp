@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace CTeamJobSecurityLocal
 {
@@ -175,38 +177,75 @@ int HistoryTerms(const CTeam& team, const CLeague* league, int missedPlayoffs)
 
 } // namespace CTeamJobSecurityLocal
 
-EndedStints RecentStintsEnded(int team)
+namespace CTeamJobSecurityLocal
 {
-    // The cells of one row of a staff member's history: team, salary, start
-    // year, month and day, end year, month and day.
-    constexpr qsizetype kHistoryRow = 8;
-    const int year = CPerson::Today().year();
-    const int season = CPerson::CurrentSeason();
-    EndedStints ended;
-    for (const CPersonnel* person : g_Personnel)
+// The staff who ended a stint with each club this calendar year or this
+// season, whatever their role now. The board asks after every loss, and a
+// walk over every staff member's whole history each time grew with the
+// careers; the index is made again once the year or the season moves, the
+// staff list changes size or any history changes (CPersonnel::HistoryChanges).
+class EndedStintIndex
+{
+public:
+    const std::vector<const CPersonnel*>* Of(int team)
     {
-        if (!person)
-            continue;
-        const int role = person->GetRole();
-        bool* found = role == CPersonnel::RoleGeneralManager ? &ended.m_bManager
-                      : role == CPersonnel::RoleHeadCoach    ? &ended.m_bCoach
-                                                             : nullptr;
-        if (!found || *found)
-            continue;
-        const QList<int32_t>& history = person->m_lHistory;
-        const qsizetype cells = history.size() - history.size() % kHistoryRow;
-        for (qsizetype row = 0; row < cells; row += kHistoryRow)
+        const int year = CPerson::Today().year();
+        const int season = CPerson::CurrentSeason();
+        const quint64 changes = CPersonnel::HistoryChanges();
+        if (year != m_iYear || season != m_iSeason || changes != m_iChanges || g_Personnel.size() != m_iStaff)
+            Make(year, season, changes);
+        const auto it = m_byTeam.find(team);
+        return it == m_byTeam.end() ? nullptr : &it->second;
+    }
+
+private:
+    void Make(int year, int season, quint64 changes)
+    {
+        // The cells of one row of a staff member's history: team, salary, start
+        // year, month and day, end year, month and day.
+        constexpr qsizetype kHistoryRow = 8;
+        m_byTeam.clear();
+        for (const CPersonnel* person : g_Personnel)
         {
-            const int end = history.at(row + 5);
-            if (history.at(row) == team && end >= 0 && (end == year || end == season))
+            if (!person)
+                continue;
+            const QList<int32_t>& history = person->m_lHistory;
+            const qsizetype cells = history.size() - history.size() % kHistoryRow;
+            for (qsizetype row = 0; row < cells; row += kHistoryRow)
             {
-                *found = true;
-                break;
+                const int end = history.at(row + 5);
+                if (end < 0 || (end != year && end != season))
+                    continue;
+                std::vector<const CPersonnel*>& ended = m_byTeam[history.at(row)];
+                if (ended.empty() || ended.back() != person)
+                    ended.push_back(person);
             }
         }
-        if (ended.m_bManager && ended.m_bCoach)
-            break;
+        m_iYear = year;
+        m_iSeason = season;
+        m_iChanges = changes;
+        m_iStaff = g_Personnel.size();
     }
+
+    std::unordered_map<int, std::vector<const CPersonnel*>> m_byTeam;
+    int m_iYear = -1;
+    int m_iSeason = -1;
+    int m_iStaff = -1;
+    quint64 m_iChanges = 0;
+};
+} // namespace CTeamJobSecurityLocal
+
+EndedStints RecentStintsEnded(int team)
+{
+    static thread_local CTeamJobSecurityLocal::EndedStintIndex index;
+    EndedStints ended;
+    if (const std::vector<const CPersonnel*>* staff = index.Of(team))
+        for (const CPersonnel* person : *staff)
+        {
+            const int role = person->GetRole();
+            ended.m_bManager = ended.m_bManager || role == CPersonnel::RoleGeneralManager;
+            ended.m_bCoach = ended.m_bCoach || role == CPersonnel::RoleHeadCoach;
+        }
     return ended;
 }
 

@@ -507,3 +507,26 @@ TEST_F(CTeamJobSecurity, OneWalkOverTheStaffAnswersAsEachRoleAlone)
         for (int count : row)
             EXPECT_GT(count, 0);
 }
+
+// The board's next question after a loss sees what changed since its last:
+// a stint closed today, a man who took another role, an edited history, a
+// staff member who came.
+TEST_F(CTeamJobSecurity, EndedStintsFollowTheStaffBetweenTwoQuestions)
+{
+    const int club = m_pClub->m_iId;
+    CPersonnel* coach = m_world.AddStaff(CPersonnel::RoleAssistantCoach, -1);
+    coach->AddHistoryEntry(club, 100000, 2012, 8, 1);
+    EXPECT_FALSE(RecentStintsEnded(club).m_bCoach) << "a stint still open";
+    coach->CloseHistoryEntry();
+    EXPECT_FALSE(RecentStintsEnded(club).m_bCoach) << "an assistant is no head coach";
+    coach->m_iRole = CPersonnel::RoleHeadCoach;
+    EXPECT_TRUE(RecentStintsEnded(club).m_bCoach) << "the same man, a head coach now";
+    coach->SetHistoryCell(0, 5, 2011);
+    EXPECT_FALSE(RecentStintsEnded(club).m_bCoach) << "his stint ended in another year, as edited";
+    EXPECT_FALSE(RecentStintsEnded(club).m_bManager);
+    CPersonnel* manager = m_world.AddStaff(CPersonnel::RoleGeneralManager, -1);
+    manager->AddHistoryEntry(club, 100000, 2012, 8, 1);
+    manager->CloseHistoryEntry();
+    EXPECT_TRUE(RecentStintsEnded(club).m_bManager) << "a manager who left the club today";
+    EXPECT_FALSE(RecentStintsEnded(m_pRival->m_iId).m_bManager) << "nor any other club";
+}
