@@ -139,13 +139,22 @@ Profile Skater()
     return p;
 }
 
+// A defenceman carries the puck up and gets himself open at the point for his
+// shot; he is no playmaker. The game hands the assists it cannot trace to a
+// pass (a loose puck won back, a goal's extra helper) to the team player and
+// the passer of the men on the ice, two of whom are defencemen: with the
+// passing and team play of a forward the defence took 55 % of those credits
+// and 38 % of the even-strength assists, three in ten of the league's points
+// but only a quarter of its shots, and its best man 74-107 points a season,
+// two thirds of them assists at even strength. His mental values keep their
+// sum; the leader and the learner stand where the team player stood.
 Profile Defenceman()
 {
     Profile p = Skater();
-    p.Set({{Screening, 7},
-           {GettingOpen, 8},
-           {Passing, 11},
-           {Puckhandling, 10},
+    p.Set({{Screening, 6},
+           {GettingOpen, 9},
+           {Passing, 8},
+           {Puckhandling, 13},
            {ShootingAccuracy, 8},
            {ShootingRange, 12},
            {OffensiveRead, 10}});
@@ -156,6 +165,7 @@ Profile Defenceman()
            {ShotBlocking, 13},
            {Pokechecking, 12},
            {DefensiveRead, 14}});
+    p.Set({{Teamplayer, 5}, {Leadership, 12}, {Coachability, 13}});
     p.Set({{PassShootTendency, 11}});
     return p;
 }
