@@ -680,9 +680,10 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // of shots more a night to keep the goals where they were. With the
         // European men in the major league the first seasons scored 5.3 a
         // game, at the foot of what the game of the day saw; two attempts
-        // more a night put them at 5.4.
+        // more a night put them at 5.4. Defencemen who shoot from the point
+        // rather than set up the slot score less: two more again.
         double* rates = league->m_adEngineAverages;
-        rates[CLeague::EngineShotAttemptsPerGame] = 132;
+        rates[CLeague::EngineShotAttemptsPerGame] = 134;
         rates[CLeague::EngineGoals1] = 2.025;
         rates[CLeague::EngineGoals2] = 1.195;
         rates[CLeague::EngineGoals4] = 0.71;
