@@ -1,5 +1,6 @@
 #include "core/people/CPersonnel.h"
 
+#include "core/database/ChangeCount.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordLists.h"
@@ -11,7 +12,6 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
-#include <atomic>
 
 namespace
 {
@@ -42,21 +42,18 @@ bool SameBytes(const QByteArray& a, const QByteArray& b)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
-} // namespace
 
-namespace
-{
-std::atomic<quint64> g_HistoryChanges{0};
+ChangeCount g_HistoryChanges;
 } // namespace
 
 quint64 CPersonnel::HistoryChanges()
 {
-    return g_HistoryChanges.load(std::memory_order_relaxed);
+    return g_HistoryChanges.Value();
 }
 
 void CPersonnel::NoteHistoryChanged()
 {
-    g_HistoryChanges.fetch_add(1, std::memory_order_relaxed);
+    g_HistoryChanges.Note();
 }
 
 CPersonnel::CPersonnel()

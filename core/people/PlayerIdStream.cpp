@@ -1,5 +1,6 @@
 #include "core/database/PlayerIdStream.h"
 
+#include "core/database/ChangeCount.h"
 #include "core/database/DATABASE.h"
 #include "core/database/Log.h"
 #include "core/database/RecordFingerprint.h"
@@ -7,8 +8,6 @@
 #include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/people/CPlayer.h"
-
-#include <atomic>
 
 void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
 {
@@ -24,18 +23,17 @@ void WritePlayerIds(QDataStream& out, const QList<CPlayer*>& players)
 
 namespace
 {
-// Read by the save's threads while the game's thread waits for them.
-std::atomic<quint64> g_PlayerIdMoves{0};
+ChangeCount g_PlayerIdMoves;
 } // namespace
 
 quint64 PlayerIdMoves()
 {
-    return g_PlayerIdMoves.load(std::memory_order_relaxed);
+    return g_PlayerIdMoves.Value();
 }
 
 void NotePlayerIdMoved()
 {
-    g_PlayerIdMoves.fetch_add(1, std::memory_order_relaxed);
+    g_PlayerIdMoves.Note();
 }
 
 void FeedPlayerIds(RecordFingerprint& print, const QList<CPlayer*>& players)

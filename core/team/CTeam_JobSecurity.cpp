@@ -175,10 +175,6 @@ int HistoryTerms(const CTeam& team, const CLeague* league, int missedPlayoffs)
     return term;
 }
 
-} // namespace CTeamJobSecurityLocal
-
-namespace CTeamJobSecurityLocal
-{
 // The staff who ended a stint with each club this calendar year or this
 // season, whatever their role now. The board asks after every loss, and a
 // walk over every staff member's whole history each time grew with the
