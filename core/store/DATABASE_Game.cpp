@@ -564,21 +564,12 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
     PlayersFile& retiredFile = playersFiles[kPlayersParts];
     PlayersFile& staffFile = playersFiles[kPlayersParts + 1];
     PlayersFile& teamsFile = playersFiles[kPlayersParts + 2];
-    retiredFile = {kRetired,
-                   [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); },
-                   MadeBytes().value(QLatin1String(kRetired)),
-                   {},
-                   false};
-    staffFile = {kStaff,
-                 [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); },
-                 MadeBytes().value(QLatin1String(kStaff)),
-                 {},
-                 false};
-    teamsFile = {kTeams,
-                 [](QDataStream& out) { return SaveTeams(out); },
-                 MadeBytes().value(QLatin1String(kTeams)),
-                 {},
-                 false};
+    const auto ownFile = [](const char* name, std::function<bool(QDataStream&)> writer) -> PlayersFile
+    { return {name, std::move(writer), MadeBytes().value(QLatin1String(name)), {}, false}; };
+    retiredFile =
+        ownFile(kRetired, [](QDataStream& out) { return SaveSimple(out, kPlayersFileVersion, g_RetiredPlayers); });
+    staffFile = ownFile(kStaff, [](QDataStream& out) { return SaveSimple(out, kStaffFileVersion, g_Personnel); });
+    teamsFile = ownFile(kTeams, [](QDataStream& out) { return SaveTeams(out); });
     struct PlayersThread
     {
         int lane = 0;
@@ -587,14 +578,16 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         GameThreadWork work;
         std::thread thread;
     };
+    // Each file's thread in the order of the files, in the lane of its own.
+    constexpr int kOwnLanes[kOwnFiles] = {KeptRecordBytes::kRetiredLane, KeptRecordBytes::kStaffLane,
+                                          KeptRecordBytes::kTeamsLane};
     std::array<PlayersThread, kPlayersParts + kOwnFiles> playersThreads;
-    for (int k = 0; k < kPlayersParts; ++k)
-        playersThreads[k].lane = KeptRecordBytes::kPlayersPartLanes[k];
-    playersThreads[kPlayersParts].lane = KeptRecordBytes::kRetiredLane;
-    playersThreads[kPlayersParts + 1].lane = KeptRecordBytes::kStaffLane;
-    playersThreads[kPlayersParts + 2].lane = KeptRecordBytes::kTeamsLane;
-    for (size_t k = 0; k < playersThreads.size(); ++k)
+    for (int k = 0; k < kPlayersParts + kOwnFiles; ++k)
+    {
+        playersThreads[k].lane =
+            k < kPlayersParts ? KeptRecordBytes::kPlayersPartLanes[k] : kOwnLanes[k - kPlayersParts];
         playersThreads[k].file = &playersFiles[k];
+    }
     for (PlayersThread& made : playersThreads)
         made.thread = std::thread(
             [&made]
