@@ -120,4 +120,9 @@ void CPlayer::CreateNewContract(bool byMarket, short years, bool standardOnly, b
         }
     }
     entry->m_iStatus = CContract::StatusCurrent;
+    // A contract the world writes is signed like any other: whether he leaves
+    // free or restricted when it runs out is reckoned now, or every man a
+    // computer club drafted or kept would walk away unrestricted in a league
+    // of restricted free agents.
+    UpdateFreeAgentClass(*entry);
 }

@@ -268,6 +268,11 @@ CRules* MakeRules(const LeagueShape& shape)
         rules->m_iMinimumSalary = 550000;
         rules->m_bFreeAgents = true;
         rules->m_bRestrictedFreeAgents = true;
+        // A man whose contract ends before he is 27, or within his first six
+        // seasons in the league, is a restricted free agent: his club may
+        // keep him with a qualifying offer or match another club's.
+        rules->m_iContractSettings[3] = 27;
+        rules->m_iContractSettings[1] = 6;
         // The league drafts: its clubs hold the rights of the players they pick,
         // and of their restricted free agents, until they sign or let them go.
         rules->m_bLeagueRights = true;

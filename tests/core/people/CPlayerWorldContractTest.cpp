@@ -127,6 +127,40 @@ TEST_F(CPlayerWorldContract, EntryLevelLengthByTheLastRowForHisAge)
     EXPECT_EQ(p->GetEntryLevelYears(*m_pRules), 2) << "a row for younger players does not apply";
 }
 
+// A contract written without talks is signed all the same: a young man of a
+// league with restricted free agents leaves it restricted, his club keeping
+// the right to match; a veteran, or anybody in a league without them, leaves free.
+TEST_F(CPlayerWorldContract, TheContractTellsWhetherHeLeavesItRestricted)
+{
+    struct Case
+    {
+        const char* name;
+        bool restrictedFreeAgents;
+        int birthYear;
+        bool unrestricted;
+    };
+    const Case cases[] = {
+        {"25 when his two years end", true, 1990, false},
+        {"27 when they end", true, 1988, true},
+        {"a veteran", true, 1983, true},
+        {"a league without restricted free agents", false, 1990, true},
+    };
+    m_pRules->SetFreeAgency(true);
+    m_pRules->m_iContractSettings[3] = 27; // restricted up to 27
+    m_pRules->m_iContractSettings[1] = 6;  // or his first six seasons
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pRules->SetRestrictedFreeAgents(c.restrictedFreeAgents);
+        CPlayer* p = Signed(m_pClub, m_pClub, {500000});
+        p->SetBirthDate(c.birthYear, 3, 3);
+        p->m_bUnrestrictedFreeAgent = !c.unrestricted;
+        p->CreateNewContract(true, 2, false, false, false);
+        ASSERT_EQ(Current(p).GetRemainingYears(), 2);
+        EXPECT_EQ(p->m_bUnrestrictedFreeAgent, c.unrestricted);
+    }
+}
+
 TEST_F(CPlayerWorldContract, NoContractWithoutAnOrganisation)
 {
     CPlayer* p = Signed(nullptr, nullptr, {});

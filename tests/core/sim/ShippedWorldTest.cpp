@@ -445,6 +445,34 @@ TEST_F(ShippedWorld, EachMajorClubHoldsItsPlayersAndProspectsAsItsOwn)
     EXPECT_EQ(prospects, 4 * major->CountTeams(-1, -1));
 }
 
+// The major league has restricted free agents: a young man's club may keep
+// him when his contract ends, and only a veteran walks away free. With the
+// league's age left at nothing, every man of the opening rosters left
+// unrestricted and no club ever matched an offer.
+TEST_F(ShippedWorld, TheMajorLeaguesYoungMenLeaveTheirContractsRestricted)
+{
+    BuildOpeningDay(7);
+    const CLeague* major = g_Leagues.at(0);
+    const CRules* rules = DATABASE::GetLeagueRules(major);
+    ASSERT_TRUE(rules && rules->HasRestrictedFreeAgents());
+    int restricted = 0, unrestricted = 0;
+    for (const CPlayer* player : g_Players)
+    {
+        const CTeam* holder = player ? DATABASE::GetTeam(player->GetFranchiseTeamId()) : nullptr;
+        const CContract* contract =
+            holder && holder->GetLeagueId() == major->GetId() ? player->GetContract() : nullptr;
+        if (!contract || contract->m_iKind == CContract::KindJunior)
+            continue;
+        const int ageAtTheEnd =
+            CPerson::CurrentYear() + contract->GetRemainingYears() - player->GetBirthYear();
+        EXPECT_EQ(player->m_bUnrestrictedFreeAgent, ageAtTheEnd >= 27)
+            << player->GetFullName().toStdString() << " " << ageAtTheEnd;
+        ++(player->m_bUnrestrictedFreeAgent ? unrestricted : restricted);
+    }
+    EXPECT_GE(restricted, 200);
+    EXPECT_GE(unrestricted, 200);
+}
+
 // A real league mixes nations on every club: the major league about half
 // Canadian and a quarter American, a European league mostly its own with a
 // few imports. A club born wholly near its own rink reads like no league.
