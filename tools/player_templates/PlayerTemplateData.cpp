@@ -216,9 +216,23 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
         // His aggression is not matched by a short temper: a referee's call goes
         // to the man of the five whose aggression stands furthest above his
         // temper, and a hitter of twenty minutes with a short fuse as well took
-        // forty-five minors a season.
-        p.Add({Strength, Hitting}, 4).Add({Checking, Fighting, Aggression}, 3).Add({Balance, Bravery}, 2);
+        // forty-five minors a season. He is the one who drops the gloves when
+        // the enforcer is on the bench: at three points of fighting above a
+        // regular's he fitted to 7 at a regular's build, below what a fight is
+        // weighed against, and when the opening world's hard men had retired
+        // the clubs' two toughest regulars stood at 8-9.5 and 7-8 (11.5 and 10 in
+        // the first season) and the league fought a quarter to a third a game.
+        p.Add({Strength, Hitting}, 4)
+            .Add({Checking, Aggression}, 3)
+            .Add({Fighting}, 5)
+            .Add({Balance, Bravery}, 2);
         p.Add({Stamina}, 1).Add({Puckhandling}, -2).Add({Passing, Agility}, -1);
+        // Nor is he the first man called once he fights: with his aggression a
+        // point above his temper the league's physical regulars took the hooks
+        // and trips as well as the fights, thirty to forty men a season ended
+        // above 100 penalty minutes and the busiest at 266. His temper stands
+        // a point above his aggression.
+        p.Add({Temperament}, 2);
         if (centre)
             p.Add({Faceoffs}, 1);
         p.Set({{InjuryProneness, 55}, {Aging, 9}, {Sportmanship, 8}});
@@ -233,8 +247,9 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
         p.Add({Fighting}, 9).Add({Aggression}, 8).Add({Strength}, 5).Add({Hitting}, 4);
         // He drops the gloves when the game asks for it and keeps his temper
         // otherwise, so his fights fill his sheet, not the hooks and trips of
-        // every shift he plays.
-        p.Add({Bravery}, 3).Add({Checking, Temperament}, 2);
+        // every shift he plays: his aggression stands two points above his
+        // temper (was four).
+        p.Add({Bravery}, 3).Add({Checking}, 2).Add({Temperament}, 4);
         p.Add({Puckhandling, Passing, ShootingAccuracy, GettingOpen}, -3).Add({Speed}, -1).Add({Agility}, -2);
         p.Set({{InjuryProneness, 60},
                {Sportmanship, 4},

@@ -156,3 +156,25 @@ TEST_F(ShippedPlayerTemplates, ArchetypesPlayTheirPart)
     for (const Case& c : cases)
         EXPECT_GT(Value(c.more, c.attribute), Value(c.less, c.attribute)) << c.what;
 }
+
+TEST_F(ShippedPlayerTemplates, TheMenWhoFightAreNotTheFirstCalled)
+{
+    // A referee's call goes to the man of the five whose aggression stands
+    // furthest above his temper. The physical players and the enforcers take
+    // a league's fights; when they stood first in line for its minors as well,
+    // thirty to forty men a season ended above 100 penalty minutes.
+    struct Case
+    {
+        const char* style;
+        int mostAboveTemper;
+    } const cases[] = {{"Tec", -2}, {"Bal", -2}, {"Phy", -1}, {"Enf", 2}};
+    for (const Case& c : cases)
+        for (const char* archetype : kArchetypes)
+        {
+            if (!QLatin1String(archetype).startsWith(QLatin1String(c.style)))
+                continue;
+            EXPECT_LE(Value(archetype, A::AttrAggression) - Value(archetype, A::AttrTemperament),
+                      c.mostAboveTemper)
+                << archetype;
+        }
+}

@@ -8,6 +8,7 @@
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerAttributeGroups.h"
 #include "core/team/CTeam.h"
 #include "support/TestFolders.h"
 #include "support/TestWorld.h"
@@ -804,4 +805,42 @@ TEST_F(CPlayerGeneration, DebugModeLogsEveryProspect)
     const QString expected =
         QStringLiteral("%1,%2\n").arg(logged->GetFullName()).arg(logged->m_iGoaliePotential);
     EXPECT_EQ(QString::fromUtf8(log.readAll()), expected) << "one line, for the prospect made in debug mode";
+}
+
+TEST_F(CPlayerGeneration, AClassKeepsItsHardMen)
+{
+    // A game weighs each side's toughest man on the ice against the league's
+    // physical average less two and a quarter, 7.25 in a major league of 9.5:
+    // the men fitted to 8 and more start its fights. When the opening world's
+    // hard men retire, the clubs' toughest come from the classes generated
+    // since, so a class grown to a regular's build (physical level 475) must
+    // hold its share of them, not only the rare enforcer.
+    constexpr int kRegularsBuild = 475;
+    constexpr int kFighter = 8;
+    constexpr int kClass = 1000;
+    struct Case
+    {
+        const char* what;
+        int position;
+        double share; // at least, of the class
+    } const cases[] = {
+        {"defencemen", CPlayer::PosLeftDefence, 0.25},
+        {"centres", CPlayer::PosCentre, 0.14},
+        {"wingers", CPlayer::PosLeftWing, 0.24},
+    };
+    for (const Case& c : cases)
+    {
+        g_Random.InitGenrand(2014);
+        int fighters = 0;
+        for (int i = 0; i < kClass; ++i)
+        {
+            CPlayer p;
+            Place(p, c.position);
+            p.PickArchetype();
+            p.m_aTemplateLevels[PlayerGroups::LevelPhysical] = kRegularsBuild;
+            p.ApplyRatingTemplate();
+            fighters += p.GetAttribute(A::AttrFighting) >= kFighter;
+        }
+        EXPECT_GE(fighters, c.share * kClass) << c.what;
+    }
 }
