@@ -19,10 +19,8 @@ namespace CSimActionLocal
 // Steps in a game: an hour of play at 3.3 seconds a step.
 constexpr double kStepsPerGame = 3600 / 3.3;
 // Stoppages give fights up to this many a game whatever a league's figure;
-// the rest comes from hits that boil over. The physical players of every
-// class are tough enough to answer a club's enforcer: at 0.44 the major
-// league's clubs fought 0.48-0.86 times a game.
-constexpr double kFightRateCap = 0.31;
+// the rest comes from hits that boil over.
+constexpr double kFightRateCap = 0.35;
 // A league stores its levels at 50 a point of the 1..20 scale.
 constexpr double kStoredPerLevel = 50.0;
 
