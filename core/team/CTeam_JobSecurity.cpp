@@ -96,6 +96,16 @@ bool MayBeJudged(const CPersonnel& person)
     return !person.m_bHumanManager || person.m_bCanBeFired;
 }
 
+// The head coach is judged as such unless he is the club's general manager
+// as well: a manager who coaches his own club is judged as its manager only,
+// whatever his role reads, or the board could sack him from his own bench
+// and leave the club run by nobody it knows of.
+bool JudgedAsCoach(const CTeam& team, const CPersonnel* coach)
+{
+    return coach && coach->GetRole() != CPersonnel::RoleManagerCoach &&
+           coach->m_iId != team.GetManagerIndex();
+}
+
 // The pressure score after a loss, shared by the manager and the head coach;
 // playoffPlace says whether the club holds a playoff place in the standings.
 int PressureScore(const CTeam& team, const CPersonnel& person, int start, bool skipRun, bool playoffPlace)
@@ -382,7 +392,7 @@ void CTeam::UpdateJobSecurity(bool won)
     }
 
     CPersonnel* coach = DATABASE::GetPersonnel(m_iHeadCoachId);
-    if (!coach || coach->GetRole() == CPersonnel::RoleManagerCoach || !MayBeJudged(*coach))
+    if (!JudgedAsCoach(*this, coach) || !MayBeJudged(*coach))
         return;
     if (won)
     {
@@ -442,7 +452,7 @@ void CTeam::ReviewStaffAfterSeason()
     // A head coach hired just now, in place of a manager who coached, has had
     // no season to be judged on.
     CPersonnel* coach = DATABASE::GetPersonnel(m_iHeadCoachId);
-    if (!coach || coach->GetRole() == CPersonnel::RoleManagerCoach || m_iHeadCoachId != coachBefore)
+    if (!JudgedAsCoach(*this, coach) || m_iHeadCoachId != coachBefore)
         return;
     if (fireCoach)
     {

@@ -356,6 +356,44 @@ TEST_F(CTeamJobSecurity, AHumanWhoCanBeFiredLosesHisClub)
     EXPECT_FALSE(m_pClub->m_bHumanManaged);
 }
 
+// A human manager who coaches his own club is judged as its manager only,
+// whatever role his record reads: a board that judged him as its coach as well
+// sacked him from his bench and left the club marked as his, with a
+// general manager of its own choosing and his offers' money still held.
+TEST_F(CTeamJobSecurity, AHumanWhoCoachesHisClubIsJudgedOnlyAsItsManager)
+{
+    for (int role : {int(CPersonnel::RoleGeneralManager), -1})
+    {
+        SCOPED_TRACE(role);
+        m_pManager->m_bHumanManager = true;
+        m_pManager->SetCanBeFired(true);
+        m_pManager->m_iRole = role;
+        m_pManager->SetTeamId(m_pClub->m_iId);
+        m_pClub->m_iGeneralManagerId = m_pManager->m_iId;
+        m_pClub->m_iHeadCoachId = m_pManager->m_iId;
+        m_pClub->m_bHumanManaged = true;
+        Candidate();
+        Results(QStringLiteral("LLLLLLLLLLLL"));
+
+        // The season's review: he keeps his job as manager (a draw of 1.0),
+        // and no draw judges him as the coach.
+        g_Random.ScriptReals({1.0, 0.0, 0.0});
+        m_pClub->ReviewStaffAfterSeason();
+        EXPECT_EQ(g_Random.ScriptedLeft(), 2);
+        g_Random.ClearScript();
+        // A loss under pressure as the coach: none, he is the manager.
+        m_pClub->m_bManagerWarned = false;
+        m_pClub->m_bHeadCoachWarned = true;
+        g_Random.ScriptReals({1.0, 0.0});
+        m_pClub->UpdateJobSecurity(false);
+        g_Random.ClearScript();
+        EXPECT_EQ(m_pManager->GetTeamId(), m_pClub->m_iId);
+        EXPECT_EQ(m_pClub->m_iHeadCoachId, m_pManager->m_iId);
+        EXPECT_EQ(m_pClub->GetManagerIndex(), m_pManager->m_iId);
+        EXPECT_TRUE(m_pClub->m_bHumanManaged);
+    }
+}
+
 TEST_F(CTeamJobSecurity, AssistantsMayLeaveWithTheHeadCoach)
 {
     CPersonnel* stays = m_world.AddStaff(CPersonnel::RoleAssistantCoach, m_pClub->m_iId);
