@@ -217,21 +217,19 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
         // to the man of the five whose aggression stands furthest above his
         // temper, and a hitter of twenty minutes with a short fuse as well took
         // forty-five minors a season. He is the one who drops the gloves when
-        // the enforcer is on the bench: at three points of fighting above a
-        // regular's he fitted to 7 at a regular's build, below what a fight is
-        // weighed against, and when the opening world's hard men had retired
-        // the clubs' two toughest regulars stood at 8-9.5 and 7-8 (11.5 and 10 in
-        // the first season) and the league fought a quarter to a third a game.
+        // the enforcer is on the bench: five points of fighting above a
+        // regular's fit him to 9 at a regular's build, above what a fight is
+        // weighed against (7.25 in a major league), so that the league keeps
+        // its fights once the opening world's hard men have retired.
         p.Add({Strength, Hitting}, 4)
             .Add({Checking, Aggression}, 3)
             .Add({Fighting}, 5)
             .Add({Balance, Bravery}, 2);
         p.Add({Stamina}, 1).Add({Puckhandling}, -2).Add({Passing, Agility}, -1);
-        // Nor is he the first man called once he fights: with his aggression a
-        // point above his temper the league's physical regulars took the hooks
-        // and trips as well as the fights, thirty to forty men a season ended
-        // above 100 penalty minutes and the busiest at 266. His temper stands
-        // a point above his aggression.
+        // Nor is he the first man called once he fights: his temper stands a
+        // point above his aggression, or the league's physical regulars take
+        // the hooks and trips as well as the fights and thirty to forty men a
+        // season end above 100 penalty minutes.
         p.Add({Temperament}, 2);
         if (centre)
             p.Add({Faceoffs}, 1);
@@ -248,7 +246,7 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
         // He drops the gloves when the game asks for it and keeps his temper
         // otherwise, so his fights fill his sheet, not the hooks and trips of
         // every shift he plays: his aggression stands two points above his
-        // temper (was four).
+        // temper.
         p.Add({Bravery}, 3).Add({Checking}, 2).Add({Temperament}, 4);
         p.Add({Puckhandling, Passing, ShootingAccuracy, GettingOpen}, -3).Add({Speed}, -1).Add({Agility}, -2);
         p.Set({{InjuryProneness, 60},
