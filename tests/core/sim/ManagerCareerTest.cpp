@@ -9,8 +9,8 @@
 // audit runs after every day; the career fails on any finding, named with
 // its day.
 #include "core/database/ActingManager.h"
-#include "core/database/CRandom.h"
 #include "core/database/CNation.h"
+#include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
@@ -24,8 +24,9 @@
 #include "core/sim/HistoricalGame.h"
 #include "core/sim/MorningChecks.h"
 #include "core/sim/NewGameFinish.h"
-#include "core/sim/PlayableLeagues.h"
 #include "core/sim/NewGameFolder.h"
+#include "core/sim/NewGameManagerForm.h"
+#include "core/sim/PlayableLeagues.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/sim/QuickstartSetWriter.h"
 #include "core/sim/SummerMarket.h"
@@ -34,10 +35,10 @@
 #include "core/store/DatabaseStart.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/CDraft.h"
-#include "core/transactions/DraftRoomMoves.h"
+#include "core/transactions/CTradeOffer.h"
 #include "core/transactions/ContractNegotiation.h"
 #include "core/transactions/ContractOfferAction.h"
-#include "core/transactions/CTradeOffer.h"
+#include "core/transactions/DraftRoomMoves.h"
 #include "core/transactions/OfferDecision.h"
 #include "core/transactions/RosterMoves.h"
 #include "core/transactions/TradeAnswer.h"
@@ -149,15 +150,17 @@ protected:
         return nullptr;
     }
 
-    // The manager set-up page: one human manager, who makes his own picks.
+    // The manager set-up page: one human manager, his form written as the page
+    // writes it (a manager who coaches his club), who makes his own picks.
     void TakeClub(CTeam* club)
     {
         ASSERT_NE(club, nullptr);
         CPersonnel* manager = NewGame::AppendHumanManager();
-        manager->SetBirthDate(1975, 5, 5);
-        manager->m_bHumanManager = true;
+        NewGame::ManagerForm form;
+        form.birthday = QDate(1975, 5, 5);
+        form.team = club->m_iId;
+        NewGame::ApplyManagerForm(*manager, form);
         manager->m_bOwnDraft = true;
-        NewGame::SetStartTeam(*manager, club->m_iId);
         NewGame::FinishNewGame(manager->m_iId, {});
         TakeActingManagerFromWorld();
         m_iClub = club->m_iId;

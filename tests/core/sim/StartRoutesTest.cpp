@@ -25,6 +25,7 @@
 #include "core/sim/HistoricalGame.h"
 #include "core/sim/NewGameFinish.h"
 #include "core/sim/NewGameFolder.h"
+#include "core/sim/NewGameManagerForm.h"
 #include "core/sim/PlayableLeagues.h"
 #include "core/sim/QuickstartGame.h"
 #include "core/sim/QuickstartSetWriter.h"
@@ -129,9 +130,10 @@ protected:
         if (!club)
             return nullptr;
         CPersonnel* manager = NewGame::AppendHumanManager();
-        manager->SetBirthDate(1975, 5, 5);
-        manager->m_bHumanManager = true;
-        NewGame::SetStartTeam(*manager, club->m_iId);
+        NewGame::ManagerForm form;
+        form.birthday = QDate(1975, 5, 5);
+        form.team = club->m_iId;
+        NewGame::ApplyManagerForm(*manager, form);
         NewGame::FinishNewGame(manager->m_iId, {});
         TakeActingManagerFromWorld();
         return DATABASE::GetTeam(club->m_iId);
