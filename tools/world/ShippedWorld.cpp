@@ -58,17 +58,18 @@ struct LeagueShape
     int quality;  // 1..10: how good its players are
     int games;    // regular-season games per club
     double value; // prestige, 1.0 the strongest
+    double fights; // the fights-a-game figure its referees and stoppages read
 };
 
 // League 0 is the major league, league 1 its farm league; the background
 // leagues follow.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0},
-    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55},
-    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62},
-    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6},
-    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58},
-    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7},
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 2.0},
+    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 2.0},
+    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.06},
+    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.06},
+    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.06},
+    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.2},
 };
 // The North American leagues: the major league and its farm league.
 constexpr int kNorthAmericanLeagues = 2;
@@ -697,15 +698,18 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
         // The North American game of the day saw a fight about every third
-        // night, the European leagues far fewer. Stoppages give fights only up
-        // to a fixed share of this figure; the rest comes from hits that boil
-        // over, which spreads them over more men than the enforcers, so the
-        // North American leagues' figure stands above the fights it gives. The
-        // referees read it too for their ten-minute misconducts: at four times
-        // this figure they sent four men in ten games off for ten minutes,
-        // twice the share of the day, and the league's busiest fighter took 270
-        // penalty minutes and more.
-        rates[CLeague::EngineFightsPerGame] = northAmerican ? 2.0 : 0.4;
+        // night, the European leagues far fewer: a fight a dozen games or so in
+        // Sweden, Finland and the Czech lands, one in four in Russia.
+        // Stoppages give fights only up to a fixed share of this figure; the
+        // rest comes from hits that boil over, which spreads them over more men
+        // than the enforcers, so the North American leagues' figure stands
+        // above the fights it gives. The referees read it too for their
+        // ten-minute misconducts: at four times this figure they sent four men
+        // in ten games off for ten minutes, twice the share of the day, and the
+        // league's busiest fighter took 270 penalty minutes and more. A figure
+        // above what stoppages give fights as often as the major league
+        // whatever it says: Europe's leagues stand well below it.
+        rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
         league->m_aiContractBasis[1] = money / 3;

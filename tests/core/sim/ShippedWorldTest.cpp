@@ -815,12 +815,16 @@ TEST_F(ShippedWorld, AFewWeeksFromOpeningDayKeepTheWorldSound)
     ExpectRostersConsistent();
 }
 
-// The major league's first three weeks read like the game of the day: a
-// fight every few games and a ten-minute misconduct every fourth or so. The
+// The first three weeks of the season read like the game of the day: in the
+// major league a fight every few games and a ten-minute misconduct every
+// fourth or so; in Europe, where a fight was rare, a fight a dozen games or so
+// in Sweden, Finland and the Czech lands and one in four in Russia. The
 // league's fights-a-game figure is also what the referees read for their
 // misconducts; raised to four times the shipped figure to bring more fights
-// off hits, it sent four men in ten games off for ten minutes.
-TEST_F(ShippedWorld, TheMajorLeaguesFirstWeeksFightAndMisbehaveAsTheGameDid)
+// off hits, it sent four men in ten games off for ten minutes. The European
+// leagues' figure once stood above what stoppages give, and they fought as
+// often as the major league.
+TEST_F(ShippedWorld, TheFirstWeeksFightAndMisbehaveAsTheGameDid)
 {
     BuildOpeningDay(7);
     DailyAudit audit;
@@ -832,30 +836,44 @@ TEST_F(ShippedWorld, TheMajorLeaguesFirstWeeksFightAndMisbehaveAsTheGameDid)
         audit.Check();
     }
     audit.ExpectNoFinding();
-    ASSERT_GE(g_Leagues.size(), 1);
-    const CLeague* major = g_Leagues.at(0);
-    int games = 0;
-    for (int g = 0; g < major->GetGameCount(); ++g)
-        games += major->GetGame(g)->m_bPlayed ? 1 : 0;
-    ASSERT_GE(games, 100);
-    int fightingMajors = 0, misconducts = 0;
-    QList<CSkaterSeasonLine> lines;
-    for (const CPlayer* player : g_Players)
-    {
-        if (!player || !player->IsSkater())
-            continue;
-        player->CollectSkaterStatLines(lines, CPerson::CurrentSeason(), major->m_iId, -1, 1, -1);
-        for (const CSkaterSeasonLine& line : lines)
-        {
-            fightingMajors += line.m_iFights;
-            misconducts += line.m_iMisconducts + line.m_iGameMisconducts;
-        }
-    }
-    const double fights = fightingMajors / 2.0 / games;
     // A season's first weeks see fewer fights than the season as a whole.
-    EXPECT_GE(fights, 0.12) << games << " games";
-    EXPECT_LE(fights, 0.65) << games << " games";
-    EXPECT_LE(double(misconducts) / games, 0.33) << misconducts << " misconducts in " << games << " games";
+    struct Case
+    {
+        const char* league;
+        double fewestFights;
+        double mostFights;
+    } const cases[] = {
+        {"RHL", 0.12, 0.65}, {"NPL", 0, 0.2}, {"LHL", 0, 0.2}, {"CEX", 0, 0.2}, {"VCL", 0, 0.35}};
+    for (const Case& c : cases)
+    {
+        const CLeague* league = nullptr;
+        for (const CLeague* each : g_Leagues)
+            if (each->m_sAbbreviation == QLatin1String(c.league))
+                league = each;
+        ASSERT_NE(league, nullptr) << c.league;
+        int games = 0;
+        for (int g = 0; g < league->GetGameCount(); ++g)
+            games += league->GetGame(g)->m_bPlayed ? 1 : 0;
+        ASSERT_GE(games, 40) << c.league;
+        int fightingMajors = 0, misconducts = 0;
+        QList<CSkaterSeasonLine> lines;
+        for (const CPlayer* player : g_Players)
+        {
+            if (!player || !player->IsSkater())
+                continue;
+            player->CollectSkaterStatLines(lines, CPerson::CurrentSeason(), league->m_iId, -1, 1, -1);
+            for (const CSkaterSeasonLine& line : lines)
+            {
+                fightingMajors += line.m_iFights;
+                misconducts += line.m_iMisconducts + line.m_iGameMisconducts;
+            }
+        }
+        const double fights = fightingMajors / 2.0 / games;
+        EXPECT_GE(fights, c.fewestFights) << c.league << ": " << games << " games";
+        EXPECT_LE(fights, c.mostFights) << c.league << ": " << games << " games";
+        EXPECT_LE(double(misconducts) / games, 0.33)
+            << c.league << ": " << misconducts << " misconducts in " << games << " games";
+    }
 }
 
 // What the clubs' daily look at the market reads instead of the whole world,
