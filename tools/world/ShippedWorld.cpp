@@ -465,6 +465,24 @@ Talent DrawTalent(bool freeAgent, double place = -1.0)
             body.bodyLow + (body.bodyHigh - body.bodyLow) * bodyWithin};
 }
 
+// A grown goalie of the opening rosters comes from seasons of training, whose
+// every month keeps his Blocker, Glove and Low Shots within a point of his
+// other goalie skills: a freshly made one stands where his months would have
+// left him, not where his first season in the world would drag him down to.
+void SettleGoalieBlocking(CPlayer& goalie)
+{
+    const auto blocking = [&goalie]
+    {
+        return goalie.GetAttribute(CPlayer::AttrBlocker) + goalie.GetAttribute(CPlayer::AttrGlove) +
+               goalie.GetAttribute(CPlayer::AttrLowShots);
+    };
+    for (int before = -1; before != blocking();)
+    {
+        before = blocking();
+        goalie.AdjustGoalieBlocking(false);
+    }
+}
+
 // Raises or lowers a freshly made player's rating levels and potentials by the
 // talent factors and fits his ratings to them anew; his personality, kept from
 // his template, varies a little so that no two men of a roster think alike.
@@ -494,6 +512,8 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
         for (const CPlayer::Attribute a : group)
             player.SetAttribute(a, 0);
     player.ApplyRatingTemplate();
+    if (!player.IsSkater())
+        SettleGoalieBlocking(player);
     player.ScaleMentalByPotential();
     player.VaryHiddenAttributes();
     player.CalcWeeklyGrowthRates();

@@ -40,6 +40,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <limits>
 
@@ -732,6 +733,36 @@ TEST_F(ShippedWorld, TheMajorLeaguesStarsAreNotAlsoItsHardMen)
         // among the hard men; drawn together, two in three were.
         EXPECT_LE(hardStars, tenth / 3) << "seed " << seed << ": " << hardStars << " of " << tenth;
     }
+}
+
+// The goalies of the opening rosters come with the years of training behind
+// them that keep a goalie's Blocker, Glove and Low Shots within a point of
+// his other skills, so a month of training leaves them where they are. Made
+// fresh from their templates they stood two points above, and their first
+// season in the world took those points from them, month by month: the
+// league's save percentage of that season stood above every later one's and
+// its breakaways were stopped more often.
+TEST_F(ShippedWorld, TheOpeningGoaliesBlockAsTheirTrainingKeepsThem)
+{
+    BuildOpeningDay(7);
+    int goalies = 0;
+    for (CPlayer* player : g_Players)
+    {
+        if (!player || player->IsSkater() || !DATABASE::GetTeam(player->GetTeamId()))
+            continue;
+        ++goalies;
+        const auto blocking = [player]
+        {
+            return std::array<int, 3>{player->GetAttribute(CPlayer::AttrBlocker),
+                                      player->GetAttribute(CPlayer::AttrGlove),
+                                      player->GetAttribute(CPlayer::AttrLowShots)};
+        };
+        const std::array<int, 3> opening = blocking();
+        player->AdjustGoalieBlocking(false);
+        EXPECT_EQ(blocking(), opening) << player->GetFullName().toStdString() << " of "
+                                       << DATABASE::GetTeam(player->GetTeamId())->GetFullName().toStdString();
+    }
+    EXPECT_GE(goalies, 2 * 118);
 }
 
 class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
