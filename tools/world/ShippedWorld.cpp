@@ -15,6 +15,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/development/DevelopmentPasses.h"
 #include "core/league/CAward.h"
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
@@ -465,24 +466,6 @@ Talent DrawTalent(bool freeAgent, double place = -1.0)
             body.bodyLow + (body.bodyHigh - body.bodyLow) * bodyWithin};
 }
 
-// A grown goalie of the opening rosters comes from seasons of training, whose
-// every month keeps his Blocker, Glove and Low Shots within a point of his
-// other goalie skills: a freshly made one stands where his months would have
-// left him, not where his first season in the world would drag him down to.
-void SettleGoalieBlocking(CPlayer& goalie)
-{
-    const auto blocking = [&goalie]
-    {
-        return goalie.GetAttribute(CPlayer::AttrBlocker) + goalie.GetAttribute(CPlayer::AttrGlove) +
-               goalie.GetAttribute(CPlayer::AttrLowShots);
-    };
-    for (int before = -1; before != blocking();)
-    {
-        before = blocking();
-        goalie.AdjustGoalieBlocking(false);
-    }
-}
-
 // Raises or lowers a freshly made player's rating levels and potentials by the
 // talent factors and fits his ratings to them anew; his personality, kept from
 // his template, varies a little so that no two men of a roster think alike.
@@ -512,8 +495,9 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
         for (const CPlayer::Attribute a : group)
             player.SetAttribute(a, 0);
     player.ApplyRatingTemplate();
+    // A grown goalie of the opening rosters has his years of training behind him.
     if (!player.IsSkater())
-        SettleGoalieBlocking(player);
+        DevelopmentPasses::SettleGoalieBlocking(player);
     player.ScaleMentalByPotential();
     player.VaryHiddenAttributes();
     player.CalcWeeklyGrowthRates();
