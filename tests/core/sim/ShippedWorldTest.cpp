@@ -28,6 +28,7 @@
 #include "support/ClubMoneyChecks.h"
 #include "support/DailyAudit.h"
 #include "support/GameDate.h"
+#include "support/GoalieBlockingChecks.h"
 #include "support/TestWorld.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <limits>
 
@@ -745,24 +745,7 @@ TEST_F(ShippedWorld, TheMajorLeaguesStarsAreNotAlsoItsHardMen)
 TEST_F(ShippedWorld, TheOpeningGoaliesBlockAsTheirTrainingKeepsThem)
 {
     BuildOpeningDay(7);
-    int goalies = 0;
-    for (CPlayer* player : g_Players)
-    {
-        if (!player || player->IsSkater() || !DATABASE::GetTeam(player->GetTeamId()))
-            continue;
-        ++goalies;
-        const auto blocking = [player]
-        {
-            return std::array<int, 3>{player->GetAttribute(CPlayer::AttrBlocker),
-                                      player->GetAttribute(CPlayer::AttrGlove),
-                                      player->GetAttribute(CPlayer::AttrLowShots)};
-        };
-        const std::array<int, 3> opening = blocking();
-        player->AdjustGoalieBlocking(false);
-        EXPECT_EQ(blocking(), opening) << player->GetFullName().toStdString() << " of "
-                                       << DATABASE::GetTeam(player->GetTeamId())->GetFullName().toStdString();
-    }
-    EXPECT_GE(goalies, 2 * 118);
+    EXPECT_GE(GoalieBlockingChecks::ExpectClubGoaliesSettled(), 2 * 118);
 }
 
 class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>
