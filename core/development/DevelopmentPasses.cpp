@@ -394,4 +394,18 @@ void RunMonthEnd(const CPersonnel* manager)
     RunTrainingPass(lines, manager);
     PostMonthEndReport(lines, manager);
 }
+
+void SettleGoalieBlocking(CPlayer& goalie)
+{
+    const auto blocking = [&goalie]
+    {
+        return goalie.GetAttribute(CPlayer::AttrBlocker) + goalie.GetAttribute(CPlayer::AttrGlove) +
+               goalie.GetAttribute(CPlayer::AttrLowShots);
+    };
+    for (int before = -1; before != blocking();)
+    {
+        before = blocking();
+        goalie.AdjustGoalieBlocking(false);
+    }
+}
 } // namespace DevelopmentPasses

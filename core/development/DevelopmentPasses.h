@@ -64,4 +64,10 @@ void RunTrainingPass(MonthEndLines& lines, const CPersonnel* manager);
 void PostMonthEndReport(const MonthEndLines& lines, const CPersonnel* manager);
 // The three steps above in one call.
 void RunMonthEnd(const CPersonnel* manager);
+
+// A goalie made fresh from his rating levels, as the month-end training of his
+// years would have left him: every month keeps his Blocker, Glove and Low Shots
+// within a point of his other goalie skills. A grown man of a new world made
+// without those months would lose the difference in his first season.
+void SettleGoalieBlocking(CPlayer& goalie);
 } // namespace DevelopmentPasses

@@ -11,6 +11,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/development/DevelopmentPasses.h"
 #include "core/league/CAward.h"
 #include "core/league/CLeague.h"
 #include "core/news/CLeagueEvent.h"
@@ -255,6 +256,8 @@ void DatabaseStart::SetUpLevelsAndRatings()
         if (!Historical())
         {
             player->ApplyRatingTemplate();
+            if (player->m_iPosition == CPlayer::PosGoalie)
+                DevelopmentPasses::SettleGoalieBlocking(*player);
             const auto raise = [](int& potential, int rating)
             {
                 if (potential >= rating)

@@ -15,6 +15,7 @@
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
 #include "core/database/RecordLists.h"
+#include "core/development/DevelopmentPasses.h"
 #include "core/league/CAward.h"
 #include "core/league/CLeague.h"
 #include "core/league/CPenaltyType.h"
@@ -495,6 +496,9 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
         for (const CPlayer::Attribute a : group)
             player.SetAttribute(a, 0);
     player.ApplyRatingTemplate();
+    // A grown goalie of the opening rosters has his years of training behind him.
+    if (!player.IsSkater())
+        DevelopmentPasses::SettleGoalieBlocking(player);
     player.ScaleMentalByPotential();
     player.VaryHiddenAttributes();
     player.CalcWeeklyGrowthRates();

@@ -28,6 +28,7 @@
 #include "support/ClubMoneyChecks.h"
 #include "support/DailyAudit.h"
 #include "support/GameDate.h"
+#include "support/GoalieBlockingChecks.h"
 #include "support/TestWorld.h"
 
 #include <QCoreApplication>
@@ -732,6 +733,19 @@ TEST_F(ShippedWorld, TheMajorLeaguesStarsAreNotAlsoItsHardMen)
         // among the hard men; drawn together, two in three were.
         EXPECT_LE(hardStars, tenth / 3) << "seed " << seed << ": " << hardStars << " of " << tenth;
     }
+}
+
+// The goalies of the opening rosters come with the years of training behind
+// them that keep a goalie's Blocker, Glove and Low Shots within a point of
+// his other skills, so a month of training leaves them where they are. Made
+// fresh from their templates they stood two points above, and their first
+// season in the world took those points from them, month by month: the
+// league's save percentage of that season stood above every later one's and
+// its breakaways were stopped more often.
+TEST_F(ShippedWorld, TheOpeningGoaliesBlockAsTheirTrainingKeepsThem)
+{
+    BuildOpeningDay(7);
+    EXPECT_GE(GoalieBlockingChecks::ExpectClubGoaliesSettled(), 2 * 118);
 }
 
 class ShippedWorldSet : public ShippedWorld, public ::testing::WithParamInterface<const char*>

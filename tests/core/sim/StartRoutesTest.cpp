@@ -39,6 +39,7 @@
 #include "support/DailyAudit.h"
 #include "support/FileCopies.h"
 #include "support/GameDate.h"
+#include "support/GoalieBlockingChecks.h"
 #include "support/NewGameFixture.h"
 #include "support/TestWorld.h"
 
@@ -52,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace
@@ -823,6 +825,19 @@ void PrintTo(const DatabaseCase& c, std::ostream* os)
 
 class StartRoutesDatabase : public StartRoutes, public ::testing::WithParamInterface<DatabaseCase>
 {
+protected:
+    // The dialog's steps up to the team pick, in the season of the world's
+    // own first date; null when the shipped world could not be selected.
+    std::unique_ptr<DatabaseImport> SelectInTheWorldsSeason()
+    {
+        m_Date.SetToday(CWorld().GetDate());
+        m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
+        auto import = std::make_unique<DatabaseImport>(DatabaseImport::Options{
+            GetParam().kind == DatabaseStart::Kind::OpeningDay, DatabaseStart::NewWorldSeason()});
+        if (!SelectShippedWorld(*import, GetParam().kind))
+            return nullptr;
+        return import;
+    }
 };
 
 // The files of a folder and all below it, by path.
@@ -863,11 +878,7 @@ TEST_P(StartRoutesDatabase, TheDatabaseWorldPlays)
 // the position his ratings give him.
 TEST_P(StartRoutesDatabase, TheTeamPickListsEveryPlayersPosition)
 {
-    m_Date.SetToday(CWorld().GetDate());
-    m_Date.World().m_iSeasonYear = CWorld().m_iSeasonYear;
-    DatabaseImport import(DatabaseImport::Options{GetParam().kind == DatabaseStart::Kind::OpeningDay,
-                                                  DatabaseStart::NewWorldSeason()});
-    ASSERT_TRUE(SelectShippedWorld(import, GetParam().kind));
+    ASSERT_NE(SelectInTheWorldsSeason(), nullptr);
     int listed = 0;
     for (const CPlayer* player : g_Players)
     {
@@ -877,6 +888,18 @@ TEST_P(StartRoutesDatabase, TheTeamPickListsEveryPlayersPosition)
         EXPECT_FALSE(player->GetPositionShort().isEmpty()) << player->GetFullName().toStdString();
     }
     EXPECT_GT(listed, 0);
+}
+
+// The grown goalies a start from the database makes from their rating levels
+// have the years of training behind them that keep their Blocker, Glove and
+// Low Shots within a point of their other goalie skills; made without them,
+// they stood two points above and gave them back over their first season.
+TEST_P(StartRoutesDatabase, TheGoaliesBlockAsTheirTrainingKeepsThem)
+{
+    const std::unique_ptr<DatabaseImport> import = SelectInTheWorldsSeason();
+    ASSERT_NE(import, nullptr);
+    DatabaseStart(import->Staging(), GetParam().kind).BuildWorld(ActingManager());
+    EXPECT_GE(GoalieBlockingChecks::ExpectClubGoaliesSettled(), 2 * 118);
 }
 
 // A historical game played a few days, then New Game From Database with
