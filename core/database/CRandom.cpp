@@ -32,7 +32,9 @@ void CRandom::InitGenrand(uint32_t seed)
     for (int i = 1; i < N; ++i)
         m_aState[i] = 1812433253u * (m_aState[i - 1] ^ (m_aState[i - 1] >> 30)) + static_cast<uint32_t>(i);
     // The state is twisted before its first word is handed out.
+    CountHandedOut();
     m_iNext = N;
+    m_iCountedUpTo = N;
 }
 
 void CRandom::InitByArray(const uint32_t* key, int length)
@@ -177,8 +179,7 @@ using Reals8 = double __attribute__((vector_size(64)));
 #else
 #define RIMEHOLT_REFILL_CLONES [[gnu::target_clones("avx2", "default")]]
 #endif
-RIMEHOLT_REFILL_CLONES void Refill(uint32_t* state, uint32_t* words, double* reals, int n,
-                                                      int m)
+RIMEHOLT_REFILL_CLONES void Refill(uint32_t* state, uint32_t* words, double* reals, int n, int m)
 {
     TwistRun(state, 0, n - m, m);
     TwistRun(state, n - m, n - 1, m - n);
@@ -190,14 +191,16 @@ RIMEHOLT_REFILL_CLONES void Refill(uint32_t* state, uint32_t* words, double* rea
 void CRandom::Regenerate()
 {
     Refill(m_aState, m_aWord, m_aReal, N, M);
+    CountHandedOut();
     m_iNext = 0;
+    m_iCountedUpTo = 0;
 }
 
 uint32_t CRandom::NextInt32Slow()
 {
-    ++m_uDraws;
     if (!m_Script.empty())
     {
+        ++m_uDraws;
         const Scripted s = m_Script.front();
         m_Script.pop_front();
         ScriptChanged();
@@ -223,7 +226,6 @@ double CRandom::NextRealSlow()
         ScriptChanged();
         return r;
     }
-    ++m_uDraws;
     if (m_iNext >= N)
         Regenerate();
     return m_aReal[m_iNext++];

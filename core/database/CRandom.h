@@ -24,12 +24,12 @@ public:
     // match engine draws at every step, so the compiler is told to inline
     // them everywhere rather than left to weigh it call by call. Each refill
     // of the state tempers its words and scales them to reals all at once,
-    // so a draw only hands out the next one.
+    // so a draw only hands out the next one; the place it moves on from
+    // counts it.
     [[gnu::always_inline]] uint32_t NextInt32()
     {
         if (m_iNext >= m_iEnd)
             return NextInt32Slow();
-        ++m_uDraws;
         return m_aWord[m_iNext++];
     }
     // A real in [0, 1]; both ends are reachable.
@@ -37,7 +37,6 @@ public:
     {
         if (m_iNext >= m_iEnd)
             return NextRealSlow();
-        ++m_uDraws;
         return m_aReal[m_iNext++];
     }
     // A real in [0, x]; both 0 and x are reachable.
@@ -48,8 +47,12 @@ public:
     void ScriptWords(const std::vector<uint32_t>& words);
     void ClearScript();
     int ScriptedLeft() const { return static_cast<int>(m_Script.size()); }
-    uint64_t DrawCount() const { return m_uDraws; }
-    void ResetDrawCount() { m_uDraws = 0; }
+    uint64_t DrawCount() const { return m_uDraws + static_cast<uint64_t>(m_iNext - m_iCountedUpTo); }
+    void ResetDrawCount()
+    {
+        m_uDraws = 0;
+        m_iCountedUpTo = m_iNext;
+    }
 
     static constexpr double kUnit = 1.0 / 4294967295.0;
     // The largest word a draw gives; it maps to the top of every range.
@@ -74,6 +77,12 @@ private:
     uint32_t NextInt32Slow();
     double NextRealSlow();
     void Regenerate();
+    // The draws of the state handed out so far go into the count.
+    void CountHandedOut()
+    {
+        m_uDraws += static_cast<uint64_t>(m_iNext - m_iCountedUpTo);
+        m_iCountedUpTo = m_iNext;
+    }
     void ScriptChanged() { m_iEnd = m_Script.empty() ? N : 0; }
 
     struct Scripted
@@ -93,7 +102,10 @@ private:
     int m_iNext = N;
     // Where the inline draws stop: N, or 0 while a script is queued.
     int m_iEnd = N;
+    // The draws counted: the scripted ones and those of the state up to
+    // m_iCountedUpTo; every word handed out from there on is a draw too.
     uint64_t m_uDraws = 0;
+    int m_iCountedUpTo = N;
     std::deque<Scripted> m_Script;
 };
 

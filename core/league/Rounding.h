@@ -4,10 +4,15 @@
 #include <cmath>
 #include <limits>
 
-// The nearest integer, halves rounded upward (negative values too).
+// The nearest integer, halves rounded upward (negative values too): the
+// floor of x + 0.5, taken as its truncation, one less where that lies above
+// it. A value beyond the int range gives the lowest int, as the floor's
+// conversion does on the machines the game runs on.
 inline int RoundHalfUp(double x)
 {
-    return static_cast<int>(std::floor(x + 0.5));
+    const double y = x + 0.5;
+    const int whole = static_cast<int>(y);
+    return whole - static_cast<int>(y < whole && whole != std::numeric_limits<int>::min());
 }
 
 // The whole part of an amount, held within the int range (money kept in ints

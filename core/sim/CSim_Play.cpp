@@ -337,7 +337,7 @@ inline void RepushHeld(CPlayer* p, const CGameInPlay::HeldRatings& h, const std:
 // same reading with the same push of their lines, and their legs could not
 // have sunk into another band yet. They are handed out as they are, with no
 // look at anybody; anything else takes the long look of the hold.
-inline bool HeldAsTheyAre(CGameInPlay& g)
+[[gnu::always_inline]] inline bool HeldAsTheyAre(CGameInPlay& g)
 {
     if (!g.ratingsHeld || g.heldRatingChanges != g.ratingChanges || g.heldReading != g.slotReadings ||
         !g.stepPushKnown || !SamePush(g.stepPush[0], g.heldPush[0]) ||

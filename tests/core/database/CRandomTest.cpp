@@ -87,6 +87,33 @@ TEST(CRandom, ScriptedDrawsComeFirstAndAreCounted)
     EXPECT_EQ(r.DrawCount(), 4u);
 }
 
+// The count goes on from a reset or a reseed made halfway through the
+// state, across the refills after it, and a copy counts on from where the
+// generator stood.
+TEST(CRandom, DrawsAreCountedFromAResetOrReseedHalfwayThroughTheState)
+{
+    CRandom r;
+    r.InitGenrand(11u);
+    for (int i = 0; i < 100; ++i)
+        r.NextReal();
+    EXPECT_EQ(r.DrawCount(), 100u);
+    r.ResetDrawCount();
+    EXPECT_EQ(r.DrawCount(), 0u);
+    for (int i = 0; i < 600; ++i)
+        r.NextInt32();
+    EXPECT_EQ(r.DrawCount(), 600u);
+    r.InitGenrand(12u);
+    EXPECT_EQ(r.DrawCount(), 600u);
+    std::mt19937 reference(12u);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(r.NextInt32(), reference()) << "draw " << i;
+    EXPECT_EQ(r.DrawCount(), 605u);
+    CRandom copy = r;
+    copy.NextReal();
+    EXPECT_EQ(copy.DrawCount(), 606u);
+    EXPECT_EQ(r.DrawCount(), 605u);
+}
+
 TEST(CRandom, GlobalGeneratorIsSeededUnpredictably)
 {
     // Two programs must not play the same world: the seeded generator does not
