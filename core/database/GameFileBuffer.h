@@ -80,7 +80,7 @@ struct GameFileBytes
 // aside ahead, where a QBuffer resizes its array at every field. Write-only:
 // the bytes are handed out whole by TakeBytes, or with the ranges of other
 // files they refer to by TakeFile.
-class GameFileBuffer : public QIODevice
+class GameFileBuffer final : public QIODevice
 {
 public:
     // `expected` is the size the file is likely to have (its size at the last

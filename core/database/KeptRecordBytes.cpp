@@ -12,10 +12,19 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace KeptRecordBytesLocal
 {
+// The save's own buffer, or null for any other device. Every list of every
+// record asks it, so the type is compared, not looked for up a hierarchy: no
+// device derives from the buffer.
+GameFileBuffer* AsFileBuffer(QIODevice* device)
+{
+    return device && typeid(*device) == typeid(GameFileBuffer) ? static_cast<GameFileBuffer*>(device) : nullptr;
+}
+
 struct Key
 {
     const void* list = nullptr;
@@ -726,7 +735,7 @@ bool KeptRecordBytes::Keeps(const QDataStream& out)
     const KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
     return !KeptRecordBytesLocal::t_bProbing && state.depth > 0 && state.current >= 0 &&
-           (dynamic_cast<GameFileBuffer*>(device) || qobject_cast<QBuffer*>(device));
+           (KeptRecordBytesLocal::AsFileBuffer(device) || qobject_cast<QBuffer*>(device));
 }
 
 void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const void* type, const char* records,
@@ -736,7 +745,7 @@ void KeptRecordBytes::WriteRecords(QDataStream& out, const void* list, const voi
     using KeptRecordBytesLocal::Fingerprint;
     KeptRecordBytesLocal::State& state = KeptRecordBytesLocal::Current();
     QIODevice* device = out.device();
-    auto* fileBuffer = dynamic_cast<GameFileBuffer*>(device);
+    GameFileBuffer* fileBuffer = KeptRecordBytesLocal::AsFileBuffer(device);
     if (!Keeps(out))
     {
         for (qsizetype i = 0; i < count; ++i)

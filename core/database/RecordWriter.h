@@ -29,7 +29,7 @@ public:
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
 
-    template <class T> RecordWriter& operator<<(const T& value)
+    template <class T> Q_ALWAYS_INLINE RecordWriter& operator<<(const T& value)
     {
         if constexpr (std::is_same_v<T, bool>)
             Put(static_cast<qint8>(value ? 1 : 0));
@@ -111,7 +111,8 @@ private:
         m_iUsed += static_cast<int>(bytes);
     }
 
-    template <class T> void Put(T value)
+    // Kept in the caller: a record's fields are thousands of calls a save.
+    template <class T> Q_ALWAYS_INLINE void Put(T value)
     {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= 8);
         if (m_iUsed + static_cast<int>(sizeof(T)) > kBlockSize)
@@ -129,7 +130,7 @@ private:
         m_iUsed += static_cast<int>(sizeof(T));
     }
 
-    template <class T> void PutBits(char* at, T value)
+    template <class T> Q_ALWAYS_INLINE void PutBits(char* at, T value)
     {
         if (m_bBigEndian)
             qToBigEndian(value, at);
