@@ -34,6 +34,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/store/GameSaveWriter.h"
+#include "core/store/SaveLaneThreads.h"
 #include "core/tactics/CTacticTemplate.h"
 #include "core/team/CTeam.h"
 #include "core/tournament/CTournament.h"
@@ -44,7 +45,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <thread>
 
 namespace DATABASEGameFileLocal
 {
@@ -576,7 +576,6 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
         PlayersFile* file = nullptr;
         // What the thread would log waits for the game's thread, as the log is its.
         GameThreadWork work;
-        std::thread thread;
     };
     // Each file's thread in the order of the files, in the lane of its own.
     constexpr int kOwnLanes[kOwnFiles] = {KeptRecordBytes::kRetiredLane, KeptRecordBytes::kStaffLane,
@@ -588,8 +587,10 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
             k < kPlayersParts ? KeptRecordBytes::kPlayersPartLanes[k] : kOwnLanes[k - kPlayersParts];
         playersThreads[k].file = &playersFiles[k];
     }
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(playersThreads.size());
     for (PlayersThread& made : playersThreads)
-        made.thread = std::thread(
+        jobs.emplace_back(
             [&made]
             {
                 const KeepGameThreadWork keep(made.work);
@@ -597,11 +598,11 @@ bool DATABASE::WriteGameFolder(const QString& game, bool own)
                 made.file->written = SerializeKeptGameFile(QLatin1String(made.file->file), made.file->writer,
                                                            made.file->bytes, made.file->expected);
             });
+    SaveLaneThreads& threads = SaveLaneThreads::Shared();
+    threads.Start(std::move(jobs));
     const auto joinPlayers = [&]
     {
-        for (PlayersThread& made : playersThreads)
-            if (made.thread.joinable())
-                made.thread.join();
+        threads.Wait();
         // A file whose head failed tells that failure alone.
         for (PlayersThread& made : playersThreads)
         {
