@@ -26,17 +26,16 @@ SaveLaneThreads& SaveLaneThreads::Shared()
 void SaveLaneThreads::ForgetThreadsAfterFork()
 {
     // Only the thread that forked lives on in the new process. The others'
-    // handles are let go without a join (they name no thread here, and a
-    // handle destroyed unjoined ends the program); the next save makes its
-    // threads anew, and the locks start afresh, as one may have been taken.
+    // handles are let go without a join or a destructor (they name no thread
+    // here, and a handle destroyed unjoined ends the program), and nothing is
+    // allocated on the way, since the child of a process with threads may
+    // not; the next save makes its threads anew, and the locks start afresh,
+    // as one may have been taken.
     new (&m_Mutex) std::mutex;
     new (&m_Wake) std::condition_variable;
     new (&m_Done) std::condition_variable;
-    static auto* forgotten = new std::vector<std::thread>;
-    for (std::thread& thread : m_vThreads)
-        forgotten->push_back(std::move(thread));
-    m_vThreads.clear();
-    m_vJobs.clear();
+    new (&m_vThreads) std::vector<std::thread>;
+    new (&m_vJobs) std::vector<std::function<void()>>;
     m_iRunning = 0;
     m_bStop = false;
 }

@@ -10,8 +10,8 @@
 // The threads that make a save's files beside the game's thread. They are
 // made once and wait between saves: a save hands each of its jobs to a
 // thread of its own and the game's thread makes its own files meanwhile.
-// Made afresh for every save, the ten threads took the game's thread a
-// millisecond and more before it could begin its own files.
+// Ten threads made for every save would hold the game's thread a millisecond
+// and more before it could begin its own files.
 class SaveLaneThreads
 {
 public:
