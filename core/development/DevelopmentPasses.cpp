@@ -397,6 +397,8 @@ void RunMonthEnd(const CPersonnel* manager)
 
 void SettleGoalieBlocking(CPlayer& goalie)
 {
+    if (goalie.IsSkater())
+        return;
     const auto blocking = [&goalie]
     {
         return goalie.GetAttribute(CPlayer::AttrBlocker) + goalie.GetAttribute(CPlayer::AttrGlove) +

@@ -68,6 +68,7 @@ void RunMonthEnd(const CPersonnel* manager);
 // A goalie made fresh from his rating levels, as the month-end training of his
 // years would have left him: every month keeps his Blocker, Glove and Low Shots
 // within a point of his other goalie skills. A grown man of a new world made
-// without those months would lose the difference in his first season.
+// without those months would lose the difference in his first season. A
+// skater is left as he is.
 void SettleGoalieBlocking(CPlayer& goalie);
 } // namespace DevelopmentPasses

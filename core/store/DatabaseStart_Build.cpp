@@ -256,8 +256,7 @@ void DatabaseStart::SetUpLevelsAndRatings()
         if (!Historical())
         {
             player->ApplyRatingTemplate();
-            if (player->m_iPosition == CPlayer::PosGoalie)
-                DevelopmentPasses::SettleGoalieBlocking(*player);
+            DevelopmentPasses::SettleGoalieBlocking(*player);
             const auto raise = [](int& potential, int rating)
             {
                 if (potential >= rating)

@@ -497,8 +497,7 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
             player.SetAttribute(a, 0);
     player.ApplyRatingTemplate();
     // A grown goalie of the opening rosters has his years of training behind him.
-    if (!player.IsSkater())
-        DevelopmentPasses::SettleGoalieBlocking(player);
+    DevelopmentPasses::SettleGoalieBlocking(player);
     player.ScaleMentalByPotential();
     player.VaryHiddenAttributes();
     player.CalcWeeklyGrowthRates();
