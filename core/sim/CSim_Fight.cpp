@@ -20,13 +20,17 @@ constexpr int kFightFightingMajor = 4;
 constexpr int kFightRoughing = 100;
 constexpr int kFightNoType = 9999;
 // The draws that decide which of a side's two most willing men drops the
-// gloves. The second man's runs two and a half times as far as the first's:
-// five points less willing he still steps up in three fights of five, ten
-// points less in two of five, so that a club's fights do not all fall to its
-// enforcer and even a busy one ends his season near 200 penalty minutes, not
-// at 300 with thirty-five fights to his name.
+// gloves. The second man's runs six times as far as the first's: as willing
+// as the first he steps up in eleven fights of twelve, ten points less
+// willing in three of four, twenty less in seven of twelve. A club's fights
+// so spread over its hard men instead of falling to the toughest of those who
+// play the most: with the second man's draw at two and a half times the
+// first's, a tough defenceman of twenty minutes a night fought a dozen times
+// a season on top of the hooks and trips of all his shifts, and twenty-five
+// to thirty men ended it above 100 penalty minutes, where the major league of
+// the day had a dozen or so.
 constexpr double kFirstManDraw = 10;
-constexpr double kSecondManDraw = 25;
+constexpr double kSecondManDraw = 60;
 
 int FightAttr(const CPlayer* p, int attribute)
 {

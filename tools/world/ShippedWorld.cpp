@@ -65,8 +65,8 @@ struct LeagueShape
 // League 0 is the major league, league 1 its farm league; the background
 // leagues follow.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 2.0},
-    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 2.0},
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.16},
+    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.16},
     {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.06},
     {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.06},
     {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.06},
@@ -696,22 +696,29 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         rates[CLeague::EngineGoals1] = 2.025;
         rates[CLeague::EngineGoals2] = 1.195;
         rates[CLeague::EngineGoals4] = 0.71;
-        // The usual fighting level: the busiest fighter has a fight about
-        // every third game, and the league one in three games or a little more.
-        league->m_iFightingLevel = CLeague::kUsualFightingLevel;
         const bool northAmerican = league->m_iId < kNorthAmericanLeagues;
         // The North American game of the day saw a fight about every third
         // night, the European leagues far fewer: a fight a dozen games or so in
-        // Sweden, Finland and the Czech lands, one in four in Russia.
-        // Stoppages give fights only up to a fixed share of this figure; the
-        // rest comes from hits that boil over, which spreads them over more men
-        // than the enforcers, so the North American leagues' figure stands
-        // above the fights it gives. The referees read it too for their
-        // ten-minute misconducts: at four times this figure they sent four men
-        // in ten games off for ten minutes, twice the share of the day, and the
-        // league's busiest fighter took 270 penalty minutes and more. A figure
-        // above what stoppages give fights as often as the major league
-        // whatever it says: Europe's leagues stand well below it.
+        // Sweden, Finland and the Czech lands, one in four in Russia. Europe
+        // keeps the usual fighting level, at which a club's two toughest men
+        // of the night fight with ten points of their fists and the rest with
+        // four. A North American league of that level fought only when both
+        // clubs had one of their two on the ice, and its fights fell to the
+        // same two men a club game after game, as often as not top-four
+        // defencemen of twenty minutes who took the hooks and trips of all
+        // their shifts besides: twenty-five to thirty men a season ended above
+        // 100 penalty minutes where the league of the day had a dozen or so.
+        // At level 1, the lowest a league keeps (a new game gives a league of
+        // level 0 the usual one), the two toughest keep fifteen points and the
+        // rest nine, so the hard men of whichever line is out fight; the
+        // league's figure then stands at a sixth of a fight a game to keep
+        // the fights at three in seven games, as its stoppages weigh the
+        // toughest men on the ice against the league's physical level and
+        // give fights at the figure up to a third of a fight a game. The
+        // referees read the figure too for their ten-minute misconducts: at
+        // 2.0 they sent two men in ten games off for ten minutes, at a sixth
+        // one in eight; and no hit boils over into a fight.
+        league->m_iFightingLevel = northAmerican ? 1 : CLeague::kUsualFightingLevel;
         rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;

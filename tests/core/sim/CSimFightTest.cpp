@@ -345,9 +345,9 @@ TEST_F(CSimFight, OneSkaterOnASideFightsWithoutAChoice)
 }
 
 // The most willing man of a side is not its only fighter: his draw runs to
-// ten, the next man's to twenty-five, so that five points less willing the
-// next man steps up in three fights of five and ten points less in two of
-// five. The enforcer's draw against the next man's, as the gap stands.
+// ten, the next man's to sixty, so that ten points less willing the next man
+// steps up in three fights of four and twenty points less in seven of twelve.
+// The enforcer's draw against the next man's, as the gap stands.
 TEST_F(CSimFight, TheNextMostWillingManStepsUpOftenEnough)
 {
     struct Case
@@ -357,10 +357,10 @@ TEST_F(CSimFight, TheNextMostWillingManStepsUpOftenEnough)
         bool nextSteps;
     };
     const Case cases[] = {
-        {5, 0.5, 0.45, true},   // 11.25 against 5 + 5
-        {5, 0.5, 0.38, false},  // 9.5 against 5 + 5
-        {10, 0.0, 0.45, true},  // 11.25 against 10 + 0
-        {10, 0.5, 0.55, false}, // 13.75 against 10 + 5
+        {10, 0.5, 0.26, true},  // 15.6 against 10 + 5
+        {10, 0.5, 0.24, false}, // 14.4 against 10 + 5
+        {20, 0.0, 0.34, true},  // 20.4 against 20 + 0
+        {20, 0.5, 0.40, false}, // 24 against 20 + 5
     };
     for (const Case& c : cases)
     {

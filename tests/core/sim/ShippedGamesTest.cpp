@@ -542,10 +542,10 @@ struct FightCount
 };
 } // namespace
 
-// The league's fighting level holds its toughest men to a fight now and then:
-// the level is read, and with the usual level the league fights about as
-// often as the game of the day while its most aggressive skaters fight in
-// about one game of three or four.
+// The league's fighting level decides who may fight at more than a fraction
+// of his fists: the level is read, and with the level the major league ships
+// it fights about as often as the game of the day, its fights spread over the
+// hard men of every line instead of falling to the same two men a club.
 TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
 {
     auto run = [this](uint16_t level)
@@ -606,26 +606,30 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
         count.toughest = tough;
         return count;
     };
-    const FightCount loose = run(0);
+    ASSERT_TRUE(Load());
+    const uint16_t shippedLevel = g_Leagues.at(0)->m_iFightingLevel;
+    const FightCount shipped = run(shippedLevel);
     const FightCount usual = run(CLeague::kUsualFightingLevel);
-    EXPECT_GT(loose.fights, usual.fights);
+    EXPECT_GT(shipped.fights, usual.fights);
     // The major league fights about every third night, as the North American
     // game of the day did: a third of its first 400 games or nearly that.
-    EXPECT_GT(usual.fights, usual.games * 3 / 10) << "the league's fights in " << usual.games << " games";
-    // Its most aggressive skaters fight in one game of four or five, as a
-    // real league's enforcers did, never in every other game as they once did.
-    // They are a dozen or two men with the tenth's temper or a hotter one,
-    // some five or six hundred games of theirs in the run, their share about
-    // .2; the bound stands clear of both the usual share and every other game.
-    EXPECT_LT(usual.toughShare, 0.4) << usual.toughShare << " of " << usual.toughGames
-                                     << " games of the skaters of aggression " << usual.toughest
-                                     << " or more with a fight";
-    // A club's fights do not all fall to its enforcer: the next most willing
-    // man steps up often enough that the busiest fighter has about two in
-    // five of his club's fights (.43 in this run), not the three in five that
-    // brought him 300 penalty minutes a season and more.
-    ASSERT_GE(usual.fightingClubs, 20);
-    EXPECT_LT(usual.busiestShare, 0.5) << "over " << usual.fightingClubs << " clubs";
+    EXPECT_GT(shipped.fights, shipped.games * 3 / 10)
+        << "the league's fights in " << shipped.games << " games";
+    // Its most aggressive skaters never fight in every other game as they
+    // once did. They are a dozen or two men with the tenth's temper or a
+    // hotter one, some five or six hundred games of theirs in the run; with
+    // the fights spread over every line's hard men they fight in one game of
+    // twenty (.05 in this run), where they fought in one of five when the
+    // league's fights fell to each club's two toughest of the night.
+    EXPECT_LT(shipped.toughShare, 0.4)
+        << shipped.toughShare << " of " << shipped.toughGames << " games of the skaters of aggression "
+        << shipped.toughest << " or more with a fight";
+    // A club's fights do not all fall to one man: the busiest fighter has about
+    // a third of his club's fights (.36 in this run), not the two in five at
+    // the usual level, where he was a defenceman of twenty minutes a night who
+    // fought a dozen times a season and ended it above 100 penalty minutes.
+    ASSERT_GE(shipped.fightingClubs, 20);
+    EXPECT_LT(shipped.busiestShare, 0.4) << "over " << shipped.fightingClubs << " clubs";
 }
 
 namespace
