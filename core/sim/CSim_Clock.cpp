@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 // The clock of a game after every step: the timers of the box, the ice time
@@ -257,13 +259,16 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     std::array<bool, 2> sameSide = {};
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
         sameSide[side] = sidesKept && known.ice[side] == g.onIce[side];
-    // The away side's entries stand after the home side's: kept aside
-    // before the home side's are written.
+    // The away side's entries stand after the home side's: kept aside, as
+    // bytes (six places, whatever they hold), before the home side's are written.
+    using ClockMan = CGameInPlay::ClockMan;
+    static_assert(std::is_trivially_copyable_v<ClockMan>);
     const CGameInPlay::ClockIce::SideReading awayBefore = known.sides[CGameInPlay::Away];
-    std::array<CGameInPlay::ClockMan, CGameInPlay::kSlots> awayEntries;
+    const int homeBefore = std::min(known.sides[CGameInPlay::Home].entries, CGameInPlay::kSlots);
+    ClockMan* entries = g.clockMen.items.data();
+    alignas(ClockMan) unsigned char awayEntries[sizeof(ClockMan) * CGameInPlay::kSlots];
     if (sameSide[CGameInPlay::Away])
-        std::copy_n(g.clockMen.begin() + known.sides[CGameInPlay::Home].entries, awayBefore.entries,
-                    awayEntries.begin());
+        std::memcpy(awayEntries, entries + homeBefore, sizeof awayEntries);
     known.valid = true;
     ++g.slotReadings;
     known.ice = g.onIce.All();
@@ -273,12 +278,11 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
     known.legs = g.fullLegs.size();
     // The men on the ice, each once, as the clock runs their ice time down:
     // taken in the same pass, and dropped when a man is not a dressed man of
-    // his own side or stands in two slots. The marks are worked out in locals
-    // and written once: the entries written on the way could stand for them.
-    if (!sameSide[CGameInPlay::Home])
-        g.clockMen.Clear();
-    else
-        g.clockMen.Truncate(known.sides[CGameInPlay::Home].entries);
+    // his own side or stands in two slots. The list's length and the marks
+    // are worked out in locals and written once: the entries written on the
+    // way could stand for them.
+    constexpr int kRoom = decltype(g.clockMen)::kCapacity;
+    int listed = sameSide[CGameInPlay::Home] ? std::min(g.clockMen.Size(), homeBefore) : 0;
     for (int side : {CGameInPlay::Home, CGameInPlay::Away})
     {
         CGameInPlay::ClockIce::SideReading& reading = known.sides[side];
@@ -286,15 +290,16 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
         {
             ++g.clockSidesReused;
             if (side == CGameInPlay::Away)
-                for (int k = 0; k < awayBefore.entries; ++k)
-                    g.clockMen.Append(awayEntries[k]);
+                for (int k = 0; k < awayBefore.entries && listed < kRoom; ++k)
+                    std::memcpy(&entries[listed++], awayEntries + k * sizeof(ClockMan), sizeof(ClockMan));
             continue;
         }
-        reading = {};
-        reading.holds = true;
-        reading.distinct = true;
+        uint64_t bits = 0;
+        uint32_t away = 0;
+        bool holds = true;
+        bool distinct = true;
         const CGameInPlay::IceSlots::SideSlots& ice = g.onIce[side];
-        const int first = g.clockMen.Size();
+        const int first = listed;
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
         {
             CPlayer* p = ice[slot];
@@ -305,18 +310,20 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
             if (index >= 0 && index < count && index < 64 && men[index] == p && GameSideOf(p) == side)
             {
                 const uint64_t bit = uint64_t(1) << index;
-                reading.distinct = reading.distinct && !(reading.bits & bit);
-                reading.bits |= bit;
+                distinct = distinct && !(bits & bit);
+                bits |= bit;
                 const int slotPosition = kClockSlotPositions[slot];
                 if (slotPosition != 0 && p->m_iPosition != slotPosition)
-                    reading.away |= 1u << (g.clockMen.Size() - first);
-                g.clockMen.Append({p, index, side, slotPosition});
+                    away |= 1u << (listed - first);
+                if (listed < kRoom)
+                    entries[listed++] = {p, index, side, slotPosition};
             }
             else
-                reading.holds = false;
+                holds = false;
         }
-        reading.entries = g.clockMen.Size() - first;
+        reading = {bits, away, listed - first, holds, distinct};
     }
+    g.clockMen.count = listed;
     // Each listed man stands on his own side: the two sides' men are apart.
     const CGameInPlay::ClockIce::SideReading& home = known.sides[CGameInPlay::Home];
     const CGameInPlay::ClockIce::SideReading& away = known.sides[CGameInPlay::Away];

@@ -236,20 +236,17 @@ inline bool IsPutBack(const CGameInPlay& g, const CPlayer* p, int index)
            ratings[CPlayer::AttrAggression] == p->m_aAttributes[CPlayer::AttrAggression];
 }
 
-// A man of the one pass over the slots: in his side's pick list, and noted
-// for the step's restore with his game index, the entry of his snapshot.
-inline void NoteInOnePass(CGameInPlay& g, int side, int& picks, CPlayer* p, int index)
-{
-    g.pickList[side][picks++] = p;
-    g.ratedIndex[g.playersOnIce.Size()] = index;
-    g.playersOnIce.Append(p);
-}
-
 // The one pass over the slots, the away side first: each man noted and
 // rated, each side's toughest fighter before the push of its line found on
-// the way (the rating gives a man's fighting).
+// the way (the rating gives a man's fighting). A man goes into his side's
+// pick list and is noted for the step's restore with his game index, the
+// entry of his snapshot; the count of men noted is kept in hand and written
+// as it grows (the slots hold as many men as the notes have room for), the
+// notes written on the way could stand for it.
 template <class Rate> void RateInOnePass(CGameInPlay& g, const CGameInPlay::ClockIce& reading, Rate rate)
 {
+    static_assert(decltype(g.playersOnIce)::kCapacity == 2 * CGameInPlay::kSlots);
+    int noted = 0;
     g.playersOnIce.Clear();
     for (int side : {CGameInPlay::Away, CGameInPlay::Home})
     {
@@ -260,7 +257,10 @@ template <class Rate> void RateInOnePass(CGameInPlay& g, const CGameInPlay::Cloc
             CPlayer* p = g.onIce[side][slot];
             if (!p)
                 continue;
-            NoteInOnePass(g, side, picks, p, reading.index[side][slot]);
+            g.pickList[side][picks++] = p;
+            g.ratedIndex[noted] = reading.index[side][slot];
+            g.playersOnIce.items[noted++] = p;
+            g.playersOnIce.count = noted;
             toughest = std::max<int>(toughest, rate(side, slot, p));
         }
         g.pickCount[side] = picks;

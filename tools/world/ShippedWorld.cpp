@@ -60,17 +60,22 @@ struct LeagueShape
     int games;    // regular-season games per club
     double value; // prestige, 1.0 the strongest
     double fights; // the fights-a-game figure its referees and stoppages read
+    double perWeek; // most games a club plays in a week, which sets how long its season runs
 };
 
 // League 0 is the major league, league 1 its farm league; the background
-// leagues follow.
+// leagues follow. The North American leagues play three or four games a week
+// into April; the European ones play their fewer games on two or three nights
+// a week, so that their regular seasons close in March and their playoffs
+// run into April, as the real ones do: at the major league's pace they were
+// over in February and their champions crowned before the trading deadline.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.16},
-    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.16},
-    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.06},
-    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.06},
-    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.06},
-    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.2},
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.16, 3.5},
+    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.16, 3.5},
+    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.06, 2.6},
+    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.06, 3.05},
+    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.06, 2.6},
+    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.2, 2.75},
 };
 // The North American leagues: the major league and its farm league.
 constexpr int kNorthAmericanLeagues = 2;
@@ -762,6 +767,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
             league->m_iGamesVsConference = 40;
         }
         league->m_dScheduleStart = QDate(options.startYear, 10, league->m_iId == 0 ? 3 : 5);
+        league->m_dMaxGamesPerWeek = shape.perWeek;
         league->m_dSeasonEnd = QDate(options.startYear + 1, 6, 30);
 
         for (int c = 0; c < shape.clubs; ++c)

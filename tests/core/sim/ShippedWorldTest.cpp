@@ -58,6 +58,14 @@ QString SetFolder(const QString& set)
     return QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/quickstart_games/") + set;
 }
 
+const CLeague* LeagueCalled(const char* abbreviation)
+{
+    for (const CLeague* league : g_Leagues)
+        if (league->m_sAbbreviation == QLatin1String(abbreviation))
+            return league;
+    return nullptr;
+}
+
 class ShippedWorld : public ::testing::Test
 {
 protected:
@@ -860,10 +868,7 @@ TEST_F(ShippedWorld, TheFirstWeeksFightAndMisbehaveAsTheGameDid)
         {"RHL", 0.12, 0.65}, {"NPL", 0, 0.2}, {"LHL", 0, 0.2}, {"CEX", 0, 0.2}, {"VCL", 0, 0.35}};
     for (const Case& c : cases)
     {
-        const CLeague* league = nullptr;
-        for (const CLeague* each : g_Leagues)
-            if (each->m_sAbbreviation == QLatin1String(c.league))
-                league = each;
+        const CLeague* league = LeagueCalled(c.league);
         ASSERT_NE(league, nullptr) << c.league;
         int games = 0;
         for (int g = 0; g < league->GetGameCount(); ++g)
@@ -887,6 +892,34 @@ TEST_F(ShippedWorld, TheFirstWeeksFightAndMisbehaveAsTheGameDid)
         EXPECT_LE(fights, c.mostFights) << c.league << ": " << games << " games";
         EXPECT_LE(double(misconducts) / games, 0.33)
             << c.league << ": " << misconducts << " misconducts in " << games << " games";
+    }
+}
+
+// A season runs as long as its league's real one: the European leagues play
+// their fewer games on fewer nights a week and close their regular seasons in
+// March, their playoffs after it, as the major league closes its own in April.
+TEST_F(ShippedWorld, EachLeaguesRegularSeasonEndsWhenItsRealOneDoes)
+{
+    BuildOpeningDay(7);
+    struct Case
+    {
+        const char* league;
+        QDate earliestEnd;
+        QDate latestEnd;
+    } const cases[] = {
+        {"RHL", QDate(2014, 4, 4), QDate(2014, 4, 20)}, {"RDL", QDate(2014, 3, 20), QDate(2014, 4, 20)},
+        {"NPL", QDate(2014, 3, 1), QDate(2014, 3, 22)}, {"LHL", QDate(2014, 3, 1), QDate(2014, 3, 22)},
+        {"CEX", QDate(2014, 3, 1), QDate(2014, 3, 22)}, {"VCL", QDate(2014, 3, 1), QDate(2014, 3, 22)}};
+    for (const Case& c : cases)
+    {
+        const CLeague* league = LeagueCalled(c.league);
+        ASSERT_NE(league, nullptr) << c.league;
+        ASSERT_GT(league->GetGameCount(), 0) << c.league;
+        QDate last;
+        for (int g = 0; g < league->GetGameCount(); ++g)
+            last = std::max(last, league->GetGame(g)->m_dDate);
+        EXPECT_GE(last, c.earliestEnd) << c.league << " ends " << last.toString(Qt::ISODate).toStdString();
+        EXPECT_LE(last, c.latestEnd) << c.league << " ends " << last.toString(Qt::ISODate).toStdString();
     }
 }
 
