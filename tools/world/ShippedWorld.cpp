@@ -60,8 +60,13 @@ struct LeagueShape
     int games;    // regular-season games per club
     double value; // prestige, 1.0 the strongest
     double fights; // the fights-a-game figure its referees and stoppages read
+    uint16_t fightingLevel; // how many of a side's men may fight with all their fists (see below)
     double perWeek; // most games a club plays in a week, which sets how long its season runs
 };
+
+// The lowest fighting level a league keeps: a new game gives a league of
+// level 0 the usual one.
+constexpr uint16_t kLoosestFightingLevel = 1;
 
 // League 0 is the major league, league 1 its farm league; the background
 // leagues follow. The North American leagues play three or four games a week
@@ -70,12 +75,18 @@ struct LeagueShape
 // run into April, as the real ones do: at the major league's pace they were
 // over in February and their champions crowned before the trading deadline.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.16, 3.5},
-    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.16, 3.5},
-    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.06, 2.6},
-    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.06, 3.05},
-    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.06, 2.6},
-    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.2, 2.75},
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.16, kLoosestFightingLevel,
+     3.5},
+    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.16,
+     kLoosestFightingLevel, 3.5},
+    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.06, CLeague::kUsualFightingLevel,
+     2.6},
+    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.06, CLeague::kUsualFightingLevel,
+     3.05},
+    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.06, CLeague::kUsualFightingLevel,
+     2.6},
+    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.2, CLeague::kUsualFightingLevel,
+     2.75},
 };
 // The North American leagues: the major league and its farm league.
 constexpr int kNorthAmericanLeagues = 2;
@@ -713,8 +724,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // defencemen of twenty minutes who took the hooks and trips of all
         // their shifts besides: twenty-five to thirty men a season ended above
         // 100 penalty minutes where the league of the day had a dozen or so.
-        // At level 1, the lowest a league keeps (a new game gives a league of
-        // level 0 the usual one), the two toughest keep fifteen points and the
+        // At the loosest level, 1, the two toughest keep fifteen points and the
         // rest nine, so the hard men of whichever line is out fight; the
         // league's figure then stands at a sixth of a fight a game to keep
         // the fights at three in seven games, as its stoppages weigh the
@@ -723,7 +733,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // referees read the figure too for their ten-minute misconducts: at
         // 2.0 they sent two men in ten games off for ten minutes, at a sixth
         // one in eight; and no hit boils over into a fight.
-        league->m_iFightingLevel = northAmerican ? 1 : CLeague::kUsualFightingLevel;
+        league->m_iFightingLevel = shape.fightingLevel;
         rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
         league->m_aiContractBasis[0] = money;
