@@ -155,6 +155,7 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
     SeasonSum bestSum;
     int bestPowerPlayPoints = 0, bestShots = 0;
     QList<CSkaterSeasonLine> lines;
+    QHash<int, std::array<int, 2>> clubToughest;
     for (const CPlayer* player : g_Players)
     {
         if (!player || !player->IsSkater())
@@ -201,6 +202,15 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
         r.penaltyMinutes100 += sum.penaltyMinutes >= 100;
         r.mostFights = std::max(r.mostFights, sum.fights);
         r.fighters15 += sum.fights >= 15;
+        if (sum.games >= 20)
+        {
+            std::array<int, 2>& two = clubToughest[player->GetTeamId()];
+            const int fighting = player->GetAttribute(CPlayer::AttrFighting);
+            if (fighting > two[0])
+                two = {fighting, two[0]};
+            else if (fighting > two[1])
+                two[1] = fighting;
+        }
         fightingMajors += sum.fights;
         misconducts += sum.misconducts;
         allPoints += points;
@@ -270,6 +280,9 @@ LeagueRealism LeagueRealism::Take(const CLeague& league, int season)
 
     // A fight puts one man of each side in the box.
     r.fightsPerGame = r.games ? fightingMajors / 2.0 / r.games : 0.0;
+    for (const std::array<int, 2>& two : std::as_const(clubToughest))
+        for (int i : {0, 1})
+            r.toughest[i] += two[i] / static_cast<double>(clubToughest.size());
     r.misconductsPerGame = r.games ? double(misconducts) / r.games : 0.0;
 
     // The clubs' rosters as they stand: players on a club of the league, by nation.
@@ -487,15 +500,18 @@ QByteArray LeagueRealism::Pairs() const
                "top_defence_toi=%.1f most_one_nation_pct=%d club_points=%d-%d least_club=%s roster=%d "
                "skaters=%.0f/%.0f goalie=%d/%.0f third_g60=%.2f/%.2f/%.2f trailing_shots=%.3f "
                "late_goals=%d/%d most_pim_man=%d/%d/%d/%.1f season_fights=%.3f levels=%d/%d/%d/%d "
-               "physical_level=%.2f most_fights=%d fighters_15=%d misconducts_per_game=%.3f",
+               "physical_level=%.2f most_fights=%d fighters_15=%d misconducts_per_game=%.3f "
+               "toughest=%.1f/%.1f",
                overtimeShare, shootoutShare, topPoints, mostGoals, scorers30, scorers40, scorers50, points100,
                bestDefencePoints, mostPenaltyMinutes, mostPenaltyFights, mostPenaltyMinors,
                mostPenaltyMisconducts, penaltyMinutes100, topDefenceIceMinutes, mostOneNationPercent,
-               leastClubPoints, mostClubPoints, qPrintable(leastClub.isEmpty() ? QStringLiteral("-") : leastClub),
-               leastClubRoster, leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie,
-               thirdPeriodGoalsPer60[0], thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare,
-               lateLeadingGoals, lateTyingGoals, mostPenaltyAggression, mostPenaltyFighting, mostPenaltyAge,
+               leastClubPoints, mostClubPoints,
+               qPrintable(leastClub.isEmpty() ? QStringLiteral("-") : leastClub), leastClubRoster,
+               leastClubSkaters, meanClubSkaters, leastClubGoalie, meanClubGoalie, thirdPeriodGoalsPer60[0],
+               thirdPeriodGoalsPer60[1], thirdPeriodGoalsPer60[2], trailingShotShare, lateLeadingGoals,
+               lateTyingGoals, mostPenaltyAggression, mostPenaltyFighting, mostPenaltyAge,
                mostPenaltyIceMinutes, fightsPerGame, averageLevels[0], averageLevels[1], averageLevels[2],
-               averageLevels[3], physicalLevel, mostFights, fighters15, misconductsPerGame)
+               averageLevels[3], physicalLevel, mostFights, fighters15, misconductsPerGame, toughest[0],
+               toughest[1])
         .toUtf8();
 }

@@ -67,6 +67,9 @@ struct LeagueRealism
     // The league's busiest fighter's fights, and the men with fifteen fights or more.
     int mostFights = 0;
     int fighters15 = 0;
+    // The clubs' toughest and second toughest regulars (twenty games or more)
+    // by their fighting, the means over the league's clubs.
+    double toughest[2] = {0, 0};
     // The largest share of one nation on any club's roster, in percent.
     int mostOneNationPercent = 0;
     // Who the best defenceman is and where his points come from: his goals,

@@ -287,6 +287,19 @@ void PrintLeagueLines(const WorldCensus& census, const QVector<LeagueCensus>& ga
     }
 }
 
+// Every managed league's fights a game in the season's regular games: the
+// major league's figures stand in its realism line, the others' here.
+QByteArray LeagueFightsLine(int season)
+{
+    QByteArray line = "  fights";
+    for (const CLeague* league : g_Leagues)
+        if (league && league->m_bFullyManaged)
+            line += QString::asprintf(" %s=%.3f", qPrintable(league->m_sAbbreviation),
+                                      LeagueRealism::Take(*league, season).fightsPerGame)
+                        .toUtf8();
+    return line + '\n';
+}
+
 // The spread of ability of the players on the leagues' clubs, skaters and
 // goalies apart, with the pool's mean age, and the flows of the season: how
 // many came into the pool and how good they are, how many left it and how good
@@ -921,6 +934,7 @@ int main(int argc, char** argv)
         WorldCensus census;
         QByteArray spreadLine;
         QByteArray clubTable;
+        QByteArray leagueFights;
         QByteArray retirementLine;
         QByteArray poolLine;
         bool figuresRead = false;
@@ -952,6 +966,7 @@ int main(int argc, char** argv)
             realism = LeagueRealism::Take(*major, CPerson::CurrentSeason());
             if (clubLines)
                 clubTable = LeagueRealism::ClubLines(*major);
+            leagueFights = LeagueFightsLine(CPerson::CurrentSeason());
             figuresRead = true;
             // The summer market that opened the season, read before the turn of
             // the season empties the league's log: the free agents the major
@@ -1084,6 +1099,7 @@ int main(int argc, char** argv)
         std::fputs(poolLine.constData(), stdout);
         std::fputs(realism.Line().constData(), stdout);
         std::fputs(realism.DefenceLine().constData(), stdout);
+        std::fputs(leagueFights.constData(), stdout);
         std::fputs(clubTable.constData(), stdout);
         std::fputs(retirementLine.constData(), stdout);
         printMemory();

@@ -217,13 +217,16 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
         // to the man of the five whose aggression stands furthest above his
         // temper, and a hitter of twenty minutes with a short fuse as well took
         // forty-five minors a season. He is the one who drops the gloves when
-        // the enforcer is on the bench: five points of fighting above a
-        // regular's fit him to 9 at a regular's build, above what a fight is
-        // weighed against (7.25 in a major league), so that the league keeps
-        // its fights once the opening world's hard men have retired.
+        // the enforcer is on the bench: seven points of fighting above a
+        // regular's fit him to 10 at a regular's build, well above what a
+        // fight is weighed against (7.3 to 7.7 in a major league). At five
+        // points, 8 or 9, the boys who took the places of the opening world's hard
+        // men fought a third less than they had by the tenth season, as the
+        // league's physical level, the fights' measure, rose with its new men
+        // and their fighting did not.
         p.Add({Strength, Hitting}, 4)
             .Add({Checking, Aggression}, 3)
-            .Add({Fighting}, 5)
+            .Add({Fighting}, 7)
             .Add({Balance, Bravery}, 2);
         p.Add({Stamina}, 1).Add({Puckhandling}, -2).Add({Passing, Agility}, -1);
         // Nor is he the first man called once he fights: his temper stands a
@@ -242,7 +245,11 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
     }
     else // an enforcer: there to fight and to protect his team-mates
     {
-        p.Add({Fighting}, 9).Add({Aggression}, 8).Add({Strength}, 5).Add({Hitting}, 4);
+        // His fists stand at the top of the scale before the fitting: a boy of
+        // this type fits to fifteen or more at a regular's build, the mark from
+        // which his willingness earns him a roster spot, where nine points
+        // above a regular's left him at thirteen.
+        p.Add({Fighting}, 14).Add({Aggression}, 8).Add({Strength}, 5).Add({Hitting}, 4);
         // He drops the gloves when the game asks for it and keeps his temper
         // otherwise, so his fights fill his sheet, not the hooks and trips of
         // every shift he plays: his aggression stands two points above his

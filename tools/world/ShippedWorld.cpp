@@ -75,17 +75,17 @@ constexpr uint16_t kLoosestFightingLevel = 1;
 // run into April, as the real ones do: at the major league's pace they were
 // over in February and their champions crowned before the trading deadline.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.16, kLoosestFightingLevel,
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.11, kLoosestFightingLevel,
      3.5},
-    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.16,
+    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.075,
      kLoosestFightingLevel, 3.5},
-    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.06, CLeague::kUsualFightingLevel,
+    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.035, CLeague::kUsualFightingLevel,
      2.6},
-    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.06, CLeague::kUsualFightingLevel,
+    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.035, CLeague::kUsualFightingLevel,
      3.05},
-    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.06, CLeague::kUsualFightingLevel,
+    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.035, CLeague::kUsualFightingLevel,
      2.6},
-    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.2, CLeague::kUsualFightingLevel,
+    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.13, CLeague::kUsualFightingLevel,
      2.75},
 };
 // The North American leagues: the major league and its farm league.
@@ -726,13 +726,18 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // 100 penalty minutes where the league of the day had a dozen or so.
         // At the loosest level, 1, the two toughest keep fifteen points and the
         // rest nine, so the hard men of whichever line is out fight; the
-        // league's figure then stands at a sixth of a fight a game to keep
-        // the fights at three in seven games, as its stoppages weigh the
+        // league's figure then stands at a ninth of a fight a game to keep
+        // the fights at about one a second night, as its stoppages weigh the
         // toughest men on the ice against the league's physical level and
-        // give fights at the figure up to a third of a fight a game. The
-        // referees read the figure too for their ten-minute misconducts: at
-        // 2.0 they sent two men in ten games off for ten minutes, at a sixth
-        // one in eight; and no hit boils over into a fight.
+        // give fights at the figure up to half a fight a game. The boys of
+        // the new classes are as tough as the opening world's men (see the
+        // physical forwards and the enforcers among the rating templates),
+        // and every league's figure stands where its fights stood with the
+        // opening rosters: the farm league's at half the major league's
+        // before, the European ones' at two thirds. The referees read the
+        // figure too for their ten-minute misconducts: at 2.0 they sent two
+        // men in ten games off for ten minutes, at a sixth or a ninth one in
+        // eight; and no hit boils over into a fight.
         league->m_iFightingLevel = shape.fightingLevel;
         rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;

@@ -4,6 +4,7 @@
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerAttributeGroups.h"
 #include "support/TestWorld.h"
 #include "tools/player_templates/PlayerTemplateData.h"
 
@@ -176,5 +177,37 @@ TEST_F(ShippedPlayerTemplates, TheMenWhoFightAreNotTheFirstCalled)
             EXPECT_LE(Value(archetype, A::AttrAggression) - Value(archetype, A::AttrTemperament),
                       c.mostAboveTemper)
                 << archetype;
+        }
+}
+
+TEST_F(ShippedPlayerTemplates, TheToughTypesFitToughAtARegularsBuild)
+{
+    // The boys of the new classes take the places of the opening world's hard
+    // men: fitted to the physical level of a major league regular (9.5 on the
+    // scale), a physical player must stand well above what the league's
+    // fights are weighed against (7.3 to 7.7), and an enforcer at the fifteen
+    // points from which his willingness earns him a roster spot. Fitted to 8 or 9
+    // and 13, the league's fights fell by a third over ten seasons.
+    constexpr uint16_t kRegularsBuild = 475;
+    struct Case
+    {
+        const char* style;
+        int leastFighting;
+    } const cases[] = {{"Phy", 10}, {"Enf", 15}};
+    for (const Case& c : cases)
+        for (const char* archetype : kArchetypes)
+        {
+            if (!QLatin1String(archetype).startsWith(QLatin1String(c.style)))
+                continue;
+            const int position = QLatin1String(archetype).contains(QLatin1String("Defenceman"))
+                                     ? CPlayer::PosLeftDefence
+                                     : CPlayer::PosLeftWing;
+            CPlayer boy;
+            boy.SetPositionValue(position, 0, 20);
+            boy.m_iPosition = position;
+            boy.m_iTemplateId = HelperOrDefault().FindPlayerTemplateByName(QLatin1String(archetype));
+            boy.m_aTemplateLevels[PlayerGroups::LevelPhysical] = kRegularsBuild;
+            boy.ApplyRatingTemplate();
+            EXPECT_GE(boy.GetAttribute(A::AttrFighting), c.leastFighting) << archetype;
         }
 }

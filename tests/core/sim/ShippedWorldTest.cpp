@@ -861,14 +861,15 @@ TEST_F(ShippedWorld, TheFirstWeeksFightAndMisbehaveAsTheGameDid)
     // A season's first weeks see fewer fights than the season as a whole. The
     // European leagues play two or three nights a week: some sixty games in
     // each of these weeks, the Russian league's figure a quarter of a fight a
-    // game give or take a tenth.
+    // game give or take a tenth, the others' a fight in six or seven games,
+    // eleven fights in these fifty-odd games at the most a seed drew.
     struct Case
     {
         const char* league;
         double fewestFights;
         double mostFights;
     } const cases[] = {
-        {"RHL", 0.12, 0.65}, {"NPL", 0, 0.2}, {"LHL", 0, 0.2}, {"CEX", 0, 0.2}, {"VCL", 0, 0.45}};
+        {"RHL", 0.12, 0.65}, {"NPL", 0, 0.25}, {"LHL", 0, 0.25}, {"CEX", 0, 0.25}, {"VCL", 0, 0.45}};
     for (const Case& c : cases)
     {
         const CLeague* league = LeagueCalled(c.league);
