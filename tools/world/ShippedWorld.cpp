@@ -64,9 +64,8 @@ struct LeagueShape
     double perWeek; // most games a club plays in a week, which sets how long its season runs
 };
 
-// The lowest fighting level a league keeps: a new game gives a league of
-// level 0 the usual one.
-constexpr uint16_t kLoosestFightingLevel = 1;
+// The North American leagues' fighting level (see where the leagues are made).
+constexpr uint16_t kNorthAmericanFightingLevel = 100;
 
 // League 0 is the major league, league 1 its farm league; the background
 // leagues follow. The North American leagues play three or four games a week
@@ -75,10 +74,10 @@ constexpr uint16_t kLoosestFightingLevel = 1;
 // run into April, as the real ones do: at the major league's pace they were
 // over in February and their champions crowned before the trading deadline.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.11, kLoosestFightingLevel,
-     3.5},
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.11,
+     kNorthAmericanFightingLevel, 3.5},
     {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.075,
-     kLoosestFightingLevel, 3.5},
+     kNorthAmericanFightingLevel, 3.5},
     {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.035, CLeague::kUsualFightingLevel,
      2.6},
     {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.035, CLeague::kUsualFightingLevel,
@@ -724,20 +723,22 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // defencemen of twenty minutes who took the hooks and trips of all
         // their shifts besides: twenty-five to thirty men a season ended above
         // 100 penalty minutes where the league of the day had a dozen or so.
-        // At the loosest level, 1, the two toughest keep fifteen points and the
-        // rest nine, so the hard men of whichever line is out fight; the
-        // league's figure then stands at a ninth of a fight a game to keep
-        // the fights at about one a second night, as its stoppages weigh the
-        // toughest men on the ice against the league's physical level and
-        // give fights at the figure up to half a fight a game. The boys of
-        // the new classes are as tough as the opening world's men (see the
-        // physical forwards and the enforcers among the rating templates),
-        // and every league's figure stands where its fights stood with the
-        // opening rosters: the farm league's at half the major league's
-        // before, the European ones' at two thirds. The referees read the
-        // figure too for their ten-minute misconducts: at 2.0 they sent two
-        // men in ten games off for ten minutes, at a sixth or a ninth one in
-        // eight; and no hit boils over into a fight.
+        // At level 100 the two toughest keep fourteen points and the rest
+        // eight, so the hard men of whichever line is out may fight, the two
+        // most of all; the league's figure then stands at a ninth of a fight
+        // a game to keep the fights at about one a second night, as its
+        // stoppages weigh the toughest men on the ice against the league's
+        // physical level and give fights at the figure up to half a fight a
+        // game. At the loosest level, 1 (fifteen points and nine), the
+        // league's hottest tempers fought in one game of eleven on top of
+        // their minors, and some eighteen men a season ended above 100
+        // penalty minutes; at 100 they fight in one game of twenty, about
+        // fourteen men end above 100, and the league fights a tenth less. The boys of the new classes are as
+        // tough as the opening world's men (see the physical forwards and the enforcers among the rating
+        // templates), and every league's figure stands where its fights stood with the opening rosters: the
+        // farm league's at half the major league's before, the European ones' at two thirds. The referees
+        // read the figure too for their ten-minute misconducts: at 2.0 they sent two men in ten games off for
+        // ten minutes, at a sixth or a ninth one in eight; and no hit boils over into a fight.
         league->m_iFightingLevel = shape.fightingLevel;
         rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
