@@ -18,6 +18,15 @@ class CRules;
 class CTeam;
 class CTournament;
 
+// Whether the index is an entry of a list of the count given (a count is
+// never negative): a negative index, seen unsigned, lies past any end, so one
+// look sees both ends. The engine asks it of a man's game index many times a
+// step.
+[[gnu::always_inline]] inline bool IndexWithin(qsizetype index, qsizetype count)
+{
+    return static_cast<size_t>(index) < static_cast<size_t>(count);
+}
+
 // The state of the one game the match engine is playing. The controller holds a
 // single copy: a game runs from its first step to the final horn before the
 // next one starts, and the post-game processing and the live view's statistics
@@ -362,13 +371,16 @@ struct CGameInPlay
     // does not fit it.
     uint64_t ZoneMapKey(int side, bool hasPuck, int puckZone) const
     {
-        const int line = forwardLine[side];
-        const int pair = defencePair[side];
-        if ((static_cast<unsigned>(puckZone) | static_cast<unsigned>(situation) |
-             static_cast<unsigned>(line) | static_cast<unsigned>(pair)) >= 256u)
+        // Each part below 256 is one byte of the number: packed in 32 bits,
+        // with nothing of the parts' signs to carry into the whole.
+        const auto zone = static_cast<uint32_t>(puckZone);
+        const auto manpower = static_cast<uint32_t>(situation);
+        const auto line = static_cast<uint32_t>(forwardLine[side]);
+        const auto pair = static_cast<uint32_t>(defencePair[side]);
+        if ((zone | manpower | line | pair) >= 256u)
             return 0;
-        return uint64_t(puckZone) | uint64_t(situation) << 8 | uint64_t(line) << 16 | uint64_t(pair) << 24 |
-               uint64_t(hasPuck) << 32 | uint64_t(1) << 33;
+        const uint32_t parts = zone | manpower << 8 | line << 16 | pair << 24;
+        return uint64_t(parts) | uint64_t(hasPuck) << 32 | uint64_t(1) << 33;
     }
     // The side's map stands as placed for the same again.
     bool ZoneMapStands(int side, uint64_t key) const
@@ -743,7 +755,7 @@ struct CGameInPlay
     template <class Player> int GameIndexOf(const Player* p) const
     {
         const int id = p ? p->GetId() : -1;
-        return id >= 0 && id < gameIndex.size() ? gameIndex[id] : -1;
+        return IndexWithin(id, gameIndex.size()) ? gameIndex[id] : -1;
     }
 
     // --- The puck ---

@@ -219,7 +219,7 @@ public:
             return 0;
         const int index = g.GameIndexOf(player);
         int running =
-            index >= 0 && index < g.shiftSeconds.size() ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
+            IndexWithin(index, g.shiftSeconds.size()) ? g.shiftSeconds[index][CGameInPlay::ShiftEven] : 0;
         if (index >= 0 && index < 64 && (g.stint.evenBits >> index & 1))
             running += g.stint.seconds;
         return (player->m_pGameSkaterEntry ? player->m_pGameSkaterEntry->m_iTimeEven : 0) + running;

@@ -307,7 +307,7 @@ const CGameInPlay::ClockIce& CSim::ReadSlots()
             known.index[side][slot] = index;
             if (!p)
                 continue;
-            if (index >= 0 && index < count && index < 64 && men[index] == p && GameSideOf(p) == side)
+            if (IndexWithin(index, count) && index < 64 && men[index] == p && GameSideOf(p) == side)
             {
                 const uint64_t bit = uint64_t(1) << index;
                 distinct = distinct && !(bits & bit);
@@ -353,8 +353,8 @@ bool CSim::AddQueuedMen(CPlayer* const* men, int count, uint64_t& timed) const
             // A dressed man is found by his id in the game's own index, every
             // step of a penalty; only anybody else is looked up in the world.
             const int id = entry[1];
-            const int known = id >= 0 && id < g.gameIndex.size() ? g.gameIndex[id] : -1;
-            if (known >= 0 && known < count && men[known] && men[known]->GetId() == id)
+            const int known = IndexWithin(id, g.gameIndex.size()) ? g.gameIndex[id] : -1;
+            if (IndexWithin(known, count) && men[known] && men[known]->GetId() == id)
             {
                 timed |= uint64_t(1) << known;
                 continue;

@@ -185,10 +185,10 @@ inline bool IsSuitable(const CPlayer* p)
 {
     return p && p->m_Game.m_iPenaltyTimeLeft == -1 && p->m_Game.m_iMisconductTimeLeft == -1 && IsFresh(p);
 }
-
+// In the box or sitting out a misconduct: a clock of his runs (0 or more); off, each stands below 0.
 inline bool IsPenalised(const CPlayer* p)
 {
-    return p->m_Game.m_iPenaltyTimeLeft >= 0 || p->m_Game.m_iMisconductTimeLeft >= 0;
+    return (p->m_Game.m_iPenaltyTimeLeft & p->m_Game.m_iMisconductTimeLeft) >= 0;
 }
 
 // The line lists in which a side's units are looked up at a manpower, in the
@@ -268,7 +268,7 @@ std::array<int, 2> UnitListsOf(int situation, int side)
             const int index = g.GameIndexOf(p);
             if (!p)
                 empty[l] = j / size;
-            else if (index >= 0 && index < count && men[index] == p)
+            else if (IndexWithin(index, count) && men[index] == p)
                 units[l][index] = static_cast<int8_t>(j / size);
         }
     }
@@ -305,7 +305,7 @@ inline int UnitOf(const CSim& sim, const CGameInPlay::UnitTable* table, int side
     if (!p)
         return table->emptyUnit;
     const int index = g.GameIndexOf(p);
-    if (index >= 0 && index < table->count && table->men[index] == p)
+    if (IndexWithin(index, table->count) && table->men[index] == p)
         return table->unitByIndex[index];
     return sim.GetUnitIndex(side, g.situation, p);
 }

@@ -297,9 +297,11 @@ inline void CopyPickLists(std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 
         std::memcpy(x + i * sizeof(Block), &blocks[i], sizeof(Block));
 }
 
-inline bool SamePush(const std::array<int, 3>& a, const std::array<int, 3>& b)
+// A push (or both sides' pushes) the same as another, looked at in one go:
+// nearly every play step asks, and the answer is nearly always yes.
+template <class Push> inline bool SamePush(const Push& a, const Push& b)
 {
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    return SameBytes(a, b);
 }
 
 // The ratings a held man's line pushes, as they stand before the push.
@@ -340,8 +342,7 @@ inline void RepushHeld(CPlayer* p, const CGameInPlay::HeldRatings& h, const std:
 [[gnu::always_inline]] inline bool HeldAsTheyAre(CGameInPlay& g)
 {
     if (!g.ratingsHeld || g.heldRatingChanges != g.ratingChanges || g.heldReading != g.slotReadings ||
-        !g.stepPushKnown || !SamePush(g.stepPush[0], g.heldPush[0]) ||
-        !SamePush(g.stepPush[1], g.heldPush[1]) || g.legsMarginReading != g.slotReadings ||
+        !g.stepPushKnown || !SamePush(g.stepPush, g.heldPush) || g.legsMarginReading != g.slotReadings ||
         g.legsMarginJolts != g.legsJolts ||
         static_cast<int>(g.iceSkated - g.legsMarginSkated) >= g.legsMargin)
         return false;
@@ -377,7 +378,7 @@ inline void PutBackRatings(CPlayer* p, const CGameInPlay::RatingsSnapshot& entry
 // entry is his; false where it is not.
 [[gnu::always_inline]] inline bool PutBackFromEntry(CGameInPlay& g, CPlayer* p, int index)
 {
-    if (index < 0 || index >= 64 || index >= g.snapshot.size() ||
+    if (index >= 64 || !IndexWithin(index, g.snapshot.size()) ||
         g.snapshot.constData()[index].player != p->GetId())
         return false;
     // His stamina may come back changed: the clock looks at his legs again.
@@ -482,7 +483,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
     // The reading of the slots they were rated in still holds, or the same
     // men stand in them again.
     const bool sameIce = held && (g.heldReading == g.slotReadings || g.onIce.Same(g.ratedIce, g.ratedIceMark));
-    if (sameIce && SamePush(push[0], g.heldPush[0]) && SamePush(push[1], g.heldPush[1]))
+    if (sameIce && SamePush(push, g.heldPush))
     {
         // Most steps: the same men with the same legs, all held as they
         // are, noted as they were and with the pick lists they had. Their
@@ -709,7 +710,7 @@ void CSim::RestoreStepRatings()
     const auto restore = [&](CPlayer* p)
     {
         const int index = g.GameIndexOf(p);
-        if (index < 0 || index >= 64 || index >= snapshots || entries[index].player != p->GetId())
+        if (index >= 64 || !IndexWithin(index, snapshots) || entries[index].player != p->GetId())
         {
             RestoreRatings(p);
             return;

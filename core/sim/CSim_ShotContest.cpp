@@ -197,7 +197,7 @@ void CSim::CreditIceCounts(int shootingSide, std::initializer_list<int> forCount
         if (!readingHolds)
             for (const CPlayer* p : ice)
                 if (const int index = g.GameIndexOf(p);
-                    p && (index < 0 || index >= count || dressed.at(index) != p))
+                    p && (!IndexWithin(index, count) || dressed.at(index) != p))
                     known = false;
         if (!known)
         {
