@@ -74,7 +74,7 @@ constexpr uint16_t kNorthAmericanFightingLevel = 100;
 // run into April, as the real ones do: at the major league's pace they were
 // over in February and their champions crowned before the trading deadline.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.11,
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.115,
      kNorthAmericanFightingLevel, 3.5},
     {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.075,
      kNorthAmericanFightingLevel, 3.5},
@@ -725,20 +725,23 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // 100 penalty minutes where the league of the day had a dozen or so.
         // At level 100 the two toughest keep fourteen points and the rest
         // eight, so the hard men of whichever line is out may fight, the two
-        // most of all; the league's figure then stands at a ninth of a fight
-        // a game to keep the fights at about one a second night, as its
+        // most of all; the league's figure then stands at about a ninth of a
+        // fight a game to keep the fights at about one a second night, as its
         // stoppages weigh the toughest men on the ice against the league's
         // physical level and give fights at the figure up to half a fight a
         // game. At the loosest level, 1 (fifteen points and nine), the
-        // league's hottest tempers fought in one game of eleven on top of
-        // their minors, and some eighteen men a season ended above 100
-        // penalty minutes; at 100 they fight in one game of twenty, about
-        // fourteen men end above 100, and the league fights a tenth less. The boys of the new classes are as
-        // tough as the opening world's men (see the physical forwards and the enforcers among the rating
-        // templates), and every league's figure stands where its fights stood with the opening rosters: the
-        // farm league's at half the major league's before, the European ones' at two thirds. The referees
-        // read the figure too for their ten-minute misconducts: at 2.0 they sent two men in ten games off for
-        // ten minutes, at a sixth or a ninth one in eight; and no hit boils over into a fight.
+        // physical regulars who took the hooks and trips fought as often as
+        // the enforcers, and some eighteen men a season ended above 100
+        // penalty minutes; at 100 about fourteen do, at the same figure the
+        // league fights a tenth less, and its figure is a twentieth higher.
+        // The boys of the new classes are as tough as the opening world's men
+        // (see the physical forwards and the enforcers among the rating
+        // templates), and every league's figure stands where its fights stood
+        // with the opening rosters: the farm league's at half the major
+        // league's before, the European ones' at two thirds. The referees read
+        // the figure too for their ten-minute misconducts: at 2.0 they sent
+        // two men in ten games off for ten minutes, at a sixth or a ninth one
+        // in eight; and no hit boils over into a fight.
         league->m_iFightingLevel = shape.fightingLevel;
         rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
