@@ -220,10 +220,10 @@ void ApplyStyle(Profile& p, const QString& style, bool centre)
         // the enforcer is on the bench: seven points of fighting above a
         // regular's fit him to 10 at a regular's build, well above what a
         // fight is weighed against (7.3 to 7.7 in a major league). At five
-        // points, 8 or 9, the boys who took the places of the opening world's hard
-        // men fought a third less than they had by the tenth season, as the
-        // league's physical level, the fights' measure, rose with its new men
-        // and their fighting did not.
+        // points, 8 or 9, the boys who took the places of the opening world's
+        // hard men fought a third less than those men had by the tenth
+        // season, as the league's physical level, the fights' measure, rose
+        // with its new men and their fighting did not.
         p.Add({Strength, Hitting}, 4)
             .Add({Checking, Aggression}, 3)
             .Add({Fighting}, 7)

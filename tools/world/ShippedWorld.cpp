@@ -737,8 +737,9 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // The boys of the new classes are as tough as the opening world's men
         // (see the physical forwards and the enforcers among the rating
         // templates), and every league's figure stands where its fights stood
-        // with the opening rosters: the farm league's at half the major
-        // league's before, the European ones' at two thirds. The referees read
+        // with the opening rosters: the farm league's at half what it was, the
+        // Nordic, Finnish and Czech leagues' at three fifths, the Russian
+        // league's at two thirds. The referees read
         // the figure too for their ten-minute misconducts: at 2.0 they sent
         // two men in ten games off for ten minutes, at a sixth or a ninth one
         // in eight; and no hit boils over into a fight.

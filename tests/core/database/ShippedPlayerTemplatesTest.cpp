@@ -186,8 +186,8 @@ TEST_F(ShippedPlayerTemplates, TheToughTypesFitToughAtARegularsBuild)
     // men: fitted to the physical level of a major league regular (9.5 on the
     // scale), a physical player must stand well above what the league's
     // fights are weighed against (7.3 to 7.7), and an enforcer at the fifteen
-    // points from which his willingness earns him a roster spot. Fitted to 8 or 9
-    // and 13, the league's fights fell by a third over ten seasons.
+    // points from which his willingness earns him a roster spot. Fitted to 8
+    // or 9 and to 13, the league's fights fell by a third over ten seasons.
     constexpr uint16_t kRegularsBuild = 475;
     struct Case
     {

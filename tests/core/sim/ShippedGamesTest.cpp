@@ -619,8 +619,8 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
     // once did. They are a dozen or two men with the tenth's temper or a
     // hotter one, some five or six hundred games of theirs in the run; with
     // the fights spread over every line's hard men they fight in one game of
-    // twelve or twenty (.08 in this run), where they fought in one of five when the
-    // league's fights fell to each club's two toughest of the night.
+    // twelve to twenty (.08 in this run), where they fought in one of five
+    // when the league's fights fell to each club's two toughest of the night.
     EXPECT_LT(shipped.toughShare, 0.4)
         << shipped.toughShare << " of " << shipped.toughGames << " games of the skaters of aggression "
         << shipped.toughest << " or more with a fight";
