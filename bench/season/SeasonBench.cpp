@@ -287,15 +287,17 @@ void PrintLeagueLines(const WorldCensus& census, const QVector<LeagueCensus>& ga
     }
 }
 
-// Every managed league's fights a game in the season's regular games: the
-// major league's figures stand in its realism line, the others' here.
-QByteArray LeagueFightsLine(int season)
+// Every managed league's fights a game in the season's regular games, side by
+// side: the major league's as its realism figures already hold them, the
+// others' read from their own.
+QByteArray LeagueFightsLine(int season, const CLeague& major, const LeagueRealism& majorRealism)
 {
     QByteArray line = "  fights";
     for (const CLeague* league : g_Leagues)
         if (league && league->m_bFullyManaged)
             line += QString::asprintf(" %s=%.3f", qPrintable(league->m_sAbbreviation),
-                                      LeagueRealism::Take(*league, season).fightsPerGame)
+                                      league == &major ? majorRealism.fightsPerGame
+                                                       : LeagueRealism::Take(*league, season).fightsPerGame)
                         .toUtf8();
     return line + '\n';
 }
@@ -966,7 +968,7 @@ int main(int argc, char** argv)
             realism = LeagueRealism::Take(*major, CPerson::CurrentSeason());
             if (clubLines)
                 clubTable = LeagueRealism::ClubLines(*major);
-            leagueFights = LeagueFightsLine(CPerson::CurrentSeason());
+            leagueFights = LeagueFightsLine(CPerson::CurrentSeason(), *major, realism);
             figuresRead = true;
             // The summer market that opened the season, read before the turn of
             // the season empties the league's log: the free agents the major
