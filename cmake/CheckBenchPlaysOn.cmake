@@ -35,6 +35,12 @@ endif()
 if(NOT firstOut MATCHES "\n1 [^\n]* ${figure}[0-9]*\\.[0-9]\n  resident anon_mb=[0-9.]+ file_mb=[0-9.]+ shmem_mb=[0-9.]+ allocator=${allocator} pools=[1-4] pool_mb=${figure}")
     message(FATAL_ERROR "the bench did not show the memory of a few shared pools of the ${allocator} allocator:\n${firstOut}")
 endif()
+# Each season's line of the major league's play holds the figures the real
+# game's tables are read by: shots a side a game, the power plays turned into
+# goals and the home clubs' share of the points.
+if(NOT firstOut MATCHES "\n  play shots_per_team_game=[1-9][0-9]\\.[0-9][0-9] pp_conversion=0\\.[0-9]+ home_points_share=0\\.[0-9]+\n")
+    message(FATAL_ERROR "the season's line of the major league's play is missing:\n${firstOut}")
+endif()
 file(REMOVE_RECURSE "${FOLDER}-again")
 execute_process(COMMAND "${BENCH}" --set "${FOLDER}" --days 2 --keep-save "${FOLDER}-again"
     RESULT_VARIABLE second OUTPUT_VARIABLE secondOut ERROR_VARIABLE secondErr)

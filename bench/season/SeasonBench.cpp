@@ -155,6 +155,23 @@ void AddGame(SeasonFigures& f, const CGame& game)
     f.points += overtime ? 3 : 2;
 }
 
+// A figure over a count that may be none.
+double Ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0.0;
+}
+
+// The season's play in the major league as the real game's tables give it:
+// shots a side a game, the power plays turned into goals, the home clubs'
+// share of the points.
+QByteArray PlayLine(const SeasonFigures& f)
+{
+    return QString::asprintf("  play shots_per_team_game=%.2f pp_conversion=%.4f home_points_share=%.4f\n",
+                             Ratio(f.shots, 2.0 * f.games), Ratio(f.powerPlayGoalsFor, f.powerPlays),
+                             Ratio(f.homePoints, f.points))
+        .toUtf8();
+}
+
 double PeakMegabytes()
 {
     rusage usage{};
@@ -871,7 +888,7 @@ int main(int argc, char** argv)
     };
     const int seasons = std::max(1, parser.value(QStringLiteral("seasons")).toInt());
     const int maxDays = parser.value(QStringLiteral("days")).toInt();
-    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    const auto ratio = &Ratio;
     int days = 0;
     int games = 0;
     qint64 gameNs = 0, dayNs = 0, seasonNs = 0, rolloverNs = 0, morningNs = 0;
@@ -1100,6 +1117,7 @@ int main(int argc, char** argv)
         std::fputs(spreadLine.constData(), stdout);
         std::fputs(poolLine.constData(), stdout);
         std::fputs(realism.Line().constData(), stdout);
+        std::fputs(PlayLine(seasonFigures).constData(), stdout);
         std::fputs(realism.DefenceLine().constData(), stdout);
         std::fputs(leagueFights.constData(), stdout);
         std::fputs(clubTable.constData(), stdout);
