@@ -74,17 +74,17 @@ constexpr uint16_t kNorthAmericanFightingLevel = 100;
 // run into April, as the real ones do: at the major league's pace they were
 // over in February and their champions crowned before the trading deadline.
 const LeagueShape kLeagues[] = {
-    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.115,
+    {"Rimeholt Hockey League", "RHL", "The United States", 30, true, 8, 82, 1.0, 0.15,
      kNorthAmericanFightingLevel, 3.5},
-    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.075,
+    {"Rimeholt Development League", "RDL", "The United States", 30, true, 5, 76, 0.55, 0.105,
      kNorthAmericanFightingLevel, 3.5},
-    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.035, CLeague::kUsualFightingLevel,
+    {"Nordic Premier League", "NPL", "Sweden", 14, true, 6, 52, 0.62, 0.047, CLeague::kUsualFightingLevel,
      2.6},
-    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.035, CLeague::kUsualFightingLevel,
+    {"Lakeland Hockey League", "LHL", "Finland", 14, true, 6, 60, 0.6, 0.047, CLeague::kUsualFightingLevel,
      3.05},
-    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.035, CLeague::kUsualFightingLevel,
+    {"Central Extraliga", "CEX", "Czech Republic", 14, true, 6, 52, 0.58, 0.047, CLeague::kUsualFightingLevel,
      2.6},
-    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.13, CLeague::kUsualFightingLevel,
+    {"Volga Continental League", "VCL", "Russia", 16, true, 7, 56, 0.7, 0.155, CLeague::kUsualFightingLevel,
      2.75},
 };
 // The North American leagues: the major league and its farm league.
@@ -482,6 +482,27 @@ Talent DrawTalent(bool freeAgent, double place = -1.0)
             body.bodyLow + (body.bodyHigh - body.bodyLow) * bodyWithin};
 }
 
+// A man of the opening rosters carries a point of his fists as strength. Fitted
+// to his build from his template he stood a point above the men the game's
+// development makes of the same build: the major league's physical forwards
+// averaged 10.8 fighting at a physical rating of 500 in the first season, and
+// the boys who took their places 9.7 at 505 by the tenth, the opening men
+// themselves 9.9 by then. The league's fights fell by a fifth from the first
+// season to the tenth with it, its men above 100 penalty minutes from twelve
+// to ten, while its leagues' fights figures were set for the opening world.
+constexpr int kOpeningFistsAsStrength = 1;
+
+void CarryFistsAsStrength(CPlayer& player)
+{
+    const int fighting = player.GetAttribute(CPlayer::AttrFighting);
+    const int moved = std::min(kOpeningFistsAsStrength, fighting - 1);
+    if (moved <= 0)
+        return;
+    player.SetAttribute(CPlayer::AttrFighting, fighting - moved);
+    player.SetAttribute(CPlayer::AttrStrength,
+                        std::min(20, player.GetAttribute(CPlayer::AttrStrength) + moved));
+}
+
 // Raises or lowers a freshly made player's rating levels and potentials by the
 // talent factors and fits his ratings to them anew; his personality, kept from
 // his template, varies a little so that no two men of a roster think alike.
@@ -511,6 +532,8 @@ void SpreadTalent(CPlayer& player, const Talent& drawn)
         for (const CPlayer::Attribute a : group)
             player.SetAttribute(a, 0);
     player.ApplyRatingTemplate();
+    if (player.IsSkater())
+        CarryFistsAsStrength(player);
     // A grown goalie of the opening rosters has his years of training behind him.
     DevelopmentPasses::SettleGoalieBlocking(player);
     player.ScaleMentalByPotential();
@@ -725,7 +748,7 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // 100 penalty minutes where the league of the day had a dozen or so.
         // At level 100 the two toughest keep fourteen points and the rest
         // eight, so the hard men of whichever line is out may fight, the two
-        // most of all; the league's figure then stands at about a ninth of a
+        // most of all; the league's figure then stands at about a seventh of a
         // fight a game to keep the fights at about one a second night, as its
         // stoppages weigh the toughest men on the ice against the league's
         // physical level and give fights at the figure up to half a fight a
@@ -736,13 +759,13 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // league fights a tenth less, and its figure is a twentieth higher.
         // The boys of the new classes are as tough as the opening world's men
         // (see the physical forwards and the enforcers among the rating
-        // templates), and every league's figure stands where its fights stood
-        // with the opening rosters: the farm league's at half what it was, the
-        // Nordic, Finnish and Czech leagues' at three fifths, the Russian
-        // league's at two thirds. The referees read
-        // the figure too for their ten-minute misconducts: at 2.0 they sent
-        // two men in ten games off for ten minutes, at a sixth or a ninth one
-        // in eight; and no hit boils over into a fight.
+        // templates, and the point of his fists an opening man carries as
+        // strength), and every league's figure stands where its fights stay
+        // from the first season to the tenth: a third above where the opening
+        // men's fuller fists had it, the Russian league's a fifth. The
+        // referees read the figure too for their ten-minute misconducts: at
+        // 2.0 they sent two men in ten games off for ten minutes, at a sixth
+        // or a ninth one in eight; and no hit boils over into a fight.
         league->m_iFightingLevel = shape.fightingLevel;
         rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;

@@ -2,6 +2,7 @@
 #include "core/database/ActingManager.h"
 #include "core/database/CCity.h"
 #include "core/database/CNation.h"
+#include "core/database/CPlayerTemplate.h"
 #include "core/database/CRandom.h"
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
@@ -740,6 +741,36 @@ TEST_F(ShippedWorld, TheMajorLeaguesStarsAreNotAlsoItsHardMen)
         // With one man in four alike, about a quarter of the stars are also
         // among the hard men; drawn together, two in three were.
         EXPECT_LE(hardStars, tenth / 3) << "seed " << seed << ": " << hardStars << " of " << tenth;
+    }
+}
+
+// The opening rosters' men have the fists the game's development keeps men of
+// their build at. Fitted to his build from his template, a physical forward
+// or defenceman of the major league stood at 10.8 Fighting in the first
+// season, where the boys who took the places of his kind stood at 9.7 by the
+// tenth for the same physical rating, and the opening men themselves at 9.9:
+// the league's fights and its men above 100 penalty minutes fell by a fifth
+// over the years while its fights figure had been set for the first season.
+TEST_F(ShippedWorld, TheOpeningMenHaveTheFistsTheGameKeepsMenOfTheirBuildAt)
+{
+    for (const uint32_t seed : {7u, 2014u})
+    {
+        BuildOpeningDay(seed);
+        double fighting = 0;
+        int physical = 0;
+        for (const CPlayer* player : g_Players)
+        {
+            const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+            const CPlayerTemplate* type = player ? player->GetTemplate() : nullptr;
+            if (!club || club->GetLeagueId() != 0 || !player->IsSkater() || !type ||
+                !type->m_sName.startsWith(QLatin1String("Phy")))
+                continue;
+            fighting += player->GetAttribute(CPlayer::AttrFighting);
+            ++physical;
+        }
+        ASSERT_GE(physical, 100) << "seed " << seed;
+        EXPECT_LE(fighting / physical, 10.2) << "seed " << seed << ": " << fighting / physical
+                                             << " Fighting of " << physical << " physical skaters";
     }
 }
 
