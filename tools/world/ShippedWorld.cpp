@@ -761,8 +761,9 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // (see the physical forwards and the enforcers among the rating
         // templates, and the point of his fists an opening man carries as
         // strength), and every league's figure stands where its fights stay
-        // from the first season to the tenth: a third above where the opening
-        // men's fuller fists had it, the Russian league's a fifth. The
+        // from the first season to the tenth: about a third above where the
+        // opening men's fuller fists had it, the farm league's two fifths and
+        // the Russian league's a fifth. The
         // referees read the figure too for their ten-minute misconducts: at
         // 2.0 they sent two men in ten games off for ten minutes, at a sixth
         // or a ninth one in eight; and no hit boils over into a fight.

@@ -751,6 +751,8 @@ TEST_F(ShippedWorld, TheMajorLeaguesStarsAreNotAlsoItsHardMen)
 // tenth for the same physical rating, and the opening men themselves at 9.9:
 // the league's fights and its men above 100 penalty minutes fell by a fifth
 // over the years while its fights figure had been set for the first season.
+// The two worlds below stood at 10.4 and 11.1 on opening day; carrying a
+// point of their fists as strength, at 9.6 and 10.1.
 TEST_F(ShippedWorld, TheOpeningMenHaveTheFistsTheGameKeepsMenOfTheirBuildAt)
 {
     for (const uint32_t seed : {7u, 2014u})
