@@ -424,7 +424,9 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
 // 750 became one of 790 to 800 by the fourth season, and with him his
 // linemates. So the young men of the opening rosters promise a twentieth
 // less than their ratings' templates say (see kYoungPromise), and the stars
-// stand where a first season's scoring race asks. The body is mostly drawn
+// stand where a first season's scoring race asks: the best twenty-fifth of
+// the play at 1.44 to 1.62 times the league's level, where at 1.41 to 1.58 the
+// first season had a 40-goal scorer fewer than the later ones. The body is mostly drawn
 // apart from the skill: with both from one place in the spread the league's
 // stars were also its fastest, strongest and toughest men, played every big
 // minute and took the points of the men around them (thirty 30-goal scorers
@@ -457,7 +459,7 @@ Talent DrawTalent(bool freeAgent, double place = -1.0)
         double bodyLow;
         double bodyHigh;
     };
-    static constexpr Band kBands[] = {{0.04, 1.41, 1.58, 1.55, 1.75},
+    static constexpr Band kBands[] = {{0.04, 1.44, 1.62, 1.55, 1.75},
                                       {0.20, 1.22, 1.38, 1.30, 1.55},
                                       {0.60, 1.08, 1.25, 1.10, 1.30},
                                       {1.00, 0.92, 1.08, 0.92, 1.10}};

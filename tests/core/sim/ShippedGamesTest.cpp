@@ -619,13 +619,13 @@ TEST_F(ShippedGames, TheFightingLevelKeepsEnforcersToAFightNowAndThen)
     // once did. They are a dozen or two men with the tenth's temper or a
     // hotter one, some three to six hundred games of theirs in the run; with
     // the fights spread over every line's hard men they fight in one game of
-    // twelve to twenty (.08 in this run), where they fought in one of five
+    // twelve to twenty (.05 in this run), where they fought in one of five
     // when the league's fights fell to each club's two toughest of the night.
     EXPECT_LT(shipped.toughShare, 0.4)
         << shipped.toughShare << " of " << shipped.toughGames << " games of the skaters of aggression "
         << shipped.toughest << " or more with a fight";
     // A club's fights do not all fall to one man: the busiest fighter has about
-    // a third of his club's fights (.36 in this run), not the two in five at
+    // a third of his club's fights (.32 in this run), not the two in five at
     // the usual level, where he was a defenceman of twenty minutes a night who
     // fought a dozen times a season and ended it above 100 penalty minutes.
     ASSERT_GE(shipped.fightingClubs, 20);

@@ -701,6 +701,32 @@ TEST_F(ShippedWorld, TheMajorClubsOpenTheSeasonCloseInStrength)
     }
 }
 
+// The major league's stars open the world where the game's development keeps
+// its stars in the seasons after: its twenty best skaters stand a third and a
+// little more above the median man. At a third (1.332 and 1.320 for the two
+// worlds below, 1.356 and 1.341 now) the first season had three or four
+// 40-goal scorers where the later seasons had four or five, and one first
+// season in three had fewer than three.
+TEST_F(ShippedWorld, TheMajorLeaguesStarsStandWhereTheGameGrowsThem)
+{
+    for (const uint32_t seed : {7u, 2014u})
+    {
+        BuildOpeningDay(seed);
+        QList<int> overall;
+        for (const CPlayer* player : g_Players)
+        {
+            const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+            if (club && club->GetLeagueId() == 0 && player->IsSkater())
+                overall.append(player->m_iOverall);
+        }
+        ASSERT_GE(overall.size(), 500);
+        std::sort(overall.begin(), overall.end(), std::greater<int>());
+        const double stars = std::accumulate(overall.cbegin(), overall.cbegin() + 20, 0.0) / 20;
+        const double regulars = overall.at(overall.size() / 2);
+        EXPECT_GE(stars / regulars, 1.335) << "seed " << seed << ": " << stars << " over " << regulars;
+    }
+}
+
 // A league's hard men and its best skaters are mostly not the same men: the
 // body of an opening roster's player is mostly drawn apart from his skill.
 // Drawn together, the league's stars were also its fastest, strongest and
