@@ -425,13 +425,13 @@ CTeam* MakeClub(CLeague& league, CCity* city, const QString& nickname, int index
 // linemates. So the young men of the opening rosters promise a twentieth
 // less than their ratings' templates say (see kYoungPromise), and the stars
 // stand where a first season's scoring race asks: the best twenty-fifth of
-// the play at 1.44 to 1.62 times the league's level, where at 1.41 to 1.58 the
-// first season had a 40-goal scorer fewer than the later ones. The body is mostly drawn
-// apart from the skill: with both from one place in the spread the league's
-// stars were also its fastest, strongest and toughest men, played every big
-// minute and took the points of the men around them (thirty 30-goal scorers
-// and a 100-point defenceman a season), and as its toughest they fought the
-// most.
+// the play at 1.44 to 1.62 times the league's level, where at 1.41 to 1.58
+// the first season had a 40-goal scorer fewer than the later ones. The body
+// is mostly drawn apart from the skill: with both from one place in the
+// spread the league's stars were also its fastest, strongest and toughest
+// men, played every big minute and took the points of the men around them
+// (thirty 30-goal scorers and a 100-point defenceman a season), and as its
+// toughest they fought the most.
 struct Talent
 {
     double play = 1.0;
