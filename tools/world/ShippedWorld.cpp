@@ -765,10 +765,10 @@ bool BuildShippedWorld(const ShippedWorldOptions& options)
         // strength), and every league's figure stands where its fights stay
         // from the first season to the tenth: about a third above where the
         // opening men's fuller fists had it, the farm league's two fifths and
-        // the Russian league's a fifth. The
-        // referees read the figure too for their ten-minute misconducts: at
-        // 2.0 they sent two men in ten games off for ten minutes, at a sixth
-        // or a ninth one in eight; and no hit boils over into a fight.
+        // the Russian league's a fifth. The referees read the figure too for
+        // their ten-minute misconducts: at 2.0 they sent two men in ten games
+        // off for ten minutes, at a sixth or a ninth one in eight; and no hit
+        // boils over into a fight.
         league->m_iFightingLevel = shape.fightingLevel;
         rates[CLeague::EngineFightsPerGame] = shape.fights;
         const int money = northAmerican ? (league->m_iId == 0 ? 9000000 : 900000) : 1500000;
