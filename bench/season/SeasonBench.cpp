@@ -888,7 +888,6 @@ int main(int argc, char** argv)
     };
     const int seasons = std::max(1, parser.value(QStringLiteral("seasons")).toInt());
     const int maxDays = parser.value(QStringLiteral("days")).toInt();
-    const auto ratio = &Ratio;
     int days = 0;
     int games = 0;
     qint64 gameNs = 0, dayNs = 0, seasonNs = 0, rolloverNs = 0, morningNs = 0;
@@ -978,7 +977,7 @@ int main(int argc, char** argv)
             // The world as its season leaves it, before the turn of the season
             // ends the contracts and empties the schedules.
             census = WorldCensus::Take();
-            spreadLine = spread.Take(1.0 - ratio(seasonFigures.goals, seasonFigures.shots));
+            spreadLine = spread.Take(1.0 - Ratio(seasonFigures.goals, seasonFigures.shots));
             if (poolLines)
                 poolLine = pool.Line(CPerson::CurrentSeason()) + cohorts.Lines();
             leagueGames = census.leagues;
@@ -1110,7 +1109,7 @@ int main(int argc, char** argv)
         // The files of the folder once the last autosave is in place.
         settle();
         memoryBySeason.push_back(PrintHealthLine(
-            s + 1, census, ratio(seasonFigures.goals, seasonFigures.games), unplayed,
+            s + 1, census, Ratio(seasonFigures.goals, seasonFigures.games), unplayed,
             log.lines - logBefore.lines, log.engine - logBefore.engine, CountFiles(gameFolder)));
         PrintResidentLine();
         PrintLeagueLines(census, leagueGames);
@@ -1125,9 +1124,9 @@ int main(int argc, char** argv)
         printMemory();
         // What the player waited for in this season: a long career must stay
         // as quick in its tenth season as in its first.
-        lastSeasonDayMs = ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore);
+        lastSeasonDayMs = Ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore);
         lastSeasonRegularDayMs =
-            ratio((regularDayNs - regularDayNsBefore) / 1e6, regularDays - regularDaysBefore);
+            Ratio((regularDayNs - regularDayNsBefore) / 1e6, regularDays - regularDaysBefore);
         if (s == 0)
         {
             firstSeasonDayMs = lastSeasonDayMs;
@@ -1137,9 +1136,9 @@ int main(int argc, char** argv)
             "  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
             "regular_day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f serial_s=%.3f\n",
             (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
-            ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
-            ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
-            ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore), lastSeasonRegularDayMs,
+            Ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
+            Ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
+            Ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore), lastSeasonRegularDayMs,
             seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6,
             (dayNs - dayNsBefore) / 1e9);
         if (summerRead)
@@ -1215,7 +1214,7 @@ int main(int argc, char** argv)
     double topFighter = 0;
     for (const auto& [fights, played] : figures.fighters)
         if (played >= 20 * seasons)
-            topFighter = std::max(topFighter, ratio(fights, played));
+            topFighter = std::max(topFighter, Ratio(fights, played));
     long teams = 0;
     for (const CTeam* team : g_Teams)
         teams += team && team->m_iLeagueId >= 0;
@@ -1231,17 +1230,17 @@ int main(int argc, char** argv)
         "draft_picks=%d morning_ms=%.3f "
         "morning_stops=%d audit_violations=%d summer_signings=%d summer_median=%d summer_p90=%d "
         "summer_at_floor=%.3f%s\n",
-        days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), ratio(gameNs / 1e6, games),
-        ratio(sim.DayGamesCpuNs() / 1e6, games), ratio(dayNs / 1e6, days), PeakMegabytes(),
-        ratio(figures.goals, figures.games), ratio(figures.shots, 2.0 * figures.games),
-        1.0 - ratio(figures.goals, figures.shots), ratio(figures.powerPlayGoals, figures.penalties),
-        ratio(figures.homePoints, figures.points), ratio(figures.powerPlayGoalsFor, figures.powerPlays),
-        ratio(figures.fights / 2.0, figures.games), topFighter, ratio(plainDayNs / 1e6, plainDays),
-        ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, ratio(saveCpuNs / 1e6, saveCount),
-        saveCpuMaxNs / 1e6, saveCount, ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
-        ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
-        dayNs / 1e9 / seasons, injuryTypes, ratio(injuries, static_cast<double>(teams) * seasons),
-        ratio(manGamesLost, majorClubSeasons), playoffGames, draftPicks, ratio(morningNs / 1e6, days),
+        days, games, seasonNs / 1e9 / seasons, sim.DayGameThreads(), Ratio(gameNs / 1e6, games),
+        Ratio(sim.DayGamesCpuNs() / 1e6, games), Ratio(dayNs / 1e6, days), PeakMegabytes(),
+        Ratio(figures.goals, figures.games), Ratio(figures.shots, 2.0 * figures.games),
+        1.0 - Ratio(figures.goals, figures.shots), Ratio(figures.powerPlayGoals, figures.penalties),
+        Ratio(figures.homePoints, figures.points), Ratio(figures.powerPlayGoalsFor, figures.powerPlays),
+        Ratio(figures.fights / 2.0, figures.games), topFighter, Ratio(plainDayNs / 1e6, plainDays),
+        Ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, Ratio(saveCpuNs / 1e6, saveCount),
+        saveCpuMaxNs / 1e6, saveCount, Ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
+        Ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
+        dayNs / 1e9 / seasons, injuryTypes, Ratio(injuries, static_cast<double>(teams) * seasons),
+        Ratio(manGamesLost, majorClubSeasons), playoffGames, draftPicks, Ratio(morningNs / 1e6, days),
         morningStops, audit.Violations(), lastSummer.signings, lastSummer.median, lastSummer.percentile90,
         lastSummer.minimumShare,
         (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,

@@ -297,13 +297,6 @@ inline void CopyPickLists(std::array<std::array<CPlayer*, CGameInPlay::kSlots>, 
         std::memcpy(x + i * sizeof(Block), &blocks[i], sizeof(Block));
 }
 
-// A push (or both sides' pushes) the same as another, looked at in one go:
-// nearly every play step asks, and the answer is nearly always yes.
-template <class Push> inline bool SamePush(const Push& a, const Push& b)
-{
-    return SameBytes(a, b);
-}
-
 // The ratings a held man's line pushes, as they stand before the push.
 inline void NoteBeforePush(const CPlayer* p, CGameInPlay::HeldRatings& h)
 {
@@ -342,7 +335,7 @@ inline void RepushHeld(CPlayer* p, const CGameInPlay::HeldRatings& h, const std:
 [[gnu::always_inline]] inline bool HeldAsTheyAre(CGameInPlay& g)
 {
     if (!g.ratingsHeld || g.heldRatingChanges != g.ratingChanges || g.heldReading != g.slotReadings ||
-        !g.stepPushKnown || !SamePush(g.stepPush, g.heldPush) || g.legsMarginReading != g.slotReadings ||
+        !g.stepPushKnown || !SameBytes(g.stepPush, g.heldPush) || g.legsMarginReading != g.slotReadings ||
         g.legsMarginJolts != g.legsJolts ||
         static_cast<int>(g.iceSkated - g.legsMarginSkated) >= g.legsMargin)
         return false;
@@ -483,7 +476,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
     // The reading of the slots they were rated in still holds, or the same
     // men stand in them again.
     const bool sameIce = held && (g.heldReading == g.slotReadings || g.onIce.Same(g.ratedIce, g.ratedIceMark));
-    if (sameIce && SamePush(push, g.heldPush))
+    if (sameIce && SameBytes(push, g.heldPush))
     {
         // Most steps: the same men with the same legs, all held as they
         // are, noted as they were and with the pick lists they had. Their
@@ -541,7 +534,7 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
         int margin = INT_MAX;
         for (int side : {CGameInPlay::Away, CGameInPlay::Home})
         {
-            const bool pushHeld = SamePush(push[side], g.heldPush[side]);
+            const bool pushHeld = SameBytes(push[side], g.heldPush[side]);
             int toughest = 0;
             for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
             {
@@ -584,8 +577,8 @@ void CSim::HoldRatingsOfTheMoment(const CGameInPlay::ClockIce& reading)
     // As the one pass over the slots notes and rates them; each side's men
     // carry its line's push as they are rated or held.
     g.ratedIndexed = true;
-    const std::array<bool, 2> pushHeld = {held && SamePush(push[0], g.heldPush[0]),
-                                          held && SamePush(push[1], g.heldPush[1])};
+    const std::array<bool, 2> pushHeld = {held && SameBytes(push[0], g.heldPush[0]),
+                                          held && SameBytes(push[1], g.heldPush[1])};
     int margin = INT_MAX;
     RateInOnePass(g, reading,
                   [&](int side, int slot, CPlayer* p)
