@@ -134,3 +134,9 @@ void CContract::LowerPatience(int severity)
     const int step = severity < 3 ? 1 : 2;
     m_iRoundsLeft = static_cast<uint16_t>(std::max(0, m_iRoundsLeft - step));
 }
+
+void RenumberContracts(QVector<CContract>& contracts)
+{
+    for (int i = 0; i < contracts.size(); ++i)
+        contracts[i].m_iNumber = i;
+}

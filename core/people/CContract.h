@@ -188,3 +188,7 @@ public:
     void PushAnswer(int answer);
     void LowerPatience(int severity);
 };
+
+// Contract entries know their place in the list: after entries left it, every
+// number is its entry's place again.
+void RenumberContracts(QVector<CContract>& contracts);

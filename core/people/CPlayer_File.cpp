@@ -216,13 +216,6 @@ bool ReadScoutReports(RecordReader& r, QList<CScoutReport*>& reports, int versio
     return true;
 }
 
-// Contract entries know their place in the list.
-void RenumberContracts(QVector<CContract>& contracts)
-{
-    for (int i = 0; i < contracts.size(); ++i)
-        contracts[i].m_iNumber = i;
-}
-
 // Draft rows of the one version that could write rows of eight: either already
 // rows of seven, or rows of eight whose extra value and shifted counters are
 // corrected here.

@@ -240,18 +240,30 @@ void CPlayer::AddTryoutOffer(const CTeam* team)
     offer->m_dDate = Today();
 }
 
+namespace CPlayerValuesLocal
+{
+// Ended, withdrawn and closed entries: nothing reads them once they are over.
+bool IsFinished(const CContract& c)
+{
+    return c.m_iStatus == CContract::StatusEnded || c.m_iStatus == CContract::StatusWithdrawn ||
+           c.m_iStatus == CContract::StatusClosed;
+}
+} // namespace CPlayerValuesLocal
+
 void CPlayer::PruneFinishedContracts()
 {
-    m_vContracts.removeIf([](const CContract& c)
-                          { return c.m_iStatus == 2 || c.m_iStatus == 4 || c.m_iStatus == 5; });
+    m_vContracts.removeIf(CPlayerValuesLocal::IsFinished);
+    // An offer that stays is graded and written by its number.
+    RenumberContracts(m_vContracts);
 }
 
 void CPlayer::PruneContractsForNewSeason()
 {
-    PruneFinishedContracts();
     m_vContracts.removeIf(
         [](const CContract& c)
         {
+            if (CPlayerValuesLocal::IsFinished(c))
+                return true;
             const bool lapsed = c.m_iStatus == CContract::StatusOffer && (!c.m_bAgreed || c.m_bOwnTeamOffer);
             // A computer club took back the money of an offer he turned down
             // on the day he did.
@@ -259,6 +271,7 @@ void CPlayer::PruneContractsForNewSeason()
                 team->ReleaseOfferMoney(c);
             return lapsed;
         });
+    RenumberContracts(m_vContracts);
     // A busy summer of offers leaves its room behind: a career is long.
     m_vContracts.squeeze();
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -233,6 +234,31 @@ TEST_F(CPlayerContractList, ATurnedDownOfferGivesItsMoneyBackOnce)
         rival->m_iOfferedSalaryTotal = 400000;
         exit.leave(*At(turned));
         EXPECT_EQ(rival->m_iOfferedSalaryTotal, exit.left) << exit.name;
+    }
+}
+
+// An offer that outlives the pruning is graded and written by its number: the
+// number must still name its own entry, not the place it held before the
+// ended and withdrawn entries ahead of it went.
+TEST_F(CPlayerContractList, EntriesThatStayKeepTheirOwnNumbers)
+{
+    CTeam* rival = m_World.AddTeam();
+    const std::pair<const char*, std::function<void()>> prunes[] = {
+        {"finished entries pruned", [&] { m_pPlayer->PruneFinishedContracts(); }},
+        {"the season turns", [&] { m_pPlayer->PruneContractsForNewSeason(); }},
+    };
+    for (const auto& [name, prune] : prunes)
+    {
+        m_pPlayer->m_vContracts.clear();
+        Add(CContract::StatusEnded, {500000});
+        Add(CContract::StatusWithdrawn, {450000}, -1, CContract::KindStandard, rival->m_iId);
+        Add(CContract::StatusClosed, {420000}, -1, CContract::KindStandard, rival->m_iId);
+        const int kept = Add(CContract::StatusOffer, {400000}, -1, CContract::KindStandard, rival->m_iId);
+        At(kept)->m_bAgreed = true;
+        prune();
+        ASSERT_EQ(m_pPlayer->GetContractCount(), 1) << name;
+        EXPECT_EQ(At(0)->m_iNumber, 0) << name;
+        EXPECT_EQ(At(0)->GetYearSalary(0, 0), 400000) << name;
     }
 }
 
