@@ -155,6 +155,11 @@ public:
     uint16_t GetKind() const { return m_iKind; }
     // A new contract with the player's own club: a re-signing or an extension.
     bool IsReSigning() const { return m_bOwnTeamOffer; }
+    // Ended, withdrawn or closed: the pruning of the list takes it out.
+    bool IsFinished() const
+    {
+        return m_iStatus == StatusEnded || m_iStatus == StatusWithdrawn || m_iStatus == StatusClosed;
+    }
     const QDate& GetSignDate() const { return m_dDate; }
     void SetSignDate(const QDate& date) { m_dDate = date; }
     int GetYearSalary(int slot, int column) const

@@ -481,12 +481,7 @@ bool CPlayer::Load(QDataStream& in, int version)
     if (v < kPlayersV13DropsClosedContracts)
     {
         // Ended, withdrawn and closed entries were once kept; they mean nothing now.
-        m_vContracts.removeIf(
-            [](const CContract& c)
-            {
-                return c.m_iStatus == CContract::StatusEnded || c.m_iStatus == CContract::StatusWithdrawn ||
-                       c.m_iStatus == CContract::StatusClosed;
-            });
+        m_vContracts.removeIf([](const CContract& c) { return c.IsFinished(); });
         RenumberContracts(m_vContracts);
     }
     r >> m_iEnergy;

@@ -240,19 +240,9 @@ void CPlayer::AddTryoutOffer(const CTeam* team)
     offer->m_dDate = Today();
 }
 
-namespace CPlayerValuesLocal
-{
-// Ended, withdrawn and closed entries: nothing reads them once they are over.
-bool IsFinished(const CContract& c)
-{
-    return c.m_iStatus == CContract::StatusEnded || c.m_iStatus == CContract::StatusWithdrawn ||
-           c.m_iStatus == CContract::StatusClosed;
-}
-} // namespace CPlayerValuesLocal
-
 void CPlayer::PruneFinishedContracts()
 {
-    m_vContracts.removeIf(CPlayerValuesLocal::IsFinished);
+    m_vContracts.removeIf([](const CContract& c) { return c.IsFinished(); });
     // An offer that stays is graded and written by its number.
     RenumberContracts(m_vContracts);
 }
@@ -262,7 +252,7 @@ void CPlayer::PruneContractsForNewSeason()
     m_vContracts.removeIf(
         [](const CContract& c)
         {
-            if (CPlayerValuesLocal::IsFinished(c))
+            if (c.IsFinished())
                 return true;
             const bool lapsed = c.m_iStatus == CContract::StatusOffer && (!c.m_bAgreed || c.m_bOwnTeamOffer);
             // A computer club took back the money of an offer he turned down
