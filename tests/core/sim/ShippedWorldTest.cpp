@@ -67,6 +67,19 @@ const CLeague* LeagueCalled(const char* abbreviation)
     return nullptr;
 }
 
+// The skaters on the major league's rosters, in the world's order.
+QList<const CPlayer*> MajorLeagueSkaters()
+{
+    QList<const CPlayer*> skaters;
+    for (const CPlayer* player : g_Players)
+    {
+        const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+        if (club && club->GetLeagueId() == 0 && player->IsSkater())
+            skaters.append(player);
+    }
+    return skaters;
+}
+
 class ShippedWorld : public ::testing::Test
 {
 protected:
@@ -713,12 +726,8 @@ TEST_F(ShippedWorld, TheMajorLeaguesStarsStandWhereTheGameGrowsThem)
     {
         BuildOpeningDay(seed);
         QList<int> overall;
-        for (const CPlayer* player : g_Players)
-        {
-            const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
-            if (club && club->GetLeagueId() == 0 && player->IsSkater())
-                overall.append(player->m_iOverall);
-        }
+        for (const CPlayer* player : MajorLeagueSkaters())
+            overall.append(player->m_iOverall);
         ASSERT_GE(overall.size(), 500);
         std::sort(overall.begin(), overall.end(), std::greater<int>());
         const double stars = std::accumulate(overall.cbegin(), overall.cbegin() + 20, 0.0) / 20;
@@ -743,11 +752,8 @@ TEST_F(ShippedWorld, TheMajorLeaguesStarsAreNotAlsoItsHardMen)
             int body = 0;
         };
         QList<Skater> skaters;
-        for (const CPlayer* player : g_Players)
+        for (const CPlayer* player : MajorLeagueSkaters())
         {
-            const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
-            if (!club || club->GetLeagueId() != 0 || !player->IsSkater())
-                continue;
             Skater skater;
             for (const CPlayer::Attribute a : G::kOffensive)
                 skater.skill += player->GetAttribute(a);
@@ -786,12 +792,10 @@ TEST_F(ShippedWorld, TheOpeningMenHaveTheFistsTheGameKeepsMenOfTheirBuildAt)
         BuildOpeningDay(seed);
         double fighting = 0;
         int physical = 0;
-        for (const CPlayer* player : g_Players)
+        for (const CPlayer* player : MajorLeagueSkaters())
         {
-            const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
-            const CPlayerTemplate* type = player ? player->GetTemplate() : nullptr;
-            if (!club || club->GetLeagueId() != 0 || !player->IsSkater() || !type ||
-                !type->m_sName.startsWith(QLatin1String("Phy")))
+            const CPlayerTemplate* type = player->GetTemplate();
+            if (!type || !type->m_sName.startsWith(QLatin1String("Phy")))
                 continue;
             fighting += player->GetAttribute(CPlayer::AttrFighting);
             ++physical;
