@@ -90,6 +90,16 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const
         current->m_iStatus = CContract::StatusEnded;
         current->m_dEndDate = today;
     }
+    // The terms he agreed for next season with another club end with the
+    // contract he leaves: kept, they would start in a season he plays for the
+    // club he signs with now, at the other league's pay.
+    for (CContract& next : m_vContracts)
+        if (&next != offer && next.m_iStatus == CContract::StatusNext && newTeam &&
+            next.m_iContractTeamId != newTeam->GetId())
+        {
+            next.m_iStatus = CContract::StatusEnded;
+            next.m_dEndDate = today;
+        }
     if (currentLeague && currentLeague->IsFullyManaged() &&
         !(currentTeam == managerTeam && ManagerMovesHimself(manager)))
         currentTeam->m_bLineupRebuildPending = true;

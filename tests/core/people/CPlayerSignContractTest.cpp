@@ -186,3 +186,30 @@ TEST_F(CPlayerSignContract, MatchingAnOfferSheetMovesTheReservedMoney)
     EXPECT_FALSE(At(i).m_bOfferSheet);
     EXPECT_EQ(At(i).m_iStatus, CContract::StatusCurrent);
 }
+
+// Terms agreed with the club he leaves for next season end with his contract
+// there: kept, they would start under the club he signs with now, at the pay
+// of the other club's league. Terms with the club he signs with stay.
+TEST_F(CPlayerSignContract, NextSeasonTermsWithTheClubHeLeavesEnd)
+{
+    Contract(m_pWolves, 800000, 1);
+    CContract* wolvesNext = m_pPlayer->AppendContract();
+    wolvesNext->m_iContractTeamId = m_pWolves->m_iId;
+    wolvesNext->m_iStatus = CContract::StatusNext;
+    wolvesNext->SetYearSalary(0, 0, 60000);
+    const int wolvesNextIndex = wolvesNext->m_iNumber;
+    CContract* bearsNext = m_pPlayer->AppendContract();
+    bearsNext->m_iContractTeamId = m_pBears->m_iId;
+    bearsNext->m_iStatus = CContract::StatusNext;
+    const int bearsNextIndex = bearsNext->m_iNumber;
+    m_pBears->m_lTransferAgreements = {{m_pPlayer->m_iId, 0, 5}};
+    const int i = AgreedOffer(m_pBears, 1000000, 2, 0);
+
+    m_pPlayer->SignContract(&At(i), true, false, ActingManager());
+
+    EXPECT_EQ(At(wolvesNextIndex).m_iStatus, CContract::StatusEnded);
+    EXPECT_EQ(At(wolvesNextIndex).m_dEndDate, QDate(2014, 9, 1));
+    EXPECT_EQ(At(bearsNextIndex).m_iStatus, CContract::StatusNext) << "his terms with the Bears stand";
+    EXPECT_EQ(m_pPlayer->GetContract(), &At(i));
+    EXPECT_EQ(m_pPlayer->GetContract(true), &At(bearsNextIndex));
+}
