@@ -16,6 +16,7 @@
 #include "core/sortkeys/SortLists.h"
 #include "core/team/RosterPlaces.h"
 #include "core/team/SigningMarket.h"
+#include "core/team/SigningRules.h"
 
 #include <algorithm>
 #include <vector>
@@ -99,25 +100,6 @@ int NextForwardPosition(Sides& s)
     }
     ++(position == CPlayer::PosLeftWing ? s.lw : position == CPlayer::PosRightWing ? s.rw : s.c);
     return position;
-}
-
-// Whether a farm club leaves the player to the clubs of its first parent's
-// league: that league stands above the farm club's own and he plays at least
-// at its average level for his position.
-bool LeavesToParentLeague(const CTeam& farm, const CLeague& own, const CPlayer& player)
-{
-    for (const int slot : farm.m_aiAffiliates)
-    {
-        const CTeam* parent = slot >= 0 ? DATABASE::GetTeam(slot) : nullptr;
-        if (!parent)
-            continue;
-        const CLeague* league = parent->GetLeague();
-        if (!league || league == &own || league->GetLeagueValue() <= own.GetLeagueValue())
-            return false;
-        const int best = std::max(player.GetBestPosition(), 0);
-        return player.m_iOverall >= league->GetAverageLevelForPosition(static_cast<uint16_t>(best), true);
-    }
-    return false;
 }
 
 // The best goalie of the club's active roster by overall rating, or null.
@@ -331,14 +313,10 @@ void RosterNeeds::Run()
 bool RosterNeeds::WithinReach(CPlayer* p) const
 {
     const int demand = p->m_lLeagueDemands.value(m_club.m_iLeagueId, 0);
-    // A farm club leaves the free agents good enough for its parents'
-    // league to the clubs of that league: signed by the farm club for
-    // itself, they would play out their best years below the league they
-    // are good enough for, and that league's depth would wear thin.
     return m_club.CanAddPlayer(p) && demand < 1.5 * m_dBasisMax && demand < m_iMoney &&
            m_club.is_signing_possible(p, true) &&
            1.15 * p->GetMarketSalary(m_pLeague, &m_club, true, false, false) >= demand &&
-           !LeavesToParentLeague(m_club, *m_pLeague, *p);
+           !SigningRules::LeavesToParentLeague(m_club, *m_pLeague, *p);
 }
 
 void RosterNeeds::AddShortGoalies()

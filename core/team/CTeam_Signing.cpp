@@ -199,6 +199,22 @@ bool SigningRules::WouldCome(const CTeam& team, CPlayer* player)
     return !myLeague || myLeague->GetJuniorType() == -1 || player->IsEligibleForLeague(myLeague);
 }
 
+bool SigningRules::LeavesToParentLeague(const CTeam& farm, const CLeague& own, const CPlayer& player)
+{
+    for (const int slot : farm.m_aiAffiliates)
+    {
+        const CTeam* parent = slot >= 0 ? DATABASE::GetTeam(slot) : nullptr;
+        if (!parent)
+            continue;
+        const CLeague* league = parent->GetLeague();
+        if (!league || league == &own || league->GetLeagueValue() <= own.GetLeagueValue())
+            return false;
+        const int best = std::max(player.GetBestPosition(), 0);
+        return player.m_iOverall >= league->GetAverageLevelForPosition(static_cast<uint16_t>(best), true);
+    }
+    return false;
+}
+
 bool CTeam::is_signing_possible(CPlayer* player, bool allowOfferSheet) const
 {
     return SigningRules::HasSigningPath(*this, player, allowOfferSheet) &&

@@ -25,4 +25,11 @@ bool HasSigningPath(const CTeam& team, const CPlayer* player, bool allowOfferShe
 // asks him in talks instead). A player who has yet to decide on a club from
 // another continent makes up his mind here, so it is asked last.
 bool WouldCome(const CTeam& team, CPlayer* player);
+
+// Whether a farm club leaves the player to the clubs of its first parent's
+// league: that league stands above the farm club's own and he plays at least
+// at its average level for his position. Signed by the farm club for itself,
+// he would play out his best years below the league he is good enough for,
+// and that league's depth would wear thin.
+bool LeavesToParentLeague(const CTeam& farm, const CLeague& own, const CPlayer& player);
 } // namespace SigningRules

@@ -19,6 +19,7 @@
 #include "core/team/ForeignerCheck.h"
 #include "core/team/LeastMarketSalary.h"
 #include "core/team/SigningAges.h"
+#include "core/team/SigningRules.h"
 #include "core/transactions/FreeAgentPool.h"
 
 #include <QSet>
@@ -146,6 +147,15 @@ private:
     // Whether the club may sign the free agent for the place at what he is
     // worth to it.
     bool MaySign(CPlayer* p) const;
+    // Whether what the free agent asks of the club's league, once he has named
+    // it, is within the club's means: it is what the signing pays him. The
+    // club's own view of his market salary prices him on the league's scale
+    // with the league's strength added to his ability, which put every decent
+    // man above what a lesser league's club pays a depth man while he asked a
+    // quarter of it; such clubs played for weeks with tryouts in three to
+    // seven of their defence places. A farm club leaves the men good enough
+    // for its parent's league to that league, as its budget signing does.
+    bool AsksWithinLimit(const CPlayer* p) const;
     // The most the club pays the free agent: a club with several places to
     // fill pays each what a depth man earns, one with a single place what a
     // good man earns. A goalie it must dress is worth a place of his own
@@ -362,8 +372,17 @@ bool CallUps::MaySign(CPlayer* p) const
     // A foreigner is weighed only while the club has room for one more, so
     // of the club's check whether it may add him the age is all that is
     // left to ask.
-    return m_Ages.Allow(*p) && p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < MarketLimitFor(p) &&
+    return m_Ages.Allow(*p) &&
+           (AsksWithinLimit(p) ||
+            p->GetMarketSalary(m_pLeague, &m_club, true, false, false) < MarketLimitFor(p)) &&
            m_club.is_signing_possible(p, false);
+}
+
+bool CallUps::AsksWithinLimit(const CPlayer* p) const
+{
+    const int asked = p->m_lLeagueDemands.value(m_pLeague->GetId(), 0);
+    return asked > 0 && asked < MarketLimitFor(p) &&
+           !SigningRules::LeavesToParentLeague(m_club, *m_pLeague, *p);
 }
 
 // Free agents the club may sign; only a call with needs looks at them. The
@@ -489,8 +508,8 @@ void CallUps::SignFreeAgents()
     QList<CPlayer*> open;
     open.reserve(m_lFreeAgents.size());
     for (CPlayer* p : std::as_const(m_lFreeAgents))
-        if (m_Needs.MayStillFill(p) &&
-            (!least || m_lFreeAgentsAsked.contains(p) || least->Of(*p) < MarketLimitFor(p)))
+        if (m_Needs.MayStillFill(p) && (!least || m_lFreeAgentsAsked.contains(p) || AsksWithinLimit(p) ||
+                                        least->Of(*p) < MarketLimitFor(p)))
             open.append(p);
     PlayersInOrder best(open, ComparePlayerAbilityDesc);
     int openPositions = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards);

@@ -4,6 +4,8 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CScoutReport.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 namespace
@@ -224,4 +226,68 @@ TEST_P(CTeamCallUpsForeignGoalie, AGoalieShortSignsAForeignGoalieWhereTheCountry
 
 INSTANTIATE_TEST_SUITE_P(Cases, CTeamCallUpsForeignGoalie, ::testing::ValuesIn(kForeignGoalieCases),
                          [](const ::testing::TestParamInfo<ForeignGoalieCase>& info)
+                         { return std::string(info.param.name); });
+
+namespace
+{
+struct AskedLimitCase
+{
+    const char* name;
+    // What he asks of the farm club's league; 0 when he has named nothing.
+    int asked;
+    bool farmOfAStrongerLeague;
+    bool signs;
+};
+
+const AskedLimitCase kAskedLimitCases[] = {
+    {"AnIndependentClubPaysWhatHeAsks", 130000, false, true},
+    {"WithoutANamedAskHisWorthToTheClubDecides", 0, false, false},
+    {"AskingMoreThanTheClubPaysADepthMan", 200000, false, false},
+    {"AFarmClubLeavesHimToItsParentsLeague", 130000, true, false},
+};
+
+void PrintTo(const AskedLimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CTeamCallUpsAskedLimit : public CTeamCallUps, public ::testing::WithParamInterface<AskedLimitCase>
+{
+};
+} // namespace
+
+// A club of a lesser league two defencemen short weighs a free agent by what
+// he asks of its league, for that is what the signing pays him: its own view
+// of his market salary prices him with the league's strength added and stands
+// above what the club pays a depth man.
+TEST_P(CTeamCallUpsAskedLimit, AFreeAgentIsWeighedByWhatHeAsksOfTheLeague)
+{
+    const AskedLimitCase& c = GetParam();
+    m_pLeague->SetLeagueValue(1.0);
+    m_pFarmLeague->SetLeagueValue(0.5);
+    if (!c.farmOfAStrongerLeague)
+        std::fill(std::begin(m_pFarm->m_aiAffiliates), std::end(m_pFarm->m_aiAffiliates), -1);
+    // A lesser league's scale: a depth man earns $187,500.
+    m_pFarmLeague->m_aiContractBasis[0] = 1500000;
+    m_pFarmLeague->m_aiContractBasis[1] = 500000;
+    m_pFarmLeague->m_aiContractBasis[2] = 187500;
+    m_pFarmLeague->m_aiContractBasis[3] = 93750;
+    DATABASE::GetLeagueRules(m_pFarmLeague)->m_iMinimumSalary = 60000;
+    CPlayer* free = Add(nullptr, nullptr, CPlayer::PosLeftDefence, 8.0);
+    ASSERT_GE(free->GetMarketSalary(m_pFarmLeague, m_pFarm, true, false, false), 187500);
+    free->m_lLeagueDemands = QList<int>(g_Leagues.size(), 0);
+    if (c.asked > 0)
+        free->m_lLeagueDemands[m_pFarmLeague->m_iId] = c.asked;
+    m_pFarm->UpdateRosterCounts(false);
+
+    // Two places open: each is priced at what a depth man earns.
+    int goalies = 0, defence = 2, forwards = 0, prospects = -99;
+    m_pFarm->KiCallUpPlayers(goalies, defence, forwards, prospects, 99999999, -99999999, 0, false, true,
+                             false, false, ActingManager());
+    EXPECT_EQ(free->GetFranchiseTeamId() == m_pFarm->m_iId, c.signs);
+    EXPECT_EQ(defence, 0) << "tryouts stand in for the places nobody signs for";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CTeamCallUpsAskedLimit, ::testing::ValuesIn(kAskedLimitCases),
+                         [](const ::testing::TestParamInfo<AskedLimitCase>& info)
                          { return std::string(info.param.name); });
