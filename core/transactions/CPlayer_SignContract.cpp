@@ -94,7 +94,7 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const
     // contract he leaves: kept, they would start in a season he plays for the
     // club he signs with now, at the other league's pay.
     for (CContract& next : m_vContracts)
-        if (&next != offer && next.m_iStatus == CContract::StatusNext && newTeam &&
+        if (newTeam && &next != offer && next.m_iStatus == CContract::StatusNext &&
             next.m_iContractTeamId != newTeam->GetId())
         {
             next.m_iStatus = CContract::StatusEnded;
