@@ -148,13 +148,13 @@ private:
     // worth to it.
     bool MaySign(CPlayer* p) const;
     // Whether what the free agent asks of the club's league, once he has named
-    // it, is within the club's means: it is what the signing pays him. The
-    // club's own view of his market salary prices him on the league's scale
-    // with the league's strength added to his ability, which put every decent
-    // man above what a lesser league's club pays a depth man while he asked a
-    // quarter of it; such clubs played for weeks with tryouts in three to
-    // seven of their defence places. A farm club leaves the men good enough
-    // for its parent's league to that league, as its budget signing does.
+    // it, is within the club's means. The club's own view of his market
+    // salary prices him on the league's scale with the league's strength
+    // added to his ability, which put every decent man above what a lesser
+    // league's club pays a depth man while he asked a quarter of it; such
+    // clubs played for weeks with tryouts in three to seven of their defence
+    // places. A farm club leaves the men good enough for its parent's league
+    // to that league, as its budget signing does.
     bool AsksWithinLimit(const CPlayer* p) const;
     // The most the club pays the free agent: a club with several places to
     // fill pays each what a depth man earns, one with a single place what a

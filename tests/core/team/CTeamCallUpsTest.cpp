@@ -257,9 +257,9 @@ class CTeamCallUpsAskedLimit : public CTeamCallUps, public ::testing::WithParamI
 } // namespace
 
 // A club of a lesser league two defencemen short weighs a free agent by what
-// he asks of its league, for that is what the signing pays him: its own view
-// of his market salary prices him with the league's strength added and stands
-// above what the club pays a depth man.
+// he asks of its league as well as by his worth to it: its own view of his
+// market salary prices him with the league's strength added and stands above
+// what the club pays a depth man.
 TEST_P(CTeamCallUpsAskedLimit, AFreeAgentIsWeighedByWhatHeAsksOfTheLeague)
 {
     const AskedLimitCase& c = GetParam();
