@@ -145,7 +145,7 @@ private:
     }
     bool Skipped(const CPlayer* p) const;
     // Whether the club may sign the free agent for the place at what he is
-    // worth to it.
+    // worth to it or at what he asks of its league.
     bool MaySign(CPlayer* p) const;
     // Whether what the free agent asks of the club's league, once he has named
     // it, is within the club's means. The club's own view of his market

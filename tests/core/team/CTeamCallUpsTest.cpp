@@ -3,6 +3,7 @@
 #include "core/database/ActingManager.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CScoutReport.h"
+#include "support/ParameterNames.h"
 
 #include <algorithm>
 #include <iterator>
@@ -225,8 +226,7 @@ TEST_P(CTeamCallUpsForeignGoalie, AGoalieShortSignsAForeignGoalieWhereTheCountry
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CTeamCallUpsForeignGoalie, ::testing::ValuesIn(kForeignGoalieCases),
-                         [](const ::testing::TestParamInfo<ForeignGoalieCase>& info)
-                         { return std::string(info.param.name); });
+                         PrintedParamName());
 
 namespace
 {
@@ -289,5 +289,4 @@ TEST_P(CTeamCallUpsAskedLimit, AFreeAgentIsWeighedByWhatHeAsksOfTheLeague)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CTeamCallUpsAskedLimit, ::testing::ValuesIn(kAskedLimitCases),
-                         [](const ::testing::TestParamInfo<AskedLimitCase>& info)
-                         { return std::string(info.param.name); });
+                         PrintedParamName());
