@@ -694,7 +694,11 @@ bool PaintLayer(QPainter& p, Layer& layer)
         const QColor colour = layer.Colour();
         const double r = layer.Number();
         const int count = qRound(layer.Number());
-        const QPointF centre = At(layer.Number(0.5), layer.Number(0.5));
+        // Read one after the other: the two reads as arguments of one call
+        // would come in the order the compiler likes.
+        const double x = layer.Number(0.5);
+        const double y = layer.Number(0.5);
+        const QPointF centre = At(x, y);
         for (int i = 0; i < count; ++i)
         {
             const double angle = 2 * M_PI * i / std::max(1, count) - M_PI / 2;

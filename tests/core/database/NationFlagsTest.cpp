@@ -139,7 +139,9 @@ TEST(NationFlags, DesignsPutTheirColoursInPlace)
         {"Switzerland", 12, 1, 0xFFDA291C},        // red beyond its arm
         {"Japan", 12, 8, 0xFFBC002D},              // the red disc
         {"Japan", 1, 1, 0xFFFFFFFF},
-        {"Nepal", 23, 2, 0x00000000}, // the pennants leave the fly clear
+        {"Nepal", 23, 2, 0x00000000},      // the pennants leave the fly clear
+        {"Cape Verde", 9, 5, 0xFFFFD100},  // the top star of the ring, left of the middle
+        {"Cape Verde", 14, 2, 0xFF003893}, // the blue above, clear of any star
     };
     for (const Case& c : cases)
     {

@@ -16,7 +16,7 @@ namespace
 {
 // Two leagues and a handful of players whose rights stand open (a code below
 // -1), held (a club's id) or closed (-1) in each.
-class OpenRights : public ::testing::Test
+class OpenRightsLists : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -49,7 +49,7 @@ protected:
 };
 } // namespace
 
-TEST_F(OpenRights, EachLeaguesListHoldsItsOpenPlayersInTheWorldsOrder)
+TEST_F(OpenRightsLists, EachLeaguesListHoldsItsOpenPlayersInTheWorldsOrder)
 {
     const struct
     {
@@ -72,7 +72,7 @@ TEST_F(OpenRights, EachLeaguesListHoldsItsOpenPlayersInTheWorldsOrder)
         EXPECT_EQ(::OpenRights::List(league), Walk(league)) << "league " << league << " later that day";
 }
 
-TEST_F(OpenRights, ALeaguesListIsReadFromTheWorldWhenItIsFirstAskedFor)
+TEST_F(OpenRightsLists, ALeaguesListIsReadFromTheWorldWhenItIsFirstAskedFor)
 {
     AddPlayer(-2, -1);
     CPlayer* loaded = AddPlayer(-1, -1);
@@ -89,7 +89,7 @@ TEST_F(OpenRights, ALeaguesListIsReadFromTheWorldWhenItIsFirstAskedFor)
 // when first asked for, and each shows what a walk over the world shows as
 // rights open and players leave their clubs during the day, whichever is read
 // first.
-TEST_F(OpenRights, TheWholeListAndTheUnattachedListEachFollowTheDay)
+TEST_F(OpenRightsLists, TheWholeListAndTheUnattachedListEachFollowTheDay)
 {
     CTeam* club = m_World.AddTeam(g_Leagues.at(0));
     const auto unattachedWalk = [](int league)
@@ -142,7 +142,7 @@ TEST_F(OpenRights, TheWholeListAndTheUnattachedListEachFollowTheDay)
 // club holds, whose rights stand open) as a walk over the world finds them,
 // through releases, retirements, a record made into a new player, the next day
 // and a game closed and opened again.
-TEST_F(OpenRights, TheUnattachedListReadsTheDaysUnattachedPlayers)
+TEST_F(OpenRightsLists, TheUnattachedListReadsTheDaysUnattachedPlayers)
 {
     CTeam* club = m_World.AddTeam(g_Leagues.at(0));
     const auto walk = []

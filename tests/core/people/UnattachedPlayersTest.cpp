@@ -13,7 +13,7 @@
 
 namespace
 {
-class UnattachedPlayers : public ::testing::Test
+class UnattachedPlayersList : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -61,7 +61,7 @@ protected:
 // Through a day of releases, signings, new records and records made into new
 // players, the kept list holds everyone a walk over the world finds, in the
 // world's order, and nobody twice.
-TEST_F(UnattachedPlayers, TheDaysListFollowsTheWorldThroughItsChanges)
+TEST_F(UnattachedPlayersList, TheDaysListFollowsTheWorldThroughItsChanges)
 {
     ASSERT_EQ(FreeOnTheList(), Walk());
     struct Case
@@ -106,7 +106,7 @@ TEST_F(UnattachedPlayers, TheDaysListFollowsTheWorldThroughItsChanges)
 }
 
 // A new day's list holds nobody who joined a club the day before.
-TEST_F(UnattachedPlayers, ANewDaysListIsMadeAfresh)
+TEST_F(UnattachedPlayersList, ANewDaysListIsMadeAfresh)
 {
     ::UnattachedPlayers::List();
     g_Players.at(0)->SetFranchiseTeamId(m_pClub->m_iId);

@@ -156,7 +156,7 @@ protected:
     CLeague* m_pBackground = m_world.AddLeague();
     CRules* m_pBackgroundRules = m_world.AddRules(m_pBackground);
     CTeam* m_pBackgroundClub = m_world.AddTeam(m_pBackground);
-    CDraft* m_pDraft = [this]
+    CDraft* m_pDraft = []
     {
         auto* draft = new CDraft;
         draft->m_iId = g_Drafts.append(draft);

@@ -494,9 +494,10 @@ void GamePreviewScreen::ShowLastGames(const CLeague* league)
 void GamePreviewScreen::ShowLines()
 {
     const CGameInPlay& g = g_pSim->Play();
-    for (const auto& [side, name] :
+    for (const auto& [sideOfGame, name] :
          {std::pair{CGameInPlay::Home, "home"}, std::pair{CGameInPlay::Away, "away"}})
     {
+        const int side = sideOfGame;
         const auto show = [&](const QString& label, int list, int slot)
         {
             const CPlayer* p = g.lines[side][list].value(slot, nullptr);

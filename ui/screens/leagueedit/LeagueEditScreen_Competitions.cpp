@@ -279,7 +279,7 @@ void LeagueEditScreen::BuildCompetitionsPage(QWidget* page)
     const int sh = LeagueScreenFrame::ScreenHeight();
     const int w4 = static_cast<int>(sw / 2.75 - 4);
     const QList<Entry> arenas = ArenaEntries();
-    const auto button = [this, page](const QString& text, const QRect& box, int width, int offset)
+    const auto button = [page](const QString& text, const QRect& box, int width, int offset)
     {
         auto* b = new QPushButton(text, page);
         b->setObjectName(QStringLiteral("action"));

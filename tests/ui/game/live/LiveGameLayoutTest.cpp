@@ -104,7 +104,7 @@ TEST_F(LiveGameLayout, TheThirdColumnNeedsRoomInTheWindow)
 TEST_F(LiveGameLayout, TheShippedLayoutIsTheBuiltInOne)
 {
     QFile shipped(QStringLiteral(RIMEHOLT_SOURCE_DIR "/default_data/database/gamescreen.xml"));
-    QFile builtIn(QLatin1String(GameScreen::kLayoutResource));
+    QFile builtIn{QLatin1String(GameScreen::kLayoutResource)};
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
     EXPECT_EQ(shipped.readAll(), builtIn.readAll());
