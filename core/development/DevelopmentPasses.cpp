@@ -2,6 +2,7 @@
 
 #include "core/database/DATABASE.h"
 #include "core/database/GlobalState.h"
+#include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
 #include "core/league/CLeague.h"
 #include "core/news/RosterNews.h"
@@ -112,9 +113,10 @@ void RunDailyPractice()
             ids += team->m_vPlayingIds;
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    for (int id : std::as_const(ids))
+    for (qsizetype k = 0; k < ids.size(); ++k)
     {
-        CPlayer* player = DATABASE::GetPlayer(id);
+        Prefetch::AheadById(g_Players, ids, k);
+        CPlayer* player = DATABASE::GetPlayer(ids.at(k));
         if (!player || player->m_bRetired || player->m_bInactive)
             continue;
         const CTeam* team = DATABASE::GetTeam(player->m_iTeamId);
@@ -137,8 +139,10 @@ void RunDailyPractice()
     // order, rather than by a look at every record the world ever made.
     const bool juniorGameDay = IsJuniorGameDay(today);
     const QList<CPlayer*> unattached = UnattachedPlayers::List();
-    for (CPlayer* player : unattached)
+    for (qsizetype k = 0; k < unattached.size(); ++k)
     {
+        Prefetch::AheadIn(unattached, k);
+        CPlayer* player = unattached.at(k);
         if (!player || !IsUnattachedJunior(*player))
             continue;
         if (retrains(*player))
@@ -168,9 +172,11 @@ void RunDailyPractice()
         const CPersonnel* prospects = team->GetBestProspectCoach();
         // The club's index of who plays for it: the same players as its own and
         // its affiliates' rosters hold for it, without a walk over the world.
-        for (int id : team->m_vPlayingIds)
+        const QVector<int>& playing = team->m_vPlayingIds;
+        for (qsizetype k = 0; k < playing.size(); ++k)
         {
-            CPlayer* player = DATABASE::GetPlayer(id);
+            Prefetch::AheadById(g_Players, playing, k);
+            CPlayer* player = DATABASE::GetPlayer(playing.at(k));
             if (!player || player->m_bRetired || player->m_iInjuryId != -1)
                 continue;
             player->AddDailyTrainingPoints(coaches[player->GetCoachKind()], prospects);

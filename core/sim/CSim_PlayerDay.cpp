@@ -3,6 +3,7 @@
 // routines, the month-end ageing, and on 1 August the decision to retire.
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
 #include "core/development/DevelopmentPasses.h"
 #include "core/league/CLeague.h"
@@ -138,6 +139,12 @@ void CSim::RunPlayerDay()
             emit UpdateSimScreen(QStringLiteral("..Processing.."), m_Day.managerLeague);
             Breathe();
         }
+        // His day reads his record and his contract entries: those of the
+        // men a little further down the list are asked for meanwhile.
+        Prefetch::AheadIn(g_Players, i + Prefetch::kAhead);
+        if (const CPlayer* next = g_Players.at(i + static_cast<int>(Prefetch::kAhead));
+            next && !next->m_vContracts.isEmpty())
+            Prefetch::Block(next->m_vContracts.constData(), 128);
         CPlayer* player = g_Players.at(i);
         if (!player || player->m_bRetired || player->m_bInactive)
             continue;

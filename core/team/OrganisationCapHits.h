@@ -5,6 +5,8 @@
 // cap counts him. The payroll sums it; the roster page's footer shows it in
 // parts, so both read the same walk.
 #include "core/database/DATABASE.h"
+#include "core/database/Prefetch.h"
+#include "core/database/RecordLists.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
 #include "core/team/CTeam.h"
@@ -35,6 +37,10 @@ template <class Visit> void ForEachIdOfEither(const QVector<int>& a, const QVect
     while (i < a.size() || j < b.size())
     {
         int id = 0;
+        // The walk reads each man's record and contract: the records of the
+        // ids a little further down both lists are asked for meanwhile.
+        Prefetch::AheadById(g_Players, a, i);
+        Prefetch::AheadById(g_Players, b, j);
         if (j >= b.size() || (i < a.size() && a[i] < b[j]))
             id = a[i++];
         else if (i >= a.size() || b[j] < a[i])

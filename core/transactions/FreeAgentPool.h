@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
 #include "core/people/KeptBestPositions.h"
 #include "core/people/UnattachedPlayers.h"
@@ -53,6 +54,9 @@ template <class Visit> void ForEachWithPosition(Visit&& visit)
     const QList<CPlayer*> pool = Candidates();
     const std::vector<KeptBestPositions::Entry> kept = BestPositionsOf(pool);
     for (qsizetype i = 0; i < pool.size(); ++i)
+    {
+        Prefetch::AheadIn(pool, i);
         visit(pool.at(i), kept[static_cast<size_t>(i)]);
+    }
 }
 } // namespace FreeAgentPool

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+
+// The day's passes walk thousands of records whose memory lies wherever the
+// years of signings, trades and renewals left it: a club's roster holds men
+// made in every season of the career, and their contracts were written in
+// every summer since. A pass that reads them one after the other waits for
+// memory at each of them, and the longer the career the longer the wait: the
+// day's work of a tenth season took half as long again as the first's while
+// it did a quarter more. Asked for a few records ahead of the one at work,
+// the memory of the next ones comes while the present one is worked on.
+// Nothing is read or written through these: no result changes.
+namespace Prefetch
+{
+// How many records ahead of the one at work a pass asks for: enough to cover
+// the wait for memory, few enough that what comes is still near when it is read.
+inline constexpr qsizetype kAhead = 6;
+
+// Asks for every cache line the bytes from `block` on touch (the first
+// entries a list holds); a block seldom starts where a line does.
+inline void Block(const void* block, std::size_t bytes)
+{
+    if (!block || bytes == 0)
+        return;
+    constexpr std::uintptr_t kLine = 64;
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(block) & ~(kLine - 1);
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(block) + bytes - 1;
+    for (std::uintptr_t line = first; line <= last; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// Asks for every cache line of the object; a null pointer asks for nothing.
+template <class T> void Object(const T* object)
+{
+    Block(object, sizeof(T));
+}
+
+// For a walk at place `at` of a list of records: the record kAhead places on.
+template <class List> void AheadIn(const List& list, qsizetype at)
+{
+    if (at + kAhead < static_cast<qsizetype>(list.size()))
+        Object(list.at(at + kAhead));
+}
+
+// For a walk at place `at` of a list of ids of the records: the record of the
+// id kAhead places on.
+template <class Records, class Ids> void AheadById(const Records& records, const Ids& ids, qsizetype at)
+{
+    if (at + kAhead < static_cast<qsizetype>(ids.size()))
+        Object(records.at(ids.at(at + kAhead)));
+}
+} // namespace Prefetch
