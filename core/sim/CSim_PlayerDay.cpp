@@ -140,7 +140,10 @@ void CSim::RunPlayerDay()
             Breathe();
         }
         // His day reads his record and his contract entries: those of the
-        // men a little further down the list are asked for meanwhile.
+        // men a little further down the list are asked for meanwhile, in two
+        // steps. The record twice the distance on is asked for; the record
+        // at the distance, asked for as many men ago and come by now, gives
+        // where its contract entries lie, and they are asked for.
         Prefetch::AheadIn(g_Players, i + Prefetch::kAhead);
         if (const CPlayer* next = g_Players.at(i + static_cast<int>(Prefetch::kAhead));
             next && !next->m_vContracts.isEmpty())
