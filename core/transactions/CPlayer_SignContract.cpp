@@ -93,13 +93,14 @@ void CPlayer::SignContract(CContract* offer, bool placeNow, bool announce, const
     // The terms he agreed for next season with another club end with the
     // contract he leaves: kept, they would start in a season he plays for the
     // club he signs with now, at the other league's pay.
-    for (CContract& next : m_vContracts)
-        if (newTeam && &next != offer && next.m_iStatus == CContract::StatusNext &&
-            next.m_iContractTeamId != newTeam->GetId())
-        {
-            next.m_iStatus = CContract::StatusEnded;
-            next.m_dEndDate = today;
-        }
+    if (newTeam)
+        for (CContract& next : m_vContracts)
+            if (&next != offer && next.m_iStatus == CContract::StatusNext &&
+                next.m_iContractTeamId != newTeam->GetId())
+            {
+                next.m_iStatus = CContract::StatusEnded;
+                next.m_dEndDate = today;
+            }
     if (currentLeague && currentLeague->IsFullyManaged() &&
         !(currentTeam == managerTeam && ManagerMovesHimself(manager)))
         currentTeam->m_bLineupRebuildPending = true;
