@@ -49,7 +49,10 @@ public:
     void replace(int i, std::unique_ptr<T> record)
     {
         if (i >= 0 && i < size())
+        {
             m_v[static_cast<size_t>(i)] = std::move(record);
+            ++m_iReplacements;
+        }
     }
 
     // Puts the record in place of entry i and hands the old one back (null
@@ -59,14 +62,29 @@ public:
         if (i < 0 || i >= size())
             return nullptr;
         std::swap(m_v[static_cast<size_t>(i)], record);
+        ++m_iReplacements;
         return record;
     }
-    void clear() { m_v.clear(); }
+    void clear()
+    {
+        m_v.clear();
+        ++m_iReplacements;
+    }
     void reserve(int n) { m_v.reserve(static_cast<size_t>(n)); }
 
     // Replaces the whole list in one step (a loader builds the new list aside and
     // swaps it in only when the whole file was read).
-    void swap(RecordList& other) { m_v.swap(other.m_v); }
+    void swap(RecordList& other)
+    {
+        m_v.swap(other.m_v);
+        ++m_iReplacements;
+        ++other.m_iReplacements;
+    }
+
+    // How often a record was put in the place of another or the whole list
+    // was replaced or emptied: an index of places kept beside the list holds
+    // while this stands and the list only grew.
+    unsigned long long Replacements() const { return m_iReplacements; }
 
     class iterator
     {
@@ -89,4 +107,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<T>> m_v;
+    unsigned long long m_iReplacements = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/people/KeptBestPositions.h"
+#include "core/people/LivingPlayers.h"
 
 #include <QDate>
 #include <algorithm>
@@ -43,7 +44,9 @@ void MakeAfresh(DayList& kept, const QDate& today)
 {
     kept.players.clear();
     kept.numbered = true;
-    for (qsizetype i = 0; i < g_Players.size(); ++i)
+    // The empty places retired men left are no one's: they are passed over.
+    LivingPlayers::Walk walk;
+    for (int i = walk.Next(); i >= 0; i = walk.Next())
         if (CPlayer* p = g_Players.at(i); Unattached(p))
         {
             kept.players.append(p);

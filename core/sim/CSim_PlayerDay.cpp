@@ -10,6 +10,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/LivingPlayers.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/OfferDecision.h"
@@ -131,21 +132,27 @@ void CSim::RunPlayerDay()
         m_World.m_iRetirementDaySeason = m_World.m_iSeasonYear;
     // No league changes its phase while its players have their day.
     const OfferDecision::OffseasonDay offseason;
-    for (int i = 0; i < g_Players.size(); ++i)
+    // The empty places retired men left in the list have no day: the walk
+    // passes them over without a look.
+    LivingPlayers::Walk walk;
+    int reported = -1;
+    for (int i = walk.Next(); i >= 0; i = walk.Next())
     {
-        const bool report = i % step == 0;
+        // The progress moves on as the walk comes into each tenth of the list.
+        const bool report = i / step != reported;
+        reported = i / step;
         if (report && m_bSimPageShown)
         {
             emit UpdateSimScreen(QStringLiteral("..Processing.."), m_Day.managerLeague);
             Breathe();
         }
         // His day reads his record and his contract entries: those of the
-        // men a little further down the list are asked for meanwhile, in two
-        // steps. The record twice the distance on is asked for; the record
-        // at the distance, asked for as many men ago and come by now, gives
-        // where its contract entries lie, and they are asked for.
-        Prefetch::AheadIn(g_Players, i + Prefetch::kAhead);
-        if (const CPlayer* next = g_Players.at(i + static_cast<int>(Prefetch::kAhead));
+        // men a little further on are asked for meanwhile, in two steps. The
+        // record twice the distance on is asked for; the record at the
+        // distance, asked for as many men ago and come by now, gives where
+        // its contract entries lie, and they are asked for.
+        Prefetch::Object(g_Players.at(walk.Ahead(2 * Prefetch::kAhead)));
+        if (const CPlayer* next = g_Players.at(walk.Ahead(Prefetch::kAhead));
             next && !next->m_vContracts.isEmpty())
             Prefetch::Block(next->m_vContracts.constData(), 128);
         CPlayer* player = g_Players.at(i);

@@ -9,6 +9,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/LivingPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamHistoryEntry.h"
 #include "core/team/ClubMoney.h"
@@ -902,6 +903,22 @@ void CheckPeople(QVector<Finding>& out)
     }
 }
 
+void CheckPlaces(QVector<Finding>& out)
+{
+    std::vector<char> walked(static_cast<size_t>(g_Players.size()), 0);
+    LivingPlayers::Walk walk;
+    for (int place = walk.Next(); place >= 0; place = walk.Next())
+        if (place < g_Players.size())
+            walked[static_cast<size_t>(place)] = 1;
+    for (int i = 0; i < g_Players.size(); ++i)
+        if (const CPlayer* p = g_Players.at(i); InGame(p) && !walked[static_cast<size_t>(i)])
+            out.append(
+                Make(Rule::PlayerPlaces, {p->GetId()}, {},
+                     QStringLiteral("%1 plays on at place %2, which the walks over the players pass over")
+                         .arg(PlayerName(*p))
+                         .arg(i)));
+}
+
 void CheckLog(qint64 since, QVector<Finding>& out)
 {
     const qint64 now = LookupFailureCount();
@@ -928,6 +945,7 @@ QVector<Finding> CheckWorld()
     CheckScheduleBalance(out);
     CheckSeasonLines(out);
     CheckPeople(out);
+    CheckPlaces(out);
     return out;
 }
 } // namespace WorldAuditLocal
@@ -941,7 +959,8 @@ QString RuleName(Rule rule)
         "roster.affiliate",   "rights.index",         "rights.draftee",    "money.offered",
         "money.salary-range", "money.payroll",        "standings.games",   "history.standings",
         "games.unplayed",     "games.score",          "lines.season",      "people.jersey",
-        "people.birth-date",  "people.dangling-link", "log.lookup",        "schedule.balance"};
+        "people.birth-date",  "people.dangling-link", "log.lookup",        "schedule.balance",
+        "people.places"};
     const int at = static_cast<int>(rule);
     return at >= 0 && at < kRuleCount ? QLatin1String(kNames[at]) : QStringLiteral("unknown");
 }

@@ -84,6 +84,10 @@ enum class Rule
     // of one division (conference) with different numbers of games against
     // the clubs of their own division (conference).
     ScheduleBalance,
+    // A player in the game whom the daily walks over the players' places do
+    // not come to: a record made into a new player, or put in the player
+    // list, without the places hearing of it.
+    PlayerPlaces,
     Count
 };
 constexpr int kRuleCount = static_cast<int>(Rule::Count);

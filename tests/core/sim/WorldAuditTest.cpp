@@ -10,6 +10,8 @@
 #include "core/league/CLeague.h"
 #include "core/people/CContract.h"
 #include "core/people/CPlayer.h"
+#include "core/people/LivingPlayers.h"
+#include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
 #include "core/team/CTeamHistoryEntry.h"
 #include "support/TestWorld.h"
@@ -274,6 +276,16 @@ const Case kCases[] = {
      [](SmallWorld& w) { w.home->m_aLines[1][0] = 12345; }},
     {"a failed lookup in the log", Rule::LogLookups,
      [](SmallWorld&) { LogLine(QStringLiteral("GetTeam - Team -> NULL ")); }},
+    {"a player made anew while the walks over the players were not told", Rule::PlayerPlaces,
+     [](SmallWorld& w)
+     {
+         // His place found empty by the walks, then filled behind their backs.
+         CPlayer* p = w.homePlayers[3];
+         p->m_bRetired = p->m_bInactive = true;
+         UnattachedPlayers::NoteRenewed(-1);
+         LivingPlayers::Walk().Next();
+         p->m_bRetired = p->m_bInactive = false;
+     }},
     {"two clubs who meet twice on one day", Rule::ScheduleBalance,
      [](SmallWorld& w) { w.Schedule(w.home, w.away, 1); }},
     {"a club with two home games more than away", Rule::ScheduleBalance,
