@@ -240,11 +240,17 @@ void FreeAgentSigning::ListCandidates()
         // not weighed (his position and ability cost a look at his ratings).
         if (!rights && !(market && holder < 0))
             continue;
+        // Neither list takes a player the club does not find interesting,
+        // and no club finds most of the open players so: they are passed
+        // over before his contracts and his position ratings, which lie
+        // apart from his record, are looked at.
+        const double ability = p->GetAbilityAsSeenBy(team, league);
+        if (!IsPromising(*p, ability))
+            continue;
         const CContract* tryout = p->GetTryoutContract();
         if (tryout && tryout->m_iStatus == CContract::StatusCurrent)
             continue;
         const int g = GroupOf(*p);
-        const double ability = p->GetAbilityAsSeenBy(team, league);
         if (league->GetLeagueValue() != 1.0 && ability > 10)
             market = false;
         if (rights && p->GetPotentialAsSeenBy(team, league) < m_aMinPotential[g])
@@ -257,11 +263,6 @@ void FreeAgentSigning::ListCandidates()
             rights = market = false;
         if (junior && !p->IsEligibleForLeague(league))
             rights = market = false;
-        // Neither pick looks further at a player the club does not find
-        // interesting, and no club finds most of the open players so: they
-        // are left out of the lists, which the picks would walk to the end.
-        if ((rights || market) && !IsPromising(*p, ability))
-            continue;
         if (rights)
             m_lRights.append(p);
         else if (market && holder < 0 && team->CanAddPlayer(p))
