@@ -1,4 +1,5 @@
 #include "core/database/PrunedMessages.h"
+#include "core/database/RecordFingerprint.h"
 #include "core/database/SevenBitGroups.h"
 
 #include <QDataStream>
@@ -64,6 +65,19 @@ bool PrunedMessages::WriteHeader(QDataStream& out, int slot) const
     char header[kHeaderBytes];
     Unpack(*entry, header);
     return out.writeRawData(header, kHeaderBytes) == kHeaderBytes;
+}
+
+bool PrunedMessages::HeaderPrint(int slot, quint64& print) const
+{
+    const Entry* entry = Find(slot);
+    if (!entry)
+        return false;
+    char header[kHeaderBytes];
+    Unpack(*entry, header);
+    RecordFingerprint bytes;
+    bytes.Bytes(header, kHeaderBytes);
+    print = bytes.Value();
+    return true;
 }
 
 void PrunedMessages::Unpack(const Entry& entry, char* header) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,9 @@ public:
     bool AddFrom(const PrunedMessages& other, int slot);
     // Writes the kept header of `slot`; false when none is kept.
     bool WriteHeader(QDataStream& out, int slot) const;
+    // A fingerprint of the kept header of `slot`, its bytes as WriteHeader
+    // writes them; false when none is kept.
+    bool HeaderPrint(int slot, quint64& print) const;
     bool Holds(int slot) const { return Find(slot) != nullptr; }
     // Calls f(offer) for every trade offer a kept header answers.
     template <class F> void ForEachOffer(F f) const

@@ -1,5 +1,6 @@
 #include "core/news/CMessage.h"
 #include "core/database/FreshBlocks.h"
+#include "core/database/RecordFingerprint.h"
 #include "core/database/TextLines.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
+
+#include <atomic>
 
 namespace
 {
@@ -53,22 +56,52 @@ QString CMessage::GetTextFilePath() const
     return QStringLiteral("%1/message%2.txt").arg(g_pMessageTextFolder->path(), QString::number(m_iNumber));
 }
 
+void CMessage::NewTexts()
+{
+    // One counter for the whole program, whichever thread writes a message.
+    // A stamp stands for the texts from one save to the next: the count comes
+    // round again only after four billion changes, passing over the stamps of
+    // no texts and of the cleared ones.
+    static std::atomic<uint32_t> stamps{kClearedTexts};
+    do
+        m_uTextStamp = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    while (m_uTextStamp <= kClearedTexts);
+}
+
+quint64 CMessage::HeaderPrint() const
+{
+    // Every value Save writes.
+    RecordFingerprint print;
+    print.Bytes(m_iPlayerIds, sizeof(m_iPlayerIds));
+    print.Bytes(m_iTeamIds, sizeof(m_iTeamIds));
+    print.Bytes(m_iLeagueIds, sizeof(m_iLeagueIds));
+    const auto pair = [&print](int32_t high, int32_t low)
+    { print.Word(quint64(quint32(high)) << 32 | quint32(low)); };
+    pair(m_iKind, m_iCategory);
+    pair(m_iRefKind, m_iRefId);
+    pair(m_iRecipientId, m_iAnswerCode);
+    pair(m_iReserved, m_iNumber);
+    print.Word(static_cast<quint64>(m_Date.toJulianDay()));
+    print.Word(quint64(m_byLevel) | quint64(m_bDeleted) << 8 | quint64(m_bChanged) << 16);
+    return print.Value();
+}
+
 void CMessage::EnsureTexts()
 {
-    if (!m_bTextsInMemory)
+    if (!HasTextsInMemory())
         LoadTexts();
 }
 
 QString CMessage::GetSubject()
 {
     EnsureTexts();
-    return m_bTextsInMemory ? m_Subject : QString();
+    return HasTextsInMemory() ? m_Subject : QString();
 }
 
 QString CMessage::GetBody()
 {
     EnsureTexts();
-    return m_bTextsInMemory ? m_Body : QString();
+    return HasTextsInMemory() ? m_Body : QString();
 }
 
 void CMessage::SetSubject(const QString& text)
@@ -81,6 +114,7 @@ void CMessage::SetSubject(const QString& text)
     flat.replace(lineBreaks, QStringLiteral(" "));
     m_Subject = flat;
     KeepExact(m_Subject);
+    NewTexts();
     m_bChanged = true;
 }
 
@@ -89,6 +123,7 @@ void CMessage::SetBody(const QString& text)
     EnsureTexts();
     m_Body = text.isNull() ? QString(QLatin1String("")) : text;
     KeepExact(m_Body);
+    NewTexts();
     m_bChanged = true;
 }
 
@@ -103,16 +138,17 @@ void CMessage::AppendBody(const QString& text)
     joined += text;
     m_Body = std::move(joined);
     KeepExact(m_Body);
+    NewTexts();
     m_bChanged = true;
 }
 
 void CMessage::LoadTexts()
 {
-    if (!m_bTextsInMemory)
+    if (!HasTextsInMemory())
     {
         m_Subject = QString(QLatin1String(""));
         m_Body = QString(QLatin1String(""));
-        m_bTextsInMemory = true;
+        NewTexts();
     }
     // A message that was never filed has no file yet.
     if (!g_pMessageTextFolder || m_iNumber <= 0)
@@ -141,6 +177,7 @@ void CMessage::LoadTexts()
     m_Body = body;
     KeepExact(m_Subject);
     KeepExact(m_Body);
+    NewTexts();
     m_bChanged = false;
 }
 
@@ -174,12 +211,12 @@ void CMessage::ReleaseTexts()
 {
     m_Subject = QString();
     m_Body = QString();
-    m_bTextsInMemory = false;
+    m_uTextStamp = 0;
 }
 
 void CMessage::MoveTextsToFreshBlocks()
 {
-    if (!m_bTextsInMemory)
+    if (!HasTextsInMemory())
         return;
     MoveToFreshBlock(m_Subject);
     MoveToFreshBlock(m_Body);
@@ -189,7 +226,8 @@ void CMessage::ClearTexts()
 {
     m_Subject = QString(QLatin1String(""));
     m_Body = QString(QLatin1String(""));
-    m_bTextsInMemory = true;
+    // Every cleared message's texts are the same two empty ones.
+    m_uTextStamp = kClearedTexts;
     m_bChanged = false;
 }
 

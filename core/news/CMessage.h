@@ -74,17 +74,21 @@ public:
     int32_t m_iReserved = -1;
     int32_t m_iNumber = 0; // 1-based place in the message list; 0 until filed
     QDate m_Date;
+
+private:
+    // 0 while the subject and body below do not stand for the message's own
+    // texts; once they do, a stamp no other texts of the game had, renewed
+    // whenever they change (the cleared texts, both empty, have one of their
+    // own). It fills the room beside the date.
+    static constexpr uint32_t kClearedTexts = 1;
+    uint32_t m_uTextStamp = 0;
+
+public:
     uint8_t m_byLevel = 0;   // 1..3, given by the generator; kept for the screens
     bool m_bDeleted = false; // removed from the league and club news; keeps its number
     bool m_bChanged = true;  // the texts differ from the text file
     // A personal message may stop the run of days; never stored.
     bool m_bMayInterrupt = true;
-
-private:
-    // The subject and body below stand for the message's own texts.
-    bool m_bTextsInMemory = false;
-
-public:
 
     CMessage() = default;
 
@@ -106,11 +110,18 @@ public:
     bool SaveTexts();
     // Frees both texts; the next use reads them from the file again.
     void ReleaseTexts();
-    bool HasTextsInMemory() const { return m_bTextsInMemory; }
+    bool HasTextsInMemory() const { return m_uTextStamp != 0; }
     // The message leaves the store: its texts are dropped for good.
     void ClearTexts();
     // The texts in memory move to blocks made now (KeptBlocks.h).
     void MoveTextsToFreshBlocks();
+
+    // What the save's file keeps of the message, for the save that finds it
+    // again as the last one wrote it: every value of the header element, and
+    // the texts, which stand for the same words while their print does (0
+    // for a message without its texts in memory, whose entry holds none).
+    quint64 HeaderPrint() const;
+    quint64 TextPrint() const { return m_uTextStamp; }
 
     // The texts as "messages.dat" carries them after the headers: subject,
     // then body. SaveTextEntry writes empty texts for texts not in memory;
@@ -139,9 +150,11 @@ public:
 
 private:
     void EnsureTexts();
+    // The subject and body are the message's texts, newly set: they get a
+    // stamp no other texts of the game had.
+    void NewTexts();
 
-    // Both texts, which stand for the message's own only while
-    // m_bTextsInMemory is set.
+    // Both texts, which stand for the message's own only while they have a stamp.
     QString m_Subject;
     QString m_Body;
 };

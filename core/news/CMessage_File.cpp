@@ -54,7 +54,7 @@ bool CMessage::Load(QDataStream& in)
     // The texts stay where they are: the header says nothing about them.
     read.m_Subject = std::move(m_Subject);
     read.m_Body = std::move(m_Body);
-    read.m_bTextsInMemory = m_bTextsInMemory;
+    read.m_uTextStamp = m_uTextStamp;
     *this = std::move(read);
     return true;
 }
@@ -67,7 +67,7 @@ void CMessage::SaveTextEntry(QDataStream& stream) const
 
 void CMessage::SaveTextEntry(RecordWriter& out) const
 {
-    out << (m_bTextsInMemory ? m_Subject : QString()) << (m_bTextsInMemory ? m_Body : QString());
+    out << (HasTextsInMemory() ? m_Subject : QString()) << (HasTextsInMemory() ? m_Body : QString());
 }
 
 bool CMessage::LoadTextEntry(QDataStream& in)
@@ -79,7 +79,7 @@ bool CMessage::LoadTextEntry(QDataStream& in)
         return false;
     m_Subject = subject.isNull() ? QString(QLatin1String("")) : subject;
     m_Body = body.isNull() ? QString(QLatin1String("")) : body;
-    m_bTextsInMemory = true;
+    NewTexts();
     m_bChanged = false;
     return true;
 }

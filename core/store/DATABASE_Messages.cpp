@@ -3,9 +3,10 @@
 #include "core/database/DATABASE.h"
 
 #include "core/database/GameStream.h"
+#include "core/database/KeptRecordBytes.h"
 #include "core/database/Log.h"
-#include "core/database/RecordWriter.h"
 #include "core/database/RecordLists.h"
+#include "core/database/RecordWriter.h"
 #include "core/database/StreamCounts.h"
 #include "core/news/CMessage.h"
 #include "core/news/CMessageLink.h"
@@ -228,6 +229,9 @@ bool PassesFilter(const CMessage& m, int filter, bool inbox, bool league)
 
 constexpr qint64 kMessageBytes = CMessage::kHeaderBytes;
 constexpr qint64 kLinkBytes = CMessageLink::kLinkBytes;
+// The two lists of the messages' entries whose bytes a save keeps.
+struct MessageHeaderEntry;
+struct MessageTextEntry;
 } // namespace DATABASEMessagesFileLocal
 
 void DATABASE::InsertMessage(CMessage* message)
@@ -511,27 +515,78 @@ bool DATABASE::SaveMessagesTo(const QString& folderPath)
 
 bool DATABASE::WriteMessagesFile(QDataStream& out) const
 {
-    out << static_cast<int32_t>(kMessagesFileVersion) << static_cast<int32_t>(m_lMessages.size());
+    using namespace DATABASEMessagesFileLocal;
+    const qsizetype count = m_lMessages.size();
+    out << static_cast<int32_t>(kMessagesFileVersion) << static_cast<int32_t>(count);
     // A pruned message's place holds its header as it was saved, and its
     // texts went when it was pruned.
-    CMessage pruned;
-    pruned.ClearTexts();
+    static const CMessage pruned = []
     {
-        // A long career's news runs to tens of thousands of messages, all of
-        // them saved every week: their headers go out in blocks of many.
+        CMessage none;
+        none.ClearTexts();
+        return none;
+    }();
+    const auto writeLinks = [this, &out]
+    {
+        out << static_cast<int32_t>(m_lLinks.size());
+        for (const CMessageLink* link : m_lLinks)
+            link->Save(out);
+    };
+    const auto noHeader = [](qsizetype i)
+    {
+        LogLine(QStringLiteral("WriteMessagesFile - no header for message %1 ").arg(i + 1));
+        return false;
+    };
+    if (KeptRecordBytes::Keeps(out))
+    {
+        // A long career's news runs to tens of thousands of messages, saved
+        // every week, and few of them change from one save to the next: each
+        // header and each message's texts keep the bytes the last save wrote
+        // for them while their prints stand.
+        std::vector<quint64> prints(static_cast<size_t>(count));
+        for (qsizetype i = 0; i < count; ++i)
+            if (const CMessage* message = m_lMessages.at(i))
+                prints[size_t(i)] = message->HeaderPrint();
+            else if (!m_PrunedMessages.HeaderPrint(static_cast<int>(i), prints[size_t(i)]))
+                return noHeader(i);
+        KeptRecordBytes::WriteRecords(
+            out, &m_lMessages, &KeptRecordBytes::TypeTag<MessageHeaderEntry>::tag,
+            reinterpret_cast<const char*>(prints.data()), count, sizeof(quint64),
+            [this](QDataStream& stream, qsizetype i)
+            {
+                if (const CMessage* message = m_lMessages.at(i))
+                    message->Save(stream);
+                else
+                    m_PrunedMessages.WriteHeader(stream, static_cast<int>(i));
+            },
+            true);
+        writeLinks();
+        for (qsizetype i = 0; i < count; ++i)
+        {
+            const CMessage* message = m_lMessages.at(i);
+            prints[size_t(i)] = (message ? message : &pruned)->TextPrint();
+        }
+        KeptRecordBytes::WriteRecords(
+            out, &m_lMessages, &KeptRecordBytes::TypeTag<MessageTextEntry>::tag,
+            reinterpret_cast<const char*>(prints.data()), count, sizeof(quint64),
+            [this](QDataStream& stream, qsizetype i)
+            {
+                const CMessage* message = m_lMessages.at(i);
+                (message ? message : &pruned)->SaveTextEntry(stream);
+            },
+            true);
+        return StreamOk(out);
+    }
+    {
+        // Streamed whole, the headers go out in blocks of many.
         RecordWriter headers(out);
-        for (int i = 0; i < m_lMessages.size(); ++i)
+        for (qsizetype i = 0; i < count; ++i)
             if (const CMessage* message = m_lMessages.at(i))
                 message->Save(headers);
-            else if (!m_PrunedMessages.WriteHeader(headers.Stream(), i))
-            {
-                LogLine(QStringLiteral("WriteMessagesFile - no header for message %1 ").arg(i + 1));
-                return false;
-            }
+            else if (!m_PrunedMessages.WriteHeader(headers.Stream(), static_cast<int>(i)))
+                return noHeader(i);
     }
-    out << static_cast<int32_t>(m_lLinks.size());
-    for (const CMessageLink* link : m_lLinks)
-        link->Save(out);
+    writeLinks();
     RecordWriter texts(out);
     for (const CMessage* message : m_lMessages)
         (message ? message : &pruned)->SaveTextEntry(texts);

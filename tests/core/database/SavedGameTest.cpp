@@ -770,7 +770,8 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
         return KeptRecordBytes::StreamedRecords() - before;
     };
     const auto fullStreaming = [&] { return FullStreaming(store); };
-    EXPECT_EQ(save(), 5 * 10 + 6 + 1) << "the first save streams every line, event and game";
+    EXPECT_EQ(save(), 5 * 10 + 6 + 1 + 2)
+        << "the first save streams every line, event and game, and the message's header and texts";
     EXPECT_EQ(save(), 0) << "nothing changed";
     EXPECT_GT(KeptRecordBytes::KeptLists(), 0);
 
@@ -795,7 +796,7 @@ TEST_F(SavedGame, AnUnchangedHistoryIsNotStreamedAgainAndItsBytesStayExact)
         {
             EXPECT_EQ(kept[name], full[name]) << name.toStdString();
         }
-    EXPECT_EQ(save(), 0) << "the copy's save kept the same lists";
+    EXPECT_EQ(save(), 2) << "the copy's save kept the same lists; the store's own message was not the copy's";
     g_pDatabase = nullptr;
 }
 
@@ -939,6 +940,73 @@ TEST_F(SavedGame, EachKindOfADaysChangeReachesTheNextSaveAsAFullSaveWritesIt)
     EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_iHomeGoals, 4);
     EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_aTables[CGame::GoalTable].values.value(1), 130);
     EXPECT_EQ(g_Leagues.at(0)->m_vSchedule.last().m_lTexts.value(1), "Lvertime winner");
+    g_pDatabase = nullptr;
+}
+
+// A long career's news runs to tens of thousands of messages and a week adds
+// or changes a few: the weekly save streams those and keeps the bytes of the
+// rest, and its "messages.dat" is what a save that keeps nothing writes. Each
+// way a message changes is one step; a pruned one's place keeps its header.
+TEST_F(SavedGame, AWeeklySaveStreamsOnlyTheMessagesThatChanged)
+{
+    DATABASE store("Spring");
+    g_pDatabase = &store;
+    BuildWorld(store);
+    const auto addNews = [&store](int day, const QString& subject)
+    {
+        auto* message = new CMessage();
+        message->m_iKind = CMessage::KindNews;
+        message->m_Date = QDate(2014, 1, day);
+        message->SetSubject(subject);
+        message->SetBody(subject + QStringLiteral(" happened today."));
+        store.AddMessage(message, false);
+        return message->m_iNumber;
+    };
+    for (int day = 1; day <= 6; ++day)
+        addNews(day, QStringLiteral("Item %1").arg(day));
+    store.SetupGameFolder();
+    ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+    const auto messagesFile = [this] { return ReadFiles("Spring").value("messages.dat"); };
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+        qint64 streamed; // headers and texts streamed again
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, 0},
+        {"a new message", [&] { addNews(9, QStringLiteral("Late news")); }, 2},
+        {"a subject corrected",
+         [&] { store.GetMessage(5)->SetSubject(QStringLiteral("Item four, corrected")); }, 1},
+        {"a line added to a body",
+         [&] { store.GetMessage(6)->AppendBody(QStringLiteral(" More to follow.")); }, 1},
+        {"a header changed", [&] { store.GetMessage(7)->m_iCategory = CMessage::CategoryInjuries; }, 1},
+        // Deleted and read by nobody, its texts go at the save.
+        {"a message deleted", [&] { store.GetMessage(4)->m_bDeleted = true; }, 2},
+        // Items 1 and 2: their headers and their texts, which go.
+        {"the oldest news pruned", [&] { EXPECT_EQ(store.PruneMessagesBefore(QDate(2014, 1, 3)), 2); }, 4},
+        {"a pruned place taken by new news", [&] { addNews(10, QStringLiteral("Trade deadline")); }, 2},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const qint64 before = KeptRecordBytes::StreamedRecords();
+        ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+        EXPECT_EQ(KeptRecordBytes::StreamedRecords() - before, change.streamed);
+        const QByteArray kept = messagesFile();
+        // The same store saved with nothing kept from before.
+        KeptRecordBytes::Clear();
+        ASSERT_TRUE(store.SaveGame()) << store.SaveError().toStdString();
+        EXPECT_EQ(kept, messagesFile());
+    }
+    const std::unique_ptr<DATABASE> loader = ReloadSpring();
+    ASSERT_TRUE(loader->IsGameOpen()) << loader->LoadErrorText().toStdString();
+    ASSERT_NE(loader->GetMessage(7), nullptr);
+    EXPECT_EQ(loader->GetMessage(5)->GetSubject(), "Item four, corrected");
+    EXPECT_EQ(loader->GetMessage(6)->GetBody(), "Item 5 happened today. More to follow.");
+    EXPECT_EQ(loader->GetMessage(7)->m_iCategory, CMessage::CategoryInjuries);
     g_pDatabase = nullptr;
 }
 
