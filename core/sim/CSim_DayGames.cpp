@@ -1,5 +1,6 @@
 #include "core/database/CRandom.h"
 #include "core/database/DATABASE.h"
+#include "core/database/FreedMemory.h"
 #include "core/database/GameThreadWork.h"
 #include "core/database/GlobalState.h"
 #include "core/database/Log.h"
@@ -96,6 +97,12 @@ int CSim::SimDay(const CPersonnel* manager)
     m_sDayProgressText = tr("Sim (%1)").arg(HelperOrDefault().GetDateTextNumeric(CPerson::Today()));
     m_iDayGamesSeen = 0;
     m_iDayProgressStep = 0;
+    // The day's games grow their lists (the events, every dressed man's game
+    // lines) and leave the old blocks behind. Given back to the system one by
+    // one, each would make every thread that plays a game drop its view of
+    // those pages; held, they serve the next games' blocks, and all go back
+    // in one go once the day's games are over.
+    FreedPagesHeld freedPages;
 
     std::vector<DayGame> games;
     for (CLeague* league : g_Leagues)
@@ -135,6 +142,7 @@ int CSim::SimDay(const CPersonnel* manager)
         PlayDayGames(games, manager, false);
         competition->CheckRoundAfterGameDay();
     }
+    freedPages.Release();
     if (!m_bSimPageShown)
         emit CloseProgressBar();
     return -1;
