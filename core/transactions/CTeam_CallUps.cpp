@@ -404,44 +404,46 @@ void CallUps::GatherFreeAgents()
     std::sort(candidates.begin(), candidates.end(), std::less<const CPlayer*>());
     const auto isCandidate = [&candidates](const CPlayer* p)
     { return std::binary_search(candidates.cbegin(), candidates.cend(), p, std::less<const CPlayer*>()); };
-    FreeAgentPool::ForEachWithPosition([&](CPlayer* p, const KeptBestPositions::Entry& kept)
-    {
-        // What is kept of his position rules out most of the pool at once,
-        // then the organisation, then the contract and fitness, then the list
-        // of candidates.
-        if (!kept.undecidedMove && !m_Needs.MayStillFill(kept))
-            return;
-        if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
-            return;
-        // One who has yet to decide is asked first of all whether the league
-        // lets the club sign a man of his age: most of them are boys whom no
-        // club of the league may sign yet, and whom every club that looks
-        // would otherwise weigh in full, every day, only to be refused.
-        if (p->m_iContinentMove == kContinentMoveUndecided && !m_Ages.Allow(*p))
-            return;
-        // A player who has yet to decide on another continent is asked below
-        // whatever his position, as he always was. The kept position of one
-        // still free is his own.
-        const bool keptHolds = kept.best >= 0 && p->GetFranchiseTeamId() < 0;
-        if (p->m_iContinentMove != kContinentMoveUndecided &&
-            !(keptHolds ? m_Needs.MayStillFill(kept) : m_Needs.MayStillFill(p)))
-            return;
-        if (Skipped(p) || !p->IsFitToPlay() || isCandidate(p))
-            return;
-        // A club with an import place weighs foreigners too: where the
-        // country's own free agents of a position are boys too young to sign,
-        // a club that looked only at them would go into its games with a
-        // tryout in goal for the rest of the season.
-        if (m_iMaxForeign < 99 && foreigner.IsForeign(*p) && !ImportPlaceFor(p))
-            return;
-        if (p->m_iContinentMove == kContinentMoveUndecided)
+    // What is kept of his position rules out most of the pool at once, then
+    // the organisation, then the contract and fitness, then the list of
+    // candidates. The needs stand as they are while the club looks.
+    const auto mayFill = [this](const KeptBestPositions::Entry& kept)
+    { return kept.undecidedMove || m_Needs.MayStillFill(kept); };
+    FreeAgentPool::ForEachWithPosition(
+        mayFill,
+        [&](CPlayer* p, const KeptBestPositions::Entry& kept)
         {
-            if (!MaySign(p))
+            if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
                 return;
-            m_lFreeAgentsAsked.insert(p);
-        }
-        m_lFreeAgents.append(p);
-    });
+            // One who has yet to decide is asked first of all whether the league
+            // lets the club sign a man of his age: most of them are boys whom no
+            // club of the league may sign yet, and whom every club that looks
+            // would otherwise weigh in full, every day, only to be refused.
+            if (p->m_iContinentMove == kContinentMoveUndecided && !m_Ages.Allow(*p))
+                return;
+            // A player who has yet to decide on another continent is asked below
+            // whatever his position, as he always was. The kept position of one
+            // still free is his own.
+            const bool keptHolds = kept.best >= 0 && p->GetFranchiseTeamId() < 0;
+            if (p->m_iContinentMove != kContinentMoveUndecided &&
+                !(keptHolds ? m_Needs.MayStillFill(kept) : m_Needs.MayStillFill(p)))
+                return;
+            if (Skipped(p) || !p->IsFitToPlay() || isCandidate(p))
+                return;
+            // A club with an import place weighs foreigners too: where the
+            // country's own free agents of a position are boys too young to sign,
+            // a club that looked only at them would go into its games with a
+            // tryout in goal for the rest of the season.
+            if (m_iMaxForeign < 99 && foreigner.IsForeign(*p) && !ImportPlaceFor(p))
+                return;
+            if (p->m_iContinentMove == kContinentMoveUndecided)
+            {
+                if (!MaySign(p))
+                    return;
+                m_lFreeAgentsAsked.insert(p);
+            }
+            m_lFreeAgents.append(p);
+        });
 }
 
 void CallUps::CallUpWithinCap()

@@ -47,16 +47,24 @@ template <class Visit> void ForEach(Visit&& visit)
 // players' ratings stand.
 const std::vector<KeptBestPositions::Entry>& BestPositionsOf(const QList<CPlayer*>& pool);
 
-// As ForEach, with what is kept of each player's best position, so that a
-// look at a few positions passes over the others without weighing them.
-template <class Visit> void ForEachWithPosition(Visit&& visit)
+// As ForEach, with what is kept of each player's best position, for the
+// players whose kept position `wanted` takes (asked of the whole pool before
+// the first visit, so it may not ask what a visit changes): a look at a few
+// positions passes over the others without reading their records.
+template <class Wanted, class Visit> void ForEachWithPosition(Wanted&& wanted, Visit&& visit)
 {
     const QList<CPlayer*> pool = Candidates();
     const std::vector<KeptBestPositions::Entry> kept = BestPositionsOf(pool);
-    for (qsizetype i = 0; i < pool.size(); ++i)
+    std::vector<qsizetype> places;
+    places.reserve(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (wanted(kept[i]))
+            places.push_back(static_cast<qsizetype>(i));
+    for (size_t k = 0; k < places.size(); ++k)
     {
-        Prefetch::AheadIn(pool, i);
-        visit(pool.at(i), kept[static_cast<size_t>(i)]);
+        if (k + Prefetch::kAhead < places.size())
+            Prefetch::Object(pool.at(places[k + Prefetch::kAhead]));
+        visit(pool.at(places[k]), kept[static_cast<size_t>(places[k])]);
     }
 }
 } // namespace FreeAgentPool
