@@ -239,13 +239,22 @@ QHash<QString, qsizetype>& MadeBytes()
 
 // Where the players' file is cut into the parts its threads make: the first
 // player of each part, the last entry the players' count. The parts hold
-// about as many players' seasons each (a man's own entry counting as one):
-// the opening world's clubs lead the list with the longest careers, and with
-// parts of as many players the first took twice as long as the last, the
-// save waiting on it. The cuts stand while the list and the season do, as a
-// player who moves to another part has his history streamed anew (cuts that
-// no longer fit the world cost time, never bytes: the parts make one file).
+// about as many players' open seasons each (a man's own entry counting as
+// one): the opening world's clubs lead the list with the longest careers, and
+// with parts of as many players the first took twice as long as the last, the
+// save waiting on it. The finished seasons a career packed are kept bytes a
+// save hardly touches: counted as seasons, ten seasons on they put nearly
+// twice as many men into the last part as into any other, the youngest,
+// whose entries all change, and the save waited on that one. The cuts stand while
+// the list and the season do, as a player who moves to another part has his
+// history streamed anew (cuts that no longer fit the world cost time, never
+// bytes: the parts make one file).
 constexpr int kPlayersParts = static_cast<int>(std::size(KeptRecordBytes::kPlayersPartLanes));
+
+template <class Line> qsizetype OpenSeasons(const CSeasonLineList<Line>& lines)
+{
+    return lines.size() - lines.PackedCount();
+}
 
 const std::array<int, kPlayersParts + 1>& PlayersCuts()
 {
@@ -259,7 +268,8 @@ const std::array<int, kPlayersParts + 1>& PlayersCuts()
     for (int i = 0; i < players; ++i)
     {
         const CPlayer* p = g_Players.at(i);
-        const qsizetype seasons = p ? p->m_lSkaterSeasonLines.size() + p->m_lGoalieSeasonLines.size() : 0;
+        const qsizetype seasons =
+            p ? OpenSeasons(p->m_lSkaterSeasonLines) + OpenSeasons(p->m_lGoalieSeasonLines) : 0;
         upTo[static_cast<size_t>(i) + 1] = upTo[static_cast<size_t>(i)] + 1 + seasons;
     }
     for (int k = 0; k <= kPlayersParts; ++k)
