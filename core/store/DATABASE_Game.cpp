@@ -244,11 +244,11 @@ QHash<QString, qsizetype>& MadeBytes()
 // with parts of as many players the first took twice as long as the last, the
 // save waiting on it. The finished seasons a career packed are kept bytes a
 // save hardly touches: counted as seasons, ten seasons on they put nearly
-// twice as many men into the last part as into any other, the youngest,
-// whose entries all change, and the save waited on that one. The cuts stand while
-// the list and the season do, as a player who moves to another part has his
-// history streamed anew (cuts that no longer fit the world cost time, never
-// bytes: the parts make one file).
+// twice as many men into the last part as into any other (the youngest,
+// whose entries all change), and the save waited on that one. The cuts stand
+// while the list and the season do, as a player who moves to another part has
+// his history streamed anew (cuts that no longer fit the world cost time,
+// never bytes: the parts make one file).
 constexpr int kPlayersParts = static_cast<int>(std::size(KeptRecordBytes::kPlayersPartLanes));
 
 template <class Line> qsizetype OpenSeasons(const CSeasonLineList<Line>& lines)
