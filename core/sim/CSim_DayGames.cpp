@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QThread>
 #include <ctime>
+#include <optional>
 
 // Today's games played at once. Everything a game reads or writes of the world
 // while it is under way belongs to its two clubs and their men, and it draws
@@ -99,10 +100,13 @@ int CSim::SimDay(const CPersonnel* manager)
     m_iDayProgressStep = 0;
     // The day's games grow their lists (the events, every dressed man's game
     // lines) and leave the old blocks behind. Given back to the system one by
-    // one, each would make every thread that plays a game drop its view of
-    // those pages; held, they serve the next games' blocks, and all go back
-    // in one go once the day's games are over.
-    FreedPagesHeld freedPages;
+    // one, as the slab allocator gives them, each would make every thread
+    // that plays a game drop its view of those pages; held, they serve the
+    // next games' blocks, and all go back in one go once the day's games are
+    // over. The system's allocator keeps them itself.
+    std::optional<FreedPagesHeld> freedPages;
+    if (UsesSlabAllocator())
+        freedPages.emplace();
 
     std::vector<DayGame> games;
     for (CLeague* league : g_Leagues)
@@ -142,7 +146,7 @@ int CSim::SimDay(const CPersonnel* manager)
         PlayDayGames(games, manager, false);
         competition->CheckRoundAfterGameDay();
     }
-    freedPages.Release();
+    freedPages.reset();
     if (!m_bSimPageShown)
         emit CloseProgressBar();
     return -1;
