@@ -251,11 +251,6 @@ QHash<QString, qsizetype>& MadeBytes()
 // never bytes: the parts make one file).
 constexpr int kPlayersParts = static_cast<int>(std::size(KeptRecordBytes::kPlayersPartLanes));
 
-template <class Line> qsizetype OpenSeasons(const CSeasonLineList<Line>& lines)
-{
-    return lines.size() - lines.PackedCount();
-}
-
 const std::array<int, kPlayersParts + 1>& PlayersCuts()
 {
     static std::array<int, kPlayersParts + 1> cuts{};
@@ -268,8 +263,9 @@ const std::array<int, kPlayersParts + 1>& PlayersCuts()
     for (int i = 0; i < players; ++i)
     {
         const CPlayer* p = g_Players.at(i);
-        const qsizetype seasons =
-            p ? OpenSeasons(p->m_lSkaterSeasonLines) + OpenSeasons(p->m_lGoalieSeasonLines) : 0;
+        const qint64 seasons =
+            p ? static_cast<qint64>(p->m_lSkaterSeasonLines.Open().size() + p->m_lGoalieSeasonLines.Open().size())
+              : 0;
         upTo[static_cast<size_t>(i) + 1] = upTo[static_cast<size_t>(i)] + 1 + seasons;
     }
     for (int k = 0; k <= kPlayersParts; ++k)

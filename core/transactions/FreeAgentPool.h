@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <utility>
 #include <vector>
 
 class CPlayer;
@@ -53,18 +54,22 @@ const std::vector<KeptBestPositions::Entry>& BestPositionsOf(const QList<CPlayer
 // positions passes over the others without reading their records.
 template <class Wanted, class Visit> void ForEachWithPosition(Wanted&& wanted, Visit&& visit)
 {
+    // A copy of the pool, and of the kept entries of those wanted: a signing
+    // made while visiting makes both afresh.
     const QList<CPlayer*> pool = Candidates();
-    const std::vector<KeptBestPositions::Entry> kept = BestPositionsOf(pool);
-    std::vector<qsizetype> places;
-    places.reserve(kept.size());
-    for (size_t i = 0; i < kept.size(); ++i)
-        if (wanted(kept[i]))
-            places.push_back(static_cast<qsizetype>(i));
-    for (size_t k = 0; k < places.size(); ++k)
+    std::vector<std::pair<qsizetype, KeptBestPositions::Entry>> chosen;
     {
-        if (k + Prefetch::kAhead < places.size())
-            Prefetch::Object(pool.at(places[k + Prefetch::kAhead]));
-        visit(pool.at(places[k]), kept[static_cast<size_t>(places[k])]);
+        const std::vector<KeptBestPositions::Entry>& kept = BestPositionsOf(pool);
+        chosen.reserve(kept.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (wanted(kept[i]))
+                chosen.emplace_back(static_cast<qsizetype>(i), kept[i]);
+    }
+    for (size_t k = 0; k < chosen.size(); ++k)
+    {
+        if (k + Prefetch::kAhead < chosen.size())
+            Prefetch::Object(pool.at(chosen[k + Prefetch::kAhead].first));
+        visit(pool.at(chosen[k].first), chosen[k].second);
     }
 }
 } // namespace FreeAgentPool
