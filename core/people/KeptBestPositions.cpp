@@ -1,5 +1,6 @@
 #include "core/people/KeptBestPositions.h"
 
+#include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 
 #include <algorithm>
@@ -28,14 +29,19 @@ const std::vector<KeptBestPositions::Entry>& KeptBestPositions::For(const QList<
 {
     using namespace KeptBestPositionsLocal;
     const unsigned long long changes = Changes();
+    // A record put in another's place, or a world loaded or closed, may
+    // leave a new man where an old one was: the list's addresses alone do
+    // not tell it.
+    const unsigned long long replacements = g_Players.Replacements();
     // The day's list is handed out shared, so the same list is told at once;
     // a list made afresh for the call is compared player by player.
-    if (m_bMade && changes == m_iChanges &&
+    if (m_bMade && changes == m_iChanges && replacements == m_iReplacements &&
         (players.isSharedWith(m_lPlayers) ||
          std::equal(players.cbegin(), players.cend(), m_lPlayers.cbegin(), m_lPlayers.cend())))
         return m_vEntries;
     m_lPlayers = players;
     m_iChanges = changes;
+    m_iReplacements = replacements;
     m_bMade = true;
     ++m_iMakings;
     m_vEntries.assign(static_cast<size_t>(players.size()), Entry{});
@@ -45,6 +51,7 @@ const std::vector<KeptBestPositions::Entry>& KeptBestPositions::For(const QList<
             Entry& entry = m_vEntries[static_cast<size_t>(i)];
             entry.best = static_cast<int8_t>(p->GetBestPosition());
             entry.undecidedMove = p->m_iContinentMove == kContinentMoveUndecided;
+            entry.birthYear = static_cast<int16_t>(p->GetBirthYear());
         }
     return m_vEntries;
 }

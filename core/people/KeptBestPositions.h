@@ -13,7 +13,9 @@ class CPlayer;
 // over the others by a byte instead of weighing six ratings of thousands of
 // players for every look. With each best position it keeps whether the player
 // had yet to decide on another continent, which a club asks him whatever his
-// position.
+// position, and the year he was born in, so that a club whose league may not
+// sign a man of his age passes over him as well: most of the pool are boys a
+// year or two short of it.
 class KeptBestPositions
 {
 public:
@@ -26,6 +28,8 @@ public:
     {
         int8_t best = kNotFree;
         bool undecidedMove = false;
+        // Kept for a free player only.
+        int16_t birthYear = 0;
     };
 
     // One entry per player of `players`, in its order, made afresh when the
@@ -33,9 +37,9 @@ public:
     // since. The list is the one the caller walks: the entries hold for it only.
     const std::vector<Entry>& For(const QList<CPlayer*>& players);
 
-    // A free player's position ratings changed, a player came free again, or
-    // a decision on another continent went back to open: whatever was kept
-    // no longer holds.
+    // A free player's position ratings or birth date changed, a player came
+    // free again, or a decision on another continent went back to open:
+    // whatever was kept no longer holds.
     static void NoteChange();
     static unsigned long long Changes();
 
@@ -46,6 +50,7 @@ private:
     QList<CPlayer*> m_lPlayers;
     std::vector<Entry> m_vEntries;
     unsigned long long m_iChanges = 0;
+    unsigned long long m_iReplacements = 0;
     unsigned long long m_iMakings = 0;
     bool m_bMade = false;
 };

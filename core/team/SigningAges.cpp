@@ -20,8 +20,14 @@ SigningAges::SigningAges(const CTeam& club, bool allowOverAge)
 
 bool SigningAges::Allow(const CPlayer& player) const
 {
+    return AllowBornIn(player.GetBirthYear());
+}
+
+bool SigningAges::AllowBornIn(int birthYear) const
+{
     if (m_bAny)
         return true;
-    const int age = player.GetAgeInSeason(m_iSeason);
+    // His age in a season is the season's year less the year of his birth.
+    const int age = m_iSeason - birthYear;
     return m_iYoungest <= age && age <= m_iOldest;
 }

@@ -16,6 +16,8 @@ public:
 
     // His age in the season being played lies within the league's ages.
     bool Allow(const CPlayer& player) const;
+    // The same for a man born in the year given, without a look at his record.
+    bool AllowBornIn(int birthYear) const;
 
 private:
     int m_iSeason = 0;

@@ -404,11 +404,17 @@ void CallUps::GatherFreeAgents()
     std::sort(candidates.begin(), candidates.end(), std::less<const CPlayer*>());
     const auto isCandidate = [&candidates](const CPlayer* p)
     { return std::binary_search(candidates.cbegin(), candidates.cend(), p, std::less<const CPlayer*>()); };
-    // What is kept of his position rules out most of the pool at once, then
-    // the organisation, then the contract and fitness, then the list of
-    // candidates. The needs stand as they are while the club looks.
+    // What is kept of his age and his position rules out most of the pool at
+    // once, then the organisation, then the contract and fitness, then the
+    // list of candidates. The needs stand as they are while the club looks.
+    // A man the league may not sign at his age is never signed here, asked
+    // or not, so he is passed over whether or not he has decided yet.
     const auto mayFill = [this](const KeptBestPositions::Entry& kept)
-    { return kept.undecidedMove || m_Needs.MayStillFill(kept); };
+    {
+        if (kept.best != KeptBestPositions::kNotFree && !m_Ages.AllowBornIn(kept.birthYear))
+            return false;
+        return kept.undecidedMove || m_Needs.MayStillFill(kept);
+    };
     FreeAgentPool::ForEachWithPosition(
         mayFill,
         [&](CPlayer* p, const KeptBestPositions::Entry& kept)

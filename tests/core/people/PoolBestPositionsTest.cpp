@@ -1,5 +1,6 @@
 #include "core/people/KeptBestPositions.h"
 
+#include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
 #include "core/team/CTeam.h"
@@ -51,6 +52,8 @@ protected:
             EXPECT_EQ(entries[static_cast<size_t>(i)].best, p->GetBestPosition()) << change << ": player " << i;
             EXPECT_EQ(entries[static_cast<size_t>(i)].undecidedMove, p->m_iContinentMove == 99)
                 << change << ": player " << i;
+            EXPECT_EQ(entries[static_cast<size_t>(i)].birthYear, p->GetBirthYear())
+                << change << ": player " << i;
         }
     }
     void ExpectTheyHold(const char* change) { ExpectTheyHold(m_Kept, m_Players, change); }
@@ -81,8 +84,23 @@ TEST_F(PoolBestPositions, TheEntriesFollowEveryChangeOfABestPosition)
          [&] { m_Players[0]->Reset(); }},
         {"a new player's ratings", [&] { m_Players[0]->SetPositionValue(P::PosLeftWing, 0, 20); }},
         {"a list made afresh, the same length", [&] { std::swap(m_Players[0], m_Players[2]); }},
+        // A loader writes the records it reads without a word to anyone: a
+        // world loaded whose men lie where the old list's did is new all
+        // the same.
+        {"a world loaded over the records the list names",
+         [&]
+         {
+             m_Players[0]->m_vPositionTable[2 * P::PosRightWing] = 30;
+             m_Players[0]->m_dBirthDate = QDate(1990, 1, 1);
+             RecordList<CPlayer> loaded;
+             g_Players.swap(loaded);
+             g_Players.swap(loaded);
+         }},
         {"a player gone from the list", [&] { m_Players.removeAt(1); }},
-        {"a player come to the list", [&] { m_Players.append(Rated({{P::PosLeftDefence, 20}})); }},
+        {"a player come to the list",
+         [&] {
+             m_Players.append(Rated({{P::PosLeftDefence, 20}}));
+         }},
     };
     for (const Case& c : cases)
     {

@@ -10,6 +10,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/KeptBestPositions.h"
 #include "core/people/PlayerEdits.h"
 #include "core/team/CTeam.h"
 #include "ui/screens/player/PlayerEditFields.h"
@@ -125,8 +126,12 @@ void PlayerEditScreen::SaveBiography()
                 break;
             }
     }
-    if (m_BirthDate.isValid())
+    if (m_BirthDate.isValid() && m_BirthDate != p.m_dBirthDate)
+    {
         p.m_dBirthDate = m_BirthDate;
+        // The free agents' kept birth years go by it.
+        KeptBestPositions::NoteChange();
+    }
     auto number = [this](const char* name, uint16_t& field)
     {
         if (Changed(QLatin1String(name)))

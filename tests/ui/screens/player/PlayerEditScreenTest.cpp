@@ -4,6 +4,7 @@
 
 #include "core/database/CCity.h"
 #include "core/database/GameStream.h"
+#include "core/people/KeptBestPositions.h"
 #include "ui/screens/BrowseList.h"
 #include "ui/screens/ShellState.h"
 #include "ui/screens/player/PlayerScreenWorld.h"
@@ -428,6 +429,23 @@ TEST_F(PlayerEditScreen, ChangingMonthOrYearHoldsTheDayToTheMonth)
         screen->saveSlot();
         EXPECT_EQ(p->GetBirthDate(), c.shown);
     }
+}
+
+// The clubs that look for a free agent pass over the men their league may
+// not sign at their age by the birth years kept with the pool's positions:
+// a year changed in the editor is the one they go by.
+TEST_F(PlayerEditScreen, AFreeAgentsNewBirthYearIsTheOneTheClubsSee)
+{
+    CPlayer* p = AddSkater(nullptr);
+    p->m_dBirthDate = QDate(1996, 5, 15);
+    const QList<CPlayer*> pool{p};
+    KeptBestPositions kept;
+    ASSERT_EQ(kept.For(pool).at(0).birthYear, 1996);
+    auto screen = Open(p);
+    screen->EditBirthdayYear(2014 - 10 - 1994);
+    screen->saveSlot();
+    ASSERT_EQ(p->GetBirthDate().year(), 1994);
+    EXPECT_EQ(kept.For(pool).at(0).birthYear, 1994);
 }
 
 TEST_F(PlayerEditScreen, TheYearListRunsSeventyYearsFromTenYearsAgo)
