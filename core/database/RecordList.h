@@ -69,6 +69,7 @@ public:
     {
         m_v.clear();
         ++m_iReplacements;
+        ++m_iWholeReplacements;
     }
     void reserve(int n) { m_v.reserve(static_cast<size_t>(n)); }
 
@@ -79,12 +80,17 @@ public:
         m_v.swap(other.m_v);
         ++m_iReplacements;
         ++other.m_iReplacements;
+        ++m_iWholeReplacements;
+        ++other.m_iWholeReplacements;
     }
 
     // How often a record was put in the place of another or the whole list
     // was replaced or emptied: an index of places kept beside the list holds
     // while this stands and the list only grew.
     unsigned long long Replacements() const { return m_iReplacements; }
+    // How often the whole list was replaced or emptied: a game loaded or
+    // closed.
+    unsigned long long WholeReplacements() const { return m_iWholeReplacements; }
 
     class iterator
     {
@@ -108,4 +114,5 @@ public:
 private:
     std::vector<std::unique_ptr<T>> m_v;
     unsigned long long m_iReplacements = 0;
+    unsigned long long m_iWholeReplacements = 0;
 };

@@ -29,19 +29,20 @@ const std::vector<KeptBestPositions::Entry>& KeptBestPositions::For(const QList<
 {
     using namespace KeptBestPositionsLocal;
     const unsigned long long changes = Changes();
-    // A record put in another's place, or a world loaded or closed, may
-    // leave a new man where an old one was: the list's addresses alone do
-    // not tell it.
-    const unsigned long long replacements = g_Players.Replacements();
+    // A world loaded or closed frees every record at once, and the new
+    // world's may lie where the old ones did: the list's addresses alone do
+    // not tell it. A single record made into a new man is told of by the
+    // player makers.
+    const unsigned long long worlds = g_Players.WholeReplacements();
     // The day's list is handed out shared, so the same list is told at once;
     // a list made afresh for the call is compared player by player.
-    if (m_bMade && changes == m_iChanges && replacements == m_iReplacements &&
+    if (m_bMade && changes == m_iChanges && worlds == m_iWorlds &&
         (players.isSharedWith(m_lPlayers) ||
          std::equal(players.cbegin(), players.cend(), m_lPlayers.cbegin(), m_lPlayers.cend())))
         return m_vEntries;
     m_lPlayers = players;
     m_iChanges = changes;
-    m_iReplacements = replacements;
+    m_iWorlds = worlds;
     m_bMade = true;
     ++m_iMakings;
     m_vEntries.assign(static_cast<size_t>(players.size()), Entry{});

@@ -50,7 +50,7 @@ private:
     QList<CPlayer*> m_lPlayers;
     std::vector<Entry> m_vEntries;
     unsigned long long m_iChanges = 0;
-    unsigned long long m_iReplacements = 0;
+    unsigned long long m_iWorlds = 0; // the player list's whole replacements
     unsigned long long m_iMakings = 0;
     bool m_bMade = false;
 };
