@@ -104,8 +104,8 @@ struct PlayerBytes
             texts += Text(p.GetExtraText(k));
         contracts += QtBlock(p.m_vContracts);
         scouting += QtBlock(p.m_lScoutReports) + p.m_lScoutReports.size() * 160.0;
-        small += SharedQtBlock(p.m_vPositionTable, shared) + SharedQtBlock(p.m_vLeagueRights, shared) +
-                 QtBlock(p.m_lDraftRecords) + QtBlock(p.m_lWaiverClaims) + QtBlock(p.m_lLeagueDemands);
+        small += SharedQtBlock(p.m_vLeagueRights, shared) + QtBlock(p.m_lDraftRecords) +
+                 QtBlock(p.m_lWaiverClaims) + QtBlock(p.m_lLeagueDemands);
     }
 };
 } // namespace

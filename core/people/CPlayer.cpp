@@ -11,7 +11,6 @@
 CPlayer::CPlayer()
 {
     m_aAttributes[AttrPassShootTendency] = 10;
-    m_vPositionTable.fill(0, 2 * kPositions);
     m_iContentment = 55;
     m_iHappiness = 50;
     ClearLeagueRights();
@@ -29,6 +28,7 @@ CPlayer::~CPlayer()
 // season lines holds a pointer to its packed seasons, which keep a career's
 // lines at half their room or less.)
 static_assert(sizeof(void*) != 8 || sizeof(CPlayer) <= 1072, "a player's record grew back");
+static_assert(PositionTable::kSize == 2 * CPlayer::kPositions, "a rating and training points a position");
 
 const QString& CPlayer::GetExtraText(int k) const
 {

@@ -12,6 +12,7 @@
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CSkaterTotals.h"
 #include "core/people/PlayerBlocks.h"
+#include "core/people/PositionTable.h"
 #include "core/people/RosterStatus.h"
 #include "core/people/SeasonLineList.h"
 
@@ -208,8 +209,7 @@ public:
     void SetExtraText(int k, const QString& text);
     void ClearExtraTexts() { m_pExtraTexts.reset(); }
 
-    // Positions: index 2p the rating of position p, 2p + 1 its training points.
-    QVector<int16_t> m_vPositionTable;
+    PositionTable m_vPositionTable;
     QImage m_pPicture; // loaded once on demand; not saved
     int m_iRightsLeagueId = -1;
     // Signed percentage; every team's view of the player passes through it.

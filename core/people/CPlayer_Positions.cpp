@@ -77,25 +77,17 @@ QString CPlayer::GetPositionWord() const
 int CPlayer::GetBestPosition(int) const
 {
     // Asked for thousands of players at a time by the computer's searches: the
-    // table is read in place. A position the table lacks rates 0 and is never best.
+    // six ratings are read in one run from the record. A position rated 0 is
+    // never best.
     const int16_t* table = m_vPositionTable.constData();
     int best = -1;
     int bestRating = 0;
-    const auto weigh = [&](int p)
+    for (int p = 0; p < kPositions; ++p)
     {
         const int rating = table[2 * p];
         best = rating > bestRating ? p : best;
         bestRating = std::max(rating, bestRating);
-    };
-    // Every player's table is whole: its six ratings are read in one run.
-    if (m_vPositionTable.size() >= 2 * kPositions)
-    {
-        for (int p = 0; p < kPositions; ++p)
-            weigh(p);
-        return best;
     }
-    for (int p = 0; 2 * p < m_vPositionTable.size(); ++p)
-        weigh(p);
     return best;
 }
 
@@ -133,8 +125,6 @@ void PlayerEdits::SettleNaturalPosition(CPlayer& player)
 {
     using P = CPlayer;
     constexpr int16_t kNatural = 20;
-    if (player.m_vPositionTable.size() < 2 * P::kPositions)
-        player.m_vPositionTable.resize(2 * P::kPositions);
     if (player.GetPositionValue(P::PosGoalie, 0) == kNatural)
     {
         for (int p = P::PosLeftDefence; p < P::kPositions; ++p)

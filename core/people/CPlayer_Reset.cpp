@@ -28,7 +28,7 @@ CPlayer& CPlayer::Reset()
     m_vContracts.clear();
     m_vInjuryHistory.clear();
     m_iInjuryHistoryCount = 0;
-    m_vPositionTable.fill(0, 2 * kPositions);
+    m_vPositionTable.fill(0);
     KeptBestPositions::NoteChange();
     m_sTextId.clear();
     ClearExtraTexts();

@@ -162,8 +162,7 @@ bool DatabaseImport::ReadPlayer(QDataStream& in)
     in >> positionCount;
     if (!StreamOk(in) || !ReadCountedList(in, positions))
         return false;
-    p.m_vPositionTable.resize(12);
-    for (int i = 0; i < std::min<qsizetype>(positions.size(), 12); ++i)
+    for (int i = 0; i < std::min<qsizetype>(positions.size(), p.m_vPositionTable.size()); ++i)
         p.m_vPositionTable[i] = static_cast<int16_t>(positions.at(i));
     KeptBestPositions::NoteChange();
     // The team pick lists each player at the position his ratings give him;

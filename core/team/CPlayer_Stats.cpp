@@ -727,7 +727,6 @@ void CPlayer::MoveKeptBlocks()
     MoveToFreshBlock(m_lSkaterSeasonLines.Open());
     MoveToFreshBlock(m_lGoalieSeasonLines.Open());
     MoveToFreshBlock(m_vInjuryHistory);
-    MoveToFreshBlock(m_vPositionTable);
     MoveToFreshBlock(m_vLeagueRights);
     MoveToFreshBlock(m_lDraftRecords);
     MoveToFreshBlock(m_sTextId);

@@ -10,7 +10,7 @@ TEST(CPlayer, NewPlayerDefaults)
     world.AddLeague();
     CPlayer player;
     EXPECT_EQ(player.m_vLeagueRights, QVector<int>({-1, -1}));
-    EXPECT_EQ(player.m_vPositionTable, QVector<int16_t>(12, 0));
+    EXPECT_EQ(player.m_vPositionTable, PositionTable{});
     EXPECT_EQ(player.GetPositionCount(), 6);
     EXPECT_EQ(player.m_iDraftRecordCount, 0);
     for (int a = 0; a < CPlayer::AttrCount; ++a)

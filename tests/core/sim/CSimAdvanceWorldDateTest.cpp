@@ -61,7 +61,7 @@ protected:
     {
         CPlayer* p = m_world.AddPlayer();
         p->m_iPosition = position;
-        p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
+        p->m_vPositionTable.fill(20);
         p->SetBirthDate(m_sim.World().GetDate().year() - age, 1, 1);
         m_world.SetName(p, QStringLiteral("First"), QStringLiteral("P%1").arg(p->m_iId));
         if (team)

@@ -328,7 +328,7 @@ TEST_F(CSimRollover, ASeasonWithoutItsRetirementDayBringsTheClassThatSummerWould
     {
         CPlayer* veteran = m_World.AddPlayer();
         veteran->SetBirthDate(1964, 1, 1);
-        veteran->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
+        veteran->m_vPositionTable.fill(20);
     }
     const auto classOfTheTurn = [&](int retirementDaySeason)
     {

@@ -31,7 +31,7 @@ protected:
         p->SetTeamId(team ? team->m_iId : -1);
         p->m_bDressed = true;
         p->m_aAttributes[CPlayer::AttrConsistency] = 21;
-        p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
+        p->m_vPositionTable.fill(20);
         m_World.SetName(p, QStringLiteral("First"),
                         lastName.isEmpty() ? QStringLiteral("P%1").arg(p->m_iId) : lastName);
         return p;

@@ -332,7 +332,7 @@ TEST_F(ScreenManager, ARetiredPlayersTabsKeepToHim)
     auto* retired = new CPlayer();
     retired->m_iId = g_RetiredPlayers.append(retired);
     retired->m_bRetired = true;
-    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    retired->m_vPositionTable.fill(0);
     BaseScreen::ResetScreenTable();
     Screens()->openPlayerInfoScreen({retired->GetId(), true});
     Settle();

@@ -155,8 +155,6 @@ bool PlayerEditScreen::SavePositions()
     if (!changed)
         return false;
     CPlayer& p = *m_pPlayer;
-    if (p.m_vPositionTable.size() < 2 * CPlayer::kPositions)
-        p.m_vPositionTable.resize(2 * CPlayer::kPositions);
     for (int pos = 0; pos < CPlayer::kPositions; ++pos)
         p.SetPositionValue(pos, 0, static_cast<int16_t>(Current(QLatin1String(pef::kPositionRows[pos].name)).toInt()));
     PlayerEdits::SettleNaturalPosition(p);

@@ -255,7 +255,7 @@ void FillRoster(TestWorld& world, CTeam* team)
         p->m_iPosition = position;
         p->SetTeamId(team->m_iId);
         p->m_bDressed = true;
-        p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 20);
+        p->m_vPositionTable.fill(20);
         world.SetName(p, QStringLiteral("Test"), QStringLiteral("P%1").arg(p->m_iId));
         const CTeam::LineUnit unit = position == 0   ? CTeam::LinesGoalies
                                      : position <= 2 ? CTeam::LinesDefence

@@ -340,7 +340,7 @@ TEST_F(PlayerCareerstatsScreen, HistoryKeepsSetSplitAndRetiredFlag)
     world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
     retired->m_bRetired = true;
     retired->m_iPosition = CPlayer::PosLeftWing;
-    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    retired->m_vPositionTable.fill(0);
     Skater(retired, 2000, alpha, 3, 3, 5);
     {
         ::PlayerCareerstatsScreen screen(nullptr, {retired->GetId(), true});
@@ -425,7 +425,7 @@ TEST_F(PlayerCareerstatsScreen, RendersForEveryKindOfPlayer)
     auto* retired = new CPlayer();
     retired->m_iId = g_RetiredPlayers.append(retired);
     retired->m_bRetired = true;
-    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    retired->m_vPositionTable.fill(0);
     Skater(retired, 1999, alpha, 1, 1);
     const std::pair<CPlayer*, bool> players[] = {
         {skater, false}, {keeper, false}, {rookie, false}, {retired, true}};

@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      retired->m_iId = g_RetiredPlayers.append(retired);
                                      w.world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
                                      retired->m_bRetired = true;
-                                     retired->m_vPositionTable = QVector<int16_t>(12, 0);
+                                     retired->m_vPositionTable.fill(0);
                                      return retired->GetId();
                                  },
                                  true},
@@ -469,7 +469,7 @@ TEST_F(PlayerContractScreen, ARetiredPlayerShowsRetiredAndNoContract)
     retired->m_iId = g_RetiredPlayers.append(retired);
     world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
     retired->m_bRetired = true;
-    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    retired->m_vPositionTable.fill(0);
     AddContract(retired, alpha, 2);
     ::PlayerContractScreen screen(nullptr, {retired->GetId(), true});
     // The contract page says it in its contract panel, not in the personal details.

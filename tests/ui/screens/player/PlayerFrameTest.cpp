@@ -112,7 +112,7 @@ TEST_F(PlayerFrame, ARetiredPageNeitherBrowsesNorActs)
     retired->m_iId = g_RetiredPlayers.append(retired);
     world.SetName(retired, QStringLiteral("Old"), QStringLiteral("Timer"));
     retired->m_bRetired = true;
-    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    retired->m_vPositionTable.fill(0);
     manager->m_bCommissionerMode = true;
     // The retired index is also an index of the active list.
     ASSERT_EQ(retired->GetId(), 0);

@@ -38,7 +38,7 @@ public:
         world.SetName(p, QStringLiteral("Old"), QString::fromLatin1(last));
         p->m_bRetired = true;
         p->m_iPosition = CPlayer::PosRightWing;
-        p->m_vPositionTable = QVector<int16_t>(12, 0);
+        p->m_vPositionTable.fill(0);
         return p;
     }
 

@@ -135,7 +135,7 @@ TEST_F(PlayerScoutingScreen, HistoryAndRendering)
     auto* retired = new CPlayer();
     retired->m_iId = g_RetiredPlayers.append(retired);
     retired->m_bRetired = true;
-    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    retired->m_vPositionTable.fill(0);
     ::PlayerScoutingScreen old(nullptr, {retired->GetId(), true});
     EXPECT_FALSE(old.grab().isNull());
     EXPECT_EQ(Texts(old), QStringList(7, QStringLiteral("No Info Available")));

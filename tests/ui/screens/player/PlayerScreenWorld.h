@@ -110,7 +110,7 @@ public:
         world.SetName(p, QStringLiteral("Sam"), QString::fromLatin1(last));
         p->m_iPosition = position;
         p->m_dBirthDate = QDate(1989, 5, 1);
-        p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 0);
+        p->m_vPositionTable.fill(0);
         p->m_iTeamRole = CPlayer::RoleNormalPlayer;
         if (club)
         {

@@ -311,7 +311,7 @@ TEST_F(PlayerSeasonstatsScreen, RendersForEveryKindOfPlayer)
     auto* retired = new CPlayer();
     retired->m_iId = g_RetiredPlayers.append(retired);
     retired->m_bRetired = true;
-    retired->m_vPositionTable = QVector<int16_t>(12, 0);
+    retired->m_vPositionTable.fill(0);
     const std::pair<CPlayer*, bool> players[] = {{skater, false}, {keeper, false}, {retired, true}};
     for (const auto& [player, isRetired] : players)
     {

@@ -46,7 +46,7 @@ public:
         CPlayer* p = world.AddPlayer();
         world.SetName(p, QStringLiteral("Ann"), last);
         p->m_iPosition = position;
-        p->m_vPositionTable = QVector<int16_t>(2 * CPlayer::kPositions, 0);
+        p->m_vPositionTable.fill(0);
         p->SetPositionValue(position, 0, 10);
         p->SetBirthDate(1990, 3, 1);
         p->m_dAbility = 50;
