@@ -259,13 +259,22 @@ template <class Entry> Entry* FindEntryByKind(std::vector<Entry>& entries, int l
     return nullptr;
 }
 
+// A new line's number among the season's lines of its league and kind. A
+// player's first game of a season makes one: the season is newer than every
+// packed one, and his career's packed lines are not read.
 template <class Line>
 uint8_t NextSequence(const CSeasonLineList<Line>& lines, int league, int season, int kind)
 {
     int next = 0;
-    for (const Line& line : lines)
+    const auto take = [&](const Line& line)
+    {
         if (line.m_iSeason == season && line.m_iLeagueId == league && line.m_iKind == kind)
             next = std::max(next, line.m_iSequence + 1);
+    };
+    if (OpenLinesHold(lines, season))
+        std::for_each(lines.Open().begin(), lines.Open().end(), take);
+    else
+        std::for_each(lines.begin(), lines.end(), take);
     return ClampedToField<uint8_t>(next);
 }
 
