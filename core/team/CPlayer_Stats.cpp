@@ -50,6 +50,15 @@ template <class Line> bool OpenLinesHold(const CSeasonLineList<Line>& lines, int
     return season > 0 && season > lines.PackedNewestSeason();
 }
 
+// Calls `stop(line)` for the lines a reader of `season` must look at, in
+// order, until it answers true; whether it did.
+template <class Line, class Stop> bool AnyLineOf(const CSeasonLineList<Line>& lines, int season, Stop&& stop)
+{
+    if (OpenLinesHold(lines, season))
+        return std::any_of(lines.Open().begin(), lines.Open().end(), stop);
+    return std::any_of(lines.begin(), lines.end(), stop);
+}
+
 template <class Line, class Totals, class Accumulate>
 void SumLines(const CSeasonLineList<Line>& lines, Totals& totals, Accumulate accumulate, int season,
               int league, int team, int kind, int competition)
@@ -266,28 +275,25 @@ template <class Line>
 uint8_t NextSequence(const CSeasonLineList<Line>& lines, int league, int season, int kind)
 {
     int next = 0;
-    const auto take = [&](const Line& line)
-    {
-        if (line.m_iSeason == season && line.m_iLeagueId == league && line.m_iKind == kind)
-            next = std::max(next, line.m_iSequence + 1);
-    };
-    if (OpenLinesHold(lines, season))
-        std::for_each(lines.Open().begin(), lines.Open().end(), take);
-    else
-        std::for_each(lines.begin(), lines.end(), take);
+    AnyLineOf(lines, season,
+              [&](const Line& line)
+              {
+                  if (line.m_iSeason == season && line.m_iLeagueId == league && line.m_iKind == kind)
+                      next = std::max(next, line.m_iSequence + 1);
+                  return false;
+              });
     return ClampedToField<uint8_t>(next);
 }
 
 template <class Line> bool AnyLine(const CSeasonLineList<Line>& lines, int season, int league, int team)
 {
-    const auto matches = [season, league, team](const Line& line)
-    {
-        return (season == -1 || line.m_iSeason == season) && (league == -1 || line.m_iLeagueId == league) &&
-               (team == -1 || line.m_iTeamId == team);
-    };
-    if (OpenLinesHold(lines, season))
-        return std::any_of(lines.Open().begin(), lines.Open().end(), matches);
-    return std::any_of(lines.begin(), lines.end(), matches);
+    return AnyLineOf(lines, season,
+                     [season, league, team](const Line& line)
+                     {
+                         return (season == -1 || line.m_iSeason == season) &&
+                                (league == -1 || line.m_iLeagueId == league) &&
+                                (team == -1 || line.m_iTeamId == team);
+                     });
 }
 
 template <class Record> void SetGameKey(Record& r, const CGame& game, int team, uint16_t kind)

@@ -408,7 +408,10 @@ void CallUps::GatherFreeAgents()
     // once, then the organisation, then the contract and fitness, then the
     // list of candidates. The needs stand as they are while the club looks.
     // A man the league may not sign at his age is never signed here, asked
-    // or not, so he is passed over whether or not he has decided yet.
+    // or not, so he is passed over whether or not he has decided yet: most
+    // of those who have yet to decide are boys whom no club of the league may
+    // sign yet, and whom every club that looks would otherwise weigh in full,
+    // every day, only to be refused.
     const auto mayFill = [this](const KeptBestPositions::Entry& kept)
     {
         if (kept.best != KeptBestPositions::kNotFree && !m_Ages.AllowBornIn(kept.birthYear))
@@ -420,12 +423,6 @@ void CallUps::GatherFreeAgents()
         [&](CPlayer* p, const KeptBestPositions::Entry& kept)
         {
             if (!p || !FreeAgentPool::LeftFreeByOrganisation(*p))
-                return;
-            // One who has yet to decide is asked first of all whether the league
-            // lets the club sign a man of his age: most of them are boys whom no
-            // club of the league may sign yet, and whom every club that looks
-            // would otherwise weigh in full, every day, only to be refused.
-            if (p->m_iContinentMove == kContinentMoveUndecided && !m_Ages.Allow(*p))
                 return;
             // A player who has yet to decide on another continent is asked below
             // whatever his position, as he always was. The kept position of one
