@@ -58,25 +58,45 @@ int CPlayer::GetCoachKind() const
     return IsDefenceman() ? 1 : 2;
 }
 
-int CPlayer::GetCoachUnitRating(const CPersonnel* coach) const
+namespace CPlayerTrainingPointsFileLocal
+{
+// The coach's rating for the player's unit; `age` gives the player's age,
+// asked only when the coach has one.
+template <class Age> int CoachUnitRating(const CPlayer& player, const CPersonnel* coach, Age&& age)
 {
     if (!coach)
         return 0;
     int unit = coach->m_iCoachForwards;
-    if (!IsSkater())
+    if (!player.IsSkater())
         unit = coach->m_iCoachGoalies;
-    else if (IsDefenceman())
+    else if (player.IsDefenceman())
         unit = coach->m_iCoachDefense;
-    if (GetAge() < 23 && coach->m_iCoachProspects > unit)
+    if (age() < 23 && coach->m_iCoachProspects > unit)
         unit = coach->m_iCoachProspects;
     return unit;
+}
+} // namespace CPlayerTrainingPointsFileLocal
+
+int CPlayer::GetCoachUnitRating(const CPersonnel* coach) const
+{
+    return CPlayerTrainingPointsFileLocal::CoachUnitRating(*this, coach, [this] { return GetAge(); });
 }
 
 namespace CPlayerTrainingPointsFileLocal
 {
-// Whether the area's counter still grows; `age` gives the player's age, asked
-// only for the mental areas that close with it.
-template <class Age> bool AreaOpen(const CPlayer& player, int area, Age&& age)
+// The areas by what closes them: the skaters' and the goalies' skills by the
+// player's kind and his decline in skill, the skating areas by his physical
+// decline, the mental areas by his age.
+enum AreaGroup
+{
+    SkaterSkills,
+    Skating,
+    Mental,
+    GoalieSkills,
+    AreaGroups
+};
+
+constexpr AreaGroup GroupOf(int area)
 {
     switch (area)
     {
@@ -84,15 +104,34 @@ template <class Age> bool AreaOpen(const CPlayer& player, int area, Age&& age)
     case CPlayer::AreaOffensiveSkill:
     case CPlayer::AreaDefensiveMental:
     case CPlayer::AreaDefensiveSkill:
-        return player.IsSkater() && !player.m_bSkillDecline;
+        return SkaterSkills;
     case CPlayer::AreaNonSkating:
     case CPlayer::AreaSkating:
-        return !player.m_bPhysicalDecline;
+        return Skating;
     case CPlayer::AreaOnIceMental:
     case CPlayer::AreaOffIceMental:
-        return age() < PhysicalPeakAge() + player.GetAttribute(CPlayer::AttrAging) - 5;
+        return Mental;
     case CPlayer::AreaGoalieMental:
     case CPlayer::AreaGoalieSkill:
+        return GoalieSkills;
+    default:
+        return AreaGroups;
+    }
+}
+
+// Whether the group's counters still grow; `age` gives the player's age,
+// asked only for the mental areas that close with it.
+template <class Age> bool GroupOpen(const CPlayer& player, AreaGroup group, Age&& age)
+{
+    switch (group)
+    {
+    case SkaterSkills:
+        return player.IsSkater() && !player.m_bSkillDecline;
+    case Skating:
+        return !player.m_bPhysicalDecline;
+    case Mental:
+        return age() < PhysicalPeakAge() + player.GetAttribute(CPlayer::AttrAging) - 5;
+    case GoalieSkills:
         return !player.IsSkater() && !player.m_bSkillDecline;
     default:
         return false;
@@ -102,7 +141,8 @@ template <class Age> bool AreaOpen(const CPlayer& player, int area, Age&& age)
 
 bool CPlayer::IsTrainingAreaOpen(int area) const
 {
-    return CPlayerTrainingPointsFileLocal::AreaOpen(*this, area, [this] { return GetAge(); });
+    namespace L = CPlayerTrainingPointsFileLocal;
+    return L::GroupOpen(*this, L::GroupOf(area), [this] { return GetAge(); });
 }
 
 namespace CPlayerTrainingPointsFileLocal
@@ -112,17 +152,21 @@ namespace CPlayerTrainingPointsFileLocal
 // player's age where the caller knows it already.
 void AddToCounters(CPlayer& player, const Values& values, int age = -1)
 {
-    // The age is reckoned once for the areas that ask for it.
+    // Whether each group still grows is asked once for its areas: every
+    // practice day of every player of the world comes here.
     const auto ageOnce = [&]
     {
         if (age < 0)
             age = player.GetAge();
         return age;
     };
+    std::array<bool, AreaGroups + 1> open{};
+    for (int group = 0; group < AreaGroups; ++group)
+        open[group] = GroupOpen(player, static_cast<AreaGroup>(group), ageOnce);
     for (int a = 0; a < CPlayer::AreaCount; ++a)
     {
         const int points = std::clamp(values[a], 0, kCaps[a]) + kBases[a];
-        if (AreaOpen(player, a, ageOnce))
+        if (open[GroupOf(a)])
             player.m_aDevelopmentPoints[a] = SaturatedAdd(player.m_aDevelopmentPoints[a], points);
     }
 }
@@ -162,7 +206,7 @@ void CPlayer::AddDailyTrainingPoints(const CPersonnel* coach, const CPersonnel* 
         SetPositionValue(position, 1, static_cast<int16_t>(points));
     }
 
-    int unit = GetCoachUnitRating(coach);
+    int unit = L::CoachUnitRating(*this, coach, [age] { return age; });
     if (!coach)
     {
         // Clubs of the lesser leagues have no staff; a decent league still
