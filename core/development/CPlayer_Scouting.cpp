@@ -9,6 +9,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/SeenPotential.h"
 #include "core/team/CTeam.h"
 #include "core/team/LeastMarketSalary.h"
 
@@ -169,20 +170,71 @@ double LeastAbilitySeenByComputer(const CPlayer& player, const CLeague& league, 
     return player.GetLeagueStrength(&league) / 25 * 0.4 + c;
 }
 
-double CPlayer::GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) const
+namespace
+{
+// A club's view of a player's potential before his age is asked: what its
+// scouts make of it, and the ability they see, which the view takes instead
+// where that is higher (settled) or where the player is past his years of
+// growing. A human club's report gives the view outright.
+struct PotentialSight
+{
+    double seen = 0;
+    double ability = 0;
+    bool settled = false;
+};
+
+PotentialSight SightOfPotential(const CPlayer& player, const CTeam* team, const CLeague* league)
 {
     league = LeagueOf(team, league);
     if (team && team->m_bHumanManaged)
-        if (const CScoutReport* report = FindScoutReport(team->m_iId))
-            return report->m_dSeenPotential;
-    const double g = GetLeagueStrength(league);
-    const double p = m_dPotential;
-    const double err = ErrorFor(team, m_iScoutingError, team ? team->m_iPotentialScouting : 0);
-    const double result = g / 25 * 0.4 + (p + p / 100 * err);
-    const double ability = GetAbilityAsSeenBy(team, league);
-    if (result < ability || GetAge() >= m_aAttributes[AttrAging] + 15)
-        return ability;
-    return result;
+        if (const CScoutReport* report = player.FindScoutReport(team->m_iId))
+            return {report->m_dSeenPotential, report->m_dSeenPotential, true};
+    const double g = player.GetLeagueStrength(league);
+    const double p = player.m_dPotential;
+    const double err = ErrorFor(team, player.m_iScoutingError, team ? team->m_iPotentialScouting : 0);
+    const double seen = g / 25 * 0.4 + (p + p / 100 * err);
+    const double ability = player.GetAbilityAsSeenBy(team, league);
+    return {seen, ability, seen < ability};
+}
+
+bool PastGrowing(const CPlayer& player)
+{
+    return player.GetAge() >= player.m_aAttributes[CPlayer::AttrAging] + 15;
+}
+} // namespace
+
+double CPlayer::GetPotentialAsSeenBy(const CTeam* team, const CLeague* league) const
+{
+    const PotentialSight sight = SightOfPotential(*this, team, league);
+    return sight.settled || PastGrowing(*this) ? sight.ability : sight.seen;
+}
+
+namespace
+{
+// Whether the club's view of the player's potential passes `test`: where the
+// two values the view may take both pass or both fail, the age cannot move
+// the answer.
+template <class Test>
+bool PotentialPasses(const CPlayer& player, const CTeam* team, const CLeague* league, Test test)
+{
+    const PotentialSight sight = SightOfPotential(player, team, league);
+    if (sight.settled)
+        return test(sight.ability);
+    const bool seenPasses = test(sight.seen);
+    if (seenPasses == test(sight.ability))
+        return seenPasses;
+    return test(PastGrowing(player) ? sight.ability : sight.seen);
+}
+} // namespace
+
+bool PotentialSeenAbove(const CPlayer& player, const CTeam* team, const CLeague* league, double bound)
+{
+    return PotentialPasses(player, team, league, [bound](double v) { return v > bound; });
+}
+
+bool PotentialSeenBelow(const CPlayer& player, const CTeam* team, const CLeague* league, double bound)
+{
+    return PotentialPasses(player, team, league, [bound](double v) { return v < bound; });
 }
 
 double CPlayer::GetAbilityInLeague(const CLeague* league) const

@@ -14,6 +14,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/SeenPotential.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/SigningRules.h"
@@ -233,7 +234,7 @@ void CTeam::SignRightsPlayers()
         // Most of them promise too little: that look comes before the rules'
         // limits of age and foreigners, which pass nearly everyone.
         if (!q || q->m_bRetired || q->m_bInactive || q->GetFranchiseTeamId() == m_iId ||
-            q->GetRightsHolder(league->GetId()) != m_iId || q->GetPotentialAsSeenBy(this, nullptr) < 5.0 ||
+            q->GetRightsHolder(league->GetId()) != m_iId || PotentialSeenBelow(*q, this, nullptr, 5.0) ||
             !CanAddPlayer(q))
             continue;
         // Nearly every prospect whose rights a club gathers over the years

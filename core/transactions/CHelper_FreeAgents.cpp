@@ -11,6 +11,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/SeenPotential.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
@@ -165,7 +166,7 @@ void FreeAgentSigning::Run()
 
 bool FreeAgentSigning::IsPromising(const CPlayer& p, double ability) const
 {
-    return ability > 4 || p.GetPotentialAsSeenBy(&m_club, &m_league) > 6;
+    return ability > 4 || PotentialSeenAbove(p, &m_club, &m_league, 6);
 }
 
 bool FreeAgentSigning::Interesting(const CPlayer* p) const

@@ -5,6 +5,7 @@
 #include "core/league/CLeague.h"
 #include "core/people/CPlayer.h"
 #include "core/people/CScoutReport.h"
+#include "core/people/SeenPotential.h"
 #include "core/team/CTeam.h"
 #include "support/TestWorld.h"
 #include "tests/core/people/PlayerTestSupport.h"
@@ -233,4 +234,63 @@ TEST_F(CPlayerScouting, OtherClubsReportsGoStale)
     EXPECT_DOUBLE_EQ(stale->m_dAbilityError, -15.0); // moves away from 0 by 10
     EXPECT_DOUBLE_EQ(stale->m_dSeenAbility, 5.5);
     EXPECT_DOUBLE_EQ(stale->m_dSeenPotential, 6.6);
+}
+
+TEST_F(CPlayerScouting, PotentialAboveOrBelowABoundAnswersAsTheView)
+{
+    // The looks over the open players ask only whether the potential they see
+    // lies beyond a bound, reckoning the age only where it decides: every
+    // answer is the one the view itself gives, for each kind of club, on
+    // either side of the years of growing, with the potential seen above or
+    // below the ability, and at bounds on both sides of each value and on it.
+    CLeague* league = m_World.AddLeague();
+    league->m_aiLevelGaps[CLeague::AreaOffence] = 30;
+    CTeam* computer = m_World.AddTeam();
+    computer->m_iLeagueId = league->m_iId;
+    computer->m_iPotentialScouting = 10;
+    computer->m_iAbilityScouting = 25;
+    CTeam* human = m_World.AddTeam();
+    human->m_bHumanManaged = true;
+    human->m_iLeagueId = league->m_iId;
+    CTeam* reporting = m_World.AddTeam();
+    reporting->m_bHumanManaged = true;
+    reporting->m_iLeagueId = league->m_iId;
+
+    const struct
+    {
+        int age;
+        double ability, potential;
+        int error;
+    } players[] = {
+        {19, 4.0, 7.5, 12},  // growing, the potential seen above the ability
+        {34, 4.0, 7.5, 12},  // past growing: the ability is shown
+        {19, 6.0, 5.0, 0},   // the potential seen below the ability
+        {22, 3.0, 6.0, -30}, // an error that takes the potential under the ability
+        {21, 5.0, 5.0, 20},  // both alike before the error
+    };
+    for (const auto& c : players)
+    {
+        CPlayer p;
+        MakePlayer(p, CPlayer::PosCentre, c.age, 4);
+        p.m_dAbility = c.ability;
+        p.m_dPotential = c.potential;
+        p.m_iScoutingError = c.error;
+        CScoutReport* report = AddReport(p, reporting->m_iId, 0, 0);
+        report->m_dSeenAbility = c.ability - 0.5;
+        report->m_dSeenPotential = c.potential + 0.5;
+        for (const CTeam* team : {static_cast<const CTeam*>(nullptr), static_cast<const CTeam*>(computer),
+                                  static_cast<const CTeam*>(human), static_cast<const CTeam*>(reporting)})
+        {
+            const double view = p.GetPotentialAsSeenBy(team, league);
+            const double ability = p.GetAbilityAsSeenBy(team, league);
+            for (double bound : {view - 1.0, view, view + 1.0, ability - 0.25, ability, ability + 0.25,
+                                 (view + ability) / 2, 6.0, 5.0})
+            {
+                EXPECT_EQ(PotentialSeenAbove(p, team, league, bound), view > bound)
+                    << "age " << c.age << " bound " << bound << " view " << view;
+                EXPECT_EQ(PotentialSeenBelow(p, team, league, bound), view < bound)
+                    << "age " << c.age << " bound " << bound << " view " << view;
+            }
+        }
+    }
 }
