@@ -26,6 +26,14 @@ uint16_t CContract::GetRemainingYears() const
     return years;
 }
 
+bool CContract::HasRemainingYears() const
+{
+    for (int slot = m_iCurrentYear; slot < m_iSlotCount; ++slot)
+        if (GetYearSalary(slot, 0) >= 0)
+            return true;
+    return false;
+}
+
 QString CContract::GetLengthText() const
 {
     return QCoreApplication::translate("CContract", "%n year(s)", nullptr, GetRemainingYears());

@@ -175,6 +175,8 @@ public:
     int GetFirstYearSalary() const { return std::max(0, GetYearSalary(0, 0)); }
 
     uint16_t GetRemainingYears() const;
+    // Whether a year is still to run (GetRemainingYears() > 0), told at the first.
+    bool HasRemainingYears() const;
     QString GetLengthText() const;
     uint16_t GetTotalYears() const;
     qint64 GetTotalSalary() const;

@@ -78,7 +78,7 @@ double CContract::GetCapHit(const CPlayer* player, bool useSalaries, bool prorat
             break;
         }
     }
-    else if (GetRemainingYears() > 0)
+    else if (HasRemainingYears())
     {
         qint64 sum = 0;
         int counted = 0;
