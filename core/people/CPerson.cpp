@@ -188,30 +188,41 @@ int AgeByParts(const AgeTable& today, const QDate& birth)
 }
 } // namespace CPersonAgeLocal
 
+namespace CPersonAgeLocal
+{
+// A few days' tables: the day's work asks for ages today and on a league's
+// opening day in turn, and one table would be made afresh at every turn.
+struct AgeTables
+{
+    static constexpr unsigned kTables = 4;
+    AgeTable tables[kTables];
+    unsigned next = 0;
+    // The table last read: nearly every age asked for is on the same day.
+    const AgeTable* last = nullptr;
+};
+
+constinit thread_local AgeTables t_Tables;
+
+// The table of the day, found among the kept ones or made in the place of
+// the oldest; out of the way of the ages read from the last one.
+[[gnu::noinline]] const AgeTable& TableFor(const QDate& date, qint64 julian)
+{
+    AgeTables& kept = t_Tables;
+    for (const AgeTable& table : kept.tables)
+        if (table.set && table.julian == julian)
+            return *(kept.last = &table);
+    AgeTable& table = kept.tables[kept.next++ % AgeTables::kTables];
+    table.MakeFor(date);
+    return *(kept.last = &table);
+}
+} // namespace CPersonAgeLocal
+
 uint16_t CPerson::GetAgeAt(const QDate& date) const
 {
     using CPersonAgeLocal::AgeTable;
-    // A few days' tables: the day's work asks for ages today and on a
-    // league's opening day in turn, and one table would be made afresh at
-    // every turn.
-    constexpr unsigned kTables = 4;
-    static thread_local AgeTable tables[kTables];
-    static thread_local unsigned nextTable = 0;
     const qint64 julian = date.toJulianDay();
-    const AgeTable* found = nullptr;
-    for (const AgeTable& table : tables)
-        if (table.set && table.julian == julian)
-        {
-            found = &table;
-            break;
-        }
-    if (!found)
-    {
-        AgeTable& table = tables[nextTable++ % kTables];
-        table.MakeFor(date);
-        found = &table;
-    }
-    const AgeTable& today = *found;
+    const AgeTable* last = CPersonAgeLocal::t_Tables.last;
+    const AgeTable& today = last && last->julian == julian ? *last : CPersonAgeLocal::TableFor(date, julian);
     const qint64 birth = m_dBirthDate.toJulianDay();
     // Not yet born, a hundred and twenty or more, or no valid date on either
     // side: the plain reckoning.

@@ -4,8 +4,8 @@
 
 QDate WorldToday()
 {
-    if (CurrentWorld())
-        return CurrentWorld()->GetDate();
+    if (const CWorld* world = CurrentWorld())
+        return world->GetDate();
     return QDate::currentDate();
 }
 
