@@ -21,10 +21,12 @@ struct Places
     unsigned long long makings = 0;
 };
 
+// Every step of every walk reads it: no guard of a local static on the way.
+constinit Places g_Kept;
+
 Places& Store()
 {
-    static Places kept;
-    return kept;
+    return g_Kept;
 }
 
 bool MayHaveHisDay(const CPlayer* p)
@@ -32,11 +34,10 @@ bool MayHaveHisDay(const CPlayer* p)
     return p && !(p->m_bRetired && p->m_bInactive);
 }
 
-const Places& Current()
+// The places found afresh, or the records added at the end put with them:
+// out of the way of the steps, which nearly always find the places as they were.
+[[gnu::noinline]] void Refresh(Places& kept, unsigned long long renewals, unsigned long long replacements)
 {
-    Places& kept = Store();
-    const unsigned long long renewals = UnattachedPlayers::Renewals();
-    const unsigned long long replacements = g_Players.Replacements();
     if (!kept.made || kept.renewals != renewals || kept.replacements != replacements ||
         g_Players.size() < kept.worldSize)
     {
@@ -50,6 +51,16 @@ const Places& Current()
     for (; kept.worldSize < g_Players.size(); ++kept.worldSize)
         if (MayHaveHisDay(g_Players.at(kept.worldSize)))
             kept.places.push_back(kept.worldSize);
+}
+
+const Places& Current()
+{
+    Places& kept = g_Kept;
+    const unsigned long long renewals = UnattachedPlayers::Renewals();
+    const unsigned long long replacements = g_Players.Replacements();
+    if (!kept.made || kept.renewals != renewals || kept.replacements != replacements ||
+        g_Players.size() != kept.worldSize)
+        Refresh(kept, renewals, replacements);
     return kept;
 }
 } // namespace LivingPlayersLocal

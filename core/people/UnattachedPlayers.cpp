@@ -29,10 +29,13 @@ struct DayList
     QDate day;
 };
 
+// Every step of the walks over the living players asks how often a record
+// was renewed: no guard of a local static on the way.
+constinit DayList g_Kept;
+
 DayList& Store()
 {
-    static DayList kept;
-    return kept;
+    return g_Kept;
 }
 
 bool Unattached(const CPlayer* p)
