@@ -6,8 +6,9 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
-#include "core/team/CTeam.h"
 #include "core/people/OpenRights.h"
+#include "core/team/CTeam.h"
+#include "core/team/FirstTwoAffiliates.h"
 
 #include <algorithm>
 
@@ -29,26 +30,47 @@ bool CTeam::HasAffiliates() const
     return false;
 }
 
+namespace
+{
+// Whether `other` names the club `id` as a parent, as the affiliates are
+// counted: the first two slots are a club's working parents and count only
+// while it plays; the others count whatever its state. Every slot is looked
+// at without a branch: the walks go over the whole world.
+bool NamesAsParent(const CTeam& other, int id)
+{
+    const int* parents = other.m_aiAffiliates;
+    static_assert(CTeam::kAffiliateSlots == 8);
+    bool named = (parents[2] == id) | (parents[3] == id) | (parents[4] == id) | (parents[5] == id) |
+                 (parents[6] == id) | (parents[7] == id);
+    if (other.m_bActive)
+        named |= (parents[0] == id) | (parents[1] == id);
+    return named;
+}
+} // namespace
+
 int CTeam::GetAffiliate(int n) const
 {
     if (n <= 0)
         return -1;
     int found = 0;
     for (const CTeam* other : g_Teams)
-    {
-        // The first two slots are a club's working parents and count only while
-        // it plays; the others count whatever its state. Every slot is looked at
-        // without a branch: the walk goes over the whole world for each question.
-        const int* parents = other->m_aiAffiliates;
-        static_assert(kAffiliateSlots == 8);
-        bool named = (parents[2] == m_iId) | (parents[3] == m_iId) | (parents[4] == m_iId) |
-                     (parents[5] == m_iId) | (parents[6] == m_iId) | (parents[7] == m_iId);
-        if (other->m_bActive)
-            named |= (parents[0] == m_iId) | (parents[1] == m_iId);
-        if (named && ++found == n)
+        if (NamesAsParent(*other, m_iId) && ++found == n)
             return other->m_iId;
-    }
     return -1;
+}
+
+std::array<int, 2> FirstTwoAffiliates(const CTeam& parent)
+{
+    std::array<int, 2> ids = {-1, -1};
+    size_t found = 0;
+    for (const CTeam* other : g_Teams)
+        if (NamesAsParent(*other, parent.m_iId))
+        {
+            ids[found++] = other->m_iId;
+            if (found == ids.size())
+                break;
+        }
+    return ids;
 }
 
 void CTeam::GetAffiliateList(QList<CTeam*>& out) const
@@ -64,13 +86,16 @@ void CTeam::GetAffiliateList(QList<CTeam*>& out) const
 void CTeam::GetAffiliatedTeamList(QList<CTeam*>& out) const
 {
     out.clear();
-    for (int n = 1;; ++n)
-    {
-        CTeam* team = DATABASE::GetTeam(GetAffiliate(n));
-        if (!team)
-            return;
-        out.append(team);
-    }
+    // One walk, not one a place: the list stops where GetAffiliate would
+    // name no club.
+    for (const CTeam* other : g_Teams)
+        if (NamesAsParent(*other, m_iId))
+        {
+            CTeam* team = DATABASE::GetTeam(other->m_iId);
+            if (!team)
+                return;
+            out.append(team);
+        }
 }
 
 void CTeam::WithdrawFromLeague()

@@ -13,6 +13,7 @@
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
 #include "core/team/CTeam.h"
+#include "core/team/FirstTwoAffiliates.h"
 #include "core/team/ManagerAtTheKeys.h"
 
 #include <QSet>
@@ -550,9 +551,13 @@ void RosterCheck::SetFranchiseRosterAndLineup()
             if (!p || p->m_bRetired)
                 continue;
             const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
+            const auto notFirstTwo = [this](const CTeam& parent)
+            {
+                const std::array<int, 2> first = FirstTwoAffiliates(parent);
+                return first[0] != m_club.m_iId && first[1] != m_club.m_iId;
+            };
             if (p->GetFranchiseTeamId() == m_club.m_iId ||
-                (p->GetTeamId() == m_club.m_iId && franchise && franchise->GetAffiliate(1) != m_club.m_iId &&
-                 franchise->GetAffiliate(2) != m_club.m_iId))
+                (p->GetTeamId() == m_club.m_iId && franchise && notFirstTwo(*franchise)))
                 m_club.m_lPlayers.append(p);
         }
     }

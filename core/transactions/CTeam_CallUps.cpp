@@ -16,6 +16,7 @@
 #include "core/people/CPlayer.h"
 #include "core/sortkeys/PlayerSortKeys.h"
 #include "core/sortkeys/SortLists.h"
+#include "core/team/FirstTwoAffiliates.h"
 #include "core/team/ForeignerCheck.h"
 #include "core/team/LeastMarketSalary.h"
 #include "core/team/SigningAges.h"
@@ -225,8 +226,9 @@ bool CallUps::Run(int capRoom, int floorGap, uint16_t count, bool waiverCheck, b
     m_bWaiverCheck = waiverCheck;
     m_bExemptOnly = exemptOnly;
     m_bCheapFirst = cheapFirst;
-    m_iAffiliate1 = m_club.GetAffiliate(1);
-    m_iAffiliate2 = m_club.GetAffiliate(2);
+    const std::array<int, 2> affiliates = FirstTwoAffiliates(m_club);
+    m_iAffiliate1 = affiliates[0];
+    m_iAffiliate2 = affiliates[1];
     m_iMinimumSalary = m_pRules->m_iMinimumSalary;
     m_iMaxForeign = m_pRules->GetMaxForeignDressed(&m_club);
     m_iTotalNeed = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards) +

@@ -3,6 +3,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/team/FirstTwoAffiliates.h"
 #include "support/ClubTest.h"
 
 namespace
@@ -75,12 +76,16 @@ TEST_F(CTeamAffiliates, FarmClubsThatNameTheClub)
     QList<CTeam*> list;
     m_pTeam->GetAffiliatedTeamList(list);
     EXPECT_EQ(list, (QList<CTeam*>{farm, inactiveFourthSlot, twice}));
+    using Two = std::array<int, 2>;
+    EXPECT_EQ(FirstTwoAffiliates(*m_pTeam), (Two{farm->m_iId, inactiveFourthSlot->m_iId}));
 
     farm->m_aiAffiliates[1] = -1;
     inactiveFourthSlot->m_aiAffiliates[3] = -1;
+    EXPECT_EQ(FirstTwoAffiliates(*m_pTeam), (Two{twice->m_iId, -1})) << "one farm club left";
     twice->m_aiAffiliates[0] = twice->m_aiAffiliates[7] = -1;
     m_pTeam->GetAffiliatedTeamList(list);
     EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(FirstTwoAffiliates(*m_pTeam), (Two{-1, -1}));
 }
 
 TEST_F(CTeamAffiliates, WithdrawnClubReturnsBorrowedPlayersAndFreesItsOwn)
