@@ -39,6 +39,17 @@ template <class T> void Object(const T* object)
     Block(object, sizeof(T));
 }
 
+// Asks for the cache lines of the named members of the object only, for a
+// pass that reads a field or two of each record: the rest of it is not
+// brought in. The members' places are reckoned from the object's address;
+// nothing of it is read.
+template <class T, class... Members> void MembersOf(const T* object, Members... members)
+{
+    if (!object)
+        return;
+    (__builtin_prefetch(&(object->*members)), ...);
+}
+
 // For a walk at place `at` of a list of records: the record kAhead places on.
 template <class List> void AheadIn(const List& list, qsizetype at)
 {

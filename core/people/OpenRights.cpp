@@ -1,6 +1,7 @@
 #include "core/people/OpenRights.h"
 
 #include "core/database/DATABASE.h"
+#include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/people/UnattachedPlayers.h"
@@ -77,8 +78,17 @@ void MakeList(DayLists& kept, int league)
 // player list, which the list's ids are.
 bool FromUnattachedPlayers(QVector<int>& unattached, int league)
 {
-    for (const CPlayer* p : UnattachedPlayers::List())
+    const QList<CPlayer*>& players = UnattachedPlayers::List();
+    for (qsizetype k = 0; k < players.size(); ++k)
     {
+        // His organisation and his rights are read: the record's fields twice
+        // the distance on are asked for, and the rights of the man at the
+        // distance, whose record has come by now.
+        Prefetch::MembersOf(players.value(k + 2 * Prefetch::kAhead), &CPlayer::m_iFranchiseTeamId,
+                            &CPlayer::m_vLeagueRights);
+        if (const CPlayer* next = players.value(k + Prefetch::kAhead))
+            Prefetch::Block(next->m_vLeagueRights.constData(), 64);
+        const CPlayer* p = players.at(k);
         if (!p || p->m_iId < 0 || p->m_iId >= g_Players.size() || g_Players.at(p->m_iId) != p)
         {
             unattached.clear();

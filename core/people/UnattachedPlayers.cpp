@@ -1,5 +1,6 @@
 #include "core/people/UnattachedPlayers.h"
 
+#include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/people/KeptBestPositions.h"
@@ -48,13 +49,19 @@ void MakeAfresh(DayList& kept, const QDate& today)
     kept.players.clear();
     kept.numbered = true;
     // The empty places retired men left are no one's: they are passed over.
+    // The walk reads two fields of each record: only their lines are asked
+    // for ahead of it.
     LivingPlayers::Walk walk;
     for (int i = walk.Next(); i >= 0; i = walk.Next())
+    {
+        Prefetch::MembersOf(g_Players.at(walk.Ahead(Prefetch::kAhead)), &CPlayer::m_bRetired,
+                            &CPlayer::m_iFranchiseTeamId);
         if (CPlayer* p = g_Players.at(i); Unattached(p))
         {
             kept.players.append(p);
             kept.numbered = kept.numbered && p->m_iId == i;
         }
+    }
     kept.pending.clear();
     kept.made = true;
     kept.worldSize = g_Players.size();

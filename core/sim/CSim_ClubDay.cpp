@@ -4,6 +4,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -47,16 +48,32 @@ bool HoldsRightsOfOthers(CTeam& team)
     const int league = team.m_iLeagueId;
     const int id = team.m_iId;
     bool holds = false;
-    team.m_vRightsIds.removeIf(
-        [&](int playerId)
-        {
-            const CPlayer* p = g_Players.at(playerId);
-            if (!p || !p->HoldsRightsFor(id))
-                return true;
-            holds = holds ||
-                    (p->GetRightsHolder(league) == id && !p->m_bInactive && p->GetFranchiseTeamId() != id);
-            return false;
-        });
+    // A long career's index runs to hundreds of men: the fields the look
+    // reads twice the distance on are asked for, and the rights of the man at
+    // the distance, whose record has come by now. The index is written only
+    // from the first man who leaves it.
+    QVector<int>& ids = team.m_vRightsIds;
+    const auto recordAt = [&ids](qsizetype at)
+    { return at < ids.size() ? g_Players.at(ids.at(at)) : nullptr; };
+    qsizetype kept = 0;
+    for (qsizetype k = 0; k < ids.size(); ++k)
+    {
+        Prefetch::MembersOf(recordAt(k + 2 * Prefetch::kAhead), &CPlayer::m_vLeagueRights,
+                            &CPlayer::m_bInactive, &CPlayer::m_iFranchiseTeamId);
+        if (const CPlayer* next = recordAt(k + Prefetch::kAhead))
+            Prefetch::Block(next->m_vLeagueRights.constData(), 64);
+        const int playerId = ids.at(k);
+        const CPlayer* p = g_Players.at(playerId);
+        if (!p || !p->HoldsRightsFor(id))
+            continue;
+        holds =
+            holds || (p->GetRightsHolder(league) == id && !p->m_bInactive && p->GetFranchiseTeamId() != id);
+        if (kept != k)
+            ids[kept] = playerId;
+        ++kept;
+    }
+    if (kept < ids.size())
+        ids.resize(kept);
     return holds;
 }
 

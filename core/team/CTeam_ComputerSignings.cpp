@@ -8,6 +8,7 @@
 #include "core/database/CRandom.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Prefetch.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
 #include "core/news/ContractNews.h"
@@ -228,9 +229,11 @@ void CTeam::SignRightsPlayers()
         return *kept;
     };
     QList<CPlayer*> candidates;
-    for (int id : std::as_const(m_vRightsIds))
+    const QVector<int>& rights = m_vRightsIds;
+    for (qsizetype k = 0; k < rights.size(); ++k)
     {
-        CPlayer* q = g_Players.at(id);
+        Prefetch::AheadById(g_Players, rights, k);
+        CPlayer* q = g_Players.at(rights.at(k));
         // Most of them promise too little: that look comes before the rules'
         // limits of age and foreigners, which pass nearly everyone.
         if (!q || q->m_bRetired || q->m_bInactive || q->GetFranchiseTeamId() == m_iId ||

@@ -5,6 +5,7 @@
 #include "core/database/CRegion.h"
 #include "core/database/CRules.h"
 #include "core/database/DATABASE.h"
+#include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
 #include "core/helper/CHelper.h"
 #include "core/league/CLeague.h"
@@ -222,9 +223,17 @@ void FreeAgentSigning::ListCandidates()
     const bool noForeigners = rules && rules->GetMaxForeignDressed(team) == 0;
     // Only the club's own rights players and those open to every club can
     // come into a list: the rest of the world is passed over at once.
-    for (int id : FreeAgentPool::RightsCandidates(*team, leagueId))
+    // A thousand and more men a look in a long career: each record is asked
+    // for twice the distance ahead, and the rights of the man at the
+    // distance, whose record has come by now.
+    const QVector<int> ids = FreeAgentPool::RightsCandidates(*team, leagueId);
+    for (qsizetype k = 0; k < ids.size(); ++k)
     {
-        CPlayer* p = DATABASE::GetPlayer(id);
+        Prefetch::AheadById(g_Players, ids, k + Prefetch::kAhead);
+        if (k + Prefetch::kAhead < ids.size())
+            if (const CPlayer* next = DATABASE::GetPlayer(ids.at(k + Prefetch::kAhead)))
+                Prefetch::Block(next->m_vLeagueRights.constData(), 64);
+        CPlayer* p = DATABASE::GetPlayer(ids.at(k));
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
         const int holder = p->GetRightsHolder(leagueId);
