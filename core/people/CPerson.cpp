@@ -186,10 +186,7 @@ int AgeByParts(const AgeTable& today, const QDate& birth)
         --age;
     return age;
 }
-} // namespace CPersonAgeLocal
 
-namespace CPersonAgeLocal
-{
 // A few days' tables: the day's work asks for ages today and on a league's
 // opening day in turn, and one table would be made afresh at every turn.
 struct AgeTables

@@ -545,17 +545,19 @@ void RosterCheck::SetFranchiseRosterAndLineup()
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         m_club.m_lPlayers.clear();
+        // A man another organisation placed here, unless this club is one of
+        // its first two farm clubs.
+        const auto notFirstTwo = [this](const CTeam& parent)
+        {
+            const std::array<int, 2> first = FirstTwoAffiliates(parent);
+            return first[0] != m_club.m_iId && first[1] != m_club.m_iId;
+        };
         for (int id : std::as_const(ids))
         {
             CPlayer* p = DATABASE::GetPlayer(id);
             if (!p || p->m_bRetired)
                 continue;
             const CTeam* franchise = DATABASE::GetTeam(p->GetFranchiseTeamId());
-            const auto notFirstTwo = [this](const CTeam& parent)
-            {
-                const std::array<int, 2> first = FirstTwoAffiliates(parent);
-                return first[0] != m_club.m_iId && first[1] != m_club.m_iId;
-            };
             if (p->GetFranchiseTeamId() == m_club.m_iId ||
                 (p->GetTeamId() == m_club.m_iId && franchise && notFirstTwo(*franchise)))
                 m_club.m_lPlayers.append(p);
