@@ -50,6 +50,16 @@ template <class T, class... Members> void MembersOf(const T* object, Members... 
     (__builtin_prefetch(&(object->*members)), ...);
 }
 
+// Asks for the first line of each of the first `most` entries of a list
+// whose entries hold first what the passes read of them.
+template <class List> void EntryHeads(const List& list, qsizetype most)
+{
+    const qsizetype count = list.size() < most ? list.size() : most;
+    const auto* entries = list.constData();
+    for (qsizetype e = 0; e < count; ++e)
+        __builtin_prefetch(entries + e);
+}
+
 // For a walk at place `at` of a list of records: the record kAhead places on.
 template <class List> void AheadIn(const List& list, qsizetype at)
 {

@@ -37,10 +37,16 @@ template <class Visit> void ForEachIdOfEither(const QVector<int>& a, const QVect
     while (i < a.size() || j < b.size())
     {
         int id = 0;
-        // The walk reads each man's record and contract: the records of the
-        // ids a little further down both lists are asked for meanwhile.
-        Prefetch::AheadById(g_Players, a, i);
-        Prefetch::AheadById(g_Players, b, j);
+        // The walk reads each man's record and his contract entries (the
+        // payroll looks at every entry for a tryout): the records twice the
+        // distance down both lists are asked for meanwhile, and the heads of
+        // the entries of the men at the distance, whose records have come by now.
+        Prefetch::AheadById(g_Players, a, i + Prefetch::kAhead);
+        Prefetch::AheadById(g_Players, b, j + Prefetch::kAhead);
+        for (const auto& [ids, at] : {std::pair{&a, i}, std::pair{&b, j}})
+            if (at + Prefetch::kAhead < ids->size())
+                if (const CPlayer* next = DATABASE::GetPlayer(ids->at(at + Prefetch::kAhead)))
+                    Prefetch::EntryHeads(next->m_vContracts, 4);
         if (j >= b.size() || (i < a.size() && a[i] < b[j]))
             id = a[i++];
         else if (i >= a.size() || b[j] < a[i])
