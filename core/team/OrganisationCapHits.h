@@ -32,21 +32,24 @@ enum class Place
 // Calls visit for every player of both sorted id lists, once each, ascending.
 template <class Visit> void ForEachIdOfEither(const QVector<int>& a, const QVector<int>& b, Visit&& visit)
 {
+    // The walk reads each man's record and his contract entries (the payroll
+    // looks at every entry for a tryout): the records twice the distance down
+    // a list are asked for meanwhile, and the heads of the entries of the man
+    // at the distance, whose record has come by now.
+    const auto askAhead = [](const QVector<int>& ids, int at)
+    {
+        Prefetch::AheadById(g_Players, ids, at + Prefetch::kAhead);
+        if (at + Prefetch::kAhead < ids.size())
+            if (const CPlayer* next = DATABASE::GetPlayer(ids.at(at + Prefetch::kAhead)))
+                Prefetch::EntryHeads(next->m_vContracts, 4);
+    };
     int i = 0;
     int j = 0;
     while (i < a.size() || j < b.size())
     {
         int id = 0;
-        // The walk reads each man's record and his contract entries (the
-        // payroll looks at every entry for a tryout): the records twice the
-        // distance down both lists are asked for meanwhile, and the heads of
-        // the entries of the men at the distance, whose records have come by now.
-        Prefetch::AheadById(g_Players, a, i + Prefetch::kAhead);
-        Prefetch::AheadById(g_Players, b, j + Prefetch::kAhead);
-        for (const auto& [ids, at] : {std::pair{&a, i}, std::pair{&b, j}})
-            if (at + Prefetch::kAhead < ids->size())
-                if (const CPlayer* next = DATABASE::GetPlayer(ids->at(at + Prefetch::kAhead)))
-                    Prefetch::EntryHeads(next->m_vContracts, 4);
+        askAhead(a, i);
+        askAhead(b, j);
         if (j >= b.size() || (i < a.size() && a[i] < b[j]))
             id = a[i++];
         else if (i >= a.size() || b[j] < a[i])
