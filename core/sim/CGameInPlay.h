@@ -329,13 +329,15 @@ struct CGameInPlay
         std::array<CPlayer*, 4> men = {};
         std::array<int, 4> ends = {}; // by run: the ticket after its last
         int runs = 0;
-        // The man holding a ticket; nobody past the last run.
+        // The man holding a ticket; nobody past the last run. The runs are
+        // counted rather than searched: the draw falls anywhere, and a search
+        // would leave the machine guessing where it stops.
         CPlayer* operator[](int ticket) const
         {
-            for (int i = 0; i < runs; ++i)
-                if (ticket < ends[i])
-                    return men[i];
-            return nullptr;
+            int run = 0;
+            for (int i = 0; i < static_cast<int>(ends.size()); ++i)
+                run += (i < runs) & (ends[i] <= ticket);
+            return run < runs ? men[run] : nullptr;
         }
     };
     // The tickets of the matched-defender draw and the weight of the defender it gave.

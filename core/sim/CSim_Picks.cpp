@@ -523,14 +523,17 @@ int CSim::PickReceiverSlot(int team, bool withDistance) const
     const int size = std::min(total, ReceiverRaffle::kCapacity);
     if (size == 0)
         return -1;
-    int ticket = CHelper::PickIndex(g_Random.NextReal(), size);
-    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+    // The slot whose tickets hold the drawn one: the slots wholly below it
+    // are counted, with no turns, as the draw falls anywhere.
+    const int ticket = CHelper::PickIndex(g_Random.NextReal(), size);
+    int slot = 0;
+    int below = 0;
+    for (int s = 0; s < CGameInPlay::kSlots; ++s)
     {
-        if (ticket < tickets[slot])
-            return slot;
-        ticket -= tickets[slot];
+        below += tickets[s];
+        slot += below <= ticket;
     }
-    return -1;
+    return slot < CGameInPlay::kSlots ? slot : -1;
 }
 
 int CSim::PickPassTargetZone(const CPlayer* player, int team, int currentZone)

@@ -91,6 +91,22 @@ template <class InZone, class Nearby>
         nearby(p, z << 3 | slot);
     }
 }
+
+// The slot of a man in his own side's slots, found without turns (the
+// carrier stands in any of them); anybody else the long way.
+int OwnSlotOf(const CSim& sim, const CGameInPlay& g, const CPlayer* p, int side)
+{
+    if (p && (side == CGameInPlay::Home || side == CGameInPlay::Away))
+    {
+        const auto& own = g.onIce[side];
+        unsigned found = 0;
+        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+            found |= unsigned(own[slot] == p) << slot;
+        if (found)
+            return std::countr_zero(found);
+    }
+    return sim.GetSlotIndexOfSide(p, side);
+}
 } // namespace CSimSlotsLocal
 
 using namespace CSimSlotsLocal;
@@ -202,36 +218,36 @@ CPlayer* CSim::FastestAround(int team, int zone, double& weight) const
 {
     // One look at the six slots, with no lists: in the zone the first in
     // slot order among equals; next to it the first by place, as
-    // CollectPlayersAround sorts them.
-    auto speed = [](const CPlayer* p)
-    { return p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed); };
-    CPlayer* inZone = nullptr;
-    CPlayer* nearby = nullptr;
-    int inZoneSpeed = -1, nearbySpeed = -1, nearbyPlace = 0;
-    WalkAround(
-        m_Play, team, zone,
-        [&](CPlayer* p)
-        {
-            if (const int v = speed(p); v > inZoneSpeed)
-                inZone = p, inZoneSpeed = v;
-        },
-        [&](CPlayer* p, int place)
-        {
-            if (inZone)
-                return;
-            const int v = speed(p);
-            if (v > nearbySpeed || (v == nearbySpeed && place < nearbyPlace))
-                nearby = p, nearbySpeed = v, nearbyPlace = place;
-        });
-    if (inZone)
+    // CollectPlayersAround sorts them. Each man's speed and place go into one
+    // number for his zone, the best the greatest, and the look takes no turns
+    // on where the men stand (the machine could only guess at it).
+    const auto& ice = m_Play.onIce[team];
+    const auto& zones = m_Play.slotZones[team];
+    const uint64_t mask = uint64_t(ZoneGrid::Neighbours(zone)) << 1;
+    constexpr int kPlaces = 512; // a place, zone << 3 | slot, of a zone below 64
+    int inZoneKey = -1, nearbyKey = -1;
+    for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
+    {
+        const CPlayer* p = ice[slot];
+        if (!p)
+            continue;
+        const int z = zones[slot];
+        const int speed =
+            p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed);
+        const bool inZone = z == zone;
+        const bool nearby = !inZone & (static_cast<unsigned>(z) < 64) && (mask >> (z & 63) & 1u);
+        inZoneKey = std::max(inZoneKey, inZone ? speed * 8 + (7 - slot) : -1);
+        nearbyKey = std::max(nearbyKey, nearby ? speed * kPlaces + (kPlaces - 1 - (z << 3 | slot)) : -1);
+    }
+    if (inZoneKey >= 0)
     {
         weight = 1.0;
-        return inZone;
+        return ice[7 - (inZoneKey & 7)];
     }
-    if (nearby)
+    if (nearbyKey >= 0)
     {
         weight = 0.75;
-        return nearby;
+        return ice[(kPlaces - 1 - nearbyKey % kPlaces) & 7];
     }
     weight = 0.5;
     return FindNearestPlayer(team, zone);
@@ -302,7 +318,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         raffle.ends[runs++] = n;
     };
 
-    const int carrierSlot = GetSlotIndexOfSide(g.puckCarrier, possessionTeam);
+    const int carrierSlot = OwnSlotOf(*this, g, g.puckCarrier, possessionTeam);
     if (carrierSlot >= 0)
         write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
@@ -311,29 +327,27 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
     // holds a man. One look at the six slots finds both; the neighbouring
     // zones whose first slot is still to come are marked (bit z for zone z),
     // and a zone's mark goes when its first slot is looked at. A zone is never
-    // its own neighbour.
+    // its own neighbour. The look takes no turns: where the men stand is
+    // anybody's guess from one step to the next, and the machine would guess.
     const auto& zones = g.slotZones[defending];
     const auto& ice = g.onIce[defending];
     const int puckZone = g.zone;
     uint64_t open = uint64_t(ZoneGrid::Neighbours(puckZone)) << 1;
-    int zoneSlot = -1;
-    int neighbourSlot = -1;
-    int neighbourZone = 0;
+    unsigned inPuckZone = 0;
+    // The nearest man's zone and slot in one number, the zone first.
+    constexpr int kNobody = INT_MAX;
+    int neighbourKey = kNobody;
     for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
     {
         const int z = zones[slot];
-        if (z == puckZone)
-        {
-            if (zoneSlot < 0)
-                zoneSlot = slot;
-            continue;
-        }
-        if (static_cast<unsigned>(z) >= 64 || !(open >> z & 1u))
-            continue;
-        open &= ~(uint64_t(1) << z);
-        if (ice[slot] && (neighbourSlot < 0 || z < neighbourZone))
-            neighbourSlot = slot, neighbourZone = z;
+        inPuckZone |= unsigned(z == puckZone) << slot;
+        const uint64_t bit = static_cast<unsigned>(z) < 64 ? uint64_t(1) << z : 0;
+        const bool first = (open & bit) != 0;
+        open &= ~bit;
+        neighbourKey = std::min(neighbourKey, first & (ice[slot] != nullptr) ? z * 8 + slot : kNobody);
     }
+    const int zoneSlot = inPuckZone ? std::countr_zero(inPuckZone) : -1;
+    const int neighbourSlot = neighbourKey != kNobody ? neighbourKey & 7 : -1;
     if (CPlayer* p = zoneSlot >= 0 ? ice[zoneSlot] : nullptr)
         write(p, CSimSlotsOutOfPosition(p) ? kZoneTickets / 2 : kZoneTickets);
     if (neighbourSlot >= 0)
