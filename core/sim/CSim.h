@@ -394,7 +394,14 @@ public:
         }
         const auto& forwards = tables[forwardTable][row];
         const auto& defence = tables[defenceTable][row];
-        zones = {forwards[0], forwards[1], forwards[2], defence[3], defence[4], forwards[5]};
+        // Stored one slot at a time, as the looks of the step read them
+        // straight after: gathered into vector stores by the compiler, the
+        // game came out some 2 % slower.
+        volatile int* const placed = zones.data();
+        for (int slot : {0, 1, 2, 5})
+            placed[slot] = forwards[slot];
+        for (int slot : {3, 4})
+            placed[slot] = defence[slot];
     }
 
     // Player picks: the first of the team's pick list after scoring and sorting it.
