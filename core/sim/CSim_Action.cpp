@@ -168,6 +168,43 @@ inline double ShotLeaning(int tendency)
 // The most a carrier's leaning to shoot brings: a tendency of 0 on the 0..20 scale.
 constexpr double kMostShotLeaning = 20 / 85.0 + 0.38;
 
+// Two factors of a step read off tables rather than divided out: a division
+// keeps the machine waiting at nearly every step, and each entry holds what
+// the sum comes to in its rounding, so that the weights come to the same to
+// the bit. A man off the tables is reckoned.
+//
+// The carrier's leaning to shoot, (20 - tendency) / 85 + 0.38.
+constexpr int kLeanings = 64;
+constexpr std::array<double, kLeanings> kShotLeanings = []
+{
+    std::array<double, kLeanings> t = {};
+    for (int tendency = 0; tendency < kLeanings; ++tendency)
+        t[tendency] = (20 - tendency) / 85.0 + 0.38;
+    return t;
+}();
+inline double CarrierShotLeaning(uint16_t tendency)
+{
+    return tendency < kLeanings ? kShotLeanings[tendency] : (20 - tendency) / 85.0 + 0.38;
+}
+// The defender's temper, 1 + (aggression + (20 - temperament) / 2 - 15) / 100.
+// Twice the sum before the hundredth, 2 x aggression - temperament - 10, is
+// a whole number, and its half is the sum to the bit.
+constexpr int kTempersBelow = 64, kTempersAbove = 64;
+constexpr std::array<double, kTempersBelow + kTempersAbove + 1> kTempers = []
+{
+    std::array<double, kTempersBelow + kTempersAbove + 1> t = {};
+    for (int twice = -kTempersBelow; twice <= kTempersAbove; ++twice)
+        t[twice + kTempersBelow] = 1 + twice / 2.0 / 100;
+    return t;
+}();
+inline double DefenderTemper(uint16_t aggression, uint16_t temperament)
+{
+    const int twice = 2 * aggression - temperament - 10;
+    if (twice >= -kTempersBelow && twice <= kTempersAbove)
+        return kTempers[twice + kTempersBelow];
+    return 1 + (aggression + (20 - temperament) / 2.0 - 15) / 100;
+}
+
 inline double FightFactor(double q0, double q1)
 {
     return (q0 - 1) * 30 + 0.35 + (q1 - 1) * 30;
@@ -292,7 +329,7 @@ void FillActionMost(CGameInPlay& g, Manpower manpower, double offense, double de
         return !(sum < u);
     };
 
-    const double k = (20 - a[CPlayer::AttrPassShootTendency]) / 85.0 + 0.38;
+    const double k = CarrierShotLeaning(a[CPlayer::AttrPassShootTendency]);
     if (reaches(shape.Shot(R, shape.ShotBase(k, ShotLeaning(tendency))) * t[CGameInPlay::CheckShot] *
                 t[CGameInPlay::RiskShot]))
         return CGameInPlay::ActionShot;
@@ -442,7 +479,7 @@ int CSim::ChooseAction(int possessionTeam, const CPlayer* carrier, const CPlayer
     // if its men had changed overnight. At a whole level the weight is the same.
     auto fightBar = [&]
     { return (league ? g.actionLevelsStored[2] / kStoredPerLevel : 0.0) - (2 + g.fightRateShift); };
-    const double p = 1 + (d[CPlayer::AttrAggression] + (20 - d[CPlayer::AttrTemperament]) / 2.0 - 15) / 100;
+    const double p = DefenderTemper(d[CPlayer::AttrAggression], d[CPlayer::AttrTemperament]);
 
     // 4. The weights of the zone, each the product of the league's rate, the
     // manpower, the zone and the tactics with what the two men bring; what
