@@ -92,21 +92,6 @@ template <class InZone, class Nearby>
     }
 }
 
-// The slot of a man in his own side's slots, found without turns (the
-// carrier stands in any of them); anybody else the long way.
-int OwnSlotOf(const CSim& sim, const CGameInPlay& g, const CPlayer* p, int side)
-{
-    if (p && (side == CGameInPlay::Home || side == CGameInPlay::Away))
-    {
-        const auto& own = g.onIce[side];
-        unsigned found = 0;
-        for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-            found |= unsigned(own[slot] == p) << slot;
-        if (found)
-            return std::countr_zero(found);
-    }
-    return sim.GetSlotIndexOfSide(p, side);
-}
 } // namespace CSimSlotsLocal
 
 using namespace CSimSlotsLocal;
@@ -134,12 +119,15 @@ int CSim::GetSlotIndexOfSide(const CPlayer* player, int side) const
 {
     // A man stands in one side's slots only, so his own side's slot is the
     // one the whole search finds; anybody else is looked for the long way.
+    // The six are looked at with no turns: the man stands in any of them.
     if (player && (side == CGameInPlay::Home || side == CGameInPlay::Away))
     {
         const auto& own = m_Play.onIce[side];
+        unsigned found = 0;
         for (int slot = 0; slot < CGameInPlay::kSlots; ++slot)
-            if (own[slot] == player)
-                return slot;
+            found |= unsigned(own[slot] == player) << slot;
+        if (found)
+            return std::countr_zero(found);
     }
     return GetSlotIndex(player);
 }
@@ -318,7 +306,7 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         raffle.ends[runs++] = n;
     };
 
-    const int carrierSlot = OwnSlotOf(*this, g, g.puckCarrier, possessionTeam);
+    const int carrierSlot = GetSlotIndexOfSide(g.puckCarrier, possessionTeam);
     if (carrierSlot >= 0)
         write(carrierSlot < 5 ? g.onIce[defending][kOppositeSlot[carrierSlot]] : nullptr, kMirrorTickets);
 
