@@ -236,14 +236,28 @@ template <class Line> bool LineIsFor(const Line& line, int league, int competiti
 }
 
 // A line found is changed in place: one of a season that rests packed opens
-// the list first (the seasons in play are never packed).
+// the list first (the seasons in play are never packed). The open lines come
+// last in the career's order, so the newest match among them is the one the
+// whole list gives: the packed block, a career's length away on the heap, is
+// asked about only when none of them matches (at a man's first game of a
+// season with a club, nearly all of them with nothing packed).
 template <class Line>
 Line* FindLine(CSeasonLineList<Line>& list, int season, int league, int competition, int team, int kind)
 {
-    std::vector<Line>& lines = OpenLinesHold(list, season) ? list.Open() : list.Edit();
+    const auto matches = [&](const Line& line)
+    {
+        return line.m_iSeason == season && LineIsFor(line, league, competition) && line.m_iTeamId == team &&
+               line.m_iKind == kind;
+    };
+    std::vector<Line>& open = list.Open();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (matches(*it))
+            return &*it;
+    if (!list.PackedBlock() || OpenLinesHold(list, season))
+        return nullptr;
+    std::vector<Line>& lines = list.Edit();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-        if (it->m_iSeason == season && LineIsFor(*it, league, competition) && it->m_iTeamId == team &&
-            it->m_iKind == kind)
+        if (matches(*it))
             return &*it;
     return nullptr;
 }

@@ -514,3 +514,22 @@ TEST_F(CPlayerStats, PackedSeasonsReadAsOpenOnes)
     EXPECT_EQ(player->m_lSkaterSeasonLines.Open().back().m_iGamesPlayed, 4);
     EXPECT_EQ(player->m_lSkaterSeasonLines.Open().back().m_iGoals, 1);
 }
+
+// A game whose season line rests packed with the rest of the career (the
+// turn of the season packs before a new season that has not begun) opens
+// the career and adds to that line rather than starting a second one.
+TEST_F(CPlayerStats, AGameOfAPackedSeasonAddsToItsLine)
+{
+    const int season = CPlayer::CurrentSeason();
+    AddLine(season - 1, 50, 1);
+    AddLine(season, 3, 1);
+    player->PackSeasonLinesBefore(season + 1);
+    ASSERT_EQ(player->m_lSkaterSeasonLines.PackedCount(), 2);
+
+    PlayGame(1);
+    ASSERT_EQ(player->m_lSkaterSeasonLines.size(), 2u);
+    EXPECT_EQ(player->m_lSkaterSeasonLines.PackedCount(), 0);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[0].m_iGamesPlayed, 50);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[1].m_iSeason, season);
+    EXPECT_EQ(player->m_lSkaterSeasonLines[1].m_iGamesPlayed, 4);
+}
