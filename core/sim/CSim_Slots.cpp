@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 // Who stands where: the on-ice slots, the configured units of the game, the
@@ -91,7 +92,6 @@ template <class InZone, class Nearby>
         nearby(p, z << 3 | slot);
     }
 }
-
 } // namespace CSimSlotsLocal
 
 using namespace CSimSlotsLocal;

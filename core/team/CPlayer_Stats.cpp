@@ -238,9 +238,9 @@ template <class Line> bool LineIsFor(const Line& line, int league, int competiti
 // A line found is changed in place: one of a season that rests packed opens
 // the list first (the seasons in play are never packed). The open lines come
 // last in the career's order, so the newest match among them is the one the
-// whole list gives: the packed block, a career's length away on the heap, is
-// asked about only when none of them matches (at a man's first game of a
-// season with a club, nearly all of them with nothing packed).
+// whole list would give: the packed block, which lies a career's length away
+// on the heap, is looked at only when none of them matches, at a man's first
+// game of a season for a club.
 template <class Line>
 Line* FindLine(CSeasonLineList<Line>& list, int season, int league, int competition, int team, int kind)
 {
