@@ -511,10 +511,17 @@ int CSim::PickReceiverSlot(int team, bool withDistance) const
         {
             const CPlayer* p = ice[slot];
             const int z = zones[slot];
-            total += tickets[slot] = !p || p == g.puckCarrier ? 0
-                                     : static_cast<unsigned>(z) < shifts.size()
-                                         ? std::max(1, PickAttr(p, CPlayer::AttrGettingOpen) + shifts[z])
-                                         : ReceiverTicketsOf(g, p, z, lane, withDistance);
+            int t = 0;
+            if (p)
+            {
+                t = static_cast<unsigned>(z) < shifts.size()
+                        ? std::max(1, PickAttr(p, CPlayer::AttrGettingOpen) + shifts[z])
+                        : ReceiverTicketsOf(g, p, z, lane, withDistance);
+                // The carrier holds none, whichever slot he stands in: masked
+                // out, as a turn on where he stands would keep the machine guessing.
+                t &= -static_cast<int>(p != g.puckCarrier);
+            }
+            total += tickets[slot] = t;
         }
     }
     else

@@ -222,10 +222,14 @@ CPlayer* CSim::FastestAround(int team, int zone, double& weight) const
         const int z = zones[slot];
         const int speed =
             p->GetGameAttribute(CPlayer::AttrAcceleration) + p->GetGameAttribute(CPlayer::AttrSpeed);
-        const bool inZone = z == zone;
-        const bool nearby = !inZone & (static_cast<unsigned>(z) < 64) && (mask >> (z & 63) & 1u);
-        inZoneKey = std::max(inZoneKey, inZone ? speed * 8 + (7 - slot) : -1);
-        nearbyKey = std::max(nearbyKey, nearby ? speed * kPlaces + (kPlaces - 1 - (z << 3 | slot)) : -1);
+        // Where he stands, as masks of all ones or none; a man who does not
+        // stand there counts as -1.
+        const int inZone = -static_cast<int>(z == zone);
+        const int nearby = -static_cast<int>(unsigned(z != zone) & unsigned(static_cast<unsigned>(z) < 64) &
+                                             unsigned(mask >> (z & 63) & 1u));
+        inZoneKey = std::max(inZoneKey, ((speed * 8 + (7 - slot)) & inZone) | ~inZone);
+        nearbyKey =
+            std::max(nearbyKey, ((speed * kPlaces + (kPlaces - 1 - (z << 3 | slot))) & nearby) | ~nearby);
     }
     if (inZoneKey >= 0)
     {
@@ -330,9 +334,11 @@ CPlayer* CSim::PickMatchedDefender(int possessionTeam)
         const int z = zones[slot];
         inPuckZone |= unsigned(z == puckZone) << slot;
         const uint64_t bit = static_cast<unsigned>(z) < 64 ? uint64_t(1) << z : 0;
-        const bool first = (open & bit) != 0;
+        // Whether he counts, as a mask of all ones or none: a choice between
+        // two numbers the compiler would make with turns again.
+        const int counts = -static_cast<int>(unsigned((open & bit) != 0) & unsigned(ice[slot] != nullptr));
         open &= ~bit;
-        neighbourKey = std::min(neighbourKey, first & (ice[slot] != nullptr) ? z * 8 + slot : kNobody);
+        neighbourKey = std::min(neighbourKey, ((z * 8 + slot) & counts) | (kNobody & ~counts));
     }
     const int zoneSlot = inPuckZone ? std::countr_zero(inPuckZone) : -1;
     const int neighbourSlot = neighbourKey != kNobody ? neighbourKey & 7 : -1;
