@@ -50,6 +50,13 @@ template <class T, class... Members> void MembersOf(const T* object, Members... 
     (__builtin_prefetch(&(object->*members)), ...);
 }
 
+// Asks for the first 64 bytes of a list's entries, for a pass that reads its
+// first entry or two (a player's rights in a league or two).
+template <class List> void Head(const List& list)
+{
+    Block(list.constData(), 64);
+}
+
 // Asks for the first line of each of the first `most` entries of a list
 // whose entries hold first what the passes read of them.
 template <class List> void EntryHeads(const List& list, qsizetype most)

@@ -24,11 +24,6 @@ struct Places
 // Every step of every walk reads it: no guard of a local static on the way.
 constinit Places g_Kept;
 
-Places& Store()
-{
-    return g_Kept;
-}
-
 bool MayHaveHisDay(const CPlayer* p)
 {
     return p && !(p->m_bRetired && p->m_bInactive);
@@ -83,7 +78,7 @@ int LivingPlayers::Walk::Next()
 
 int LivingPlayers::Walk::Ahead(std::size_t ahead) const
 {
-    const LivingPlayersLocal::Places& kept = LivingPlayersLocal::Store();
+    const LivingPlayersLocal::Places& kept = LivingPlayersLocal::g_Kept;
     if (m_iAt == 0 || m_iMaking != kept.makings || m_iAt - 1 + ahead >= kept.places.size())
         return -1;
     return kept.places[m_iAt - 1 + ahead];
@@ -91,5 +86,5 @@ int LivingPlayers::Walk::Ahead(std::size_t ahead) const
 
 unsigned long long LivingPlayers::Makings()
 {
-    return LivingPlayersLocal::Store().makings;
+    return LivingPlayersLocal::g_Kept.makings;
 }

@@ -87,7 +87,7 @@ bool FromUnattachedPlayers(QVector<int>& unattached, int league)
         Prefetch::MembersOf(players.value(k + 2 * Prefetch::kAhead), &CPlayer::m_iFranchiseTeamId,
                             &CPlayer::m_vLeagueRights);
         if (const CPlayer* next = players.value(k + Prefetch::kAhead))
-            Prefetch::Block(next->m_vLeagueRights.constData(), 64);
+            Prefetch::Head(next->m_vLeagueRights);
         const CPlayer* p = players.at(k);
         if (!p || p->m_iId < 0 || p->m_iId >= g_Players.size() || g_Players.at(p->m_iId) != p)
         {

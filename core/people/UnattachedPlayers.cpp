@@ -34,11 +34,6 @@ struct DayList
 // was renewed: no guard of a local static on the way.
 constinit DayList g_Kept;
 
-DayList& Store()
-{
-    return g_Kept;
-}
-
 bool Unattached(const CPlayer* p)
 {
     return p && !p->m_bRetired && p->GetFranchiseTeamId() < 0;
@@ -110,7 +105,7 @@ bool PutInPending(DayList& kept)
 const QList<CPlayer*>& UnattachedPlayers::List()
 {
     using namespace UnattachedPlayersLocal;
-    DayList& kept = Store();
+    DayList& kept = g_Kept;
     const QDate today = CPerson::Today();
     if (!kept.made || kept.day != today || g_Players.size() < kept.worldSize)
     {
@@ -127,12 +122,12 @@ const QList<CPlayer*>& UnattachedPlayers::List()
 
 void UnattachedPlayers::NoteChanged(int player)
 {
-    UnattachedPlayersLocal::Store().pending.push_back(player);
+    UnattachedPlayersLocal::g_Kept.pending.push_back(player);
 }
 
 void UnattachedPlayers::NoteRenewed(int player)
 {
-    UnattachedPlayersLocal::DayList& kept = UnattachedPlayersLocal::Store();
+    UnattachedPlayersLocal::DayList& kept = UnattachedPlayersLocal::g_Kept;
     ++kept.renewals;
     if (player < 0)
         return;
@@ -145,24 +140,24 @@ void UnattachedPlayers::NoteRenewed(int player)
 
 unsigned UnattachedPlayers::RenewalsOf(int player)
 {
-    const std::vector<unsigned>& of = UnattachedPlayersLocal::Store().renewalsOf;
+    const std::vector<unsigned>& of = UnattachedPlayersLocal::g_Kept.renewalsOf;
     return player >= 0 && static_cast<size_t>(player) < of.size() ? of[static_cast<size_t>(player)] : 0;
 }
 
 unsigned long long UnattachedPlayers::Closings()
 {
-    return UnattachedPlayersLocal::Store().closings;
+    return UnattachedPlayersLocal::g_Kept.closings;
 }
 
 unsigned long long UnattachedPlayers::Renewals()
 {
-    return UnattachedPlayersLocal::Store().renewals;
+    return UnattachedPlayersLocal::g_Kept.renewals;
 }
 
 void UnattachedPlayers::Forget()
 {
     using namespace UnattachedPlayersLocal;
-    DayList& kept = Store();
+    DayList& kept = g_Kept;
     kept.players.clear();
     kept.pending.clear();
     kept.made = false;

@@ -165,44 +165,50 @@ inline double ShotLeaning(int tendency)
     return tendency == -1 ? 1.05 : tendency == 1 ? 0.95 : 1;
 }
 
-// The most a carrier's leaning to shoot brings: a tendency of 0 on the 0..20 scale.
-constexpr double kMostShotLeaning = 20 / 85.0 + 0.38;
-
 // Two factors of a step read off tables rather than divided out: a division
-// keeps the machine waiting at nearly every step, and each entry holds what
-// the sum comes to in its rounding, so that the weights come to the same to
-// the bit. A man off the tables is reckoned.
+// keeps the machine waiting at nearly every step. Each entry is made by the
+// same sum a man off the tables is reckoned by, so that the weights come to
+// the same to the bit.
 //
-// The carrier's leaning to shoot, (20 - tendency) / 85 + 0.38.
+// The carrier's leaning to shoot, by his tendency on the 0..20 scale.
+constexpr double ShotLeaningOf(int tendency)
+{
+    return (20 - tendency) / 85.0 + 0.38;
+}
+// The most it brings: a tendency of 0.
+constexpr double kMostShotLeaning = ShotLeaningOf(0);
 constexpr int kLeanings = 64;
 constexpr std::array<double, kLeanings> kShotLeanings = []
 {
     std::array<double, kLeanings> t = {};
     for (int tendency = 0; tendency < kLeanings; ++tendency)
-        t[tendency] = (20 - tendency) / 85.0 + 0.38;
+        t[tendency] = ShotLeaningOf(tendency);
     return t;
 }();
 inline double CarrierShotLeaning(uint16_t tendency)
 {
-    return tendency < kLeanings ? kShotLeanings[tendency] : (20 - tendency) / 85.0 + 0.38;
+    return tendency < kLeanings ? kShotLeanings[tendency] : ShotLeaningOf(tendency);
 }
-// The defender's temper, 1 + (aggression + (20 - temperament) / 2 - 15) / 100.
-// Twice the sum before the hundredth, 2 x aggression - temperament - 10, is
-// a whole number, and its half is the sum to the bit.
+// The defender's temper, 1 + (aggression + (20 - temperament) / 2 - 15) / 100,
+// by twice the sum before the hundredth, 2 x aggression - temperament - 10: a
+// whole number, whose half is the sum to the bit.
+constexpr double TemperOf(int twice)
+{
+    return 1 + twice / 2.0 / 100;
+}
 constexpr int kTempersBelow = 64, kTempersAbove = 64;
 constexpr std::array<double, kTempersBelow + kTempersAbove + 1> kTempers = []
 {
     std::array<double, kTempersBelow + kTempersAbove + 1> t = {};
     for (int twice = -kTempersBelow; twice <= kTempersAbove; ++twice)
-        t[twice + kTempersBelow] = 1 + twice / 2.0 / 100;
+        t[twice + kTempersBelow] = TemperOf(twice);
     return t;
 }();
 inline double DefenderTemper(uint16_t aggression, uint16_t temperament)
 {
     const int twice = 2 * aggression - temperament - 10;
-    if (twice >= -kTempersBelow && twice <= kTempersAbove)
-        return kTempers[twice + kTempersBelow];
-    return 1 + (aggression + (20 - temperament) / 2.0 - 15) / 100;
+    return twice >= -kTempersBelow && twice <= kTempersAbove ? kTempers[twice + kTempersBelow]
+                                                             : TemperOf(twice);
 }
 
 inline double FightFactor(double q0, double q1)

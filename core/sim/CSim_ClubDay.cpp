@@ -61,7 +61,7 @@ bool HoldsRightsOfOthers(CTeam& team)
         Prefetch::MembersOf(recordAt(k + 2 * Prefetch::kAhead), &CPlayer::m_vLeagueRights,
                             &CPlayer::m_bInactive, &CPlayer::m_iFranchiseTeamId);
         if (const CPlayer* next = recordAt(k + Prefetch::kAhead))
-            Prefetch::Block(next->m_vLeagueRights.constData(), 64);
+            Prefetch::Head(next->m_vLeagueRights);
         const int playerId = ids.at(k);
         const CPlayer* p = g_Players.at(playerId);
         if (!p || !p->HoldsRightsFor(id))

@@ -232,7 +232,7 @@ void FreeAgentSigning::ListCandidates()
         Prefetch::AheadById(g_Players, ids, k + Prefetch::kAhead);
         if (k + Prefetch::kAhead < ids.size())
             if (const CPlayer* next = DATABASE::GetPlayer(ids.at(k + Prefetch::kAhead)))
-                Prefetch::Block(next->m_vLeagueRights.constData(), 64);
+                Prefetch::Head(next->m_vLeagueRights);
         CPlayer* p = DATABASE::GetPlayer(ids.at(k));
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
