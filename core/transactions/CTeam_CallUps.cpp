@@ -88,6 +88,8 @@ struct Needs
     // could fill none now never will before it ends; the pool of free agents
     // holds thousands, most of them at positions the club no longer needs.
     bool MayStillFill(const CPlayer* p) const { return prospects > 0 || OpenNeedOf(p); }
+    // The same for a player whose position (as PositionOf gives it) is known.
+    bool MayStillFillAt(int position) const { return prospects > 0 || OpenNeedAt(position); }
     // The same asked of what is kept of his best position: false only when
     // he could fill none; a player without a rated position plays his own
     // and is asked in full.
@@ -156,16 +158,18 @@ private:
     // clubs played for weeks with tryouts in three to seven of their defence
     // places. A farm club leaves the men good enough for its parent's league
     // to that league, as its budget signing does.
-    bool AsksWithinLimit(const CPlayer* p) const;
+    bool AsksWithinLimit(const CPlayer* p) const { return AsksWithinLimitAt(p, PositionOf(p)); }
+    bool AsksWithinLimitAt(const CPlayer* p, int position) const;
     // The most the club pays the free agent: a club with several places to
     // fill pays each what a depth man earns, one with a single place what a
     // good man earns. A goalie it must dress is worth a place of his own
     // whatever else is open: priced as one of several, a club whose goalies
     // were both tryouts standing in found no free goalie cheap enough, day
     // after day, and played the season with tryouts in goal.
-    int MarketLimitFor(const CPlayer* p) const
+    int MarketLimitFor(const CPlayer* p) const { return MarketLimitAt(PositionOf(p)); }
+    int MarketLimitAt(int position) const
     {
-        return m_Needs.goalies > 0 && PositionOf(p) == CPlayer::PosGoalie
+        return m_Needs.goalies > 0 && position == CPlayer::PosGoalie
                    ? std::max(m_iMarketLimit, m_pLeague->m_aiContractBasis[1])
                    : m_iMarketLimit;
     }
@@ -205,9 +209,21 @@ private:
     bool m_bSigning = false;
     bool m_bForeignSkater = false;
     QList<CPlayer*> m_lCandidates;
-    // The free agents the club may weigh, and of them those it has already
-    // asked whether it may sign them.
-    QList<CPlayer*> m_lFreeAgents;
+    // A free agent the club may weigh: where he plays, when the look at the
+    // pool learnt it without his ratings (kUnknownPosition otherwise), and
+    // whether the club has already asked whether it may sign him.
+    struct FreeAgent
+    {
+        static constexpr int kUnknownPosition = -2;
+        CPlayer* player = nullptr;
+        int position = kUnknownPosition;
+        bool asked = false;
+    };
+    static int PlaceOf(const FreeAgent& agent)
+    {
+        return agent.position == FreeAgent::kUnknownPosition ? PositionOf(agent.player) : agent.position;
+    }
+    std::vector<FreeAgent> m_vFreeAgents;
     QSet<const CPlayer*> m_lFreeAgentsAsked;
     int m_iMarketLimit = 0;
 };
@@ -380,10 +396,10 @@ bool CallUps::MaySign(CPlayer* p) const
            m_club.is_signing_possible(p, false);
 }
 
-bool CallUps::AsksWithinLimit(const CPlayer* p) const
+bool CallUps::AsksWithinLimitAt(const CPlayer* p, int position) const
 {
     const int asked = p->m_lLeagueDemands.value(m_pLeague->GetId(), 0);
-    return asked > 0 && asked < MarketLimitFor(p) &&
+    return asked > 0 && asked < MarketLimitAt(position) &&
            !SigningRules::LeavesToParentLeague(m_club, *m_pLeague, *p);
 }
 
@@ -430,9 +446,14 @@ void CallUps::GatherFreeAgents()
             // whatever his position, as he always was. The kept position of one
             // still free is his own.
             const bool keptHolds = kept.best >= 0 && p->GetFranchiseTeamId() < 0;
-            if (p->m_iContinentMove != kContinentMoveUndecided &&
-                !(keptHolds ? m_Needs.MayStillFill(kept) : m_Needs.MayStillFill(p)))
-                return;
+            FreeAgent agent{p, keptHolds ? kept.best : FreeAgent::kUnknownPosition, false};
+            if (p->m_iContinentMove != kContinentMoveUndecided)
+            {
+                if (!keptHolds)
+                    agent.position = PositionOf(p);
+                if (!m_Needs.MayStillFillAt(agent.position))
+                    return;
+            }
             if (Skipped(p) || !p->IsFitToPlay() || isCandidate(p))
                 return;
             // A club with an import place weighs foreigners too: where the
@@ -446,8 +467,9 @@ void CallUps::GatherFreeAgents()
                 if (!MaySign(p))
                     return;
                 m_lFreeAgentsAsked.insert(p);
+                agent.asked = true;
             }
-            m_lFreeAgents.append(p);
+            m_vFreeAgents.push_back(agent);
         });
 }
 
@@ -512,12 +534,18 @@ void CallUps::SignFreeAgents()
     std::optional<LeastMarketSalary> least;
     if (!m_club.m_bHumanManaged)
         least.emplace(*m_pLeague);
+    // Where each plays was mostly learnt from the pool's kept positions: his
+    // ratings, which lie apart from his record, are not read again.
     QList<CPlayer*> open;
-    open.reserve(m_lFreeAgents.size());
-    for (CPlayer* p : std::as_const(m_lFreeAgents))
-        if (m_Needs.MayStillFill(p) && (!least || m_lFreeAgentsAsked.contains(p) || AsksWithinLimit(p) ||
-                                        least->Of(*p) < MarketLimitFor(p)))
+    open.reserve(static_cast<qsizetype>(m_vFreeAgents.size()));
+    for (const FreeAgent& agent : m_vFreeAgents)
+    {
+        CPlayer* p = agent.player;
+        const int position = PlaceOf(agent);
+        if (m_Needs.MayStillFillAt(position) && (!least || agent.asked || AsksWithinLimitAt(p, position) ||
+                                                 least->Of(*p) < MarketLimitAt(position)))
             open.append(p);
+    }
     PlayersInOrder best(open, ComparePlayerAbilityDesc);
     int openPositions = Positive(m_Needs.goalies) + Positive(m_Needs.defence) + Positive(m_Needs.forwards);
     for (CPlayer* p = nullptr; !m_Needs.AllMet() && best.Next(p);)
