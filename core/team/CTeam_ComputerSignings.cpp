@@ -209,10 +209,6 @@ void CTeam::SignRightsPlayers()
     const int cap = rules ? rules->GetSalaryCap() : 0;
     const int minimum = rules ? rules->m_iMinimumSalary : 0;
     const bool professional = league->GetJuniorType() == CLeague::KindProfessional;
-    QList<CPlayer*> contracted;
-    CollectContractedPlayers(contracted);
-    bool full = maximum > 0 && contracted.size() >= maximum;
-
     // Every player whose rights the club holds is in its index of rights, in
     // player-list order: the walk needs no other player of the world.
     // The weakest man the club sees at a position is read once for the walk:
@@ -258,7 +254,14 @@ void CTeam::SignRightsPlayers()
             continue;
         candidates.append(q);
     }
+    // Most days no rights player is worth an offer: the club's contracted
+    // men, which only an offer weighs, are gathered once one is.
+    if (candidates.isEmpty())
+        return;
     SortPlayers(candidates, ComparePlayerPotentialDesc);
+    QList<CPlayer*> contracted;
+    CollectContractedPlayers(contracted);
+    bool full = maximum > 0 && contracted.size() >= maximum;
 
     for (CPlayer* p : std::as_const(candidates))
     {
